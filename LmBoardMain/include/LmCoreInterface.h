@@ -1,0 +1,38 @@
+#ifndef LMCOREINTERFACE_H
+#define LMCOREINTERFACE_H
+
+#include <QObject>
+#include <QString>
+
+class LmCoreGraphicsScene;
+
+// The one object every plug-in publishes under
+// "org.lm.service.board.LmCoreInterface". The board core and the controller
+// call it through this table, so the order of the virtual operations (the
+// reserved hooks included) must never change.
+class LmCoreInterface
+{
+public:
+    virtual ~LmCoreInterface() {}
+
+    // A page scene was created (new, inserted or imported page).
+    virtual void addScene(LmCoreGraphicsScene* scene) { Q_UNUSED(scene) }
+    // A page scene is about to be destroyed.
+    virtual void removeScene(LmCoreGraphicsScene* scene) { Q_UNUSED(scene) }
+    // Another page became the active one.
+    virtual void setCurrentScene(LmCoreGraphicsScene* scene) { Q_UNUSED(scene) }
+    // Builds the plug-in's entries for the current scenario.
+    virtual bool initInterface() = 0;
+    virtual void reservedHook1() {}
+    virtual void installTranslator(const QString& language) { Q_UNUSED(language) }
+    virtual void updateTranslator(const QString& first, const QString& second)
+    {
+        Q_UNUSED(first) Q_UNUSED(second)
+    }
+    virtual void reservedHook2() {}
+};
+
+#define LmCoreInterface_iid "org.lm.service.board.LmCoreInterface"
+Q_DECLARE_INTERFACE(LmCoreInterface, LmCoreInterface_iid)
+
+#endif // LMCOREINTERFACE_H

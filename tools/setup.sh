@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the board's build and tests need.
+# Idempotent: when everything is already there it only checks and returns.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config python3
+  # Qt 5.15 and the libraries the board links
+  qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
+  qtmultimedia5-dev libqt5sql5-sqlite libqt5xmlpatterns5-dev
+  libquazip1-qt5-dev zlib1g-dev libqrencode-dev
+  libprotobuf-dev protobuf-compiler libopencv-dev
+  libmpv-dev ffmpeg libhttp-parser-dev
+  libzinnia-dev tegaki-zinnia-simplified-chinese libsqlcipher-dev
+  qtwebengine5-dev libqt5webchannel5-dev
+  fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
+  # test helpers
+  xvfb xauth zbar-tools poppler-utils unzip zip
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "setup: all packages present"
+fi
