@@ -62,7 +62,12 @@ set(LM_PCH_HEADERS
 file(WRITE ${CMAKE_BINARY_DIR}/lm_pch.cpp "// precompiled header holder\n")
 add_library(lm_pch OBJECT ${CMAKE_BINARY_DIR}/lm_pch.cpp)
 set_target_properties(lm_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-target_link_libraries(lm_pch PRIVATE Qt5::Core Qt5::Gui Qt5::Widgets)
+# Only Qt's include folders, not its targets: their QT_*_LIB definitions
+# differ between consumers and would make GCC refuse the header.
+target_include_directories(lm_pch PRIVATE $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+# Same warnings and definitions as every consumer, or GCC refuses the header.
+target_compile_options(lm_pch PRIVATE -Wall -Wextra)
+target_compile_definitions(lm_pch PRIVATE QT_DEPRECATED_WARNINGS QT_MESSAGELOGCONTEXT)
 target_precompile_headers(lm_pch PRIVATE ${LM_PCH_HEADERS})
 
 function(lm_add_subdirectories)

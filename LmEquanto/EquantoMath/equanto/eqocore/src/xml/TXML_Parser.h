@@ -1,0 +1,117 @@
+#ifndef TXML_PARSER_H
+#define TXML_PARSER_H
+
+#include "EquantoGlobal.h"
+#include "AST_TXML.h"
+#include "BaseParser.h"
+#include "EqDiagnostics.h"
+#include "LAuto.h"
+#include "LDigit.h"
+#include "Lex.h"
+
+#include <vector>
+
+// Terminal symbols of the XML grammar.
+enum TXML_Token {
+    TXML_NAME = 19,
+    TXML_TEXT = 20,
+    TXML_INTEGER = 21,
+    TXML_REAL = 22,
+    TXML_STRING = 23,
+    TXML_XML = 24,
+    TXML_DOCTYPE = 25,
+    TXML_PI_OPEN = 26,   // "<?"
+    TXML_PI_CLOSE = 27,  // "?>"
+    TXML_EMPTY_CLOSE = 28, // "/>"
+    TXML_DECL_OPEN = 29, // "<!"
+    TXML_LBRACKET = 30,
+    TXML_RBRACKET = 31,
+    TXML_GT = 32,
+    TXML_LT = 33,
+    TXML_END_OPEN = 34,  // "</"
+    TXML_EQUALS = 35,
+    TXML_END = 36
+};
+
+// Limits of one reading.
+struct EQUANTO_EXPORT TXML_Limits
+{
+    int maxDepth = 512;            // element nesting
+    int maxChars = 16 * 1024 * 1024; // characters of the text
+};
+
+// The XML lexer: content mode between markup, markup mode inside tags.
+class EQUANTO_EXPORT TXML_Lex : public Lex
+{
+public:
+    enum { ErrorNestingTooDeep = 4 };
+
+    TXML_Lex(const Source &source, int maxDepth);
+
+    Lexeme nextLexeme() override;
+    // XML comments ("<!--" ... "-->") and the blanks after each.
+    int skipComment(Lexeme &lexeme) override;
+
+    // The text and real values that tokens carry (token value = index).
+    const QString &textAt(qintptr index) const;
+    double realAt(qintptr index) const;
+
+    int contentMode;     // 1 content, 0 markup
+    bool depthExceeded;  // set once the nesting passed maxDepth
+
+private:
+    Lexeme token(Lexeme lx, int kind);
+    Lexeme unknown(Lexeme lx, int skip);
+    qintptr keepText(const QString &text);
+    void trackDepth(int kind);
+
+    LSDigit m_number;
+    LXMLVar m_name;
+    std::vector<QString> m_texts;
+    std::vector<double> m_reals;
+    int m_maxDepth;
+    int m_depth;
+    bool m_inStartTag;
+    int m_subsetDepth;
+};
+
+// The XML parser: reduction actions that build the tree.
+class EQUANTO_EXPORT TXML_Parser : public BaseParser
+{
+public:
+    TXML_Parser(const Source &source, ParseTable *table, AST_TXML_Compound **result, int maxDepth);
+    ~TXML_Parser() override;
+
+    const QString &unknownSymbolText() override;
+    void onFailure() override;
+    void attachSource(const Source &source) override;
+    void onStart() override;
+    void reduce(int rule) override;
+
+private:
+    TXML_Lex *xmlLexer() const { return static_cast<TXML_Lex *>(lexer); }
+    const Lexeme &cell(int rule, int k); // k-th symbol (from 1) of the rule being reduced
+    QString textOf(const Lexeme &lx) const;
+    void push(AST_TXML_Node *node, const Lexeme &at);
+    AST_TXML_Node *pop();
+    AST_TXML_Node *top() const;
+    void stopBuilding();
+    bool internalError();
+    void makeElement(int rule, int startCell, int endCell, bool attributes, bool content);
+    void takeDocument(int rule);
+
+    std::vector<AST_TXML_Node *> m_nodes;
+    AST_TXML_Compound **m_result;
+    int m_maxDepth;
+    bool m_stopped;
+};
+
+// Reads text into a new tree. 0 on success with *result the document node
+// list (the caller's); -1 on failure with *result null. Every message is
+// appended to diagnostics.
+EQUANTO_EXPORT int parseXmlText(const QString &sourceName, const QString &text, AST_TXML_Compound **result,
+                                DiagnosticList &diagnostics, int kind);
+EQUANTO_EXPORT int parseXmlText(const QString &sourceName, const QString &text, AST_TXML_Compound **result,
+                                DiagnosticList &diagnostics, int kind, const TXML_Limits &limits);
+
+#endif // TXML_PARSER_H

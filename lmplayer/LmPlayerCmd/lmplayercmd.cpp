@@ -1,0 +1,158 @@
+#include "lmplayercmd.h"
+
+#include "lmplayer.h"
+#include "private/lmmpvplayer.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+LmPlayerCmd::LmPlayerCmd(QObject* parent)
+    : QObject(parent)
+{
+    // The capture must stay silent: no sound device, volume 0.
+    LmMpvPlayer::instance()->setExtraOption(QStringLiteral("ao"), QStringLiteral("null"));
+    m_player = PlayerCreator::create(1);
+    m_player->setIsHard(false);
+    m_player->setVolume(0);
+    connect(m_player, &LmPlayer::frameSize, this, &LmPlayerCmd::onFrameSize, Qt::QueuedConnection);
+    connect(m_player, &LmPlayer::frameChanged, this, &LmPlayerCmd::onFrameChanged, Qt::QueuedConnection);
+    connect(m_player, &LmPlayer::lengthChanged, this, [this](qint64 len) {
+        m_duration = len;
+        checkComplete();
+    });
+    connect(m_player, &LmPlayer::stateChanged, this, &LmPlayerCmd::onStateChanged);
+    m_timeLimit.setSingleShot(true);
+    connect(&m_timeLimit, &QTimer::timeout, this, [this] {
+        qWarning() << "capture time limit reached:" << m_media;
+        // libmpv may be stuck in I/O on this file: leave without tearing it down.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(ExitTimeLimit);
+    });
+}
+
+LmPlayerCmd::~LmPlayerCmd()
+{
+    delete m_player;
+}
+
+LmPlayerCmd::MediaKind LmPlayerCmd::mediaKind(const QString& path)
+{
+    static const QStringList video = {"avi", "mpg", "mpeg", "wmv", "rmvb", "flv", "mov", "mp4", "3gp", "mkv", "rm"};
+    static const QStringList audio = {"mp3", "wav", "wma", "ogg", "aac"};
+    const QString suffix = QFileInfo(path).suffix();
+    if (video.contains(suffix, Qt::CaseInsensitive))
+        return Video;
+    if (audio.contains(suffix, Qt::CaseInsensitive))
+        return Audio;
+    return Other;
+}
+
+void LmPlayerCmd::start(const QString& media, const QString& picture, const QString& result, const QSize& size,
+                        int timeLimitMs)
+{
+    qDebug() << media << picture << result;
+    m_media = media;
+    m_picture = picture;
+    m_result = result;
+    m_requested = size;
+    m_kind = mediaKind(media);
+    qDebug() << "requested size" << size;
+    if (m_kind == Other) {
+        qWarning() << "neither audio nor video:" << media;
+        QMetaObject::invokeMethod(this, [this] { finish(ExitNotMedia); }, Qt::QueuedConnection);
+        return;
+    }
+    if (size != QSize(0, 0))
+        m_player->resize(size.width(), size.height());
+    m_timeLimit.start(timeLimitMs);
+    m_player->play(media);
+    qDebug() << "paly " << media;
+}
+
+void LmPlayerCmd::onFrameSize(int width, int height)
+{
+    qDebug() << "---------------" << width << height;
+    m_frameSize = QSize(width, height);
+    if (m_requested == QSize(0, 0))
+        m_player->resize(width, height);
+    checkComplete();
+}
+
+void LmPlayerCmd::onFrameChanged()
+{
+    if (m_finished || m_frameSaved)
+        return;
+    qDebug() << "frame";
+    const QImage frame = m_player->currentFrame();
+    if (frame.isNull())
+        return; // the file ended in the meantime; no frame to keep
+    m_player->stop();
+    if (!frame.save(m_picture, "PNG")) {
+        qWarning() << "could not save the frame to" << m_picture;
+        finish(ExitUsage);
+        return;
+    }
+    m_frameSaved = true;
+    checkComplete();
+}
+
+void LmPlayerCmd::onStateChanged(int state)
+{
+    if (m_finished || (state != 5 && state != 6))
+        return;
+    // Queued frame and size signals may still be on their way; give them a
+    // moment before calling the run a failure.
+    QTimer::singleShot(500, this, [this] {
+        if (!m_finished) {
+            qWarning() << "playback ended before a result:" << m_media;
+            finish(ExitPlaybackEnded);
+        }
+    });
+}
+
+void LmPlayerCmd::checkComplete()
+{
+    if (m_finished)
+        return;
+    bool complete = false;
+    if (m_kind == Video)
+        complete = m_duration != -1 && m_frameSize.isValid() && !m_frameSize.isEmpty() && m_frameSaved;
+    else if (m_kind == Audio)
+        complete = m_duration != -1;
+    if (!complete)
+        return;
+
+    const QSize size = m_kind == Video ? m_frameSize : QSize(-1, -1);
+    QJsonObject o;
+    o.insert(QStringLiteral("w"), size.width());
+    o.insert(QStringLiteral("h"), size.height());
+    o.insert(QStringLiteral("duration"), double(m_duration));
+    QSaveFile out(m_result);
+    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(o).toJson(QJsonDocument::Compact)) < 0
+        || !out.commit()) {
+        qWarning() << "could not write the result file" << m_result;
+        finish(ExitResultWrite);
+        return;
+    }
+    m_player->release();
+    qDebug() << "finished get captrue";
+    finish(ExitOk);
+}
+
+void LmPlayerCmd::finish(int code)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_timeLimit.stop();
+    QCoreApplication::exit(code);
+}

@@ -1,0 +1,557 @@
+#include "lmmpvplayer.h"
+
+#include "lmframecapture.h"
+#include "mpvnode.h"
+
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QRunnable>
+
+#include <clocale>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+enum : quint64 { kReplyId = 0 };
+
+// Runs a capture request on the engine's capture threads.
+class CaptureRunnable : public QRunnable
+{
+public:
+    explicit CaptureRunnable(std::function<void()> job) : m_job(std::move(job)) { setAutoDelete(true); }
+    void run() override { m_job(); }
+
+private:
+    std::function<void()> m_job;
+};
+
+} // namespace
+
+LmMpvPlayer* LmMpvPlayer::instance()
+{
+    static LmMpvPlayer engine;
+    return &engine;
+}
+
+LmMpvPlayer::LmMpvPlayer()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    // Captures wait for outside programs; a few may run side by side, the
+    // rest queue. Every run is bounded in time.
+    m_capturePool.setMaxThreadCount(4);
+    m_extraOptions.insert(QStringLiteral("vo"), QStringLiteral("libmpv"));
+}
+
+LmMpvPlayer::~LmMpvPlayer()
+{
+    m_closing.store(true);
+    m_capturePool.waitForDone();
+    {
+        QMutexLocker lock(&m_mpvLock);
+        if (m_render) {
+            mpv_render_context_free(m_render);
+            m_render = nullptr;
+        }
+        if (m_mpv) {
+            mpv_terminate_destroy(m_mpv);
+            m_mpv = nullptr;
+        }
+    }
+    m_pool.shutdown();
+    qDebug() << "mpvplayer delete";
+}
+
+void LmMpvPlayer::setExtraOption(const QString& name, const QString& value)
+{
+    if (value.isEmpty())
+        m_extraOptions.remove(name);
+    else
+        m_extraOptions.insert(name, value);
+}
+
+void LmMpvPlayer::setState(int state)
+{
+    m_state = state;
+    m_states[m_owner] = state;
+}
+
+void LmMpvPlayer::stop(const QString& id)
+{
+    if (id != m_owner) {
+        qDebug() << "not playing";
+        return;
+    }
+    if (!m_mpv)
+        return;
+    if (m_state == 4)
+        resume(id);
+    lmmpv::commandNode(m_mpv, {QStringLiteral("stop")});
+}
+
+void LmMpvPlayer::pause(const QString& id)
+{
+    if (id != m_owner) {
+        qDebug() << "not pause";
+        return;
+    }
+    if (m_mpv)
+        lmmpv::setProperty(m_mpv, QStringLiteral("pause"), QStringLiteral("yes"));
+}
+
+void LmMpvPlayer::resume(const QString& id)
+{
+    if (id != m_owner) {
+        qDebug() << "not resume";
+        return;
+    }
+    if (m_mpv)
+        lmmpv::setProperty(m_mpv, QStringLiteral("pause"), QStringLiteral("no"));
+}
+
+void LmMpvPlayer::seek(const QString& id, double ms)
+{
+    if (id != m_owner) {
+        qDebug() << "not seek";
+        return;
+    }
+    if (m_mpv)
+        lmmpv::commandNode(m_mpv, {QStringLiteral("seek"), ms / 1000.0, QStringLiteral("absolute")});
+}
+
+void LmMpvPlayer::startRequest(bool byFFmpeg, const QString& id, const QString& file, const QSize& size)
+{
+    if (m_closing.load())
+        return;
+    LmMpvPlayer* self = this;
+    LmFrameCapture::Answer answer = [self, id](const QString& f, const QString& picture, const QSize& s,
+                                               qint64 duration) {
+        QMetaObject::invokeMethod(
+            self, [self, id, f, picture, s, duration] { emit self->captureFrame(id, f, picture, s, duration); },
+            Qt::QueuedConnection);
+    };
+    const std::atomic_bool* cancel = &m_closing;
+    m_capturePool.start(new CaptureRunnable([byFFmpeg, file, size, answer, cancel] {
+        if (byFFmpeg)
+            LmFrameCapture::captureByFFmpeg(file, size, answer, *cancel);
+        else
+            LmFrameCapture::captureByProgram(file, size, answer, *cancel);
+    }));
+}
+
+void LmMpvPlayer::capture(const QString& id, const QString& file, const QSize& size)
+{
+    startRequest(false, id, file, size);
+}
+
+void LmMpvPlayer::captureByFFmpeg(const QString& id, const QString& file, const QSize& size)
+{
+    startRequest(true, id, file, size);
+}
+
+int LmMpvPlayer::state(const QString& id)
+{
+    return m_states.value(id, 0);
+}
+
+void LmMpvPlayer::reserved1(qint32 value)
+{
+    Q_UNUSED(value)
+}
+
+int LmMpvPlayer::reserved2()
+{
+    return 0;
+}
+
+void LmMpvPlayer::setVolume(const QString& id, int volume)
+{
+    if (id != m_owner) {
+        qDebug() << "not setVolume";
+        return;
+    }
+    if (m_mpv)
+        lmmpv::setProperty(m_mpv, QStringLiteral("volume"), qBound(0, volume, 100));
+}
+
+int LmMpvPlayer::volume(const QString& id)
+{
+    if (id != m_owner) {
+        qDebug() << "not volume";
+        return -1;
+    }
+    if (!m_mpv)
+        return 0;
+    bool ok = false;
+    const QVariant v = lmmpv::getProperty(m_mpv, QStringLiteral("volume"), &ok);
+    return ok ? qRound(v.toDouble()) : 0;
+}
+
+qint64 LmMpvPlayer::duration(const QString& id)
+{
+    if (id != m_owner) {
+        qDebug() << "not duration";
+        return -1;
+    }
+    if (!m_mpv)
+        return 0;
+    double value = 0;
+    if (mpv_get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &value) < 0)
+        return -1;
+    return qint64(value * 1000.0);
+}
+
+qint64 LmMpvPlayer::position(const QString& id)
+{
+    if (id != m_owner) {
+        qDebug() << "not position";
+        return -1;
+    }
+    if (!m_mpv)
+        return 0;
+    double value = 0;
+    if (mpv_get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &value) < 0)
+        return -1;
+    return qint64(value * 1000.0);
+}
+
+bool LmMpvPlayer::isPlaying()
+{
+    return m_states.value(m_owner, 0) == 3;
+}
+
+QImage LmMpvPlayer::currentFrame()
+{
+    QMutexLocker lock(&m_frameLock);
+    return m_frame.copy();
+}
+
+void LmMpvPlayer::resize(const QString& id, int width, int height)
+{
+    if (id != m_owner) {
+        qDebug() << "not resize";
+        return;
+    }
+    if (width < 0 || height < 0 || width > kMaxRenderSide || height > kMaxRenderSide) {
+        qWarning() << "resize: size out of range" << width << height;
+        return;
+    }
+    QMutexLocker lock(&m_sizeLock);
+    m_targetWidth = width;
+    m_targetHeight = height;
+    qDebug() << "resize:" << width << height;
+}
+
+QSize LmMpvPlayer::targetSize()
+{
+    QMutexLocker lock(&m_sizeLock);
+    return QSize(m_targetWidth, m_targetHeight);
+}
+
+void LmMpvPlayer::setIsHard(bool hard)
+{
+    m_hard = hard;
+}
+
+void LmMpvPlayer::play(const QString& file, const QString& id)
+{
+    m_file = file;
+    {
+        QMutexLocker lock(&m_ownerLock);
+        m_owner = id;
+    }
+    initMpv();
+    if (m_mpv) {
+        // An absolute path never reads as a protocol or option prefix.
+        const QString path = file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
+        lmmpv::commandAsync(m_mpv, {QStringLiteral("loadfile"), path}, kReplyId);
+    }
+}
+
+void LmMpvPlayer::release()
+{
+    {
+        QMutexLocker lock(&m_mpvLock);
+        if (m_render) {
+            mpv_render_context_free(m_render);
+            m_render = nullptr;
+        }
+        if (m_mpv) {
+            mpv_terminate_destroy(m_mpv);
+            m_mpv = nullptr;
+        }
+    }
+    m_pauseFlag = -1;
+    // The owner's file went with the instance: report it shut down, so the
+    // next play starts at once instead of waiting for an end that never comes.
+    if (!m_owner.isEmpty() && m_state != 0 && m_state != 5 && m_state != 6) {
+        setState(5);
+        emit stateChanged(m_owner, 5);
+    }
+}
+
+QVariant LmMpvPlayer::mpvProperty(const QString& name)
+{
+    if (!m_mpv)
+        return QVariant();
+    return lmmpv::getProperty(m_mpv, name);
+}
+
+bool LmMpvPlayer::initMpv()
+{
+    if (m_mpv)
+        return true;
+    m_lastError.clear();
+    mpv_handle* mpv = mpv_create();
+    if (!mpv) {
+        qWarning() << "can't create mpv instance";
+        m_lastError = QStringLiteral("can't create mpv instance");
+        return false;
+    }
+    mpv_set_option_string(mpv, "input-default-bindings", "yes");
+    mpv_set_option_string(mpv, "input-vo-keyboard", "yes");
+    mpv_set_option_string(mpv, "terminal", "yes");
+    lmmpv::setOption(mpv, QStringLiteral("hwdec"), m_hard ? QStringLiteral("auto-safe") : QStringLiteral("no"));
+    for (auto it = m_extraOptions.constBegin(); it != m_extraOptions.constEnd(); ++it) {
+        if (mpv_set_option_string(mpv, it.key().toUtf8().constData(), it.value().toUtf8().constData()) < 0)
+            qWarning() << "mpv option refused:" << it.key() << it.value();
+    }
+    mpv_observe_property(mpv, kReplyId, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(mpv, kReplyId, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(mpv, kReplyId, "track-list", MPV_FORMAT_NODE);
+    // libmpv 2 no longer sends pause events; the property tells instead.
+    mpv_observe_property(mpv, kReplyId, "pause", MPV_FORMAT_FLAG);
+    mpv_set_wakeup_callback(mpv, &LmMpvPlayer::wakeup, this);
+    m_pauseFlag = -1;
+    {
+        QMutexLocker lock(&m_mpvLock);
+        m_mpv = mpv;
+    }
+    if (mpv_initialize(mpv) < 0) {
+        qWarning() << "could not initialize mpv context";
+        m_lastError = QStringLiteral("could not initialize mpv context");
+        return false;
+    }
+    char apiType[] = MPV_RENDER_API_TYPE_SW;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_API_TYPE, apiType},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    mpv_render_context* render = nullptr;
+    if (mpv_render_context_create(&render, mpv, params) < 0 || !render) {
+        qWarning() << "failed to initialize mpv GL context";
+        m_lastError = QStringLiteral("failed to initialize mpv GL context");
+        return false;
+    }
+    {
+        QMutexLocker lock(&m_mpvLock);
+        m_render = render;
+    }
+    mpv_render_context_set_update_callback(render, &LmMpvPlayer::renderUpdate, this);
+    return true;
+}
+
+void LmMpvPlayer::wakeup(void* ctx)
+{
+    QMetaObject::invokeMethod(static_cast<LmMpvPlayer*>(ctx), "on_mpv_events", Qt::QueuedConnection);
+}
+
+void LmMpvPlayer::renderUpdate(void* ctx)
+{
+    auto* self = static_cast<LmMpvPlayer*>(ctx);
+    self->m_pool.commit([self] { self->renderFrame(); }, 10);
+}
+
+void LmMpvPlayer::on_mpv_events()
+{
+    while (m_mpv) {
+        mpv_event* event = mpv_wait_event(m_mpv, 0);
+        if (!event || event->event_id == MPV_EVENT_NONE)
+            break;
+        handle_mpv_event(event);
+    }
+}
+
+void LmMpvPlayer::handle_mpv_event(mpv_event* event)
+{
+    if (!m_mpv || !event)
+        return;
+    switch (event->event_id) {
+    case MPV_EVENT_SHUTDOWN:
+        setState(5);
+        qDebug() << "----------mpv shutdown---------";
+        emit stateChanged(m_owner, 5);
+        break;
+    case MPV_EVENT_START_FILE:
+        qDebug() << "----------mpv loading---------";
+        setState(1);
+        emit stateChanged(m_owner, 1);
+        break;
+    case MPV_EVENT_FILE_LOADED:
+        m_fresh.store(true);
+        qDebug() << "----------mpv loaded---------";
+        setState(2);
+        emit stateChanged(m_owner, 2);
+        break;
+    case MPV_EVENT_END_FILE: {
+        m_fresh.store(true);
+        const auto* ef = static_cast<const mpv_event_end_file*>(event->data);
+        if (ef && ef->reason == MPV_END_FILE_REASON_ERROR)
+            qWarning() << "mpv could not play" << m_file << mpv_error_string(ef->error);
+        qDebug() << "----------mpv ended---------";
+        setState(6);
+        emit ended(m_owner);
+        {
+            QMutexLocker lock(&m_frameLock);
+            m_frame = QImage();
+        }
+        emit stateChanged(m_owner, 6);
+        break;
+    }
+    case MPV_EVENT_VIDEO_RECONFIG: {
+        if (m_frameWidth.load() != 0)
+            break;
+        qint64 w = 0;
+        qint64 h = 0;
+        bool ok = false;
+        {
+            QMutexLocker lock(&m_mpvLock);
+            ok = mpv_get_property(m_mpv, "dwidth", MPV_FORMAT_INT64, &w) >= 0
+                 && mpv_get_property(m_mpv, "dheight", MPV_FORMAT_INT64, &h) >= 0;
+        }
+        if (!ok || w <= 0 || h <= 0 || w > kMaxRenderSide || h > kMaxRenderSide)
+            break;
+        m_frameWidth.store(int(w));
+        m_frameHeight.store(int(h));
+        QSize target;
+        {
+            QMutexLocker lock(&m_sizeLock);
+            if (m_targetWidth == 0 || m_targetHeight == 0) {
+                m_targetWidth = int(w);
+                m_targetHeight = int(h);
+            }
+            target = QSize(m_targetWidth, m_targetHeight);
+        }
+        const qint64 rotation = m_rotation.load();
+        qDebug() << "----------mpv reconfig---------" << w << h << rotation << target;
+        if (rotation == 90 || rotation == 270)
+            emit frameSize(m_owner, int(h), int(w));
+        else
+            emit frameSize(m_owner, int(w), int(h));
+        break;
+    }
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto* prop = static_cast<const mpv_event_property*>(event->data);
+        if (!prop || !prop->name)
+            break;
+        const QByteArray name(prop->name);
+        if (name == "time-pos" && prop->format == MPV_FORMAT_DOUBLE) {
+            const double value = *static_cast<const double*>(prop->data);
+            emit timeChanged(m_owner, int(value * 1000.0));
+            if (m_state != 3 && m_state != 4) {
+                setState(3);
+                emit started(m_owner);
+                emit stateChanged(m_owner, 3);
+                qDebug() << "----------mpv playing---------";
+            }
+        } else if (name == "duration" && prop->format == MPV_FORMAT_DOUBLE) {
+            const qint64 ms = qint64(*static_cast<const double*>(prop->data) * 1000.0);
+            emit durationChanged(m_owner, ms);
+            emit lengthChanged(m_owner, ms);
+            qDebug() << "----------mpv duration---------" << ms;
+        } else if (name == "track-list" && prop->format == MPV_FORMAT_NODE) {
+            const QVariant v = lmmpv::nodeToVariant(static_cast<const mpv_node*>(prop->data));
+            const QJsonDocument doc = QJsonDocument::fromVariant(v);
+            if (doc.isArray()) {
+                const QJsonArray tracks = doc.array();
+                for (const QJsonValue& t : tracks) {
+                    const QJsonObject o = t.toObject();
+                    if (o.contains(QStringLiteral("demux-rotation"))) {
+                        m_rotation.store(o.value(QStringLiteral("demux-rotation")).toInt());
+                        qDebug() << "--------video-rotate--------" << m_rotation.load();
+                    }
+                }
+            }
+        } else if (name == "pause" && prop->format == MPV_FORMAT_FLAG) {
+            const int flag = *static_cast<const int*>(prop->data) ? 1 : 0;
+            const int before = m_pauseFlag;
+            m_pauseFlag = flag;
+            if (before == -1 || before == flag)
+                break; // first report after observing, or no change
+            // The change may arrive after the file already ended (stop on a
+            // paused file resumes it first): only a loaded file pauses, only
+            // a paused one resumes.
+            if (flag && (m_state == 1 || m_state == 2 || m_state == 3)) {
+                qDebug() << "----------mpv pause---------";
+                setState(4);
+                emit paused(m_owner);
+                emit stateChanged(m_owner, 4);
+            } else if (!flag && m_state == 4) {
+                m_fresh.store(true);
+                qDebug() << "----------mpv resume---------";
+                setState(3);
+                emit resumed(m_owner);
+                emit stateChanged(m_owner, 3);
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void LmMpvPlayer::renderFrame()
+{
+    int w = 0;
+    int h = 0;
+    {
+        QMutexLocker lock(&m_sizeLock);
+        w = m_targetWidth;
+        h = m_targetHeight;
+    }
+    if (m_frameWidth.load() <= 0 || m_frameHeight.load() <= 0 || w <= 0 || h <= 0)
+        return;
+    if (m_fresh.load() && m_rotation.load() != 0) {
+        m_fresh.store(false);
+        return;
+    }
+    const size_t stride = size_t(w) * 4;
+    QImage image(w, h, QImage::Format_RGBX8888);
+    if (image.isNull() || size_t(image.bytesPerLine()) != stride)
+        return;
+    {
+        QMutexLocker lock(&m_mpvLock);
+        if (!m_render)
+            return;
+        int size[2] = {w, h};
+        char format[] = "rgb0";
+        size_t strideValue = stride;
+        mpv_render_param params[] = {
+            {MPV_RENDER_PARAM_SW_SIZE, size},
+            {MPV_RENDER_PARAM_SW_FORMAT, format},
+            {MPV_RENDER_PARAM_SW_STRIDE, &strideValue},
+            {MPV_RENDER_PARAM_SW_POINTER, image.bits()},
+            {MPV_RENDER_PARAM_INVALID, nullptr},
+        };
+        if (mpv_render_context_render(m_render, params) < 0)
+            return;
+    }
+    {
+        QMutexLocker lock(&m_frameLock);
+        m_frame.swap(image);
+    }
+    QString owner;
+    {
+        QMutexLocker lock(&m_ownerLock);
+        owner = m_owner;
+    }
+    emit frameChanged(owner);
+}

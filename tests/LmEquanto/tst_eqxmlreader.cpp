@@ -1,0 +1,356 @@
+// The library's lenient XML reader: trees, messages with their lines, limits
+// and the read-write-read round trip.
+#include <QtTest>
+#include <QtXml/QDomDocument>
+
+#include "AST_TXML.h"
+#include "TXML_Parser.h"
+
+namespace {
+
+// A compact description of a tree: element name#flags[attributes]{children},
+// attribute name:kind=value, text 'text'.
+QString dump(const AST_TXML_Node *n)
+{
+    if (!n)
+        return QStringLiteral("null");
+    switch (n->kind) {
+    case AST_TXML_Node::KindTag: {
+        auto *t = static_cast<const AST_TXML_Tag *>(n);
+        QString s = t->qualifiedName() + QLatin1Char('#') + QString::number(t->flags);
+        if (t->attributes)
+            s += QLatin1Char('[') + dump(t->attributes) + QLatin1Char(']');
+        if (t->children)
+            s += QLatin1Char('{') + dump(t->children) + QLatin1Char('}');
+        return s;
+    }
+    case AST_TXML_Node::KindAttribute: {
+        auto *a = static_cast<const AST_TXML_Attribute *>(n);
+        QString v = a->valueKind == 1 ? QString::number(a->intValue)
+                  : a->valueKind == 2 ? QString::number(a->realValue)
+                                      : a->textValue;
+        return a->name + QLatin1Char(':') + QString::number(a->valueKind) + QLatin1Char('=') + v;
+    }
+    case AST_TXML_Node::KindValue:
+        return QLatin1Char('\'') + static_cast<const AST_TXML_Value *>(n)->value + QLatin1Char('\'');
+    case AST_TXML_Node::KindCompound: {
+        auto *c = static_cast<const AST_TXML_Compound *>(n);
+        QStringList parts;
+        for (int i = 0; i < c->count(); ++i)
+            parts << dump(c->item(i));
+        return parts.join(QLatin1Char(','));
+    }
+    }
+    return QStringLiteral("?");
+}
+
+QStringList messages(const DiagnosticList &d)
+{
+    QStringList out;
+    for (const DiagnosticRecord &r : d.records())
+        out << QString::number(r.line) + QLatin1Char(':') + r.text;
+    return out;
+}
+
+} // namespace
+
+class TestEqXmlReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void trees_data();
+    void trees();
+    void failures_data();
+    void failures();
+    void recordsCarrySourceAndKind();
+    void positions();
+    void depthLimit_data();
+    void depthLimit();
+    void veryDeepInputFailsCleanly();
+    void sizeLimit();
+    void roundTrip_data();
+    void roundTrip();
+    void builtTreeRoundTrip();
+};
+
+void TestEqXmlReader::trees_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("tree");
+    QTest::newRow("attribute kinds") << "<a x=1 y=2.5 z=w t=\"p\" 'q'/>" << "a#0[x:1=1,y:2=2.5,z:3=w,t:3=pq]";
+    QTest::newRow("empty element") << "<a/>" << "a#4";
+    QTest::newRow("start and end") << "<a></a>" << "a#0";
+    QTest::newRow("blanks only") << "<a>  \r\n </a>" << "a#0";
+    QTest::newRow("text kept") << "<a>  x &amp; y </a>" << "a#0{'  x &amp; y '}";
+    QTest::newRow("blank around element") << "<a>  <b/>  </a>" << "a#0{b#4}";
+    QTest::newRow("references in strings") << "<a title=\"&lt;&#x41;&#66;\"/>" << "a#0[title:3=<AB]";
+    QTest::newRow("other references kept") << "<a t='&times;&quot;'/>" << "a#0[t:3=&times;\"]";
+    QTest::newRow("prolog") << "<?xml version=\"1.0\"?><!-- c --><!DOCTYPE math PUBLIC \"x\" \"y\"><math/>"
+                            << "math#4";
+    QTest::newRow("internal subset") << "<!DOCTYPE math [ <!ENTITY nbsp \"&#160;\"> ]>\n<math>1</math>"
+                                     << "math#0{'1'}";
+    QTest::newRow("instruction before root") << "<?style a?>\n<r/>" << "r#4";
+    QTest::newRow("instruction after root") << "<r/><?pi?><?pj x=1 ?>" << "r#4";
+    QTest::newRow("instructions in content") << "<a><?pi x?><?q y='1'/><b/></a>"
+                                             << "a#0{pi#8[:3=x],q#12[y:3=1],b#4}";
+    QTest::newRow("nested") << "<math><mrow><mi>x</mi><mo>+</mo><mn>2</mn></mrow></math>"
+                            << "math#0{mrow#0{mi#0{'x'},mo#0{'+'},mn#0{'2'}}}";
+    QTest::newRow("mixed content") << "<p>x<b/>y</p>" << "p#0{'x',b#4,'y'}";
+    QTest::newRow("comment in text") << "<p>x <!-- c --> y</p>" << "p#0{'x ',' y'}";
+    QTest::newRow("comments in markup") << "<!--a--><!--b-->\n<a><!-- c\r\n--></a>" << "a#0";
+    QTest::newRow("prefixes") << "<m:math xmlns:m='u'><m:mi>x</m:mi></m:math>"
+                              << "m:math#0[xmlns:m:3=u]{m:mi#0{'x'}}";
+    QTest::newRow("no blank between attributes") << "<a x='1'y=\"2\"/>" << "a#0[x:3=1,y:3=2]";
+    QTest::newRow("signed numbers") << "<a x=-3 y=+1.5e2 z=.5/>" << "a#0[x:1=-3,y:2=150,z:2=0.5]";
+    QTest::newRow("trailing NUL given") << QString("<a/>") + QChar(0) << "a#4";
+    QTest::newRow("non-ascii") << "<\u00e9t\u00e9 n='\u03b1'>\u00d7</\u00e9t\u00e9>" << "\u00e9t\u00e9#0[n:3=\u03b1]{'\u00d7'}";
+}
+
+void TestEqXmlReader::trees()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, tree);
+    DiagnosticList d;
+    AST_TXML_Compound *doc = nullptr;
+    QCOMPARE(parseXmlText(QStringLiteral("t.xml"), xml, &doc, d, 0), 0);
+    QScopedPointer<AST_TXML_Compound> owner(doc);
+    QVERIFY2(d.isEmpty(), qPrintable(messages(d).join(QLatin1Char('|'))));
+    QVERIFY(doc);
+    QCOMPARE(doc->count(), 1);
+    QCOMPARE(dump(doc), tree);
+}
+
+void TestEqXmlReader::failures_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("mismatch") << "<a></b>" << QStringList{"1:mismatch of starting tag a and ending tag b"};
+    QTest::newRow("mismatch later line") << "<r>\r\n\r\n  <a>\r\n<i>x</i></b></r>"
+                                         << QStringList{"3:mismatch of starting tag a and ending tag b"};
+    QTest::newRow("mismatch with attributes") << "<a k='v'>x</c>"
+                                              << QStringList{"1:mismatch of starting tag a and ending tag c"};
+    QTest::newRow("element named xml") << "<xml/>" << QStringList{"1:Syntax error"};
+    QTest::newRow("attribute named doctype") << "<a DocType=\"1\"/>" << QStringList{"1:Syntax error"};
+    QTest::newRow("prefixed xml") << "<p:XmL/>" << QStringList{"1:Syntax error"};
+    QTest::newRow("empty text") << "" << QStringList{"1:Syntax error"};
+    QTest::newRow("blanks only") << "  \r\n " << QStringList{"2:Syntax error"};
+    // Only CR LF ends a line.
+    QTest::newRow("line feeds alone") << "<a>\n\n<b x></b></a>" << QStringList{"1:Syntax error"};
+    QTest::newRow("text after root") << "<a/>x" << QStringList{"1:Syntax error"};
+    QTest::newRow("second root") << "<a/>\r\n<b/>" << QStringList{"2:Syntax error"};
+    QTest::newRow("text before root") << "x<a/>" << QStringList{"1:Syntax error"};
+    QTest::newRow("unclosed element") << "<a>\r\n<b>x</b>\r\n" << QStringList{"3:Syntax error"};
+    QTest::newRow("bare attribute") << "<a>\r\n<b x></b></a>" << QStringList{"2:Syntax error"};
+    QTest::newRow("open comment") << "<a><!-- open" << QStringList{"1:Unknown symbol", "1:Syntax error"};
+    QTest::newRow("unknown character") << "<a # k=1/>" << QStringList{"1:Unknown symbol"};
+    QTest::newRow("unknown characters on lines") << "<a\r\n# k=1\r\n @/>"
+                                                 << QStringList{"2:Unknown symbol", "3:Unknown symbol"};
+    QTest::newRow("unclosed string") << "<a x=\"abc/>" << QStringList{"1:Unknown symbol", "1:Syntax error"};
+    QTest::newRow("bad number") << "<a x=-/>" << QStringList{"1:Unknown symbol", "1:Syntax error"};
+    QTest::newRow("lone slash") << "<a / >" << QStringList{"1:Unknown symbol", "1:Syntax error"};
+    QTest::newRow("cdata") << "<a><![CDATA[x]]></a>" << QStringList{"1:Syntax error"};
+    QTest::newRow("end tag only") << "</a>" << QStringList{"1:Syntax error"};
+    QTest::newRow("substitute char ends text") << QString("<a>") + QChar(0x1A) + "</a>"
+                                               << QStringList{"1:Syntax error"};
+}
+
+void TestEqXmlReader::failures()
+{
+    QFETCH(QString, xml);
+    QFETCH(QStringList, expected);
+    DiagnosticList d;
+    AST_TXML_Compound *doc = reinterpret_cast<AST_TXML_Compound *>(quintptr(1)); // must be overwritten
+    QCOMPARE(parseXmlText(QStringLiteral("t.xml"), xml, &doc, d, 0), -1);
+    QVERIFY(doc == nullptr);
+    QCOMPARE(messages(d), expected);
+}
+
+void TestEqXmlReader::recordsCarrySourceAndKind()
+{
+    DiagnosticList d;
+    d.setSourceName(QStringLiteral("list's own"));
+    d.append(1, QStringLiteral("earlier"), 5, QString(), -1);
+    AST_TXML_Compound *doc = nullptr;
+    QCOMPARE(parseXmlText(QStringLiteral("buttons.xml"), QStringLiteral("<a>\n</b>"), &doc, d, 7), -1);
+    QCOMPARE(d.count(), 2);
+    const DiagnosticRecord &r = d.at(1);
+    QCOMPARE(r.text, QStringLiteral("mismatch of starting tag a and ending tag b"));
+    QCOMPARE(r.sourceName, QStringLiteral("buttons.xml"));
+    QVERIFY(r.secondText.isEmpty());
+    QCOMPARE(r.line, 1);
+    QCOMPARE(r.position, -1);
+    QCOMPARE(r.kind, 7);
+    QCOMPARE(d.at(0).text, QStringLiteral("earlier")); // kept
+}
+
+void TestEqXmlReader::positions()
+{
+    const QString xml = QStringLiteral("<math>\r\n  <mi k=1>x</mi>\r\n<mo/></math>");
+    DiagnosticList d;
+    AST_TXML_Compound *doc = nullptr;
+    QCOMPARE(parseXmlText(QString(), xml, &doc, d, 0), 0);
+    QScopedPointer<AST_TXML_Compound> owner(doc);
+    auto *math = static_cast<AST_TXML_Tag *>(doc->item(0));
+    QCOMPARE(math->line, 1);
+    QCOMPARE(math->column, 2);
+    QCOMPARE(math->startPosition, 1);
+    QCOMPARE(math->endPosition, xml.lastIndexOf(QStringLiteral("math>")));
+    auto *mi = math->findTag(QStringLiteral("mi"));
+    QCOMPARE(mi->line, 2);
+    QCOMPARE(mi->column, 4);
+    QCOMPARE(mi->startPosition, xml.indexOf(QStringLiteral("mi")));
+    QCOMPARE(mi->endPosition, xml.indexOf(QStringLiteral("mi>")));
+    QCOMPARE(mi->getAttribute(QStringLiteral("k"))->line, 2);
+    QCOMPARE(mi->getAttribute(QStringLiteral("k"))->column, 7);
+    QCOMPARE(mi->children->item(0)->line, 2);
+    auto *mo = math->findTag(QStringLiteral("mo"));
+    QCOMPARE(mo->line, 3);
+    QCOMPARE(mo->endPosition, -1);
+    QCOMPARE(mo->flags, quint32(4));
+    QCOMPARE(math->tagText, QString());
+    QCOMPARE(math->hasElementChildren, 1);
+    QCOMPARE(mi->tagText, QStringLiteral("x"));
+}
+
+void TestEqXmlReader::depthLimit_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("3 within 3") << 3 << 3 << true;
+    QTest::newRow("4 beyond 3") << 3 << 4 << false;
+    QTest::newRow("512 within default") << 512 << 512 << true;
+    QTest::newRow("513 beyond default") << 512 << 513 << false;
+}
+
+void TestEqXmlReader::depthLimit()
+{
+    QFETCH(int, limit);
+    QFETCH(int, depth);
+    QFETCH(bool, ok);
+    QString xml;
+    for (int i = 0; i < depth; ++i)
+        xml += QStringLiteral("<a k='%1'>\r\n").arg(i);
+    xml += QStringLiteral("<b/>x");
+    for (int i = 0; i < depth; ++i)
+        xml += QStringLiteral("</a>");
+    // The empty element inside counts as one more level.
+    TXML_Limits limits;
+    limits.maxDepth = limit + 1;
+    DiagnosticList d;
+    AST_TXML_Compound *doc = nullptr;
+    const int rc = parseXmlText(QStringLiteral("deep"), xml, &doc, d, 0, limits);
+    QScopedPointer<AST_TXML_Compound> owner(doc);
+    if (ok) {
+        QCOMPARE(rc, 0);
+        QVERIFY(d.isEmpty());
+        QVector<AST_TXML_Tag *> all;
+        doc->collectTags(QStringLiteral("a"), all, -1);
+        QCOMPARE(all.size(), depth);
+    } else {
+        QCOMPARE(rc, -1);
+        QVERIFY(!doc);
+        QCOMPARE(messages(d), (QStringList{QStringLiteral("%1:Nesting too deep").arg(limit + 2),
+                                           QStringLiteral("%1:Syntax error").arg(limit + 2)}));
+    }
+}
+
+void TestEqXmlReader::veryDeepInputFailsCleanly()
+{
+    QString xml;
+    xml.reserve(400000);
+    for (int i = 0; i < 100000; ++i)
+        xml += QStringLiteral("<a>");
+    DiagnosticList d;
+    AST_TXML_Compound *doc = nullptr;
+    QCOMPARE(parseXmlText(QString(), xml, &doc, d, 0), -1);
+    QVERIFY(!doc);
+    QCOMPARE(d.at(0).text, QStringLiteral("Nesting too deep"));
+}
+
+void TestEqXmlReader::sizeLimit()
+{
+    TXML_Limits limits;
+    limits.maxChars = 10;
+    DiagnosticList d;
+    AST_TXML_Compound *doc = nullptr;
+    QCOMPARE(parseXmlText(QStringLiteral("big"), QStringLiteral("<a>1</a>"), &doc, d, 0, limits), 0);
+    delete doc;
+    doc = nullptr;
+    QCOMPARE(parseXmlText(QStringLiteral("big"), QStringLiteral("<a>12</a>  "), &doc, d, 3, limits), -1);
+    QVERIFY(!doc);
+    QCOMPARE(d.count(), 1);
+    QCOMPARE(d.at(0).text, QStringLiteral("XML text too large"));
+    QCOMPARE(d.at(0).line, -1);
+    QVERIFY(d.at(0).sourceName.isEmpty());
+    QCOMPARE(d.at(0).kind, 3);
+}
+
+void TestEqXmlReader::roundTrip_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::newRow("formula") << "<math xmlns='http://www.w3.org/1998/Math/MathML' display=\"block\">"
+                                "<mrow><msup><mi>x</mi><mn>2</mn></msup><mo>&#x2212;</mo>"
+                                "<mfrac><mn>1</mn><mi>y</mi></mfrac></mrow></math>";
+    QTest::newRow("escaped attribute") << "<a t=\"&quot;q&quot; &lt;&amp;&gt; &amp;times; &#60;\" u='&times;'/>";
+    QTest::newRow("escaped text") << "<mo>&lt;</mo>";
+    QTest::newRow("text with references") << "<mtext>a &amp; b &lt; c &times; &#x41;</mtext>";
+    QTest::newRow("mixed content") << "<p>x <b>bold</b> and <i/> y\r\n z</p>";
+    QTest::newRow("long text") << "<mtext>" + QString(80, QLatin1Char('w')) + "</mtext>";
+    QTest::newRow("long element") << "<mrow  averyverylongattributename='and a rather long value too'>"
+                                     "<mi>a</mi><mi>b</mi></mrow>";
+    QTest::newRow("instructions") << "<r><?pi a b=\"c\"?><?q/><s/></r>";
+    QTest::newRow("numbers") << "<a i=-12 r=2.5 e=1e3 p=3.14159265358979 s=-2.25e-7 b=1.5e+30/>";
+    QTest::newRow("empty and open elements") << "<r><a></a><b/><c>\r\n</c></r>";
+    QTest::newRow("nul reference in attribute") << "<a t='x&#0;y&#26;z'/>";
+}
+
+void TestEqXmlReader::roundTrip()
+{
+    QFETCH(QString, xml);
+    for (int flags : {0, 1, 2}) {
+        DiagnosticList d;
+        AST_TXML_Compound *first = nullptr;
+        QCOMPARE(parseXmlText(QString(), xml, &first, d, 0), 0);
+        QScopedPointer<AST_TXML_Compound> t1(first);
+        const QString w1 = t1->toXml(flags);
+
+        AST_TXML_Compound *second = nullptr;
+        QVERIFY2(parseXmlText(QString(), w1, &second, d, 0) == 0, qPrintable(w1));
+        QScopedPointer<AST_TXML_Compound> t2(second);
+        QCOMPARE(dump(t2.data()), dump(t1.data()));
+        QCOMPARE(t2->toXml(flags), w1);
+        QVERIFY(d.isEmpty());
+    }
+}
+
+void TestEqXmlReader::builtTreeRoundTrip()
+{
+    // A tree built by code with characters that need escaping.
+    auto *attrs = new AST_TXML_Compound;
+    attrs->addChild(new AST_TXML_Attribute(QStringLiteral("title"), QStringLiteral("a\"b'c<d>&e &amp;")));
+    QScopedPointer<AST_TXML_Compound> doc(new AST_TXML_Compound);
+    doc->addChild(AST_TXML_Tag::withChild(QStringLiteral("mtext"), attrs,
+                                          new AST_TXML_Value(QStringLiteral("1 < 2 & 3 &gt; 0")), 0));
+    const QString w1 = doc->toXml();
+    DiagnosticList d;
+    AST_TXML_Compound *back = nullptr;
+    QCOMPARE(parseXmlText(QString(), w1, &back, d, 0), 0);
+    QScopedPointer<AST_TXML_Compound> t(back);
+    auto *tag = static_cast<AST_TXML_Tag *>(t->item(0));
+    // Attribute values come back as they were.
+    QCOMPARE(tag->getAttribute(QStringLiteral("title"))->textValue, QStringLiteral("a\"b'c<d>&e &amp;"));
+    // Text keeps its references: the escaped forms stand in the text.
+    QCOMPARE(tag->tagText, QStringLiteral("1 &lt; 2 &amp; 3 &gt; 0"));
+    QCOMPARE(t->toXml(), w1);
+
+    // The written text is well-formed XML for other readers too.
+    QDomDocument dom;
+    QVERIFY(dom.setContent(w1));
+    QCOMPARE(dom.documentElement().attribute(QStringLiteral("title")), QStringLiteral("a\"b'c<d>&e &amp;"));
+    QCOMPARE(dom.documentElement().text(), QStringLiteral("1 < 2 & 3 > 0"));
+}
+
+QTEST_MAIN(TestEqXmlReader)
+#include "tst_eqxmlreader.moc"

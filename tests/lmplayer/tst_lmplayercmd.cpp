@@ -1,0 +1,285 @@
+#include "mediafixture.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+using namespace mediafixture;
+
+namespace {
+
+const QString kProgram = QStringLiteral(LM_BIN_DIR "/LmPlayerCmd");
+
+QString b64(const QString& s)
+{
+    return QString::fromLatin1(s.toUtf8().toBase64());
+}
+
+struct Run
+{
+    int exitCode = -100;
+    bool crashed = false;
+    qint64 elapsedMs = 0;
+};
+
+Run runProgram(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+               int timeoutMs = 60000)
+{
+    Run r;
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(kProgram, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.elapsedMs = clock.elapsed();
+    r.crashed = p.exitStatus() != QProcess::NormalExit;
+    r.exitCode = p.exitCode();
+    if (r.crashed || (r.exitCode != 0 && r.exitCode != 255))
+        qDebug().noquote() << p.readAll().right(2000);
+    return r;
+}
+
+QJsonObject readResult(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+} // namespace
+
+class TestLmPlayerCmd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void wrongArgumentCount_data();
+    void wrongArgumentCount();
+    void badArguments_data();
+    void badArguments();
+    void video_data();
+    void video();
+    void audio_data();
+    void audio();
+    void notMedia_data();
+    void notMedia();
+    void timeLimit();
+    void resultNotWritable();
+
+private:
+    QStringList args(const QString& media, const QString& picture, const QString& result, int w = 0, int h = 0)
+    {
+        return {b64(media), b64(picture), b64(result), QString::number(w), QString::number(h)};
+    }
+
+    QTemporaryDir m_dir;
+    QString m_pattern;
+};
+
+void TestLmPlayerCmd::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QFileInfo(kProgram).isExecutable());
+    m_pattern = testVideo(m_dir.filePath("pattern.mp4"));
+    QVERIFY(!m_pattern.isEmpty());
+}
+
+void TestLmPlayerCmd::wrongArgumentCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("none") << 0;
+    QTest::newRow("four") << 4;
+    QTest::newRow("six") << 6;
+}
+
+void TestLmPlayerCmd::wrongArgumentCount()
+{
+    QFETCH(int, count);
+    const QString picture = m_dir.filePath("count.png");
+    const QString result = m_dir.filePath("count.json");
+    QStringList all = args(m_pattern, picture, result);
+    all << "0";
+    const Run r = runProgram(all.mid(0, count));
+    QVERIFY(!r.crashed);
+    QCOMPARE(r.exitCode, 255); // -1
+    QVERIFY(!QFile::exists(picture));
+    QVERIFY(!QFile::exists(result));
+}
+
+void TestLmPlayerCmd::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QString pic = b64(m_dir.filePath("bad.png"));
+    const QString res = b64(m_dir.filePath("bad.json"));
+    QTest::newRow("media not base64") << QStringList{"%%%", pic, res, "0", "0"};
+    QTest::newRow("empty media") << QStringList{"", pic, res, "0", "0"};
+    QTest::newRow("width not a number") << QStringList{b64("/x/a.mp4"), pic, res, "wide", "0"};
+    QTest::newRow("negative height") << QStringList{b64("/x/a.mp4"), pic, res, "10", "-5"};
+    QTest::newRow("huge size") << QStringList{b64("/x/a.mp4"), pic, res, "100000", "100000"};
+    QTest::newRow("one side zero") << QStringList{b64("/x/a.mp4"), pic, res, "640", "0"};
+}
+
+void TestLmPlayerCmd::badArguments()
+{
+    QFETCH(QStringList, arguments);
+    const Run r = runProgram(arguments);
+    QVERIFY(!r.crashed);
+    QCOMPARE(r.exitCode, 255);
+    QVERIFY(!QFile::exists(m_dir.filePath("bad.png")));
+    QVERIFY(!QFile::exists(m_dir.filePath("bad.json")));
+}
+
+void TestLmPlayerCmd::video_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::newRow("own size") << "clip.mp4" << QSize(0, 0) << QSize(160, 120);
+    QTest::newRow("requested 640x360") << "clip.mp4" << QSize(640, 360) << QSize(640, 360);
+    QTest::newRow("upper-case suffix") << "CLIP.MP4" << QSize(0, 0) << QSize(160, 120);
+    QTest::newRow("non-ASCII name") << QString::fromUtf8("课件 视频.mkv") << QSize(0, 0) << QSize(160, 120);
+}
+
+void TestLmPlayerCmd::video()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, requested);
+    QFETCH(QSize, pictureSize);
+    const QString media = m_dir.filePath(name);
+    QFile::remove(media);
+    if (name.endsWith(".mkv"))
+        QVERIFY(!testVideo(media).isEmpty());
+    else
+        QVERIFY(QFile::copy(m_pattern, media));
+    const QString picture = m_dir.filePath("frame.png");
+    const QString result = m_dir.filePath(QString::fromUtf8("résultat.json"));
+    QFile::remove(picture);
+    QFile::remove(result);
+
+    const Run r = runProgram(args(media, picture, result, requested.width(), requested.height()));
+    QVERIFY(!r.crashed);
+    QCOMPARE(r.exitCode, 0);
+
+    const QJsonObject o = readResult(result);
+    QCOMPARE(o.value("w").toInt(), 160);
+    QCOMPARE(o.value("h").toInt(), 120);
+    QVERIFY(qAbs(o.value("duration").toDouble() - 2000) <= 50);
+    QCOMPARE(o.size(), 3);
+
+    const QImage frame(picture);
+    QCOMPARE(frame.size(), pictureSize);
+    const QImage reference = referenceFrame(m_pattern, m_dir.filePath("ref0.png"));
+    const QImage scaled = reference.scaled(pictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (scaled.size() == pictureSize) {
+        const double diff = meanDifference(frame, scaled);
+        QVERIFY2(diff >= 0 && diff < 15, qPrintable(QString::number(diff)));
+    } else {
+        // 4:3 in 16:9: the video sits in the middle between black bars.
+        const int bar = (pictureSize.width() - scaled.width()) / 2;
+        QCOMPARE(QColor(frame.pixel(bar / 2, pictureSize.height() / 2)).value(), 0);
+        const QImage middle = frame.copy(bar, 0, scaled.width(), scaled.height());
+        const double diff = meanDifference(middle, scaled);
+        QVERIFY2(diff >= 0 && diff < 20, qPrintable(QString::number(diff)));
+    }
+    QVERIFY(frame.save(reviewFolder() + QString("/lmplayercmd_%1x%2.png").arg(pictureSize.width())
+                                           .arg(pictureSize.height())));
+}
+
+void TestLmPlayerCmd::audio_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("wav") << "tone.wav" << QString();
+    QTest::newRow("mp3") << "song.mp3" << QString();
+    QTest::newRow("aac") << "song.aac" << "adts";
+    QTest::newRow("upper-case AAC") << "SONG.AAC" << "adts";
+    QTest::newRow("ogg") << "tone.ogg" << QString();
+}
+
+void TestLmPlayerCmd::audio()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, format);
+    const QString media = tone(m_dir.filePath(name), 1, format);
+    QVERIFY(!media.isEmpty());
+    const QString picture = m_dir.filePath("audio.png");
+    const QString result = m_dir.filePath("audio.json");
+    QFile::remove(picture);
+    QFile::remove(result);
+
+    const Run r = runProgram(args(media, picture, result));
+    QVERIFY(!r.crashed);
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject o = readResult(result);
+    QCOMPARE(o.value("w").toInt(), -1);
+    QCOMPARE(o.value("h").toInt(), -1);
+    QVERIFY2(qAbs(o.value("duration").toDouble() - 1000) <= 80, qPrintable(QString::number(o.value("duration").toDouble())));
+    QVERIFY(!QFile::exists(picture));
+}
+
+void TestLmPlayerCmd::notMedia_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("text suffix") << "notes.txt" << 2;
+    QTest::newRow("no suffix") << "README" << 2;
+    QTest::newRow("text named mp4") << "notes.mp4" << 3;
+    QTest::newRow("text named mp3") << "notes.mp3" << 3;
+    QTest::newRow("missing file") << "gone.mp4" << 3;
+}
+
+void TestLmPlayerCmd::notMedia()
+{
+    QFETCH(QString, name);
+    QFETCH(int, exitCode);
+    const QString media = m_dir.filePath(name);
+    if (name != "gone.mp4")
+        QVERIFY(!textFile(media).isEmpty());
+    const QString picture = m_dir.filePath("none.png");
+    const QString result = m_dir.filePath("none.json");
+    const Run r = runProgram(args(media, picture, result));
+    QVERIFY(!r.crashed);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY(!QFile::exists(result));
+    QVERIFY(!QFile::exists(picture));
+}
+
+void TestLmPlayerCmd::timeLimit()
+{
+    // libmpv blocks opening a pipe nobody writes to: only the time limit ends the run.
+    const QString fifo = m_dir.filePath("stuck.mp4");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LMPLAYERCMD_TIME_LIMIT_MS", "1500");
+    const QString result = m_dir.filePath("stuck.json");
+    const Run r = runProgram(args(fifo, m_dir.filePath("stuck.png"), result), env, 30000);
+    QVERIFY(!r.crashed);
+    QCOMPARE(r.exitCode, 4);
+    QVERIFY2(r.elapsedMs >= 1400 && r.elapsedMs < 19000, qPrintable(QString::number(r.elapsedMs)));
+    QVERIFY(!QFile::exists(result));
+}
+
+void TestLmPlayerCmd::resultNotWritable()
+{
+    const QString result = m_dir.filePath("no/such/folder/r.json");
+    const Run r = runProgram(args(m_pattern, m_dir.filePath("ok.png"), result));
+    QVERIFY(!r.crashed);
+    QCOMPARE(r.exitCode, 5);
+    QVERIFY(!QFile::exists(result));
+}
+
+QTEST_GUILESS_MAIN(TestLmPlayerCmd)
+#include "tst_lmplayercmd.moc"

@@ -1,0 +1,198 @@
+// The update dialog: pages, buttons, progress, and a rendering to PNG.
+#include "LmFakeHttpServer.h"
+#include "updatedialog.h"
+#include "updatelog.h"
+#include "updatemain.h"
+#include "updatetestutil.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTextEdit>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+
+class TstUpdateDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void infoPage_data();
+    void infoPage();
+    void ignoreRemembersVersion();
+    void downloadAndRestart();
+    void failedDownloadReturnsToInfo();
+    void percentText_data();
+    void percentText();
+    void translationsLoaded();
+
+private:
+    void render(QWidget* w, const QString& name);
+    QVariantMap info() const
+    {
+        return {{QStringLiteral("ver"), QStringLiteral("V2.0.6")},
+                {QStringLiteral("content"), QStringLiteral("1. Smoother pens\n2. Faster start")},
+                {QStringLiteral("appDir"), m_app->path()}};
+    }
+
+    LmFakeHttpServer m_server;
+    RecordingPrompt m_prompt;
+    std::unique_ptr<QTemporaryDir> m_app;
+};
+
+void TstUpdateDialog::initTestCase()
+{
+    qInstallMessageHandler(&UpdateLog::messageHandler);
+    LmUpdatePrompt::setInstance(&m_prompt);
+    QVERIFY(m_server.start());
+    QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png"));
+}
+
+void TstUpdateDialog::init()
+{
+    m_app = std::make_unique<QTemporaryDir>();
+    m_prompt.messages.clear();
+    QVERIFY(writeFile(m_app->filePath(QStringLiteral("LmBoardMain")), fakeMainProgram("v1"), true));
+}
+
+void TstUpdateDialog::render(QWidget* w, const QString& name)
+{
+    QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    w->render(&img);
+    const QString path = QStringLiteral(LM_TEST_BUILD_DIR "/png/") + name + QStringLiteral(".png");
+    QVERIFY(img.save(path));
+    // The background picture is drawn: the page is not empty.
+    QVERIFY(img.pixelColor(img.width() / 2, 20).alpha() > 0);
+}
+
+void TstUpdateDialog::infoPage_data()
+{
+    QTest::addColumn<int>("need");
+    QTest::addColumn<bool>("ignoreVisible");
+    QTest::newRow("offered") << 1 << true;
+    QTest::newRow("forced") << 2 << false;
+}
+
+void TstUpdateDialog::infoPage()
+{
+    QFETCH(int, need);
+    QFETCH(bool, ignoreVisible);
+    writeDescription({{QStringLiteral("need"), need}, {QStringLiteral("versionCode"), 5}});
+    UpdateDialog dlg;
+    QCOMPARE(dlg.objectName(), QStringLiteral("UpdateDialog"));
+    QCOMPARE(dlg.size(), QSize(589, 445));
+    QVERIFY(dlg.windowFlags() & Qt::FramelessWindowHint);
+    dlg.setUpdateInfo(info());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const auto& ui = dlg.widgets();
+    QCOMPARE(ui.stackedWidget->currentWidget(), ui.pageInfo);
+    QCOMPARE(ui.label_versions->text(), QStringLiteral("V2.0.6"));
+    QCOMPARE(ui.textEdit->toPlainText(), QStringLiteral("1. Smoother pens\n2. Faster start"));
+    QCOMPARE(ui.btnIgnore->isVisible(), ignoreVisible);
+    QVERIFY(ui.btnUpdate->isVisible());
+    render(&dlg, QStringLiteral("update_dialog_info_") + QString::fromLatin1(QTest::currentDataTag()));
+}
+
+void TstUpdateDialog::ignoreRemembersVersion()
+{
+    writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("versionCode"), 5}});
+    UpdateDialog dlg;
+    dlg.setUpdateInfo(info());
+    dlg.show();
+    QTest::mouseClick(dlg.widgets().btnIgnore, Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(descriptionValue(QStringLiteral("update/ignoreCode")).toInt(), 5);
+    UpdateMain again;
+    again.setAppDir(m_app->path());
+    QVERIFY(!again.isNeedUpdate());
+}
+
+void TstUpdateDialog::downloadAndRestart()
+{
+    const QByteArray board = fakeMainProgram("v2");
+    m_server.setFile("/LmBoardMain", board);
+    writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("versionCode"), 5},
+                      {QStringLiteral("total_size"), board.size()}},
+                     {addEntry(QStringLiteral("LmBoardMain"), m_server.urlText("/LmBoardMain"), md5Of(board), board.size())});
+    UpdateDialog dlg;
+    dlg.setUpdateInfo(info());
+    dlg.show();
+    const auto& ui = dlg.widgets();
+    QSignalSpy done(dlg.updateMain(), &UpdateMain::downloadFinished);
+    QTest::mouseClick(ui.btnUpdate, Qt::LeftButton);
+    QCOMPARE(ui.stackedWidget->currentWidget(), ui.pageDown);
+    QVERIFY(done.wait(10000));
+    QVERIFY(done.at(0).at(0).toBool());
+    QVERIFY(ui.btnReboot->isVisible());
+    QVERIFY(!ui.progressBar->isVisible());
+    QCOMPARE(ui.labelTip_1->text(), QString::fromUtf8("\u4e0b\u8f7d\u5b8c\u6210"));
+    render(&dlg, QStringLiteral("update_dialog_downloaded"));
+
+    QTest::mouseClick(ui.btnReboot, Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(readFile(m_app->filePath(QStringLiteral("LmBoardMain"))), board);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_app->filePath(QStringLiteral("started.txt"))), 10000);
+    QTRY_VERIFY(readFile(m_app->filePath(QStringLiteral("started.txt"))).startsWith("v2\n"));
+}
+
+void TstUpdateDialog::failedDownloadReturnsToInfo()
+{
+    m_server.setFile("/LmBoardMain", "broken");
+    writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("versionCode"), 5}},
+                     {addEntry(QStringLiteral("LmBoardMain"), m_server.urlText("/LmBoardMain"), md5Of("good"), 6)});
+    UpdateDialog dlg;
+    dlg.setUpdateInfo(info());
+    dlg.show();
+    QSignalSpy done(dlg.updateMain(), &UpdateMain::downloadFinished);
+    QTest::mouseClick(dlg.widgets().btnUpdate, Qt::LeftButton);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(dlg.widgets().stackedWidget->currentWidget(), dlg.widgets().pageInfo);
+    // The dialog's own message first, then the controller's.
+    QCOMPARE(m_prompt.messages.size(), 2);
+    QCOMPARE(m_prompt.messages.at(0).title, QString::fromUtf8("\u9519\u8bef"));
+    QCOMPARE(m_prompt.messages.at(0).text, QString::fromUtf8("\u5347\u7ea7\u5931\u8d25\uff0c\u8bf7\u53bb\u5b98\u7f51\u8fdb\u884c\u4e0b\u8f7d"));
+    QCOMPARE(m_prompt.messages.at(1).button, QString::fromUtf8("\u786e\u8ba4"));
+    QCOMPARE(readFile(m_app->filePath(QStringLiteral("LmBoardMain"))), fakeMainProgram("v1"));
+}
+
+void TstUpdateDialog::percentText_data()
+{
+    QTest::addColumn<qint64>("cur");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("start") << qint64(0) << qint64(1000) << "0%";
+    QTest::newRow("third") << qint64(333) << qint64(1000) << "33%";
+    QTest::newRow("full") << qint64(1000) << qint64(1000) << "100%";
+    QTest::newRow("no total") << qint64(0) << qint64(0) << "0%";
+    QTest::newRow("huge") << qint64(3) * 1024 * 1024 * 1024 << qint64(4) * 1024 * 1024 * 1024 << "75%";
+}
+
+void TstUpdateDialog::percentText()
+{
+    QFETCH(qint64, cur);
+    QFETCH(qint64, total);
+    QFETCH(QString, text);
+    writeDescription({{QStringLiteral("need"), 1}});
+    UpdateDialog dlg;
+    dlg.setUpdateInfo(info());
+    emit dlg.updateMain()->downloadPercent(cur, total);
+    QCOMPARE(dlg.widgets().progressBar->format(), text);
+}
+
+void TstUpdateDialog::translationsLoaded()
+{
+    UpdateMain um; // installs the updater's translations
+    QCOMPARE(QCoreApplication::translate("UpdateDownloader", "write %1 file failed"),
+             QString::fromUtf8("\u5199\u5165%1\u6587\u4ef6\u5931\u8d25"));
+    QCOMPARE(QCoreApplication::translate("QObject", "Information"), QString::fromUtf8("\u4fe1\u606f"));
+    QVERIFY(!QImage(QStringLiteral(":/resource/update_back.png")).isNull());
+    QCOMPARE(QImage(QStringLiteral(":/resource/update_back.png")).size(), QSize(677, 346));
+}
+
+QTEST_MAIN(TstUpdateDialog)
+#include "tst_updatedialog.moc"

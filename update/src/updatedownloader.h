@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+// Fetches one http(s) address with GET into a file, a folder or memory.
+// finished() is emitted exactly once per start: an empty error means the
+// file was written; "local file is empty" means success with the body in
+// data; any other text is a failure (a partly written file is removed).
+class UpdateDownloader : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UpdateDownloader(QObject* parent = nullptr);
+    ~UpdateDownloader() override;
+
+    void startDownload(const QString& url, const QString& path, bool isDir);
+    void abortDownload();
+
+    // Bounds: at most maxBytes of body (0: the default cap), no more than
+    // idleTimeoutMs without data, no more than totalTimeoutMs in all.
+    void setMaxBytes(qint64 maxBytes);
+    void setTimeouts(int idleTimeoutMs, int totalTimeoutMs);
+    QString filePath() const { return m_filePath; }
+
+    static constexpr qint64 DefaultMaxBytes = qint64(1) << 31; // 2 GiB
+    static constexpr int DefaultIdleTimeoutMs = 30000;
+    static constexpr int DefaultTotalTimeoutMs = 60 * 60 * 1000;
+
+signals:
+    void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void finished(QByteArray data, QString error);
+
+public slots:
+    void onFinished();
+    void httpReadyRead();
+
+private:
+    void fail(const QString& error);
+    bool checkHeaders();
+    void finish(const QByteArray& data, const QString& error);
+
+    QString m_url;
+    QString m_path;
+    bool m_isDir = false;
+    QPointer<QNetworkReply> m_reply;
+    QString m_filePath;
+    QFile* m_file = nullptr;
+
+    QNetworkAccessManager* m_manager = nullptr;
+    QTimer* m_idleTimer = nullptr;
+    QTimer* m_totalTimer = nullptr;
+    qint64 m_maxBytes = DefaultMaxBytes;
+    qint64 m_received = 0;
+    QByteArray m_memory;
+    QString m_error;
+    bool m_headersChecked = false;
+    bool m_done = true;
+};
+
+// Fetches a list of addresses one after another into one target.
+class UpdateDownloaderManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UpdateDownloaderManager(QObject* parent = nullptr);
+
+    // Starts the first address; the others follow as each one succeeds.
+    void start(const QStringList& urls, const QString& folder);
+    UpdateDownloader* downloader() const { return m_downloader; }
+
+signals:
+    void finished(QString url, QByteArray data, QString error);
+    void allFinished();
+    void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+
+public slots:
+    void onFinished(QByteArray data, QString error);
+
+private:
+    QStringList m_urls;
+    UpdateDownloader* m_downloader;
+    QString m_folder;
+};

@@ -1,0 +1,974 @@
+#include "updatemain.h"
+
+#include "md5check.h"
+#include "updatedownloader.h"
+#include "updatepaths.h"
+#include "updateprompt.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
+#include <QtCore/QTranslator>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+const char kDefaultMainProgram[] = "LmBoardMain";
+const char kDefaultDownloadPage[] = "https://board.vantrel.example/download.html#download";
+const qint64 kMaxClientFileBytes = 64 * 1024;
+const int kVersionTimeoutMs = 30000;
+
+bool isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+void installTranslatorOnce()
+{
+    static bool done = false;
+    if (done || !QCoreApplication::instance())
+        return;
+    done = true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral(":/resource/update.qm")))
+        QCoreApplication::installTranslator(translator);
+}
+
+QString canonicalOrEmpty(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+} // namespace
+
+UpdateMain::UpdateMain(QObject* parent)
+    : QObject(parent)
+{
+    installTranslatorOnce();
+    md5Check = new Md5Check(this);
+    downloader = new UpdateDownloader(this);
+    connect(md5Check, &Md5Check::checkProgress, this, &UpdateMain::onCheckProgress);
+    connect(md5Check, &Md5Check::checkedFinished, this, &UpdateMain::onCheckedFinished);
+    connect(downloader, &UpdateDownloader::downloadProgress, this, &UpdateMain::onDownloadProgress);
+    connect(downloader, &UpdateDownloader::finished, this, &UpdateMain::onDownFinished);
+}
+
+UpdateMain::~UpdateMain()
+{
+    md5Check->requestInterruption();
+    md5Check->wait();
+}
+
+void UpdateMain::setAppDir(const QString& dir)
+{
+    m_appDir = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+    updateDir = LmUpdatePaths::defaultWorkDir(m_appDir);
+    QDir().mkpath(QFileInfo(updateDir).absolutePath());
+
+    const QString iniPath = LmUpdatePaths::updateIniPath();
+    QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    delete settings;
+    settings = new QSettings(iniPath, QSettings::IniFormat, this);
+    settings->setIniCodec("UTF-8");
+    exeName = settings->value(QStringLiteral("exe/exeName")).toString();
+}
+
+void UpdateMain::setTimeouts(int idleTimeoutMs, int totalTimeoutMs)
+{
+    m_idleTimeoutMs = idleTimeoutMs;
+    m_totalTimeoutMs = totalTimeoutMs;
+    downloader->setTimeouts(idleTimeoutMs, totalTimeoutMs);
+}
+
+QString UpdateMain::backupDir() const
+{
+    return updateDir + QStringLiteral(".backup");
+}
+
+void UpdateMain::readUpdateSection()
+{
+    if (!settings) {
+        qWarning() << "update: no program folder set";
+        m_listsOk = false;
+        return;
+    }
+    settings->beginGroup(QStringLiteral("update"));
+    state = settings->value(QStringLiteral("need"), 0).toInt();
+    isDown = settings->value(QStringLiteral("isDown"), false).toBool();
+    downUrl = settings->value(QStringLiteral("downUrl")).toString();
+    versionTitle = settings->value(QStringLiteral("versionTitle")).toString();
+    versionContent = settings->value(QStringLiteral("versionContent")).toString();
+    versionName = settings->value(QStringLiteral("versionName")).toString();
+    addList = settings->value(QStringLiteral("add")).toList();
+    delList = settings->value(QStringLiteral("del")).toList();
+    totalSize = settings->value(QStringLiteral("total_size"), 0).toLongLong();
+    m_packageMd5 = settings->value(QStringLiteral("packageMd5")).toString();
+    if (settings->contains(QStringLiteral("updateDir"))
+        && QDir::cleanPath(settings->value(QStringLiteral("updateDir")).toString()) != updateDir)
+        qWarning() << "update: work folder of the description file ignored:"
+                   << settings->value(QStringLiteral("updateDir")).toString() << "using" << updateDir;
+    settings->endGroup();
+
+    packageFile.clear();
+    const QString packageName = QFileInfo(QUrl(downUrl, QUrl::TolerantMode).path()).fileName();
+    QString why;
+    if (!downUrl.isEmpty()) {
+        if (LmUpdatePaths::isSafeFileName(packageName, &why))
+            packageFile = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                + QLatin1Char('/') + packageName;
+        else
+            qWarning() << "update: refused package address" << downUrl << why;
+    }
+    validateLists();
+}
+
+bool UpdateMain::validateLists()
+{
+    m_refused.clear();
+    auto refuse = [this](const QString& path, const QString& why) {
+        m_refused << path + QStringLiteral(": ") + why;
+        qWarning() << "update: refused path" << path << why;
+    };
+    if (addList.size() > MaxListEntries || delList.size() > MaxListEntries)
+        refuse(QString(), QStringLiteral("too many entries"));
+    for (const QVariant& v : qAsConst(addList)) {
+        const QVariantMap entry = v.toMap();
+        const QString path = entry.value(QStringLiteral("path")).toString();
+        QString why;
+        if (LmUpdatePaths::resolveInside(m_appDir, path, &why).isEmpty()
+            || LmUpdatePaths::resolveInside(updateDir, path, &why).isEmpty()) {
+            refuse(path, why);
+            continue;
+        }
+        const QUrl url(entry.value(QStringLiteral("url")).toString(), QUrl::TolerantMode);
+        if (!isWebAddress(url))
+            refuse(path, QStringLiteral("not an http(s) address: %1").arg(url.toString()));
+        else if (entry.value(QStringLiteral("size")).toLongLong() < 0)
+            refuse(path, QStringLiteral("negative size"));
+    }
+    for (const QVariant& v : qAsConst(delList)) {
+        const QString path = v.toMap().value(QStringLiteral("path")).toString();
+        QString why;
+        if (LmUpdatePaths::resolveInside(m_appDir, path, &why).isEmpty())
+            refuse(path, why);
+    }
+    m_listsOk = m_refused.isEmpty();
+    return m_listsOk;
+}
+
+bool UpdateMain::isNeedUpdate()
+{
+    readUpdateSection();
+    if (!settings)
+        return false;
+    const bool ignored = settings->contains(QStringLiteral("update/ignoreCode"))
+        && settings->value(QStringLiteral("update/versionCode")).toInt()
+            == settings->value(QStringLiteral("update/ignoreCode")).toInt();
+    return (state == 1 || state == 2) && !ignored;
+}
+
+bool UpdateMain::isNeedMove()
+{
+    readUpdateSection();
+    if (!settings)
+        return false;
+    const bool move = settings->value(QStringLiteral("update/move"), false).toBool();
+    return (state == 1 || state == 2) && move;
+}
+
+bool UpdateMain::isDownloaded()
+{
+    if (!settings || !settings->value(QStringLiteral("update/back"), false).toBool())
+        return false;
+    if (isDown)
+        return !packageFile.isEmpty() && QFileInfo(packageFile).isFile();
+    return checkUpdateFiles();
+}
+
+QVariantMap UpdateMain::getUpdateInfo() const
+{
+    return {{QStringLiteral("ver"), versionName},
+            {QStringLiteral("content"), versionContent},
+            {QStringLiteral("state"), state}};
+}
+
+void UpdateMain::ignoreVersion()
+{
+    if (!settings)
+        return;
+    settings->setValue(QStringLiteral("update/ignoreCode"),
+                       settings->value(QStringLiteral("update/versionCode")));
+    settings->sync();
+}
+
+void UpdateMain::setNeedUpdate(bool need, bool move)
+{
+    if (!settings)
+        return;
+    settings->beginGroup(QStringLiteral("update"));
+    settings->setValue(QStringLiteral("need"), need ? 1 : 0);
+    settings->setValue(QStringLiteral("move"), move);
+    settings->setValue(QStringLiteral("back"), false);
+    settings->endGroup();
+    settings->sync();
+    qDebug() << "set update:" << false;
+}
+
+// ---- MD5 ------------------------------------------------------------------
+
+QByteArray UpdateMain::getFileMd5(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "file open error." << path;
+        return QByteArray();
+    }
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    const qint64 size = file.size();
+    qint64 done = 0;
+    while (done < size) {
+        const QByteArray block = file.read(qMin<qint64>(4096, size - done));
+        if (block.isEmpty())
+            break;
+        hash.addData(block);
+        done += block.size();
+    }
+    file.close();
+    return hash.result().toHex();
+}
+
+bool UpdateMain::checkUpdateFiles()
+{
+    if (!m_listsOk)
+        return false;
+    for (const QVariant& v : qAsConst(addList)) {
+        const QVariantMap entry = v.toMap();
+        const QString file =
+            LmUpdatePaths::resolveInside(updateDir, entry.value(QStringLiteral("path")).toString());
+        const QString expected = entry.value(QStringLiteral("md5")).toString();
+        const QFileInfo fi(file);
+        const QString digest = file.isEmpty() ? QString() : QString::fromLatin1(getFileMd5(file));
+        const bool ok = !file.isEmpty() && fi.isFile() && !fi.isSymLink() && digest == expected;
+        qDebug() << "file:" << file << ok << digest << expected;
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+void UpdateMain::onCheckProgress(qint64 bytesChecked, qint64 bytesTotal)
+{
+    emit downloadPercent(qint64(bytesTotal * 0.9 + bytesChecked * 0.1), bytesTotal);
+}
+
+void UpdateMain::onCheckedFinished(bool result)
+{
+    qDebug() << "onCheckedFinished" << result;
+    if (!m_downloadRunning)
+        return;
+    if (m_checking == PackageMode) {
+        m_downloadRunning = false;
+        if (result) {
+            setNeedUpdate(false, false);
+            emit downloadFinished(true);
+        } else {
+            qWarning() << "down update error: package digest differs" << packageFile;
+            QFile::remove(packageFile);
+            emit downloadFinished(false);
+        }
+        return;
+    }
+    if (result) {
+        m_downloadRunning = false;
+        setNeedUpdate(true, true);
+        emit downloadFinished(true);
+    } else {
+        removeDir(updateDir); // nothing of a failed download is kept or installed
+        failDownload(true);
+    }
+}
+
+// ---- Downloads -------------------------------------------------------------
+
+void UpdateMain::startDown()
+{
+    onStartDown();
+}
+
+void UpdateMain::onStartDown()
+{
+    if (m_downloadRunning)
+        return;
+    m_downloadRunning = true;
+    if (isDown) {
+        if (packageFile.isEmpty() || m_packageMd5.isEmpty()) {
+            qWarning() << "down update error: no usable package address or digest" << downUrl;
+            m_downloadRunning = false;
+            emit downloadFinished(false);
+            return;
+        }
+        qDebug() << "down file:" << packageFile;
+        makeParentDir(packageFile);
+        downloader->setMaxBytes(totalSize);
+        downloader->startDownload(downUrl, packageFile, false);
+        return;
+    }
+    if (!m_listsOk) {
+        qWarning() << "update: the update lists hold refused paths; nothing is downloaded" << m_refused;
+        failDownload(false);
+        return;
+    }
+    removeDir(updateDir);
+    downIndex = 0;
+    downBytes = 0;
+    downFiles();
+}
+
+void UpdateMain::downFiles()
+{
+    if (downIndex < addList.size()) {
+        const QVariantMap entry = addList.at(downIndex).toMap();
+        const QString target =
+            LmUpdatePaths::resolveInside(updateDir, entry.value(QStringLiteral("path")).toString());
+        if (target.isEmpty()) {
+            failDownload(false);
+            return;
+        }
+        auto* one = new UpdateDownloader(this);
+        m_fileDownloader = one;
+        connect(one, &UpdateDownloader::downloadProgress, this, &UpdateMain::onDownOneloadProgress);
+        connect(one, &UpdateDownloader::finished, this, &UpdateMain::onDownOneFinished);
+        one->setProperty("data", entry);
+        one->setMaxBytes(entry.value(QStringLiteral("size")).toLongLong());
+        one->setTimeouts(m_idleTimeoutMs, m_totalTimeoutMs);
+        makeParentDir(target);
+        qDebug() << entry.value(QStringLiteral("url")).toString() << target;
+        one->startDownload(entry.value(QStringLiteral("url")).toString(), target, false);
+        return;
+    }
+    // Everything fetched: verify on the worker thread before anything counts
+    // as ready.
+    QVector<Md5Check::Job> jobs;
+    for (const QVariant& v : qAsConst(addList)) {
+        const QVariantMap entry = v.toMap();
+        jobs.append({LmUpdatePaths::resolveInside(updateDir, entry.value(QStringLiteral("path")).toString()),
+                     entry.value(QStringLiteral("md5")).toString()});
+    }
+    m_checking = FileMode;
+    md5Check->wait();
+    md5Check->setJobs(jobs);
+    md5Check->start();
+}
+
+void UpdateMain::onDownOneloadProgress(qint64 bytesReceived, qint64 /*bytesTotal*/)
+{
+    emit downloadPercent(downBytes + bytesReceived, qint64(totalSize * 0.1 + totalSize));
+}
+
+void UpdateMain::onDownOneFinished(QByteArray /*data*/, QString error)
+{
+    QObject* one = sender();
+    const QVariantMap entry = one ? one->property("data").toMap() : QVariantMap();
+    if (one)
+        one->deleteLater();
+    if (!m_downloadRunning)
+        return;
+    if (!error.isEmpty()) {
+        qWarning() << "download failed:" << entry.value(QStringLiteral("url")).toString() << error;
+        failDownload(false);
+        return;
+    }
+    ++downIndex;
+    downBytes += entry.value(QStringLiteral("size")).toLongLong();
+    downFiles();
+}
+
+void UpdateMain::failDownload(bool verification)
+{
+    m_downloadRunning = false;
+    emit downloadFinished(false);
+    qWarning() << "failed";
+    LmUpdatePrompt::instance()->showMessage(
+        LmUpdatePrompt::Critical, tr("error"),
+        tr("The upgrade failed, please go to the official website to download again"), tr("OK"));
+    if (verification)
+        LmUpdatePrompt::instance()->openUrl(downloadPage());
+}
+
+void UpdateMain::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
+{
+    emit downloadPercent(bytesReceived, bytesTotal);
+}
+
+void UpdateMain::onDownFinished(QByteArray /*data*/, QString error)
+{
+    qDebug() << "down finished:" << error;
+    if (!m_downloadRunning)
+        return;
+    if (!error.isEmpty()) {
+        qWarning() << "down update error:" << error;
+        m_downloadRunning = false;
+        emit downloadFinished(false);
+        return;
+    }
+    m_checking = PackageMode;
+    md5Check->wait();
+    md5Check->setFile(packageFile, m_packageMd5);
+    md5Check->start();
+}
+
+void UpdateMain::onCancelDown()
+{
+    downloader->abortDownload();
+    if (m_fileDownloader)
+        m_fileDownloader->abortDownload();
+    if (md5Check->isRunning())
+        md5Check->requestInterruption();
+}
+
+void UpdateMain::onFinishedDown()
+{
+}
+
+QUrl UpdateMain::downloadPage() const
+{
+    const QUrl page(settings ? settings->value(QStringLiteral("exe/downloadPage")).toString() : QString());
+    return isWebAddress(page) ? page : QUrl(QString::fromLatin1(kDefaultDownloadPage));
+}
+
+// ---- Install ---------------------------------------------------------------
+
+bool UpdateMain::isUpdaterItself(const QString& path) const
+{
+    return path == QLatin1String("update.exe") || path == QLatin1String("update");
+}
+
+void UpdateMain::makeParentDir(const QString& path)
+{
+    const QDir dir = QFileInfo(path).absoluteDir();
+    if (!dir.exists())
+        QDir().mkpath(dir.absolutePath());
+}
+
+bool UpdateMain::removeDir(const QString& path)
+{
+    const QFileInfo root(path);
+    if (root.isSymLink())
+        return QFile::remove(path); // the link goes, never what it points to
+    if (!root.isDir())
+        return true;
+    QStringList dirs{path};
+    for (int i = 0; i < dirs.size(); ++i) {
+        const QDir dir(dirs.at(i));
+        const QFileInfoList entries = dir.entryInfoList(
+            QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo& fi : entries) {
+            if (fi.isDir() && !fi.isSymLink()) {
+                dirs.append(fi.filePath());
+            } else if (!QFile::remove(fi.filePath())) {
+                return false;
+            }
+        }
+    }
+    for (int i = dirs.size() - 1; i >= 0; --i) {
+        if (!QDir().rmdir(dirs.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool UpdateMain::deleteFiles()
+{
+    bool flag = true;
+    for (const QVariant& v : qAsConst(delList)) {
+        const QString path = v.toMap().value(QStringLiteral("path")).toString();
+        if (isUpdaterItself(path))
+            continue;
+        QString why;
+        const QString full = LmUpdatePaths::resolveInside(m_appDir, path, &why);
+        if (full.isEmpty()) {
+            qWarning() << "update: refused path" << path << why;
+            flag = false;
+            continue;
+        }
+        const QFileInfo fi(full);
+        if (fi.exists()) {
+            // Kept aside until the install has succeeded.
+            const QString backup = backupDir() + QLatin1Char('/') + path;
+            makeParentDir(backup);
+            if (QDir().rename(full, backup)) {
+                m_journal.append({full, backup, false});
+            } else if (fi.isDir() ? removeDir(full) : QFile::remove(full)) {
+                qWarning() << "update: removed without a copy to restore:" << full;
+            } else {
+                flag = false;
+            }
+        }
+        qDebug() << "file:" << full << flag;
+    }
+    return true;
+}
+
+bool UpdateMain::moveUpdateFiles()
+{
+    bool flag = true;
+    for (const QVariant& v : qAsConst(addList)) {
+        const QVariantMap entry = v.toMap();
+        const QString path = entry.value(QStringLiteral("path")).toString();
+        if (isUpdaterItself(path))
+            continue;
+        QString why;
+        const QString source = LmUpdatePaths::resolveInside(updateDir, path, &why);
+        const QString target = LmUpdatePaths::resolveInside(m_appDir, path, &why);
+        if (source.isEmpty() || target.isEmpty()) {
+            qWarning() << "update: refused path" << path << why;
+            return false;
+        }
+        // Create missing folders one by one, so a rollback can remove them.
+        QStringList missing;
+        for (QString d = QFileInfo(target).absolutePath();
+             d.startsWith(m_appDir + QLatin1Char('/')) && !QFileInfo(d).exists();
+             d = QFileInfo(d).absolutePath())
+            missing.prepend(d);
+        for (const QString& m : qAsConst(missing)) {
+            if (!QDir().mkdir(m)) {
+                qWarning() << "update: cannot create folder" << m;
+                return false;
+            }
+            m_createdDirs.append(m);
+        }
+        const QFileInfo old(target);
+        QString backup;
+        if (old.exists() || old.isSymLink()) {
+            if (old.isDir() && !old.isSymLink()) {
+                qWarning() << "update: a folder is in the way of" << target;
+                return false;
+            }
+            backup = backupDir() + QLatin1Char('/') + path;
+            makeParentDir(backup);
+            QFile::remove(backup);
+            if (!QFile::rename(target, backup)) {
+                qWarning() << "update: cannot set aside" << target;
+                return false;
+            }
+        }
+        m_journal.append({target, backup, false});
+        flag = QFile::rename(source, target);
+        // A replaced file keeps its permissions (a program stays executable).
+        if (flag && !backup.isEmpty())
+            QFile::setPermissions(target, QFile::permissions(backup));
+        qDebug() << "source:" << source << "dest:" << target << flag;
+        if (!flag)
+            return false;
+        m_journal.last().installed = true;
+    }
+    return true;
+}
+
+void UpdateMain::rollback()
+{
+    qWarning() << "update: restoring the previous files";
+    for (int i = m_journal.size() - 1; i >= 0; --i) {
+        const JournalEntry& e = m_journal.at(i);
+        if (e.installed)
+            QFile::remove(e.target);
+        if (!e.backup.isEmpty()) {
+            makeParentDir(e.target);
+            if (!QDir().rename(e.backup, e.target))
+                qCritical() << "update: cannot restore" << e.target << "from" << e.backup;
+        }
+    }
+    for (int i = m_createdDirs.size() - 1; i >= 0; --i)
+        QDir().rmdir(m_createdDirs.at(i));
+    m_journal.clear();
+    m_createdDirs.clear();
+}
+
+bool UpdateMain::installUpdate()
+{
+    if (!m_listsOk) {
+        qWarning() << "update: the update lists hold refused paths; nothing is installed" << m_refused;
+        return false;
+    }
+    // Staged files are verified again right before they are installed.
+    if (!checkUpdateFiles()) {
+        qWarning() << "update: the downloaded files are missing or differ; nothing is installed";
+        return false;
+    }
+    terminateMainPrograms();
+
+    m_journal.clear();
+    m_createdDirs.clear();
+    if (!removeDir(backupDir())) {
+        qWarning() << "update: cannot empty" << backupDir();
+        return false;
+    }
+    if (!(deleteFiles() && moveUpdateFiles())) {
+        rollback();
+        removeDir(backupDir());
+        return false;
+    }
+    m_journal.clear();
+    m_createdDirs.clear();
+    removeDir(backupDir());
+    removeDir(updateDir);
+    return true;
+}
+
+void UpdateMain::startUpdate()
+{
+    if (installUpdate()) {
+        setNeedUpdate(false, false);
+        restartMainProgram();
+        return;
+    }
+    qWarning() << "failed";
+    LmUpdatePrompt::instance()->showMessage(
+        LmUpdatePrompt::Critical, tr("error"),
+        tr("The upgrade failed, please go to the official website to download again"), tr("OK"));
+}
+
+void UpdateMain::startInstall()
+{
+    if (isDown) {
+        runPackage(packageFile);
+        return;
+    }
+    // No elevation is needed for a per-user installation: install here.
+    startUpdate();
+}
+
+void UpdateMain::runPackage(const QString& file)
+{
+    if (file.isEmpty() || m_packageMd5.isEmpty()
+        || QString::fromLatin1(getFileMd5(file)) != m_packageMd5) {
+        qWarning() << "failed: the package is missing or its digest differs; not started" << file;
+        return;
+    }
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    qint64 pid = 0;
+    const bool ok = QProcess::startDetached(file, {}, QFileInfo(file).absolutePath(), &pid);
+    qDebug() << "run package" << file << ok << pid;
+}
+
+QString UpdateMain::mainProgramPath() const
+{
+    QString name = exeName;
+    QString why;
+    if (name.isEmpty() || !LmUpdatePaths::isSafeFileName(name, &why)) {
+        if (!name.isEmpty())
+            qWarning() << "update: refused program name" << name << why;
+        name = QString::fromLatin1(kDefaultMainProgram);
+    }
+    return m_appDir + QLatin1Char('/') + name;
+}
+
+QStringList UpdateMain::restartArguments() const
+{
+    QFile client(m_appDir + QStringLiteral("/.client"));
+    if (!client.exists() || QFileInfo(client).isSymLink())
+        return {};
+    if (client.size() > kMaxClientFileBytes) {
+        qWarning() << "update: .client too large; the board starts without parameters";
+        return {};
+    }
+    if (!client.open(QIODevice::ReadOnly))
+        return {};
+    return QProcess::splitCommand(QString::fromUtf8(client.readAll()).trimmed());
+}
+
+qint64 UpdateMain::restartMainProgram()
+{
+    const QString program = mainProgramPath();
+    const QFileInfo fi(program);
+    if (!fi.isFile() || fi.isSymLink() || !fi.isExecutable()) {
+        qWarning() << "update: cannot start" << program;
+        return 0;
+    }
+    qint64 pid = 0;
+    const QStringList args = restartArguments();
+    const bool ok = QProcess::startDetached(program, args, m_appDir, &pid);
+    qDebug() << "restart" << program << args << ok << pid;
+    return ok ? pid : 0;
+}
+
+QList<qint64> UpdateMain::runningMainPrograms() const
+{
+    QList<qint64> found;
+    const QString program = canonicalOrEmpty(mainProgramPath());
+    if (program.isEmpty())
+        return found;
+    const qint64 self = QCoreApplication::applicationPid();
+    const uint uid = ::getuid();
+    const QDir proc(QStringLiteral("/proc"));
+    const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& e : entries) {
+        bool isPid = false;
+        const qint64 pid = e.toLongLong(&isPid);
+        if (!isPid || pid == self)
+            continue;
+        const QString base = QStringLiteral("/proc/") + e;
+        if (QFileInfo(base).ownerId() != uid)
+            continue;
+        bool match = QFile::symLinkTarget(base + QStringLiteral("/exe")) == program;
+        if (!match) {
+            // A script runs under its interpreter: look at its first arguments.
+            QFile cmd(base + QStringLiteral("/cmdline"));
+            if (cmd.open(QIODevice::ReadOnly)) {
+                const QList<QByteArray> argv = cmd.read(8192).split('\0');
+                for (int i = 0; i < qMin(2, argv.size()) && !match; ++i) {
+                    const QString arg = QString::fromLocal8Bit(argv.at(i));
+                    match = !arg.isEmpty() && arg.startsWith(QLatin1Char('/'))
+                        && canonicalOrEmpty(arg) == program;
+                }
+            }
+        }
+        if (match)
+            found.append(pid);
+    }
+    return found;
+}
+
+void UpdateMain::terminateMainPrograms()
+{
+    for (int attempt = 0;; ++attempt) {
+        const QList<qint64> pids = runningMainPrograms();
+        if (pids.isEmpty() || attempt >= 10)
+            break;
+        // Ask politely first; insist in the later attempts.
+        for (qint64 pid : pids)
+            ::kill(pid_t(pid), attempt < 5 ? SIGTERM : SIGKILL);
+        qDebug() << "ended processes" << pids;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 200)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 200 - int(timer.elapsed()));
+    }
+}
+
+// ---- Server reply ------------------------------------------------------------
+
+bool UpdateMain::requestVersion(const QUrl& url)
+{
+    if (!isWebAddress(url)) {
+        qWarning() << "update: refused version address" << url;
+        return false;
+    }
+    if (!m_versionManager)
+        m_versionManager = new QNetworkAccessManager(this);
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = m_versionManager->get(request);
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, &QNetworkReply::abort);
+    timer->start(m_totalTimeoutMs > 0 ? qMin(m_totalTimeoutMs, kVersionTimeoutMs) : kVersionTimeoutMs);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > MaxReplyBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, &UpdateMain::onGetNewUpdate);
+    return true;
+}
+
+bool UpdateMain::parseReply(const QByteArray& data, QJsonObject* object, QJsonArray* array, QString* error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError || doc.isNull()) {
+        if (error)
+            *error = tr("Connect to the server failed");
+        return false;
+    }
+    if (doc.isArray()) {
+        if (array)
+            *array = doc.array();
+        return true;
+    }
+    const QJsonObject obj = doc.object();
+    if (obj.contains(QStringLiteral("errorcode")) && obj.value(QStringLiteral("errorcode")).toInt(0) != 0) {
+        if (error) {
+            *error = obj.value(QStringLiteral("errormsg")).toString();
+            if (error->isEmpty())
+                *error = tr("Connect to the server failed");
+        }
+        return false;
+    }
+    if (object)
+        *object = obj;
+    return true;
+}
+
+void UpdateMain::onGetNewUpdate()
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply)
+        return;
+    handleVersionReply(reply);
+    reply->deleteLater();
+}
+
+void UpdateMain::compareFiles(const QVariantMap& tree, const QString& keyDir, int depth, bool* ok)
+{
+    if (depth > MaxTreeDepth) {
+        qWarning() << "update: file tree of the reply too deep";
+        *ok = false;
+        return;
+    }
+    for (auto it = tree.constBegin(); it != tree.constEnd() && *ok; ++it) {
+        const QString& name = it.key();
+        if (!keyDir.isEmpty() && name == QLatin1String("keyDir"))
+            continue; // the walk's own key in a sub-tree
+        if (it.value().type() != QVariant::Map)
+            continue;
+        const QVariantMap item = it.value().toMap();
+        const bool isDir = item.value(QStringLiteral("is_dir")).toInt() == 1;
+        const int action = item.value(QStringLiteral("action")).toInt();
+        if (!isDir && action != 1 && action != 2 && action != 3)
+            continue;
+        QString why;
+        if (!LmUpdatePaths::isSafeFileName(name, &why)) {
+            qWarning() << "update: refused name in the reply" << name << why;
+            *ok = false;
+            return;
+        }
+        const QString path = keyDir.isEmpty() ? name : keyDir + QLatin1Char('/') + name;
+        if (addList.size() + delList.size() >= MaxListEntries) {
+            qWarning() << "update: too many entries in the reply";
+            *ok = false;
+            return;
+        }
+        if (isDir) {
+            if (action == 2)
+                delList.append(QVariantMap{{QStringLiteral("path"), path}});
+            else
+                compareFiles(item.value(QStringLiteral("compare")).toMap(), path, depth + 1, ok);
+        } else if (action == 1 || action == 3) {
+            addList.append(QVariantMap{{QStringLiteral("url"), fileRoot + path},
+                                       {QStringLiteral("path"), path},
+                                       {QStringLiteral("md5"), item.value(QStringLiteral("md5"))},
+                                       {QStringLiteral("size"), item.value(QStringLiteral("size")).toLongLong()}});
+        } else {
+            delList.append(QVariantMap{{QStringLiteral("path"), path}});
+        }
+    }
+}
+
+void UpdateMain::handleVersionReply(QNetworkReply* reply)
+{
+    qDebug() << "onGetNewUpdate";
+    auto fail = [this](const QString& why) {
+        qWarning() << "update: version reply refused:" << why;
+        state = 0;
+        emit checkState(0, versionName, versionContent);
+    };
+    if (reply->error() != QNetworkReply::NoError) {
+        fail(reply->errorString());
+        return;
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 200) {
+        fail(QStringLiteral("HTTP status %1").arg(status));
+        return;
+    }
+    const QByteArray data = reply->read(MaxReplyBytes + 1);
+    if (data.size() > MaxReplyBytes) {
+        fail(QStringLiteral("reply too large"));
+        return;
+    }
+    qDebug() << "onGetUpdate" << data.left(4096);
+    QJsonObject obj;
+    QString error;
+    if (!parseReply(data, &obj, nullptr, &error)) {
+        fail(error);
+        return;
+    }
+    if (!settings) {
+        fail(QStringLiteral("no program folder set"));
+        return;
+    }
+
+    const QString newName = obj.value(QStringLiteral("version_name")).toString();
+    const int min = obj.value(QStringLiteral("version_min_code")).toInt();
+    const int code = obj.value(QStringLiteral("version_code")).toInt();
+    const QString newRoot = obj.value(QStringLiteral("url_file_root")).toString();
+    const QString newDownUrl = obj.value(QStringLiteral("url_package_root")).toString()
+        + obj.value(QStringLiteral("package_name")).toString();
+    const QString newContent = obj.value(QStringLiteral("version_content")).toString();
+    const bool newIsDown = currentCode < obj.value(QStringLiteral("version_min_incremental_code")).toInt();
+
+    fileRoot = newRoot;
+    addList.clear();
+    delList.clear();
+    bool ok = true;
+    compareFiles(obj.value(QStringLiteral("compare")).toObject().toVariantMap(), QString(), 0, &ok);
+    if (ok && !newIsDown && !addList.isEmpty() && !isWebAddress(QUrl(newRoot, QUrl::TolerantMode))) {
+        qWarning() << "update: file address root is not http(s):" << newRoot;
+        ok = false;
+    }
+    if (ok && newIsDown) {
+        const QUrl url(newDownUrl, QUrl::TolerantMode);
+        QString why;
+        if (!isWebAddress(url) || !LmUpdatePaths::isSafeFileName(QFileInfo(url.path()).fileName(), &why)) {
+            qWarning() << "update: package address refused:" << newDownUrl << why;
+            ok = false;
+        }
+    }
+    if (ok && !validateLists())
+        ok = false;
+    if (!ok) {
+        addList.clear();
+        delList.clear();
+        fail(QStringLiteral("unsafe or malformed file tree"));
+        return;
+    }
+
+    versionName = newName;
+    versionTitle = newName;
+    versionContent = newContent;
+    downUrl = newDownUrl;
+    isDown = newIsDown;
+    state = currentCode < min ? 2 : (currentCode < code ? 1 : 0);
+
+    settings->beginGroup(QStringLiteral("update"));
+    settings->setValue(QStringLiteral("isDown"), isDown);
+    settings->setValue(QStringLiteral("need"), state);
+    settings->setValue(QStringLiteral("downUrl"), downUrl);
+    settings->setValue(QStringLiteral("versionName"), versionName);
+    settings->setValue(QStringLiteral("versionTitle"), versionTitle);
+    settings->setValue(QStringLiteral("versionContent"), versionContent);
+    settings->setValue(QStringLiteral("versionCode"), code);
+    settings->setValue(QStringLiteral("add"), addList);
+    settings->setValue(QStringLiteral("del"), delList);
+    settings->setValue(QStringLiteral("updateDir"), updateDir);
+    settings->setValue(QStringLiteral("packageMd5"), obj.value(QStringLiteral("package_md5")).toString());
+    if (isDown && obj.contains(QStringLiteral("package_size")))
+        settings->setValue(QStringLiteral("total_size"), obj.value(QStringLiteral("package_size")).toVariant().toLongLong());
+    else
+        settings->setValue(QStringLiteral("total_size"), obj.value(QStringLiteral("total_size")).toVariant().toLongLong());
+    if (settings->contains(QStringLiteral("ignoreCode"))
+        && settings->value(QStringLiteral("ignoreCode")).toInt() == settings->value(QStringLiteral("versionCode")).toInt()
+        && state != 2)
+        settings->setValue(QStringLiteral("need"), 0);
+    settings->endGroup();
+    settings->sync();
+    qDebug() << "add" << addList << "del" << delList;
+    emit checkState(state, versionName, versionContent);
+}

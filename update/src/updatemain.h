@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QVariant>
+#include <QtCore/QVector>
+
+class Md5Check;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSettings;
+class UpdateDownloader;
+
+// The updater's controller: reads and writes the update description file,
+// downloads and verifies the update, installs it and restarts the board.
+//
+// Every path of the file's "add" and "del" lists must be a plain relative
+// path inside the program folder; a list holding any other path is refused
+// as a whole and nothing is downloaded or installed. The work folder is
+// always derived from the program folder, the started program always lies
+// in the program folder.
+class UpdateMain : public QObject
+{
+    Q_OBJECT
+public:
+    enum Mode { FileMode, PackageMode };
+
+    explicit UpdateMain(QObject* parent = nullptr);
+    ~UpdateMain() override;
+
+    void setAppDir(const QString& dir);
+    QString appDir() const { return m_appDir; }
+    QString workDir() const { return updateDir; }
+    QString packagePath() const { return packageFile; }
+
+    bool isNeedUpdate();
+    bool isNeedMove();
+    bool isDownloaded();
+    bool isForceUpdate() const { return state == 2; }
+    QVariantMap getUpdateInfo() const;
+    void ignoreVersion();
+    void setNeedUpdate(bool need, bool move);
+
+    // Install (Ready to install): ends the running board, deletes and moves
+    // files, restarts the board. installUpdate() does the file work and
+    // answers whether it succeeded; on failure nothing is left changed.
+    void startUpdate();
+    bool installUpdate();
+    void startInstall();
+    void startDown();
+    bool checkUpdateFiles();
+    QByteArray getFileMd5(const QString& path);
+    bool deleteFiles();
+    bool moveUpdateFiles();
+    void runPackage(const QString& file);
+    static bool removeDir(const QString& path);
+    static void makeParentDir(const QString& path);
+
+    // The board program that is ended and started again, and its arguments
+    // (from the program folder's ".client").
+    QString mainProgramPath() const;
+    QStringList restartArguments() const;
+    // Process ids of running board programs of this user (never our own).
+    QList<qint64> runningMainPrograms() const;
+    // Starts the board program; the process id or 0.
+    qint64 restartMainProgram();
+
+    // Asks the update server for the latest version; the answer is read by
+    // onGetNewUpdate. currentCode is the installed version's code.
+    bool requestVersion(const QUrl& url);
+    void setCurrentCode(int code) { currentCode = code; }
+    bool parseReply(const QByteArray& data, QJsonObject* object, QJsonArray* array, QString* error);
+    // Reads a version reply (as onGetNewUpdate does with its sender).
+    void handleVersionReply(QNetworkReply* reply);
+
+    // Bounds of downloads and replies.
+    void setTimeouts(int idleTimeoutMs, int totalTimeoutMs);
+    static constexpr qint64 MaxReplyBytes = 8 * 1024 * 1024;
+    static constexpr int MaxListEntries = 100000;
+    static constexpr int MaxTreeDepth = 64;
+
+    // Entries refused by the last read of the lists ("path: reason").
+    QStringList refusedEntries() const { return m_refused; }
+    QVariantList addEntries() const { return addList; }
+    QVariantList delEntries() const { return delList; }
+    QUrl downloadPage() const;
+
+signals:
+    void checkState(int state, QString versionName, QString versionContent);
+    void downloadPercent(qint64 current, qint64 total);
+    void downloadFinished(bool isSuccessed);
+
+public slots:
+    void onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void onCheckProgress(qint64 bytesChecked, qint64 bytesTotal);
+    void onDownOneloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void onDownOneFinished(QByteArray data, QString error);
+    void onCheckedFinished(bool result);
+    void onDownFinished(QByteArray data, QString error);
+    void onGetNewUpdate();
+    void onStartDown();
+    void onCancelDown();
+    void onFinishedDown();
+
+private:
+    void readUpdateSection();
+    bool validateLists();
+    void downFiles();
+    void failDownload(bool verification);
+    void compareFiles(const QVariantMap& tree, const QString& keyDir, int depth, bool* ok);
+    void terminateMainPrograms();
+    QString ownFileName() const;
+    bool isUpdaterItself(const QString& path) const;
+
+    Md5Check* md5Check = nullptr;
+    UpdateDownloader* downloader = nullptr;
+    int state = 0;
+    int currentCode = 0;
+    bool isDown = false;
+    QString downUrl, versionTitle, versionContent, versionName;
+    QString exeName;
+    QString packageFile;
+    QString m_appDir;
+    QVariantList addList, delList;
+    QString fileRoot;
+    qint64 totalSize = 0;
+    QString updateDir;
+    int downIndex = 0;
+    qint64 downBytes = 0;
+    QSettings* settings = nullptr;
+
+    QStringList m_refused;
+    bool m_listsOk = true;
+    QString m_packageMd5;
+    Mode m_checking = FileMode;
+    bool m_downloadRunning = false;
+    int m_idleTimeoutMs = 0;
+    int m_totalTimeoutMs = 0;
+    QPointer<UpdateDownloader> m_fileDownloader;
+    struct JournalEntry
+    {
+        QString target;  // the path in the program folder
+        QString backup;  // where its previous content went (empty: none)
+        bool installed;  // target now holds a new file
+    };
+    QVector<JournalEntry> m_journal;
+    QStringList m_createdDirs;
+    QString backupDir() const;
+    void rollback();
+    QNetworkAccessManager* m_versionManager = nullptr;
+};

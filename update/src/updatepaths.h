@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtCore/QString>
+
+// Where the updater keeps its files, and the checks every path from the
+// update description file or the update server passes before it is used.
+class LmUpdatePaths
+{
+public:
+    // The board's writable data folder: $LMBOARD_DATA_DIR, else the main
+    // program's application data folder.
+    static QString dataDir();
+    // The update description file, the log register and the log folder.
+    static QString updateIniPath();
+    static QString uploadIniPath();
+    static QString logDir();
+    // The work folder of an installation: one per program folder, named by
+    // the Base64 of its path without "=", "-", "+" and "/".
+    static QString workDirName(const QString& appDir);
+    static QString defaultWorkDir(const QString& appDir);
+
+    // A relative path with "/" between non-empty segments, none of them "."
+    // or "..", without backslash, drive, root, control characters or
+    // ":" before the first "/". why receives the reason of a refusal.
+    static bool isSafeRelativePath(const QString& path, QString* why = nullptr);
+    // A file name (one segment) for a download target.
+    static bool isSafeFileName(const QString& name, QString* why = nullptr);
+    // base + "/" + rel when rel is safe and no existing part of the path
+    // below base (the last part included) is a symbolic link; else empty.
+    static QString resolveInside(const QString& base, const QString& rel, QString* why = nullptr);
+};
