@@ -35,11 +35,14 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${LM_BIN_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${LM_BIN_DIR})
 file(MAKE_DIRECTORY ${LM_PLUGIN_DIR})
 
-# ccache, told that precompiled headers and __DATE__ are fine.
+# ccache, told that precompiled headers and __DATE__ are fine, and that paths
+# below the source folder are relative, so another checkout of the same tree
+# (CI's fresh clone) still hits the cache.
 find_program(LM_CCACHE ccache)
 if(LM_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER /usr/bin/env
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
       ${LM_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()

@@ -156,7 +156,9 @@ void TstUpdateCore::md5Worker()
     if (progressSignals)
         QCOMPARE(progress.last().at(0).toLongLong(), qint64(size));
 
-    // A missing file is a failed check.
+    // A missing file is a failed check. The finished signal comes from the
+    // worker before its run() returns: let the thread end before reuse.
+    QVERIFY(check.wait(10000));
     check.setFile(dir.filePath(QStringLiteral("missing")), md5);
     check.start();
     QVERIFY(done.wait(10000));

@@ -1,0 +1,74 @@
+#ifndef LMCOREGRAPHICSSCENE_H
+#define LMCOREGRAPHICSSCENE_H
+
+#include "LmGraphicsCoreGlobal.h"
+#include "LmItem.h"
+
+#include <QGraphicsScene>
+#include <QScopedPointer>
+
+class LmGraphicsView;
+class LmObjectCore;
+class LmCoreGraphicsScenePrivate;
+
+// The Qt scene of a board page, as the plug-ins see it: its view, its modified
+// state, its stylus and its per-page cores. Its identity is the page id (LmItem).
+class LMGRAPHICSCORE_EXPORT LmCoreGraphicsScene : public QGraphicsScene, public LmItem
+{
+    Q_OBJECT
+    Q_INTERFACES(LmItem)
+public:
+    explicit LmCoreGraphicsScene(QObject* parent = nullptr);
+    ~LmCoreGraphicsScene() override;
+
+    LmGraphicsView* getView() const;
+    void setView(LmGraphicsView* view);
+
+    // The page changed since it was last written (setModified(false)).
+    bool isModified() const;
+    void setModified(bool modified);
+
+    // The stylus under which pointer input goes to the cores that support it.
+    void setStylus(int stylus);
+    int stylus() const;
+
+    // Board items enter and leave pages through these (hiding Qt's non-virtual ones).
+    virtual void addItem(QGraphicsItem* item);
+    // Takes the item off the page; with deleteItem the item is also deleted.
+    virtual void removeItem(QGraphicsItem* item, bool deleteItem = false);
+    // Removes every board item of the page; with undo as one undo step on the view.
+    virtual void clearItems(bool undo);
+    // Refreshes the selection frame or the selected item's handles.
+    virtual void updateSelectionFrame();
+
+    // Cores registered with the page (LmObjectCore::currentSceneChanged), in
+    // "objectCoreOrder" order (stable).
+    QList<LmObjectCore*> objectCores() const;
+    LmObjectCore* objectCore(const QString& exportName) const;
+    LmObjectCore* coreForItemType(int type) const;
+    LmObjectCore* coreForStylus(int stylus) const;
+    void registerObjectCore(LmObjectCore* core);
+    void unregisterObjectCore(LmObjectCore* core);
+
+    // Board items of the page: top-level items that are board items.
+    QList<QGraphicsItem*> boardItems(Qt::SortOrder order = Qt::DescendingOrder) const;
+    static bool isBoardItem(const QGraphicsItem* item);
+    static bool isHelperItem(const QGraphicsItem* item);
+
+    QString exportName() const override;
+
+signals:
+    void sigModifiedChanged(bool modified);
+    void sigItemAdded(QGraphicsItem* item);
+    void sigItemRemoved(QGraphicsItem* item);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    QScopedPointer<LmCoreGraphicsScenePrivate> d_core;
+};
+
+#endif // LMCOREGRAPHICSSCENE_H

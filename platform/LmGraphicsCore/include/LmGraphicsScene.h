@@ -1,0 +1,107 @@
+#ifndef LMGRAPHICSSCENE_H
+#define LMGRAPHICSSCENE_H
+
+#include "LmCoreGraphicsScene.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+
+class QDomDocument;
+class QDomElement;
+class QPainter;
+class LmSelectionFrame;
+class LmGraphicsScenePrivate;
+
+// One board page: identity, view state, background, the cores of the plug-ins,
+// page XML, thumbnails and the selection frame.
+//
+// Page XML written into the root element the caller gives:
+//   <page id=".." width=".." height=".." />      page identity and size
+//   <transform> centerX centerY zoom h v viewSceneRect </transform>
+//   <back> color pix </back>                     pix: "/res/<name>" or empty
+//   <effect> record (JSON) order (JSON array) </effect>
+//   one element per core, named by LmObjectCore::exportName(), attribute
+//   "objectCoreOrder"; sections of cores that are not loaded are kept and
+//   written back unchanged.
+class LMGRAPHICSCORE_EXPORT LmGraphicsScene : public LmCoreGraphicsScene
+{
+    Q_OBJECT
+public:
+    class LMGRAPHICSCORE_EXPORT SceneViewState
+    {
+    public:
+        SceneViewState();
+        QPointF lastSceneCenter() const { return m_center; }
+        void setLastSceneCenter(const QPointF& p) { m_center = p; m_valid = true; }
+        double zoomFactor() const { return m_zoom; }
+        void setZoomFactor(double z) { m_zoom = z; m_valid = true; }
+        int horizontalPosition() const { return m_h; }
+        void setHorizontalPosition(int h) { m_h = h; m_valid = true; }
+        int verticalPosition() const { return m_v; }
+        void setVerticalPostition(int v) { m_v = v; m_valid = true; }
+        void setVerticalPosition(int v) { setVerticalPostition(v); }
+        QRectF viewSceneRect() const { return m_rect; }
+        void setViewSceneRect(const QRectF& r) { m_rect = r; m_valid = true; }
+        bool isValid() const { return m_valid; }
+        bool operator==(const SceneViewState& o) const;
+    private:
+        QPointF m_center;
+        double m_zoom = 1.0;
+        int m_h = 0;
+        int m_v = 0;
+        QRectF m_rect;
+        bool m_valid = false;
+    };
+
+    explicit LmGraphicsScene(QObject* parent = nullptr);
+    ~LmGraphicsScene() override;
+
+    SceneViewState viewState() const;
+    void setViewState(const SceneViewState& state);
+
+    void setBackColor(const QColor& color);
+    QColor getBackColor() const;
+    // Absolute path of the background picture, empty for none.
+    void setBackPixPath(const QString& path);
+    QString getBackPixPath() const;
+
+    // The document area of the page, centred on (0, 0).
+    QRectF normalizedSceneRect() const;
+    void setDocumentSize(const QSize& size);
+
+    bool exportXmlScene(QDomDocument* doc, QDomElement* root, const QString& resourceFolder);
+    bool importXmlScene(QDomDocument* doc, QDomElement* root, const QString& resourceFolder);
+    // Resource names (file names inside "res") used by the page: background first,
+    // then every core's list; each once.
+    QStringList getSceneAllResources() const;
+    // Draws the page (background and items, no handles) into target.
+    void renderSceneThumb(QPainter* painter, const QRectF& target);
+    QImage renderThumbImage(const QSize& size);
+
+    void removeItem(QGraphicsItem* item, bool deleteItem = false) override;
+    void addItem(QGraphicsItem* item) override;
+    void clearItems(bool undo) override;
+    void updateSelectionFrame() override;
+    LmSelectionFrame* selectionFrame() const;
+
+    // Z order: destination 0 bottom, 1 one step down, 2 top, 3 one step up.
+    void changeZLevelTo(QGraphicsItem* item, int destination, bool undo);
+    // Board items of the page in the order they entered it.
+    QList<QGraphicsItem*> getFastAccessItems() const;
+
+    // Copy and paste of items through their copy XML.
+    QString copyItemsXml(const QList<QGraphicsItem*>& items, const QString& resDir = QString());
+    QList<QGraphicsItem*> pasteItemsXml(const QString& xml, const QPointF& offset, bool undo);
+
+    void setIsActivitie(bool on);
+    bool isActivitie() const;
+
+protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    QScopedPointer<LmGraphicsScenePrivate> d_page;
+};
+
+#endif // LMGRAPHICSSCENE_H

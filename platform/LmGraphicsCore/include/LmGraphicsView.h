@@ -1,0 +1,162 @@
+#ifndef LMGRAPHICSVIEW_H
+#define LMGRAPHICSVIEW_H
+
+#include "LmGraphicsCoreGlobal.h"
+
+#include <QGraphicsView>
+#include <QPixmap>
+#include <QScopedPointer>
+#include <functional>
+
+class QUndoCommand;
+class QUndoStack;
+class LmCoreInterface;
+class LmGraphicsScene;
+class LmItem;
+class LmPropertyBase;
+class LmUndoCommand;
+class ILmAnimation;
+class LmResourcesManagerService;
+class LmGraphicsViewPrivate;
+
+// The board view: its list of pages, the active page, the undo stack, the stylus,
+// page thumbnails, the property panels and the hooks of the animation plug-in.
+//
+// Plug-in interfaces handed over with addCoreInterface get addScene for every page
+// that exists and every page added later, setCurrentScene whenever another page
+// becomes active, and removeScene before a page is destroyed.
+class LMGRAPHICSCORE_EXPORT LmGraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit LmGraphicsView(QWidget* parent = nullptr);
+    ~LmGraphicsView() override;
+
+    // --- plug-in interfaces
+    void addCoreInterface(LmCoreInterface* iface);
+    void removeCoreInterface(LmCoreInterface* iface);
+    QList<LmCoreInterface*> coreInterfaces() const;
+
+    // --- pages
+    // A new page scene owned by the view, with the document size and the view's
+    // background; it is not in the page list until addScene.
+    LmGraphicsScene* createScene();
+    // Puts a page into the list at index (-1: at the end) and tells the interfaces;
+    // with activate it becomes the active page. Answers false for a page already listed.
+    bool addScene(LmGraphicsScene* scene, int index = -1, bool activate = true);
+    // createScene + addScene at the end, not activated (document reading).
+    LmGraphicsScene* addImportScene();
+    // createScene + addScene at index, activated.
+    LmGraphicsScene* insertNewScene(int index = -1);
+    // Removes and destroys a page (the interfaces get removeScene first). With
+    // activateNeighbour another page becomes active when the active one goes.
+    bool removeScene(int index, bool activateNeighbour = true, bool keepUndo = false);
+    bool removeScene(LmGraphicsScene* scene);
+    // Removes every page; with addDefaultScene a fresh empty page follows.
+    void clearScenes(bool addDefaultScene = false, bool clearUndo = true);
+    // Makes a listed page the active one; with storeViewState the view state of
+    // the page that is left is saved into it first.
+    bool setActiveScene(LmGraphicsScene* scene, bool storeViewState = true);
+    bool setActiveScene(int index, bool storeViewState = true);
+    bool moveScene(int from, int to);
+    QList<LmGraphicsScene*> sceneList() const;
+    int sceneCount() const;
+    int currentSceneIndex() const;
+    int indexOfScene(LmGraphicsScene* scene) const;
+    LmGraphicsScene* sceneAt(int index) const;
+    // The active page, null when there is none.
+    LmGraphicsScene* lmScene() const;
+    // Emits the page-list signal after outside changes to the order.
+    void updateIndexs();
+
+    // --- document
+    QSize getDocumentSize() const;
+    void setDocumentSize(const QSize& size, const bool& applyToScenes = true, const bool& notify = true);
+    // Stores the view's current state into the active page.
+    void saveViewState();
+    bool isModified() const;
+    void setModified(bool modified);
+
+    // --- undo
+    QUndoStack* undoStack() const;
+    // Pushes a command; the stack owns it and its redo runs at once (QUndoStack::push).
+    // With perform true the active page is also refreshed (selection frame,
+    // modified state); false leaves the page display alone (e.g. changes to
+    // pages that are not shown).
+    void pushUndoCommand(LmUndoCommand* command, const bool& perform = true);
+    void beginMacro(const QString& text);
+    void endMacro();
+    bool isInMacro() const;
+    const QUndoCommand* currentUndoCommand() const;
+
+    // --- stylus
+    void setStylus(int stylus);
+    int getStylus() const;
+
+    // --- background of the active page (and of pages made later)
+    void setBackColor(const QColor& color);
+    QColor getBackColor() const;
+    QString getBackPixPath() const;
+
+    // --- thumbnails
+    QPixmap getThumbPixmap(int index) const;
+    QPixmap getThumbPixmap(int index, const QSize& size) const;
+
+    // --- selection and property panels
+    QList<LmItem*> getSelectedSceneLmItems() const;
+    // Adds a property panel for the property page id page (items announce their
+    // pages with LmItem::setSupportPropertyPageType); the view owns it.
+    void addPreparePropertyWidget(const QString& title, int page, LmPropertyBase* widget);
+    LmPropertyBase* propertyWidget(int page) const;
+    QString propertyWidgetTitle(int page) const;
+    QList<int> propertyPages() const;
+
+    // --- animation hooks
+    void setIAnimation(ILmAnimation* animation);
+    ILmAnimation* iAnimation() const;
+    // Paint step of a page transition drawn over the viewport; empty to stop.
+    void setEffectFunc(const std::function<void(QPainter*, const QRect&)>& func);
+    bool hasEffectFunc() const;
+    // Asks the animation object to drop the effects of items (one undo step).
+    LmUndoCommand* clearItemsEffect(QList<LmItem*>& items);
+
+    // --- misc
+    double getViewScaleFactor() const;
+    void setViewScaleFactor(double factor);
+    void setDragEnable(bool on);
+    void setDropEnable(bool on);
+    void setResourceManangerService(LmResourcesManagerService* service);
+    LmResourcesManagerService* resourceManangerService() const;
+
+public slots:
+    void undo();
+    void redo();
+
+signals:
+    void sigSceneListChanged();
+    void sigActiveSceneChanged(LmGraphicsScene* scene);
+    void sigUpdateInactiveSceneThumb(const int& index, const QPixmap& pixmap);
+    void sigStylusChanged(int stylus);
+    void sigSelectionChanged();
+    void sigPropertyPageChanged(int page);
+    void sigDocumentSizeChanged(const QSize& size);
+    void scaleChanged(const double& factor);
+    void sigModifiedChanged(bool modified);
+
+protected:
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void onSceneSelectionChanged();
+    void applyViewState(LmGraphicsScene* scene);
+    void destroyScene(LmGraphicsScene* scene);
+    QScopedPointer<LmGraphicsViewPrivate> d;
+};
+
+#endif // LMGRAPHICSVIEW_H

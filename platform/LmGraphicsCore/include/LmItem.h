@@ -1,0 +1,95 @@
+#ifndef LMITEM_H
+#define LMITEM_H
+
+#include "LmGraphicsCoreGlobal.h"
+
+#include <QColor>
+#include <QMap>
+#include <QObject>
+#include <QScopedPointer>
+#include <QStringList>
+#include <QUuid>
+#include <QVariant>
+
+class QDomDocument;
+class QDomElement;
+class QGraphicsItem;
+class QMenu;
+class LmCoreGraphicsScene;
+class ItemEffectData;
+class SceneEffectData;
+class LmItemPrivate;
+
+// Identity and persistence side of every board object (items and page scenes).
+// Board items derive from a Qt item, LmItem and LmGraphicsItem. The order of the
+// virtual operations is part of the board's binary contract: add new ones at the end.
+class LMGRAPHICSCORE_EXPORT LmItem
+{
+public:
+    LmItem();
+    virtual ~LmItem();
+
+    virtual QUuid uuid() const;
+    // Stores the uuid; for a Qt item also item data LmDataUuid.
+    virtual void setUuid(const QUuid& uuid);
+    // A new item of the same kind without scene; the base answers null.
+    virtual LmItem* deepCopy() const;
+    // Copies what LmItem keeps (source address, colour, property page, menu type,
+    // effect records) to target.
+    virtual void copyItemParameters(LmItem* target) const;
+    // List-based persistence: what exportItem wrote, importItem reads back.
+    virtual bool importItem(const QVariantMap& data);
+    virtual QVariantMap exportItem() const;
+    // XML persistence into an element that the caller created. The base writes the
+    // attribute "id" (when missing), source address, colour and effect records.
+    virtual void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir);
+    virtual void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir);
+    // Element name of the item ("LmItem" for the base).
+    virtual QString exportName() const;
+    // The page scene of a Qt item, null when there is none.
+    virtual LmCoreGraphicsScene* scene() const;
+    virtual QString sourceUrl() const;
+    virtual void setSourceUrl(const QString& url);
+    virtual QColor color() const;
+    virtual void setColor(const QColor& color);
+    // Properties by numeric id; the base keeps a plain map.
+    virtual QMap<int, QVariant> getLmPropertys() const;
+    virtual QVariant getLmProperty(const int& id) const;
+    virtual void setLmProperty(const int& id, const QVariant& value);
+    // A menu of item-specific entries for the context menu; the base has none.
+    virtual QMenu* getSpecailRightMenu();
+    virtual bool supportItemAnimation() const;
+    // Names of the resource files the item uses (inside the document's "res").
+    virtual QStringList getResourceList() const;
+    // Writes the copy form of the item as a new child element of parent
+    // (element name exportName(), attributes "id" and "itemType").
+    virtual void exportPasteItemXml(QDomDocument* doc, QDomElement* parent, const QString& resDir);
+
+    // Fills a fresh item from a pasted element: importItemXml, then a new uuid.
+    void importPasteInfo(QDomDocument& doc, QDomElement& element);
+
+    void setSupportPropertyPageType(int pageType);
+    int supportPropertyPageType() const;
+    void setCommonRightMenuType(int type);
+    int commonRightMenuType() const;
+    // Process-wide creation number: later items have larger numbers.
+    qint64 getCreateIndex() const;
+
+    ItemEffectData* itemEffectData() const;
+    SceneEffectData* sceneEffectData() const;
+
+    // The Qt item of this board item, or null (scenes, plain objects).
+    QGraphicsItem* toGraphicsItem() const;
+
+    // Uuid text as written in files: 36 characters, no braces.
+    static QString uuidText(const QUuid& uuid);
+
+private:
+    Q_DISABLE_COPY(LmItem)
+    QScopedPointer<LmItemPrivate> d_lmitem;
+};
+
+#define LmItem_iid "org.lm.board.LmItem"
+Q_DECLARE_INTERFACE(LmItem, LmItem_iid)
+
+#endif // LMITEM_H

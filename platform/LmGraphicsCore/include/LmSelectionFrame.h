@@ -1,0 +1,53 @@
+#ifndef LMSELECTIONFRAME_H
+#define LMSELECTIONFRAME_H
+
+#include "LmGraphicsCoreGlobal.h"
+
+#include <QGraphicsRectItem>
+#include <QObject>
+#include <QScopedPointer>
+
+class QGraphicsView;
+class LmDelegateButton;
+class LmGraphicsScene;
+class LmSelectionFramePrivate;
+
+// The frame around several selected items of a page: dragging it moves them all
+// (one undo step), its buttons remove or duplicate them.
+class LMGRAPHICSCORE_EXPORT LmSelectionFrame : public QObject, public QGraphicsRectItem
+{
+    Q_OBJECT
+public:
+    LmSelectionFrame();
+    ~LmSelectionFrame() override;
+
+    enum { Type = LmItemTypeBase + 3 };
+    int type() const override { return Type; }
+
+    void setEnclosedItems(const QList<QGraphicsItem*>& items);
+    QList<QGraphicsItem*> enclosedItems() const;
+    // Builds the buttons for a flag word (the AND of the items' flag words).
+    virtual void buttonsForFlags(int flags);
+    QList<LmDelegateButton*> buttons() const;
+    void hideFrameItems();
+    void updateGeometry();
+    QGraphicsView* viewPort() const;
+    LmGraphicsScene* lmscene() const;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+signals:
+    void sigItemsRemoved();
+
+protected:
+    void addFrameButton(LmDelegateButton* button);
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    QScopedPointer<LmSelectionFramePrivate> d;
+};
+
+#endif // LMSELECTIONFRAME_H

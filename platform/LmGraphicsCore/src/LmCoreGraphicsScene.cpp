@@ -1,0 +1,277 @@
+#include "LmCoreGraphicsScene.h"
+
+#include "LmDelegateButton.h"
+#include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmGraphicsDelegateFrame.h"
+#include "LmGraphicsItem.h"
+#include "LmGraphicsItemDelegate.h"
+#include "LmGraphicsView.h"
+#include "LmObjectCore.h"
+#include "LmSelectionFrame.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPointer>
+#include <QSet>
+#include <algorithm>
+
+class LmCoreGraphicsScenePrivate
+{
+public:
+    QPointer<LmGraphicsView> view;
+    bool modified = false;
+    int stylus = LmStylusSelect;
+    QList<LmObjectCore*> cores;
+    LmObjectCore* inputCore = nullptr;   // core that took the current press
+    QGraphicsItem* movingItem = nullptr; // board item moved by the current press
+
+    static LmGraphicsItemDelegate* delegateOf(QGraphicsItem* item)
+    {
+        auto* g = dynamic_cast<LmGraphicsItem*>(item);
+        return g ? g->delegate() : nullptr;
+    }
+};
+
+LmCoreGraphicsScene::LmCoreGraphicsScene(QObject* parent) : QGraphicsScene(parent), d_core(new LmCoreGraphicsScenePrivate) {}
+
+LmCoreGraphicsScene::~LmCoreGraphicsScene()
+{
+    blockSignals(true);
+    // Cores may outlive the page (their Qt parent can be another object) or die
+    // with it as its Qt children: either way they must forget the page now.
+    for (LmObjectCore* core : qAsConst(d_core->cores))
+        core->detachScene();
+    d_core->cores.clear();
+    QGraphicsScene::clear();
+}
+
+LmGraphicsView* LmCoreGraphicsScene::getView() const
+{
+    return d_core->view.data();
+}
+
+void LmCoreGraphicsScene::setView(LmGraphicsView* view)
+{
+    d_core->view = view;
+}
+
+bool LmCoreGraphicsScene::isModified() const
+{
+    return d_core->modified;
+}
+
+void LmCoreGraphicsScene::setModified(bool modified)
+{
+    if (d_core->modified == modified)
+        return;
+    d_core->modified = modified;
+    emit sigModifiedChanged(modified);
+}
+
+void LmCoreGraphicsScene::setStylus(int stylus)
+{
+    d_core->stylus = stylus;
+    for (LmObjectCore* core : qAsConst(d_core->cores))
+        core->setStylus(stylus);
+}
+
+int LmCoreGraphicsScene::stylus() const
+{
+    return d_core->stylus;
+}
+
+void LmCoreGraphicsScene::addItem(QGraphicsItem* item)
+{
+    if (!item || item->scene() == this)
+        return;
+    QGraphicsScene::addItem(item);
+    if (!isHelperItem(item)) {
+        setModified(true);
+        emit sigItemAdded(item);
+    }
+}
+
+void LmCoreGraphicsScene::removeItem(QGraphicsItem* item, bool deleteItem)
+{
+    if (!item)
+        return;
+    if (item->scene() == this) {
+        if (auto* g = dynamic_cast<LmGraphicsItem*>(item)) {
+            if (LmGraphicsItemDelegate* dg = g->delegate())
+                dg->removeItem();
+        }
+        const bool helper = isHelperItem(item);
+        QGraphicsScene::removeItem(item);
+        if (!helper) {
+            setModified(true);
+            emit sigItemRemoved(item);
+        }
+    }
+    if (deleteItem)
+        delete item;
+}
+
+void LmCoreGraphicsScene::clearItems(bool undo)
+{
+    const QList<QGraphicsItem*> items = boardItems();
+    if (items.isEmpty())
+        return;
+    if (undo && getView()) {
+        getView()->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(this, QSet<QGraphicsItem*>(items.begin(), items.end()),
+                                                                     QSet<QGraphicsItem*>()), true);
+        return;
+    }
+    for (QGraphicsItem* item : items)
+        removeItem(item, true);
+}
+
+void LmCoreGraphicsScene::updateSelectionFrame() {}
+
+QList<LmObjectCore*> LmCoreGraphicsScene::objectCores() const
+{
+    QList<LmObjectCore*> cores = d_core->cores;
+    std::stable_sort(cores.begin(), cores.end(), [](LmObjectCore* a, LmObjectCore* b) {
+        return a->objectCoreOrder() < b->objectCoreOrder();
+    });
+    return cores;
+}
+
+LmObjectCore* LmCoreGraphicsScene::objectCore(const QString& exportName) const
+{
+    for (LmObjectCore* core : d_core->cores) {
+        if (core->exportName() == exportName)
+            return core;
+    }
+    return nullptr;
+}
+
+LmObjectCore* LmCoreGraphicsScene::coreForItemType(int type) const
+{
+    for (LmObjectCore* core : d_core->cores) {
+        if (core->ownsItemType(type))
+            return core;
+    }
+    return nullptr;
+}
+
+LmObjectCore* LmCoreGraphicsScene::coreForStylus(int stylus) const
+{
+    for (LmObjectCore* core : d_core->cores) {
+        if (core->surportTypeList().contains(stylus))
+            return core;
+    }
+    return nullptr;
+}
+
+void LmCoreGraphicsScene::registerObjectCore(LmObjectCore* core)
+{
+    if (core && !d_core->cores.contains(core))
+        d_core->cores.append(core);
+}
+
+void LmCoreGraphicsScene::unregisterObjectCore(LmObjectCore* core)
+{
+    d_core->cores.removeAll(core);
+    if (d_core->inputCore == core)
+        d_core->inputCore = nullptr;
+}
+
+QList<QGraphicsItem*> LmCoreGraphicsScene::boardItems(Qt::SortOrder order) const
+{
+    QList<QGraphicsItem*> result;
+    const QList<QGraphicsItem*> all = items(order);
+    for (QGraphicsItem* item : all) {
+        if (!item->parentItem() && isBoardItem(item))
+            result << item;
+    }
+    return result;
+}
+
+bool LmCoreGraphicsScene::isBoardItem(const QGraphicsItem* item)
+{
+    if (!item || isHelperItem(item))
+        return false;
+    QGraphicsItem* mutableItem = const_cast<QGraphicsItem*>(item);
+    return dynamic_cast<LmItem*>(mutableItem) || dynamic_cast<LmGraphicsItem*>(mutableItem);
+}
+
+bool LmCoreGraphicsScene::isHelperItem(const QGraphicsItem* item)
+{
+    if (!item)
+        return false;
+    const int t = item->type();
+    return t == LmGraphicsDelegateFrame::Type || t == LmDelegateButton::Type || t == LmSelectionFrame::Type
+           || item->data(LmDataHelperItem).toBool();
+}
+
+QString LmCoreGraphicsScene::exportName() const
+{
+    return QStringLiteral("page");
+}
+
+void LmCoreGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (LmObjectCore* core = coreForStylus(d_core->stylus)) {
+            if (core->inputDevicePress(event->scenePos(), 1.0)) {
+                d_core->inputCore = core;
+                event->accept();
+                return;
+            }
+        }
+    }
+    QGraphicsScene::mousePressEvent(event);
+    // A press on a board item starts moving it through its delegate (items that
+    // Qt moves itself only get the undo step).
+    d_core->movingItem = nullptr;
+    QGraphicsItem* grabber = mouseGrabberItem();
+    QGraphicsItem* item = grabber ? grabber->topLevelItem() : nullptr;
+    if (event->button() == Qt::LeftButton && item && isBoardItem(item)) {
+        LmGraphicsItemDelegate* dg = LmCoreGraphicsScenePrivate::delegateOf(item);
+        if (dg && (dg->canMove() || (item->flags() & QGraphicsItem::ItemIsMovable))) {
+            d_core->movingItem = item;
+            dg->beginGesture();
+        }
+    }
+}
+
+void LmCoreGraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (d_core->inputCore) {
+        d_core->inputCore->inputDeviceMove(event->scenePos(), 1.0);
+        event->accept();
+        return;
+    }
+    QGraphicsItem* item = d_core->movingItem;
+    if (item) {
+        QGraphicsItem* grabber = mouseGrabberItem();
+        if (!grabber || grabber->topLevelItem() != item) {
+            d_core->movingItem = nullptr;
+        } else if (!(item->flags() & QGraphicsItem::ItemIsMovable) && (event->buttons() & Qt::LeftButton)) {
+            const QPointF delta = event->scenePos() - event->lastScenePos();
+            item->moveBy(delta.x(), delta.y());
+            event->accept();
+            return;
+        }
+    }
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void LmCoreGraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (LmObjectCore* core = d_core->inputCore) {
+        d_core->inputCore = nullptr;
+        core->inputDeviceRelease();
+        event->accept();
+        return;
+    }
+    QGraphicsItem* item = d_core->movingItem;
+    d_core->movingItem = nullptr;
+    if (item) {
+        QGraphicsItem* grabber = mouseGrabberItem();
+        if (grabber && grabber->topLevelItem() == item) {
+            if (LmGraphicsItemDelegate* dg = LmCoreGraphicsScenePrivate::delegateOf(item))
+                dg->endGesture();
+        }
+    }
+    QGraphicsScene::mouseReleaseEvent(event);
+}

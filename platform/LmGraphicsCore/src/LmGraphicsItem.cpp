@@ -1,0 +1,422 @@
+#include "LmGraphicsItem.h"
+
+#include "ItemEffectData.h"
+#include "LmCoreGraphicsScene.h"
+#include "LmGraphicsItemDelegate.h"
+#include "LmItem.h"
+#include "LmQtConvert.h"
+#include "LmResizableGraphicsItem.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPointer>
+
+class LmGraphicsItemPrivate
+{
+public:
+    QPointer<LmGraphicsItemDelegate> delegate;
+    bool maskShown = false;
+    bool maskTip = false;
+    QPainterPath revealed;   // parts of the mask wiped away
+    QPainterPath clip;       // area the mask covers; empty: the bounding rectangle
+};
+
+namespace {
+
+void markModified(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    if (auto* scene = qobject_cast<LmCoreGraphicsScene*>(item->scene()))
+        scene->setModified(true);
+}
+
+const QString kPos = QStringLiteral("pos");
+const QString kTransform = QStringLiteral("transform");
+
+} // namespace
+
+LmGraphicsItem::LmGraphicsItem() : d_lmgraphicsitem(new LmGraphicsItemPrivate) {}
+
+LmGraphicsItem::~LmGraphicsItem()
+{
+    delete d_lmgraphicsitem->delegate.data();
+}
+
+void LmGraphicsItem::setLmTransform(const QTransform& transform)
+{
+    if (QGraphicsItem* item = toGraphicsItem())
+        item->setTransform(transform);
+}
+
+void LmGraphicsItem::startMousePressed() {}
+void LmGraphicsItem::stopMousePressed() {}
+void LmGraphicsItem::clearSource() {}
+void LmGraphicsItem::sceneVisibleChanged(bool visible)
+{
+    Q_UNUSED(visible)
+}
+
+QString LmGraphicsItem::animationTypeName() const
+{
+    return QString();
+}
+
+void LmGraphicsItem::operatorItemFrameBegin(const int& n)
+{
+    Q_UNUSED(n)
+}
+
+void LmGraphicsItem::operatorItemFrameEnd(const int& n)
+{
+    Q_UNUSED(n)
+}
+
+void LmGraphicsItem::animationStateChange(bool first, bool second)
+{
+    Q_UNUSED(first)
+    Q_UNUSED(second)
+}
+
+void LmGraphicsItem::showMaskLayer(const bool& show, const bool& keepPaths, const bool& selfOnly)
+{
+    Q_UNUSED(selfOnly)
+    d_lmgraphicsitem->maskShown = show;
+    if (!keepPaths)
+        d_lmgraphicsitem->revealed = QPainterPath();
+    if (QGraphicsItem* item = toGraphicsItem()) {
+        item->setData(LmDataMaskShown, show);
+        item->update();
+    }
+}
+
+void LmGraphicsItem::addMaskPath(const QPainterPath& path, const bool& reveal)
+{
+    if (reveal)
+        d_lmgraphicsitem->revealed = d_lmgraphicsitem->revealed.united(path);
+    else
+        d_lmgraphicsitem->revealed = d_lmgraphicsitem->revealed.subtracted(path);
+    if (QGraphicsItem* item = toGraphicsItem())
+        item->update();
+}
+
+void LmGraphicsItem::setMaskClipPath(const QPainterPath& path)
+{
+    d_lmgraphicsitem->clip = path;
+    if (QGraphicsItem* item = toGraphicsItem())
+        item->update();
+}
+
+void LmGraphicsItem::showMaskTip(const bool& show)
+{
+    d_lmgraphicsitem->maskTip = show;
+    if (QGraphicsItem* item = toGraphicsItem())
+        item->update();
+}
+
+void LmGraphicsItem::copyMaskLayer(LmGraphicsItem* target) const
+{
+    if (!target || target == this)
+        return;
+    target->d_lmgraphicsitem->maskShown = d_lmgraphicsitem->maskShown;
+    target->d_lmgraphicsitem->maskTip = d_lmgraphicsitem->maskTip;
+    target->d_lmgraphicsitem->revealed = d_lmgraphicsitem->revealed;
+    target->d_lmgraphicsitem->clip = d_lmgraphicsitem->clip;
+    if (QGraphicsItem* item = target->toGraphicsItem())
+        item->setData(LmDataMaskShown, d_lmgraphicsitem->maskShown);
+}
+
+LmGraphicsItemDelegate* LmGraphicsItem::delegate() const
+{
+    return d_lmgraphicsitem->delegate.data();
+}
+
+void LmGraphicsItem::setDelegate(LmGraphicsItemDelegate* delegate)
+{
+    if (d_lmgraphicsitem->delegate == delegate)
+        return;
+    LmGraphicsItemDelegate* old = d_lmgraphicsitem->delegate.data();
+    d_lmgraphicsitem->delegate = delegate;
+    delete old;
+}
+
+void LmGraphicsItem::exportBaseXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    Q_UNUSED(resDir)
+    if (!doc || !element || element->isNull())
+        return;
+    QGraphicsItem* item = toGraphicsItem();
+    if (const LmItem* lm = dynamic_cast<const LmItem*>(this))
+        element->setAttribute(QStringLiteral("id"), LmItem::uuidText(lm->uuid()));
+    element->setAttribute(QStringLiteral("itemType"), type());
+    if (!item)
+        return;
+    element->setAttribute(QStringLiteral("z"), LmQtConvert::variantToString(item->zValue()));
+    if (!item->isVisible())
+        element->setAttribute(QStringLiteral("visible"), QStringLiteral("false"));
+    if (!qFuzzyCompare(item->opacity(), 1.0))
+        element->setAttribute(QStringLiteral("opacity"), LmQtConvert::variantToString(item->opacity()));
+    if (LmGraphicsItemDelegate* dg = delegate()) {
+        element->setAttribute(QStringLiteral("flags"), dg->lmflags());
+        if (dg->isLocked())
+            element->setAttribute(QStringLiteral("locked"), QStringLiteral("true"));
+        const QVariantMap link = dg->getSuperLinkInfo();
+        if (!link.isEmpty())
+            LmQtConvert::insertDomString(doc, element, QStringLiteral("link"),
+                QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(link)).toJson(QJsonDocument::Compact)));
+    }
+    LmQtConvert::insertDomString(doc, element, kPos, LmQtConvert::pointFToString(item->pos()));
+    LmQtConvert::insertDomString(doc, element, kTransform, LmQtConvert::transformToString(item->transform()));
+    if (!qFuzzyIsNull(item->rotation()))
+        element->setAttribute(QStringLiteral("rotation"), LmQtConvert::variantToString(item->rotation()));
+    if (!qFuzzyCompare(item->scale(), 1.0))
+        element->setAttribute(QStringLiteral("scale"), LmQtConvert::variantToString(item->scale()));
+    if (!item->transformOriginPoint().isNull())
+        element->setAttribute(QStringLiteral("origin"), LmQtConvert::pointFToString(item->transformOriginPoint()));
+    if (const auto* resizable = dynamic_cast<const LmResizableGraphicsItem*>(this))
+        element->setAttribute(QStringLiteral("size"), LmQtConvert::sizeFToString(resizable->size()));
+    if (d_lmgraphicsitem->maskShown || !d_lmgraphicsitem->revealed.isEmpty() || !d_lmgraphicsitem->clip.isEmpty()) {
+        QDomElement mask;
+        LmQtConvert::createDomElement(doc, element, mask, QStringLiteral("mask"));
+        mask.setAttribute(QStringLiteral("shown"), LmQtConvert::boolToString(d_lmgraphicsitem->maskShown));
+        LmQtConvert::insertDomString(doc, &mask, QStringLiteral("revealed"),
+                                     LmQtConvert::painterPathToString(d_lmgraphicsitem->revealed));
+        LmQtConvert::insertDomString(doc, &mask, QStringLiteral("clip"),
+                                     LmQtConvert::painterPathToString(d_lmgraphicsitem->clip));
+    }
+}
+
+void LmGraphicsItem::importBaseXml(QDomDocument* doc, QDomElement* element)
+{
+    Q_UNUSED(doc)
+    if (!element || element->isNull())
+        return;
+    QGraphicsItem* item = toGraphicsItem();
+    if (LmItem* lm = dynamic_cast<LmItem*>(this)) {
+        const QUuid id = QUuid::fromString(element->attribute(QStringLiteral("id")));
+        if (!id.isNull())
+            lm->setUuid(id);
+    }
+    if (!item)
+        return;
+    bool ok = false;
+    const double z = element->attribute(QStringLiteral("z")).toDouble(&ok);
+    if (ok && qIsFinite(z))
+        item->setZValue(z);
+    item->setVisible(element->attribute(QStringLiteral("visible")) != QLatin1String("false"));
+    const double opacity = element->attribute(QStringLiteral("opacity")).toDouble(&ok);
+    if (ok && opacity >= 0.0 && opacity <= 1.0)
+        item->setOpacity(opacity);
+
+    // Walk the children once: items carry few of them.
+    QString size = element->attribute(QStringLiteral("size"));
+    for (QDomElement c = element->firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        const QString tag = c.tagName();
+        if (tag == kPos) {
+            const QPointF p = LmQtConvert::stringToPointF(c.text());
+            if (qIsFinite(p.x()) && qIsFinite(p.y()))
+                item->setPos(p);
+        } else if (tag == kTransform) {
+            const QTransform t = LmQtConvert::stringToTransform(c.text());
+            if (t.isInvertible())
+                item->setTransform(t);
+        } else if (tag == QLatin1String("size")) {
+            size = c.text();
+        } else if (tag == QLatin1String("link")) {
+            if (LmGraphicsItemDelegate* dg = delegate()) {
+                const QJsonDocument link = QJsonDocument::fromJson(c.text().toUtf8());
+                if (link.isObject())
+                    dg->setSuperLinkInfo(link.object().toVariantMap(), false);
+            }
+        } else if (tag == QLatin1String("mask")) {
+            d_lmgraphicsitem->revealed = LmQtConvert::stringToPainterPath(LmQtConvert::readDomString(c, QStringLiteral("revealed")));
+            d_lmgraphicsitem->clip = LmQtConvert::stringToPainterPath(LmQtConvert::readDomString(c, QStringLiteral("clip")));
+            d_lmgraphicsitem->maskShown = LmQtConvert::stringToBool(c.attribute(QStringLiteral("shown")));
+            item->setData(LmDataMaskShown, d_lmgraphicsitem->maskShown);
+        }
+    }
+    const double rotation = element->attribute(QStringLiteral("rotation")).toDouble(&ok);
+    if (ok && qIsFinite(rotation))
+        item->setRotation(rotation);
+    const double scale = element->attribute(QStringLiteral("scale")).toDouble(&ok);
+    if (ok && qIsFinite(scale) && scale > 0)
+        item->setScale(scale);
+    if (element->hasAttribute(QStringLiteral("origin")))
+        item->setTransformOriginPoint(LmQtConvert::stringToPointF(element->attribute(QStringLiteral("origin"))));
+    if (!size.isEmpty()) {
+        const QSizeF s = LmQtConvert::stringToSizeF(size);
+        if (auto* resizable = dynamic_cast<LmResizableGraphicsItem*>(this)) {
+            if (s.isValid() && qIsFinite(s.width()) && qIsFinite(s.height()) && s.width() < 1e7 && s.height() < 1e7)
+                resizable->resize(s.width(), s.height());
+        }
+    }
+    if (LmGraphicsItemDelegate* dg = delegate()) {
+        const int flags = element->attribute(QStringLiteral("flags")).toInt(&ok);
+        if (ok)
+            dg->setLmFlags(flags);
+        dg->setLocked(element->attribute(QStringLiteral("locked")) == QLatin1String("true"));
+    }
+}
+
+QVariantMap LmGraphicsItem::getBaseExportData() const
+{
+    QVariantMap data;
+    data.insert(QStringLiteral("itemType"), type());
+    if (const LmItem* lm = dynamic_cast<const LmItem*>(this))
+        data.insert(QStringLiteral("id"), LmItem::uuidText(lm->uuid()));
+    if (QGraphicsItem* item = toGraphicsItem()) {
+        data.insert(QStringLiteral("pos"), item->pos());
+        data.insert(QStringLiteral("transform"), item->transform());
+        data.insert(QStringLiteral("z"), item->zValue());
+        data.insert(QStringLiteral("rotation"), item->rotation());
+        data.insert(QStringLiteral("scale"), item->scale());
+        data.insert(QStringLiteral("visible"), item->isVisible());
+    }
+    if (const auto* resizable = dynamic_cast<const LmResizableGraphicsItem*>(this))
+        data.insert(QStringLiteral("size"), resizable->size());
+    if (LmGraphicsItemDelegate* dg = delegate()) {
+        data.insert(QStringLiteral("flags"), dg->lmflags());
+        data.insert(QStringLiteral("locked"), dg->isLocked());
+        data.insert(QStringLiteral("link"), dg->getSuperLinkInfo());
+    }
+    return data;
+}
+
+void LmGraphicsItem::importBaseData(const QVariantMap& data)
+{
+    if (LmItem* lm = dynamic_cast<LmItem*>(this)) {
+        const QUuid id(data.value(QStringLiteral("id")).toString());
+        if (!id.isNull())
+            lm->setUuid(id);
+    }
+    if (QGraphicsItem* item = toGraphicsItem()) {
+        if (data.contains(QStringLiteral("pos")))
+            item->setPos(data.value(QStringLiteral("pos")).toPointF());
+        if (data.contains(QStringLiteral("transform")))
+            item->setTransform(data.value(QStringLiteral("transform")).value<QTransform>());
+        if (data.contains(QStringLiteral("z")))
+            item->setZValue(data.value(QStringLiteral("z")).toDouble());
+        if (data.contains(QStringLiteral("rotation")))
+            item->setRotation(data.value(QStringLiteral("rotation")).toDouble());
+        if (data.contains(QStringLiteral("scale")) && data.value(QStringLiteral("scale")).toDouble() > 0)
+            item->setScale(data.value(QStringLiteral("scale")).toDouble());
+        if (data.contains(QStringLiteral("visible")))
+            item->setVisible(data.value(QStringLiteral("visible")).toBool());
+    }
+    if (auto* resizable = dynamic_cast<LmResizableGraphicsItem*>(this)) {
+        const QSizeF s = data.value(QStringLiteral("size")).toSizeF();
+        if (s.isValid())
+            resizable->resize(s.width(), s.height());
+    }
+    if (LmGraphicsItemDelegate* dg = delegate()) {
+        if (data.contains(QStringLiteral("flags")))
+            dg->setLmFlags(data.value(QStringLiteral("flags")).toInt());
+        dg->setLocked(data.value(QStringLiteral("locked")).toBool());
+        dg->setSuperLinkInfo(data.value(QStringLiteral("link")).toMap(), false);
+    }
+}
+
+QVariant LmGraphicsItem::itemChange(QGraphicsItem::GraphicsItemChange change, const QVariant& value)
+{
+    switch (change) {
+    case QGraphicsItem::ItemPositionHasChanged:
+    case QGraphicsItem::ItemTransformHasChanged:
+    case QGraphicsItem::ItemRotationHasChanged:
+    case QGraphicsItem::ItemScaleHasChanged:
+    case QGraphicsItem::ItemZValueHasChanged:
+    case QGraphicsItem::ItemVisibleHasChanged:
+    case QGraphicsItem::ItemOpacityHasChanged:
+        markModified(toGraphicsItem());
+        break;
+    default:
+        break;
+    }
+    return value;
+}
+
+void LmGraphicsItem::beginDrawMask(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    Q_UNUSED(option)
+    Q_UNUSED(widget)
+    if (painter)
+        painter->save();
+}
+
+void LmGraphicsItem::endDrawMask(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    Q_UNUSED(option)
+    Q_UNUSED(widget)
+    if (!painter)
+        return;
+    painter->restore();
+    if (!d_lmgraphicsitem->maskShown)
+        return;
+    QGraphicsItem* item = toGraphicsItem();
+    if (!item)
+        return;
+    QPainterPath area = d_lmgraphicsitem->clip;
+    if (area.isEmpty())
+        area.addRect(item->boundingRect());
+    const QPainterPath covered = area.subtracted(d_lmgraphicsitem->revealed);
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(0xC8, 0xC8, 0xC8));
+    painter->drawPath(covered);
+    if (d_lmgraphicsitem->maskTip) {
+        painter->setPen(QColor(0x60, 0x60, 0x60));
+        painter->drawText(area.boundingRect(), Qt::AlignCenter, QObject::tr("Wipe to reveal"));
+    }
+    painter->restore();
+}
+
+bool LmGraphicsItem::isMaskShown() const
+{
+    return d_lmgraphicsitem->maskShown;
+}
+
+QPainterPath LmGraphicsItem::maskPath() const
+{
+    return d_lmgraphicsitem->revealed;
+}
+
+QPainterPath LmGraphicsItem::maskClipPath() const
+{
+    return d_lmgraphicsitem->clip;
+}
+
+void LmGraphicsItem::repositionAnimationTip()
+{
+    QGraphicsItem* item = toGraphicsItem();
+    const LmItem* lm = dynamic_cast<const LmItem*>(this);
+    if (!item || !lm)
+        return;
+    ItemEffectData* effects = lm->itemEffectData();
+    const QRectF r = item->sceneBoundingRect();
+    if (QGraphicsItem* number = effects->numberItem()) {
+        const QRectF nb = number->boundingRect();
+        number->setPos(r.left() - nb.width(), r.top());
+    }
+    if (QGraphicsItem* name = effects->nameItem())
+        name->setPos(r.right(), r.top());
+}
+
+QGraphicsItem* LmGraphicsItem::toGraphicsItem() const
+{
+    return dynamic_cast<QGraphicsItem*>(const_cast<LmGraphicsItem*>(this));
+}
+
+QVariant LmGraphicsItem::getItemData(const QGraphicsItem* item, int key)
+{
+    return item ? item->data(key) : QVariant();
+}
+
+void LmGraphicsItem::assignZValue(QGraphicsItem* item, qreal z)
+{
+    if (!item || !qIsFinite(z))
+        return;
+    item->setZValue(z);
+    markModified(item);
+}

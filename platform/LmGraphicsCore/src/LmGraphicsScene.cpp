@@ -1,0 +1,516 @@
+#include "LmGraphicsScene.h"
+
+#include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmGraphicsItem.h"
+#include "LmGraphicsItemDelegate.h"
+#include "LmGraphicsView.h"
+#include "LmObjectCore.h"
+#include "LmQtConvert.h"
+#include "LmSelectionFrame.h"
+#include "SceneEffectData.h"
+#include "UndoCommands_p.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QDebug>
+#include <algorithm>
+
+namespace {
+
+// Item data key holding the order in which items entered the page.
+constexpr int kEntryOrderKey = 98;
+qint64 g_entryCounter = 0;
+
+const QString kPageTag = QStringLiteral("page");
+const QString kTransformTag = QStringLiteral("transform");
+const QString kBackTag = QStringLiteral("back");
+const QString kEffectTag = QStringLiteral("effect");
+
+bool isValidElementName(const QString& name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
+    return re.match(name).hasMatch();
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return p.startsWith(f + QLatin1Char('/'));
+}
+
+} // namespace
+
+LmGraphicsScene::SceneViewState::SceneViewState() = default;
+
+bool LmGraphicsScene::SceneViewState::operator==(const SceneViewState& o) const
+{
+    return m_center == o.m_center && qFuzzyCompare(m_zoom, o.m_zoom) && m_h == o.m_h && m_v == o.m_v
+           && m_rect == o.m_rect && m_valid == o.m_valid;
+}
+
+class LmGraphicsScenePrivate
+{
+public:
+    LmGraphicsScene::SceneViewState viewState;
+    QColor backColor = Qt::white;
+    QString backPixPath;
+    QPixmap backPixmap;
+    QSize docSize = QSize(1920, 1080);
+    QPointer<LmSelectionFrame> selectionFrame;
+    bool activitie = false;
+    // Sections of cores that are not loaded, written back unchanged.
+    QDomDocument keptDoc;
+    QList<QDomElement> keptSections;
+};
+
+LmGraphicsScene::LmGraphicsScene(QObject* parent) : LmCoreGraphicsScene(parent), d_page(new LmGraphicsScenePrivate)
+{
+    setSceneRect(normalizedSceneRect());
+    connect(this, &QGraphicsScene::selectionChanged, this, &LmGraphicsScene::updateSelectionFrame);
+}
+
+LmGraphicsScene::~LmGraphicsScene()
+{
+    blockSignals(true);
+    // Items go while the page is still a page: their destructors may ask for it.
+    QGraphicsScene::clear();
+}
+
+LmGraphicsScene::SceneViewState LmGraphicsScene::viewState() const
+{
+    return d_page->viewState;
+}
+
+void LmGraphicsScene::setViewState(const SceneViewState& state)
+{
+    d_page->viewState = state;
+}
+
+void LmGraphicsScene::setBackColor(const QColor& color)
+{
+    if (d_page->backColor == color)
+        return;
+    d_page->backColor = color;
+    setModified(true);
+    update();
+}
+
+QColor LmGraphicsScene::getBackColor() const
+{
+    return d_page->backColor;
+}
+
+void LmGraphicsScene::setBackPixPath(const QString& path)
+{
+    d_page->backPixPath = path;
+    d_page->backPixmap = QPixmap();
+    if (!path.isEmpty() && !d_page->backPixmap.load(path))
+        qWarning() << "LmGraphicsScene: background picture cannot be read:" << path;
+    setModified(true);
+    update();
+}
+
+QString LmGraphicsScene::getBackPixPath() const
+{
+    return d_page->backPixPath;
+}
+
+QRectF LmGraphicsScene::normalizedSceneRect() const
+{
+    const QSizeF s(d_page->docSize);
+    return QRectF(QPointF(-s.width() / 2.0, -s.height() / 2.0), s);
+}
+
+void LmGraphicsScene::setDocumentSize(const QSize& size)
+{
+    if (!size.isValid() || size.isEmpty() || size.width() > 100000 || size.height() > 100000)
+        return;
+    d_page->docSize = size;
+    setSceneRect(normalizedSceneRect());
+}
+
+bool LmGraphicsScene::exportXmlScene(QDomDocument* doc, QDomElement* root, const QString& resourceFolder)
+{
+    if (!doc || !root || root->isNull())
+        return false;
+    QDomElement page;
+    LmQtConvert::createDomElement(doc, root, page, kPageTag);
+    page.setAttribute(QStringLiteral("id"), LmItem::uuidText(uuid()));
+    page.setAttribute(QStringLiteral("width"), d_page->docSize.width());
+    page.setAttribute(QStringLiteral("height"), d_page->docSize.height());
+    if (d_page->activitie)
+        page.setAttribute(QStringLiteral("activitie"), QStringLiteral("true"));
+    if (supportPropertyPageType())
+        page.setAttribute(QStringLiteral("propertyPage"), supportPropertyPageType());
+
+    QDomElement transform;
+    LmQtConvert::createDomElement(doc, root, transform, kTransformTag);
+    const SceneViewState& vs = d_page->viewState;
+    LmQtConvert::insertDomString(doc, &transform, QStringLiteral("centerX"), QString::number(vs.lastSceneCenter().x(), 'g', 12));
+    LmQtConvert::insertDomString(doc, &transform, QStringLiteral("centerY"), QString::number(vs.lastSceneCenter().y(), 'g', 12));
+    LmQtConvert::insertDomString(doc, &transform, QStringLiteral("zoom"), QString::number(vs.zoomFactor(), 'g', 12));
+    LmQtConvert::insertDomString(doc, &transform, QStringLiteral("h"), QString::number(vs.horizontalPosition()));
+    LmQtConvert::insertDomString(doc, &transform, QStringLiteral("v"), QString::number(vs.verticalPosition()));
+    LmQtConvert::insertDomString(doc, &transform, QStringLiteral("viewSceneRect"), LmQtConvert::rectFToString(vs.viewSceneRect()));
+
+    QDomElement back;
+    LmQtConvert::createDomElement(doc, root, back, kBackTag);
+    LmQtConvert::insertDomString(doc, &back, QStringLiteral("color"), d_page->backColor.name(QColor::HexArgb));
+    QString pix;
+    if (!d_page->backPixPath.isEmpty() && QFileInfo::exists(d_page->backPixPath)) {
+        // The picture is kept in the document's resource folder, named relative to
+        // the document folder.
+        const QString resDir = QDir::fromNativeSeparators(resourceFolder);
+        QString inRes = d_page->backPixPath;
+        if (!resDir.isEmpty() && !isInside(inRes, resDir)) {
+            QDir().mkpath(resDir);
+            const QString target = resDir + QLatin1Char('/') + QFileInfo(inRes).fileName();
+            if (QFileInfo::exists(target) || QFile::copy(inRes, target))
+                inRes = target;
+        }
+        if (!resDir.isEmpty() && isInside(inRes, resDir))
+            pix = QStringLiteral("/") + QFileInfo(resDir).fileName() + QLatin1Char('/') + QFileInfo(inRes).fileName();
+    }
+    LmQtConvert::insertDomString(doc, &back, QStringLiteral("pix"), pix);
+
+    sceneEffectData()->exportXml(doc, root);
+
+    for (LmObjectCore* core : objectCores()) {
+        const QString name = core->exportName();
+        if (!isValidElementName(name) || name == kPageTag || name == kTransformTag || name == kBackTag || name == kEffectTag) {
+            qWarning() << "LmGraphicsScene: a core with the section name" << name << "cannot be written";
+            continue;
+        }
+        QDomElement section;
+        LmQtConvert::createDomElement(doc, root, section, name);
+        section.setAttribute(QStringLiteral("objectCoreOrder"), core->objectCoreOrder());
+        core->exportSceneXml(doc, &section, resourceFolder);
+    }
+    for (const QDomElement& kept : qAsConst(d_page->keptSections))
+        root->appendChild(doc->importNode(kept, true));
+    return true;
+}
+
+bool LmGraphicsScene::importXmlScene(QDomDocument* doc, QDomElement* root, const QString& resourceFolder)
+{
+    if (!root || root->isNull())
+        return false;
+    QDomDocument localDoc;
+    if (!doc)
+        doc = &localDoc;
+
+    const QDomElement page = root->firstChildElement(kPageTag);
+    if (!page.isNull()) {
+        const QUuid id = QUuid::fromString(page.attribute(QStringLiteral("id")));
+        if (!id.isNull())
+            setUuid(id);
+        if (!getView()) {
+            const QSize size(page.attribute(QStringLiteral("width")).toInt(), page.attribute(QStringLiteral("height")).toInt());
+            setDocumentSize(size);
+        }
+        d_page->activitie = page.attribute(QStringLiteral("activitie")) == QLatin1String("true");
+        if (page.hasAttribute(QStringLiteral("propertyPage")))
+            setSupportPropertyPageType(page.attribute(QStringLiteral("propertyPage")).toInt());
+    }
+    const QDomElement transform = root->firstChildElement(kTransformTag);
+    if (!transform.isNull()) {
+        SceneViewState vs = d_page->viewState;
+        vs.setLastSceneCenter(QPointF(LmQtConvert::readDomString(transform, QStringLiteral("centerX")).toDouble(),
+                                      LmQtConvert::readDomString(transform, QStringLiteral("centerY")).toDouble()));
+        const double zoom = LmQtConvert::readDomString(transform, QStringLiteral("zoom")).toDouble();
+        vs.setZoomFactor(zoom > 0.01 && zoom < 100.0 ? zoom : 1.0);
+        vs.setHorizontalPosition(LmQtConvert::readDomString(transform, QStringLiteral("h")).toInt());
+        vs.setVerticalPostition(LmQtConvert::readDomString(transform, QStringLiteral("v")).toInt());
+        vs.setViewSceneRect(LmQtConvert::stringToRectF(LmQtConvert::readDomString(transform, QStringLiteral("viewSceneRect"))));
+        d_page->viewState = vs;
+    }
+    const QDomElement back = root->firstChildElement(kBackTag);
+    if (!back.isNull()) {
+        const QColor color(LmQtConvert::readDomString(back, QStringLiteral("color")));
+        if (color.isValid())
+            setBackColor(color);
+        const QString pix = LmQtConvert::readDomString(back, QStringLiteral("pix"));
+        if (!pix.isEmpty() && !resourceFolder.isEmpty()) {
+            const QString docFolder = QFileInfo(QDir::fromNativeSeparators(resourceFolder)).absolutePath();
+            const QString path = QDir::cleanPath(docFolder + QLatin1Char('/') + pix);
+            if (isInside(path, docFolder))
+                setBackPixPath(path);
+            else
+                qWarning() << "LmGraphicsScene: background picture outside the document ignored:" << pix;
+        }
+    }
+    sceneEffectData()->importXml(*root);
+
+    // Sections, matched to cores by name; cores with a higher "objectCoreOrder" later.
+    QList<QDomElement> sections;
+    for (QDomElement e = root->firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString tag = e.tagName();
+        if (tag != kPageTag && tag != kTransformTag && tag != kBackTag && tag != kEffectTag)
+            sections << e;
+    }
+    QVector<bool> used(sections.size(), false);
+    for (LmObjectCore* core : objectCores()) {
+        const QString name = core->exportName();
+        for (int i = 0; i < sections.size(); ++i) {
+            if (!used[i] && sections[i].tagName() == name) {
+                used[i] = true;
+                core->importSceneXml(doc, &sections[i], resourceFolder);
+                break;
+            }
+        }
+    }
+    d_page->keptSections.clear();
+    d_page->keptDoc = QDomDocument();
+    for (int i = 0; i < sections.size(); ++i) {
+        if (!used[i])
+            d_page->keptSections << d_page->keptDoc.importNode(sections[i], true).toElement();
+    }
+    clearSelection();
+    setModified(false);
+    return true;
+}
+
+QStringList LmGraphicsScene::getSceneAllResources() const
+{
+    QStringList names;
+    auto add = [&names](const QString& name) {
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    };
+    if (!d_page->backPixPath.isEmpty())
+        add(QFileInfo(d_page->backPixPath).fileName());
+    for (LmObjectCore* core : objectCores()) {
+        const QStringList list = core->getResourcesList();
+        for (const QString& name : list)
+            add(name);
+    }
+    return names;
+}
+
+void LmGraphicsScene::renderSceneThumb(QPainter* painter, const QRectF& target)
+{
+    if (!painter)
+        return;
+    // Handles and frames are not part of the page's picture.
+    QList<QGraphicsItem*> hidden;
+    const QList<QGraphicsItem*> all = items();
+    for (QGraphicsItem* item : all) {
+        if (isHelperItem(item) && item->isVisible()) {
+            hidden << item;
+            item->setVisible(false);
+        }
+    }
+    const QList<QGraphicsItem*> selected = selectedItems();
+    const bool blocked = blockSignals(true);
+    for (QGraphicsItem* item : selected)
+        item->setSelected(false);
+    render(painter, target, normalizedSceneRect(), Qt::IgnoreAspectRatio);
+    for (QGraphicsItem* item : selected)
+        item->setSelected(true);
+    blockSignals(blocked);
+    for (QGraphicsItem* item : qAsConst(hidden))
+        item->setVisible(true);
+}
+
+QImage LmGraphicsScene::renderThumbImage(const QSize& size)
+{
+    QImage image(size.isValid() ? size : QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderSceneThumb(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    painter.end();
+    return image;
+}
+
+void LmGraphicsScene::removeItem(QGraphicsItem* item, bool deleteItem)
+{
+    if (item && d_page->selectionFrame && d_page->selectionFrame->enclosedItems().contains(item))
+        d_page->selectionFrame->setEnclosedItems(QList<QGraphicsItem*>());
+    LmCoreGraphicsScene::removeItem(item, deleteItem);
+}
+
+void LmGraphicsScene::addItem(QGraphicsItem* item)
+{
+    if (!item || item->scene() == this)
+        return;
+    if (!isHelperItem(item))
+        item->setData(kEntryOrderKey, ++g_entryCounter);
+    LmCoreGraphicsScene::addItem(item);
+}
+
+void LmGraphicsScene::clearItems(bool undo)
+{
+    if (d_page->selectionFrame)
+        d_page->selectionFrame->setEnclosedItems(QList<QGraphicsItem*>());
+    LmCoreGraphicsScene::clearItems(undo);
+}
+
+void LmGraphicsScene::updateSelectionFrame()
+{
+    QList<QGraphicsItem*> selected;
+    const QList<QGraphicsItem*> sel = selectedItems();
+    for (QGraphicsItem* item : sel) {
+        if (!item->parentItem() && isBoardItem(item))
+            selected << item;
+    }
+    if (selected.size() == 1) {
+        if (d_page->selectionFrame)
+            d_page->selectionFrame->setEnclosedItems(QList<QGraphicsItem*>());
+        QGraphicsItem* item = selected.first();
+        if (LmObjectCore* core = coreForItemType(item->type())) {
+            core->showFrame(item);
+        } else if (auto* g = dynamic_cast<LmGraphicsItem*>(item)) {
+            if (LmGraphicsItemDelegate* dg = g->delegate()) {
+                dg->createControls();
+                dg->showControls();
+            }
+        }
+        if (auto* g = dynamic_cast<LmGraphicsItem*>(item)) {
+            if (LmGraphicsItemDelegate* dg = g->delegate())
+                dg->positionHandles();
+        }
+        return;
+    }
+    // Several items (or none): the items' own handles go, the common frame shows.
+    for (QGraphicsItem* item : qAsConst(selected)) {
+        if (auto* g = dynamic_cast<LmGraphicsItem*>(item)) {
+            if (LmGraphicsItemDelegate* dg = g->delegate())
+                dg->hideControls();
+        }
+    }
+    if (selected.isEmpty()) {
+        if (d_page->selectionFrame)
+            d_page->selectionFrame->setEnclosedItems(QList<QGraphicsItem*>());
+        return;
+    }
+    if (!d_page->selectionFrame) {
+        d_page->selectionFrame = new LmSelectionFrame;
+        QGraphicsScene::addItem(d_page->selectionFrame);
+    }
+    d_page->selectionFrame->setEnclosedItems(selected);
+}
+
+LmSelectionFrame* LmGraphicsScene::selectionFrame() const
+{
+    return d_page->selectionFrame.data();
+}
+
+void LmGraphicsScene::changeZLevelTo(QGraphicsItem* item, int destination, bool undo)
+{
+    if (!item || item->scene() != this)
+        return;
+    QList<QGraphicsItem*> order = boardItems(Qt::AscendingOrder);
+    if (!order.contains(item)) {
+        // Helper items (buttons of activities and the like) only go to the top or bottom.
+        qreal z = item->zValue();
+        for (QGraphicsItem* other : qAsConst(order))
+            z = destination == 0 ? qMin(z, other->zValue() - 1) : qMax(z, other->zValue() + 1);
+        item->setZValue(z);
+        return;
+    }
+    const int from = order.indexOf(item);
+    int to = from;
+    switch (destination) {
+    case 0: to = 0; break;
+    case 1: to = qMax(0, from - 1); break;
+    case 2: to = order.size() - 1; break;
+    case 3: to = qMin(order.size() - 1, from + 1); break;
+    default: return;
+    }
+    if (to == from)
+        return;
+    QHash<QGraphicsItem*, qreal> before;
+    for (QGraphicsItem* i : qAsConst(order))
+        before.insert(i, i->zValue());
+    order.move(from, to);
+    QHash<QGraphicsItem*, qreal> after;
+    for (int i = 0; i < order.size(); ++i)
+        after.insert(order.at(i), qreal(i));
+    auto* command = new LmZOrderUndoCommand(this, before, after);
+    if (undo && getView())
+        getView()->pushUndoCommand(command, true);
+    else {
+        command->redo();
+        delete command;
+    }
+}
+
+QList<QGraphicsItem*> LmGraphicsScene::getFastAccessItems() const
+{
+    QList<QGraphicsItem*> list = boardItems(Qt::AscendingOrder);
+    std::stable_sort(list.begin(), list.end(), [](QGraphicsItem* a, QGraphicsItem* b) {
+        return a->data(kEntryOrderKey).toLongLong() < b->data(kEntryOrderKey).toLongLong();
+    });
+    return list;
+}
+
+QString LmGraphicsScene::copyItemsXml(const QList<QGraphicsItem*>& items, const QString& resDir)
+{
+    QDomDocument doc;
+    QDomElement root;
+    LmQtConvert::createDomElement(&doc, nullptr, root, QStringLiteral("lmcopy"));
+    for (QGraphicsItem* item : items) {
+        if (auto* lm = dynamic_cast<LmItem*>(item))
+            lm->exportPasteItemXml(&doc, &root, resDir);
+    }
+    return doc.toString(-1);
+}
+
+QList<QGraphicsItem*> LmGraphicsScene::pasteItemsXml(const QString& xml, const QPointF& offset, bool undo)
+{
+    QList<QGraphicsItem*> pasted;
+    QDomDocument doc;
+    if (!doc.setContent(xml)) {
+        qWarning() << "LmGraphicsScene: pasted text is not board XML";
+        return pasted;
+    }
+    QDomElement root = doc.documentElement();
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        bool ok = false;
+        const int type = e.attribute(QStringLiteral("itemType")).toInt(&ok);
+        LmObjectCore* core = ok ? coreForItemType(type) : nullptr;
+        if (!core)
+            continue;
+        core->pasteItem(doc, e, pasted);
+    }
+    if (pasted.isEmpty())
+        return pasted;
+    for (QGraphicsItem* item : qAsConst(pasted))
+        item->moveBy(offset.x(), offset.y());
+    const QSet<QGraphicsItem*> added(pasted.begin(), pasted.end());
+    auto* command = new LmGraphicsBaseItemUndoCommand(this, QSet<QGraphicsItem*>(), added);
+    if (undo && getView()) {
+        getView()->pushUndoCommand(command, true);
+    } else {
+        command->redo();
+        // The items stay on the page; the command only ever held them.
+        delete command;
+    }
+    return pasted;
+}
+
+void LmGraphicsScene::setIsActivitie(bool on)
+{
+    d_page->activitie = on;
+}
+
+bool LmGraphicsScene::isActivitie() const
+{
+    return d_page->activitie;
+}
+
+void LmGraphicsScene::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    painter->fillRect(rect, d_page->backColor);
+    if (!d_page->backPixmap.isNull())
+        painter->drawPixmap(normalizedSceneRect(), d_page->backPixmap, QRectF(d_page->backPixmap.rect()));
+}

@@ -1,0 +1,697 @@
+#include "LmGraphicsView.h"
+
+#include "ILmAnimation.h"
+#include "LmCoreInterface.h"
+#include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmGraphicsScene.h"
+#include "LmItem.h"
+#include "LmPropertyBase.h"
+#include "LmUndoCommand.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSet>
+#include <QUndoStack>
+#include <QWheelEvent>
+#include <QDebug>
+
+namespace {
+
+struct PropertyPanel
+{
+    QString title;
+    QPointer<LmPropertyBase> widget;
+};
+
+} // namespace
+
+class LmGraphicsViewPrivate
+{
+public:
+    QList<LmGraphicsScene*> scenes;
+    QPointer<LmGraphicsScene> active;
+    QList<LmCoreInterface*> interfaces;
+    QUndoStack* stack = nullptr;
+    int macroDepth = 0;
+    QSize docSize = QSize(1920, 1080);
+    int stylus = LmStylusSelect;
+    QColor backColor = Qt::white;
+    bool modified = false;
+    ILmAnimation* animation = nullptr;
+    std::function<void(QPainter*, const QRect&)> effect;
+    QMap<int, PropertyPanel> panels;
+    LmResourcesManagerService* resourceService = nullptr;
+    QList<QPointer<LmGraphicsScene>> dying;
+};
+
+LmGraphicsView::LmGraphicsView(QWidget* parent) : QGraphicsView(parent), d(new LmGraphicsViewPrivate)
+{
+    qRegisterMetaType<LmGraphicsScene*>("LmGraphicsScene*");
+    d->stack = new QUndoStack(this);
+    setRenderHint(QPainter::Antialiasing);
+    setRenderHint(QPainter::SmoothPixmapTransform);
+    setDragMode(QGraphicsView::RubberBandDrag);
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    connect(d->stack, &QUndoStack::indexChanged, this, [this]() {
+        if (d->active)
+            d->active->updateSelectionFrame();
+        emit sigModifiedChanged(isModified());
+    });
+}
+
+LmGraphicsView::~LmGraphicsView()
+{
+    // Commands may hold items of the pages: they go first, while the pages exist.
+    d->stack->clear();
+    setScene(nullptr);
+    const QList<LmGraphicsScene*> scenes = d->scenes;
+    d->scenes.clear();
+    for (LmGraphicsScene* scene : scenes) {
+        for (LmCoreInterface* iface : qAsConst(d->interfaces))
+            iface->removeScene(scene);
+        delete scene;
+    }
+    for (const QPointer<LmGraphicsScene>& scene : qAsConst(d->dying))
+        delete scene.data();
+}
+
+// ------------------------------------------------------------------ interfaces
+
+void LmGraphicsView::addCoreInterface(LmCoreInterface* iface)
+{
+    if (!iface || d->interfaces.contains(iface))
+        return;
+    d->interfaces.append(iface);
+    for (LmGraphicsScene* scene : qAsConst(d->scenes))
+        iface->addScene(scene);
+    if (d->active)
+        iface->setCurrentScene(d->active);
+}
+
+void LmGraphicsView::removeCoreInterface(LmCoreInterface* iface)
+{
+    d->interfaces.removeAll(iface);
+}
+
+QList<LmCoreInterface*> LmGraphicsView::coreInterfaces() const
+{
+    return d->interfaces;
+}
+
+// ----------------------------------------------------------------------- pages
+
+LmGraphicsScene* LmGraphicsView::createScene()
+{
+    auto* scene = new LmGraphicsScene(this);
+    scene->setView(this);
+    scene->setDocumentSize(d->docSize);
+    scene->setBackColor(d->backColor);
+    scene->setStylus(d->stylus);
+    scene->setModified(false);
+    return scene;
+}
+
+bool LmGraphicsView::addScene(LmGraphicsScene* scene, int index, bool activate)
+{
+    if (!scene || d->scenes.contains(scene))
+        return false;
+    if (!scene->parent())
+        scene->setParent(this);
+    scene->setView(this);
+    scene->setDocumentSize(d->docSize);
+    scene->setStylus(d->stylus);
+    if (index < 0 || index > d->scenes.size())
+        index = d->scenes.size();
+    d->scenes.insert(index, scene);
+    connect(scene, &QGraphicsScene::selectionChanged, this, &LmGraphicsView::onSceneSelectionChanged);
+    d->modified = true;
+    // The interface list may change while plug-ins react; walk a copy.
+    const QList<LmCoreInterface*> interfaces = d->interfaces;
+    for (LmCoreInterface* iface : interfaces)
+        iface->addScene(scene);
+    emit sigSceneListChanged();
+    if (activate)
+        setActiveScene(scene, true);
+    return true;
+}
+
+LmGraphicsScene* LmGraphicsView::addImportScene()
+{
+    LmGraphicsScene* scene = createScene();
+    addScene(scene, -1, false);
+    return scene;
+}
+
+LmGraphicsScene* LmGraphicsView::insertNewScene(int index)
+{
+    LmGraphicsScene* scene = createScene();
+    addScene(scene, index, true);
+    return scene;
+}
+
+bool LmGraphicsView::removeScene(int index, bool activateNeighbour, bool keepUndo)
+{
+    if (index < 0 || index >= d->scenes.size())
+        return false;
+    LmGraphicsScene* scene = d->scenes.at(index);
+    if (scene == d->active) {
+        LmGraphicsScene* next = nullptr;
+        if (activateNeighbour && d->scenes.size() > 1)
+            next = d->scenes.value(index + 1, d->scenes.value(index - 1));
+        if (next) {
+            setActiveScene(next, true);
+        } else {
+            d->active = nullptr;
+            setScene(nullptr);
+            emit sigActiveSceneChanged(nullptr);
+        }
+    }
+    if (!keepUndo) {
+        d->stack->clear();
+        d->macroDepth = 0;
+    }
+    d->scenes.removeAt(index);
+    d->modified = true;
+    const QList<LmCoreInterface*> interfaces = d->interfaces;
+    for (LmCoreInterface* iface : interfaces)
+        iface->removeScene(scene);
+    destroyScene(scene);
+    emit sigSceneListChanged();
+    return true;
+}
+
+bool LmGraphicsView::removeScene(LmGraphicsScene* scene)
+{
+    return removeScene(d->scenes.indexOf(scene), true, false);
+}
+
+void LmGraphicsView::clearScenes(bool addDefaultScene, bool clearUndo)
+{
+    if (clearUndo) {
+        d->stack->clear();
+        d->macroDepth = 0;
+    }
+    if (d->active) {
+        saveViewState();
+        d->active = nullptr;
+        setScene(nullptr);
+        emit sigActiveSceneChanged(nullptr);
+    }
+    const QList<LmGraphicsScene*> scenes = d->scenes;
+    d->scenes.clear();
+    const QList<LmCoreInterface*> interfaces = d->interfaces;
+    for (LmGraphicsScene* scene : scenes) {
+        for (LmCoreInterface* iface : interfaces)
+            iface->removeScene(scene);
+        destroyScene(scene);
+    }
+    d->modified = !scenes.isEmpty();
+    emit sigSceneListChanged();
+    if (addDefaultScene)
+        insertNewScene(-1);
+}
+
+void LmGraphicsView::destroyScene(LmGraphicsScene* scene)
+{
+    disconnect(scene, nullptr, this, nullptr);
+    scene->clearSelection();
+    // The page may be the sender of the event being handled: it goes once control
+    // returns to the event loop (or with the view).
+    d->dying.append(scene);
+    scene->deleteLater();
+}
+
+bool LmGraphicsView::setActiveScene(LmGraphicsScene* scene, bool storeViewState)
+{
+    if (!scene || !d->scenes.contains(scene))
+        return false;
+    if (scene == d->active)
+        return true;
+    LmGraphicsScene* old = d->active;
+    if (old && storeViewState)
+        saveViewState();
+    d->active = scene;
+    setScene(scene);
+    scene->setStylus(d->stylus);
+    applyViewState(scene);
+    const QList<LmCoreInterface*> interfaces = d->interfaces;
+    for (LmCoreInterface* iface : interfaces)
+        iface->setCurrentScene(scene);
+    emit sigActiveSceneChanged(scene);
+    return true;
+}
+
+bool LmGraphicsView::setActiveScene(int index, bool storeViewState)
+{
+    return setActiveScene(d->scenes.value(index), storeViewState);
+}
+
+bool LmGraphicsView::moveScene(int from, int to)
+{
+    if (from < 0 || from >= d->scenes.size() || to < 0 || to >= d->scenes.size())
+        return false;
+    if (from != to) {
+        d->scenes.move(from, to);
+        d->modified = true;
+        emit sigSceneListChanged();
+    }
+    return true;
+}
+
+QList<LmGraphicsScene*> LmGraphicsView::sceneList() const
+{
+    return d->scenes;
+}
+
+int LmGraphicsView::sceneCount() const
+{
+    return d->scenes.size();
+}
+
+int LmGraphicsView::currentSceneIndex() const
+{
+    return d->active ? d->scenes.indexOf(d->active) : -1;
+}
+
+int LmGraphicsView::indexOfScene(LmGraphicsScene* scene) const
+{
+    return d->scenes.indexOf(scene);
+}
+
+LmGraphicsScene* LmGraphicsView::sceneAt(int index) const
+{
+    return d->scenes.value(index);
+}
+
+LmGraphicsScene* LmGraphicsView::lmScene() const
+{
+    return d->active.data();
+}
+
+void LmGraphicsView::updateIndexs()
+{
+    emit sigSceneListChanged();
+}
+
+// -------------------------------------------------------------------- document
+
+QSize LmGraphicsView::getDocumentSize() const
+{
+    return d->docSize;
+}
+
+void LmGraphicsView::setDocumentSize(const QSize& size, const bool& applyToScenes, const bool& notify)
+{
+    if (!size.isValid() || size.isEmpty() || size.width() > 100000 || size.height() > 100000) {
+        qWarning() << "LmGraphicsView: document size ignored:" << size;
+        return;
+    }
+    d->docSize = size;
+    if (applyToScenes) {
+        for (LmGraphicsScene* scene : qAsConst(d->scenes))
+            scene->setDocumentSize(size);
+    }
+    if (notify)
+        emit sigDocumentSizeChanged(size);
+}
+
+void LmGraphicsView::saveViewState()
+{
+    LmGraphicsScene* scene = d->active;
+    if (!scene)
+        return;
+    LmGraphicsScene::SceneViewState state;
+    const QRect r = viewport()->rect();
+    state.setLastSceneCenter(mapToScene(r.center()));
+    state.setZoomFactor(transform().m11());
+    state.setHorizontalPosition(horizontalScrollBar()->value());
+    state.setVerticalPostition(verticalScrollBar()->value());
+    state.setViewSceneRect(mapToScene(r).boundingRect());
+    scene->setViewState(state);
+}
+
+void LmGraphicsView::applyViewState(LmGraphicsScene* scene)
+{
+    const LmGraphicsScene::SceneViewState state = scene->viewState();
+    const double zoom = state.isValid() && state.zoomFactor() > 0.01 ? state.zoomFactor() : 1.0;
+    setTransform(QTransform::fromScale(zoom, zoom));
+    centerOn(state.isValid() ? state.lastSceneCenter() : scene->normalizedSceneRect().center());
+}
+
+bool LmGraphicsView::isModified() const
+{
+    if (d->modified || !d->stack->isClean())
+        return true;
+    for (LmGraphicsScene* scene : d->scenes) {
+        if (scene->isModified())
+            return true;
+    }
+    return false;
+}
+
+void LmGraphicsView::setModified(bool modified)
+{
+    d->modified = modified;
+    if (!modified) {
+        d->stack->setClean();
+        for (LmGraphicsScene* scene : qAsConst(d->scenes))
+            scene->setModified(false);
+    }
+    emit sigModifiedChanged(modified);
+}
+
+// ------------------------------------------------------------------------ undo
+
+QUndoStack* LmGraphicsView::undoStack() const
+{
+    return d->stack;
+}
+
+void LmGraphicsView::pushUndoCommand(LmUndoCommand* command, const bool& perform)
+{
+    if (!command)
+        return;
+    if (!command->lmScene())
+        command->setLmScene(d->active);
+    d->stack->push(command);
+    if (perform && d->active)
+        d->active->updateSelectionFrame();
+}
+
+void LmGraphicsView::beginMacro(const QString& text)
+{
+    d->stack->beginMacro(text);
+    ++d->macroDepth;
+}
+
+void LmGraphicsView::endMacro()
+{
+    if (d->macroDepth <= 0) {
+        qWarning() << "LmGraphicsView::endMacro without beginMacro";
+        return;
+    }
+    --d->macroDepth;
+    d->stack->endMacro();
+}
+
+bool LmGraphicsView::isInMacro() const
+{
+    return d->macroDepth > 0;
+}
+
+const QUndoCommand* LmGraphicsView::currentUndoCommand() const
+{
+    const int index = d->stack->index();
+    return index > 0 ? d->stack->command(index - 1) : nullptr;
+}
+
+void LmGraphicsView::undo()
+{
+    if (d->macroDepth > 0)
+        return;
+    d->stack->undo();
+}
+
+void LmGraphicsView::redo()
+{
+    if (d->macroDepth > 0)
+        return;
+    d->stack->redo();
+}
+
+// ---------------------------------------------------------------------- stylus
+
+void LmGraphicsView::setStylus(int stylus)
+{
+    d->stylus = stylus;
+    for (LmGraphicsScene* scene : qAsConst(d->scenes))
+        scene->setStylus(stylus);
+    setDragMode(stylus == LmStylusSelect ? QGraphicsView::RubberBandDrag : QGraphicsView::NoDrag);
+    emit sigStylusChanged(stylus);
+}
+
+int LmGraphicsView::getStylus() const
+{
+    return d->stylus;
+}
+
+// ------------------------------------------------------------------ background
+
+void LmGraphicsView::setBackColor(const QColor& color)
+{
+    if (!color.isValid())
+        return;
+    d->backColor = color;
+    if (d->active)
+        d->active->setBackColor(color);
+}
+
+QColor LmGraphicsView::getBackColor() const
+{
+    return d->active ? d->active->getBackColor() : d->backColor;
+}
+
+QString LmGraphicsView::getBackPixPath() const
+{
+    return d->active ? d->active->getBackPixPath() : QString();
+}
+
+// ------------------------------------------------------------------ thumbnails
+
+QPixmap LmGraphicsView::getThumbPixmap(int index) const
+{
+    const QSizeF size = QSizeF(d->docSize) / 3.0;
+    return getThumbPixmap(index, QSize(qRound(size.width()), qRound(size.height())));
+}
+
+QPixmap LmGraphicsView::getThumbPixmap(int index, const QSize& size) const
+{
+    LmGraphicsScene* scene = d->scenes.value(index);
+    if (!scene || !size.isValid() || size.isEmpty())
+        return QPixmap();
+    return QPixmap::fromImage(scene->renderThumbImage(size));
+}
+
+// ------------------------------------------------- selection, property panels
+
+QList<LmItem*> LmGraphicsView::getSelectedSceneLmItems() const
+{
+    QList<LmItem*> result;
+    if (!d->active)
+        return result;
+    const QList<QGraphicsItem*> selected = d->active->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (item->parentItem() || !LmCoreGraphicsScene::isBoardItem(item))
+            continue;
+        if (auto* lm = dynamic_cast<LmItem*>(item))
+            result << lm;
+    }
+    return result;
+}
+
+void LmGraphicsView::addPreparePropertyWidget(const QString& title, int page, LmPropertyBase* widget)
+{
+    if (!widget)
+        return;
+    PropertyPanel& panel = d->panels[page];
+    if (panel.widget && panel.widget != widget)
+        delete panel.widget.data();
+    panel.title = title;
+    panel.widget = widget;
+    if (!widget->parent())
+        widget->setParent(this, widget->windowFlags());
+    widget->hide();
+}
+
+LmPropertyBase* LmGraphicsView::propertyWidget(int page) const
+{
+    return d->panels.value(page).widget.data();
+}
+
+QString LmGraphicsView::propertyWidgetTitle(int page) const
+{
+    return d->panels.value(page).title;
+}
+
+QList<int> LmGraphicsView::propertyPages() const
+{
+    return d->panels.keys();
+}
+
+void LmGraphicsView::onSceneSelectionChanged()
+{
+    auto* scene = qobject_cast<LmGraphicsScene*>(sender());
+    if (!scene || scene != d->active)
+        return;
+    QList<QGraphicsItem*> selected;
+    const QList<QGraphicsItem*> all = scene->selectedItems();
+    for (QGraphicsItem* item : all) {
+        if (!item->parentItem() && LmCoreGraphicsScene::isBoardItem(item))
+            selected << item;
+    }
+    // Property pages: an item announces its page in the low bits of its page type.
+    int shownPage = -1;
+    for (auto it = d->panels.begin(); it != d->panels.end(); ++it) {
+        if (!it.value().widget)
+            continue;
+        QList<QGraphicsItem*> forPanel;
+        for (QGraphicsItem* item : qAsConst(selected)) {
+            auto* lm = dynamic_cast<LmItem*>(item);
+            if (lm && (lm->supportPropertyPageType() & 0x7fff) == it.key())
+                forPanel << item;
+        }
+        it.value().widget->setPropertyItems(forPanel);
+        if (!forPanel.isEmpty() && shownPage < 0)
+            shownPage = it.key();
+    }
+    emit sigPropertyPageChanged(shownPage);
+    if (d->animation)
+        d->animation->selectionChanged(selected);
+    emit sigSelectionChanged();
+}
+
+// -------------------------------------------------------------- animation hooks
+
+void LmGraphicsView::setIAnimation(ILmAnimation* animation)
+{
+    d->animation = animation;
+}
+
+ILmAnimation* LmGraphicsView::iAnimation() const
+{
+    return d->animation;
+}
+
+void LmGraphicsView::setEffectFunc(const std::function<void(QPainter*, const QRect&)>& func)
+{
+    d->effect = func;
+    viewport()->update();
+}
+
+bool LmGraphicsView::hasEffectFunc() const
+{
+    return bool(d->effect);
+}
+
+LmUndoCommand* LmGraphicsView::clearItemsEffect(QList<LmItem*>& items)
+{
+    return d->animation ? d->animation->clearItemsEffect(items) : nullptr;
+}
+
+// ------------------------------------------------------------------------ misc
+
+double LmGraphicsView::getViewScaleFactor() const
+{
+    return transform().m11();
+}
+
+void LmGraphicsView::setViewScaleFactor(double factor)
+{
+    if (!(factor > 0.05 && factor < 20.0))
+        return;
+    const QPointF center = mapToScene(viewport()->rect().center());
+    setTransform(QTransform::fromScale(factor, factor));
+    centerOn(center);
+    emit scaleChanged(factor);
+}
+
+void LmGraphicsView::setDragEnable(bool on)
+{
+    setDragMode(on ? QGraphicsView::RubberBandDrag : QGraphicsView::NoDrag);
+}
+
+void LmGraphicsView::setDropEnable(bool on)
+{
+    setAcceptDrops(on);
+    viewport()->setAcceptDrops(on);
+}
+
+void LmGraphicsView::setResourceManangerService(LmResourcesManagerService* service)
+{
+    d->resourceService = service;
+}
+
+LmResourcesManagerService* LmGraphicsView::resourceManangerService() const
+{
+    return d->resourceService;
+}
+
+// ---------------------------------------------------------------------- events
+
+void LmGraphicsView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+}
+
+void LmGraphicsView::paintEvent(QPaintEvent* event)
+{
+    QGraphicsView::paintEvent(event);
+    if (d->effect) {
+        QPainter painter(viewport());
+        d->effect(&painter, viewport()->rect());
+    }
+}
+
+void LmGraphicsView::wheelEvent(QWheelEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        const double step = event->angleDelta().y() > 0 ? 1.1 : 1.0 / 1.1;
+        setViewScaleFactor(getViewScaleFactor() * step);
+        event->accept();
+        return;
+    }
+    QGraphicsView::wheelEvent(event);
+}
+
+void LmGraphicsView::mousePressEvent(QMouseEvent* event)
+{
+    if (d->animation)
+        d->animation->mousePress(mapToScene(event->pos()));
+    QGraphicsView::mousePressEvent(event);
+}
+
+void LmGraphicsView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (d->animation && (event->buttons() & Qt::LeftButton))
+        d->animation->mouseMove(mapToScene(event->pos()));
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void LmGraphicsView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (d->animation)
+        d->animation->mouseRelease(mapToScene(event->pos()));
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void LmGraphicsView::keyPressEvent(QKeyEvent* event)
+{
+    LmGraphicsScene* scene = d->active;
+    if (scene && !scene->focusItem()) {
+        if (event->matches(QKeySequence::Undo)) {
+            undo();
+            return;
+        }
+        if (event->matches(QKeySequence::Redo)) {
+            redo();
+            return;
+        }
+        if (event->key() == Qt::Key_Delete) {
+            QSet<QGraphicsItem*> items;
+            const QList<QGraphicsItem*> selected = scene->selectedItems();
+            for (QGraphicsItem* item : selected) {
+                if (!item->parentItem() && LmCoreGraphicsScene::isBoardItem(item))
+                    items.insert(item);
+            }
+            if (!items.isEmpty()) {
+                pushUndoCommand(new LmGraphicsBaseItemUndoCommand(scene, items, QSet<QGraphicsItem*>()), true);
+                return;
+            }
+        }
+    }
+    QGraphicsView::keyPressEvent(event);
+}

@@ -1,0 +1,263 @@
+#include "LmItem.h"
+
+#include "ItemEffectData.h"
+#include "LmCoreGraphicsScene.h"
+#include "SceneEffectData.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QGraphicsItem>
+#include <atomic>
+#include <memory>
+
+namespace {
+std::atomic<qint64> g_createCounter{0};
+}
+
+class LmItemPrivate
+{
+public:
+    // Made when first asked for: items read from a file get theirs from the file.
+    QUuid uuid;
+    QString sourceUrl;
+    QColor color;
+    QMap<int, QVariant> properties;
+    int propertyPageType = 0;
+    int rightMenuType = 0;
+    qint64 createIndex = ++g_createCounter;
+    std::unique_ptr<ItemEffectData> itemEffects;
+    std::unique_ptr<SceneEffectData> sceneEffects;
+};
+
+LmItem::LmItem() : d_lmitem(new LmItemPrivate) {}
+
+LmItem::~LmItem() = default;
+
+QUuid LmItem::uuid() const
+{
+    if (d_lmitem->uuid.isNull())
+        d_lmitem->uuid = QUuid::createUuid();
+    return d_lmitem->uuid;
+}
+
+void LmItem::setUuid(const QUuid& uuid)
+{
+    d_lmitem->uuid = uuid;
+    if (QGraphicsItem* item = toGraphicsItem())
+        item->setData(LmDataUuid, uuid);
+}
+
+LmItem* LmItem::deepCopy() const
+{
+    return nullptr;
+}
+
+void LmItem::copyItemParameters(LmItem* target) const
+{
+    if (!target || target == this)
+        return;
+    target->setSourceUrl(sourceUrl());
+    target->setColor(color());
+    target->setSupportPropertyPageType(supportPropertyPageType());
+    target->setCommonRightMenuType(commonRightMenuType());
+    if (d_lmitem->itemEffects) {
+        ItemEffectData* effects = target->itemEffectData();
+        effects->copyFrom(*d_lmitem->itemEffects);
+        effects->renewIds();
+    }
+}
+
+bool LmItem::importItem(const QVariantMap& data)
+{
+    const QUuid id(data.value(QStringLiteral("id")).toString());
+    if (!id.isNull())
+        setUuid(id);
+    if (data.contains(QStringLiteral("sourceUrl")))
+        setSourceUrl(data.value(QStringLiteral("sourceUrl")).toString());
+    if (data.contains(QStringLiteral("color")))
+        setColor(QColor(data.value(QStringLiteral("color")).toString()));
+    return true;
+}
+
+QVariantMap LmItem::exportItem() const
+{
+    QVariantMap data;
+    data.insert(QStringLiteral("id"), uuidText(uuid()));
+    data.insert(QStringLiteral("name"), exportName());
+    if (!sourceUrl().isEmpty())
+        data.insert(QStringLiteral("sourceUrl"), sourceUrl());
+    if (color().isValid())
+        data.insert(QStringLiteral("color"), color().name(QColor::HexArgb));
+    return data;
+}
+
+void LmItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    Q_UNUSED(resDir)
+    if (!doc || !element || element->isNull())
+        return;
+    if (!element->hasAttribute(QStringLiteral("id")))
+        element->setAttribute(QStringLiteral("id"), uuidText(uuid()));
+    if (!d_lmitem->sourceUrl.isEmpty())
+        element->setAttribute(QStringLiteral("sourceUrl"), d_lmitem->sourceUrl);
+    if (d_lmitem->color.isValid())
+        element->setAttribute(QStringLiteral("color"), d_lmitem->color.name(QColor::HexArgb));
+    if (d_lmitem->itemEffects)
+        d_lmitem->itemEffects->exportXml(doc, element);
+    if (d_lmitem->sceneEffects)
+        d_lmitem->sceneEffects->exportXml(doc, element);
+}
+
+void LmItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    Q_UNUSED(doc)
+    Q_UNUSED(resDir)
+    if (!element || element->isNull())
+        return;
+    const QUuid id = QUuid::fromString(element->attribute(QStringLiteral("id")));
+    if (!id.isNull() && id != d_lmitem->uuid)
+        setUuid(id);
+    if (element->hasAttribute(QStringLiteral("sourceUrl")))
+        setSourceUrl(element->attribute(QStringLiteral("sourceUrl")));
+    if (element->hasAttribute(QStringLiteral("color")))
+        setColor(QColor(element->attribute(QStringLiteral("color"))));
+    if (!element->firstChildElement(QStringLiteral("effects")).isNull())
+        itemEffectData()->importXml(*element);
+    if (!element->firstChildElement(QStringLiteral("effect")).isNull())
+        sceneEffectData()->importXml(*element);
+}
+
+QString LmItem::exportName() const
+{
+    return QStringLiteral("LmItem");
+}
+
+LmCoreGraphicsScene* LmItem::scene() const
+{
+    QGraphicsItem* item = toGraphicsItem();
+    if (!item)
+        return nullptr;
+    return qobject_cast<LmCoreGraphicsScene*>(item->scene());
+}
+
+QString LmItem::sourceUrl() const
+{
+    return d_lmitem->sourceUrl;
+}
+
+void LmItem::setSourceUrl(const QString& url)
+{
+    d_lmitem->sourceUrl = url;
+}
+
+QColor LmItem::color() const
+{
+    return d_lmitem->color;
+}
+
+void LmItem::setColor(const QColor& color)
+{
+    d_lmitem->color = color;
+}
+
+QMap<int, QVariant> LmItem::getLmPropertys() const
+{
+    return d_lmitem->properties;
+}
+
+QVariant LmItem::getLmProperty(const int& id) const
+{
+    return d_lmitem->properties.value(id);
+}
+
+void LmItem::setLmProperty(const int& id, const QVariant& value)
+{
+    if (value.isValid())
+        d_lmitem->properties.insert(id, value);
+    else
+        d_lmitem->properties.remove(id);
+}
+
+QMenu* LmItem::getSpecailRightMenu()
+{
+    return nullptr;
+}
+
+bool LmItem::supportItemAnimation() const
+{
+    return true;
+}
+
+QStringList LmItem::getResourceList() const
+{
+    return QStringList();
+}
+
+void LmItem::exportPasteItemXml(QDomDocument* doc, QDomElement* parent, const QString& resDir)
+{
+    if (!doc || !parent)
+        return;
+    QDomElement element = doc->createElement(exportName());
+    parent->appendChild(element);
+    element.setAttribute(QStringLiteral("id"), uuidText(uuid()));
+    if (QGraphicsItem* item = toGraphicsItem())
+        element.setAttribute(QStringLiteral("itemType"), item->type());
+    exportItemXml(doc, &element, resDir);
+}
+
+void LmItem::importPasteInfo(QDomDocument& doc, QDomElement& element)
+{
+    importItemXml(&doc, &element, QString());
+    setUuid(QUuid::createUuid());
+    if (d_lmitem->itemEffects)
+        d_lmitem->itemEffects->renewIds();
+}
+
+void LmItem::setSupportPropertyPageType(int pageType)
+{
+    d_lmitem->propertyPageType = pageType;
+}
+
+int LmItem::supportPropertyPageType() const
+{
+    return d_lmitem->propertyPageType;
+}
+
+void LmItem::setCommonRightMenuType(int type)
+{
+    d_lmitem->rightMenuType = type;
+}
+
+int LmItem::commonRightMenuType() const
+{
+    return d_lmitem->rightMenuType;
+}
+
+qint64 LmItem::getCreateIndex() const
+{
+    return d_lmitem->createIndex;
+}
+
+ItemEffectData* LmItem::itemEffectData() const
+{
+    if (!d_lmitem->itemEffects)
+        d_lmitem->itemEffects.reset(new ItemEffectData);
+    return d_lmitem->itemEffects.get();
+}
+
+SceneEffectData* LmItem::sceneEffectData() const
+{
+    if (!d_lmitem->sceneEffects)
+        d_lmitem->sceneEffects.reset(new SceneEffectData);
+    return d_lmitem->sceneEffects.get();
+}
+
+QGraphicsItem* LmItem::toGraphicsItem() const
+{
+    return dynamic_cast<QGraphicsItem*>(const_cast<LmItem*>(this));
+}
+
+QString LmItem::uuidText(const QUuid& uuid)
+{
+    return uuid.toString(QUuid::WithoutBraces);
+}

@@ -1,0 +1,228 @@
+#include "LmSelectionFrame.h"
+
+#include "LmCoreGraphicsScene.h"
+#include "LmDelegateButton.h"
+#include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmGraphicsItem.h"
+#include "LmGraphicsItemDelegate.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmItem.h"
+#include "UndoCommands_p.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPointer>
+#include <QSet>
+
+class LmSelectionFramePrivate
+{
+public:
+    QList<QGraphicsItem*> items;
+    QList<QPointer<LmDelegateButton>> buttons;
+    int builtFlags = -1;
+    bool moving = false;
+    QPointF pressScene;
+    QPointF moved;
+};
+
+LmSelectionFrame::LmSelectionFrame() : d(new LmSelectionFramePrivate)
+{
+    setData(LmDataHelperItem, true);
+    setZValue(1e6);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setVisible(false);
+}
+
+LmSelectionFrame::~LmSelectionFrame() = default;
+
+void LmSelectionFrame::setEnclosedItems(const QList<QGraphicsItem*>& items)
+{
+    d->items = items;
+    if (items.isEmpty()) {
+        setVisible(false);
+        return;
+    }
+    int flags = LmGraphicsFlagAll;
+    for (QGraphicsItem* item : items) {
+        auto* g = dynamic_cast<LmGraphicsItem*>(item);
+        if (g && g->delegate())
+            flags &= g->delegate()->lmflags();
+    }
+    if (flags != d->builtFlags)
+        buttonsForFlags(flags);
+    updateGeometry();
+    setVisible(true);
+}
+
+QList<QGraphicsItem*> LmSelectionFrame::enclosedItems() const
+{
+    return d->items;
+}
+
+void LmSelectionFrame::buttonsForFlags(int flags)
+{
+    for (const QPointer<LmDelegateButton>& b : qAsConst(d->buttons))
+        delete b.data();
+    d->buttons.clear();
+    d->builtFlags = flags;
+    if (flags & LmGraphicsFlagRemove) {
+        auto* b = new LmDelegateButton(QStringLiteral(":/LmGraphicsCore/res/remove.svg"), nullptr, this, Qt::TopRightSection);
+        b->setObjectName(QStringLiteral("remove"));
+        connect(b, &LmDelegateButton::clicked, this, [this]() {
+            LmCoreGraphicsScene* scene = lmscene();
+            if (!scene || d->items.isEmpty())
+                return;
+            const QSet<QGraphicsItem*> items(d->items.begin(), d->items.end());
+            setEnclosedItems(QList<QGraphicsItem*>());
+            auto* command = new LmGraphicsBaseItemUndoCommand(scene, items, QSet<QGraphicsItem*>());
+            if (scene->getView()) {
+                scene->getView()->pushUndoCommand(command, true);
+            } else {
+                command->redo();
+                delete command;
+            }
+            emit sigItemsRemoved();
+        }, Qt::QueuedConnection);
+        addFrameButton(b);
+    }
+    if (flags & LmGraphicsFlagDuplicate) {
+        auto* b = new LmDelegateButton(QStringLiteral(":/LmGraphicsCore/res/duplicate.svg"), nullptr, this, Qt::BottomRightSection);
+        b->setObjectName(QStringLiteral("duplicate"));
+        connect(b, &LmDelegateButton::clicked, this, [this]() {
+            LmCoreGraphicsScene* scene = lmscene();
+            if (!scene)
+                return;
+            QSet<QGraphicsItem*> copies;
+            for (QGraphicsItem* item : qAsConst(d->items)) {
+                auto* lm = dynamic_cast<LmItem*>(item);
+                LmItem* copy = lm ? lm->deepCopy() : nullptr;
+                QGraphicsItem* g = copy ? copy->toGraphicsItem() : nullptr;
+                if (!g) {
+                    delete copy;
+                    continue;
+                }
+                copy->setUuid(QUuid::createUuid());
+                g->setPos(item->pos() + QPointF(20, 20));
+                copies.insert(g);
+            }
+            if (copies.isEmpty())
+                return;
+            auto* command = new LmGraphicsBaseItemUndoCommand(scene, QSet<QGraphicsItem*>(), copies);
+            if (scene->getView()) {
+                scene->getView()->pushUndoCommand(command, true);
+            } else {
+                command->redo();
+                delete command;
+            }
+        }, Qt::QueuedConnection);
+        addFrameButton(b);
+    }
+}
+
+void LmSelectionFrame::addFrameButton(LmDelegateButton* button)
+{
+    d->buttons.append(button);
+}
+
+QList<LmDelegateButton*> LmSelectionFrame::buttons() const
+{
+    QList<LmDelegateButton*> list;
+    for (const QPointer<LmDelegateButton>& b : d->buttons) {
+        if (b)
+            list << b.data();
+    }
+    return list;
+}
+
+void LmSelectionFrame::hideFrameItems()
+{
+    setVisible(false);
+}
+
+void LmSelectionFrame::updateGeometry()
+{
+    QRectF r;
+    for (QGraphicsItem* item : qAsConst(d->items))
+        r = r.united(item->sceneBoundingRect());
+    prepareGeometryChange();
+    setRect(r);
+    int n = 0;
+    for (const QPointer<LmDelegateButton>& b : qAsConst(d->buttons)) {
+        if (!b)
+            continue;
+        const QPointF p = b->section() == Qt::TopRightSection ? QPointF(r.right() + 22, r.top() - 22)
+                                                              : QPointF(r.right() + 22, r.bottom() + 22);
+        b->setPos(p + QPointF(0, 0 * n++));
+    }
+}
+
+QGraphicsView* LmSelectionFrame::viewPort() const
+{
+    if (LmCoreGraphicsScene* scene = lmscene()) {
+        if (scene->getView())
+            return scene->getView();
+    }
+    if (!scene() || scene()->views().isEmpty())
+        return nullptr;
+    return scene()->views().first();
+}
+
+LmGraphicsScene* LmSelectionFrame::lmscene() const
+{
+    return qobject_cast<LmGraphicsScene*>(scene());
+}
+
+QRectF LmSelectionFrame::boundingRect() const
+{
+    return rect().adjusted(-6, -6, 6, 6);
+}
+
+void LmSelectionFrame::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    Q_UNUSED(option)
+    Q_UNUSED(widget)
+    painter->save();
+    QPen pen(QColor(0x1e, 0x90, 0xff), 1.5, Qt::DashLine);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->setBrush(QColor(0x1e, 0x90, 0xff, 20));
+    painter->drawRect(rect());
+    painter->restore();
+}
+
+void LmSelectionFrame::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    d->moving = !d->items.isEmpty();
+    for (QGraphicsItem* item : qAsConst(d->items)) {
+        auto* g = dynamic_cast<LmGraphicsItem*>(item);
+        if (g && g->delegate() && !g->delegate()->canMove())
+            d->moving = false;
+    }
+    d->pressScene = event->scenePos();
+    d->moved = QPointF();
+    event->accept();
+}
+
+void LmSelectionFrame::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!d->moving)
+        return;
+    const QPointF delta = event->scenePos() - d->pressScene - d->moved;
+    for (QGraphicsItem* item : qAsConst(d->items))
+        item->moveBy(delta.x(), delta.y());
+    d->moved += delta;
+    updateGeometry();
+}
+
+void LmSelectionFrame::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    Q_UNUSED(event)
+    if (d->moving && !d->moved.isNull()) {
+        LmCoreGraphicsScene* scene = lmscene();
+        if (scene && scene->getView())
+            scene->getView()->pushUndoCommand(new LmMoveItemsUndoCommand(scene, d->items, d->moved), true);
+    }
+    d->moving = false;
+}

@@ -1,0 +1,301 @@
+// Page XML: a two-page board written and read back through the page scenes.
+
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "tst_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstPageXml : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void roundTripTwoPages();
+    void sectionsFollowCoreOrder();
+    void unknownSectionIsKept();
+    void backgroundPictureStaysInDocument();
+    void badInputChangesNothing_data();
+    void badInputChangesNothing();
+    void resourcesOfPage();
+
+private:
+    struct Board
+    {
+        TstInterface iface; // outlives the view, which tells it about every page it drops
+        LmGraphicsView view;
+    };
+    static LmGraphicsScene* newPage(Board& b, const QString& name)
+    {
+        LmGraphicsScene* s = b.view.createScene();
+        s->setProperty("tstName", name);
+        b.view.addScene(s, -1, false);
+        return s;
+    }
+    static TstBoxItem* addBox(LmGraphicsScene* s, const QString& label, const QPointF& pos)
+    {
+        auto* box = new TstBoxItem;
+        box->label = label;
+        box->setPos(pos);
+        s->addItem(box);
+        return box;
+    }
+    static QString writePage(LmGraphicsScene* s, const QString& resDir, QDomDocument* out = nullptr)
+    {
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("root"));
+        doc.appendChild(root);
+        if (!s->exportXmlScene(&doc, &root, resDir))
+            return QString();
+        if (out)
+            *out = doc;
+        return doc.toString(4);
+    }
+    static bool readPage(LmGraphicsScene* s, const QString& text, const QString& resDir)
+    {
+        QDomDocument doc;
+        if (!doc.setContent(text))
+            return false;
+        QDomElement root = doc.documentElement();
+        return s->importXmlScene(&doc, &root, resDir);
+    }
+};
+
+void TstPageXml::init()
+{
+    QCOMPARE(TstBoxItem::liveCount, 0);
+    QCOMPARE(TstRefItem::liveCount, 0);
+}
+
+void TstPageXml::roundTripTwoPages()
+{
+    QTemporaryDir dir;
+    const QString resDir = dir.filePath(QStringLiteral("res"));
+    QStringList pages;
+    QList<QUuid> ids;
+    QUuid boxId;
+    {
+        Board b;
+        b.view.addCoreInterface(&b.iface);
+        LmGraphicsScene* p1 = newPage(b, QStringLiteral("p1"));
+        LmGraphicsScene* p2 = newPage(b, QStringLiteral("p2"));
+        TstBoxItem* a = addBox(p1, QStringLiteral("A"), QPointF(-200, -100));
+        TstBoxItem* c = addBox(p1, QStringLiteral("C"), QPointF(50, 60));
+        c->setZValue(4);
+        c->resize(160, 90);
+        c->setTransform(QTransform().rotate(30));
+        c->setBrush(QColor(Qt::red));
+        auto* ref = new TstRefItem;
+        ref->refs << LmItem::uuidText(a->uuid()) << LmItem::uuidText(c->uuid());
+        p1->addItem(ref);
+        addBox(p2, QStringLiteral("Z"), QPointF(1, 2))->setVisible(false);
+        p2->setBackColor(QColor(QStringLiteral("#ff204060")));
+        LmGraphicsScene::SceneViewState vs;
+        vs.setLastSceneCenter(QPointF(12.5, -7));
+        vs.setZoomFactor(1.5);
+        vs.setHorizontalPosition(3);
+        vs.setVerticalPostition(4);
+        vs.setViewSceneRect(QRectF(-10, -20, 300, 200));
+        p2->setViewState(vs);
+        boxId = c->uuid();
+        for (LmGraphicsScene* s : b.view.sceneList()) {
+            ids << s->uuid();
+            pages << writePage(s, resDir);
+            QVERIFY(!pages.last().isEmpty());
+        }
+        // The written pages, for a reviewer.
+        for (int i = 0; i < pages.size(); ++i) {
+            QFile f(QStringLiteral(LM_TEST_BUILD_DIR "/page%1.xml").arg(i + 1));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(pages.at(i).toUtf8());
+        }
+    }
+    QCOMPARE(TstBoxItem::liveCount, 0);
+
+    Board b;
+    b.view.addCoreInterface(&b.iface);
+    for (int i = 0; i < pages.size(); ++i) {
+        LmGraphicsScene* s = b.view.addImportScene();
+        s->setProperty("tstName", QStringLiteral("p%1").arg(i + 1));
+        s->setUuid(ids.at(i));
+        QVERIFY(readPage(s, pages.at(i), resDir));
+        QVERIFY(!s->isModified());
+    }
+    QCOMPARE(b.view.sceneCount(), 2);
+    LmGraphicsScene* p1 = b.view.sceneAt(0);
+    LmGraphicsScene* p2 = b.view.sceneAt(1);
+    QCOMPARE(p1->uuid(), ids.at(0));
+    QCOMPARE(p2->uuid(), ids.at(1));
+
+    QMap<QString, TstBoxItem*> boxes;
+    TstRefItem* ref = nullptr;
+    for (QGraphicsItem* item : p1->items()) {
+        if (auto* box = dynamic_cast<TstBoxItem*>(item))
+            boxes.insert(box->label, box);
+        if (auto* r = dynamic_cast<TstRefItem*>(item))
+            ref = r;
+    }
+    QCOMPARE(boxes.keys(), QStringList({QStringLiteral("A"), QStringLiteral("C")}));
+    TstBoxItem* c = boxes.value(QStringLiteral("C"));
+    QCOMPARE(c->uuid(), boxId);
+    QCOMPARE(c->data(LmDataUuid).toUuid(), boxId);
+    QCOMPARE(c->pos(), QPointF(50, 60));
+    QCOMPARE(c->zValue(), 4.0);
+    QCOMPARE(c->size(), QSizeF(160, 90));
+    QCOMPARE(c->rect(), QRectF(0, 0, 160, 90));
+    QVERIFY(qFuzzyCompare(c->transform().m12(), QTransform().rotate(30).m12()));
+    QCOMPARE(c->brush().color(), QColor(Qt::red));
+    QCOMPARE(boxes.value(QStringLiteral("A"))->pos(), QPointF(-200, -100));
+    QVERIFY(ref);
+    QCOMPARE(ref->found, 2); // the reference core ran after the box core
+
+    QCOMPARE(p2->getBackColor(), QColor(QStringLiteral("#ff204060")));
+    QCOMPARE(p2->viewState().lastSceneCenter(), QPointF(12.5, -7));
+    QCOMPARE(p2->viewState().zoomFactor(), 1.5);
+    QCOMPARE(p2->viewState().horizontalPosition(), 3);
+    QCOMPARE(p2->viewState().verticalPosition(), 4);
+    QCOMPARE(p2->viewState().viewSceneRect(), QRectF(-10, -20, 300, 200));
+    const QList<QGraphicsItem*> p2items = p2->boardItems();
+    QCOMPARE(p2items.size(), 1);
+    QVERIFY(!p2items.first()->isVisible());
+
+    // Written again, the pages are the same text.
+    QCOMPARE(writePage(p1, resDir), pages.at(0));
+    QCOMPARE(writePage(p2, resDir), pages.at(1));
+}
+
+void TstPageXml::sectionsFollowCoreOrder()
+{
+    Board b;
+    b.view.addCoreInterface(&b.iface);
+    LmGraphicsScene* p = newPage(b, QStringLiteral("p"));
+    addBox(p, QStringLiteral("x"), QPointF());
+    QDomDocument doc;
+    b.iface.coreLog.clear();
+    writePage(p, QString(), &doc);
+    QStringList tags;
+    for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        tags << e.tagName();
+    QCOMPARE(tags, QStringList({QStringLiteral("page"), QStringLiteral("transform"), QStringLiteral("back"),
+                                QStringLiteral("boxes"), QStringLiteral("refs")}));
+    QCOMPARE(doc.documentElement().firstChildElement(QStringLiteral("refs")).attribute(QStringLiteral("objectCoreOrder")),
+             QStringLiteral("10"));
+    QCOMPARE(b.iface.coreLog, QStringList({QStringLiteral("export:boxes"), QStringLiteral("export:refs")}));
+
+    // Reading: sections are handed out by core order, not by document order.
+    QDomElement root = doc.documentElement();
+    root.appendChild(root.firstChildElement(QStringLiteral("boxes"))); // boxes now after refs
+    LmGraphicsScene* q = newPage(b, QStringLiteral("q"));
+    b.iface.coreLog.clear();
+    QVERIFY(q->importXmlScene(&doc, &root, QString()));
+    QCOMPARE(b.iface.coreLog, QStringList({QStringLiteral("import:boxes"), QStringLiteral("import:refs")}));
+}
+
+void TstPageXml::unknownSectionIsKept()
+{
+    Board b;
+    b.view.addCoreInterface(&b.iface);
+    LmGraphicsScene* p = newPage(b, QStringLiteral("p"));
+    QDomDocument doc;
+    writePage(p, QString(), &doc);
+    QDomElement root = doc.documentElement();
+    QDomElement alien = doc.createElement(QStringLiteral("LmAlienItems"));
+    alien.setAttribute(QStringLiteral("objectCoreOrder"), 3);
+    QDomElement child = doc.createElement(QStringLiteral("alien"));
+    child.appendChild(doc.createTextNode(QStringLiteral("keep me")));
+    alien.appendChild(child);
+    root.appendChild(alien);
+
+    LmGraphicsScene* q = newPage(b, QStringLiteral("q"));
+    QVERIFY(q->importXmlScene(&doc, &root, QString()));
+    QDomDocument again;
+    writePage(q, QString(), &again);
+    const QDomElement kept = again.documentElement().firstChildElement(QStringLiteral("LmAlienItems"));
+    QVERIFY(!kept.isNull());
+    QCOMPARE(LmQtConvert::readDomString(kept, QStringLiteral("alien")), QStringLiteral("keep me"));
+}
+
+void TstPageXml::backgroundPictureStaysInDocument()
+{
+    QTemporaryDir docDir;
+    const QString resDir = docDir.filePath(QStringLiteral("res"));
+    QTemporaryDir elsewhere;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString source = elsewhere.filePath(QStringLiteral("back.png"));
+    QVERIFY(picture.save(source));
+
+    Board b;
+    LmGraphicsScene* p = newPage(b, QStringLiteral("p"));
+    p->setBackPixPath(source);
+    QDomDocument doc;
+    writePage(p, QDir::toNativeSeparators(resDir), &doc);
+    // The picture was taken into the document's resource folder.
+    const QDomElement back = doc.documentElement().firstChildElement(QStringLiteral("back"));
+    QCOMPARE(LmQtConvert::readDomString(back, QStringLiteral("pix")), QStringLiteral("/res/back.png"));
+    QVERIFY(QFile::exists(resDir + QStringLiteral("/back.png")));
+    QCOMPARE(p->getSceneAllResources(), QStringList{QStringLiteral("back.png")});
+
+    LmGraphicsScene* q = newPage(b, QStringLiteral("q"));
+    QDomElement root = doc.documentElement();
+    QVERIFY(q->importXmlScene(&doc, &root, resDir));
+    QCOMPARE(QDir::cleanPath(q->getBackPixPath()), QDir::cleanPath(resDir + QStringLiteral("/back.png")));
+
+    // A name that leaves the document folder is not followed.
+    QDomElement pix = back.firstChildElement(QStringLiteral("pix"));
+    pix.firstChild().setNodeValue(QStringLiteral("/../../etc/passwd"));
+    LmGraphicsScene* r = newPage(b, QStringLiteral("r"));
+    QVERIFY(r->importXmlScene(&doc, &root, resDir));
+    QVERIFY(r->getBackPixPath().isEmpty());
+}
+
+void TstPageXml::badInputChangesNothing_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::newRow("empty root") << QStringLiteral("<root/>");
+    QTest::newRow("garbage values") << QStringLiteral(
+        "<root><transform><zoom>abc</zoom><centerX>1e999</centerX></transform><back><color>not a colour</color></back>"
+        "<boxes><TstBox id=\"nonsense\" z=\"x\"><pos>1,2,3</pos><transform>1,2</transform><size>-5,zz</size></TstBox></boxes></root>");
+    QTest::newRow("unknown items") << QStringLiteral("<root><refs><Whatever/></refs><boxes>text only</boxes></root>");
+}
+
+void TstPageXml::badInputChangesNothing()
+{
+    QFETCH(QString, xml);
+    Board b;
+    b.view.addCoreInterface(&b.iface);
+    LmGraphicsScene* p = newPage(b, QStringLiteral("p"));
+    p->setBackColor(Qt::yellow);
+    const QUuid id = p->uuid();
+    QVERIFY(readPage(p, xml, QString()));
+    QCOMPARE(p->uuid(), id);
+    QCOMPARE(p->getBackColor(), QColor(Qt::yellow));
+    QVERIFY(p->viewState().zoomFactor() > 0);
+    for (QGraphicsItem* item : p->boardItems()) {
+        QVERIFY(item->transform().isInvertible());
+        QVERIFY(qIsFinite(item->zValue()));
+    }
+    // Null arguments are refused.
+    QVERIFY(!p->importXmlScene(nullptr, nullptr, QString()));
+    QVERIFY(!p->exportXmlScene(nullptr, nullptr, QString()));
+}
+
+void TstPageXml::resourcesOfPage()
+{
+    Board b;
+    b.view.addCoreInterface(&b.iface);
+    LmGraphicsScene* p = newPage(b, QStringLiteral("p"));
+    addBox(p, QStringLiteral("1"), QPointF())->resource = QStringLiteral("aa.png");
+    addBox(p, QStringLiteral("2"), QPointF())->resource = QStringLiteral("bb.mp3");
+    addBox(p, QStringLiteral("3"), QPointF())->resource = QStringLiteral("aa.png");
+    QStringList names = p->getSceneAllResources();
+    names.sort();
+    QCOMPARE(names, QStringList({QStringLiteral("aa.png"), QStringLiteral("bb.mp3")}));
+}
+
+QTEST_MAIN(TstPageXml)
+#include "tst_pagexml.moc"

@@ -1,0 +1,336 @@
+// The board view's page list as the plug-ins see it, thumbnails and input routing.
+
+#include "ILmAnimation.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmPropertyBase.h"
+#include "LmSelectionFrame.h"
+#include "LmUndoCommand.h"
+#include "tst_support.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+class TstAnimation : public ILmAnimation
+{
+public:
+    LmUndoCommand* clearItemsEffect(QList<LmItem*>& items) override
+    {
+        cleared += items.size();
+        return nullptr;
+    }
+    void mouseRelease(QPointF p) override { log << QStringLiteral("release") ; last = p; }
+    void mouseMove(QPointF p) override { Q_UNUSED(p) moves++; }
+    void mousePress(QPointF p) override { log << QStringLiteral("press"); last = p; }
+    void selectionChanged(QList<QGraphicsItem*>& items) override { selections << items.size(); }
+    QStringList log;
+    QPointF last;
+    int moves = 0;
+    int cleared = 0;
+    QList<int> selections;
+};
+
+class TstPanel : public LmPropertyBase
+{
+public:
+    void setPropertyItems(QList<QGraphicsItem*> items) override
+    {
+        LmPropertyBase::setPropertyItems(items);
+        ++handed;
+    }
+    int handed = 0;
+};
+
+} // namespace
+
+class TstView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void interfacesFollowPages();
+    void clearingAndReadingPages();
+    void pageListSignals();
+    void thumbnailRendersPage();
+    void stylusRoutesInputToCore();
+    void animationAndPanelsSeeSelection();
+    void documentSize();
+    void handlesAreDrawn();
+};
+
+static LmGraphicsScene* named(LmGraphicsScene* s, const QString& name)
+{
+    s->setProperty("tstName", name);
+    return s;
+}
+
+void TstView::interfacesFollowPages()
+{
+    TstInterface iface;
+    LmGraphicsView view;
+    // A page made before the hand-over.
+    LmGraphicsScene* p1 = named(view.createScene(), QStringLiteral("p1"));
+    view.addScene(p1);
+    QCOMPARE(view.lmScene(), p1);
+    view.addCoreInterface(&iface);
+    view.addCoreInterface(&iface); // twice changes nothing
+    QCOMPARE(iface.log, QStringList({QStringLiteral("add:p1"), QStringLiteral("current:p1")}));
+    QCOMPARE(p1->objectCores().size(), 2);
+    iface.log.clear();
+
+    LmGraphicsScene* p2 = named(view.createScene(), QStringLiteral("p2"));
+    view.addScene(p2, -1, true);
+    LmGraphicsScene* p0 = named(view.createScene(), QStringLiteral("p0"));
+    view.addScene(p0, 0, false);
+    QCOMPARE(view.sceneList(), QList<LmGraphicsScene*>({p0, p1, p2}));
+    view.setActiveScene(p1, true);
+    view.setActiveScene(p1, true); // already active: no call
+    QCOMPARE(iface.log, QStringList({QStringLiteral("add:p2"), QStringLiteral("current:p2"), QStringLiteral("add:p0"),
+                                     QStringLiteral("current:p1")}));
+    iface.log.clear();
+
+    // Removing the active page: the neighbour becomes active first, then the page goes.
+    QPointer<LmGraphicsScene> gone(p1);
+    QPointer<TstCore> goneCore(iface.cores.value(p1));
+    QVERIFY(view.removeScene(1, true, false));
+    QCOMPARE(iface.log, QStringList({QStringLiteral("current:p2"), QStringLiteral("remove:p1")}));
+    QCOMPARE(view.lmScene(), p2);
+    QCOMPARE(view.currentSceneIndex(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(gone.isNull());
+    QVERIFY(goneCore.isNull()); // the core died with its page
+    iface.log.clear();
+
+    QVERIFY(!view.removeScene(7, true, false));
+    QVERIFY(!view.setActiveScene(p1, true)); // not listed (any more)
+    QVERIFY(!view.addScene(p2));              // already listed
+    QVERIFY(iface.log.isEmpty());
+}
+
+void TstView::clearingAndReadingPages()
+{
+    TstInterface iface;
+    LmGraphicsView view;
+    view.addCoreInterface(&iface);
+    named(view.insertNewScene(), QStringLiteral("a"));
+    named(view.insertNewScene(), QStringLiteral("b"));
+    iface.log.clear();
+    view.clearScenes(false, true);
+    QCOMPARE(iface.log, QStringList({QStringLiteral("remove:a"), QStringLiteral("remove:b")}));
+    QCOMPARE(view.sceneCount(), 0);
+    QCOMPARE(view.lmScene(), nullptr);
+    iface.log.clear();
+
+    // Reading a document: pages come in inactive, then one is chosen.
+    LmGraphicsScene* r1 = view.addImportScene();
+    QVERIFY(iface.log.size() == 1 && iface.log.first().startsWith(QStringLiteral("add:")));
+    QCOMPARE(r1->objectCores().size(), 2); // every core of the page exists
+    LmGraphicsScene* r2 = view.addImportScene();
+    QCOMPARE(view.lmScene(), nullptr);
+    named(r2, QStringLiteral("r2"));
+    view.setActiveScene(r2, false);
+    QCOMPARE(iface.log.last(), QStringLiteral("current:r2"));
+
+    iface.log.clear();
+    view.clearScenes(true, false);
+    QCOMPARE(view.sceneCount(), 1);
+    QCOMPARE(iface.log.size(), 4); // two removed, one added and made current
+    QVERIFY(iface.log.at(2).startsWith(QStringLiteral("add:")));
+    QVERIFY(iface.log.at(3).startsWith(QStringLiteral("current:")));
+    view.removeCoreInterface(&iface);
+}
+
+void TstView::pageListSignals()
+{
+    LmGraphicsView view;
+    QSignalSpy list(&view, &LmGraphicsView::sigSceneListChanged);
+    QSignalSpy active(&view, &LmGraphicsView::sigActiveSceneChanged);
+    LmGraphicsScene* a = view.insertNewScene();
+    LmGraphicsScene* b = view.insertNewScene();
+    QCOMPARE(list.count(), 2);
+    QCOMPARE(active.count(), 2);
+    QCOMPARE(active.last().first().value<LmGraphicsScene*>(), b);
+    QVERIFY(view.moveScene(1, 0));
+    QCOMPARE(view.sceneList(), QList<LmGraphicsScene*>({b, a}));
+    QCOMPARE(list.count(), 3);
+    view.setActiveScene(a);
+    QCOMPARE(active.last().first().value<LmGraphicsScene*>(), a);
+    QVERIFY(view.isModified());
+    view.setModified(false);
+    QVERIFY(!view.isModified());
+}
+
+void TstView::thumbnailRendersPage()
+{
+    TstInterface iface;
+    LmGraphicsView view;
+    view.addCoreInterface(&iface);
+    view.setDocumentSize(QSize(1200, 900), true, true);
+    LmGraphicsScene* page = view.insertNewScene();
+    page->setBackColor(QColor(QStringLiteral("#fff8e0")));
+    const QList<QPair<QPointF, QColor>> boxes = {
+        {QPointF(-500, -350), QColor(Qt::red)}, {QPointF(-100, -50), QColor(Qt::darkGreen)}, {QPointF(300, 250), QColor(Qt::blue)}};
+    for (const auto& b : boxes) {
+        auto* box = new TstBoxItem;
+        box->resize(200, 100);
+        box->setPos(b.first);
+        box->setBrush(b.second);
+        box->label = b.second.name();
+        page->addItem(box);
+    }
+    page->boardItems().first()->setSelected(true); // handles must not show in the picture
+
+    const QPixmap thumb = view.getThumbPixmap(0);
+    QCOMPARE(thumb.size(), QSize(400, 300)); // document size / 3
+    const QImage big = page->renderThumbImage(QSize(1200, 900));
+    QVERIFY(big.save(QStringLiteral(LM_TEST_BUILD_DIR "/page_render.png")));
+    QVERIFY(thumb.save(QStringLiteral(LM_TEST_BUILD_DIR "/page_thumb.png")));
+    // Scene (x, y) is at picture (x + 600, y + 450).
+    QCOMPARE(big.pixelColor(10, 10), QColor(QStringLiteral("#fff8e0")));
+    QCOMPARE(big.pixelColor(-500 + 600 + 5, -350 + 450 + 5), QColor(Qt::red));
+    QCOMPARE(big.pixelColor(-100 + 600 + 5, -50 + 450 + 95), QColor(Qt::darkGreen));
+    QCOMPARE(big.pixelColor(300 + 600 + 195, 250 + 450 + 5), QColor(Qt::blue));
+    QCOMPARE(thumb.toImage().pixelColor(2, 2), QColor(QStringLiteral("#fff8e0")));
+    QVERIFY(view.getThumbPixmap(5).isNull());
+    // Rendering gave the selection back.
+    QVERIFY(page->boardItems().first()->isSelected());
+}
+
+void TstView::stylusRoutesInputToCore()
+{
+    TstInterface iface;
+    LmGraphicsView view;
+    view.resize(600, 400);
+    view.addCoreInterface(&iface);
+    LmGraphicsScene* page = view.insertNewScene();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    TstCore* core = iface.cores.value(page);
+    QVERIFY(core);
+    const QPoint at = view.mapFromScene(QPointF(10, 20));
+
+    view.setStylus(LmStylusSelect);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(core->presses.isEmpty());
+
+    view.setStylus(LmStylusText);
+    QCOMPARE(page->stylus(), int(LmStylusText));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent move(QEvent::MouseMove, at + QPoint(5, 0), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &move);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, at + QPoint(5, 0));
+    QCOMPARE(core->presses.size(), 1);
+    QVERIFY(QLineF(core->presses.first(), QPointF(10, 20)).length() < 1.5);
+    QCOMPARE(core->moves.size(), 1);
+    QCOMPARE(core->releases, 1);
+}
+
+void TstView::animationAndPanelsSeeSelection()
+{
+    TstAnimation animation;
+    LmGraphicsView view;
+    view.resize(600, 400);
+    view.setIAnimation(&animation);
+    QCOMPARE(view.iAnimation(), &animation);
+    auto* panel = new TstPanel;
+    view.addPreparePropertyWidget(QStringLiteral("Boxes"), 4, panel);
+    QCOMPARE(view.propertyWidget(4), panel);
+    QCOMPARE(view.propertyWidgetTitle(4), QStringLiteral("Boxes"));
+    LmGraphicsScene* page = view.insertNewScene();
+    auto* box = new TstBoxItem;
+    box->setSupportPropertyPageType(0x8004);
+    page->addItem(box);
+    auto* other = new TstBoxItem;
+    other->setPos(400, 0);
+    page->addItem(other);
+    QSignalSpy pageSpy(&view, &LmGraphicsView::sigPropertyPageChanged);
+    box->setSelected(true);
+    QCOMPARE(panel->propertyItems(), QList<QGraphicsItem*>{box});
+    QCOMPARE(pageSpy.last().first().toInt(), 4);
+    QCOMPARE(animation.selections.last(), 1);
+    QCOMPARE(view.getSelectedSceneLmItems().size(), 1);
+    other->setSelected(true);
+    QCOMPARE(animation.selections.last(), 2);
+
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.mapFromScene(QPointF(-200, -100)));
+    QCOMPARE(animation.log, QStringList({QStringLiteral("press"), QStringLiteral("release")}));
+    QVERIFY(QLineF(animation.last, QPointF(-200, -100)).length() < 1.5);
+
+    QList<LmItem*> items{box};
+    QCOMPARE(view.clearItemsEffect(items), nullptr);
+    QCOMPARE(animation.cleared, 1);
+
+    // A transition's paint step is called for the view's repaints.
+    int painted = 0;
+    view.setEffectFunc([&painted](QPainter* p, const QRect& r) {
+        p->fillRect(r, Qt::black);
+        ++painted;
+    });
+    QVERIFY(view.hasEffectFunc());
+    view.viewport()->repaint();
+    QVERIFY(painted > 0);
+    view.setEffectFunc(nullptr);
+    QVERIFY(!view.hasEffectFunc());
+}
+
+void TstView::documentSize()
+{
+    LmGraphicsView view;
+    LmGraphicsScene* page = view.insertNewScene();
+    view.setDocumentSize(QSize(1000, 500), true, false);
+    QCOMPARE(view.getDocumentSize(), QSize(1000, 500));
+    QCOMPARE(page->normalizedSceneRect(), QRectF(-500, -250, 1000, 500));
+    view.setDocumentSize(QSize(-1, 5), true, false); // refused
+    QCOMPARE(view.getDocumentSize(), QSize(1000, 500));
+}
+
+void TstView::handlesAreDrawn()
+{
+    LmGraphicsView view;
+    view.resize(640, 420);
+    LmGraphicsScene* page = view.insertNewScene();
+    auto* box = new TstBoxItem;
+    box->resize(220, 120);
+    box->setPos(-110, -60);
+    box->label = QStringLiteral("selected");
+    box->delegate()->setLmFlags(box->delegate()->lmflags() | LmGraphicsFlagRotate | LmGraphicsFlagLockButton);
+    page->addItem(box);
+    auto* a = new TstBoxItem;
+    a->setPos(-300, 120);
+    auto* b = new TstBoxItem;
+    b->setPos(180, 120);
+    page->addItem(a);
+    page->addItem(b);
+    box->setSelected(true);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.centerOn(0, 0);
+    QImage shot = view.grab().toImage();
+    QVERIFY(shot.save(QStringLiteral(LM_TEST_BUILD_DIR "/view_handles.png")));
+    // The frame's outline runs along the item's top edge (away from the handles);
+    // the unselected boxes get none.
+    auto outlineNear = [&shot](const QPoint& at) {
+        for (int dy = -3; dy <= 0; ++dy) {
+            const QColor c = shot.pixelColor(at + QPoint(0, dy));
+            if (c.blue() > 200 && c.red() < 90 && c.green() > 110 && c.green() < 180)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(outlineNear(view.mapFromScene(QPointF(-60, -60))));
+    QVERIFY(!outlineNear(view.mapFromScene(QPointF(-250, 120))));
+    QCOMPARE(box->delegate()->buttons().size(), 3); // remove, duplicate, lock
+
+    // Several selected items share one frame.
+    a->setSelected(true);
+    b->setSelected(true);
+    QCoreApplication::processEvents();
+    QVERIFY(view.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/view_selection.png")));
+    QVERIFY(page->selectionFrame()->isVisible());
+}
+
+QTEST_MAIN(TstView)
+#include "tst_view.moc"
