@@ -28,6 +28,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_CXX_VISIBILITY_PRESET default)
 
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml Svg Network Concurrent Test LinguistTools)
+# Found once for the whole tree (QuaZip's package file may be loaded only
+# once); targets QuaZip::QuaZip and ZLIB::ZLIB.
+find_package(ZLIB REQUIRED)
+find_package(QuaZip-Qt5 REQUIRED)
 
 set(LM_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 set(LM_PLUGIN_DIR ${LM_BIN_DIR}/wplugins)

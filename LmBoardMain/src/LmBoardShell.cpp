@@ -1,0 +1,558 @@
+#include "LmBoardShell.h"
+
+#include "LmBoardApplication.h"
+#include "LmShellRules.h"
+
+#include <LmCoreInterface.h>
+#include <LmImportService.h>
+#include <LmLoginModelService.h>
+#include <LmMainController.h>
+
+#include <ctkPlugin.h>
+#include <ctkPluginContext.h>
+#include <ctkPluginException.h>
+#include <ctkServiceReference.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+using namespace LmShellRules;
+
+namespace {
+
+LmMainController* controller()
+{
+    return LmMainController::getInstance();
+}
+
+template <typename T>
+T* serviceOf(ctkPluginContext* context, const char* name)
+{
+    if (!context)
+        return nullptr;
+    const ctkServiceReference ref = context->getServiceReference(QString::fromLatin1(name));
+    if (!ref)
+        return nullptr;
+    QObject* object = context->getService(ref);
+    return object ? qobject_cast<T*>(object) : nullptr;
+}
+
+} // namespace
+
+LmBoardShell::LmBoardShell(const QStringList& args, ctkPluginContext* context)
+    : m_args(args), m_context(context)
+{
+    m_started.start();
+}
+
+QString LmBoardShell::programPath()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/')
+        + QCoreApplication::applicationName();
+}
+
+QString LmBoardShell::pluginFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/wplugins");
+}
+
+bool LmBoardShell::startProgram(const QStringList& arguments)
+{
+    const bool ok = QProcess::startDetached(programPath(), arguments);
+    if (!ok)
+        qWarning() << "could not start" << programPath() << arguments;
+    return ok;
+}
+
+void LmBoardShell::setWhiteBoardAppId(int scenario)
+{
+    const QString appId = appIdFor(scenario, QCoreApplication::applicationName());
+    if (auto* app = qobject_cast<LmBoardApplication*>(QCoreApplication::instance())) {
+        app->initPeer(appId);
+        app->setProperty("RuVorurEvizuAppId", appId);
+    }
+}
+
+bool LmBoardShell::isAnotherInstanceRunning()
+{
+    auto* app = qobject_cast<LmBoardApplication*>(QCoreApplication::instance());
+    if (!app || !app->hasPeer() || !app->isRunning())
+        return false;
+    qDebug() << "********" << app->id();
+    return true;
+}
+
+void LmBoardShell::stopWithMark(int mark)
+{
+    m_exitCode = ExitRefused;
+    qDebug() << "*******************"
+             << "release" << mark;
+}
+
+void LmBoardShell::setScenario(int scenario)
+{
+    controller()->setScenarioType(scenario);
+    setWhiteBoardAppId(controller()->getScenarioType());
+}
+
+void LmBoardShell::probeScenario(int scenario)
+{
+    setWhiteBoardAppId(scenario);
+}
+
+void LmBoardShell::newDocumentIdentity()
+{
+    controller()->setDocumentId(QUuid::createUuid().toString(QUuid::Id128), QString());
+    controller()->setDocumentName(
+        QCoreApplication::translate("LmBoardMain", "WhiteBoardCourse")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm")));
+}
+
+void LmBoardShell::emptyDocumentIdentity()
+{
+    controller()->setDocumentId(QString(), QString());
+}
+
+// Decides the scenario from the first argument; false when the process stops.
+bool LmBoardShell::decideScenario()
+{
+    LmMainController* c = controller();
+    const bool big = qApp->property("bigScreen").toBool();
+    const QString a1 = arg(1);
+    const bool tabRuns = c->checkScenario(2);
+    const bool classingRuns = c->checkScenario(1);
+
+    if (count() == 1) {
+        if (big) {
+            if (classingRuns) {
+                stopWithMark(610);
+                return false;
+            }
+            setScenario(1);
+            newDocumentIdentity();
+            if (isAnotherInstanceRunning()) {
+                stopWithMark(624);
+                return false;
+            }
+            return true;
+        }
+        if (tabRuns) {
+            setScenario(0);
+            c->wakeWhiteBoard(true);
+            m_exitCode = ExitRefused;
+            return false;
+        }
+        if (classingRuns) {
+            setScenario(2);
+            c->wakeWhiteBoard(true);
+            stopWithMark(645);
+            return false;
+        }
+        setScenario(2);
+        if (isAnotherInstanceRunning()) {
+            c->wakeWhiteBoard(true);
+            stopWithMark(655);
+            return false;
+        }
+        emptyDocumentIdentity();
+        return true;
+    }
+
+    if (a1 == QLatin1String("tab")) {
+        if (tabRuns) {
+            setScenario(0);
+            c->wakeWhiteBoard(true);
+            stopWithMark(394);
+            return false;
+        }
+        setScenario(2);
+        emptyDocumentIdentity();
+        return true;
+    }
+    if (a1 == QLatin1String("prepare")) {
+        setScenario(0);
+        if (count() == 6) {
+            c->setDocumentName(QFileInfo(arg(2)).completeBaseName());
+            c->setDocumentId(arg(3), QString());
+        } else if (count() == 2) {
+            newDocumentIdentity();
+        } else if (count() == 3) {
+            newDocumentIdentity();
+            c->setIsCloudDocument(false);
+        }
+        return true;
+    }
+    if (a1 == QLatin1String("classing")) {
+        setScenario(1);
+        // "classing" alone leaves the name unset.
+        if (count() > 2)
+            c->setDocumentName(QFileInfo(arg(2)).baseName());
+        return true;
+    }
+    if (a1 == QLatin1String("checkVersion")) {
+        if (!c->getSettingsValue(QStringLiteral("OpenedLocalDocList"), QStringLiteral("checkVersion"), QString())
+                 .toString().isEmpty()) {
+            stopWithMark(444);
+            return false;
+        }
+        if (tabRuns) {
+            setScenario(0);
+            c->notifyOpenNewDoc();
+            return true;
+        }
+        if (classingRuns) {
+            stopWithMark(462);
+            return false;
+        }
+        setScenario(1);
+        return true;
+    }
+    if (isBoardDocument(a1)) {
+        if (!c->getSettingsValue(QStringLiteral("OpenedLocalDocList"), a1, QString()).toString().isEmpty()) {
+            setScenario(0);
+            c->wakeWhiteBoard(true);
+            stopWithMark(479);
+            return false;
+        }
+        if (classingRuns) {
+            setScenario(0);
+            c->wakeWhiteBoard(true);
+            stopWithMark(490);
+            return false;
+        }
+        if (tabRuns) {
+            setScenario(0);
+            return true;
+        }
+        if (big) {
+            probeScenario(1);
+            if (isAnotherInstanceRunning()) {
+                stopWithMark(510);
+                return false;
+            }
+            c->setScenarioType(1);
+            return true;
+        }
+        probeScenario(2);
+        if (isAnotherInstanceRunning()) {
+            stopWithMark(523);
+            return false;
+        }
+        c->setScenarioType(2);
+        emptyDocumentIdentity();
+        return true;
+    }
+    if (a1 == QLatin1String("cloud")) {
+        setScenario(0);
+        if (count() > 2)
+            c->setDocumentName(arg(2));
+        return true;
+    }
+    if (a1 == QLatin1String("switchaccount")) {
+        setScenario(2);
+        emptyDocumentIdentity();
+        return true;
+    }
+    if (count() == 3) {
+        if (tabRuns || classingRuns) {
+            setScenario(0);
+            c->switchAccount(arg(1), arg(2), false);
+            stopWithMark(562);
+            return false;
+        }
+        if (big) {
+            setScenario(1);
+            newDocumentIdentity();
+            return true;
+        }
+        qDebug() << "*******************"
+                 << "release" << 578;
+        probeScenario(2);
+        if (isAnotherInstanceRunning()) {
+            setScenario(0);
+            c->switchAccount(arg(1), arg(2), false);
+            stopWithMark(586);
+            return false;
+        }
+        qDebug() << "*******************"
+                 << "release" << 591;
+        setScenario(2);
+        emptyDocumentIdentity();
+        return true;
+    }
+    // Any other form keeps the controller's scenario; the single-instance
+    // probe below needs an identity, so the current scenario's is set.
+    setWhiteBoardAppId(c->getScenarioType());
+    return true;
+}
+
+void LmBoardShell::startScenario()
+{
+    QElapsedTimer started;
+    started.start();
+    LmMainController* c = controller();
+
+    if (!decideScenario())
+        return;
+
+    // Common part.
+    if (c->getScenarioType() == 0) {
+        if (!c->checkScenario(2)) {
+            stopWithMark(671);
+            return;
+        }
+    } else if (isAnotherInstanceRunning()) {
+        c->wakeWhiteBoard(true);
+        stopWithMark(683);
+        return;
+    }
+
+    c->initUI();
+
+    if (!loadPluginsByScenario())
+        return;
+
+    if (c->getScenarioType() == 0 && !c->checkScenario(2)) {
+        stopWithMark(851);
+        return;
+    }
+
+    c->endAllPlugins();
+
+    if (!checkCommandLineDocument())
+        return;
+    openCommandLineDocument();
+
+    c->showMain();
+    qDebug() << "release cost time:" << started.elapsed();
+
+    followUp();
+}
+
+void LmBoardShell::followUp()
+{
+    LmMainController* c = controller();
+    const int scenario = c->getScenarioType();
+    if (scenario == 0) {
+        if (!c->checkScenario(2))
+            stopWithMark(902);
+        return;
+    }
+    if (scenario == 2) {
+        if (count() == 2 && isBoardDocument(arg(1))) {
+            emit c->sigStartPrepare();
+            startProgram({arg(1)});
+        } else if (count() == 4 && arg(1) == QLatin1String("tab")) {
+            if (!arg(2).isEmpty()) {
+                qDebug() << "*******************"
+                         << "release" << 922;
+                emit c->sigStartPrepare();
+                startProgram({arg(2)});
+            } else if (arg(3) == QLatin1String("false")) {
+                emit c->sigStartPrepare();
+                startProgram({QStringLiteral("prepare")});
+            }
+        } else if (count() == 4 && arg(1) == QLatin1String("switchaccount")) {
+            c->autoLogin(arg(2), arg(3));
+        } else if (count() == 3 && looksLikeAccount(arg(1))) {
+            c->switchAccount(arg(1), arg(2), true);
+        }
+        return;
+    }
+    if (scenario == 1 && count() == 3 && !c->checkScenario(2))
+        c->switchAccount(arg(1), arg(2), true);
+}
+
+bool LmBoardShell::loadPluginsByScenario()
+{
+    LmMainController* c = controller();
+    const QString folder = pluginFolder();
+    switch (c->getScenarioType()) {
+    case 2: {
+        for (int pass = 1; pass <= 2; ++pass) {
+            for (const QString& path : pluginFiles(folder)) {
+                if (wantedInTab(path, pass))
+                    loadPlugin(path);
+            }
+        }
+        const int after = count() - 1;
+        if (after == 3 && arg(1) == QLatin1String("tab")) {
+            if (arg(3) == QLatin1String("true"))
+                c->readMultDocumentInfo();
+            return true;
+        }
+        if (after == 3 || (after == 1 && isBoardDocument(arg(1)))
+            || (after == 2 && !arg(1).isEmpty() && !arg(2).isEmpty()))
+            return true;
+        auto* login = serviceOf<LmLoginModelService>(m_context, LmLoginModelService_iid);
+        if (!login)
+            return true;
+        const int state = login->checkLogin();
+        if (state == 2) {
+            qDebug() << "not login, app exit";
+            m_exitCode = ExitNotLoggedIn;
+            return false;
+        }
+        if (state == 1) {
+            qDebug() << "*******************"
+                     << "release" << 778;
+            m_exitCode = ExitStartPrepare;
+        }
+        return true;
+    }
+    case 0:
+        c->readMultDocumentInfo();
+        for (const QString& path : pluginFiles(folder)) {
+            if (excludedInPrepare(path))
+                continue;
+            if (!c->checkScenario(2)) {
+                stopWithMark(820);
+                return false;
+            }
+            loadPlugin(path);
+        }
+        return true;
+    default:
+        c->readMultDocumentInfo();
+        for (const QString& path : pluginFiles(folder))
+            loadPlugin(path);
+        return true;
+    }
+}
+
+void LmBoardShell::loadPlugin(const QString& path)
+{
+    if (isEventAdmin(path) || !m_context)
+        return;
+    const QString fileName = QFileInfo(path).fileName();
+    QElapsedTimer timer;
+    timer.start();
+    qDebug() << fileName << "load begin";
+    try {
+        QSharedPointer<ctkPlugin> plugin = m_context->installPlugin(QUrl::fromLocalFile(path));
+        plugin->start(ctkPlugin::START_TRANSIENT);
+
+        // The interface this plug-in itself registered, never another's.
+        LmCoreInterface* iface = nullptr;
+        const QList<ctkServiceReference> refs = plugin->getRegisteredServices();
+        for (int i = refs.size() - 1; i >= 0 && !iface; --i) {
+            const QStringList classes = refs.at(i).getProperty(QStringLiteral("objectclass")).toStringList();
+            if (!classes.contains(QStringLiteral(LmCoreInterface_iid)))
+                continue;
+            if (QObject* object = m_context->getService(refs.at(i)))
+                iface = qobject_cast<LmCoreInterface*>(object);
+        }
+        if (iface) {
+            iface->installTranslator(QStringLiteral("CN"));
+            if (iface->initInterface() && controller()->getScenarioType() != 2)
+                controller()->addCoreInterface(iface);
+        }
+    } catch (const ctkPluginException& e) {
+        qWarning() << "Plugin error" << e.what() << path;
+    }
+    qDebug() << fileName << "load end, cost time:" << timer.elapsed();
+}
+
+void LmBoardShell::runPluginTest()
+{
+    controller()->setScenarioType(2);
+    if (!m_context)
+        return;
+    for (const QString& path : pluginFiles(pluginFolder())) {
+        if (isEventAdmin(path))
+            continue;
+        qDebug() << "plugin load begin" << QFileInfo(path).fileName();
+        try {
+            QSharedPointer<ctkPlugin> plugin = m_context->installPlugin(QUrl::fromLocalFile(path));
+            plugin->start(ctkPlugin::START_TRANSIENT);
+        } catch (const ctkPluginException& e) {
+            qWarning() << "Plugin error" << e.what() << path;
+        }
+    }
+}
+
+bool LmBoardShell::checkCommandLineDocument()
+{
+    LmMainController* c = controller();
+    if (count() < 2 || !isBoardDocument(arg(1)))
+        return true;
+    if (c->checkScenario(2)) {
+        QJsonObject message;
+        message.insert(QStringLiteral("file"), arg(1));
+        c->notifyCheckDocVersion(message);
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        m_exitCode = ExitRefused;
+        qDebug() << "*******************"
+                 << "release" << 872 << c->getScenarioType();
+        return false;
+    }
+    if (c->getScenarioType() == 1 && !c->checkDocVersion(arg(1), true)) {
+        stopWithMark(884);
+        return false;
+    }
+    return true;
+}
+
+void LmBoardShell::openCommandLineDocument()
+{
+    LmMainController* c = controller();
+    auto* import = serviceOf<LmImportService>(m_context, LmImportService_iid);
+    const int scenario = c->getScenarioType();
+    if (scenario == 1) {
+        if (count() >= 4 && QFileInfo(arg(3)).isDir()) {
+            const QString folder = QFileInfo(arg(3)).absoluteFilePath();
+            bool ok = false;
+            int page = arg(4).toInt(&ok, 10);
+            if (!ok)
+                page = 0;
+            if (import) {
+                if (count() == 6) {
+                    c->setLocalFilePath(arg(5));
+                    c->setDocumentName(QFileInfo(arg(5)).completeBaseName());
+                }
+                import->importDir(folder, page);
+                c->setModified(false);
+            }
+        } else if (count() == 2 && isBoardDocument(QFileInfo(arg(1)).fileName()) && import) {
+            import->importFile(QFileInfo(arg(1)).absoluteFilePath(), QString(), false);
+            c->setModified(false);
+        }
+        return;
+    }
+    if (scenario != 0)
+        return;
+    if (count() == 3) {
+        if (isBoardDocument(arg(2))) {
+            if (import) {
+                import->importFile(arg(2), QString(), false);
+                c->setModified(false);
+                c->setIsCloudDocument(false);
+            }
+        } else if (arg(1) == QLatin1String("prepare")) {
+            c->setModified(true);
+        }
+    } else if (count() == 6) {
+        if (arg(4).endsWith(QLatin1String(".png")) || arg(4).endsWith(QLatin1String(".jpg"))) {
+            c->setIsCloudDocument(false);
+            if (arg(5) == QLatin1String("cloudCourseware"))
+                c->setIsCloudDocument(true);
+        }
+    } else if (count() == 4 && arg(1) == QLatin1String("cloud") && import) {
+        import->importDir(arg(3), 0);
+        c->setModified(false);
+        c->setIsCloudDocument(true);
+    }
+}

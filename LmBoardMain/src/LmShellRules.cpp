@@ -1,0 +1,139 @@
+#include "LmShellRules.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTime>
+
+#include <cmath>
+
+namespace LmShellRules {
+
+const char* const kVersion = "2.0.5.0";
+
+double screenDiagonalInches(double widthMm, double heightMm)
+{
+    const double w = widthMm / 10.0;
+    const double h = heightMm / 10.0;
+    return std::sqrt(w * w + h * h) / 2.54;
+}
+
+bool isBigDiagonal(double inches)
+{
+    return inches >= 45.0;
+}
+
+QString buildIdentity(const QString& appName, const QString& version,
+                      const char* compileDate, const char* compileTime)
+{
+    QString dateText = QString::fromLatin1(compileDate);
+    dateText.replace(QStringLiteral("  "), QStringLiteral(" 0"));
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QDate date = english.toDate(dateText, QStringLiteral("MMM dd yyyy"));
+    const QTime time = QTime::fromString(QString::fromLatin1(compileTime), QStringLiteral("hh:mm:ss"));
+    return appName + QStringLiteral("_V") + version + QLatin1Char('_')
+        + date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('-')
+        + time.toString(QStringLiteral("hh-mm-ss"));
+}
+
+QString versionHash(const QString& identity, const QString& programFolder)
+{
+    const QByteArray bytes = (identity + programFolder).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+QString appIdFor(int scenario, const QString& appName)
+{
+    switch (scenario) {
+    case 0:
+        return QStringLiteral("RuVorurEvizu_Prepare_") + appName;
+    case 1:
+        return QStringLiteral("RuVorurEvizu_Classing_") + appName;
+    default:
+        return QStringLiteral("RuVorurEvizu_Tab_") + appName;
+    }
+}
+
+QStringList maskedArguments(const QStringList& args)
+{
+    QStringList out = args;
+    const int after = args.size() - 1;
+    if (after < 1)
+        return out;
+    const QString a1 = args.at(1);
+    static const QStringList words = {
+        QStringLiteral("tab"), QStringLiteral("prepare"), QStringLiteral("classing"),
+        QStringLiteral("checkVersion"), QStringLiteral("cloud"), QStringLiteral("switchaccount")};
+    auto mask = [&out](int i) {
+        if (i < out.size())
+            out[i] = QString(qMax(out.at(i).size(), 6), QLatin1Char('*'));
+    };
+    if (after == 2 && !words.contains(a1) && !isBoardDocument(a1))
+        mask(2);
+    if (a1 == QLatin1String("switchaccount"))
+        mask(3);
+    return out;
+}
+
+QStringList pluginFiles(const QString& folder)
+{
+    // QDir::Unsorted keeps the order in which the file system lists them.
+    const QDir dir(folder);
+    QStringList out;
+    const QFileInfoList entries = dir.entryInfoList(
+        {QStringLiteral("*.dll"), QStringLiteral("*.so")}, QDir::Files, QDir::Unsorted);
+    for (const QFileInfo& fi : entries)
+        out << fi.absoluteFilePath();
+    return out;
+}
+
+bool wantedInTab(const QString& path, int pass)
+{
+    if (pass == 2)
+        return path.contains(QLatin1String("LmLogin"));
+    static const char* const first[] = {"LmCloud", "LmSetting", "LmFileDialog", "LmSourceAdaptor"};
+    for (const char* name : first) {
+        if (path.contains(QLatin1String(name)))
+            return true;
+    }
+    return false;
+}
+
+bool excludedInPrepare(const QString& path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    const QString base = fileName.left(fileName.indexOf(QLatin1Char('.')) < 0
+                                           ? fileName.size()
+                                           : fileName.indexOf(QLatin1Char('.')));
+    static const char* const names[] = {"LmBehaviorAnalysis", "LmTimer", "LmExhibitionStand",
+                                        "LmPen", "LmMagnifyingGlass", "LmMemoryBoard",
+                                        "LmSplit", "LmSetting"};
+    for (const char* name : names) {
+        if (base.contains(QLatin1String(name), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool isEventAdmin(const QString& path)
+{
+    return path.contains(QLatin1String("commontk_eventadmin"));
+}
+
+bool isBoardDocument(const QString& path)
+{
+    return path.endsWith(QLatin1String(".lmba"), Qt::CaseInsensitive);
+}
+
+bool looksLikeAccount(const QString& text)
+{
+    if (text.size() != 11)
+        return false;
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 10);
+    return ok && value != 0;
+}
+
+} // namespace LmShellRules

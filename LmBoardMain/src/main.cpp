@@ -1,0 +1,180 @@
+// The board's main program: starts the plug-in framework, takes the
+// single-instance identity of its scenario, loads the plug-ins of its folder
+// and opens a document named on the command line.
+
+#include "LmBoardApplication.h"
+#include "LmBoardShell.h"
+#include "LmShellRules.h"
+
+#include <LmMainController.h>
+
+#include <ctkPluginFrameworkLauncher.h>
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+using namespace LmShellRules;
+
+namespace {
+
+// Settings, logs and databases live in a writable data folder; tests and
+// portable installs point LMBOARD_DATA_DIR elsewhere.
+QString dataFolder()
+{
+    const QByteArray env = qgetenv("LMBOARD_DATA_DIR");
+    if (!env.isEmpty())
+        return QString::fromLocal8Bit(env);
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+// Ends the process at once: nothing is stopped or destroyed on the way out,
+// so settings and logs are written out first.
+[[noreturn]] void terminateProcess(int code)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(code);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QElapsedTimer started;
+    started.start();
+    int exitCode = 0;
+    std::unique_ptr<LmBoardApplication> app;
+    double diagonal = 0.0;
+
+    for (;;) {
+        exitCode = 0;
+        QCoreApplication::setOrganizationName(QStringLiteral("vantrel"));
+        LmMainController::initApp(QString::fromLocal8Bit(argv[0]));
+        app = std::make_unique<LmBoardApplication>(argc, argv, true);
+
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QSizeF size = screen->physicalSize();
+            diagonal = screenDiagonalInches(size.width(), size.height());
+        }
+        qDebug() << "screen diagonal (inch):" << diagonal;
+
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        QDir::setCurrent(programFolder);
+        const QString qtPlugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
+        QCoreApplication::removeLibraryPath(qtPlugins);
+        QCoreApplication::addLibraryPath(qtPlugins);
+        QCoreApplication::addLibraryPath(programFolder);
+
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.ico")));
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Vantrel白板"));
+
+        app->setProperty("bigScreen", false);
+        if (isBigDiagonal(diagonal)) {
+            app->setProperty("bigScreen", true);
+            app->setProperty("screenPhySize", static_cast<int>(std::ceil(diagonal)));
+        } else {
+            const QString settingsFile = dataFolder() + QStringLiteral("/config/setting.ini");
+            QDir().mkpath(QFileInfo(settingsFile).absolutePath());
+            QSettings settings(settingsFile, QSettings::IniFormat);
+            if (settings.value(QStringLiteral("AppConfig/bigScreen"), false).toBool())
+                app->setProperty("bigScreen", true);
+        }
+
+        if (LmMainController::checkDpi()) {
+            exitCode = LmBoardShell::ExitRebuild;
+            app.reset();
+            continue;
+        }
+        break;
+    }
+
+    QFile style(QStringLiteral("://appStyeSheet.qss"));
+    if (style.open(QIODevice::ReadOnly)) {
+        app->setStyleSheet(QString::fromUtf8(style.readAll()));
+        style.close();
+    }
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(16);
+    QApplication::setFont(font);
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString pluginFolder = LmBoardShell::pluginFolder();
+    QCoreApplication::addLibraryPath(pluginFolder);
+
+    LmMainController* controller = LmMainController::getInstance();
+    const QString identity = buildIdentity(QCoreApplication::applicationName(),
+                                           QString::fromLatin1(kVersion), __DATE__, __TIME__);
+    const QString hash = versionHash(identity, programFolder);
+    if (controller->getSettingsValue(QStringLiteral("system"), QStringLiteral("softVerMd5"), QString())
+            .toString() != hash) {
+        // Where the plug-in framework keeps its state.
+        const QString storage = ctkPluginFrameworkLauncher::getFrameworkStorageLocation();
+        // An empty name would be the working folder: never wipe that.
+        if (!storage.isEmpty())
+            QDir(storage).removeRecursively();
+        qDebug() << "remove ctk configuration" << storage;
+        controller->setSettings(QStringLiteral("system"), QStringLiteral("softVerMd5"), hash);
+    }
+
+    ctkPluginFrameworkLauncher::addSearchPath(pluginFolder, true);
+    ctkPluginFrameworkLauncher::start(QStringLiteral("org.commontk.eventadmin"));
+    ctkPluginContext* context = ctkPluginFrameworkLauncher::getPluginContext();
+    controller->setContext(context);
+    controller->setVersionInfo(QString::fromLatin1(kVersion));
+
+    const QStringList args = QCoreApplication::arguments();
+    qDebug() << "app args:" << maskedArguments(args);
+
+    LmBoardShell shell(args, context);
+    if (args.size() == 2 && args.at(1) == QLatin1String("runTest")) {
+        shell.runPluginTest();
+        exitCode = shell.exitCode();
+    } else {
+        shell.startScenario();
+        exitCode = shell.exitCode();
+        qDebug() << "exit code:" << exitCode;
+        bool run = false;
+        if (exitCode == LmBoardShell::ExitOk) {
+            controller->documentOpenFinished();
+            if (controller->getScenarioType() == 0) {
+                if (controller->checkScenario(2)) {
+                    controller->startMonitor(true);
+                    run = true;
+                }
+            } else {
+                run = true;
+            }
+        } else if (exitCode == LmBoardShell::ExitStartPrepare) {
+            controller->documentOpenFinished();
+            LmBoardShell::startProgram({QStringLiteral("prepare")});
+            run = true;
+        }
+        if (run) {
+            qDebug() << "total time cost:" << started.elapsed() << controller->getScenarioType();
+            exitCode = app->exec();
+            qDebug() << "total run time cost:" << started.elapsed() << exitCode;
+            terminateProcess(exitCode);
+        }
+    }
+
+    // Stop path.
+    app.reset();
+    qDebug() << "app exit:" << exitCode;
+    terminateProcess(exitCode);
+}

@@ -1,0 +1,12 @@
+#ifndef LMCONTROLLERGLOBAL_H
+#define LMCONTROLLERGLOBAL_H
+
+#include <QtCore/qglobal.h>
+
+#if defined(LmController_LIBRARY)
+#define LMCONTROLLER_EXPORT Q_DECL_EXPORT
+#else
+#define LMCONTROLLER_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // LMCONTROLLERGLOBAL_H

@@ -1,0 +1,234 @@
+#ifndef LMMAINCONTROLLER_H
+#define LMMAINCONTROLLER_H
+
+#include "LmControllerGlobal.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+class ctkPluginContext;
+class LmBoardTool;
+class LmCoreInterface;
+class LmGraphicsView;
+class LmMainControllerPrivate;
+class LmMainWidget;
+class LmPrepareMainUI;
+class LmQtROController;
+class QWidget;
+
+// The scenario of a process.
+enum LmScenario {
+    LmScenarioPrepare = 0,
+    LmScenarioClassing = 1,
+    LmScenarioTab = 2
+};
+
+// The board's process-wide controller: scenario and single-instance names,
+// windows and board view, the plug-ins' core interfaces, settings, document
+// identity and folders, translators, toasts and loading indicator, usage
+// logs, hand-over to the other board processes and the controller's event
+// topic "org/vantrel/lmmaincontroller".
+//
+// Data folder: $LMBOARD_DATA_DIR, else QStandardPaths::AppDataLocation. In it:
+//   config/setting.ini   every setting (group "AppConfig" included)
+//   logs/usage.log       usage and error logs, one JSON object per line
+//   cache/<id>/          document folders ("coursewarePath:"; "lmCachePath:" is cache/)
+//   cache/<id>/res/      the document's resources ("lmResPath:")
+//   temp/<id>/           temporary files of the document ("lmTempPath:")
+class LMCONTROLLER_EXPORT LmMainController : public QObject
+{
+    Q_OBJECT
+public:
+    // Posts an event: topic and properties ("title", "content", "author", ...).
+    using EventPoster = std::function<bool(const QString& topic, const QVariantMap& properties)>;
+    using ResourceDone = std::function<void(const QString& file, const QString& name)>;
+    using ResourceInserter = std::function<void(const QString& file, ResourceDone done)>;
+    // Reads {"docId","docVersion","minVersion"} of a board document (file or
+    // unpacked folder); an empty object for an unreadable document.
+    using DocumentInfoReader = std::function<QJsonObject(const QString& path)>;
+
+    // Tests may make controllers of their own; the board uses getInstance().
+    explicit LmMainController(QObject* parent = nullptr);
+    ~LmMainController() override;
+    static LmMainController* getInstance();
+
+    // ---- start-up
+    // Before the application object exists: program path and application name.
+    static void initApp(const QString& programPath);
+    static QString programDir();
+    // true: the application object must be rebuilt (never needed here).
+    static bool checkDpi();
+    static QString dataDir();
+    static QString settingsFilePath();
+    static QString usageLogPath();
+    // Single-instance identity of a scenario: "RuVorurEvizu_Prepare_",
+    // "RuVorurEvizu_Classing_" or "RuVorurEvizu_Tab_" (any other value) plus
+    // the application name.
+    static QString scenarioAppId(int scenario);
+    // Local-socket path on which the process of a scenario listens, named as
+    // the single-instance peer (QtLocalPeer::socketNameFor) names it:
+    // folder + "/qtsingleapp-" + R + "-" + H + "-" + uid, where folder is
+    // $XDG_RUNTIME_DIR when it is a folder, else the temporary folder; R the
+    // ASCII letters and digits of the id with every run of other characters
+    // as one "_", its last 32 characters; H the first 12 hex digits of the
+    // SHA-1 of the id (UTF-8).
+    static QString scenarioServerName(int scenario);
+    // Listens on scenarioServerName(scenario) for this process; false when
+    // another process holds it.
+    bool claimScenario(int scenario);
+    void releaseScenario();
+
+    void setContext(ctkPluginContext* context);
+    ctkPluginContext* getContext() const;
+    void setVersionInfo(const QString& version);
+    QString getVersionInfo() const;
+    void setScenarioType(int scenario);
+    int getScenarioType() const;
+    // A process of the scenario runs (its socket answers).
+    bool checkScenario(int scenario) const;
+    // Makes the windows of the scenario (once): prepare and classing get the
+    // board view with one empty page, tab a small start window.
+    void initUI();
+    void addCoreInterface(LmCoreInterface* iface);
+    QList<LmCoreInterface*> coreInterfaces() const;
+    // Open local documents of the board processes (setting group
+    // "OpenedLocalDocList"); entries of processes that ended are dropped.
+    QStringList readMultDocumentInfo();
+    void endAllPlugins();
+    bool isAllPluginsLoaded() const;
+    void showMain();
+    void documentOpenFinished();
+    void startMonitor(bool on);
+    bool isMonitoring() const;
+
+    // ---- hand-over to the other board processes
+    void wakeWhiteBoard(bool raise);
+    // local true: this process signs in (sigSwitchAccount); false: handed to
+    // the tab process.
+    void switchAccount(const QString& user, const QString& password, bool local);
+    void autoLogin(const QString& user, const QString& password);
+    void notifyOpenNewDoc();
+    void notifyCheckDocVersion(const QJsonObject& info);
+    // false: this program must not open the document (unreadable, or made
+    // for a newer version); showTip tells the user why.
+    bool checkDocVersion(const QString& path, const bool& showTip);
+    void setDocumentInfoReader(DocumentInfoReader reader);
+    static QJsonObject readDocumentInfo(const QString& path);
+    // <0, 0, >0 as dotted version a is lower, equal, higher than b.
+    static int compareVersions(const QString& a, const QString& b);
+
+    // ---- windows (null before initUI made them)
+    LmMainWidget* mainWidget() const;
+    LmPrepareMainUI* prepareMainWidget() const;
+    QWidget* tabMainWidget() const;
+    LmBoardTool* getBoardTool() const;
+    LmGraphicsView* mainView() const;
+    // The window of the scenario (classing, prepare or tab), or null.
+    QWidget* scenarioWindow() const;
+
+    // ---- settings (config/setting.ini of the data folder)
+    QVariant getSettingsValue(const QString& group, const QString& key,
+                              const QVariant& defaultValue = QVariant()) const;
+    void setSettings(const QString& group, const QString& key, const QVariant& value);
+    void removeSettings(const QString& group, const QString& key);
+
+    // ---- document identity and state
+    // folder: the unpacked document's folder; empty takes cache/<id>.
+    void setDocumentId(const QString& id, const QString& folder);
+    QString getDocumentId() const;
+    QString getDocumentDirPath() const;
+    void setDocumentName(const QString& name);
+    QString getDocumentName() const;
+    void setLocalFilePath(const QString& path);
+    QString getLocalFilePath() const;
+    void setIsCloudDocument(bool cloud);
+    bool isCloudDocument() const;
+    void setModified(bool modified);
+    bool isModified() const;
+    void setOriginDocumentId(const QString& id);
+    QString getOriginDocumentId() const;
+    void setDocumentVersion(const QString& version);
+    QString getDocumentVersion() const;
+    QString getTempDirPath() const;
+    QString getResourceDirPath() const;
+    QString getCacheDirPath() const;
+
+    // ---- resources of the document
+    // done(file, name): name is the file's name in getResourceDirPath().
+    void insertResource(const QString& file, ResourceDone done);
+    void setResourceInserter(ResourceInserter inserter);
+
+    // ---- translators
+    bool installTranslator(const QString& path);
+    bool updateTranslator(const QString& first, const QString& second);
+    QStringList installedTranslators() const;
+    // Switches every handed interface from one language to another.
+    void switchLanguage(const QString& from, const QString& to);
+
+    // ---- messages to the user
+    void showToast(const QString& text, int msec = 2000);
+    void showLmToast(const QString& text);
+    void showLoading(bool on, const QString& text);
+    QString lastToastText() const;
+    bool isLoadingShown() const;
+
+    // ---- usage logs
+    void uploadNormalLog(int code, const QJsonObject& object = QJsonObject());
+    void uploadErrorLog(int code, const QJsonObject& object = QJsonObject());
+
+    // ---- selection and events
+    void setSelected();
+    // The poster behind postControllerEvent. Without one the controller posts
+    // through the event admin ("org.commontk.service.event.EventAdmin") of the
+    // context given to setContext (when built with the plug-in framework);
+    // with neither, requests are logged and dropped.
+    void setEventPoster(EventPoster poster);
+    bool hasEventPoster() const;
+    // Posts on "org/vantrel/lmmaincontroller": "title", "content" and
+    // "author" = "LmMainController".
+    bool postControllerEvent(const QString& title, const QVariant& content = QVariant());
+    bool requestDocumentSave();
+    bool requestDocumentSaveAs();
+    bool requestLocalDocumentSave();
+    // Posts "pasteFiles", "pasteHtml" or "pasteText" for the clipboard.
+    bool requestPaste();
+
+    bool networkIsConnected() const;
+
+    // ---- channel to the other board processes (default:
+    // LmQtROController::getInstance(); not owned)
+    void setMessageChannel(LmQtROController* channel);
+    LmQtROController* messageChannel() const;
+
+    // ---- quitting: the guard answers whether the board may close (for
+    // example after offering to save); without one a modified document asks
+    // the user. requestQuit() closes the windows and quits when allowed.
+    void setQuitGuard(std::function<bool()> guard);
+    bool requestQuit();
+
+signals:
+    void sigStartPrepare();
+    void sigOpenDocumentFinished();
+    void sigAllPluginsLoaded();
+    void sigScenarioChanged(int scenario);
+    void sigDocumentChanged();
+    void sigModifiedChanged(bool modified);
+    void sigSelected();
+    void sigWakeUp();
+    void sigSwitchAccount(const QString& user, const QString& password, bool local);
+    void sigAutoLogin(const QString& user, const QString& password);
+    void sigOpenNewDoc();
+    void sigCheckDocVersion(const QJsonObject& info);
+    void sigNetworkStatusChanged(bool connected);
+    // startMonitor(true) found that the tab process is gone.
+    void sigTabProcessExited();
+
+private:
+    LmMainControllerPrivate* d;
+    friend class LmMainControllerPrivate;
+};
+
+#endif // LMMAINCONTROLLER_H

@@ -1,0 +1,92 @@
+#ifndef LMBOARDTOOL_H
+#define LMBOARDTOOL_H
+
+#include "LmUIFrameWorkGlobal.h"
+
+#include <QIcon>
+#include <QList>
+#include <QWidget>
+
+class LmBoardToolPrivate;
+class LmToolAction;
+class QAction;
+class QMenu;
+
+// The floating toolbar of the classroom board: a main menu button, the select
+// tool, the tool buttons that plug-ins add, undo and redo, and a "more"
+// button whose pop-up panel holds further tools. The toolbar can hide itself
+// after a while of no use (startHideTool) and comes back on its handle.
+class LMUIFRAMEWORK_EXPORT LmBoardTool : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LmBoardTool(QWidget* parent = nullptr);
+    ~LmBoardTool() override;
+
+    // Main menu: entries sorted by order (equal orders keep their adding
+    // order). addMenu answers the new sub-menu.
+    QMenu* addMenu(int order, const QIcon& icon, const QString& text);
+    void addMenuAction(int order, QAction* action);
+    QMenu* mainMenu() const;
+
+    // A tool widget on the bar. toolGroup true: a checkable button joins the
+    // bar's exclusive tool group (with the select tool). The toolbar takes
+    // ownership.
+    void addWidget(QWidget* widget, bool toolGroup);
+    // A widget in the pop-up panel of the "more" button.
+    void addPopupWidget(QWidget* widget);
+    QList<QWidget*> toolWidgets() const;   // in the order shown
+    QList<QWidget*> popupWidgets() const;
+    QWidget* popupPanel() const;
+    void showPopupPanel();
+    void hidePopupPanel();
+
+    // Hides / shows the built-in buttons (menu, select, undo, redo, more).
+    void hideAllAction();
+    void showAllAction();
+    void setIsShowMore(bool show);
+    bool isShowMore() const;
+    // Text under the icons of the bar's tool buttons.
+    void setIsBoardShowText(bool show);
+    bool isBoardShowText() const;
+    // Order of the tool widgets by their "type" property; sortWidget() lays
+    // them out again in that order (unknown types after, in adding order).
+    void setToolSortList(const QList<int>& types);
+    QList<int> toolSortList() const;
+    void sortWidget();
+
+    // Auto-hide: startHideTool() arms the timer unless hiding is held;
+    // stopHideTool() holds it (a pop-up is open); forceStartHideTool() drops
+    // the hold and arms the timer.
+    void startHideTool();
+    void stopHideTool();
+    void forceStartHideTool();
+    void setHideInterval(int msec);
+    int hideInterval() const;
+    bool isHideTimerActive() const;
+    bool isToolHidden() const;
+    void showTool();
+
+    void setUndoRedoEnabled(bool canUndo, bool canRedo);
+    LmToolAction* selectButton() const;
+    LmToolAction* undoButton() const;
+    LmToolAction* redoButton() const;
+    LmToolAction* menuButton() const;
+    LmToolAction* moreButton() const;
+
+signals:
+    void sigSelectClicked();
+    void sigUndo();
+    void sigRedo();
+    void sigToolHidden(bool hidden);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void hideTool();
+    LmBoardToolPrivate* d;
+};
+
+#endif // LMBOARDTOOL_H

@@ -1,0 +1,89 @@
+#ifndef LMPREPAREMAINUI_H
+#define LMPREPAREMAINUI_H
+
+#include "LmUIFrameWorkGlobal.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class LmLoading;
+class LmPrepareMainUIPrivate;
+class LmToast;
+class QAction;
+class QListWidget;
+class QMenu;
+class QUndoStack;
+
+// Main window of lesson preparation: a menu bar (menus sorted by order), a
+// toolbar with undo/redo, tool buttons in the middle and further buttons on
+// the right (both sorted by order), the page list with thumbnails on the
+// left, the board view in the middle and the property panel on the right.
+// Page, save and paste requests leave as signals.
+class LMUIFRAMEWORK_EXPORT LmPrepareMainUI : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LmPrepareMainUI(QWidget* parent = nullptr);
+    ~LmPrepareMainUI() override;
+
+    // Menus of the menu bar, sorted by order ("File" has 0, "Insert" 2).
+    QMenu* addMenu(int order, const QString& text);
+    QList<QMenu*> menus() const;
+    // An entry of the "Insert" menu, sorted by order.
+    void addInsertMenuAction(int order, QAction* action);
+    QMenu* insertMenu() const;
+    // right false: the tool area in the middle; true: the right-hand area.
+    void addToolbarButton(bool right, int order, QWidget* button);
+    QList<QWidget*> toolbarButtons(bool right) const;
+    // Buttons in the pop-up of the toolbar's "Tools" button.
+    void addToolsPopupButton(QWidget* button);
+    QWidget* getToolsPopupWidget() const;
+
+    // Property panel pages by id; showPropertyWidget(-1) hides the panel.
+    void addPropertyWidget(const QString& title, int id, QWidget* widget);
+    QWidget* propertyWidget(int id) const;
+    void showPropertyWidget(int id);
+    int currentPropertyId() const;
+
+    void setBoardView(QWidget* view);
+    QWidget* boardView() const;
+    void setUndoStack(QUndoStack* stack);
+    QUndoStack* undoStack() const;
+
+    // The page list: one thumbnail per page, the active one selected.
+    void setPages(const QList<QPixmap>& thumbnails, int current);
+    void setPageThumbnail(int index, const QPixmap& thumbnail);
+    void setCurrentPage(int index);
+    int currentPage() const;
+    int pageCount() const;
+    QListWidget* pageList() const;
+    static QSize thumbnailSize();
+
+    void setDocumentTitle(const QString& title);
+    QString documentTitle() const;
+
+    LmToast* toast() const;
+    LmLoading* loading() const;
+
+public slots:
+    void undoItem();
+    void redoItem();
+
+signals:
+    void sigPageSelected(int index);
+    void sigAddPage();
+    void sigRemovePage(int index);
+    void sigSave();
+    void sigSaveAs();
+    void sigPaste();
+    void sigExit();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    LmPrepareMainUIPrivate* d;
+};
+
+#endif // LMPREPAREMAINUI_H

@@ -1,0 +1,12 @@
+#ifndef LMUIFRAMEWORKGLOBAL_H
+#define LMUIFRAMEWORKGLOBAL_H
+
+#include <QtCore/qglobal.h>
+
+#if defined(LmUIFrameWork_LIBRARY)
+#define LMUIFRAMEWORK_EXPORT Q_DECL_EXPORT
+#else
+#define LMUIFRAMEWORK_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // LMUIFRAMEWORKGLOBAL_H

@@ -1,0 +1,427 @@
+#include "LmBoardTool.h"
+#include "LmToolAction.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+struct MenuEntry
+{
+    int order;
+    QAction* action;
+};
+} // namespace
+
+class LmBoardToolPrivate
+{
+public:
+    QHBoxLayout* layout = nullptr;
+    QHBoxLayout* toolLayout = nullptr;
+    QWidget* content = nullptr;
+    LmToolAction* menuBtn = nullptr;
+    LmToolAction* selectBtn = nullptr;
+    LmToolAction* undoBtn = nullptr;
+    LmToolAction* redoBtn = nullptr;
+    LmToolAction* moreBtn = nullptr;
+    LmToolAction* hideBtn = nullptr;
+    LmToolAction* handleBtn = nullptr;
+    QMenu* menu = nullptr;
+    QList<MenuEntry> menuEntries;
+    QList<QPointer<QWidget>> tools;
+    QList<QPointer<QWidget>> popups;
+    QFrame* popupPanel = nullptr;
+    QGridLayout* popupLayout = nullptr;
+    QButtonGroup* group = nullptr;
+    QList<int> sortList;
+    bool showMore = true;
+    bool showText = false;
+    bool builtinsHidden = false;
+    bool hideHeld = false;
+    bool hidden = false;
+    QTimer hideTimer;
+
+    LmToolAction* makeButton(QWidget* parent, const QString& icon, const QString& text)
+    {
+        auto* b = new LmToolAction(parent);
+        b->setStypePre(":/lmui/icons/" + icon, true);
+        b->setText(text);
+        b->setToolTip(text);
+        return b;
+    }
+};
+
+LmBoardTool::LmBoardTool(QWidget* parent) : QWidget(parent), d(new LmBoardToolPrivate)
+{
+    setObjectName("LmBoardTool");
+    setAttribute(Qt::WA_TranslucentBackground);
+    d->layout = new QHBoxLayout(this);
+    d->layout->setContentsMargins(8, 6, 8, 6);
+    d->layout->setSpacing(0);
+
+    d->content = new QWidget(this);
+    auto* cl = new QHBoxLayout(d->content);
+    cl->setContentsMargins(0, 0, 0, 0);
+    cl->setSpacing(4);
+    d->menuBtn = d->makeButton(d->content, "menu", tr("Menu"));
+    d->selectBtn = d->makeButton(d->content, "select", tr("Select"));
+    d->selectBtn->setCheckable(true);
+    d->selectBtn->setProperty("type", 0);
+    d->undoBtn = d->makeButton(d->content, "undo", tr("Undo"));
+    d->redoBtn = d->makeButton(d->content, "redo", tr("Redo"));
+    d->moreBtn = d->makeButton(d->content, "more", tr("Tools"));
+    d->hideBtn = d->makeButton(d->content, "collapse", tr("Hide"));
+    d->undoBtn->setEnabled(false);
+    d->redoBtn->setEnabled(false);
+    d->toolLayout = new QHBoxLayout;
+    d->toolLayout->setSpacing(4);
+    cl->addWidget(d->menuBtn);
+    cl->addWidget(d->selectBtn);
+    cl->addLayout(d->toolLayout);
+    cl->addWidget(d->undoBtn);
+    cl->addWidget(d->redoBtn);
+    cl->addWidget(d->moreBtn);
+    cl->addWidget(d->hideBtn);
+    d->layout->addWidget(d->content);
+
+    d->handleBtn = d->makeButton(this, "expand", tr("Tools"));
+    d->handleBtn->hide();
+    d->layout->addWidget(d->handleBtn);
+
+    d->group = new QButtonGroup(this);
+    d->group->setExclusive(true);
+    d->group->addButton(d->selectBtn);
+    d->selectBtn->setChecked(true);
+
+    d->menu = new QMenu(this);
+    d->menu->setObjectName("LmBoardToolMenu");
+    connect(d->menuBtn, &QToolButton::clicked, this, [this] {
+        stopHideTool();
+        const QSize sh = d->menu->sizeHint();
+        d->menu->popup(d->menuBtn->mapToGlobal(QPoint(0, -sh.height() - 6)));
+    });
+    connect(d->menu, &QMenu::aboutToHide, this, &LmBoardTool::forceStartHideTool);
+
+    d->popupPanel = new QFrame(this, Qt::Popup | Qt::FramelessWindowHint);
+    d->popupPanel->setObjectName("LmBoardToolPopup");
+    d->popupPanel->setStyleSheet("QFrame#LmBoardToolPopup{background:#FFFFFF;border:1px solid #DADDE2;"
+                                 "border-radius:10px;}");
+    d->popupLayout = new QGridLayout(d->popupPanel);
+    d->popupLayout->setContentsMargins(10, 10, 10, 10);
+    d->popupLayout->setSpacing(6);
+    d->popupPanel->installEventFilter(this);
+
+    connect(d->selectBtn, &QToolButton::clicked, this, &LmBoardTool::sigSelectClicked);
+    connect(d->undoBtn, &QToolButton::clicked, this, &LmBoardTool::sigUndo);
+    connect(d->redoBtn, &QToolButton::clicked, this, &LmBoardTool::sigRedo);
+    connect(d->moreBtn, &QToolButton::clicked, this, [this] {
+        if (d->popupPanel->isVisible())
+            hidePopupPanel();
+        else
+            showPopupPanel();
+    });
+    connect(d->hideBtn, &QToolButton::clicked, this, [this] { hideTool(); });
+    connect(d->handleBtn, &QToolButton::clicked, this, &LmBoardTool::showTool);
+
+    d->hideTimer.setSingleShot(true);
+    d->hideTimer.setInterval(8000);
+    connect(&d->hideTimer, &QTimer::timeout, this, [this] {
+        if (!d->hideHeld)
+            hideTool();
+    });
+}
+
+LmBoardTool::~LmBoardTool()
+{
+    for (const MenuEntry& e : qAsConst(d->menuEntries))
+        disconnect(e.action, nullptr, this, nullptr);
+    delete d;
+}
+
+QMenu* LmBoardTool::addMenu(int order, const QIcon& icon, const QString& text)
+{
+    auto* m = new QMenu(text, d->menu);
+    m->setIcon(icon);
+    addMenuAction(order, m->menuAction());
+    return m;
+}
+
+void LmBoardTool::addMenuAction(int order, QAction* action)
+{
+    if (!action)
+        return;
+    int pos = d->menuEntries.size();
+    for (int i = 0; i < d->menuEntries.size(); ++i) {
+        if (d->menuEntries.at(i).order > order) {
+            pos = i;
+            break;
+        }
+    }
+    QAction* before = pos < d->menuEntries.size() ? d->menuEntries.at(pos).action : nullptr;
+    d->menu->insertAction(before, action);
+    d->menuEntries.insert(pos, MenuEntry{order, action});
+    connect(action, &QObject::destroyed, this, [this](QObject* o) {
+        for (int i = 0; i < d->menuEntries.size(); ++i)
+            if (d->menuEntries.at(i).action == o) {
+                d->menuEntries.removeAt(i);
+                break;
+            }
+    });
+}
+
+QMenu* LmBoardTool::mainMenu() const
+{
+    return d->menu;
+}
+
+void LmBoardTool::addWidget(QWidget* widget, bool toolGroup)
+{
+    if (!widget)
+        return;
+    widget->setParent(d->content);
+    if (auto* ta = qobject_cast<LmToolAction*>(widget)) {
+        if (ta->toolButtonStyle() != Qt::ToolButtonTextUnderIcon || !d->showText)
+            ta->setToolButtonStyle(d->showText ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    }
+    if (toolGroup) {
+        if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
+            if (b->isCheckable())
+                d->group->addButton(b);
+        }
+    }
+    d->tools.append(widget);
+    sortWidget();
+    widget->show();
+}
+
+void LmBoardTool::addPopupWidget(QWidget* widget)
+{
+    if (!widget)
+        return;
+    const int n = d->popups.size();
+    widget->setParent(d->popupPanel);
+    d->popupLayout->addWidget(widget, n / 4, n % 4);
+    d->popups.append(widget);
+    if (auto* ta = qobject_cast<LmToolAction*>(widget)) {
+        if (ta->toolButtonStyle() == Qt::ToolButtonIconOnly && !ta->text().isEmpty())
+            ta->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(widget))
+        connect(b, &QAbstractButton::clicked, this, &LmBoardTool::hidePopupPanel);
+    widget->show();
+}
+
+QList<QWidget*> LmBoardTool::toolWidgets() const
+{
+    QList<QWidget*> out;
+    for (int i = 0; i < d->toolLayout->count(); ++i)
+        if (QWidget* w = d->toolLayout->itemAt(i)->widget())
+            out.append(w);
+    return out;
+}
+
+QList<QWidget*> LmBoardTool::popupWidgets() const
+{
+    QList<QWidget*> out;
+    for (const auto& p : d->popups)
+        if (p)
+            out.append(p);
+    return out;
+}
+
+QWidget* LmBoardTool::popupPanel() const
+{
+    return d->popupPanel;
+}
+
+void LmBoardTool::showPopupPanel()
+{
+    stopHideTool();
+    d->popupPanel->adjustSize();
+    const QPoint g = d->moreBtn->mapToGlobal(QPoint(d->moreBtn->width() / 2, 0));
+    d->popupPanel->move(g.x() - d->popupPanel->width() / 2, g.y() - d->popupPanel->height() - 10);
+    d->popupPanel->show();
+}
+
+void LmBoardTool::hidePopupPanel()
+{
+    d->popupPanel->hide();
+}
+
+void LmBoardTool::hideAllAction()
+{
+    d->builtinsHidden = true;
+    for (QWidget* w : {static_cast<QWidget*>(d->menuBtn), static_cast<QWidget*>(d->selectBtn),
+                       static_cast<QWidget*>(d->undoBtn), static_cast<QWidget*>(d->redoBtn),
+                       static_cast<QWidget*>(d->moreBtn), static_cast<QWidget*>(d->hideBtn)})
+        w->hide();
+    d->group->removeButton(d->selectBtn);
+}
+
+void LmBoardTool::showAllAction()
+{
+    d->builtinsHidden = false;
+    d->menuBtn->show();
+    d->selectBtn->show();
+    d->undoBtn->show();
+    d->redoBtn->show();
+    d->moreBtn->setVisible(d->showMore);
+    d->hideBtn->show();
+    d->group->addButton(d->selectBtn);
+}
+
+void LmBoardTool::setIsShowMore(bool show)
+{
+    d->showMore = show;
+    d->moreBtn->setVisible(show && !d->builtinsHidden);
+    if (!show)
+        hidePopupPanel();
+}
+
+bool LmBoardTool::isShowMore() const
+{
+    return d->showMore;
+}
+
+void LmBoardTool::setIsBoardShowText(bool show)
+{
+    d->showText = show;
+    const auto buttons = d->content->findChildren<LmToolAction*>();
+    for (LmToolAction* b : buttons)
+        b->setToolButtonStyle(show ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    d->handleBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+bool LmBoardTool::isBoardShowText() const
+{
+    return d->showText;
+}
+
+void LmBoardTool::setToolSortList(const QList<int>& types)
+{
+    d->sortList = types;
+}
+
+QList<int> LmBoardTool::toolSortList() const
+{
+    return d->sortList;
+}
+
+void LmBoardTool::sortWidget()
+{
+    QList<QWidget*> live;
+    for (const auto& p : d->tools)
+        if (p)
+            live.append(p);
+    auto rank = [this](QWidget* w) {
+        bool ok = false;
+        const int t = w->property("type").toInt(&ok);
+        const int i = ok ? d->sortList.indexOf(t) : -1;
+        return i < 0 ? d->sortList.size() : i;
+    };
+    std::stable_sort(live.begin(), live.end(),
+                     [&](QWidget* a, QWidget* b) { return rank(a) < rank(b); });
+    while (d->toolLayout->count() > 0)
+        delete d->toolLayout->takeAt(0);
+    for (QWidget* w : live)
+        d->toolLayout->addWidget(w);
+}
+
+void LmBoardTool::startHideTool()
+{
+    if (d->hideHeld || d->hidden)
+        return;
+    d->hideTimer.start();
+}
+
+void LmBoardTool::stopHideTool()
+{
+    d->hideHeld = true;
+    d->hideTimer.stop();
+}
+
+void LmBoardTool::forceStartHideTool()
+{
+    d->hideHeld = false;
+    if (!d->hidden)
+        d->hideTimer.start();
+}
+
+void LmBoardTool::setHideInterval(int msec)
+{
+    d->hideTimer.setInterval(qMax(1, msec));
+}
+
+int LmBoardTool::hideInterval() const
+{
+    return d->hideTimer.interval();
+}
+
+bool LmBoardTool::isHideTimerActive() const
+{
+    return d->hideTimer.isActive();
+}
+
+bool LmBoardTool::isToolHidden() const
+{
+    return d->hidden;
+}
+
+void LmBoardTool::hideTool()
+{
+    if (d->hidden)
+        return;
+    d->hidden = true;
+    d->hideTimer.stop();
+    hidePopupPanel();
+    d->content->hide();
+    d->handleBtn->show();
+    emit sigToolHidden(true);
+}
+
+void LmBoardTool::showTool()
+{
+    if (!d->hidden)
+        return;
+    d->hidden = false;
+    d->handleBtn->hide();
+    d->content->show();
+    emit sigToolHidden(false);
+}
+
+void LmBoardTool::setUndoRedoEnabled(bool canUndo, bool canRedo)
+{
+    d->undoBtn->setEnabled(canUndo);
+    d->redoBtn->setEnabled(canRedo);
+}
+
+LmToolAction* LmBoardTool::selectButton() const { return d->selectBtn; }
+LmToolAction* LmBoardTool::undoButton() const { return d->undoBtn; }
+LmToolAction* LmBoardTool::redoButton() const { return d->redoBtn; }
+LmToolAction* LmBoardTool::menuButton() const { return d->menuBtn; }
+LmToolAction* LmBoardTool::moreButton() const { return d->moreBtn; }
+
+void LmBoardTool::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 14, 14);
+    p.fillPath(path, QColor("#FFFFFF"));
+    p.setPen(QColor(0, 0, 0, 45));
+    p.drawPath(path);
+}
+
+bool LmBoardTool::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == d->popupPanel && event->type() == QEvent::Hide)
+        forceStartHideTool();
+    return QWidget::eventFilter(watched, event);
+}

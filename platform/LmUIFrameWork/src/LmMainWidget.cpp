@@ -1,0 +1,230 @@
+#include "LmMainWidget.h"
+#include "LmBoardTool.h"
+#include "LmLoading.h"
+#include "LmNavigatorWidget.h"
+#include "LmToast.h"
+#include "LmToolAction.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QShortcut>
+#include <QUndoStack>
+
+class LmMainWidgetPrivate
+{
+public:
+    QPointer<QWidget> view;
+    QPointer<QWidget> split;
+    QPointer<QUndoStack> undo;
+    LmBoardTool* tool = nullptr;
+    LmNavigatorWidget* nav = nullptr;
+    LmToast* toast = nullptr;
+    LmLoading* loading = nullptr;
+    QList<QMetaObject::Connection> undoConnections;
+};
+
+LmMainWidget::LmMainWidget(QWidget* parent) : QWidget(parent), d(new LmMainWidgetPrivate)
+{
+    setObjectName("LmMainWidget");
+    setWindowTitle(tr("Whiteboard"));
+    setWindowIcon(QIcon(":/lmui/icons/logo.svg"));
+    setMinimumSize(800, 500);
+    resize(1280, 800);
+
+    d->tool = new LmBoardTool(this);
+    d->nav = new LmNavigatorWidget(this);
+    d->toast = new LmToast(this);
+    d->loading = new LmLoading(this);
+    d->tool->installEventFilter(this);
+    d->nav->installEventFilter(this);
+
+    // Built-in entries of the main menu.
+    auto* save = new QAction(QIcon(":/lmui/icons/save.svg"), tr("Save"), this);
+    connect(save, &QAction::triggered, this, &LmMainWidget::sigSave);
+    d->tool->addMenuAction(1, save);
+    auto* saveAs = new QAction(tr("Save as"), this);
+    connect(saveAs, &QAction::triggered, this, &LmMainWidget::sigSaveAs);
+    d->tool->addMenuAction(1, saveAs);
+    auto* exit = new QAction(QIcon(":/lmui/icons/exit.svg"), tr("Exit"), this);
+    connect(exit, &QAction::triggered, this, &LmMainWidget::sigExit);
+    d->tool->addMenuAction(100, exit);
+
+    connect(d->tool, &LmBoardTool::sigUndo, this, &LmMainWidget::undoItem);
+    connect(d->tool, &LmBoardTool::sigRedo, this, &LmMainWidget::redoItem);
+    connect(d->tool, &LmBoardTool::sigSelectClicked, this, &LmMainWidget::sigSelectTool);
+    connect(d->nav, &LmNavigatorWidget::sigPrevPage, this, &LmMainWidget::sigPrevPage);
+    connect(d->nav, &LmNavigatorWidget::sigNextPage, this, &LmMainWidget::sigNextPage);
+    connect(d->nav, &LmNavigatorWidget::sigAddPage, this, &LmMainWidget::sigAddPage);
+    connect(d->nav, &LmNavigatorWidget::sigRemovePage, this, &LmMainWidget::sigRemovePage);
+    connect(d->nav, &LmNavigatorWidget::appExit, this, &LmMainWidget::sigExit);
+
+    auto shortcut = [this](const QKeySequence& k, auto slot) {
+        auto* s = new QShortcut(k, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence::Undo, &LmMainWidget::undoItem);
+    shortcut(QKeySequence::Redo, &LmMainWidget::redoItem);
+    shortcut(QKeySequence(Qt::CTRL + Qt::Key_Y), &LmMainWidget::redoItem);
+    shortcut(QKeySequence::Save, &LmMainWidget::sigSave);
+    shortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S), &LmMainWidget::sigSaveAs);
+    shortcut(QKeySequence::Paste, &LmMainWidget::sigPaste);
+    shortcut(QKeySequence(Qt::Key_PageUp), &LmMainWidget::sigPrevPage);
+    shortcut(QKeySequence(Qt::Key_PageDown), &LmMainWidget::sigNextPage);
+    placeChildren();
+}
+
+LmMainWidget::~LmMainWidget()
+{
+    // The board view (a child) may still change its undo stack while it goes.
+    for (const auto& c : d->undoConnections)
+        disconnect(c);
+    delete d;
+}
+
+void LmMainWidget::setBoardView(QWidget* view)
+{
+    if (d->view == view)
+        return;
+    if (d->view)
+        d->view->hide();
+    d->view = view;
+    if (view) {
+        view->setParent(this);
+        view->setGeometry(rect());
+        view->show();
+        view->lower();
+    }
+    placeChildren();
+}
+
+QWidget* LmMainWidget::boardView() const { return d->view; }
+LmBoardTool* LmMainWidget::getBoardTool() const { return d->tool; }
+LmNavigatorWidget* LmMainWidget::getNavigator() const { return d->nav; }
+LmToast* LmMainWidget::toast() const { return d->toast; }
+LmLoading* LmMainWidget::loading() const { return d->loading; }
+
+void LmMainWidget::setSplitWidget(QWidget* widget)
+{
+    if (d->split == widget)
+        return;
+    if (d->split)
+        d->split->hide();
+    d->split = widget;
+    if (widget) {
+        widget->setParent(this);
+        widget->hide();
+    }
+}
+
+QWidget* LmMainWidget::splitWidget() const { return d->split; }
+
+void LmMainWidget::setSplitVisible(bool visible)
+{
+    if (!d->split)
+        return;
+    if (visible) {
+        d->split->setGeometry(rect());
+        d->split->show();
+        d->split->raise();
+        d->tool->hidePopupPanel();
+        d->tool->hide();
+        d->nav->hide();
+    } else {
+        d->split->hide();
+        d->tool->show();
+        d->nav->show();
+    }
+    placeChildren();
+    emit sigSplitVisibleChanged(visible);
+}
+
+bool LmMainWidget::isSplitVisible() const
+{
+    return d->split && !d->split->isHidden();
+}
+
+void LmMainWidget::setUndoStack(QUndoStack* stack)
+{
+    for (const auto& c : d->undoConnections)
+        disconnect(c);
+    d->undoConnections.clear();
+    d->undo = stack;
+    auto refresh = [this] {
+        d->tool->setUndoRedoEnabled(d->undo && d->undo->canUndo(), d->undo && d->undo->canRedo());
+    };
+    if (stack) {
+        d->undoConnections << connect(stack, &QUndoStack::canUndoChanged, this, refresh)
+                           << connect(stack, &QUndoStack::canRedoChanged, this, refresh);
+    }
+    refresh();
+}
+
+QUndoStack* LmMainWidget::undoStack() const { return d->undo; }
+
+void LmMainWidget::setPageInfo(int current, int count)
+{
+    d->nav->setPageInfo(current, count);
+    placeChildren();
+}
+
+void LmMainWidget::undoItem()
+{
+    if (d->undo && d->undo->canUndo())
+        d->undo->undo();
+}
+
+void LmMainWidget::redoItem()
+{
+    if (d->undo && d->undo->canRedo())
+        d->undo->redo();
+}
+
+void LmMainWidget::placeChildren()
+{
+    if (d->view)
+        d->view->setGeometry(rect());
+    if (d->split && !d->split->isHidden())
+        d->split->setGeometry(rect());
+    const QSize ts = d->tool->sizeHint().expandedTo(d->tool->minimumSize())
+                         .boundedTo(d->tool->maximumSize());
+    d->tool->resize(ts);
+    d->tool->move((width() - ts.width()) / 2, height() - ts.height() - 20);
+    const QSize ns = d->nav->sizeHint();
+    d->nav->resize(ns);
+    int navX = width() - ns.width() - 20;
+    if (navX < d->tool->geometry().right() + 10)
+        navX = qMax(0, width() - ns.width() - 20);
+    d->nav->move(navX, height() - ns.height() - 20 - (navX < d->tool->geometry().right() + 10 ? ts.height() + 10 : 0));
+    if (!isSplitVisible()) {
+        d->tool->raise();
+        d->nav->raise();
+    }
+    d->toast->raise();
+    d->loading->raise();
+}
+
+void LmMainWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void LmMainWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor("#1E2B26"));
+}
+
+bool LmMainWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == d->tool || watched == d->nav) &&
+        (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) {
+        QMetaObject::invokeMethod(this, [this] { placeChildren(); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}

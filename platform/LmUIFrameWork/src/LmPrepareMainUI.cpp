@@ -1,0 +1,515 @@
+#include "LmPrepareMainUI.h"
+#include "LmLoading.h"
+#include "LmToast.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+struct Ordered
+{
+    int order;
+    QPointer<QObject> object;
+};
+
+// Position at which an entry of the given order goes: after every entry of
+// the same or a lower order.
+// The same picture for the normal and the selected page (no tint).
+QIcon thumbIcon(const QPixmap& p)
+{
+    QIcon icon;
+    icon.addPixmap(p, QIcon::Normal);
+    icon.addPixmap(p, QIcon::Selected);
+    return icon;
+}
+
+int insertPos(const QList<Ordered>& list, int order)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).order > order)
+            return i;
+    return list.size();
+}
+} // namespace
+
+class LmPrepareMainUIPrivate
+{
+public:
+    QMenuBar* menuBar = nullptr;
+    QList<Ordered> menus;
+    QMenu* fileMenu = nullptr;
+    QMenu* insertMenu = nullptr;
+    QList<Ordered> insertActions;
+    QLabel* titleLabel = nullptr;
+    QPushButton* undoBtn = nullptr;
+    QPushButton* redoBtn = nullptr;
+    QHBoxLayout* toolLayout = nullptr;
+    QHBoxLayout* rightLayout = nullptr;
+    QList<Ordered> tools;
+    QList<Ordered> rightTools;
+    QPushButton* toolsBtn = nullptr;
+    QFrame* toolsPopup = nullptr;
+    QGridLayout* toolsPopupLayout = nullptr;
+    int toolsPopupCount = 0;
+    QListWidget* pages = nullptr;
+    QWidget* viewHost = nullptr;
+    QPointer<QWidget> view;
+    QLabel* emptyLabel = nullptr;
+    QFrame* propertyPanel = nullptr;
+    QLabel* propertyTitle = nullptr;
+    QStackedWidget* propertyStack = nullptr;
+    QMap<int, QPair<QString, QPointer<QWidget>>> properties;
+    int currentProperty = -1;
+    QPointer<QUndoStack> undo;
+    QList<QMetaObject::Connection> undoConnections;
+    LmToast* toast = nullptr;
+    LmLoading* loading = nullptr;
+    bool updatingPages = false;
+
+    QPushButton* iconButton(QWidget* parent, const QString& icon, const QString& tip)
+    {
+        auto* b = new QPushButton(parent);
+        b->setIcon(QIcon(":/lmui/icons/" + icon + ".svg"));
+        b->setIconSize(QSize(22, 22));
+        b->setFixedSize(32, 32);
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet("QPushButton{border:none;border-radius:3px;}"
+                         "QPushButton:hover{background:#F2F3F5;}QPushButton:pressed{background:#E4E6EB;}"
+                         "QPushButton:disabled{opacity:0.4;}");
+        return b;
+    }
+
+    static void relayout(QHBoxLayout* layout, const QList<Ordered>& list)
+    {
+        while (layout->count() > 0)
+            delete layout->takeAt(0);
+        for (const Ordered& o : list)
+            if (auto* w = qobject_cast<QWidget*>(o.object.data()))
+                layout->addWidget(w);
+    }
+};
+
+LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPrepareMainUIPrivate)
+{
+    setObjectName("LmPrepareMainUI");
+    setWindowTitle(tr("Lesson preparation"));
+    setWindowIcon(QIcon(":/lmui/icons/logo.svg"));
+    setMinimumSize(900, 560);
+    resize(1280, 800);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Title and menu bar.
+    auto* top = new QWidget(this);
+    top->setObjectName("prepareTopBar");
+    top->setFixedHeight(40);
+    top->setStyleSheet("QWidget#prepareTopBar{background:#22303B;}"
+                       "QMenuBar{background:transparent;color:#FFFFFF;font-size:14px;}"
+                       "QMenuBar::item{padding:10px 12px;background:transparent;}"
+                       "QMenuBar::item:selected{background:#34495A;border-radius:3px;}");
+    auto* tl = new QHBoxLayout(top);
+    tl->setContentsMargins(10, 0, 10, 0);
+    auto* logo = new QLabel(top);
+    logo->setPixmap(QIcon(":/lmui/icons/logo.svg").pixmap(26, 26));
+    tl->addWidget(logo);
+    d->menuBar = new QMenuBar(top);
+    d->menuBar->setNativeMenuBar(false);
+    d->menuBar->setFixedHeight(40);
+    tl->addWidget(d->menuBar, 0, Qt::AlignVCenter);
+    tl->addStretch(1);
+    d->titleLabel = new QLabel(top);
+    d->titleLabel->setObjectName("documentTitle");
+    d->titleLabel->setStyleSheet("QLabel{color:#FFFFFF;font-size:14px;}");
+    tl->addWidget(d->titleLabel);
+    tl->addStretch(1);
+    root->addWidget(top);
+
+    // Toolbar.
+    auto* bar = new QWidget(this);
+    bar->setObjectName("prepareToolBar");
+    bar->setFixedHeight(48);
+    bar->setStyleSheet("QWidget#prepareToolBar{background:#FFFFFF;border-bottom:1px solid #E4E6EB;}");
+    auto* bl = new QHBoxLayout(bar);
+    bl->setContentsMargins(10, 0, 10, 0);
+    bl->setSpacing(6);
+    d->undoBtn = d->iconButton(bar, "undo", tr("Undo"));
+    d->redoBtn = d->iconButton(bar, "redo", tr("Redo"));
+    d->undoBtn->setObjectName("prepareUndo");
+    d->redoBtn->setObjectName("prepareRedo");
+    d->undoBtn->setEnabled(false);
+    d->redoBtn->setEnabled(false);
+    bl->addWidget(d->undoBtn);
+    bl->addWidget(d->redoBtn);
+    bl->addStretch(1);
+    d->toolLayout = new QHBoxLayout;
+    d->toolLayout->setSpacing(4);
+    bl->addLayout(d->toolLayout);
+    d->toolsBtn = d->iconButton(bar, "more", tr("Tools"));
+    d->toolsBtn->setObjectName("prepareTools");
+    d->toolsBtn->hide();
+    bl->addWidget(d->toolsBtn);
+    bl->addStretch(1);
+    d->rightLayout = new QHBoxLayout;
+    d->rightLayout->setSpacing(4);
+    bl->addLayout(d->rightLayout);
+    root->addWidget(bar);
+
+    d->toolsPopup = new QFrame(this, Qt::Popup | Qt::FramelessWindowHint);
+    d->toolsPopup->setObjectName("prepareToolsPopup");
+    d->toolsPopup->setStyleSheet("QFrame#prepareToolsPopup{background:#FFFFFF;border:1px solid #DADDE2;"
+                                 "border-radius:8px;}");
+    d->toolsPopupLayout = new QGridLayout(d->toolsPopup);
+    d->toolsPopupLayout->setContentsMargins(8, 8, 8, 8);
+    connect(d->toolsBtn, &QPushButton::clicked, this, [this] {
+        d->toolsPopup->adjustSize();
+        d->toolsPopup->move(d->toolsBtn->mapToGlobal(QPoint(0, d->toolsBtn->height() + 4)));
+        d->toolsPopup->show();
+    });
+
+    // Body: pages, board, properties.
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    auto* left = new QWidget(this);
+    left->setObjectName("preparePagePanel");
+    left->setFixedWidth(212);
+    left->setStyleSheet("QWidget#preparePagePanel{background:#F5F6F8;border-right:1px solid #E4E6EB;}");
+    auto* ll = new QVBoxLayout(left);
+    ll->setContentsMargins(8, 8, 8, 8);
+    d->pages = new QListWidget(left);
+    d->pages->setObjectName("preparePageList");
+    d->pages->setIconSize(thumbnailSize());
+    d->pages->setViewMode(QListView::ListMode);
+    d->pages->setSpacing(4);
+    d->pages->setContextMenuPolicy(Qt::CustomContextMenu);
+    d->pages->setStyleSheet("QListWidget{border:none;background:transparent;font-size:13px;color:#5C6670;}"
+                            "QListWidget::item{border:2px solid transparent;border-radius:4px;padding:2px;}"
+                            "QListWidget::item:selected{border:2px solid #2F80ED;background:#E3EEFD;color:#2F80ED;}");
+    d->pages->installEventFilter(this);
+    ll->addWidget(d->pages, 1);
+    auto* addPage = new QPushButton(QIcon(":/lmui/icons/add.svg"), tr("New page"), left);
+    addPage->setObjectName("prepareAddPage");
+    addPage->setFixedHeight(34);
+    addPage->setStyleSheet("QPushButton{border:1px dashed #AEB4BC;border-radius:4px;background:#FFFFFF;"
+                           "font-size:14px;color:#22303B;}QPushButton:pressed{background:#E4E6EB;}");
+    ll->addWidget(addPage);
+    body->addWidget(left);
+
+    d->viewHost = new QWidget(this);
+    d->viewHost->setObjectName("prepareViewHost");
+    auto* vl = new QVBoxLayout(d->viewHost);
+    vl->setContentsMargins(0, 0, 0, 0);
+    d->emptyLabel = new QLabel(tr("No board"), d->viewHost);
+    d->emptyLabel->setAlignment(Qt::AlignCenter);
+    vl->addWidget(d->emptyLabel);
+    body->addWidget(d->viewHost, 1);
+
+    d->propertyPanel = new QFrame(this);
+    d->propertyPanel->setObjectName("preparePropertyPanel");
+    d->propertyPanel->setFixedWidth(280);
+    d->propertyPanel->setStyleSheet("QFrame#preparePropertyPanel{background:#FFFFFF;border-left:1px solid #E4E6EB;}");
+    auto* pl = new QVBoxLayout(d->propertyPanel);
+    pl->setContentsMargins(12, 10, 12, 10);
+    d->propertyTitle = new QLabel(d->propertyPanel);
+    d->propertyTitle->setStyleSheet("QLabel{font-size:15px;font-weight:bold;color:#22303B;}");
+    pl->addWidget(d->propertyTitle);
+    d->propertyStack = new QStackedWidget(d->propertyPanel);
+    pl->addWidget(d->propertyStack, 1);
+    d->propertyPanel->hide();
+    body->addWidget(d->propertyPanel);
+    root->addLayout(body, 1);
+
+    d->toast = new LmToast(this);
+    d->loading = new LmLoading(this);
+
+    // Built-in menus.
+    d->fileMenu = addMenu(0, tr("File"));
+    d->fileMenu->addAction(QIcon(":/lmui/icons/save.svg"), tr("Save"), this, &LmPrepareMainUI::sigSave,
+                           QKeySequence::Save);
+    d->fileMenu->addAction(tr("Save as"), this, &LmPrepareMainUI::sigSaveAs,
+                           QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S));
+    d->fileMenu->addSeparator();
+    d->fileMenu->addAction(QIcon(":/lmui/icons/exit.svg"), tr("Exit"), this, &LmPrepareMainUI::sigExit);
+    d->insertMenu = addMenu(2, tr("Insert"));
+
+    connect(d->undoBtn, &QPushButton::clicked, this, &LmPrepareMainUI::undoItem);
+    connect(d->redoBtn, &QPushButton::clicked, this, &LmPrepareMainUI::redoItem);
+    connect(addPage, &QPushButton::clicked, this, &LmPrepareMainUI::sigAddPage);
+    connect(d->pages, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!d->updatingPages && row >= 0)
+            emit sigPageSelected(row);
+    });
+    connect(d->pages, &QListWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QListWidgetItem* item = d->pages->itemAt(pos);
+        if (!item)
+            return;
+        const int row = d->pages->row(item);
+        QMenu menu(this);
+        QAction* del = menu.addAction(QIcon(":/lmui/icons/delete.svg"), tr("Delete page"));
+        del->setEnabled(d->pages->count() > 1);
+        if (menu.exec(d->pages->viewport()->mapToGlobal(pos)) == del)
+            emit sigRemovePage(row);
+    });
+    auto shortcut = [this](const QKeySequence& k, auto slot) {
+        auto* s = new QShortcut(k, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence::Undo, &LmPrepareMainUI::undoItem);
+    shortcut(QKeySequence::Redo, &LmPrepareMainUI::redoItem);
+    shortcut(QKeySequence(Qt::CTRL + Qt::Key_Y), &LmPrepareMainUI::redoItem);
+    shortcut(QKeySequence::Paste, &LmPrepareMainUI::sigPaste);
+}
+
+LmPrepareMainUI::~LmPrepareMainUI()
+{
+    // The board view (a child) may still change its undo stack while it goes.
+    for (const auto& c : d->undoConnections)
+        disconnect(c);
+    delete d;
+}
+
+QMenu* LmPrepareMainUI::addMenu(int order, const QString& text)
+{
+    auto* m = new QMenu(text, this);
+    const int pos = insertPos(d->menus, order);
+    QAction* before = nullptr;
+    for (int i = pos; i < d->menus.size() && !before; ++i)
+        if (auto* bm = qobject_cast<QMenu*>(d->menus.at(i).object.data()))
+            before = bm->menuAction();
+    d->menuBar->insertMenu(before, m);
+    d->menus.insert(pos, Ordered{order, m});
+    return m;
+}
+
+QList<QMenu*> LmPrepareMainUI::menus() const
+{
+    QList<QMenu*> out;
+    for (QAction* a : d->menuBar->actions())
+        if (a->menu())
+            out.append(a->menu());
+    return out;
+}
+
+void LmPrepareMainUI::addInsertMenuAction(int order, QAction* action)
+{
+    if (!action)
+        return;
+    const int pos = insertPos(d->insertActions, order);
+    QAction* before = nullptr;
+    for (int i = pos; i < d->insertActions.size() && !before; ++i)
+        before = qobject_cast<QAction*>(d->insertActions.at(i).object.data());
+    d->insertMenu->insertAction(before, action);
+    d->insertActions.insert(pos, Ordered{order, action});
+}
+
+QMenu* LmPrepareMainUI::insertMenu() const
+{
+    return d->insertMenu;
+}
+
+void LmPrepareMainUI::addToolbarButton(bool right, int order, QWidget* button)
+{
+    if (!button)
+        return;
+    QList<Ordered>& list = right ? d->rightTools : d->tools;
+    list.insert(insertPos(list, order), Ordered{order, button});
+    button->setParent(d->toolLayout->parentWidget());
+    LmPrepareMainUIPrivate::relayout(right ? d->rightLayout : d->toolLayout, list);
+    button->show();
+}
+
+QList<QWidget*> LmPrepareMainUI::toolbarButtons(bool right) const
+{
+    QList<QWidget*> out;
+    QHBoxLayout* l = right ? d->rightLayout : d->toolLayout;
+    for (int i = 0; i < l->count(); ++i)
+        if (QWidget* w = l->itemAt(i)->widget())
+            out.append(w);
+    return out;
+}
+
+void LmPrepareMainUI::addToolsPopupButton(QWidget* button)
+{
+    if (!button)
+        return;
+    button->setParent(d->toolsPopup);
+    d->toolsPopupLayout->addWidget(button, d->toolsPopupCount / 4, d->toolsPopupCount % 4);
+    ++d->toolsPopupCount;
+    button->show();
+    d->toolsBtn->show();
+    if (auto* b = qobject_cast<QAbstractButton*>(button))
+        connect(b, &QAbstractButton::clicked, d->toolsPopup, &QWidget::hide);
+}
+
+QWidget* LmPrepareMainUI::getToolsPopupWidget() const
+{
+    return d->toolsPopup;
+}
+
+void LmPrepareMainUI::addPropertyWidget(const QString& title, int id, QWidget* widget)
+{
+    if (!widget)
+        return;
+    if (auto old = d->properties.value(id).second) {
+        d->propertyStack->removeWidget(old);
+        old->deleteLater();
+    }
+    d->propertyStack->addWidget(widget);
+    d->properties.insert(id, qMakePair(title, QPointer<QWidget>(widget)));
+}
+
+QWidget* LmPrepareMainUI::propertyWidget(int id) const
+{
+    return d->properties.value(id).second;
+}
+
+void LmPrepareMainUI::showPropertyWidget(int id)
+{
+    const auto entry = d->properties.value(id);
+    if (id < 0 || !entry.second) {
+        d->currentProperty = -1;
+        d->propertyPanel->hide();
+        return;
+    }
+    d->currentProperty = id;
+    d->propertyTitle->setText(entry.first);
+    d->propertyStack->setCurrentWidget(entry.second);
+    d->propertyPanel->show();
+}
+
+int LmPrepareMainUI::currentPropertyId() const
+{
+    return d->currentProperty;
+}
+
+void LmPrepareMainUI::setBoardView(QWidget* view)
+{
+    if (d->view == view)
+        return;
+    if (d->view) {
+        d->viewHost->layout()->removeWidget(d->view);
+        d->view->hide();
+    }
+    d->view = view;
+    d->emptyLabel->setVisible(!view);
+    if (view) {
+        view->setParent(d->viewHost);
+        d->viewHost->layout()->addWidget(view);
+        view->show();
+    }
+}
+
+QWidget* LmPrepareMainUI::boardView() const { return d->view; }
+
+void LmPrepareMainUI::setUndoStack(QUndoStack* stack)
+{
+    for (const auto& c : d->undoConnections)
+        disconnect(c);
+    d->undoConnections.clear();
+    d->undo = stack;
+    auto refresh = [this] {
+        d->undoBtn->setEnabled(d->undo && d->undo->canUndo());
+        d->redoBtn->setEnabled(d->undo && d->undo->canRedo());
+    };
+    if (stack) {
+        d->undoConnections << connect(stack, &QUndoStack::canUndoChanged, this, refresh)
+                           << connect(stack, &QUndoStack::canRedoChanged, this, refresh);
+    }
+    refresh();
+}
+
+QUndoStack* LmPrepareMainUI::undoStack() const { return d->undo; }
+
+void LmPrepareMainUI::undoItem()
+{
+    if (d->undo && d->undo->canUndo())
+        d->undo->undo();
+}
+
+void LmPrepareMainUI::redoItem()
+{
+    if (d->undo && d->undo->canRedo())
+        d->undo->redo();
+}
+
+QSize LmPrepareMainUI::thumbnailSize()
+{
+    return QSize(160, 90);
+}
+
+void LmPrepareMainUI::setPages(const QList<QPixmap>& thumbnails, int current)
+{
+    d->updatingPages = true;
+    d->pages->clear();
+    for (int i = 0; i < thumbnails.size(); ++i) {
+        auto* item = new QListWidgetItem(thumbIcon(thumbnails.at(i)), QString::number(i + 1));
+        item->setSizeHint(QSize(180, thumbnailSize().height() + 12));
+        d->pages->addItem(item);
+    }
+    if (current >= 0 && current < thumbnails.size())
+        d->pages->setCurrentRow(current);
+    d->updatingPages = false;
+}
+
+void LmPrepareMainUI::setPageThumbnail(int index, const QPixmap& thumbnail)
+{
+    if (QListWidgetItem* item = d->pages->item(index))
+        item->setIcon(thumbIcon(thumbnail));
+}
+
+void LmPrepareMainUI::setCurrentPage(int index)
+{
+    d->updatingPages = true;
+    d->pages->setCurrentRow(index);
+    d->updatingPages = false;
+}
+
+int LmPrepareMainUI::currentPage() const { return d->pages->currentRow(); }
+int LmPrepareMainUI::pageCount() const { return d->pages->count(); }
+QListWidget* LmPrepareMainUI::pageList() const { return d->pages; }
+
+void LmPrepareMainUI::setDocumentTitle(const QString& title)
+{
+    d->titleLabel->setText(title);
+    setWindowTitle(title.isEmpty() ? tr("Lesson preparation") : title);
+}
+
+QString LmPrepareMainUI::documentTitle() const { return d->titleLabel->text(); }
+LmToast* LmPrepareMainUI::toast() const { return d->toast; }
+LmLoading* LmPrepareMainUI::loading() const { return d->loading; }
+
+void LmPrepareMainUI::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor("#EEF0F3"));
+}
+
+bool LmPrepareMainUI::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == d->pages && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Delete && d->pages->currentRow() >= 0 && d->pages->count() > 1) {
+            emit sigRemovePage(d->pages->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,162 @@
+// Runs the real main program as a subprocess: exit codes, log lines and the
+// single-instance rules between scenario processes.
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+QString program()
+{
+    return QStringLiteral(LM_BIN_DIR "/LmBoardMain");
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString log;
+};
+
+Run runToEnd(const QStringList& args, int timeoutMs = 120000)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program(), args);
+    Run r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        r.log = QString::fromLocal8Bit(p.readAll()) + "\n<timed out>";
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.log = QString::fromLocal8Bit(p.readAll());
+    return r;
+}
+
+// A process that stays: waits until its log shows the event loop starting.
+class Running
+{
+public:
+    explicit Running(const QStringList& args)
+    {
+        m_p.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&m_p, &QProcess::readyRead, [this] { m_log += QString::fromLocal8Bit(m_p.readAll()); });
+        m_p.start(program(), args);
+    }
+    ~Running()
+    {
+        if (m_p.state() != QProcess::NotRunning) {
+            m_p.kill();
+            m_p.waitForFinished(10000);
+        }
+    }
+    bool waitFor(const QString& text, int timeoutMs = 120000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!m_log.contains(text) && t.elapsed() < timeoutMs && m_p.state() != QProcess::NotRunning)
+            QTest::qWait(50);
+        return m_log.contains(text);
+    }
+    QString log() const { return m_log; }
+    bool running() const { return m_p.state() == QProcess::Running; }
+
+private:
+    QProcess m_p;
+    QString m_log;
+};
+
+QStringList pluginNames()
+{
+    QStringList names;
+    const QFileInfoList files = QDir(LM_PLUGIN_DIR).entryInfoList({"*.so"}, QDir::Files);
+    for (const QFileInfo& fi : files) {
+        if (!fi.fileName().contains("commontk_eventadmin"))
+            names << fi.fileName();
+    }
+    return names;
+}
+
+} // namespace
+
+class tst_BoardMain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void smokeTestLoadsEveryPlugin();
+    void frameworkStorageWipedOnlyForNewBuildOrFolder();
+    void prepareWithoutTabStops();
+    void scenarioProcessesMeet();
+    void passwordsNeverLogged();
+};
+
+void tst_BoardMain::smokeTestLoadsEveryPlugin()
+{
+    const Run r = runToEnd({"runTest"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.log));
+    for (const QString& name : pluginNames())
+        QVERIFY2(r.log.contains(QRegularExpression("plugin load begin \"" + QRegularExpression::escape(name))),
+                 qPrintable(name + "\n" + r.log));
+    QVERIFY2(!r.log.contains("Plugin error"), qPrintable(r.log));
+    QVERIFY(r.log.contains("app exit: 0"));
+}
+
+void tst_BoardMain::frameworkStorageWipedOnlyForNewBuildOrFolder()
+{
+    // The data folder is fresh for this test program, so the first run sees
+    // a new build; the second run of the same build from the same folder not.
+    const Run first = runToEnd({"runTest"});
+    const Run second = runToEnd({"runTest"});
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY2(!second.log.contains("remove ctk configuration"), qPrintable(second.log));
+    Q_UNUSED(first)
+}
+
+void tst_BoardMain::prepareWithoutTabStops()
+{
+    const Run r = runToEnd({"prepare"});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.log.contains("release 671"), qPrintable(r.log));
+    QVERIFY2(!r.log.contains("load begin"), qPrintable(r.log));
+    QVERIFY(r.log.contains("app exit: 1"));
+}
+
+void tst_BoardMain::scenarioProcessesMeet()
+{
+    Running tab({"tab"});
+    QVERIFY2(tab.waitFor("total time cost:"), qPrintable(tab.log()));
+    // The tab scenario loads only its few plug-ins.
+    QVERIFY2(!tab.log().contains("LmPen.so\" load begin"), qPrintable(tab.log()));
+
+    // A second tab process wakes the first and stops.
+    const Run again = runToEnd({"tab"});
+    QCOMPARE(again.exitCode, 1);
+    QVERIFY2(again.log.contains("release 394"), qPrintable(again.log));
+
+    // Without arguments on a desk screen beside a tab process: prepare,
+    // wake, exit code 1 without a mark and without loading plug-ins.
+    const Run plain = runToEnd({});
+    QCOMPARE(plain.exitCode, 1);
+    QVERIFY2(!plain.log.contains("release"), qPrintable(plain.log));
+    QVERIFY2(!plain.log.contains("load begin"), qPrintable(plain.log));
+
+    // A prepare process beside the tab process starts and runs.
+    Running prepare({"prepare"});
+    QVERIFY2(prepare.waitFor("total time cost:"), qPrintable(prepare.log()));
+    QVERIFY(tab.running());
+    QVERIFY(prepare.running());
+}
+
+void tst_BoardMain::passwordsNeverLogged()
+{
+    Running r({"switchaccount", "teacher", "s3cret-pass"});
+    QVERIFY2(r.waitFor("app args:"), qPrintable(r.log()));
+    QVERIFY2(r.waitFor("teacher"), qPrintable(r.log()));
+    QVERIFY2(!r.log().contains("s3cret-pass"), qPrintable(r.log()));
+}
+
+QTEST_GUILESS_MAIN(tst_BoardMain)
+#include "tst_boardmain.moc"

@@ -1,0 +1,612 @@
+// The controller without windows: settings, document identity and folders,
+// logs, translators, scenarios, document version checks, events, resources
+// and the hand-over between processes.
+#include "LmCoreInterface.h"
+#include "LmDialogHelper.h"
+#include "LmMainController.h"
+#include "LmQtROController.h"
+#include "AskDlg.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMimeData>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrl>
+
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+class RecordingIface : public LmCoreInterface
+{
+public:
+    QStringList calls;
+    bool initInterface() override { return true; }
+    void updateTranslator(const QString& a, const QString& b) override { calls << a + ">" + b; }
+};
+
+QString data() { return LmMainController::dataDir(); }
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray mainXml(const QString& minVersion)
+{
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root count=\"1\" version=\"2.0.5.0\" "
+                   "coursewareId=\"doc-1\"";
+    if (!minVersion.isNull())
+        x += " minVersion=\"" + minVersion.toUtf8() + "\"";
+    return x + "><sliders><slider>p1</slider></sliders></root>\n";
+}
+
+bool writeZip(const QString& path, const QString& entry, const QByteArray& bytes)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    QuaZipFile f(&zip);
+    if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(entry)))
+        return false;
+    f.write(bytes);
+    f.close();
+    zip.close();
+    return zip.getZipError() == 0;
+}
+
+QList<QJsonObject> logLines()
+{
+    QList<QJsonObject> out;
+    QFile f(LmMainController::usageLogPath());
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (!l.isEmpty())
+            out << QJsonDocument::fromJson(l).object();
+    return out;
+}
+
+QString runtimeChannel(const QString& n)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" + n;
+}
+} // namespace
+
+class TestLmMainController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { LmDialogHelper::setAnswerProvider({}); }
+
+    void dataFolderFromEnvironment()
+    {
+        QVERIFY(!qgetenv("LMBOARD_DATA_DIR").isEmpty());
+        QCOMPARE(data(), QDir(QString::fromLocal8Bit(qgetenv("LMBOARD_DATA_DIR"))).absolutePath());
+        QCOMPARE(LmMainController::settingsFilePath(), data() + "/config/setting.ini");
+        QCOMPARE(LmMainController::usageLogPath(), data() + "/logs/usage.log");
+        QVERIFY(LmMainController::getInstance());
+        QCOMPARE(LmMainController::getInstance(), LmMainController::getInstance());
+        QVERIFY(!LmMainController::checkDpi());
+    }
+
+    void settingsSurviveRestart()
+    {
+        {
+            LmMainController first;
+            QCOMPARE(first.getSettingsValue("AppConfig", "autoSave", 3).toInt(), 3); // default
+            first.setSettings("AppConfig", "autoSave", 10);
+            first.setSettings("AppConfig", "showText", false);
+            first.setSettings("system", "softVerMd5", "abc123");
+            first.setSettings("main", "name", QString::fromUtf8("白板"));
+        }
+        LmMainController second;
+        QCOMPARE(second.getSettingsValue("AppConfig", "autoSave", 3).toInt(), 10);
+        QCOMPARE(second.getSettingsValue("AppConfig", "showText", true).toBool(), false);
+        QCOMPARE(second.getSettingsValue("system", "softVerMd5").toString(), QString("abc123"));
+        QCOMPARE(second.getSettingsValue("main", "name").toString(), QString::fromUtf8("白板"));
+        // The shared settings file itself holds "AppConfig", as other readers expect.
+        QSettings file(data() + "/config/setting.ini", QSettings::IniFormat);
+        QCOMPARE(file.value("AppConfig/autoSave").toInt(), 10);
+        // ... and a value written into the file by another program is seen.
+        file.setValue("AppConfig/bigScreen", true);
+        file.sync();
+        QCOMPARE(second.getSettingsValue("AppConfig", "bigScreen", false).toBool(), true);
+        second.removeSettings("main", "name");
+        QVERIFY(!second.getSettingsValue("main", "name").isValid());
+    }
+
+    void documentIdentityAndSearchPaths_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("explicitFolder");
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("plain id") << "3f2a9c0d7b8e4a1f9c2d3e4f5a6b7c8d" << false
+                                  << "3f2a9c0d7b8e4a1f9c2d3e4f5a6b7c8d";
+        QTest::newRow("empty id") << "" << false << "blank";
+        QTest::newRow("id that climbs out") << "../../etc" << false
+                                            << QString(QCryptographicHash::hash("../../etc",
+                                                                                QCryptographicHash::Md5)
+                                                           .toHex());
+        QTest::newRow("given folder") << "doc-7" << true << "unpacked";
+    }
+    void documentIdentityAndSearchPaths()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, explicitFolder);
+        QFETCH(QString, folderName);
+        LmMainController c;
+        QSignalSpy changed(&c, &LmMainController::sigDocumentChanged);
+        const QString given = data() + "/elsewhere/unpacked";
+        c.setDocumentId(id, explicitFolder ? given : QString());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(c.getDocumentId(), id);
+        const QString docDir = explicitFolder ? given : data() + "/cache/" + folderName;
+        QCOMPARE(c.getDocumentDirPath(), docDir);
+        QCOMPARE(c.getResourceDirPath(), docDir + "/res");
+        QCOMPARE(c.getCacheDirPath(), data() + "/cache");
+        QVERIFY(c.getTempDirPath().startsWith(data() + "/temp/"));
+        QVERIFY(QFileInfo(c.getTempDirPath()).isDir());
+        QCOMPARE(QDir::searchPaths("coursewarePath"), QStringList{docDir});
+        QCOMPARE(QDir::searchPaths("lmResPath"), QStringList{docDir + "/res"});
+        QCOMPARE(QDir::searchPaths("lmCachePath"), QStringList{data() + "/cache"});
+        QCOMPARE(QDir::searchPaths("lmTempPath"), QStringList{c.getTempDirPath()});
+        // Files are found through the prefixes.
+        QVERIFY(writeFile(docDir + "/res/pic.png", "png"));
+        QVERIFY(QFile::exists("lmResPath:pic.png"));
+        QCOMPARE(QFileInfo("lmResPath:pic.png").absoluteFilePath(), docDir + "/res/pic.png");
+        QVERIFY(writeFile(docDir + "/main.xml", "<root/>"));
+        QVERIFY(QFile::exists("coursewarePath:main.xml"));
+    }
+
+    void documentState()
+    {
+        LmMainController c;
+        QSignalSpy mod(&c, &LmMainController::sigModifiedChanged);
+        c.setDocumentName("Lesson 1");
+        c.setIsCloudDocument(true);
+        c.setOriginDocumentId("origin");
+        c.setDocumentVersion("2.0.1");
+        c.setVersionInfo("2.0.5.0");
+        c.setModified(true);
+        c.setModified(true);
+        QCOMPARE(mod.count(), 1);
+        QVERIFY(c.isModified());
+        c.setModified(false);
+        QCOMPARE(mod.count(), 2);
+        QCOMPARE(c.getDocumentName(), QString("Lesson 1"));
+        QVERIFY(c.isCloudDocument());
+        QCOMPARE(c.getOriginDocumentId(), QString("origin"));
+        QCOMPARE(c.getDocumentVersion(), QString("2.0.1"));
+        QCOMPARE(c.getVersionInfo(), QString("2.0.5.0"));
+        QVERIFY(c.getLocalFilePath().isEmpty());
+        QVERIFY(!c.getContext());
+    }
+
+    void openLocalDocumentsAreListed()
+    {
+        const QString file = data() + "/docs/a.lmba";
+        QVERIFY(writeFile(file, "x"));
+        {
+            LmMainController c;
+            c.setLocalFilePath(file);
+            QCOMPARE(c.getLocalFilePath(), file);
+            QCOMPARE(c.getSettingsValue("OpenedLocalDocList", file).toLongLong(),
+                     QCoreApplication::applicationPid());
+            QCOMPARE(c.readMultDocumentInfo(), QStringList{file});
+        }
+        // The controller that had it open is gone: the entry is gone too.
+        LmMainController after;
+        QVERIFY(!after.getSettingsValue("OpenedLocalDocList", file).isValid());
+
+        // An entry left by a process that ended is dropped on reading.
+        QProcess p;
+        p.start("true", QStringList());
+        QVERIFY(p.waitForStarted());
+        const qint64 deadPid = p.processId();
+        QVERIFY(p.waitForFinished());
+        after.setSettings("OpenedLocalDocList", data() + "/docs/b.lmba", deadPid);
+        after.setSettings("OpenedLocalDocList", data() + "/docs/c.lmba", QCoreApplication::applicationPid());
+        QCOMPARE(after.readMultDocumentInfo(), QStringList{data() + "/docs/c.lmba"});
+        QVERIFY(!after.getSettingsValue("OpenedLocalDocList", data() + "/docs/b.lmba").isValid());
+    }
+
+    void usageLogLines()
+    {
+        QFile::remove(LmMainController::usageLogPath());
+        LmMainController c;
+        c.setScenarioType(LmScenarioClassing);
+        c.setDocumentId("doc-9", QString());
+        c.setVersionInfo("2.0.5.0");
+        c.uploadNormalLog(101130001, QJsonObject());
+        c.uploadErrorLog(77, QJsonObject{{"reason", "disk full"}});
+        const QList<QJsonObject> lines = logLines();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0).value("type").toString(), QString("normal"));
+        QCOMPARE(lines.at(0).value("code").toInt(), 101130001);
+        QCOMPARE(lines.at(0).value("scenario").toInt(), 1);
+        QCOMPARE(lines.at(0).value("documentId").toString(), QString("doc-9"));
+        QVERIFY(QDateTime::fromString(lines.at(0).value("time").toString(), Qt::ISODateWithMs).isValid());
+        QCOMPARE(lines.at(1).value("type").toString(), QString("error"));
+        QCOMPARE(lines.at(1).value("data").toObject().value("reason").toString(), QString("disk full"));
+    }
+
+    void translators()
+    {
+        const QString qm = QStringLiteral(LM_TEST_QM);
+        LmMainController c;
+        QCOMPARE(QCoreApplication::translate("TestCtx", "Hello"), QString("Hello"));
+        QVERIFY(c.installTranslator(qm));
+        QVERIFY(c.installTranslator(qm)); // twice is once
+        QCOMPARE(c.installedTranslators(), QStringList{qm});
+        QCOMPARE(QCoreApplication::translate("TestCtx", "Hello"), QString::fromUtf8("你好"));
+        QVERIFY(!c.installTranslator(data() + "/missing_CN"));
+        QVERIFY(!c.installTranslator(QString()));
+        // Switching to a language without a file drops the old translation.
+        QVERIFY(!c.updateTranslator(qm, data() + "/missing_EN"));
+        QCOMPARE(QCoreApplication::translate("TestCtx", "Hello"), QString("Hello"));
+        QVERIFY(c.updateTranslator(data() + "/missing_EN", qm));
+        QCOMPARE(QCoreApplication::translate("TestCtx", "Hello"), QString::fromUtf8("你好"));
+
+        RecordingIface a, b;
+        c.addCoreInterface(&a);
+        c.addCoreInterface(&b);
+        c.addCoreInterface(&a); // once only
+        QCOMPARE(c.coreInterfaces().size(), 2);
+        c.switchLanguage("CN", "EN");
+        QCOMPARE(a.calls, QStringList{"CN>EN"});
+        QCOMPARE(b.calls, QStringList{"CN>EN"});
+        QCOMPARE(c.getSettingsValue("system", "language").toString(), QString("EN"));
+    }
+
+    void scenarioIdentity_data()
+    {
+        QTest::addColumn<int>("scenario");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("prepare") << 0 << "RuVorurEvizu_Prepare_";
+        QTest::newRow("classing") << 1 << "RuVorurEvizu_Classing_";
+        QTest::newRow("tab") << 2 << "RuVorurEvizu_Tab_";
+        QTest::newRow("other value") << 7 << "RuVorurEvizu_Tab_";
+    }
+    void scenarioIdentity()
+    {
+        QFETCH(int, scenario);
+        QFETCH(QString, prefix);
+        const QString id = prefix + QCoreApplication::applicationName();
+        QCOMPARE(LmMainController::scenarioAppId(scenario), id);
+        // The single-instance peer's socket of that identity.
+        QString readable = id;
+        readable.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+        const QString expected = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + "/qtsingleapp-" +
+                                 readable.right(32) + "-" +
+                                 QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha1).toHex().left(12) +
+                                 "-" + QString::number(::getuid());
+        QCOMPARE(LmMainController::scenarioServerName(scenario), expected);
+    }
+
+    void checkScenarioSeesPeer()
+    {
+        LmMainController tab, other;
+        QSignalSpy sc(&tab, &LmMainController::sigScenarioChanged);
+        tab.setScenarioType(LmScenarioTab);
+        tab.setScenarioType(LmScenarioTab);
+        QCOMPARE(sc.count(), 0); // the default is tab already
+        QCOMPARE(tab.getScenarioType(), int(LmScenarioTab));
+        QVERIFY(!other.checkScenario(LmScenarioTab));
+        QVERIFY(tab.claimScenario(LmScenarioTab));
+        QVERIFY(other.checkScenario(LmScenarioTab));
+        QVERIFY(!other.checkScenario(LmScenarioClassing));
+        QVERIFY(!other.claimScenario(LmScenarioTab)); // taken
+        tab.releaseScenario();
+        QVERIFY(!other.checkScenario(LmScenarioTab));
+        QVERIFY(other.claimScenario(LmScenarioTab));
+    }
+
+    void checkScenarioSeesOtherProcess()
+    {
+        // A second process holds the classing identity: a plain socket server
+        // on the same path, started by a shell helper.
+        const QString path = LmMainController::scenarioServerName(LmScenarioClassing);
+        QProcess py;
+        py.start("python3", {"-c",
+                             "import socket,sys,time\n"
+                             "s=socket.socket(socket.AF_UNIX)\ns.bind(sys.argv[1])\ns.listen(5)\n"
+                             "print('up',flush=True)\ntime.sleep(30)\n",
+                             path});
+        if (!py.waitForStarted(3000))
+            QSKIP("python3 is not available");
+        // Its "up" line may already be buffered: wait only while nothing came.
+        for (int i = 0; i < 100 && py.bytesAvailable() == 0; ++i)
+            py.waitForReadyRead(100);
+        QVERIFY(py.bytesAvailable() > 0);
+        LmMainController c;
+        QVERIFY(c.checkScenario(LmScenarioClassing));
+        py.kill();
+        py.waitForFinished();
+        QVERIFY(!c.checkScenario(LmScenarioClassing));
+        QFile::remove(path);
+    }
+
+    void compareVersions_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("equal") << "2.0.5.0" << "2.0.5.0" << 0;
+        QTest::newRow("trailing zero") << "2.0.5" << "2.0.5.0" << 0;
+        QTest::newRow("lower") << "2.0.0" << "2.0.5.0" << -1;
+        QTest::newRow("numeric not textual") << "2.10.0" << "2.9.9" << 1;
+        QTest::newRow("higher major") << "3.0" << "2.9.9.9" << 1;
+    }
+    void compareVersions()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, expected);
+        QCOMPARE(LmMainController::compareVersions(a, b), expected);
+    }
+
+    void checkDocVersion_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("minVersion");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("folder, old enough") << "folder" << "2.0.0" << true;
+        QTest::newRow("folder, too new") << "folder" << "3.1.0" << false;
+        QTest::newRow("folder, no minVersion") << "folder" << QString() << true;
+        QTest::newRow("archive, old enough") << "zip" << "2.0.0" << true;
+        QTest::newRow("archive, too new") << "zip" << "2.0.6" << false;
+        QTest::newRow("archive without main.xml") << "zip-empty" << "" << false;
+        QTest::newRow("not an archive") << "garbage" << "" << false;
+        QTest::newRow("broken xml") << "badxml" << "" << false;
+        QTest::newRow("missing file") << "missing" << "" << false;
+    }
+    void checkDocVersion()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, minVersion);
+        QFETCH(bool, expected);
+        LmMainController c;
+        c.setVersionInfo("2.0.5.0");
+        const QString base = data() + "/check/" + QString(QTest::currentDataTag()).replace(' ', '_');
+        QString path = base + ".lmba";
+        if (kind == "folder") {
+            path = base;
+            QVERIFY(writeFile(base + "/main.xml", mainXml(minVersion)));
+        } else if (kind == "zip") {
+            QVERIFY(writeZip(path, "main.xml", mainXml(minVersion)));
+        } else if (kind == "zip-empty") {
+            QVERIFY(writeZip(path, "sliders/p1.xml", "<root/>"));
+        } else if (kind == "garbage") {
+            QVERIFY(writeFile(path, QByteArray(300, '\x07')));
+        } else if (kind == "badxml") {
+            QVERIFY(writeZip(path, "main.xml", "<root version=\"2"));
+        }
+        QStringList shown;
+        LmDialogHelper::setAnswerProvider([&shown](QDialog* d) {
+            if (auto* a = qobject_cast<AskDlg*>(d))
+                shown << a->text();
+            return 1;
+        });
+        QCOMPARE(c.checkDocVersion(path, false), expected);
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(c.checkDocVersion(path, true), expected);
+        QCOMPARE(shown.size(), expected ? 0 : 1);
+        if (kind == "folder" || kind == "zip") {
+            const QJsonObject info = LmMainController::readDocumentInfo(path);
+            QCOMPARE(info.value("docId").toString(), QString("doc-1"));
+            QCOMPARE(info.value("minVersion").toString(), minVersion.isEmpty() ? QString("1.0.0") : minVersion);
+        }
+    }
+
+    void checkDocVersionUsesReader()
+    {
+        LmMainController c;
+        c.setVersionInfo("2.0.5.0");
+        QStringList asked;
+        c.setDocumentInfoReader([&asked](const QString& p) {
+            asked << p;
+            return QJsonObject{{"minVersion", "9.0"}};
+        });
+        QVERIFY(!c.checkDocVersion("/nowhere.lmba", false));
+        QCOMPARE(asked, QStringList{"/nowhere.lmba"});
+    }
+
+    void controllerEvents()
+    {
+        LmMainController c;
+        QVERIFY(!c.hasEventPoster());
+        QVERIFY(!c.requestDocumentSave()); // nobody to post to
+        QList<QPair<QString, QVariantMap>> posted;
+        c.setEventPoster([&posted](const QString& topic, const QVariantMap& props) {
+            posted.append({topic, props});
+            return true;
+        });
+        QVERIFY(c.requestDocumentSave());
+        QVERIFY(c.requestDocumentSaveAs());
+        QVERIFY(c.requestLocalDocumentSave());
+        QStringList titles;
+        for (const auto& p : posted) {
+            QCOMPARE(p.first, QString("org/vantrel/lmmaincontroller"));
+            QCOMPARE(p.second.value("author").toString(), QString("LmMainController"));
+            titles << p.second.value("title").toString();
+        }
+        QCOMPARE(titles, (QStringList{"documentSave", "documentSaveAs", "localDocumentSave"}));
+    }
+
+    void pasteRequests()
+    {
+        LmMainController c;
+        QList<QVariantMap> posted;
+        c.setEventPoster([&posted](const QString&, const QVariantMap& props) {
+            posted.append(props);
+            return true;
+        });
+        QClipboard* cb = QApplication::clipboard();
+        cb->setText("plain text");
+        QVERIFY(c.requestPaste());
+        QCOMPARE(posted.last().value("title").toString(), QString("pasteText"));
+        QCOMPARE(posted.last().value("content").toString(), QString("plain text"));
+
+        auto* html = new QMimeData;
+        html->setHtml("<b>bold</b>");
+        html->setText("bold");
+        cb->setMimeData(html);
+        QVERIFY(c.requestPaste());
+        QCOMPARE(posted.last().value("title").toString(), QString("pasteHtml"));
+        QVERIFY(posted.last().value("content").toString().contains("<b>bold</b>"));
+
+        const QString file = data() + "/paste/pic.png";
+        QVERIFY(writeFile(file, "png"));
+        auto* urls = new QMimeData;
+        urls->setUrls({QUrl::fromLocalFile(file), QUrl("https://example.invalid/x")});
+        cb->setMimeData(urls);
+        QVERIFY(c.requestPaste());
+        QCOMPARE(posted.last().value("title").toString(), QString("pasteFiles"));
+        QCOMPARE(posted.last().value("content").toStringList(), QStringList{file});
+
+        cb->clear();
+        const int before = posted.size();
+        QVERIFY(!c.requestPaste());
+        QCOMPARE(posted.size(), before);
+    }
+
+    void insertResourceWithoutService()
+    {
+        LmMainController c;
+        c.setDocumentId("res-doc", QString());
+        const QString src = data() + "/incoming/photo.JPG";
+        QVERIFY(writeFile(src, "picture bytes"));
+        const QString md5 = QCryptographicHash::hash("picture bytes", QCryptographicHash::Md5).toHex();
+        QStringList got;
+        c.insertResource(src, [&got](const QString& f, const QString& n) { got << f << n; });
+        QCOMPARE(got, (QStringList{src, md5 + ".JPG"}));
+        QVERIFY(QFile::exists(c.getResourceDirPath() + "/" + md5 + ".JPG"));
+        got.clear();
+        c.insertResource(data() + "/nothing.png", [&got](const QString& f, const QString& n) { got << f << n; });
+        QCOMPARE(got, (QStringList{data() + "/nothing.png", data() + "/nothing.png"}));
+
+        // With a resource service the controller hands the call on.
+        QStringList handed;
+        c.setResourceInserter([&handed](const QString& f, LmMainController::ResourceDone done) {
+            handed << f;
+            done(f, "by-service.png");
+        });
+        got.clear();
+        c.insertResource(src, [&got](const QString& f, const QString& n) { got << f << n; });
+        QCOMPARE(handed, QStringList{src});
+        QCOMPARE(got, (QStringList{src, "by-service.png"}));
+    }
+
+    void handOverBetweenProcesses()
+    {
+        // Each controller stands for one process; they share one channel.
+        LmQtROController busTab(runtimeChannel("handover")), busPrepare(runtimeChannel("handover")),
+            busClassing(runtimeChannel("handover"));
+        LmMainController tab, prepare, classing;
+        tab.setScenarioType(LmScenarioTab);
+        prepare.setScenarioType(LmScenarioPrepare);
+        classing.setScenarioType(LmScenarioClassing);
+        tab.setMessageChannel(&busTab);
+        prepare.setMessageChannel(&busPrepare);
+        classing.setMessageChannel(&busClassing);
+        QVERIFY(busTab.start() && busPrepare.start() && busClassing.start());
+
+        QSignalSpy account(&tab, &LmMainController::sigSwitchAccount);
+        QSignalSpy classingAccount(&classing, &LmMainController::sigSwitchAccount);
+        QSignalSpy newDoc(&tab, &LmMainController::sigOpenNewDoc);
+        QSignalSpy wakeTab(&tab, &LmMainController::sigWakeUp);
+        QSignalSpy wakeClassing(&classing, &LmMainController::sigWakeUp);
+        QSignalSpy check(&tab, &LmMainController::sigCheckDocVersion);
+
+        prepare.switchAccount("13800000000", "secret", false);
+        QTRY_COMPARE(account.count(), 1);
+        QCOMPARE(account.at(0).at(0).toString(), QString("13800000000"));
+        QCOMPARE(account.at(0).at(1).toString(), QString("secret"));
+        QCOMPARE(account.at(0).at(2).toBool(), false);
+
+        prepare.notifyOpenNewDoc();
+        QTRY_COMPARE(newDoc.count(), 1);
+        prepare.wakeWhiteBoard(true);
+        QTRY_COMPARE(wakeTab.count(), 1);
+        QTRY_COMPARE(wakeClassing.count(), 1);
+        // The tab process checks the file and tells its user why it is refused.
+        int tips = 0;
+        LmDialogHelper::setAnswerProvider([&tips](QDialog*) {
+            ++tips;
+            return 1;
+        });
+        prepare.notifyCheckDocVersion(QJsonObject{{"file", data() + "/x.lmba"}});
+        QTRY_COMPARE(check.count(), 1);
+        QCOMPARE(tips, 1);
+        QCOMPARE(check.at(0).at(0).toJsonObject().value("file").toString(), data() + "/x.lmba");
+        QTest::qWait(50);
+        QCOMPARE(classingAccount.count(), 0); // tab-only requests pass the classing process by
+
+        // Local forms do not travel.
+        QSignalSpy local(&prepare, &LmMainController::sigSwitchAccount);
+        QSignalSpy login(&prepare, &LmMainController::sigAutoLogin);
+        prepare.switchAccount("u", "p", true);
+        prepare.autoLogin("u", "p");
+        QCOMPARE(local.count(), 1);
+        QCOMPARE(local.at(0).at(2).toBool(), true);
+        QCOMPARE(login.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(account.count(), 1);
+
+        // Other messages on the channel are no controller business.
+        busPrepare.sendMsg(LmQtROController::MsgContext{-1, -10, 10, QJsonObject{{"file", "x"}}});
+        QTest::qWait(50);
+        QCOMPARE(wakeTab.count(), 1);
+    }
+
+    void monitorNoticesTabEnd()
+    {
+        LmMainController tab, prepare;
+        QVERIFY(tab.claimScenario(LmScenarioTab));
+        prepare.setScenarioType(LmScenarioPrepare);
+        QSignalSpy gone(&prepare, &LmMainController::sigTabProcessExited);
+        prepare.startMonitor(true);
+        QVERIFY(prepare.isMonitoring());
+        QTest::qWait(100);
+        QCOMPARE(gone.count(), 0);
+        tab.releaseScenario();
+        QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 5000);
+        QVERIFY(!prepare.isMonitoring());
+    }
+
+    void windowsAreNullBeforeInitUI()
+    {
+        LmMainController c;
+        QVERIFY(!c.mainWidget());
+        QVERIFY(!c.prepareMainWidget());
+        QVERIFY(!c.tabMainWidget());
+        QVERIFY(!c.getBoardTool());
+        QVERIFY(!c.mainView());
+        QVERIFY(!c.scenarioWindow());
+        // Messages to the user work without a window too.
+        c.showLmToast("no window yet");
+        QCOMPARE(c.lastToastText(), QString("no window yet"));
+        c.showLoading(true, "busy");
+        QVERIFY(c.isLoadingShown());
+        c.showLoading(false, QString());
+        QVERIFY(!c.isLoadingShown());
+    }
+};
+
+QTEST_MAIN(TestLmMainController)
+#include "tst_lmmaincontroller.moc"

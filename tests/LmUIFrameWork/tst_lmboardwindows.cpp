@@ -1,0 +1,432 @@
+// Toolbars, windows and small widgets of the user-interface library.
+#include "LmBoardTool.h"
+#include "LmElementSlider.h"
+#include "LmLoading.h"
+#include "LmMainWidget.h"
+#include "LmNavigatorWidget.h"
+#include "LmPrepareMainUI.h"
+#include "LmPrepareToolButton.h"
+#include "LmSetColorWgt.h"
+#include "LmToast.h"
+#include "LmToolAction.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+class CountCommand : public QUndoCommand
+{
+public:
+    explicit CountCommand(int* v) : m_v(v) {}
+    void redo() override { ++*m_v; }
+    void undo() override { --*m_v; }
+
+private:
+    int* m_v;
+};
+
+LmToolAction* toolButton(int type, const QString& text, bool checkable)
+{
+    auto* b = new LmToolAction;
+    b->setText(text);
+    b->setProperty("type", type);
+    b->setCheckable(checkable);
+    return b;
+}
+
+QStringList actionTexts(const QMenu* m)
+{
+    QStringList out;
+    for (QAction* a : m->actions())
+        out << a->text();
+    return out;
+}
+
+void savePng(QWidget* w, const QString& name)
+{
+    const QString out = QString(LM_TEST_BUILD_DIR) + "/" + name;
+    QVERIFY2(w->grab().save(out), qPrintable(out));
+}
+} // namespace
+
+class TestLmBoardWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void menuEntriesSortedByOrder()
+    {
+        LmBoardTool tool;
+        tool.addMenuAction(3, new QAction("Share", &tool));
+        QMenu* exportMenu = tool.addMenu(2, QIcon(), "Export");
+        tool.addMenuAction(1, new QAction("Save", &tool));
+        tool.addMenuAction(2, new QAction("Print", &tool)); // same order: after Export
+        QVERIFY(exportMenu);
+        QCOMPARE(actionTexts(tool.mainMenu()), (QStringList{"Save", "Export", "Print", "Share"}));
+        QCOMPARE(tool.mainMenu()->actions().at(1)->menu(), exportMenu);
+    }
+
+    void toolGroupAndSorting()
+    {
+        LmBoardTool tool;
+        auto* pen = toolButton(1, "Pen", true);
+        auto* erase = toolButton(2, "Erase", true);
+        auto* other = toolButton(9, "Other", true);
+        auto* exportB = toolButton(3, "Export", false);
+        tool.setToolSortList({1, 2, 3});
+        tool.addWidget(exportB, false);
+        tool.addWidget(other, false);
+        tool.addWidget(erase, true);
+        tool.addWidget(pen, true);
+        QCOMPARE(tool.toolWidgets(), (QList<QWidget*>{pen, erase, exportB, other}));
+
+        // Pen, erase and the select tool are exclusive; "other" is not in the group.
+        pen->click();
+        QVERIFY(pen->isChecked());
+        QVERIFY(!tool.selectButton()->isChecked());
+        erase->click();
+        QVERIFY(erase->isChecked());
+        QVERIFY(!pen->isChecked());
+        other->click();
+        QVERIFY(other->isChecked());
+        QVERIFY(erase->isChecked());
+        QSignalSpy sel(&tool, &LmBoardTool::sigSelectClicked);
+        tool.selectButton()->click();
+        QCOMPARE(sel.count(), 1);
+        QVERIFY(!erase->isChecked());
+    }
+
+    void showTextSwitchesButtonStyle()
+    {
+        LmBoardTool tool;
+        auto* pen = toolButton(1, "Pen", true);
+        tool.addWidget(pen, true);
+        tool.setIsBoardShowText(true);
+        QCOMPARE(pen->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        auto* later = toolButton(2, "Erase", true);
+        tool.addWidget(later, true);
+        QCOMPARE(later->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        tool.setIsBoardShowText(false);
+        QCOMPARE(pen->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QCOMPARE(later->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    }
+
+    void popupPanelAndHideAll()
+    {
+        QWidget win;
+        win.resize(800, 600);
+        auto* tool = new LmBoardTool(&win);
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        auto* split = toolButton(10, "Split", false);
+        tool->addPopupWidget(split);
+        QCOMPARE(tool->popupWidgets(), QList<QWidget*>{split});
+        QCOMPARE(split->parentWidget(), tool->popupPanel());
+        tool->moreButton()->click();
+        QVERIFY(tool->popupPanel()->isVisible());
+        split->click(); // using a tool closes the panel
+        QVERIFY(!tool->popupPanel()->isVisible());
+
+        tool->hideAllAction();
+        for (QWidget* w : {static_cast<QWidget*>(tool->menuButton()), static_cast<QWidget*>(tool->selectButton()),
+                           static_cast<QWidget*>(tool->undoButton()), static_cast<QWidget*>(tool->moreButton())})
+            QVERIFY(w->isHidden());
+        tool->setIsShowMore(true);
+        QVERIFY(tool->moreButton()->isHidden()); // stays hidden with all actions hidden
+        tool->showAllAction();
+        tool->setIsShowMore(false);
+        QVERIFY(tool->moreButton()->isHidden());
+        QVERIFY(!tool->menuButton()->isHidden());
+    }
+
+    void autoHide()
+    {
+        LmBoardTool tool;
+        tool.setHideInterval(30);
+        QSignalSpy hidden(&tool, &LmBoardTool::sigToolHidden);
+        tool.stopHideTool();
+        tool.startHideTool(); // held: nothing starts
+        QVERIFY(!tool.isHideTimerActive());
+        tool.forceStartHideTool();
+        QVERIFY(tool.isHideTimerActive());
+        QTRY_VERIFY(tool.isToolHidden());
+        QCOMPARE(hidden.count(), 1);
+        QCOMPARE(hidden.at(0).at(0).toBool(), true);
+        tool.showTool();
+        QVERIFY(!tool.isToolHidden());
+        QCOMPARE(hidden.at(1).at(0).toBool(), false);
+        tool.startHideTool();
+        tool.stopHideTool();
+        QTest::qWait(80);
+        QVERIFY(!tool.isToolHidden());
+    }
+
+    void toolActionPicturesAndCheckedPress()
+    {
+        QTemporaryDir dir;
+        const QString svg = "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+                            "<rect width='32' height='32' fill='%1'/></svg>";
+        auto write = [&](const QString& name, const QString& color) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(svg.arg(color).toUtf8());
+        };
+        write("icon_pen.svg", "#ff0000");
+        write("icon_pen_select.svg", "#00ff00");
+        LmToolAction b;
+        b.setStypePre(dir.filePath("icon_pen"), true);
+        QCOMPARE(b.stypePre(), dir.filePath("icon_pen"));
+        QVERIFY(!b.icon().isNull());
+        b.setCheckable(true);
+        b.resize(56, 56);
+        QImage normal = b.grab().toImage();
+        QCOMPARE(normal.pixelColor(28, 28), QColor("#ff0000"));
+        b.setChecked(true);
+        QImage checked = b.grab().toImage();
+        QCOMPARE(checked.pixelColor(28, 28), QColor("#00ff00"));
+
+        QSignalSpy pressed(&b, &LmToolAction::checkedPressed);
+        QTest::mouseClick(&b, Qt::LeftButton); // checked -> pressed while checked
+        QCOMPARE(pressed.count(), 1);
+        QVERIFY(!b.isChecked());
+        QTest::mouseClick(&b, Qt::LeftButton); // unchecked: no signal
+        QCOMPARE(pressed.count(), 1);
+    }
+
+    void navigatorPageInfo_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("prev");
+        QTest::addColumn<bool>("next");
+        QTest::newRow("first of three") << 0 << 3 << "1/3" << false << true;
+        QTest::newRow("middle") << 1 << 3 << "2/3" << true << true;
+        QTest::newRow("last") << 2 << 3 << "3/3" << true << false;
+        QTest::newRow("none") << -1 << 0 << "0/0" << false << false;
+        QTest::newRow("out of range clamps") << 9 << 2 << "2/2" << true << false;
+    }
+    void navigatorPageInfo()
+    {
+        QFETCH(int, current);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QFETCH(bool, prev);
+        QFETCH(bool, next);
+        LmNavigatorWidget nav;
+        nav.setPageInfo(current, count);
+        QCOMPARE(nav.pageText(), text);
+        QCOMPARE(nav.findChild<LmToolAction*>("navPrev")->isEnabled(), prev);
+        QCOMPARE(nav.findChild<LmToolAction*>("navNext")->isEnabled(), next);
+    }
+
+    void mainWidgetSplitUndoAndSignals()
+    {
+        LmMainWidget w;
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        auto* split = new QWidget;
+        w.setSplitWidget(split);
+        QVERIFY(!w.isSplitVisible());
+        QSignalSpy splitSpy(&w, &LmMainWidget::sigSplitVisibleChanged);
+        w.setSplitVisible(true);
+        QVERIFY(w.isSplitVisible());
+        QCOMPARE(split->geometry(), w.rect());
+        QVERIFY(w.getBoardTool()->isHidden());
+        w.setSplitVisible(false);
+        QVERIFY(!w.isSplitVisible());
+        QVERIFY(!w.getBoardTool()->isHidden());
+        QCOMPARE(splitSpy.count(), 2);
+
+        QUndoStack stack;
+        int value = 0;
+        w.setUndoStack(&stack);
+        QVERIFY(!w.getBoardTool()->undoButton()->isEnabled());
+        stack.push(new CountCommand(&value));
+        stack.push(new CountCommand(&value));
+        QCOMPARE(value, 2);
+        QVERIFY(w.getBoardTool()->undoButton()->isEnabled());
+        w.undoItem();
+        QCOMPARE(value, 1);
+        w.getBoardTool()->undoButton()->click();
+        QCOMPARE(value, 0);
+        w.undoItem(); // nothing left: no change
+        QCOMPARE(value, 0);
+        QVERIFY(!w.getBoardTool()->undoButton()->isEnabled());
+        w.redoItem();
+        QCOMPARE(value, 1);
+
+        QSignalSpy add(&w, &LmMainWidget::sigAddPage);
+        QSignalSpy next(&w, &LmMainWidget::sigNextPage);
+        QSignalSpy save(&w, &LmMainWidget::sigSave);
+        w.setPageInfo(0, 2);
+        w.getNavigator()->findChild<LmToolAction*>("navAdd")->click();
+        w.getNavigator()->findChild<LmToolAction*>("navNext")->click();
+        for (QAction* a : w.getBoardTool()->mainMenu()->actions())
+            if (a->text() == "Save")
+                a->trigger();
+        QCOMPARE(add.count(), 1);
+        QCOMPARE(next.count(), 1);
+        QCOMPARE(save.count(), 1);
+    }
+
+    void prepareWindowOrdering()
+    {
+        LmPrepareMainUI w;
+        auto* share = new QPushButton("share");
+        auto* text = new LmPrepareToolButton;
+        text->setToolText("Text");
+        auto* mind = new LmPrepareToolButton;
+        mind->setToolText("MindMap");
+        auto* question = new LmPrepareToolButton;
+        question->setToolText("Question Bank");
+        w.addToolbarButton(false, 22, question);
+        w.addToolbarButton(false, 17, text);
+        w.addToolbarButton(true, 13, share);
+        w.addToolbarButton(false, 19, mind);
+        QCOMPARE(w.toolbarButtons(false), (QList<QWidget*>{text, mind, question}));
+        QCOMPARE(w.toolbarButtons(true), QList<QWidget*>{share});
+
+        QMenu* exportMenu = w.addMenu(3, "Export");
+        QMenu* help = w.addMenu(9, "Help");
+        QMenu* edit = w.addMenu(1, "Edit");
+        const QList<QMenu*> menus = w.menus();
+        QCOMPARE(menus.size(), 5);
+        QCOMPARE(menus.at(1), edit);
+        QCOMPARE(menus.at(2), w.insertMenu());
+        QCOMPARE(menus.at(3), exportMenu);
+        QCOMPARE(menus.at(4), help);
+
+        auto* web = new QAction("WebPage", &w);
+        auto* pic = new QAction("Picture", &w);
+        w.addInsertMenuAction(5, web);
+        w.addInsertMenuAction(1, pic);
+        QCOMPARE(w.insertMenu()->actions(), (QList<QAction*>{pic, web}));
+    }
+
+    void prepareWindowPagesAndProperties()
+    {
+        LmPrepareMainUI w;
+        QSignalSpy selected(&w, &LmPrepareMainUI::sigPageSelected);
+        QList<QPixmap> thumbs;
+        for (int i = 0; i < 3; ++i) {
+            QPixmap p(LmPrepareMainUI::thumbnailSize());
+            p.fill(Qt::white);
+            thumbs << p;
+        }
+        w.setPages(thumbs, 1);
+        QCOMPARE(w.pageCount(), 3);
+        QCOMPARE(w.currentPage(), 1);
+        QCOMPARE(selected.count(), 0); // filling the list is no user choice
+        w.pageList()->setCurrentRow(2);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(0).toInt(), 2);
+        w.setCurrentPage(0);
+        QCOMPARE(selected.count(), 1);
+
+        QSignalSpy removed(&w, &LmPrepareMainUI::sigRemovePage);
+        w.pageList()->setFocus();
+        QTest::keyClick(w.pageList(), Qt::Key_Delete);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.at(0).at(0).toInt(), 0);
+
+        auto* panel = new QWidget;
+        w.addPropertyWidget("Text", 4, panel);
+        QCOMPARE(w.propertyWidget(4), panel);
+        w.showPropertyWidget(4);
+        QCOMPARE(w.currentPropertyId(), 4);
+        w.showPropertyWidget(-1);
+        QCOMPARE(w.currentPropertyId(), -1);
+        w.showPropertyWidget(99); // unknown page hides the panel
+        QCOMPARE(w.currentPropertyId(), -1);
+    }
+
+    void toastAndLoading()
+    {
+        QWidget win;
+        win.resize(600, 400);
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        LmToast* t = LmToast::toastFor(&win);
+        QCOMPARE(LmToast::toastFor(&win), t);
+        QSignalSpy gone(t, &LmToast::sigToastHidden);
+        t->showToast("lmba save success", 60);
+        QVERIFY(t->isShowing());
+        QCOMPARE(t->text(), QString("lmba save success"));
+        QVERIFY(win.rect().contains(t->geometry()));
+        QTRY_COMPARE(gone.count(), 1);
+        QVERIFY(!t->isVisible());
+
+        LmLoading loading(&win);
+        loading.setText("Uploading");
+        loading.showLoading();
+        QVERIFY(loading.isLoading());
+        QCOMPARE(loading.geometry(), win.rect());
+        const int a0 = loading.angle();
+        QTRY_VERIFY(loading.angle() != a0); // the spinner turns
+        loading.hideLoading();
+        QVERIFY(!loading.isLoading());
+    }
+
+    void sliderPhases()
+    {
+        LmElementSlider s;
+        s.setRange(0, 100);
+        s.resize(200, 30);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QSignalSpy pressed(&s, &LmElementSlider::sigSPressed);
+        QSignalSpy released(&s, &LmElementSlider::sigSReleaseValueChange);
+        QTest::mouseClick(&s, Qt::LeftButton, Qt::NoModifier, QPoint(190, 15));
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(released.count(), 1);
+        QVERIFY(released.at(0).at(0).toInt() > 80);
+        QCOMPARE(s.value(), released.at(0).at(0).toInt());
+    }
+
+    void colorPalette()
+    {
+        LmSetColorWgt w(nullptr, true);
+        w.initWidget();
+        w.initWidget(); // once only
+        QCOMPARE(w.findChildren<QPushButton*>().size(), LmSetColorWgt::defaultColors().size() + 1);
+        QSignalSpy spy(&w, &LmSetColorWgt::sigFontColorChanged);
+        w.findChild<QPushButton*>("color_e53935")->click();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QString("#e53935"));
+        QCOMPARE(w.currentColor(), QString("#e53935"));
+        w.setCurrentColor("#1E88E5");
+        QVERIFY(w.findChild<QPushButton*>("color_1e88e5")->isChecked());
+        w.setCurrentColor("#123456"); // not in the palette: nothing checked
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            QVERIFY(!b->isChecked());
+    }
+
+    void renderWidgets()
+    {
+        LmMainWidget w;
+        w.resize(1280, 800);
+        auto* pen = toolButton(1, "Pen", true);
+        w.getBoardTool()->addWidget(pen, true);
+        w.setPageInfo(0, 3);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(50);
+        savePng(&w, "lmmainwidget_bare.png");
+        LmPrepareMainUI p;
+        p.resize(1280, 800);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        savePng(&p, "lmprepare_bare.png");
+    }
+};
+
+QTEST_MAIN(TestLmBoardWindows)
+#include "tst_lmboardwindows.moc"

@@ -1,0 +1,274 @@
+// Dialogs of the user-interface library, answered headless through the one
+// injectable point.
+#include "AskDlg.h"
+#include "LmDialogHelper.h"
+#include "LmMessageDialog.h"
+#include "TwFramelessHelper.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+// Answers modal runs by clicking the named button of the dialog.
+std::function<int(QDialog*)> clickButton(const QString& name, QStringList* seenTexts = nullptr)
+{
+    return [name, seenTexts](QDialog* dlg) {
+        if (auto* ask = qobject_cast<AskDlg*>(dlg); ask && seenTexts)
+            *seenTexts << ask->text();
+        auto* b = dlg->findChild<QPushButton*>(name);
+        if (!b || b->isHidden())
+            return -1; // the test fails on this value
+        b->click();
+        return dlg->result();
+    };
+}
+
+class RecordingProvider : public LmDialogProvider
+{
+public:
+    QStringList calls;
+    QString answer;
+    QString getSaveFileName(QWidget*, const QString& caption, const QString& dir,
+                            const QString& filter) override
+    {
+        calls << "save:" + caption + "|" + dir + "|" + filter;
+        return answer;
+    }
+    QString getExistingDirectory(QWidget*, const QString& caption, const QString& dir) override
+    {
+        calls << "dir:" + caption + "|" + dir;
+        return answer;
+    }
+    bool openUrl(const QUrl& url) override
+    {
+        calls << "url:" + url.toString();
+        return true;
+    }
+};
+} // namespace
+
+class TestLmDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        LmDialogHelper::setAnswerProvider({});
+        LmDialogHelper::setProvider(nullptr);
+    }
+
+    void askDlgButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("ok") << "okButton" << int(AskDlg::Ok);
+        QTest::newRow("cancel") << "cancelButton" << int(AskDlg::Cancel);
+        QTest::newRow("close") << "closeBtn" << int(AskDlg::Close);
+    }
+    void askDlgButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, expected);
+        QWidget owner;
+        owner.resize(400, 300);
+        AskDlg dlg(&owner);
+        dlg.initUI("Replace the file?", "cancel", "ok");
+        dlg.setCloseBtnVisible(true);
+        LmDialogHelper::setAnswerProvider(clickButton(button));
+        QCOMPARE(dlg.exec(), expected);
+        QVERIFY(!dlg.isVisible());
+    }
+
+    void askDlgWithoutCancelHasOneButton()
+    {
+        AskDlg dlg;
+        dlg.initUI("Only one", QString(), "Fine");
+        QVERIFY(dlg.cancelButton()->isHidden());
+        QCOMPARE(dlg.okButton()->text(), QString("Fine"));
+        QVERIFY(dlg.closeButton()->isHidden());
+        LmDialogHelper::setAnswerProvider(clickButton("cancelButton"));
+        QCOMPARE(dlg.exec(), -1); // the hidden button cannot be clicked
+    }
+
+    void staticInformation_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("two buttons, confirm") << "Ok" << "okButton" << 1;
+        QTest::newRow("two buttons, decline") << "Ok" << "cancelButton" << 0;
+        QTest::newRow("two buttons, close") << "Ok" << "closeBtn" << 0;
+        QTest::newRow("single button confirms") << "" << "okButton" << 1;
+    }
+    void staticInformation()
+    {
+        QFETCH(QString, second);
+        QFETCH(QString, button);
+        QFETCH(int, expected);
+        QStringList texts;
+        LmDialogHelper::setAnswerProvider(clickButton(button, &texts));
+        QCOMPARE(AskDlg::information(nullptr, "Confirm delete?", second.isEmpty() ? "Ok" : "Cancel", second,
+                                     true),
+                 expected);
+        QCOMPARE(texts, QStringList{"Confirm delete?"});
+    }
+
+    void messageDialogAnswers_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("ok confirms") << "okButton" << 1;
+        QTest::newRow("cancel declines") << "cancelButton" << 0;
+        QTest::newRow("close declines") << "closeBtn" << 0;
+    }
+    void messageDialogAnswers()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, expected);
+        LmDialogHelper::setAnswerProvider(clickButton(button));
+        QCOMPARE(LmMessageDialog::information(nullptr, "After exiting the split screen, the written content "
+                                                       "will be cleared",
+                                              true, true),
+                 expected);
+    }
+
+    void providerAnswersFileDialogs()
+    {
+        RecordingProvider p;
+        p.answer = "/tmp/chosen.lmba";
+        LmDialogHelper::setProvider(&p);
+        QCOMPARE(LmDialogHelper::getSaveFileName(nullptr, "Save Source File", "/home/x/a.lmba", "*.lmba"),
+                 QString("/tmp/chosen.lmba"));
+        QCOMPARE(LmDialogHelper::getExistingDirectory(nullptr, "Save Images", "/home/x"),
+                 QString("/tmp/chosen.lmba"));
+        QVERIFY(LmDialogHelper::openUrl(QUrl("https://example.invalid/")));
+        QCOMPARE(p.calls, (QStringList{"save:Save Source File|/home/x/a.lmba|*.lmba", "dir:Save Images|/home/x",
+                                       "url:https://example.invalid/"}));
+        LmDialogHelper::setProvider(nullptr);
+        QVERIFY(LmDialogHelper::provider() != &p);
+    }
+
+    void providerRunsModalDialogs()
+    {
+        // Without an answer function, execDialog goes to the provider.
+        struct P : LmDialogProvider
+        {
+            int runs = 0;
+            int execDialog(QDialog* d) override
+            {
+                ++runs;
+                d->done(7);
+                return d->result();
+            }
+        } p;
+        LmDialogHelper::setProvider(&p);
+        AskDlg dlg;
+        QCOMPARE(dlg.exec(), 7);
+        QCOMPARE(p.runs, 1);
+    }
+
+    void showDialogDimsOwnerOnce()
+    {
+        QWidget owner;
+        owner.resize(500, 400);
+        owner.show();
+        QCOMPARE(LmDialogHelper::activeMaskCount(), 0);
+        {
+            AskDlg a(&owner), b(&owner);
+            a.showDialog();
+            a.showDialog(); // twice counts once
+            QCOMPARE(LmDialogHelper::activeMaskCount(), 1);
+            auto* mask = owner.findChild<QWidget*>("LmDialogMask");
+            QVERIFY(mask);
+            QCOMPARE(mask->geometry(), owner.rect());
+            b.showDialog();
+            QCOMPARE(LmDialogHelper::activeMaskCount(), 1);
+            a.closeDialog();
+            QCOMPARE(LmDialogHelper::activeMaskCount(), 1); // b still up
+            // b is destroyed without closeDialog: the destructor tidies up
+        }
+        QCOMPARE(LmDialogHelper::activeMaskCount(), 0);
+    }
+
+    void showDialogWithoutParentIsHarmless()
+    {
+        AskDlg dlg;
+        dlg.showDialog();
+        QVERIFY(dlg.isDialogShown());
+        QCOMPARE(LmDialogHelper::activeMaskCount(), 0);
+        dlg.closeDialog();
+        QVERIFY(!dlg.isDialogShown());
+    }
+
+    void framelessHelperMovesByBody()
+    {
+        QWidget w;
+        w.resize(300, 200);
+        w.move(100, 100);
+        TwFramelessHelper helper;
+        helper.activateOn(&w);
+        helper.setWidgetResizable(false);
+        QVERIFY(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPoint start = w.pos();
+        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+        QMouseEvent move(QEvent::MouseMove, QPointF(180, 120), w.mapToGlobal(QPoint(180, 120)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, QPoint(180, 120));
+        QCOMPARE(w.pos(), start + QPoint(30, 20));
+
+        helper.setWidgetMovable(false);
+        const QPoint still = w.pos();
+        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+        QApplication::sendEvent(&w, &move);
+        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, QPoint(180, 120));
+        QCOMPARE(w.pos(), still);
+    }
+
+    void framelessHelperResizesAtEdge()
+    {
+        QWidget w;
+        w.setGeometry(50, 50, 300, 200);
+        TwFramelessHelper helper;
+        helper.activateOn(&w);
+        helper.setWidgetMovable(false);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize before = w.size();
+        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, QPoint(298, 100));
+        QMouseEvent move(QEvent::MouseMove, QPointF(338, 100), w.mapToGlobal(QPoint(338, 100)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, QPoint(338, 100));
+        QCOMPARE(w.width(), before.width() + 40);
+        QCOMPARE(w.height(), before.height());
+    }
+
+    void renderAskDialog()
+    {
+        AskDlg dlg;
+        dlg.setTitle("Export the courseware");
+        dlg.initUI("The file already exists. Do you want to replace it?", "cancel", "ok");
+        dlg.setCloseBtnVisible(true);
+        dlg.resize(420, 220);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QImage img(dlg.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor("#808890"));
+        dlg.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QString out = QString(LM_TEST_BUILD_DIR) + "/askdlg.png";
+        QVERIFY(img.save(out));
+        // The panel is white inside and the confirm button blue.
+        QCOMPARE(img.pixelColor(dlg.width() / 2, 8), QColor("#FFFFFF"));
+        const QPoint okCentre = dlg.okButton()->mapTo(&dlg, dlg.okButton()->rect().center());
+        QCOMPARE(img.pixelColor(okCentre + QPoint(-30, 0)), QColor("#2F80ED"));
+    }
+};
+
+QTEST_MAIN(TestLmDialogs)
+#include "tst_lmdialogs.moc"
