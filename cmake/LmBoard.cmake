@@ -74,7 +74,8 @@ set_target_properties(lm_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 target_include_directories(lm_pch PRIVATE $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
 # Same warnings and definitions as every consumer, or GCC refuses the header.
 target_compile_options(lm_pch PRIVATE -Wall -Wextra)
-target_compile_definitions(lm_pch PRIVATE QT_DEPRECATED_WARNINGS QT_MESSAGELOGCONTEXT)
+target_compile_definitions(lm_pch PRIVATE QT_DEPRECATED_WARNINGS QT_MESSAGELOGCONTEXT
+                           $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
 target_precompile_headers(lm_pch PRIVATE ${LM_PCH_HEADERS})
 
 function(lm_add_subdirectories)

@@ -36,6 +36,18 @@ LmMainController* controller()
     return LmMainController::getInstance();
 }
 
+// A process of the scenario runs, other than this one: the controller also
+// sees the identity this process itself holds.
+bool otherRuns(int scenario)
+{
+    if (!controller()->checkScenario(scenario))
+        return false;
+    auto* app = qobject_cast<LmBoardApplication*>(QCoreApplication::instance());
+    const bool holdsIt = app && app->hasPeer()
+        && app->id() == appIdFor(scenario, QCoreApplication::applicationName()) && !app->isRunning();
+    return !holdsIt;
+}
+
 template <typename T>
 T* serviceOf(ctkPluginContext* context, const char* name)
 {
@@ -130,8 +142,8 @@ bool LmBoardShell::decideScenario()
     LmMainController* c = controller();
     const bool big = qApp->property("bigScreen").toBool();
     const QString a1 = arg(1);
-    const bool tabRuns = c->checkScenario(2);
-    const bool classingRuns = c->checkScenario(1);
+    const bool tabRuns = otherRuns(2);
+    const bool classingRuns = otherRuns(1);
 
     if (count() == 1) {
         if (big) {
@@ -308,7 +320,7 @@ void LmBoardShell::startScenario()
 
     // Common part.
     if (c->getScenarioType() == 0) {
-        if (!c->checkScenario(2)) {
+        if (!otherRuns(2)) {
             stopWithMark(671);
             return;
         }
@@ -323,7 +335,7 @@ void LmBoardShell::startScenario()
     if (!loadPluginsByScenario())
         return;
 
-    if (c->getScenarioType() == 0 && !c->checkScenario(2)) {
+    if (c->getScenarioType() == 0 && !otherRuns(2)) {
         stopWithMark(851);
         return;
     }
@@ -345,7 +357,7 @@ void LmBoardShell::followUp()
     LmMainController* c = controller();
     const int scenario = c->getScenarioType();
     if (scenario == 0) {
-        if (!c->checkScenario(2))
+        if (!otherRuns(2))
             stopWithMark(902);
         return;
     }
@@ -370,7 +382,7 @@ void LmBoardShell::followUp()
         }
         return;
     }
-    if (scenario == 1 && count() == 3 && !c->checkScenario(2))
+    if (scenario == 1 && count() == 3 && !otherRuns(2))
         c->switchAccount(arg(1), arg(2), true);
 }
 
@@ -416,7 +428,7 @@ bool LmBoardShell::loadPluginsByScenario()
         for (const QString& path : pluginFiles(folder)) {
             if (excludedInPrepare(path))
                 continue;
-            if (!c->checkScenario(2)) {
+            if (!otherRuns(2)) {
                 stopWithMark(820);
                 return false;
             }
@@ -487,7 +499,7 @@ bool LmBoardShell::checkCommandLineDocument()
     LmMainController* c = controller();
     if (count() < 2 || !isBoardDocument(arg(1)))
         return true;
-    if (c->checkScenario(2)) {
+    if (otherRuns(2)) {
         QJsonObject message;
         message.insert(QStringLiteral("file"), arg(1));
         c->notifyCheckDocVersion(message);

@@ -20,7 +20,6 @@
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <cmath>
 #include <cstdio>
@@ -30,16 +29,6 @@
 using namespace LmShellRules;
 
 namespace {
-
-// Settings, logs and databases live in a writable data folder; tests and
-// portable installs point LMBOARD_DATA_DIR elsewhere.
-QString dataFolder()
-{
-    const QByteArray env = qgetenv("LMBOARD_DATA_DIR");
-    if (!env.isEmpty())
-        return QString::fromLocal8Bit(env);
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
 
 // Ends the process at once: nothing is stopped or destroyed on the way out,
 // so settings and logs are written out first.
@@ -64,6 +53,11 @@ int main(int argc, char* argv[])
         exitCode = 0;
         QCoreApplication::setOrganizationName(QStringLiteral("vantrel"));
         LmMainController::initApp(QString::fromLocal8Bit(argv[0]));
+        // Family names stored in lessons ("Microsoft YaHei", "SimSun"...) map to
+        // the fonts shipped with the board.
+        const QString fontConfig = LmMainController::programDir() + QStringLiteral("/fonts/lmboard-fonts.conf");
+        if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") && QFileInfo::exists(fontConfig))
+            qputenv("FONTCONFIG_FILE", QFile::encodeName(fontConfig));
         app = std::make_unique<LmBoardApplication>(argc, argv, true);
 
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -88,7 +82,7 @@ int main(int argc, char* argv[])
             app->setProperty("bigScreen", true);
             app->setProperty("screenPhySize", static_cast<int>(std::ceil(diagonal)));
         } else {
-            const QString settingsFile = dataFolder() + QStringLiteral("/config/setting.ini");
+            const QString settingsFile = LmMainController::settingsFilePath();
             QDir().mkpath(QFileInfo(settingsFile).absolutePath());
             QSettings settings(settingsFile, QSettings::IniFormat);
             if (settings.value(QStringLiteral("AppConfig/bigScreen"), false).toBool())
@@ -173,7 +167,9 @@ int main(int argc, char* argv[])
         }
     }
 
-    // Stop path.
+    // Stop path. The controller's windows go before the application object
+    // they were made with.
+    delete controller;
     app.reset();
     qDebug() << "app exit:" << exitCode;
     terminateProcess(exitCode);

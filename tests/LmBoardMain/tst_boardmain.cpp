@@ -91,6 +91,7 @@ private slots:
     void prepareWithoutTabStops();
     void scenarioProcessesMeet();
     void passwordsNeverLogged();
+    void bigScreenFromSettingsOpensTheBoard();
 };
 
 void tst_BoardMain::smokeTestLoadsEveryPlugin()
@@ -156,6 +157,28 @@ void tst_BoardMain::passwordsNeverLogged()
     QVERIFY2(r.waitFor("app args:"), qPrintable(r.log()));
     QVERIFY2(r.waitFor("teacher"), qPrintable(r.log()));
     QVERIFY2(!r.log().contains("s3cret-pass"), qPrintable(r.log()));
+}
+
+void tst_BoardMain::bigScreenFromSettingsOpensTheBoard()
+{
+    // The settings file marks the screen as a classroom panel: without
+    // arguments the teaching board starts (scenario 1) with a new document.
+    const QString config = qEnvironmentVariable("LMBOARD_DATA_DIR") + "/config";
+    QVERIFY(QDir().mkpath(config));
+    QFile ini(config + "/setting.ini");
+    QVERIFY(ini.open(QIODevice::Append));
+    ini.write("\n[AppConfig]\nbigScreen=true\n");
+    ini.close();
+
+    Running board({});
+    QVERIFY2(board.waitFor("total time cost:"), qPrintable(board.log()));
+    QVERIFY2(board.waitFor(" 1\n"), qPrintable(board.log()));
+    QVERIFY2(QRegularExpression("total time cost: \\d+ 1").match(board.log()).hasMatch(), qPrintable(board.log()));
+
+    // A second start while the teaching board runs stops with mark 610.
+    const Run again = runToEnd({});
+    QCOMPARE(again.exitCode, 1);
+    QVERIFY2(again.log.contains("release 610"), qPrintable(again.log));
 }
 
 QTEST_GUILESS_MAIN(tst_BoardMain)

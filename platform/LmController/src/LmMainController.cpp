@@ -262,7 +262,8 @@ public:
             const QString file = ctx.data.value("file").toString();
             if (!file.isEmpty() && q->checkDocVersion(file, true) && !programPath().isEmpty()) {
                 emit q->sigStartPrepare();
-                QProcess::startDetached(programPath(), {file});
+                // A prepare process opens the file beside this one.
+                QProcess::startDetached(programPath(), {QStringLiteral("prepare"), file});
             }
             break;
         }

@@ -1,0 +1,3 @@
+#include "LmCommon.h"
+
+LmCommon::LmCommon() = default;

@@ -1,0 +1,435 @@
+#include "LmExportLmba.h"
+
+#include "LmPackGate.h"
+#include "LmWorkerWait.h"
+
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmItem.h"
+#include "LmMainController.h"
+#include "LmQtConvert.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QUndoCommand>
+
+#include <memory>
+
+const qint64 LmExportLmba::kMaxListSize = Q_INT64_C(64) * 1024 * 1024;
+
+namespace {
+
+QJsonArray mainArray()
+{
+    return QJsonArray{QStringLiteral("main.xml"), QStringLiteral("allFiles.json")};
+}
+
+QStringList toStrings(const QJsonArray& array)
+{
+    QStringList list;
+    for (const QJsonValue& v : array)
+        list << v.toString();
+    return list;
+}
+
+QJsonArray toArray(const QStringList& list)
+{
+    QJsonArray array;
+    for (const QString& s : list)
+        array.append(s);
+    return array;
+}
+
+qint64 syncTimes(const QJsonValue& value)
+{
+    const QString text = value.toString();
+    if (text.isEmpty())
+        return 0;
+    for (const QChar ch : text) {
+        if (!ch.isDigit() || ch.unicode() > 127)
+            return 0;
+    }
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+// Writes one header-side file; a failure fails the save.
+bool writeText(const QString& path, const QByteArray& bytes)
+{
+    if (LmFileSystemUtils::writeFileAtomically(path, bytes))
+        return true;
+    qWarning() << "LmExportLmba: cannot write" << QDir::toNativeSeparators(path);
+    return false;
+}
+
+} // namespace
+
+LmExportLmba::LmExportLmba(QObject* parent) : LmExportAdaptor(parent)
+{
+}
+
+LmExportLmba::~LmExportLmba()
+{
+}
+
+QString LmExportLmba::fileFilter()
+{
+    return tr("Vantrel Board File Format (") + QStringLiteral("*.") + suffix() + QStringLiteral(")");
+}
+
+QString LmExportLmba::suffix()
+{
+    return QStringLiteral("lmba");
+}
+
+void LmExportLmba::onProgress(const QString& name, int current, int total)
+{
+    Q_UNUSED(name)
+    emit progress(current, total);
+}
+
+void LmExportLmba::cancel()
+{
+    m_cancelled = true;
+    if (m_running)
+        m_running->store(true);
+}
+
+bool LmExportLmba::exportDir(const QString& folder)
+{
+    m_cancelled = false;
+    const LmFileSystemUtils::CancelFlag previous = m_running;
+    m_running = LmFileSystemUtils::newCancelFlag();
+    LmPackGate::instance()->waitIdle();
+    m_docFolder = QDir(folder).absolutePath();
+    bool ok = !folder.isEmpty();
+    for (const QString& sub : {QString(), QStringLiteral("/res"), QStringLiteral("/sliders"), QStringLiteral("/thumbnail")})
+        ok = ok && LmFileSystemUtils::ensureRealDir(QDir::toNativeSeparators(m_docFolder + sub));
+    // A prepared folder is written whole every time; the pages' own state
+    // belongs to the open document's folder.
+    m_clearPageFlags = false;
+    ok = ok && writeDocument();
+    m_running = previous;
+    return ok && !m_cancelled;
+}
+
+bool LmExportLmba::exportFolder(const QString& file, const QString& folder, const QString& resFolder,
+                                const QString& suffix)
+{
+    Q_UNUSED(suffix)
+    if (file.isEmpty())
+        return true;
+    return compareFile(file, folder, resFolder);
+}
+
+bool LmExportLmba::exportFolder(const QString& file, const QString& folder, const QString& suffix)
+{
+    Q_UNUSED(suffix)
+    if (file.isEmpty())
+        return true;
+    return compareFile(file, folder);
+}
+
+bool LmExportLmba::exportFile(const QString& file)
+{
+    m_cancelled = false;
+    const LmFileSystemUtils::CancelFlag previous = m_running;
+    const LmFileSystemUtils::CancelFlag flag = LmFileSystemUtils::newCancelFlag();
+    m_running = flag;
+    LmPackGate::instance()->waitIdle();
+
+    m_docFolder = LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"));
+    if (m_docFolder.isEmpty()) {
+        m_running = previous;
+        qWarning() << "LmExportLmba::exportFile: no document folder";
+        return false;
+    }
+    m_clearPageFlags = true;
+    const bool written = writeDocument();
+    const QList<QPointer<LmGraphicsScene>> scenes = m_writtenScenes;
+    m_clearPageFlags = false;
+    if (!written || m_cancelled || flag->load()) {
+        restorePageFlags(scenes);
+        m_running = previous;
+        return false;
+    }
+    if (file.isEmpty()) {
+        m_running = previous;
+        return true;
+    }
+    m_running = flag;
+    const bool ok = compareFile(file, m_docFolder);
+    m_running = previous;
+    if (!ok) {
+        restorePageFlags(scenes);
+        return false;
+    }
+    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    m_savedUndoCommand = view ? view->currentUndoCommand() : nullptr;
+    qDebug() << "LmExportLmba::exportFile saved at undo command" << m_savedUndoCommand;
+    return true;
+}
+
+void LmExportLmba::restorePageFlags(const QList<QPointer<LmGraphicsScene>>& scenes)
+{
+    // The pages are in the folder but not in a saved archive: the next save
+    // reports them as changed again.
+    for (const QPointer<LmGraphicsScene>& scene : scenes) {
+        if (scene)
+            scene->setModified(true);
+    }
+}
+
+bool LmExportLmba::compareFile(const QString& file, const QString& folder)
+{
+    return pack(file, folder, nullptr);
+}
+
+bool LmExportLmba::compareFile(const QString& file, const QString& folder, const QString& resFolder)
+{
+    return pack(file, folder, &resFolder);
+}
+
+bool LmExportLmba::pack(const QString& file, const QString& folder, const QString* resFolder)
+{
+    qDebug() << "LmExportLmba::compareFile" << __LINE__ << QDateTime::currentDateTime();
+    const bool ownFlag = !m_running;
+    const LmFileSystemUtils::CancelFlag flag = ownFlag ? LmFileSystemUtils::newCancelFlag() : m_running;
+    if (ownFlag)
+        m_running = flag;
+    const QString target = QFileInfo(file).absoluteFilePath();
+    const QString source = QDir(folder).absolutePath();
+    const bool withRes = resFolder != nullptr;
+    const QString res = withRes ? *resFolder : QString();
+    const QStringList names = m_resourceNames;
+    LmProcessingProgressListener* listener = this;
+
+    // Whole-folder mode over the archive this writer made last from the same
+    // folder, untouched since: unchanged entries are copied, not compressed.
+    LmFileSystemUtils::PackRecord previous;
+    if (!withRes && m_lastPack.archive == target && m_lastPack.folder == source
+        && LmFileSystemUtils::stampOf(target) == m_lastPack.archiveStamp)
+        previous = m_lastPack.entries;
+    m_lastPack = LastPack();
+    auto record = std::make_shared<LmFileSystemUtils::PackRecord>();
+
+    LmPackGate* gate = LmPackGate::instance();
+    gate->enter();
+    const bool ok = lmRunInWorker([=]() {
+        LmFileSystemUtils::CancelScope scope(flag);
+        LmFileSystemUtils::ReuseScope reuse(previous.isEmpty() ? QString() : target, previous,
+                                            withRes ? nullptr : record.get());
+        const bool packed = QFileInfo(source).isDir()
+            && LmFileSystemUtils::packFolderAtomically(target, [&](QuaZipFile* zipFile) {
+                   if (withRes)
+                       return LmFileSystemUtils::compressDocDirInZip(QDir(source), QString(), zipFile, true, res,
+                                                                     listener, names);
+                   return LmFileSystemUtils::compressDocDirInZip(QDir(source), QString(), zipFile, true, listener,
+                                                                 QStringList());
+               }, "LmExportLmba");
+        gate->leave();
+        return packed && !flag->load();
+    });
+    if (ownFlag)
+        m_running.reset();
+    if (ok && !withRes) {
+        m_lastPack.archive = target;
+        m_lastPack.folder = source;
+        m_lastPack.archiveStamp = LmFileSystemUtils::stampOf(target);
+        m_lastPack.entries = *record;
+    }
+    return ok;
+}
+
+bool LmExportLmba::writeDocument()
+{
+    m_writtenScenes.clear();
+    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    if (!view || m_docFolder.isEmpty())
+        return false;
+    const QString headerPath = QDir::toNativeSeparators(m_docFolder + QStringLiteral("/main.xml"));
+    if (!view->isModified() && QFileInfo(headerPath).isFile())
+        return true;
+    bool ok = true;
+    for (const QString& sub : {QStringLiteral("/res"), QStringLiteral("/sliders"), QStringLiteral("/thumbnail")})
+        ok = LmFileSystemUtils::ensureRealDir(QDir::toNativeSeparators(m_docFolder + sub)) && ok;
+    if (!ok)
+        return false;
+
+    // The active page's file gets the view as it is now.
+    view->saveViewState();
+
+    QJsonArray sliders, res, thumbnail;
+    QStringList writtenSliders, writtenThumbnails;
+    m_resourceNames.clear();
+    const QList<LmGraphicsScene*> scenes = view->sceneList();
+    for (LmGraphicsScene* scene : scenes) {
+        if (m_cancelled)
+            continue;
+        const PageResult r = writePage(scene, sliders, res, thumbnail);
+        if (r == PageResult::Written) {
+            writtenSliders << sliders.last().toString();
+            writtenThumbnails << thumbnail.last().toString();
+        } else if (r == PageResult::Failed) {
+            ok = false;
+        }
+    }
+
+    // Header.
+    view->saveViewState();
+    LmMainController* c = LmMainController::getInstance();
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(QStringLiteral("root"));
+    doc.appendChild(root);
+    const QSize size = view->getDocumentSize();
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("count"), scenes.size());
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("version"), c->getVersionInfo());
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("datetime"), QDateTime::currentDateTime().toMSecsSinceEpoch());
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("width"), size.width());
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("height"), size.height());
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("coursewareId"), c->getDocumentId());
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("minVersion"), QStringLiteral("2.0.0"));
+    QDomElement sliderList;
+    LmQtConvert::createDomElement(&doc, &root, sliderList, QStringLiteral("sliders"));
+    for (LmGraphicsScene* scene : scenes)
+        LmQtConvert::insertDomString(&doc, &sliderList, QStringLiteral("slider"), LmItem::uuidText(scene->uuid()));
+    ok = writeText(headerPath, doc.toByteArray(4)) && ok;
+
+    // File lists: what the folder holds, and what this write changed.
+    const QString allPath = QDir::toNativeSeparators(m_docFolder + QStringLiteral("/allFiles.json"));
+    qint64 times = 0;
+    QStringList delSliders, delThumbnail;
+    if (LmFileSystemUtils::isPlainFileInside(allPath, m_docFolder) && QFileInfo(allPath).size() <= kMaxListSize) {
+        QFile f(allPath);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QJsonObject old = QJsonDocument::fromJson(f.readAll()).object();
+            f.close();
+            times = syncTimes(old.value(QStringLiteral("coursewareSyncTimes")));
+            delSliders = toStrings(old.value(QStringLiteral("sliders")).toArray());
+            delThumbnail = toStrings(old.value(QStringLiteral("thumbnail")).toArray());
+            const QStringList oldDelSliders = toStrings(old.value(QStringLiteral("delSliders")).toArray());
+            const QStringList oldDelThumbnail = toStrings(old.value(QStringLiteral("delThumbnail")).toArray());
+            for (const QJsonValue& v : qAsConst(sliders)) {
+                const int i = delSliders.indexOf(v.toString());
+                if (i >= 0) {
+                    delSliders.removeAt(i);
+                    if (i < delThumbnail.size())
+                        delThumbnail.removeAt(i);
+                }
+            }
+            for (int i = 0; i < oldDelSliders.size(); ++i) {
+                if (!delSliders.contains(oldDelSliders.at(i))) {
+                    delSliders << oldDelSliders.at(i);
+                    delThumbnail << oldDelThumbnail.value(i);
+                }
+            }
+        }
+    }
+    QJsonObject all;
+    all.insert(QStringLiteral("main"), mainArray());
+    all.insert(QStringLiteral("sliders"), sliders);
+    all.insert(QStringLiteral("res"), res);
+    all.insert(QStringLiteral("thumbnail"), thumbnail);
+    all.insert(QStringLiteral("coursewareSyncTimes"), QString::number(times + 1));
+    ok = writeText(allPath, QJsonDocument(all).toJson()) && ok;
+
+    QJsonObject need;
+    if (!writtenSliders.isEmpty() || !delSliders.isEmpty())
+        need.insert(QStringLiteral("main"), mainArray());
+    if (!writtenSliders.isEmpty()) {
+        need.insert(QStringLiteral("sliders"), toArray(writtenSliders));
+        need.insert(QStringLiteral("thumbnail"), toArray(writtenThumbnails));
+    }
+    if (!delSliders.isEmpty()) {
+        need.insert(QStringLiteral("delSliders"), toArray(delSliders));
+        need.insert(QStringLiteral("delThumbnail"), toArray(delThumbnail));
+    }
+    ok = writeText(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/needSyncFiles.json")),
+                   QJsonDocument(need).toJson()) && ok;
+    return ok;
+}
+
+LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonArray& sliders, QJsonArray& res,
+                                                 QJsonArray& thumbnail)
+{
+    const QStringList names = scene->getSceneAllResources();
+    for (const QString& name : names) {
+        if (name.isEmpty())
+            continue;
+        if (!res.contains(QJsonValue(name)))
+            res.append(name);
+        if (!m_resourceNames.contains(name, Qt::CaseSensitive))
+            m_resourceNames << name;
+    }
+    const QString id = LmItem::uuidText(scene->uuid());
+    sliders.append(id + QStringLiteral(".xml"));
+    thumbnail.append(id + QStringLiteral(".png"));
+
+    const QString pageFile = QDir::toNativeSeparators(m_docFolder + QStringLiteral("/sliders/") + id + QStringLiteral(".xml"));
+    if (!scene->isModified() && LmFileSystemUtils::isPlainFileInside(pageFile, m_docFolder))
+        return PageResult::Unchanged;
+
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("root"));
+    doc.appendChild(root);
+    scene->exportXmlScene(&doc, &root, QDir::toNativeSeparators(m_docFolder + QStringLiteral("/res")));
+    if (!writeText(pageFile, doc.toByteArray(4)))
+        return PageResult::Failed;
+
+    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    QSize size = view ? view->getDocumentSize() : QSize();
+    size /= 3.0;
+    if (size.isValid() && !size.isEmpty()) {
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            scene->renderSceneThumb(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        const QString thumbFile = QDir::toNativeSeparators(m_docFolder + QStringLiteral("/thumbnail/") + id + QStringLiteral(".png"));
+        // Quality 80 is zlib level 1: thumbnails are flat pictures, and the
+        // fast level keeps a many-page save from waiting on them.
+        if (!picture.save(&buffer, "PNG", 80) || !LmFileSystemUtils::writeFileAtomically(thumbFile, png))
+            qWarning() << "LmExportLmba: thumbnail not written:" << thumbFile;
+    }
+    if (m_clearPageFlags) {
+        scene->setModified(false);
+        m_writtenScenes << scene;
+    }
+    return PageResult::Written;
+}
+
+bool LmExportLmba::isNeedExport()
+{
+    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    if (!view)
+        return false;
+    qDebug() << "LmExportLmba::isNeedExport" << m_savedUndoCommand << view->currentUndoCommand();
+    if (m_savedUndoCommand && m_savedUndoCommand == view->currentUndoCommand())
+        return false;
+    for (LmGraphicsScene* scene : view->sceneList()) {
+        const QList<QGraphicsItem*> items = scene->items(Qt::DescendingOrder);
+        for (QGraphicsItem* item : items) {
+            if (item->isVisible() && item->type() != 65540)
+                return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,84 @@
+#ifndef LMEXPORTLMBA_H
+#define LMEXPORTLMBA_H
+
+#include "LmExportAdaptor.h"
+#include "LmFileSystemUtils.h"
+#include "LmProcessingProgressListener.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class LmGraphicsScene;
+class QUndoCommand;
+
+// Writes the open board as a board document: fills a document folder from the
+// board view's pages (header, page files, thumbnails, file lists), then packs
+// it into a ".lmba" archive on a worker thread.
+//
+// Whole-folder mode, exportFile(file): the open document's folder is updated
+// (only changed pages are rewritten) and packed whole. Prepared-folder mode,
+// exportDir(folder) then exportFolder(file, folder, resFolder, suffix): a
+// fresh folder gets every page, the resources come from resFolder by name.
+//
+// An archive is written beside its target and renamed over it only when it is
+// complete: a failed or cancelled save answers false and keeps the old file.
+class LmExportLmba : public LmExportAdaptor, public LmProcessingProgressListener
+{
+    Q_OBJECT
+public:
+    enum class PageResult { Written, Unchanged, Failed };
+
+    explicit LmExportLmba(QObject* parent = nullptr);
+    ~LmExportLmba() override;
+
+    QString fileFilter() override;
+    QString suffix() override;
+    using LmExportAdaptor::exportFile;
+    using LmExportAdaptor::exportFolder;
+    bool exportFolder(const QString& file, const QString& folder, const QString& resFolder, const QString& suffix) override;
+    bool exportFolder(const QString& file, const QString& folder, const QString& suffix) override;
+    bool exportFile(const QString& file) override;
+    void cancel() override;
+    bool exportDir(const QString& folder) override;
+    void onProgress(const QString& name, int current, int total) override;
+
+    // Whether the board differs from the last successful save.
+    bool isNeedExport();
+    bool compareFile(const QString& file, const QString& folder);
+    bool compareFile(const QString& file, const QString& folder, const QString& resFolder);
+    bool writeDocument();
+    PageResult writePage(LmGraphicsScene* scene, QJsonArray& sliders, QJsonArray& res, QJsonArray& thumbnail);
+
+    QString docFolder() const { return m_docFolder; }
+    QStringList resourceNames() const { return m_resourceNames; }
+
+    // Largest "allFiles.json" read back (bytes).
+    static const qint64 kMaxListSize;
+
+private:
+    bool pack(const QString& file, const QString& folder, const QString* resFolder);
+    void restorePageFlags(const QList<QPointer<LmGraphicsScene>>& scenes);
+
+    QString m_docFolder;
+    const QUndoCommand* m_savedUndoCommand = nullptr;
+    QStringList m_resourceNames;
+    // Cancel flag of the write in progress (null when none runs).
+    LmFileSystemUtils::CancelFlag m_running;
+    // Whole-folder mode: a written page counts as saved in the folder.
+    bool m_clearPageFlags = false;
+    QList<QPointer<LmGraphicsScene>> m_writtenScenes;
+    // The last whole-folder archive written: which folder, what the archive
+    // file looked like right after, and the source stamps of its entries.
+    struct LastPack
+    {
+        QString archive;
+        QString folder;
+        LmFileSystemUtils::SourceStamp archiveStamp;
+        LmFileSystemUtils::PackRecord entries;
+    };
+    LastPack m_lastPack;
+};
+
+#endif // LMEXPORTLMBA_H

@@ -1,0 +1,136 @@
+#ifndef LMFILESYSTEMUTILS_H
+#define LMFILESYSTEMUTILS_H
+
+#include <QByteArray>
+#include <QDir>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QuaZipFile;
+class LmProcessingProgressListener;
+
+// Folder archiving of the board document plug-in: the walking functions that
+// add a folder tree to a zip archive entry by entry, the pack step around
+// them, the checked extraction of archives, and small file helpers.
+//
+// Cancelling: every pack runs with a cancel flag of its own (CancelScope on
+// the thread that walks). compressCancelled() reads the flag of the pack that
+// runs on the calling thread, so cancelling one pack never reaches another.
+class LmFileSystemUtils
+{
+public:
+    using CancelFlag = std::shared_ptr<std::atomic_bool>;
+    static CancelFlag newCancelFlag();
+
+    // Makes flag the cancel flag of the walks run on this thread until the
+    // scope ends (the previous one comes back then).
+    class CancelScope
+    {
+    public:
+        explicit CancelScope(const CancelFlag& flag);
+        ~CancelScope();
+    private:
+        CancelFlag m_previous;
+        Q_DISABLE_COPY(CancelScope)
+    };
+    static bool compressCancelled();
+
+    // Every file of the tree under dir as entry prefix + relative path.
+    static bool compressDirInZip(const QDir& dir, const QString& prefix, QuaZipFile* zipFile, bool top,
+                                 LmProcessingProgressListener* listener);
+    // The same; top-level "*.svg" files report progress; names is handed down.
+    static bool compressDocDirInZip(const QDir& dir, const QString& prefix, QuaZipFile* zipFile, bool top,
+                                    LmProcessingProgressListener* listener, const QStringList& names);
+    // The same, except that a direct subfolder "res" is replaced by the files
+    // named in names, taken from resFolder.
+    static bool compressDocDirInZip(const QDir& dir, const QString& prefix, QuaZipFile* zipFile, bool top,
+                                    const QString& resFolder, LmProcessingProgressListener* listener,
+                                    const QStringList& names);
+    // For each name: srcFolder/name as the entry "<dir's name>/name".
+    static bool compressResInZip(const QDir& dir, const QString& srcFolder, QuaZipFile* zipFile, bool top,
+                                 LmProcessingProgressListener* listener, const QStringList& names);
+
+    // Incremental packing. A pack may record, per entry, the identity of the
+    // source file it was made from (size, times, inode). A later pack of the
+    // same folder into the same archive copies the compressed data of every
+    // entry whose source file is still the same file, unchanged, from the
+    // earlier archive instead of compressing it again; the result is the
+    // archive a full pack would give.
+    struct SourceStamp
+    {
+        qint64 size = -1;
+        qint64 mtimeNs = 0;
+        qint64 ctimeNs = 0;
+        quint64 inode = 0;
+        bool operator==(const SourceStamp& o) const
+        {
+            return size == o.size && mtimeNs == o.mtimeNs && ctimeNs == o.ctimeNs && inode == o.inode;
+        }
+    };
+    using PackRecord = QHash<QString, SourceStamp>;
+    static SourceStamp stampOf(const QString& path);
+    // Active for the walks on this thread until the scope ends. previous and
+    // earlierArchive may be empty (nothing to reuse); record, when given,
+    // receives the stamps of the entries written.
+    class ReuseScope
+    {
+    public:
+        ReuseScope(const QString& earlierArchive, const PackRecord& previous, PackRecord* record);
+        ~ReuseScope();
+    private:
+        struct Data;
+        Data* m_data;
+        Q_DISABLE_COPY(ReuseScope)
+    };
+
+    // The pack step: creates the archive (file names in UTF-8), runs walk
+    // with one entry object, closes the archive. origin names the caller in
+    // the warnings.
+    using Walker = std::function<bool(QuaZipFile*)>;
+    static bool packFolder(const QString& archivePath, const Walker& walk, const char* origin);
+    // packFolder into a temporary file beside target, renamed over target
+    // only when the pack succeeded and was not cancelled; otherwise the
+    // temporary file is removed and target stays as it was.
+    static bool packFolderAtomically(const QString& target, const Walker& walk, const char* origin);
+
+    // Bounds of what one archive may unpack to.
+    struct ExtractLimits
+    {
+        int maxEntries = 100000;
+        qint64 maxTotalBytes = Q_INT64_C(8) * 1024 * 1024 * 1024;
+    };
+    static ExtractLimits extractLimits();
+    static void setExtractLimits(const ExtractLimits& limits);
+
+    // Unpacks file into folder (created when missing). Every entry must name
+    // a path inside folder (no absolute name, no ".."), no entry may be a
+    // link, the number of entries and the unpacked size are bounded. On
+    // failure error gets a message for the user; files written so far stay
+    // (the caller unpacks into a fresh folder and drops it).
+    static bool extractArchive(const QString& file, const QString& folder, QString* error);
+    // Checks an archive entry name; on success relative gets the clean
+    // relative path ("a/b.txt", directories without trailing "/").
+    static bool checkEntryName(const QString& name, QString* relative);
+
+    // path (cleaned) is folder itself or lies below it.
+    static bool isInsideFolder(const QString& path, const QString& folder);
+    // A regular file below folder, reached without any symbolic link.
+    static bool isPlainFileInside(const QString& path, const QString& folder);
+    // Writes data into a temporary file beside path and renames it over
+    // path; a symbolic link at path is replaced, never followed.
+    static bool writeFileAtomically(const QString& path, const QByteArray& data);
+    // Makes path a real folder: a symbolic link there is removed first.
+    static bool ensureRealDir(const QString& path);
+    // Absolute folder of a search-path prefix such as "coursewarePath"
+    // (without the colon); empty when the prefix has no path.
+    static QString searchPathFolder(const QString& prefix);
+    // Renames from over to, replacing to atomically.
+    static bool replaceFile(const QString& from, const QString& to);
+};
+
+#endif // LMFILESYSTEMUTILS_H

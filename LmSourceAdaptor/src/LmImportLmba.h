@@ -1,0 +1,54 @@
+#ifndef LMIMPORTLMBA_H
+#define LMIMPORTLMBA_H
+
+#include "LmImportAdaptor.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+
+class LmGraphicsScene;
+class QDomDocument;
+
+// Opens a board document (".lmba" archive or unpacked document folder) on
+// the board: sets the document identity in the main controller, replaces the
+// board's pages by the document's pages and activates the requested one.
+//
+// Nothing of the open board changes before the document was found readable:
+// an archive is unpacked into a fresh folder and its header parsed first; a
+// document that cannot be opened answers false, the user is told, and the
+// board, its pages and the document identity stay as they were.
+class LmImportLmba : public LmImportAdaptor
+{
+    Q_OBJECT
+public:
+    explicit LmImportLmba(QObject* parent = nullptr);
+    ~LmImportLmba() override;
+
+    QString fileFilter() override;
+    QString suffix() override;
+    bool importFile(const QString& file) override;
+
+    // Unpacks the archive into a fresh document folder and makes it the
+    // open document's identity; false (nothing changed) when it cannot.
+    bool initDir(const QString& file);
+    bool importDir(const QString& folder, const int& page);
+    QJsonObject getDocumentInfo(const QString& path, const bool& isArchive);
+    bool importDocument(const int& page);
+    void importScene(LmGraphicsScene* scene);
+
+    QString docFolder() const { return m_docFolder; }
+
+    // Largest header and page file read (bytes).
+    static const qint64 kMaxXmlSize;
+
+private:
+    bool fail(const QString& text);
+    // Reads and parses an XML file of the document folder; false when it is
+    // missing, a link, too large or not XML.
+    bool readXml(const QString& path, QDomDocument* doc, QString* message = nullptr, int* line = nullptr) const;
+    static QJsonObject infoFromHeader(const QByteArray& bytes);
+
+    QString m_docFolder;
+};
+
+#endif // LMIMPORTLMBA_H

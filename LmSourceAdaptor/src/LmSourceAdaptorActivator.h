@@ -1,0 +1,31 @@
+#ifndef LMSOURCEADAPTORACTIVATOR_H
+#define LMSOURCEADAPTORACTIVATOR_H
+
+#include "ctkPluginActivator.h"
+
+#include <QObject>
+
+class LmImportImpl;
+class LmSourceAdaptorImpl;
+
+// Starts the board document plug-in: creates its service objects and
+// registers them, in this order: core interface, import service, (export
+// service, resource manager), zip service.
+class LmSourceAdaptorActivator : public QObject, public ctkPluginActivator
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "LMSource_VANTREL")
+    Q_INTERFACES(ctkPluginActivator)
+public:
+    LmSourceAdaptorActivator();
+    ~LmSourceAdaptorActivator() override;
+
+    void start(ctkPluginContext* context) override;
+    void stop(ctkPluginContext* context) override;
+
+private:
+    LmSourceAdaptorImpl* m_impl = nullptr;
+    LmImportImpl* m_import = nullptr;
+};
+
+#endif // LMSOURCEADAPTORACTIVATOR_H

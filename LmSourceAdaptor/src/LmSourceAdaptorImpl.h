@@ -1,0 +1,43 @@
+#ifndef LMSOURCEADAPTORIMPL_H
+#define LMSOURCEADAPTORIMPL_H
+
+#include "LmCoreInterface.h"
+#include "ctkEventHandler.h"
+
+#include <QObject>
+
+class ctkPluginContext;
+
+// The board document plug-in's face towards the shell and the controller:
+// installs the plug-in's translations, listens to the controller's events
+// ("org/vantrel/lmmaincontroller") and builds the scenario's entries. The
+// plug-in has no per-page core: pages are written and read by the document
+// services.
+class LmSourceAdaptorImpl : public QObject, public LmCoreInterface, public ctkEventHandler
+{
+    Q_OBJECT
+    Q_INTERFACES(LmCoreInterface ctkEventHandler)
+public:
+    LmSourceAdaptorImpl(ctkPluginContext* context, QObject* parent = nullptr);
+    ~LmSourceAdaptorImpl() override;
+
+    // LmCoreInterface
+    void addScene(LmCoreGraphicsScene* scene) override;
+    void removeScene(LmCoreGraphicsScene* scene) override;
+    void setCurrentScene(LmCoreGraphicsScene* scene) override;
+    bool initInterface() override;
+    void reservedHook1() override {}
+    void installTranslator(const QString& language) override;
+    void updateTranslator(const QString& first, const QString& second) override;
+    void reservedHook2() override {}
+
+    // ctkEventHandler
+    void handleEvent(const ctkEvent& event) override;
+
+    ctkPluginContext* context() const { return m_context; }
+
+private:
+    ctkPluginContext* m_context;
+};
+
+#endif // LMSOURCEADAPTORIMPL_H

@@ -1,0 +1,167 @@
+// The board document plug-in as the shell meets it: installed and started by
+// the plug-in framework, its services looked up by name and called.
+
+#include "LmCoreInterface.h"
+#include "LmDocFixture.h"
+#include "LmImportService.h"
+
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmMainController.h"
+
+#include "ctkEventConstants.h"
+#include "ctkEventHandler.h"
+#include "ctkPlugin.h"
+#include "ctkPluginConstants.h"
+#include "ctkPluginContext.h"
+#include "ctkPluginFrameworkLauncher.h"
+
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+namespace {
+
+QByteArray header(const QStringList& ids)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root count=\"2\" version=\"2.0.5\" width=\"1200\" "
+                     "height=\"900\" coursewareId=\"origin-id\" minVersion=\"2.0.0\">\n<sliders>\n";
+    for (const QString& id : ids)
+        xml += "<slider>" + id.toUtf8() + "</slider>\n";
+    xml += "</sliders>\n</root>\n";
+    return xml;
+}
+
+QByteArray pageXml(int rects)
+{
+    QByteArray xml = "<root><back><color>#ff445566</color><pix></pix></back><LmTestShape>";
+    for (int i = 0; i < rects; ++i)
+        xml += "<TestRect id=\"" + QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8()
+            + "\" rect=\"0,0,10,10\" pos=\"" + QByteArray::number(i * 12) + ",0\" color=\"#ff0000ff\"/>";
+    xml += "</LmTestShape></root>";
+    return xml;
+}
+
+} // namespace
+
+class tst_LmSourceAdaptorPlugin : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_storage;
+    ctkPluginContext* m_context = nullptr;
+    QSharedPointer<ctkPlugin> m_plugin;
+    LmGraphicsView* m_view = nullptr;
+
+    template<class S>
+    S* service(const char* name)
+    {
+        const ctkServiceReference ref = m_context->getServiceReference(QString::fromLatin1(name));
+        if (!ref)
+            return nullptr;
+        QObject* object = m_context->getService(ref);
+        return object ? reinterpret_cast<S*>(object->qt_metacast(name)) : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_view = LmDocFixture::board();
+        QVERIFY(m_view);
+        QVERIFY(m_storage.isValid());
+        ctkDictionary props;
+        props.insert(ctkPluginConstants::FRAMEWORK_STORAGE, m_storage.path());
+        ctkPluginFrameworkLauncher::setFrameworkProperties(props);
+        ctkPluginFrameworkLauncher::addSearchPath(QStringLiteral(LM_PLUGIN_DIR), true);
+        QVERIFY(ctkPluginFrameworkLauncher::start(QStringLiteral("org.commontk.eventadmin")));
+        m_context = ctkPluginFrameworkLauncher::getPluginContext();
+        QVERIFY(m_context);
+        m_plugin = m_context->installPlugin(QUrl::fromLocalFile(QStringLiteral(LM_PLUGIN_DIR "/LmSourceAdaptor.so")));
+        QVERIFY(m_plugin);
+        QCOMPARE(m_plugin->getSymbolicName(), QStringLiteral("LmSourceAdaptor.Vantrel"));
+        m_plugin->start();
+        QCOMPARE(m_plugin->getState(), ctkPlugin::ACTIVE);
+    }
+
+    void cleanupTestCase()
+    {
+        ctkPluginFrameworkLauncher::stop();
+        LmDocFixture::tearDown();
+    }
+
+    void servicesAreRegistered()
+    {
+        QStringList names;
+        for (const ctkServiceReference& ref : m_plugin->getRegisteredServices())
+            names << ref.getProperty(ctkPluginConstants::OBJECTCLASS).toStringList();
+        QCOMPARE(names, QStringList({QStringLiteral("org.commontk.service.event.EventHandler"),
+                                     QStringLiteral("org.lm.service.board.LmCoreInterface"),
+                                     QStringLiteral("org.lm.service.board.LmImportService"),
+                                     QStringLiteral("org.lm.service.board.LmQZipService")}));
+        const ctkServiceReference handler = m_context->getServiceReference(QStringLiteral("org.commontk.service.event.EventHandler"));
+        QVERIFY(handler);
+        QCOMPARE(handler.getProperty(ctkEventConstants::EVENT_TOPIC), QVariant(QStringLiteral("org/vantrel/lmmaincontroller")));
+        LmCoreInterface* core = service<LmCoreInterface>(LmCoreInterface_iid);
+        QVERIFY(core);
+        QVERIFY(core->initInterface());
+        core->installTranslator(QStringLiteral("CN"));
+        QVERIFY(LmMainController::getInstance()->installedTranslators().contains(QStringLiteral(":/trans/LmSourceAdaptor_CN")));
+        LmImportService* import = service<LmImportService>(LmImportService_iid);
+        QVERIFY(import);
+        QCOMPARE(import->supportSuffixes(), QStringList(QStringLiteral("lmba")));
+        QCOMPARE(import->fileFilter(), QString::fromUtf8("Vantrel白板格式(*.lmba)"));
+        QVERIFY(import->isImportAvailable(QString()));
+    }
+
+    void importAndZipThroughTheServices()
+    {
+        LmImportService* import = service<LmImportService>(LmImportService_iid);
+        LmQZipService* zip = service<LmQZipService>(LmQZipService_iid);
+        QVERIFY(import);
+        QVERIFY(zip);
+
+        // A document folder packed by the zip service, opened by the import service.
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("lesson"));
+        const QString id1 = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString id2 = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/sliders")));
+        auto write = [](const QString& path, const QByteArray& bytes) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(folder + QStringLiteral("/main.xml"), header({id1, id2})));
+        QVERIFY(write(folder + QStringLiteral("/sliders/") + id1 + QStringLiteral(".xml"), pageXml(3)));
+        QVERIFY(write(folder + QStringLiteral("/sliders/") + id2 + QStringLiteral(".xml"), pageXml(5)));
+        const QString file = dir.filePath(QStringLiteral("out/lesson.lmba"));
+        QVERIFY(zip->compareDir(file, folder));
+
+        const QJsonObject info = import->getDocumentInfo(file, true);
+        QCOMPARE(info.value(QStringLiteral("docId")).toString(), QStringLiteral("origin-id"));
+        QVERIFY(import->importFile(file, QString(), false));
+        QCOMPARE(m_view->sceneCount(), 2);
+        QCOMPARE(LmItem::uuidText(m_view->sceneList().at(1)->uuid()), id2);
+        QCOMPARE(m_view->sceneList().at(1)->boardItems().size(), 5);
+        QCOMPARE(m_view->getDocumentSize(), QSize(1200, 900));
+        QCOMPARE(LmMainController::getInstance()->getOriginDocumentId(), QStringLiteral("origin-id"));
+
+        QVERIFY(import->importDir(folder, 1));
+        QCOMPARE(m_view->currentSceneIndex(), 1);
+
+        // The zip service unpacks it again.
+        const QString unpacked = dir.filePath(QStringLiteral("unpacked"));
+        QVERIFY(zip->extractDir(file, unpacked));
+        QVERIFY(QFileInfo(unpacked + QStringLiteral("/main.xml")).isFile());
+
+        // A damaged file: false, and the board keeps its pages.
+        QVERIFY(write(dir.filePath(QStringLiteral("bad.lmba")), QByteArray("not a zip")));
+        QVERIFY(!import->importFile(dir.filePath(QStringLiteral("bad.lmba")), QString(), false));
+        QCOMPARE(m_view->sceneCount(), 2);
+        QVERIFY(!zip->extractDir(dir.filePath(QStringLiteral("bad.lmba")), unpacked));
+        QVERIFY(QFileInfo(unpacked + QStringLiteral("/main.xml")).isFile());
+    }
+};
+
+QTEST_MAIN(tst_LmSourceAdaptorPlugin)
+#include "tst_lmsourceadaptorplugin.moc"
