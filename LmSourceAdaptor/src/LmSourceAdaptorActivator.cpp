@@ -1,10 +1,16 @@
 #include "LmSourceAdaptorActivator.h"
 
+#include "LmExportImpl.h"
+#include "LmGraphicsView.h"
 #include "LmImportImpl.h"
+#include "LmMainController.h"
+#include "LmResourcesManager.h"
 #include "LmQZipImpl.h"
 #include "LmSourceAdaptorImpl.h"
 
 #include "ctkPluginContext.h"
+
+#include <QPointer>
 
 LmSourceAdaptorActivator::LmSourceAdaptorActivator()
 {
@@ -12,8 +18,11 @@ LmSourceAdaptorActivator::LmSourceAdaptorActivator()
 
 LmSourceAdaptorActivator::~LmSourceAdaptorActivator()
 {
+    // The hooks are taken off in stop(); at process exit the controller
+    // may be gone already, so it is not touched here.
     delete m_impl;
     delete m_import;
+    delete m_export;
 }
 
 void LmSourceAdaptorActivator::start(ctkPluginContext* context)
@@ -26,17 +35,64 @@ void LmSourceAdaptorActivator::start(ctkPluginContext* context)
     m_import = new LmImportImpl(context);
     context->registerService(QStringLiteral(LmImportService_iid), m_import);
 
-    // 4-7: the export service, the resource manager and the view's resource
-    // hook are registered here in this order once they exist.
+    // 4: the export service.
+    m_export = new LmExportImpl(context);
+    context->registerService(QStringLiteral(LmExportService_iid), m_export);
+
+    // 5: the resource manager, living as long as the activator.
+    m_resources = new LmResourcesManager(this);
+    context->registerService(QStringLiteral(LmResourcesManagerService_iid), m_resources);
+
+    // 6: the board view and the controller insert resources through it.
+    LmMainController* controller = LmMainController::getInstance();
+    if (LmGraphicsView* view = controller->mainView())
+        view->setResourceManangerService(m_resources);
+    QPointer<LmResourcesManager> resources(m_resources);
+    controller->setResourceInserter([resources](const QString& file, LmMainController::ResourceDone done) {
+        if (resources)
+            resources->insertResource(file, done);
+        else if (done)
+            done(file, file);
+    });
+    // Closing with changes offers to save first.
+    QPointer<LmExportImpl> exporter(m_export);
+    controller->setQuitGuard([exporter]() {
+        if (!exporter || !LmMainController::getInstance()->isModified())
+            return true;
+        return exporter->exportBeforeQuit();
+    });
+
+    // 7: the save commands write through the export service.
+    m_impl->setExportService(m_export);
 
     // 8: the zip service, living as long as the activator.
     auto* zip = new LmQZipImpl(this);
     context->registerService(QStringLiteral(LmQZipService_iid), zip);
 }
 
+void LmSourceAdaptorActivator::unhook()
+{
+    LmMainController* controller = LmMainController::getInstance();
+    if (m_resources) {
+        if (LmGraphicsView* view = controller->mainView()) {
+            if (view->resourceManangerService() == m_resources)
+                view->setResourceManangerService(nullptr);
+        }
+    }
+    if (m_export || m_resources) {
+        controller->setQuitGuard(std::function<bool()>());
+        controller->setResourceInserter(LmMainController::ResourceInserter());
+    }
+}
+
 void LmSourceAdaptorActivator::stop(ctkPluginContext* context)
 {
     Q_UNUSED(context)
+    unhook();
+    if (m_impl)
+        m_impl->setExportService(nullptr);
+    delete m_export;
+    m_export = nullptr;
     delete m_impl;
     m_impl = nullptr;
     delete m_import;

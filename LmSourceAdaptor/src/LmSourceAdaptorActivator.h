@@ -5,7 +5,9 @@
 
 #include <QObject>
 
+class LmExportImpl;
 class LmImportImpl;
+class LmResourcesManager;
 class LmSourceAdaptorImpl;
 
 // Starts the board document plug-in: creates its service objects and
@@ -24,8 +26,13 @@ public:
     void stop(ctkPluginContext* context) override;
 
 private:
+    // Takes this plug-in's hooks off the controller and the view.
+    void unhook();
+
     LmSourceAdaptorImpl* m_impl = nullptr;
     LmImportImpl* m_import = nullptr;
+    LmExportImpl* m_export = nullptr;
+    LmResourcesManager* m_resources = nullptr;
 };
 
 #endif // LMSOURCEADAPTORACTIVATOR_H

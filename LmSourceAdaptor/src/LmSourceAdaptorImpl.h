@@ -7,6 +7,7 @@
 #include <QObject>
 
 class ctkPluginContext;
+class LmExportImpl;
 
 // The board document plug-in's face towards the shell and the controller:
 // installs the plug-in's translations, listens to the controller's events
@@ -35,9 +36,22 @@ public:
     void handleEvent(const ctkEvent& event) override;
 
     ctkPluginContext* context() const { return m_context; }
+    void setExportService(LmExportImpl* service) { m_export = service; }
+    LmExportImpl* exportService() const { return m_export; }
+
+public slots:
+    void exportImage();
+    void exportPdf();
+    void exportLmba();
+    void exportLmbaSaveAs();
 
 private:
+    // Writes the board document at path (overwrite question, loading
+    // indicator, toast); true on a real save.
+    bool saveTo(const QString& path);
+
     ctkPluginContext* m_context;
+    LmExportImpl* m_export = nullptr;
 };
 
 #endif // LMSOURCEADAPTORIMPL_H

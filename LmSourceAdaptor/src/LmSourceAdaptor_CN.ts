@@ -77,4 +77,186 @@
         <translation>无法写入课件：%1</translation>
     </message>
 </context>
+<context>
+    <name>LmExportImpl</name>
+    <message>
+        <source>not surport file format</source>
+        <translation>不支持的文件格式</translation>
+    </message>
+    <message>
+        <source>LmBoard File</source>
+        <translation>白板文件</translation>
+    </message>
+    <message>
+        <source>Save Source File</source>
+        <translation>保存源文件</translation>
+    </message>
+    <message>
+        <source>Saving to local</source>
+        <translation>正在保存到本地</translation>
+    </message>
+    <message>
+        <source>Saving to the cloud</source>
+        <translation>正在保存到云端</translation>
+    </message>
+    <message>
+        <source>The local device is being synchronized with the cloud device</source>
+        <translation>本地与云端同步保存中</translation>
+    </message>
+    <message>
+        <source>There is no cloud upload.</source>
+        <translation>没有可用的云端上传。</translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1</source>
+        <translation>无法写入文件：%1</translation>
+    </message>
+    <message>
+        <source>There is no folder to pack: %1</source>
+        <translation>没有可打包的文件夹：%1</translation>
+    </message>
+    <message>
+        <source>The archive cannot be written: %1</source>
+        <translation>无法写入压缩包：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LmExportPdf</name>
+    <message>
+        <source>Vantrel Board</source>
+        <translation>Vantrel白板</translation>
+    </message>
+    <message>
+        <source>Pdf File Format (</source>
+        <translation>pdf文件(</translation>
+    </message>
+    <message>
+        <source>There is no board to export.</source>
+        <translation>没有可导出的白板。</translation>
+    </message>
+    <message>
+        <source>There is no page to export.</source>
+        <translation>没有可导出的页面。</translation>
+    </message>
+    <message>
+        <source>There is no page %1 to export.</source>
+        <translation>没有第%1页可导出。</translation>
+    </message>
+    <message>
+        <source>The page cannot be drawn: %1</source>
+        <translation>无法绘制页面：%1</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1 (%2)</source>
+        <translation>无法打开文件：%1（%2）</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>导出已取消。</translation>
+    </message>
+    <message>
+        <source>The PDF cannot be drawn: %1</source>
+        <translation>无法绘制PDF：%1</translation>
+    </message>
+    <message>
+        <source>The PDF page %1 cannot be added: %2</source>
+        <translation>无法添加PDF第%1页：%2</translation>
+    </message>
+    <message>
+        <source>The PDF cannot be written: %1 (%2)</source>
+        <translation>无法写入PDF：%1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>LmExportImage</name>
+    <message>
+        <source>Image File Format (</source>
+        <translation>图像文件(</translation>
+    </message>
+    <message>
+        <source>Unsupported picture format: %1</source>
+        <translation>不支持的图片格式：%1</translation>
+    </message>
+    <message>
+        <source>The picture folder cannot be used: %1</source>
+        <translation>无法使用图片文件夹：%1</translation>
+    </message>
+    <message>
+        <source>The picture folder cannot be created: %1</source>
+        <translation>无法创建图片文件夹：%1</translation>
+    </message>
+    <message>
+        <source>There is no board to export.</source>
+        <translation>没有可导出的白板。</translation>
+    </message>
+    <message>
+        <source>The page cannot be drawn: %1</source>
+        <translation>无法绘制页面：%1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written: %1 (%2)</source>
+        <translation>无法写入图片：%1（%2）</translation>
+    </message>
+    <message>
+        <source>The picture cannot be drawn: %1</source>
+        <translation>无法绘制图片：%1</translation>
+    </message>
+    <message>
+        <source>There is no page %1 to export.</source>
+        <translation>没有第%1页可导出。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>导出已取消。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written: %1</source>
+        <translation>无法写入图片：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LmExportResultDialog</name>
+    <message>
+        <source>Export failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>保存失败</translation>
+    </message>
+</context>
+<context>
+    <name>LmSourceAdaptorImpl</name>
+    <message>
+        <source>Save Source File</source>
+        <translation>保存源文件</translation>
+    </message>
+    <message>
+        <source>lmba saveing</source>
+        <translation>课件正在保存中</translation>
+    </message>
+    <message>
+        <source>lmba save success</source>
+        <translation>课件保存成功</translation>
+    </message>
+    <message>
+        <source>lmba save failed</source>
+        <translation>课件保存失败</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The file already exists. Do you want to replace it?</source>
+        <translation>文件已存在，要替换它吗？</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
 </TS>

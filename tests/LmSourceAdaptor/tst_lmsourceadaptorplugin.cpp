@@ -3,7 +3,13 @@
 
 #include "LmCoreInterface.h"
 #include "LmDocFixture.h"
+#include "LmExportService.h"
+#include "LmFakeHttpServer.h"
 #include "LmImportService.h"
+#include "LmResourcesManagerService.h"
+
+#include "AskDlg.h"
+#include "LmDialogHelper.h"
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
@@ -16,11 +22,21 @@
 #include "ctkPluginContext.h"
 #include "ctkPluginFrameworkLauncher.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 #include <QtTest>
 
 namespace {
+
+class SaveAnswer : public LmDialogProvider
+{
+public:
+    QString answer;
+    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return answer; }
+};
 
 QByteArray header(const QStringList& ids)
 {
@@ -98,7 +114,13 @@ private slots:
         QCOMPARE(names, QStringList({QStringLiteral("org.commontk.service.event.EventHandler"),
                                      QStringLiteral("org.lm.service.board.LmCoreInterface"),
                                      QStringLiteral("org.lm.service.board.LmImportService"),
+                                     QStringLiteral("org.lm.service.board.LmExportService"),
+                                     QStringLiteral("org.lm.service.board.LmResourcesManagerService"),
                                      QStringLiteral("org.lm.service.board.LmQZipService")}));
+        QVERIFY(service<LmExportService>(LmExportService_iid));
+        LmResourcesManagerService* resources = service<LmResourcesManagerService>(LmResourcesManagerService_iid);
+        QVERIFY(resources);
+        QCOMPARE(m_view->resourceManangerService(), resources);
         const ctkServiceReference handler = m_context->getServiceReference(QStringLiteral("org.commontk.service.event.EventHandler"));
         QVERIFY(handler);
         QCOMPARE(handler.getProperty(ctkEventConstants::EVENT_TOPIC), QVariant(QStringLiteral("org/vantrel/lmmaincontroller")));
@@ -160,6 +182,117 @@ private slots:
         QCOMPARE(m_view->sceneCount(), 2);
         QVERIFY(!zip->extractDir(dir.filePath(QStringLiteral("bad.lmba")), unpacked));
         QVERIFY(QFileInfo(unpacked + QStringLiteral("/main.xml")).isFile());
+    }
+
+    void saveOnControllerEvent()
+    {
+        LmMainController* controller = LmMainController::getInstance();
+        controller->setContext(m_context);
+        LmDocFixture::newDocument(2);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.lmba"));
+        SaveAnswer files;
+        files.answer = path;
+        LmDialogHelper::setProvider(&files);
+        controller->setIsCloudDocument(false);
+        controller->setModified(true);
+        QVERIFY(controller->requestDocumentSave());
+        QTRY_VERIFY(!controller->isModified());
+        QVERIFY(LmDocFixture::entryNames(path).contains(QStringLiteral("main.xml")));
+        QCOMPARE(controller->getLocalFilePath(), path);
+
+        // A failing save keeps the mark.
+        files.answer = path + QStringLiteral("/below-a-file.lmba");
+        controller->setModified(true);
+        QVERIFY(controller->requestLocalDocumentSave());
+        // The Chinese catalogue is installed by now.
+        QTRY_COMPARE(controller->lastToastText(), QString::fromUtf8("课件保存失败"));
+        QVERIFY(controller->isModified());
+        LmDialogHelper::setProvider(nullptr);
+    }
+
+    void quitGuardAsks()
+    {
+        LmMainController* controller = LmMainController::getInstance();
+        QStringList asked;
+        LmDialogHelper::setAnswerProvider([&asked](QDialog* d) {
+            asked << QString::fromLatin1(d->metaObject()->className());
+            return 0; // the close button: stay open
+        });
+        controller->setModified(true);
+        QVERIFY(!controller->requestQuit());
+        QCOMPARE(asked, QStringList(QStringLiteral("LmExportQuitDialog")));
+        LmDialogHelper::setAnswerProvider({});
+    }
+
+    void resourcesThroughTheController()
+    {
+        LmDocFixture::newDocument(1);
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("pic.png")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(100000, 'p'));
+        f.close();
+        QString name;
+        bool onGui = false;
+        LmMainController::getInstance()->insertResource(f.fileName(), [&](const QString&, const QString& n) {
+            name = n;
+            onGui = QThread::currentThread() == qApp->thread();
+        });
+        QTRY_VERIFY(!name.isEmpty());
+        QVERIFY(onGui);
+        QVERIFY(QFileInfo(LmMainController::getInstance()->getResourceDirPath() + QLatin1Char('/') + name).isFile());
+    }
+
+    void uploadThroughTheUploadPlugin()
+    {
+        QSharedPointer<ctkPlugin> upload =
+            m_context->installPlugin(QUrl::fromLocalFile(QStringLiteral(LM_PLUGIN_DIR "/LmUploadService.so")));
+        QVERIFY(upload);
+        upload->start();
+        LmFakeHttpServer server;
+        QVERIFY(server.start());
+        server.setFile("/courseware/upload", QByteArray("{\"code\":0}"));
+        qApp->setProperty("apiBase", server.urlText());
+        LmDocFixture::newDocument(1);
+        // Save before quitting, to the cloud only: the lesson is written to a
+        // temporary file and sent through the upload plug-in.
+        LmDialogHelper::setAnswerProvider([](QDialog* d) {
+            if (QString::fromLatin1(d->metaObject()->className()) == QLatin1String("LmExportQuitDialog")) {
+                d->findChild<QCheckBox*>(QStringLiteral("localeBox"))->setChecked(false);
+                d->findChild<QCheckBox*>(QStringLiteral("cloudBox"))->setChecked(true);
+                d->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+            }
+            return d->result();
+        });
+        LmExportService* exporter = service<LmExportService>(LmExportService_iid);
+        QVERIFY(exporter);
+        LmMainController::getInstance()->setModified(true);
+        QVERIFY(exporter->exportBeforeQuit());
+        QCOMPARE(server.requestCount("/courseware/upload"), 1);
+        const QByteArray body = server.requests().first().body;
+        QVERIFY(body.contains("filename=\""));
+        QVERIFY(body.contains("PK\x03\x04"));
+        QVERIFY(!LmMainController::getInstance()->isModified());
+
+        // The cloud refuses: the result dialog comes up, the board stays open.
+        server.setFile("/courseware/upload", QByteArray("{\"code\":3}"));
+        QStringList shown;
+        LmDialogHelper::setAnswerProvider([&shown](QDialog* d) {
+            shown << QString::fromLatin1(d->metaObject()->className());
+            if (shown.last() == QLatin1String("LmExportQuitDialog")) {
+                d->findChild<QCheckBox*>(QStringLiteral("localeBox"))->setChecked(false);
+                d->findChild<QCheckBox*>(QStringLiteral("cloudBox"))->setChecked(true);
+                d->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+            }
+            return d->result();
+        });
+        LmMainController::getInstance()->setModified(true);
+        QVERIFY(!exporter->exportBeforeQuit());
+        QVERIFY(shown.contains(QStringLiteral("LmExportResultDialog")));
+        QVERIFY(LmMainController::getInstance()->isModified());
+        LmDialogHelper::setAnswerProvider({});
+        qApp->setProperty("apiBase", QVariant());
     }
 };
 

@@ -1,0 +1,380 @@
+#include "LmPenImpl.h"
+
+#include "LmErasePopup.h"
+#include "LmPenCore.h"
+#include "LmPenPopup.h"
+
+#include "LmBoardTool.h"
+#include "LmCoreGraphicsScene.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmMainController.h"
+#include "LmMainWidget.h"
+#include "LmToolAction.h"
+
+#include "ctkEvent.h"
+#include "ctkEventAdmin.h"
+#include "ctkPluginContext.h"
+
+#include <QDebug>
+
+namespace {
+
+const char* const kAuthor = "LmPen";
+const char* const kTranslationPrefix = ":/trans/lmpen_";
+
+LmMainController* controller()
+{
+    return LmMainController::getInstance();
+}
+
+LmBoardTool* toolbar()
+{
+    LmMainWidget* main = controller()->mainWidget();
+    return main ? main->getBoardTool() : nullptr;
+}
+
+} // namespace
+
+LmPenImpl::LmPenImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)
+{
+}
+
+LmPenImpl::~LmPenImpl()
+{
+    // Buttons belong to the toolbar, pop-ups to the main window.
+}
+
+void LmPenImpl::addScene(LmCoreGraphicsScene* scene)
+{
+    if (!scene)
+        return;
+    qDebug() << "add scene" << m_remote;
+    auto* core = new LmPenCore(scene);
+    core->currentSceneChanged(scene);
+    core->setIsCanRemote(m_remote);
+    core->setView(controller()->mainView());
+    m_penCores.insert(scene, core);
+    if (LmGraphicsView* view = controller()->mainView())
+        applyByStylus(view->getStylus());
+}
+
+void LmPenImpl::removeScene(LmCoreGraphicsScene* scene)
+{
+    m_penCores.remove(scene);
+}
+
+bool LmPenImpl::initInterface()
+{
+    LmMainWidget* main = controller()->mainWidget();
+    if (!main)
+        return false;
+    if (m_penButton)
+        return true;
+
+    m_penClickCount = 1;
+    m_eraseClickCount = 0;
+    m_penPopup = new LmPenPopup(main);
+    m_erasePopup = new LmErasePopup(main);
+    m_erasePopup->setEraseWidth(75);
+
+    m_penButton = new LmToolAction;
+    m_penButton->setObjectName(QStringLiteral("penButton"));
+    m_penButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_penButton->setText(tr("Pen"));
+    m_penButton->setStypePre(QStringLiteral(":/pen/res/imgs/icon_pen"), true);
+    m_penButton->setProperty("type", 1);
+    m_penButton->setCheckable(true);
+    m_penPopup->setToolAction(m_penButton);
+    main->getBoardTool()->addWidget(m_penButton, true);
+
+    connect(m_penButton, &LmToolAction::checkedPressed, this, &LmPenImpl::applyPenKind);
+    connect(m_penButton, &LmToolAction::clicked, this, &LmPenImpl::slotPenClicked);
+    connect(m_penPopup, &LmPenPopup::penClicked, this, &LmPenImpl::applyPen);
+    connect(m_penPopup, &LmPenPopup::penColorChanged, this, [this](const QColor& c) {
+        applyPen();
+        post(QStringLiteral("org/vantrel/view/penColorChanged"), QStringLiteral("penColorChanged"), c.name());
+    });
+    connect(m_penPopup, &LmPenPopup::penWidthChanged, this, [this](int w) {
+        applyPen();
+        post(QStringLiteral("org/vantrel/view/penWidthChanged"), QStringLiteral("penWidthChanged"), w);
+    });
+    connect(m_penPopup, &LmPenPopup::hightClicked, this, &LmPenImpl::applyHighlighter);
+    connect(m_penPopup, &LmPenPopup::hightColorChanged, this, &LmPenImpl::applyHighlighter);
+    connect(m_penPopup, &LmPenPopup::hightWidthChanged, this, &LmPenImpl::applyHighlighter);
+    connect(m_penPopup, &LmPenPopup::stampClicked, this, &LmPenImpl::applyStamp);
+    connect(m_penPopup, &LmPenPopup::stampChanged, this, &LmPenImpl::applyStamp);
+    connect(m_penPopup, &LmPenPopup::stampWidthChanged, this, &LmPenImpl::applyStamp);
+    connect(m_penPopup, &LmPenPopup::brushClicked, this, &LmPenImpl::applyBrush);
+    connect(m_penPopup, &LmPenPopup::brushChanged, this, &LmPenImpl::applyBrush);
+    connect(m_penPopup, &LmPenPopup::brushWidthChanged, this, &LmPenImpl::applyBrush);
+    connect(m_penPopup, &LmPenPopup::hideByClickedOtherArea, this, [this] { ++m_penClickCount; });
+    connect(m_penPopup, &LmPenPopup::hidePopupWidget, this, [] {
+        if (LmBoardTool* tool = toolbar())
+            tool->startHideTool();
+    });
+
+    m_eraseButton = new LmToolAction;
+    m_eraseButton->setObjectName(QStringLiteral("eraseButton"));
+    m_eraseButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_eraseButton->setText(tr("Erase"));
+    m_eraseButton->setStypePre(QStringLiteral(":/pen/res/imgs/icon_erase"), true);
+    m_eraseButton->setProperty("type", 2);
+    m_eraseButton->setCheckable(true);
+    m_erasePopup->setToolAction(m_eraseButton);
+    main->getBoardTool()->addWidget(m_eraseButton, true);
+
+    connect(m_eraseButton, &LmToolAction::checkedPressed, this, &LmPenImpl::applyEraser);
+    connect(m_eraseButton, &LmToolAction::clicked, this, &LmPenImpl::slotEraseClicked);
+    connect(m_erasePopup, &LmErasePopup::clearScene, this, [this] {
+        m_erasePopup->hide();
+        m_penButton->setChecked(true);
+        applyPenKind();
+        if (LmGraphicsView* view = controller()->mainView()) {
+            if (LmGraphicsScene* scene = view->lmScene())
+                scene->clearItems(false);
+        }
+    });
+    connect(m_erasePopup, &LmErasePopup::eraseWidthChanged, this, [this](int w) {
+        for (LmPenCore* core : penCores())
+            core->setEraserWidth(w);
+        post(QStringLiteral("org/vantrel/view/eraseWidthChanged"), QStringLiteral("eraseWidthChanged"), w);
+    });
+    connect(m_erasePopup, &LmErasePopup::hideByClickedOtherArea, this, [this] { ++m_eraseClickCount; });
+    connect(m_erasePopup, &LmErasePopup::hidePopupWidget, this, [] {
+        if (LmBoardTool* tool = toolbar())
+            tool->startHideTool();
+    });
+
+    connect(controller(), &LmMainController::sigOpenDocumentFinished, this, &LmPenImpl::slotDocumentOpened);
+    m_remote = controller()->getSettingsValue(QStringLiteral("board"), QStringLiteral("remote"), false).toBool();
+    return true;
+}
+
+void LmPenImpl::installTranslator(const QString& language)
+{
+    controller()->installTranslator(QLatin1String(kTranslationPrefix) + language);
+}
+
+void LmPenImpl::updateTranslator(const QString& first, const QString& second)
+{
+    controller()->updateTranslator(QLatin1String(kTranslationPrefix) + first, QLatin1String(kTranslationPrefix) + second);
+}
+
+void LmPenImpl::handleEvent(const ctkEvent& event)
+{
+    // Remote pen events arrive here; the remote strokes themselves come in
+    // through remoteData.
+    Q_UNUSED(event)
+}
+
+LmPenCore* LmPenImpl::penCore(LmCoreGraphicsScene* scene) const
+{
+    return m_penCores.value(scene).data();
+}
+
+QList<LmPenCore*> LmPenImpl::penCores() const
+{
+    QList<LmPenCore*> cores;
+    for (const QPointer<LmPenCore>& core : m_penCores) {
+        if (core)
+            cores << core.data();
+    }
+    return cores;
+}
+
+LmToolAction* LmPenImpl::penButton() const
+{
+    return m_penButton.data();
+}
+
+LmToolAction* LmPenImpl::eraseButton() const
+{
+    return m_eraseButton.data();
+}
+
+LmPenPopup* LmPenImpl::penPopup() const
+{
+    return m_penPopup.data();
+}
+
+LmErasePopup* LmPenImpl::erasePopup() const
+{
+    return m_erasePopup.data();
+}
+
+int LmPenImpl::penClickCount() const
+{
+    return m_penClickCount;
+}
+
+int LmPenImpl::eraseClickCount() const
+{
+    return m_eraseClickCount;
+}
+
+bool LmPenImpl::isRemote() const
+{
+    return m_remote;
+}
+
+void LmPenImpl::remoteData(int type, QString id, QJsonObject data)
+{
+    LmGraphicsView* view = controller()->mainView();
+    LmGraphicsScene* scene = view ? view->lmScene() : nullptr;
+    LmPenCore* core = scene ? penCore(scene) : nullptr;
+    if (core)
+        core->remoteData(id, type, data);
+}
+
+void LmPenImpl::slotPenClicked()
+{
+    LmGraphicsView* view = controller()->mainView();
+    const int stylus = view ? view->getStylus() : -1;
+    if (stylus != 2 && stylus != 0 && stylus != 17 && stylus != 18) {
+        m_penClickCount = 0;
+        controller()->uploadNormalLog(101130001, QJsonObject());
+    }
+    if (m_penClickCount % 2 == 1)
+        m_penPopup->showPen(m_penButton->mapToGlobal(QPoint(0, 0)));
+    else
+        m_penPopup->hide();
+    ++m_penClickCount;
+    applyPenKind();
+    if (LmBoardTool* tool = toolbar()) {
+        if (m_penPopup->isVisible())
+            tool->stopHideTool();
+        else
+            tool->forceStartHideTool();
+    }
+}
+
+void LmPenImpl::slotEraseClicked()
+{
+    LmGraphicsView* view = controller()->mainView();
+    if (!view || view->getStylus() != 1) {
+        m_eraseClickCount = 0;
+        controller()->uploadNormalLog(101130002, QJsonObject());
+    }
+    ++m_eraseClickCount;
+    if (m_eraseClickCount % 2 == 1)
+        m_erasePopup->hide();
+    else
+        m_erasePopup->showErase(m_eraseButton->mapToGlobal(QPoint(0, 0)));
+    applyEraser();
+    if (LmBoardTool* tool = toolbar()) {
+        if (m_erasePopup->isVisible())
+            tool->stopHideTool();
+        else
+            tool->forceStartHideTool();
+    }
+}
+
+void LmPenImpl::slotDocumentOpened()
+{
+    if (controller()->getScenarioType() != 1 || !controller()->getLocalFilePath().isEmpty())
+        return;
+    if (!m_penPopup || !m_penButton)
+        return;
+    m_penPopup->setPenColor(QColor(QStringLiteral("#FFFFFF")));
+    m_penButton->click();
+}
+
+void LmPenImpl::applyPen()
+{
+    if (LmGraphicsView* view = controller()->mainView())
+        view->setStylus(0);
+    if (!m_penPopup)
+        return;
+    for (LmPenCore* core : penCores()) {
+        core->setPenWidth(m_penPopup->penWidth);
+        core->setPenColor(m_penPopup->penColor());
+    }
+}
+
+void LmPenImpl::applyEraser()
+{
+    if (LmGraphicsView* view = controller()->mainView())
+        view->setStylus(1);
+    if (!m_erasePopup)
+        return;
+    for (LmPenCore* core : penCores())
+        core->setEraserWidth(m_erasePopup->eraseWidth());
+}
+
+void LmPenImpl::applyHighlighter()
+{
+    if (LmGraphicsView* view = controller()->mainView())
+        view->setStylus(2);
+    if (!m_penPopup)
+        return;
+    for (LmPenCore* core : penCores()) {
+        core->setMarkerWidth(m_penPopup->hightWidth);
+        core->setMarkerColor(m_penPopup->hightColor());
+    }
+}
+
+void LmPenImpl::applyBrush()
+{
+    if (LmGraphicsView* view = controller()->mainView())
+        view->setStylus(17);
+    if (!m_penPopup)
+        return;
+    for (LmPenCore* core : penCores()) {
+        core->setBrushWidth(m_penPopup->brushWidth);
+        core->setBrushFile(m_penPopup->brushFile());
+    }
+}
+
+void LmPenImpl::applyStamp()
+{
+    if (LmGraphicsView* view = controller()->mainView())
+        view->setStylus(18);
+    if (!m_penPopup)
+        return;
+    for (LmPenCore* core : penCores()) {
+        core->setStampWidth(m_penPopup->stampWidth);
+        core->setStampFile(m_penPopup->stampFile());
+    }
+}
+
+void LmPenImpl::applyPenKind()
+{
+    if (!m_penPopup)
+        return;
+    switch (m_penPopup->currentPen()) {
+    case 1: applyHighlighter(); break;
+    case 2: applyStamp(); break;
+    case 3: applyBrush(); break;
+    default: applyPen(); break;
+    }
+}
+
+void LmPenImpl::applyByStylus(int stylus)
+{
+    switch (stylus) {
+    case 0: applyPen(); break;
+    case 1: applyEraser(); break;
+    case 2: applyHighlighter(); break;
+    case 17: applyBrush(); break;
+    case 18: applyStamp(); break;
+    default: break;
+    }
+}
+
+void LmPenImpl::post(const QString& topic, const QString& title, const QVariant& content)
+{
+    if (!m_context)
+        return;
+    const ctkServiceReference ref = m_context->getServiceReference(QStringLiteral(ctkEventAdmin_iid));
+    if (!ref)
+        return;
+    auto* admin = m_context->getService<ctkEventAdmin>(ref);
+    if (!admin)
+        return;
+    ctkDictionary props;
+    props.insert(QStringLiteral("title"), title);
+    props.insert(QStringLiteral("content"), content);
+    props.insert(QStringLiteral("author"), QLatin1String(kAuthor));
+    admin->postEvent(ctkEvent(topic, props));
+}

@@ -1,0 +1,77 @@
+#ifndef LMPENIMPL_H
+#define LMPENIMPL_H
+
+#include "LmCoreInterface.h"
+#include "ctkEventHandler.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+
+class ctkPluginContext;
+class LmCoreGraphicsScene;
+class LmErasePopup;
+class LmPenCore;
+class LmPenPopup;
+class LmToolAction;
+
+// The pen plug-in: the Pen and Erase buttons of the classroom toolbar, their
+// pop-ups, and one pen core per page, all kept on the same tool settings.
+// Pen colour and width changes and eraser width changes are posted on the
+// event bus for other plug-ins.
+class LmPenImpl : public QObject, public LmCoreInterface, public ctkEventHandler
+{
+    Q_OBJECT
+    Q_INTERFACES(LmCoreInterface ctkEventHandler)
+public:
+    explicit LmPenImpl(ctkPluginContext* context, QObject* parent = nullptr);
+    ~LmPenImpl() override;
+
+    void addScene(LmCoreGraphicsScene* scene) override;
+    void removeScene(LmCoreGraphicsScene* scene) override;
+    bool initInterface() override;
+    void installTranslator(const QString& language) override;
+    void updateTranslator(const QString& first, const QString& second) override;
+
+    void handleEvent(const ctkEvent& event) override;
+
+    // For the board's tests and tools.
+    LmPenCore* penCore(LmCoreGraphicsScene* scene) const;
+    QList<LmPenCore*> penCores() const;
+    LmToolAction* penButton() const;
+    LmToolAction* eraseButton() const;
+    LmPenPopup* penPopup() const;
+    LmErasePopup* erasePopup() const;
+    int penClickCount() const;
+    int eraseClickCount() const;
+    bool isRemote() const;
+
+private slots:
+    void remoteData(int type, QString id, QJsonObject data);
+    void slotPenClicked();
+    void slotEraseClicked();
+    void slotDocumentOpened();
+
+private:
+    void applyPen();
+    void applyEraser();
+    void applyHighlighter();
+    void applyBrush();
+    void applyStamp();
+    void applyPenKind();
+    void applyByStylus(int stylus);
+    void post(const QString& topic, const QString& title, const QVariant& content);
+
+    QMap<LmCoreGraphicsScene*, QPointer<LmPenCore>> m_penCores;
+    QPointer<LmToolAction> m_penButton;
+    QPointer<LmToolAction> m_eraseButton;
+    QPointer<LmPenPopup> m_penPopup;
+    QPointer<LmErasePopup> m_erasePopup;
+    ctkPluginContext* m_context = nullptr;
+    bool m_remote = false;
+    int m_penClickCount = 0;
+    int m_eraseClickCount = 0;
+};
+
+#endif // LMPENIMPL_H

@@ -1,0 +1,86 @@
+#include "LmSplitImpl.h"
+
+#include "LmSplitWidget.h"
+
+#include "LmBoardTool.h"
+#include "LmMainController.h"
+#include "LmMainWidget.h"
+#include "LmToolAction.h"
+
+#include "ctkEvent.h"
+#include "ctkEventAdmin.h"
+#include "ctkPluginContext.h"
+
+namespace {
+const char* const kPrefix = ":/trans/lmsplit_";
+}
+
+LmSplitImpl::LmSplitImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)
+{
+}
+
+LmSplitImpl::~LmSplitImpl() = default;
+
+bool LmSplitImpl::initInterface()
+{
+    LmMainWidget* main = LmMainController::getInstance()->mainWidget();
+    if (!main)
+        return false;
+    if (m_splitWidget)
+        return true;
+    m_splitWidget = new LmSplitWidget(main);
+    main->setSplitWidget(m_splitWidget);
+    connect(m_splitWidget, &LmSplitWidget::addExportImage, this, &LmSplitImpl::slotAddExportImage);
+
+    m_button = new LmToolAction;
+    m_button->setObjectName(QStringLiteral("splitButton"));
+    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_button->setText(tr("Split"));
+    m_button->setStypePre(QStringLiteral(":/split/res/imgs/icon_split"), true);
+    m_button->setProperty("type", 10);
+    m_button->setToolTip(m_button->text());
+    main->getBoardTool()->addPopupWidget(m_button);
+    connect(m_button, &LmToolAction::clicked, this, [] {
+        if (LmMainWidget* w = LmMainController::getInstance()->mainWidget())
+            w->setSplitVisible(true);
+        LmMainController::getInstance()->uploadNormalLog(101133001, QJsonObject());
+    });
+    return true;
+}
+
+void LmSplitImpl::installTranslator(const QString& language)
+{
+    LmMainController::getInstance()->installTranslator(QLatin1String(kPrefix) + language);
+}
+
+void LmSplitImpl::updateTranslator(const QString& first, const QString& second)
+{
+    LmMainController::getInstance()->updateTranslator(QLatin1String(kPrefix) + first, QLatin1String(kPrefix) + second);
+}
+
+LmSplitWidget* LmSplitImpl::splitWidget() const
+{
+    return m_splitWidget.data();
+}
+
+LmToolAction* LmSplitImpl::splitButton() const
+{
+    return m_button.data();
+}
+
+void LmSplitImpl::slotAddExportImage(const QString& file, const QString& location)
+{
+    if (!m_context)
+        return;
+    const ctkServiceReference ref = m_context->getServiceReference(QStringLiteral(ctkEventAdmin_iid));
+    auto* admin = ref ? m_context->getService<ctkEventAdmin>(ref) : nullptr;
+    if (!admin)
+        return;
+    ctkDictionary props;
+    props.insert(QStringLiteral("title"), QStringLiteral("addImg"));
+    props.insert(QStringLiteral("content"), file);
+    props.insert(QStringLiteral("author"), QStringLiteral("LmSplit"));
+    props.insert(QStringLiteral("type"), QStringLiteral("split"));
+    props.insert(QStringLiteral("location"), location);
+    admin->postEvent(ctkEvent(QStringLiteral("org/vantrel/view/addImg"), props));
+}

@@ -1,0 +1,198 @@
+// A stroke of 10,000 input points on the board, from the press to the last
+// point painted, side by side with a bare QPainterPath of the same points
+// drawn into the same view.
+//
+//   bench_lmpen [points] [points-per-frame] [repeats]
+//
+// pen live   : mouse events through the view and page into the pen core; the
+//              event loop paints after every points-per-frame points (what the
+//              user sees while drawing) and once more after the release.
+// pen batch  : the same events, painted once after the release.
+// bare path  : a QPainterPath through the same points (straight lines) in a
+//              plain QGraphicsPathItem, painted once.
+// bare live  : the same path grown point by point in the QGraphicsPathItem,
+//              painted at the same cadence as "pen live".
+
+#include "LmPenCore.h"
+#include "LmStrokeItem.h"
+
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsPathItem>
+#include <QMouseEvent>
+#include <QTextStream>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Setup
+{
+    LmGraphicsView view;
+    LmGraphicsScene* page = nullptr;
+    LmPenCore* core = nullptr;
+
+    Setup()
+    {
+        view.resize(1280, 800);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        page = view.createScene();
+        view.addScene(page);
+        view.setActiveScene(page);
+        core = new LmPenCore(page);
+        core->setView(&view);
+        core->currentSceneChanged(page);
+        core->setPenWidth(3);
+        core->setPenColor(Qt::white);
+        view.setStylus(LmStylusPen);
+        view.show();
+        settle();
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    void mouse(QEvent::Type type, const QPoint& p)
+    {
+        QMouseEvent e(type, p, p, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &e);
+    }
+};
+
+// A fast, looping hand-writing-like curve over the whole view, in viewport pixels.
+QVector<QPoint> makePoints(int n)
+{
+    QVector<QPoint> pts;
+    pts.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const double t = i / double(n);
+        const double x = 640 + 560 * std::sin(2 * M_PI * 3 * t) * std::cos(2 * M_PI * 0.5 * t) + 30 * std::sin(i * 0.37);
+        const double y = 400 + 330 * std::sin(2 * M_PI * 7 * t + 0.4) + 25 * std::cos(i * 0.23);
+        pts << QPoint(int(x), int(y));
+    }
+    return pts;
+}
+
+double penRun(const QVector<QPoint>& pts, int perFrame)
+{
+    Setup s;
+    QElapsedTimer timer;
+    timer.start();
+    s.mouse(QEvent::MouseButtonPress, pts.first());
+    for (int i = 1; i < pts.size(); ++i) {
+        s.mouse(QEvent::MouseMove, pts[i]);
+        if (perFrame > 0 && i % perFrame == 0)
+            QApplication::processEvents();
+    }
+    s.mouse(QEvent::MouseButtonRelease, pts.last());
+    QApplication::processEvents();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (s.core->strokes().size() != 1)
+        qFatal("the pen made %d strokes", s.core->strokes().size());
+    return ms;
+}
+
+double bareRun(const QVector<QPoint>& pts, int perFrame)
+{
+    Setup s;
+    QElapsedTimer timer;
+    timer.start();
+    QPainterPath path;
+    auto* item = new QGraphicsPathItem;
+    item->setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    s.page->QGraphicsScene::addItem(item);
+    path.moveTo(s.view.mapToScene(pts.first()));
+    for (int i = 1; i < pts.size(); ++i) {
+        path.lineTo(s.view.mapToScene(pts[i]));
+        if (perFrame > 0 && i % perFrame == 0) {
+            item->setPath(path);
+            QApplication::processEvents();
+        }
+    }
+    item->setPath(path);
+    QApplication::processEvents();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The cost of the frames alone: the same number of paints of a small changed
+// area, with no ink.
+double frameFloor(int frames)
+{
+    Setup s;
+    auto* dot = new QGraphicsRectItem(0, 0, 4, 4);
+    s.page->QGraphicsScene::addItem(dot);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < frames; ++i) {
+        dot->setPos((i * 7) % 1000 - 500, (i * 3) % 600 - 300);
+        QApplication::processEvents();
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int n = argc > 1 ? qMax(2, atoi(argv[1])) : 10000;
+    const int perFrame = argc > 2 ? qMax(1, atoi(argv[2])) : 4;
+    const int repeats = argc > 3 ? qMax(1, atoi(argv[3])) : 5;
+    const QVector<QPoint> pts = makePoints(n);
+
+    if (argc > 4 && QByteArray(argv[4]) == "live") { // for profiling
+        for (int r = 0; r < repeats; ++r)
+            QTextStream(stdout) << penRun(pts, perFrame) << " ms\n";
+        return 0;
+    }
+    penRun(pts, perFrame); // warm-up
+    bareRun(pts, 0);
+    QVector<double> live, batch, bare, bareLive, floor;
+    for (int r = 0; r < repeats; ++r) {
+        live << penRun(pts, perFrame);
+        batch << penRun(pts, 0);
+        floor << frameFloor(n / perFrame);
+        bare << bareRun(pts, 0);
+        // Re-setting a growing path repaints all of it each frame: quadratic,
+        // only measured for short strokes.
+        if (n <= 3000)
+            bareLive << bareRun(pts, perFrame);
+    }
+    QTextStream out(stdout);
+    out << "points " << n << ", painted every " << perFrame << " points, " << repeats
+        << " runs (the machine may be shared: the best run is the steadiest figure)\n";
+    auto row = [&](const char* name, const QVector<double>& v, const QString& note = QString()) {
+        out << QString("%1 best %2 ms   median %3 ms  %4\n").arg(QLatin1String(name), -10)
+                   .arg(*std::min_element(v.begin(), v.end()), 8, 'f', 1).arg(median(v), 8, 'f', 1).arg(note);
+    };
+    row("pen live", live);
+    row("pen batch", batch);
+    row("frames", floor, QString("(%1 paints of a small area, no ink)").arg(n / perFrame));
+    row("bare path", bare);
+    if (!bareLive.isEmpty())
+        row("bare live", bareLive);
+    auto best = [](const QVector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    out << QString("ratio pen live / bare path   best %1   median %2\n")
+               .arg(best(live) / best(bare), 0, 'f', 2).arg(median(live) / median(bare), 0, 'f', 2);
+    out << QString("ratio pen batch / bare path  best %1   median %2\n")
+               .arg(best(batch) / best(bare), 0, 'f', 2).arg(median(batch) / median(bare), 0, 'f', 2);
+    if (!bareLive.isEmpty())
+        out << QString("ratio pen live / bare live   best %1\n").arg(best(live) / best(bareLive), 0, 'f', 2);
+    return 0;
+}

@@ -1,0 +1,87 @@
+#include "LmPopupWidget.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QToolButton>
+
+class LmPopupWidgetPrivate
+{
+public:
+    QPointer<QToolButton> toolAction;
+};
+
+LmPopupWidget::LmPopupWidget(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), d(new LmPopupWidgetPrivate)
+{
+    setAttribute(Qt::WA_TranslucentBackground, true);
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    qApp->installEventFilter(this);
+}
+
+LmPopupWidget::~LmPopupWidget()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    delete d;
+}
+
+void LmPopupWidget::setToolAction(QToolButton* button)
+{
+    d->toolAction = button;
+}
+
+QToolButton* LmPopupWidget::toolAction() const
+{
+    return d->toolAction.data();
+}
+
+void LmPopupWidget::showAbove(const QPoint& globalPoint)
+{
+    adjustSize();
+    QPoint p(globalPoint.x(), globalPoint.y() - height() - 10);
+    if (QScreen* screen = QGuiApplication::screenAt(globalPoint)) {
+        const QRect area = screen->availableGeometry();
+        p.setX(qBound(area.left(), p.x(), qMax(area.left(), area.right() - width())));
+        p.setY(qBound(area.top(), p.y(), qMax(area.top(), area.bottom() - height())));
+    }
+    move(p);
+    show();
+    raise();
+}
+
+bool LmPopupWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && isVisible()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->isWindow() == false && w->window() == this)
+            return false;
+        if (w == this)
+            return false;
+        if (w && d->toolAction && (w == d->toolAction || d->toolAction->isAncestorOf(w)))
+            return false;
+        if (w) {
+            hide();
+            emit hideByClickedOtherArea();
+        }
+    }
+    return false;
+}
+
+void LmPopupWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit hidePopupWidget();
+}
+
+void LmPopupWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xE3, 0xE5, 0xE8), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+}

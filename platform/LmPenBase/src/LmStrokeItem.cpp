@@ -1,0 +1,631 @@
+#include "LmStrokeItem.h"
+
+#include "LmGraphicsItemDelegate.h"
+#include "LmQtConvert.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QStyleOptionGraphicsItem>
+#include <QSvgRenderer>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+// Segments per piece of a curve: small enough that repainting one piece is
+// cheap, large enough that a long stroke has few pieces.
+constexpr int kSegmentsPerChunk = 8;
+// Growth margin of the bounds of a stroke being drawn, so that the scene's
+// index is not rebuilt for every point.
+constexpr double kLiveMargin = 160.0;
+
+struct Chunk
+{
+    QPainterPath path;
+    QRectF bounds;
+    int segments = 0;
+};
+
+QRectF boundsOf(const QPointF& a, const QPointF& b, const QPointF& c, double m)
+{
+    const double l = qMin(a.x(), qMin(b.x(), c.x()));
+    const double r = qMax(a.x(), qMax(b.x(), c.x()));
+    const double t = qMin(a.y(), qMin(b.y(), c.y()));
+    const double btm = qMax(a.y(), qMax(b.y(), c.y()));
+    return QRectF(QPointF(l - m, t - m), QPointF(r + m, btm + m));
+}
+
+bool finitePoint(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+double distToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF ab = b - a;
+    const double len2 = ab.x() * ab.x() + ab.y() * ab.y();
+    double t = 0.0;
+    if (len2 > 1e-12)
+        t = qBound(0.0, ((p.x() - a.x()) * ab.x() + (p.y() - a.y()) * ab.y()) / len2, 1.0);
+    const QPointF d = p - (a + ab * t);
+    return std::sqrt(d.x() * d.x() + d.y() * d.y());
+}
+
+double cross(const QPointF& o, const QPointF& a, const QPointF& b)
+{
+    return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+}
+
+double segmentDistance(const QPointF& p1, const QPointF& p2, const QPointF& q1, const QPointF& q2)
+{
+    const double d1 = cross(q1, q2, p1), d2 = cross(q1, q2, p2);
+    const double d3 = cross(p1, p2, q1), d4 = cross(p1, p2, q2);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return 0.0;
+    return qMin(qMin(distToSegment(p1, q1, q2), distToSegment(p2, q1, q2)),
+                qMin(distToSegment(q1, p1, p2), distToSegment(q2, p1, p2)));
+}
+
+} // namespace
+
+class LmStrokeItemPrivate
+{
+public:
+    LmStrokeItem::Kind kind = LmStrokeItem::KindPen;
+    QColor color = Qt::white;
+    double width = 3.0;
+    QString file;
+
+    QVector<QPointF> pts;
+    QVector<Chunk> chunks;
+    QPainterPath full;     // the whole curve in one path (highlighter: no double blending)
+    QPointF lastMid;
+    bool live = false;
+    bool tailAdded = false;
+    QRectF bounds;
+    QRectF liveBounds;
+
+    mutable QPainterPath shapeCache;
+    mutable bool shapeValid = false;
+    mutable QPixmap texture;
+    mutable QString textureFile;
+    mutable double textureWidth = -1;
+
+    double margin() const { return width / 2.0 + 1.0; }
+
+    QPen pen() const
+    {
+        // The curve is smooth, so the joins between its short lines turn by
+        // small angles: a miter join looks the same as a round one there and
+        // costs far less; thick pens keep round joins for the sharp turns.
+        QPen p(color, width, Qt::SolidLine, Qt::RoundCap, width >= 8.0 ? Qt::RoundJoin : Qt::MiterJoin);
+        if (kind == LmStrokeItem::KindBrush && !file.isEmpty()) {
+            if (textureFile != file || textureWidth != width) {
+                textureFile = file;
+                textureWidth = width;
+                texture = QPixmap();
+                QPixmap pix(file);
+                if (!pix.isNull()) {
+                    const int side = qMax(2, int(width * 2));
+                    texture = pix.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                }
+            }
+            if (!texture.isNull())
+                p.setBrush(QBrush(texture));
+        }
+        return p;
+    }
+
+    void reset()
+    {
+        pts.clear();
+        chunks.clear();
+        full = QPainterPath();
+        tailAdded = false;
+        bounds = QRectF();
+        shapeValid = false;
+    }
+
+    void addFirst(const QPointF& p)
+    {
+        reset();
+        pts.append(p);
+        Chunk c;
+        c.path.moveTo(p);
+        const double m = margin();
+        c.bounds = QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m);
+        chunks.append(c);
+        full.moveTo(p);
+        lastMid = p;
+        bounds = c.bounds;
+    }
+
+    // Adds the curve piece up to the midpoint of the last point and p.
+    QRectF addSegment(const QPointF& p)
+    {
+        const QPointF ctrl = pts.last();
+        const QPointF mid = (ctrl + p) / 2.0;
+        if (chunks.last().segments >= kSegmentsPerChunk) {
+            Chunk c;
+            c.path.moveTo(lastMid);
+            c.bounds = QRectF();
+            chunks.append(c);
+        }
+        Chunk& c = chunks.last();
+        // The curve goes in as short lines: stroking lines is much cheaper
+        // than stroking curves, and at a few pixels per line it looks the same.
+        const double len = QLineF(lastMid, ctrl).length() + QLineF(ctrl, mid).length();
+        const int n = qBound(1, int(len / 4.0), 12);
+        for (int k = 1; k <= n; ++k) {
+            const double t = double(k) / n;
+            const double u = 1.0 - t;
+            const QPointF b = lastMid * (u * u) + ctrl * (2 * u * t) + mid * (t * t);
+            c.path.lineTo(b);
+            if (kind == LmStrokeItem::KindMarker)
+                full.lineTo(b);
+        }
+        ++c.segments;
+        const double m = margin();
+        const QRectF seg = boundsOf(lastMid, ctrl, mid, m);
+        c.bounds = c.bounds.isNull() ? seg : c.bounds.united(seg);
+        bounds = bounds.united(seg);
+        // The straight tail from the new midpoint to the new point is drawn live.
+        const QRectF tail = boundsOf(mid, p, p, m);
+        bounds = bounds.united(tail);
+        lastMid = mid;
+        pts.append(p);
+        shapeValid = false;
+        return seg.united(tail);
+    }
+
+    void addTail()
+    {
+        if (tailAdded || pts.size() < 2)
+            return;
+        tailAdded = true;
+        Chunk& c = chunks.last();
+        c.path.lineTo(pts.last());
+        c.bounds = c.bounds.united(boundsOf(lastMid, pts.last(), pts.last(), margin()));
+        if (kind == LmStrokeItem::KindMarker)
+            full.lineTo(pts.last());
+    }
+
+    QRectF stampRect() const
+    {
+        if (pts.isEmpty())
+            return QRectF();
+        return QRectF(pts.first().x() - width / 2, pts.first().y() - width / 2, width, width);
+    }
+};
+
+LmStrokeItem::LmStrokeItem(Kind kind, const QColor& color, double width) : d(new LmStrokeItemPrivate)
+{
+    d->kind = kind;
+    d->color = color.isValid() ? color : QColor(Qt::white);
+    d->width = qBound(MinWidth, std::isfinite(width) ? width : 3.0, MaxWidth);
+
+    auto* delegate = new LmGraphicsItemDelegate(this, nullptr,
+        LmGraphicsFlagLockButton | LmGraphicsFlagDuplicate | LmGraphicsFlagCorners | LmGraphicsFlagRotate
+        | LmGraphicsFlagColor | LmGraphicsFlagRemove | LmGraphicsFlagMove | LmGraphicsFlagKeepRatio | LmGraphicsFlagMenu);
+    setDelegate(delegate);
+    delegate->setOperationMode(LmGraphicsItemDelegate::OperationMoveOnly);
+
+    setData(LmDataKind, 2);
+    for (int key : {LmDataHasFrame, LmDataMovable, LmDataSelectable, LmDataCanCopy, LmDataCanLock, LmDataGroupable,
+                    LmDataCanDelete, LmDataFrameOperation, LmDataCanAnimate})
+        setData(key, true);
+    setFlags(ItemIsSelectable | ItemSendsGeometryChanges | ItemUsesExtendedStyleOption);
+    setUuid(QUuid::createUuid());
+}
+
+LmStrokeItem::~LmStrokeItem() = default;
+
+LmStrokeItem::Kind LmStrokeItem::kind() const
+{
+    return d->kind;
+}
+
+QColor LmStrokeItem::penColor() const
+{
+    return d->color;
+}
+
+void LmStrokeItem::setPenColor(const QColor& color)
+{
+    if (!color.isValid())
+        return;
+    d->color = color;
+    update();
+}
+
+double LmStrokeItem::penWidth() const
+{
+    return d->width;
+}
+
+void LmStrokeItem::setPenWidth(double width)
+{
+    if (!std::isfinite(width))
+        return;
+    prepareGeometryChange();
+    d->width = qBound(MinWidth, width, MaxWidth);
+    setPoints(points());
+}
+
+QString LmStrokeItem::file() const
+{
+    return d->file;
+}
+
+void LmStrokeItem::setFile(const QString& file)
+{
+    d->file = file;
+    update();
+}
+
+void LmStrokeItem::beginStroke(const QPointF& p)
+{
+    if (!finitePoint(p))
+        return;
+    prepareGeometryChange();
+    d->live = true;
+    d->addFirst(p);
+    d->liveBounds = d->bounds.adjusted(-kLiveMargin, -kLiveMargin, kLiveMargin, kLiveMargin);
+    update();
+}
+
+QRectF LmStrokeItem::appendPoint(const QPointF& p)
+{
+    if (!finitePoint(p) || d->pts.size() >= MaxPoints || d->kind == KindStamp)
+        return QRectF();
+    if (d->pts.isEmpty()) {
+        beginStroke(p);
+        return d->bounds;
+    }
+    const QPointF delta = p - d->pts.last();
+    if (delta.x() * delta.x() + delta.y() * delta.y() < 0.25)
+        return QRectF();
+    const QRectF dirty = d->addSegment(p);
+    if (d->live) {
+        if (!d->liveBounds.contains(dirty)) {
+            prepareGeometryChange();
+            d->liveBounds = d->liveBounds.united(dirty.adjusted(-kLiveMargin, -kLiveMargin, kLiveMargin, kLiveMargin));
+        }
+    } else {
+        prepareGeometryChange();
+    }
+    update(dirty);
+    return dirty;
+}
+
+void LmStrokeItem::endStroke()
+{
+    if (!d->live)
+        return;
+    prepareGeometryChange();
+    d->live = false;
+    d->addTail();
+    d->shapeValid = false;
+    update();
+}
+
+bool LmStrokeItem::isLive() const
+{
+    return d->live;
+}
+
+QVector<QPointF> LmStrokeItem::points() const
+{
+    return d->pts;
+}
+
+int LmStrokeItem::pointCount() const
+{
+    return d->pts.size();
+}
+
+void LmStrokeItem::setPoints(const QVector<QPointF>& points)
+{
+    prepareGeometryChange();
+    d->live = false;
+    d->reset();
+    for (const QPointF& p : points) {
+        if (!finitePoint(p))
+            continue;
+        if (d->pts.size() >= MaxPoints)
+            break;
+        if (d->pts.isEmpty())
+            d->addFirst(p);
+        else if (p != d->pts.last())
+            d->addSegment(p);
+    }
+    d->addTail();
+    update();
+}
+
+QPainterPath LmStrokeItem::centerPath() const
+{
+    QPainterPath path;
+    const QVector<QPointF>& pts = d->pts;
+    if (pts.isEmpty())
+        return path;
+    path.moveTo(pts.first());
+    for (int i = 1; i < pts.size(); ++i)
+        path.quadTo(pts[i - 1], (pts[i - 1] + pts[i]) / 2.0);
+    if (pts.size() > 1)
+        path.lineTo(pts.last());
+    return path;
+}
+
+QList<QVector<QPointF>> LmStrokeItem::eraseSegment(const QPointF& a, const QPointF& b, double radius, bool* changed) const
+{
+    QList<QVector<QPointF>> pieces;
+    bool touched = false;
+    const QVector<QPointF>& pts = d->pts;
+    const QTransform t = sceneTransform();
+    const double scale = std::sqrt(std::fabs(t.determinant()));
+    if (pts.isEmpty() || !std::isfinite(radius) || radius <= 0) {
+        if (changed)
+            *changed = false;
+        return pieces;
+    }
+    if (d->kind == KindStamp || pts.size() == 1) {
+        const double reach = radius + (d->kind == KindStamp ? d->width * scale / 2.0 : 0.0);
+        touched = distToSegment(t.map(pts.first()), a, b) <= reach;
+        if (!touched)
+            pieces << pts;
+        if (changed)
+            *changed = touched;
+        return touched ? QList<QVector<QPointF>>() : pieces;
+    }
+
+    // Samples closer than half the eraser radius, so that a fast stroke with
+    // points far apart is still cut where the eraser crosses it.
+    const double step = qMax(0.25, radius / 2.0) / (scale > 1e-9 ? scale : 1.0);
+    QVector<QPointF> cur;
+    auto inside = [&](const QPointF& p) { return distToSegment(t.map(p), a, b) <= radius; };
+    auto cut = [&]() {
+        touched = true;
+        if (cur.size() >= 2)
+            pieces << cur;
+        cur.clear();
+    };
+    if (inside(pts.first()))
+        cut();
+    else
+        cur << pts.first();
+    for (int i = 1; i < pts.size(); ++i) {
+        const QPointF p = pts[i - 1];
+        const QPointF q = pts[i];
+        if (segmentDistance(t.map(p), t.map(q), a, b) > radius) {
+            cur << q;
+            continue;
+        }
+        const QPointF pq = q - p;
+        const double len = std::sqrt(pq.x() * pq.x() + pq.y() * pq.y());
+        const int n = qBound(1, int(std::ceil(len / step)), 100000);
+        for (int k = 1; k <= n; ++k) {
+            const QPointF s = (k == n) ? q : p + pq * (double(k) / n);
+            if (inside(s))
+                cut();
+            else
+                cur << s;
+        }
+    }
+    if (cur.size() >= 2)
+        pieces << cur;
+    if (changed)
+        *changed = touched;
+    if (!touched) {
+        pieces.clear();
+        pieces << pts;
+    }
+    return pieces;
+}
+
+QRectF LmStrokeItem::boundingRect() const
+{
+    if (d->kind == KindStamp)
+        return d->stampRect().adjusted(-1, -1, 1, 1);
+    return d->live ? d->liveBounds : d->bounds;
+}
+
+QPainterPath LmStrokeItem::shape() const
+{
+    if (!d->shapeValid) {
+        QPainterPath shape;
+        if (d->kind == KindStamp) {
+            shape.addRect(d->stampRect());
+        } else if (d->pts.size() == 1) {
+            shape.addEllipse(d->pts.first(), d->width / 2, d->width / 2);
+        } else if (!d->pts.isEmpty()) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(qMax(d->width, 6.0));
+            stroker.setCapStyle(Qt::RoundCap);
+            stroker.setJoinStyle(Qt::RoundJoin);
+            shape = stroker.createStroke(centerPath());
+        }
+        d->shapeCache = shape;
+        d->shapeValid = true;
+    }
+    return d->shapeCache;
+}
+
+void LmStrokeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (d->pts.isEmpty())
+        return;
+    const bool mask = isMaskShown();
+    if (mask)
+        beginDrawMask(painter, option, widget);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    const QRectF exposed = option ? option->exposedRect : boundingRect();
+
+    if (d->kind == KindStamp) {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const QRectF r = d->stampRect();
+        if (d->file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+            QSvgRenderer renderer(d->file);
+            if (renderer.isValid())
+                renderer.render(painter, r);
+        } else {
+            QPixmap pix(d->file);
+            if (!pix.isNull())
+                painter->drawPixmap(r, pix, pix.rect());
+            else
+                painter->fillRect(r, d->color);
+        }
+    } else if (d->pts.size() == 1) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(d->color);
+        if (d->kind == KindMarker)
+            painter->setOpacity(0.5);
+        painter->drawEllipse(d->pts.first(), d->width / 2, d->width / 2);
+    } else {
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(d->pen());
+        if (d->kind == KindMarker) {
+            painter->setOpacity(0.5);
+            QPainterPath path = d->full;
+            if (!d->tailAdded)
+                path.lineTo(d->pts.last());
+            painter->drawPath(path);
+        } else {
+            for (const Chunk& c : qAsConst(d->chunks)) {
+                if (c.bounds.intersects(exposed))
+                    painter->drawPath(c.path);
+            }
+            if (!d->tailAdded)
+                painter->drawLine(d->lastMid, d->pts.last());
+        }
+    }
+    if (mask)
+        endDrawMask(painter, option, widget);
+    if (isSelected() && delegate())
+        delegate()->postpaint(painter, option, widget);
+}
+
+LmItem* LmStrokeItem::deepCopy() const
+{
+    auto* copy = new LmStrokeItem(d->kind, d->color, d->width);
+    copy->setFile(d->file);
+    copy->setPoints(d->pts);
+    copyItemParameters(copy);
+    return copy;
+}
+
+void LmStrokeItem::copyItemParameters(LmItem* target) const
+{
+    auto* other = dynamic_cast<LmStrokeItem*>(target);
+    if (other) {
+        other->setPos(pos());
+        other->setTransform(transform());
+        other->setZValue(zValue());
+        if (delegate() && other->delegate())
+            other->delegate()->setLmFlags(delegate()->lmflags());
+    }
+    LmItem::copyItemParameters(target);
+    if (other)
+        copyMaskLayer(other);
+}
+
+void LmStrokeItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    if (!doc || !element || element->isNull())
+        return;
+    exportBaseXml(doc, element, resDir);
+    LmItem::exportItemXml(doc, element, resDir);
+    LmQtConvert::insertDomString(doc, element, QStringLiteral("kind"), QString::number(int(d->kind)));
+    LmQtConvert::insertDomString(doc, element, QStringLiteral("penColor"), d->color.name(QColor::HexArgb));
+    LmQtConvert::insertDomString(doc, element, QStringLiteral("penWidth"), QString::number(d->width, 'g', 6));
+    QString text;
+    text.reserve(d->pts.size() * 14);
+    for (int i = 0; i < d->pts.size(); ++i) {
+        if (i)
+            text += QLatin1Char(' ');
+        text += QString::number(d->pts[i].x(), 'f', 2);
+        text += QLatin1Char(',');
+        text += QString::number(d->pts[i].y(), 'f', 2);
+    }
+    LmQtConvert::insertDomString(doc, element, QStringLiteral("points"), text);
+    if (!d->file.isEmpty())
+        LmQtConvert::insertDomString(doc, element, QStringLiteral("file"), d->file);
+}
+
+void LmStrokeItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    if (!element || element->isNull())
+        return;
+    bool ok = false;
+    const int kind = LmQtConvert::readDomString(element, QStringLiteral("kind")).toInt(&ok);
+    d->kind = (ok && kind >= KindPen && kind <= KindStamp) ? Kind(kind) : KindPen;
+    const QColor color(LmQtConvert::readDomString(element, QStringLiteral("penColor")));
+    if (color.isValid())
+        d->color = color;
+    const double width = LmQtConvert::readDomString(element, QStringLiteral("penWidth")).toDouble(&ok);
+    if (ok && std::isfinite(width))
+        d->width = qBound(MinWidth, width, MaxWidth);
+    const QString file = LmQtConvert::readDomString(element, QStringLiteral("file"));
+    d->file = isAllowedFile(file, resDir) ? file : QString();
+
+    QVector<QPointF> pts;
+    const QString text = LmQtConvert::readDomString(element, QStringLiteral("points"));
+    const QVector<QStringRef> parts = text.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts);
+    pts.reserve(qMin(parts.size(), int(MaxPoints)));
+    for (const QStringRef& part : parts) {
+        if (pts.size() >= MaxPoints)
+            break;
+        const int comma = part.indexOf(QLatin1Char(','));
+        if (comma < 0)
+            continue;
+        bool okx = false, oky = false;
+        const double x = part.left(comma).toDouble(&okx);
+        const double y = part.mid(comma + 1).toDouble(&oky);
+        if (okx && oky && std::isfinite(x) && std::isfinite(y))
+            pts.append(QPointF(x, y));
+    }
+    setPoints(pts);
+    importBaseXml(doc, element);
+    LmItem::importItemXml(doc, element, resDir);
+}
+
+QString LmStrokeItem::exportName() const
+{
+    return QStringLiteral("LmStrokeItem");
+}
+
+QColor LmStrokeItem::color() const
+{
+    return d->color;
+}
+
+void LmStrokeItem::setColor(const QColor& color)
+{
+    setPenColor(color);
+}
+
+bool LmStrokeItem::isAllowedFile(const QString& file, const QString& resDir)
+{
+    if (file.isEmpty())
+        return false;
+    if (file.startsWith(QLatin1String(":/")))
+        return !file.contains(QLatin1String(".."));
+    if (resDir.isEmpty())
+        return false;
+    const QString base = QDir::cleanPath(QFileInfo(resDir).absoluteFilePath());
+    const QString path = QDir::cleanPath(QFileInfo(file).isAbsolute() ? file : base + QLatin1Char('/') + file);
+    return path.startsWith(base + QLatin1Char('/'));
+}
+
+QVariant LmStrokeItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    QVariant v = value;
+    if (LmGraphicsItemDelegate* dg = delegate())
+        v = dg->itemChange(change, v);
+    v = LmGraphicsItem::itemChange(change, v);
+    return QGraphicsItem::itemChange(change, v);
+}

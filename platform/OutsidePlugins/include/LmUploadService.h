@@ -1,0 +1,22 @@
+#ifndef LMUPLOADSERVICE_H
+#define LMUPLOADSERVICE_H
+
+#include <QObject>
+#include <QString>
+
+// Uploads saved board documents to the cloud lessons. Registered as
+// "org.lm.service.board.LmUploadService".
+class LmUploadService
+{
+public:
+    virtual ~LmUploadService() {}
+    virtual bool isUploadAvailable() = 0;
+    virtual bool uploadFile(const QString& file, QString& message) = 0;
+    virtual void cancelUpload(const QString& file) = 0;
+    virtual void openCloud() = 0;
+};
+
+#define LmUploadService_iid "org.lm.service.board.LmUploadService"
+Q_DECLARE_INTERFACE(LmUploadService, LmUploadService_iid)
+
+#endif // LMUPLOADSERVICE_H

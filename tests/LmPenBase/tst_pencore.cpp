@@ -1,0 +1,347 @@
+// The pen core on a real board view: strokes from mouse, touch and tablet
+// input, erasing by area, undo, and the page XML of stroke items.
+
+#include "LmPenCore.h"
+#include "LmStrokeItem.h"
+
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QMouseEvent>
+#include <QTabletEvent>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+struct Board
+{
+    LmGraphicsView view;
+    LmGraphicsScene* page = nullptr;
+    LmPenCore* core = nullptr;
+
+    Board()
+    {
+        view.resize(800, 600);
+        page = view.createScene();
+        view.addScene(page);
+        view.setActiveScene(page);
+        core = new LmPenCore(page);
+        core->setView(&view);
+        core->currentSceneChanged(page);
+        view.setStylus(LmStylusPen);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+
+    QPoint vp(const QPointF& scenePos) const { return view.mapFromScene(scenePos); }
+
+    void mouse(QEvent::Type type, const QPointF& scenePos)
+    {
+        const QPoint p = vp(scenePos);
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, p, view.viewport()->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &e);
+    }
+
+    void mouseStroke(const QVector<QPointF>& pts)
+    {
+        mouse(QEvent::MouseButtonPress, pts.first());
+        for (int i = 1; i < pts.size(); ++i)
+            mouse(QEvent::MouseMove, pts[i]);
+        mouse(QEvent::MouseButtonRelease, pts.last());
+    }
+
+    void tablet(QEvent::Type type, const QPointF& scenePos, QTabletEvent::PointerType pointer)
+    {
+        const QPointF p = vp(scenePos);
+        QTabletEvent e(type, p, view.viewport()->mapToGlobal(p.toPoint()), QTabletEvent::Stylus, pointer,
+                       0.5, 0, 0, 0, 0, 0, Qt::NoModifier, 1,
+                       type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton,
+                       type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton);
+        QApplication::sendEvent(view.viewport(), &e);
+    }
+
+    QList<LmStrokeItem*> strokes() const { return core->strokes(); }
+};
+
+QVector<QPointF> line(const QPointF& a, const QPointF& b, int n)
+{
+    QVector<QPointF> pts;
+    for (int i = 0; i <= n; ++i)
+        pts << a + (b - a) * (double(i) / n);
+    return pts;
+}
+
+QString outDir()
+{
+    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+} // namespace
+
+class tst_PenCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mouseStrokeBecomesItem()
+    {
+        Board b;
+        b.core->setPenColor(QColor(Qt::red));
+        b.core->setPenWidth(5);
+        const QVector<QPointF> pts = line(QPointF(-100, -50), QPointF(120, 80), 40);
+        b.mouseStroke(pts);
+        QCOMPARE(b.strokes().size(), 1);
+        LmStrokeItem* s = b.strokes().first();
+        QVERIFY(!s->isLive());
+        QCOMPARE(s->penColor(), QColor(Qt::red));
+        QCOMPARE(s->penWidth(), 5.0);
+        QVERIFY(s->pointCount() >= 35);
+        // The smooth curve starts and ends at the input's ends and passes the
+        // points' neighbourhood (within a pixel: the view maps to whole pixels).
+        QVERIFY(QLineF(s->centerPath().pointAtPercent(0), pts.first()).length() < 1.5);
+        QVERIFY(QLineF(s->centerPath().pointAtPercent(1), pts.last()).length() < 1.5);
+        QVERIFY(s->boundingRect().contains(QRectF(-100, -50, 220, 130).adjusted(2, 2, -2, -2)));
+        // One undo step per stroke.
+        QCOMPARE(b.view.undoStack()->count(), 1);
+        b.view.undo();
+        QCOMPARE(b.strokes().size(), 0);
+        b.view.redo();
+        QCOMPARE(b.strokes().size(), 1);
+    }
+
+    void selectToolDrawsNothing()
+    {
+        Board b;
+        b.view.setStylus(LmStylusSelect);
+        b.mouseStroke(line(QPointF(0, 0), QPointF(50, 50), 5));
+        QCOMPARE(b.strokes().size(), 0);
+    }
+
+    void touchPointsDrawTheirOwnStrokes()
+    {
+        Board b;
+        QTouchDevice* device = QTest::createTouchDevice();
+        const QPoint a0 = b.vp(QPointF(-200, 0)), b0 = b.vp(QPointF(100, 0));
+        QTest::touchEvent(&b.view, device).press(0, a0, b.view.viewport()).press(1, b0, b.view.viewport());
+        for (int i = 1; i <= 10; ++i)
+            QTest::touchEvent(&b.view, device)
+                .move(0, a0 + QPoint(0, i * 8), b.view.viewport())
+                .move(1, b0 + QPoint(i * 8, 0), b.view.viewport());
+        QCOMPARE(b.core->liveStrokeCount(), 2);
+        QTest::touchEvent(&b.view, device).release(0, a0 + QPoint(0, 80), b.view.viewport())
+            .release(1, b0 + QPoint(80, 0), b.view.viewport());
+        QCOMPARE(b.core->liveStrokeCount(), 0);
+        const QList<LmStrokeItem*> strokes = b.strokes();
+        QCOMPARE(strokes.size(), 2);
+        for (LmStrokeItem* s : strokes)
+            QVERIFY(s->pointCount() >= 10);
+    }
+
+    void tabletPenDrawsAndEraserEndErases()
+    {
+        Board b;
+        b.tablet(QEvent::TabletPress, QPointF(-100, 0), QTabletEvent::Pen);
+        for (int i = 1; i <= 20; ++i)
+            b.tablet(QEvent::TabletMove, QPointF(-100 + i * 10, 0), QTabletEvent::Pen);
+        b.tablet(QEvent::TabletRelease, QPointF(100, 0), QTabletEvent::Pen);
+        QCOMPARE(b.strokes().size(), 1);
+        // The eraser end erases whatever the tool is.
+        b.core->setEraserWidth(20);
+        b.tablet(QEvent::TabletPress, QPointF(0, -40), QTabletEvent::Eraser);
+        b.tablet(QEvent::TabletMove, QPointF(0, 40), QTabletEvent::Eraser);
+        b.tablet(QEvent::TabletRelease, QPointF(0, 40), QTabletEvent::Eraser);
+        QCOMPARE(b.strokes().size(), 2);
+        QCOMPARE(b.view.getStylus(), int(LmStylusPen));
+    }
+
+    void eraserCutsByArea_data()
+    {
+        QTest::addColumn<int>("inputPoints");
+        QTest::newRow("dense stroke") << 200;
+        // A fast stroke: two points 400 apart; the eraser still cuts it.
+        QTest::newRow("fast stroke") << 1;
+    }
+
+    void eraserCutsByArea()
+    {
+        QFETCH(int, inputPoints);
+        Board b;
+        b.core->setPenWidth(4);
+        b.mouseStroke(line(QPointF(-200, 0), QPointF(200, 0), inputPoints));
+        auto* other = new LmStrokeItem(LmStrokeItem::KindPen, Qt::green, 4);
+        other->setPoints(line(QPointF(-200, 150), QPointF(200, 150), 10));
+        b.page->addItem(other);
+        const int undoBefore = b.view.undoStack()->count();
+
+        b.view.setStylus(LmStylusEraser);
+        b.core->setEraserWidth(40); // radius 20
+        b.mouseStroke({QPointF(0, -60), QPointF(0, 60)});
+
+        QList<LmStrokeItem*> strokes = b.strokes();
+        QCOMPARE(strokes.size(), 3);
+        QVERIFY(strokes.contains(other)); // untouched stroke stays the same item
+        strokes.removeAll(other);
+        std::sort(strokes.begin(), strokes.end(),
+                  [](LmStrokeItem* x, LmStrokeItem* y) { return x->points().first().x() < y->points().first().x(); });
+        const QVector<QPointF> left = strokes[0]->points(), right = strokes[1]->points();
+        QVERIFY(qAbs(left.first().x() + 200) < 1.5);
+        QVERIFY(left.last().x() < -20 + 0.01 && left.last().x() > -40);
+        QVERIFY(right.first().x() > 20 - 0.01 && right.first().x() < 40);
+        QVERIFY(qAbs(right.last().x() - 200) < 1.5);
+        for (LmStrokeItem* s : strokes) {
+            for (const QPointF& p : s->points())
+                QVERIFY(qAbs(p.x()) > 20);
+        }
+        // The whole gesture is one undo step that brings the stroke back whole.
+        QCOMPARE(b.view.undoStack()->count(), undoBefore + 1);
+        b.view.undo();
+        QCOMPARE(b.strokes().size(), 2);
+        b.view.redo();
+        QCOMPARE(b.strokes().size(), 3);
+    }
+
+    void eraserMissesGiveNoUndoStep()
+    {
+        Board b;
+        b.mouseStroke(line(QPointF(-50, 0), QPointF(50, 0), 10));
+        const int before = b.view.undoStack()->count();
+        b.view.setStylus(LmStylusEraser);
+        b.mouseStroke({QPointF(0, 200), QPointF(40, 220)});
+        QCOMPARE(b.view.undoStack()->count(), before);
+        QCOMPARE(b.strokes().size(), 1);
+        // The eraser's cursor is gone with the gesture.
+        for (QGraphicsItem* item : b.page->items())
+            QVERIFY(!item->data(LmDataHelperItem).toBool());
+    }
+
+    void strokesSurvivePageXml()
+    {
+        Board b;
+        b.core->setPenColor(QColor(0x12, 0x34, 0x56));
+        b.core->setPenWidth(7);
+        b.mouseStroke(line(QPointF(-150, -100), QPointF(150, 60), 30));
+        b.view.setStylus(LmStylusHighlighter);
+        b.core->setMarkerColor(QColor(0xF8, 0xE7, 0x1C));
+        b.mouseStroke(line(QPointF(-150, 100), QPointF(150, 100), 20));
+        b.view.setStylus(LmStylusStamp);
+        b.mouseStroke({QPointF(200, -150)});
+        QCOMPARE(b.strokes().size(), 3);
+        b.strokes().first()->setPos(15, 25);
+
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("root"));
+        doc.appendChild(root);
+        QVERIFY(b.page->exportXmlScene(&doc, &root, QString()));
+        QVERIFY(!root.firstChildElement(QStringLiteral("LmPen")).isNull());
+
+        LmGraphicsScene* page2 = b.view.addImportScene();
+        auto* core2 = new LmPenCore(page2);
+        core2->currentSceneChanged(page2);
+        QDomDocument doc2;
+        QVERIFY(doc2.setContent(doc.toString()));
+        QDomElement root2 = doc2.documentElement();
+        QVERIFY(page2->importXmlScene(&doc2, &root2, QString()));
+
+        const QList<LmStrokeItem*> a = b.strokes(), c = core2->strokes();
+        QCOMPARE(c.size(), a.size());
+        for (int i = 0; i < a.size(); ++i) {
+            QCOMPARE(c[i]->uuid(), a[i]->uuid());
+            QCOMPARE(c[i]->kind(), a[i]->kind());
+            QCOMPARE(c[i]->penColor(), a[i]->penColor());
+            QCOMPARE(c[i]->penWidth(), a[i]->penWidth());
+            QCOMPARE(c[i]->file(), a[i]->file());
+            QCOMPARE(c[i]->pos(), a[i]->pos());
+            QCOMPARE(c[i]->pointCount(), a[i]->pointCount());
+            for (int k = 0; k < a[i]->pointCount(); ++k)
+                QVERIFY(QLineF(c[i]->points()[k], a[i]->points()[k]).length() < 0.01);
+        }
+    }
+
+    void hostileStrokeXml()
+    {
+        LmGraphicsView view;
+        LmGraphicsScene* page = view.createScene();
+        view.addScene(page);
+        auto* core = new LmPenCore(page);
+        core->currentSceneChanged(page);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QStringLiteral(
+            "<root><LmPen>"
+            "<LmStrokeItem><kind>9</kind><penColor>nonsense</penColor><penWidth>1e300</penWidth>"
+            "<points>1,2 nan,4 5,inf 7 8,9 x,y 10,11</points><file>/etc/passwd</file></LmStrokeItem>"
+            "<LmStrokeItem><points></points></LmStrokeItem>"
+            "<LmStrokeItem><kind>3</kind><points>0,0</points><file>../../secret.svg</file></LmStrokeItem>"
+            "</LmPen></root>")));
+        QDomElement root = doc.documentElement();
+        QVERIFY(page->importXmlScene(&doc, &root, QStringLiteral("/tmp/doc/res")));
+        const QList<LmStrokeItem*> strokes = core->strokes();
+        QCOMPARE(strokes.size(), 2); // the stroke without points is dropped
+        LmStrokeItem* s = strokes[0];
+        QCOMPARE(s->kind(), LmStrokeItem::KindPen);
+        QVERIFY(s->penColor().isValid());
+        QCOMPARE(s->penWidth(), LmStrokeItem::MaxWidth);
+        QCOMPARE(s->points(), (QVector<QPointF>{QPointF(1, 2), QPointF(8, 9), QPointF(10, 11)}));
+        QVERIFY(s->file().isEmpty());
+        QVERIFY(strokes[1]->file().isEmpty());
+        QVERIFY(!LmStrokeItem::isAllowedFile(QStringLiteral("/tmp/doc/res/../x.png"), QStringLiteral("/tmp/doc/res")));
+        QVERIFY(LmStrokeItem::isAllowedFile(QStringLiteral("/tmp/doc/res/x.png"), QStringLiteral("/tmp/doc/res")));
+    }
+
+    void remoteStrokesOnlyWhenAllowed()
+    {
+        Board b;
+        auto pt = [](double x, double y) { return QJsonObject{{"x", x}, {"y", y}}; };
+        b.core->remoteData(QStringLiteral("peer"), 0, pt(0, 0));
+        QCOMPARE(b.strokes().size(), 0);
+        b.core->setIsCanRemote(true);
+        b.core->remoteData(QStringLiteral("peer"), 0, QJsonObject{{"x", 0}, {"y", 0}, {"color", "#00ff00"}, {"width", 6}});
+        b.core->remoteData(QStringLiteral("peer"), 1, pt(30, 10));
+        b.core->remoteData(QStringLiteral("peer"), 1, QJsonObject{{"x", "bad"}});
+        b.core->remoteData(QStringLiteral("peer"), 2, pt(60, 0));
+        QCOMPARE(b.strokes().size(), 1);
+        QCOMPARE(b.strokes().first()->penColor(), QColor(0, 255, 0));
+        QCOMPARE(b.strokes().first()->pointCount(), 3);
+        QCOMPARE(b.core->liveStrokeCount(), 0);
+    }
+
+    void renderPageWithStrokes()
+    {
+        Board b;
+        b.view.setBackColor(QColor(0x21, 0x21, 0x21));
+        const QList<QColor> colors = {Qt::white, QColor(0xff, 0x98, 0x00), QColor(0x21, 0x96, 0xf3)};
+        for (int k = 0; k < 3; ++k) {
+            b.core->setPenColor(colors[k]);
+            b.core->setPenWidth(3 + 3 * k);
+            QVector<QPointF> wave;
+            for (int i = 0; i <= 120; ++i)
+                wave << QPointF(-300 + i * 5, -120 + k * 90 + 40 * std::sin(i / 8.0 + k));
+            b.mouseStroke(wave);
+        }
+        b.view.setStylus(LmStylusHighlighter);
+        b.mouseStroke(line(QPointF(-300, 160), QPointF(300, 160), 60));
+        b.view.setStylus(LmStylusStamp);
+        b.mouseStroke({QPointF(250, -200)});
+        b.view.setStylus(LmStylusEraser);
+        b.core->setEraserWidth(30);
+        b.mouseStroke({QPointF(0, -250), QPointF(0, 250)});
+        QImage img(b.view.viewport()->size(), QImage::Format_ARGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        b.view.render(&p);
+        p.end();
+        QVERIFY(img.save(outDir() + QStringLiteral("/pen_page_strokes.png")));
+        // Ink is visible: the pixel under the first wave is light.
+        const QPoint at = b.vp(QPointF(-300 + 20 * 5, -120 + 40 * std::sin(20 / 8.0)));
+        QVERIFY(qGray(img.pixel(at)) > 150);
+    }
+};
+
+QTEST_MAIN(tst_PenCore)
+#include "tst_pencore.moc"

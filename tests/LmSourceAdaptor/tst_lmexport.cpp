@@ -1,0 +1,646 @@
+// Picture, PDF and gzip export through the export service, the export
+// dialogs answered headless, the save commands and the resource manager.
+
+#include "LmDocFixture.h"
+#include "LmExportDialogs.h"
+#include "LmExportImpl.h"
+#include "LmResourcesManager.h"
+#include "LmSourceAdaptorImpl.h"
+
+#include "AskDlg.h"
+#include "LmDialogHelper.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmMainController.h"
+#include "LmThreadPool.h"
+
+#include "ctkDictionary.h"
+#include "ctkEvent.h"
+
+#include <QCheckBox>
+#include <QDesktopWidget>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QSemaphore>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+// A file-dialog provider that answers every save dialog with one path.
+class SaveAnswer : public LmDialogProvider
+{
+public:
+    QString answer;
+    QStringList asked;
+    QString getSaveFileName(QWidget*, const QString&, const QString& dir, const QString&) override
+    {
+        asked << dir;
+        return answer;
+    }
+};
+
+QString run(const QString& program, const QStringList& args, int* exitCode = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString outDir()
+{
+    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/exports");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void clickButton(QDialog* dialog, const char* name)
+{
+    auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+    QVERIFY2(button, name);
+    button->click();
+}
+
+} // namespace
+
+class tst_LmExport : public QObject
+{
+    Q_OBJECT
+
+private:
+    LmGraphicsView* m_view = nullptr;
+    LmExportImpl* m_export = nullptr;
+
+    // Two pages: a red-filled page and a page with a few rectangles.
+    void twoPageBoard()
+    {
+        LmDocFixture::newDocument(2);
+        m_view->sceneList().at(0)->setBackColor(QColor(200, 30, 30));
+        LmDocFixture::addRects(m_view->sceneList().at(1), 6, QString(), 3);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_view = LmDocFixture::board();
+        QVERIFY(m_view);
+        m_export = new LmExportImpl(nullptr);
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_export;
+        LmDialogHelper::setAnswerProvider({});
+        LmDialogHelper::setProvider(nullptr);
+        LmDocFixture::tearDown();
+    }
+
+    void cleanup()
+    {
+        LmDialogHelper::setAnswerProvider({});
+        LmDialogHelper::setProvider(nullptr);
+    }
+
+    void pdfOfTwoPages()
+    {
+        twoPageBoard();
+        const QString pdf = outDir() + QStringLiteral("/board.pdf");
+        // A longer old file is replaced as a whole.
+        {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(4 << 20, 'x'));
+        }
+        QSignalSpy progress(m_export, &LmExportImpl::progress);
+        QVERIFY2(m_export->exportFile(pdf, QStringLiteral(".pdf")), qPrintable(m_export->errorString()));
+        QVERIFY(QFileInfo(pdf).size() < (4 << 20));
+        QCOMPARE(progress.size(), 3);
+        QCOMPARE(progress.last().at(0).toInt(), 2);
+
+        int code = 0;
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf}, &code);
+        QCOMPARE(code, 0);
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Vantrel PDF export")), qPrintable(info));
+        // Page size: document size at the screen's physical resolution.
+        const QSize doc = m_view->getDocumentSize();
+        const QRegularExpression sizeRx(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+        const auto m = sizeRx.match(info);
+        QVERIFY(m.hasMatch());
+        const int dpi = (qApp->desktop()->physicalDpiX() + qApp->desktop()->physicalDpiY()) / 2;
+        QVERIFY(qAbs(m.captured(1).toDouble() - doc.width() * 72.0 / dpi) < 2.0);
+        QVERIFY(qAbs(m.captured(2).toDouble() - doc.height() * 72.0 / dpi) < 2.0);
+
+        // The first page renders red, as the board's first page is.
+        const QString prefix = outDir() + QStringLiteral("/board-page");
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("20"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), pdf, prefix}, &code);
+        QCOMPARE(code, 0);
+        QDir out(outDir());
+        const QStringList pngs = out.entryList({QStringLiteral("board-page*.png")});
+        QVERIFY(!pngs.isEmpty());
+        const QImage page(out.filePath(pngs.first()));
+        QVERIFY(!page.isNull());
+        const QColor centre = page.pixelColor(page.width() / 2, page.height() / 2);
+        QVERIFY2(centre.red() > 150 && centre.green() < 90, qPrintable(centre.name()));
+
+        // A page list: only the listed pages, in that order.
+        const QString two = outDir() + QStringLiteral("/second.pdf");
+        QVERIFY(m_export->exportFile(QList<int>{1}, two));
+        QVERIFY(run(QStringLiteral("pdfinfo"), {two}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+        QVERIFY(!m_export->exportFile(QList<int>{0, 7}, outDir() + QStringLiteral("/bad.pdf")));
+        QVERIFY(!QFileInfo::exists(outDir() + QStringLiteral("/bad.pdf")));
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("readAs");
+        QTest::newRow("png") << QStringLiteral("png") << QByteArray("png");
+        QTest::newRow("jpeg") << QStringLiteral("jpeg") << QByteArray("jpeg");
+        QTest::newRow("jpg") << QStringLiteral("jpg") << QByteArray("jpeg");
+        QTest::newRow("svg") << QStringLiteral("svg") << QByteArray("svg");
+    }
+
+    void pictures()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, readAs);
+        twoPageBoard();
+        const QString folder = outDir() + QStringLiteral("/pictures-") + format;
+        QDir(folder).removeRecursively();
+        QSignalSpy progress(m_export, &LmExportImpl::progress);
+        QVERIFY2(m_export->exportImages(folder, format), qPrintable(m_export->errorString()));
+        QCOMPARE(progress.size(), 3);
+        const QSize doc = m_view->getDocumentSize();
+        for (int i = 1; i <= 2; ++i) {
+            const QString file = folder + QLatin1Char('/') + QString::number(i) + QLatin1Char('.') + format;
+            QImageReader reader(file);
+            QCOMPARE(reader.format(), readAs);
+            if (format == QLatin1String("svg")) {
+                QFile svg(file);
+                QVERIFY(svg.open(QIODevice::ReadOnly));
+                const QByteArray text = svg.readAll();
+                QVERIFY(text.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(doc.width()).arg(doc.height()).toUtf8()));
+            } else {
+                QCOMPARE(reader.size(), doc);
+            }
+        }
+        if (format != QLatin1String("svg")) {
+            const QImage first(folder + QStringLiteral("/1.") + format);
+            const QColor c = first.pixelColor(doc.width() / 2, doc.height() / 2);
+            QVERIFY2(c.red() > 150 && c.green() < 90, qPrintable(c.name()));
+        }
+
+        // Listed pages are numbered by their place in the list.
+        const QString listed = folder + QStringLiteral("-listed");
+        QDir(listed).removeRecursively();
+        QVERIFY(m_export->exportImages(QList<int>{1, 0}, listed, format));
+        QVERIFY(QFileInfo(listed + QStringLiteral("/2.") + format).isFile());
+        // One page into a new file.
+        const QString single = folder + QStringLiteral("/single.") + format;
+        QVERIFY(m_export->exportImage(1, single));
+        QCOMPARE(QImageReader(single).format(), readAs);
+    }
+
+    void failuresSayWhich_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("expect");
+        // kind 0: exportFile(file, ".pdf"); 1: exportImages(folder, "png");
+        // 2: exportImage(0, file); 3: exportImages(folder, format) with a bad format
+        QTest::newRow("pdf in a missing folder") << 0 << QStringLiteral("missing/dir/out.pdf") << QStringLiteral("out.pdf");
+        QTest::newRow("pdf below a file") << 0 << QStringLiteral("plain.txt/out.pdf") << QStringLiteral("out.pdf");
+        QTest::newRow("picture blocked by a folder") << 1 << QStringLiteral("blocked") << QStringLiteral("1.png");
+        QTest::newRow("picture folder is a file") << 1 << QStringLiteral("plain.txt") << QStringLiteral("plain.txt");
+        QTest::newRow("single picture in a missing folder") << 2 << QStringLiteral("nowhere/x.png") << QStringLiteral("x.png");
+        QTest::newRow("upper-case PDF") << 0 << QStringLiteral("OUT.PDF") << QString();
+        QTest::newRow("format PNG") << 3 << QStringLiteral("PNG") << QStringLiteral("PNG");
+        QTest::newRow("format bmp") << 3 << QStringLiteral("bmp") << QStringLiteral("bmp");
+    }
+
+    void failuresSayWhich()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, target);
+        QFETCH(QString, expect);
+        twoPageBoard();
+        QTemporaryDir dir;
+        {
+            QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.write("keep");
+        }
+        // A folder where the first picture should go: the picture cannot be written.
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("blocked/1.png"))));
+        const QString path = dir.filePath(target);
+        bool ok = true;
+        switch (kind) {
+        case 0: ok = m_export->exportFile(path, QStringLiteral(".pdf")); break;
+        case 1: ok = m_export->exportImages(path, QStringLiteral("png")); break;
+        case 2: ok = m_export->exportImage(0, path); break;
+        case 3: ok = m_export->exportImages(dir.filePath(QStringLiteral("pics")), target); break;
+        }
+        QVERIFY(!ok);
+        const QString error = m_export->errorString();
+        QVERIFY(!error.isEmpty());
+        if (!expect.isEmpty())
+            QVERIFY2(error.contains(expect), qPrintable(error));
+        else
+            QCOMPARE(error, QStringLiteral("not surport file format"));
+        QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(plain.open(QIODevice::ReadOnly));
+        QCOMPARE(plain.readAll(), QByteArray("keep"));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("pics"))));
+    }
+
+    void serviceFacts()
+    {
+        QCOMPARE(m_export->exportSuffixes(), QStringList({QStringLiteral("lmba"), QStringLiteral("pdf")}));
+        QCOMPARE(m_export->saveFileFilter(), QStringLiteral("Vantrel Board File Format (*.lmba)"));
+        QTemporaryDir dir;
+        QVERIFY(!m_export->exportFile(dir.path(), QStringLiteral(".lmba")));
+        QVERIFY(!m_export->exportFolder(dir.filePath(QStringLiteral("x.zip")), dir.path(), QStringLiteral(".lmba")));
+        QVERIFY(qobject_cast<LmExportService*>(m_export));
+        QVERIFY(m_export->qt_metacast("org.lm.service.board.LmExportService"));
+        QVERIFY(m_export->qt_metacast("LmProcessingProgressListener"));
+    }
+
+    void gzip_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("level");
+        QByteArray big;
+        for (int i = 0; i < 200000; ++i)
+            big += char('a' + (i * 7919) % 26);
+        QByteArray random(100000, 0);
+        QRandomGenerator rng(5);
+        for (char& c : random)
+            c = char(rng.bounded(256));
+        QTest::newRow("text") << QByteArray("hello board") << 6;
+        QTest::newRow("several chunks, level 12") << big << 12;
+        QTest::newRow("random, level -5") << random << -5;
+        QTest::newRow("stored, level 0") << big << 0;
+    }
+
+    void gzip()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, level);
+        QByteArray packed;
+        QVERIFY(m_export->gzipCompress(input, packed, level));
+        QVERIFY(packed.startsWith("\x1f\x8b"));
+        QByteArray back;
+        QVERIFY(m_export->gzipUncompress(packed, back));
+        QCOMPARE(back, input);
+        // The gzip tool reads it too.
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("data.gz")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(packed);
+        f.close();
+        QProcess gz;
+        gz.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), f.fileName()});
+        QVERIFY(gz.waitForFinished(30000));
+        QCOMPARE(gz.exitCode(), 0);
+        QCOMPARE(gz.readAllStandardOutput(), input);
+    }
+
+    void gzipEdges()
+    {
+        QByteArray out("stale");
+        QVERIFY(m_export->gzipCompress(QByteArray(), out, 6));
+        QVERIFY(out.isEmpty());
+        QVERIFY(!m_export->gzipUncompress(QByteArray("certainly not gzip data"), out));
+        // Cut short: no stream end.
+        QByteArray packed;
+        QVERIFY(m_export->gzipCompress(QByteArray(5000, 'q'), packed, 9));
+        QVERIFY(!m_export->gzipUncompress(packed.left(packed.size() / 2), out));
+        // Level 12 is level 9, -5 the default level.
+        QByteArray text;
+        for (int i = 0; i < 50000; ++i)
+            text += QByteArray::number(i % 977);
+        QByteArray l9, l12, ld, l6;
+        QVERIFY(m_export->gzipCompress(text, l9, 9));
+        QVERIFY(m_export->gzipCompress(text, l12, 12));
+        QVERIFY(m_export->gzipCompress(text, ld, -5));
+        QVERIFY(m_export->gzipCompress(text, l6, 6));
+        QCOMPARE(l12, l9);
+        QCOMPARE(ld, l6);
+    }
+
+    void quitDialogChoices()
+    {
+        LmExportQuitDialog dialog;
+        auto* local = dialog.findChild<QCheckBox*>(QStringLiteral("localeBox"));
+        auto* cloud = dialog.findChild<QCheckBox*>(QStringLiteral("cloudBox"));
+        auto* save = dialog.findChild<QPushButton*>(QStringLiteral("saveButton"));
+        QVERIFY(local && cloud && save);
+        QVERIFY(dialog.isLocal());
+        QVERIFY(!dialog.isCloud());
+        local->setChecked(false);
+        QVERIFY(!save->isEnabled());
+        cloud->setChecked(true);
+        QVERIFY(save->isEnabled());
+        dialog.setCloudEnabled(false);
+        QVERIFY(!dialog.isCloud());
+        QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+
+        LmDialogHelper::setAnswerProvider([](QDialog* d) {
+            clickButton(d, "closeButton_2");
+            return d->result();
+        });
+        QCOMPARE(dialog.exec(), 1);
+        QVERIFY(dialog.isCloseDirectly());
+        LmDialogHelper::setAnswerProvider([](QDialog* d) {
+            clickButton(d, "closeButton");
+            return d->result();
+        });
+        QCOMPARE(dialog.exec(), 0);
+
+        dialog.resize(dialog.size());
+        dialog.grab().save(outDir() + QStringLiteral("/quit-dialog.png"));
+    }
+
+    void resultDialogPages()
+    {
+        LmExportResultDialog dialog;
+        auto* stack = dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        QVERIFY(stack);
+        dialog.setExportResult(false, QStringLiteral("x"));
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("failedPage"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("resultLabel"))->text(), QStringLiteral("Export failed"));
+        dialog.setSaveResult(true, false, true);
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("quitPage"));
+        QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("cloudWidget"))->isHidden());
+        QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("localSaveWidget"))->isHidden());
+        QSignalSpy retry(&dialog, &LmExportResultDialog::retry);
+        dialog.findChild<QPushButton*>(QStringLiteral("retryButton"))->click();
+        QCOMPARE(retry.size(), 1);
+        dialog.grab().save(outDir() + QStringLiteral("/result-dialog.png"));
+    }
+
+    void processDialogRuns()
+    {
+        twoPageBoard();
+        QTemporaryDir dir;
+        // Answered headless: the export still runs and decides the result.
+        LmDialogHelper::setAnswerProvider([](QDialog* d) { return d->result(); });
+        LmExportProcessDialog good;
+        good.setExport(m_export, dir.filePath(QStringLiteral("pics")));
+        QCOMPARE(good.run(true, false), 1);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("pics/2.png"))).isFile());
+
+        LmExportProcessDialog bad;
+        bad.setExport(m_export, dir.filePath(QStringLiteral("nowhere/deeper/x.lmba")));
+        QFile blocker(dir.filePath(QStringLiteral("nowhere")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        // A failed save is not uploaded, and there is no upload service anyway.
+        QCOMPARE(bad.run(false, true), 0);
+        QVERIFY(!bad.exportSucceeded());
+        QVERIFY(!bad.uploadSucceeded());
+
+        // A cancel from inside the modal run.
+        LmDialogHelper::setAnswerProvider({});
+        LmExportProcessDialog cancelled;
+        cancelled.setExport(m_export, dir.filePath(QStringLiteral("pics2")));
+        QSignalSpy cancelSpy(&cancelled, &LmExportProcessDialog::cancelExport);
+        QTimer::singleShot(10, &cancelled, [&cancelled]() { clickButton(&cancelled, "cancelButton"); });
+        QCOMPARE(cancelled.run(true, false), 2);
+        QCOMPARE(cancelSpy.size(), 1);
+    }
+
+    void saveBeforeQuit()
+    {
+        twoPageBoard();
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("quit.lmba"));
+        SaveAnswer files;
+        files.answer = target;
+        LmDialogHelper::setProvider(&files);
+        LmMainController::getInstance()->setModified(true);
+
+        // Close without saving: true, nothing written.
+        LmDialogHelper::setAnswerProvider([](QDialog* d) {
+            if (qobject_cast<LmExportQuitDialog*>(d))
+                clickButton(d, "closeButton_2");
+            return d->result();
+        });
+        QVERIFY(m_export->exportBeforeQuit());
+        QVERIFY(!QFileInfo::exists(target));
+        // Dismissed: the board stays open.
+        LmDialogHelper::setAnswerProvider([](QDialog* d) { return qobject_cast<LmExportQuitDialog*>(d) ? 0 : d->result(); });
+        QVERIFY(!m_export->exportBeforeQuit());
+
+        // Save locally, then close.
+        QStringList shown;
+        LmDialogHelper::setAnswerProvider([&shown](QDialog* d) {
+            shown << QString::fromLatin1(d->metaObject()->className());
+            if (qobject_cast<LmExportQuitDialog*>(d))
+                clickButton(d, "saveButton");
+            return d->result();
+        });
+        QVERIFY(m_export->exportBeforeQuit());
+        QVERIFY(QFileInfo(target).size() > 0);
+        QVERIFY(!LmMainController::getInstance()->isModified());
+        QCOMPARE(shown, QStringList({QStringLiteral("LmExportQuitDialog"), QStringLiteral("LmExportProcessDialog")}));
+
+        // A save that fails shows the failure and keeps the board open.
+        LmMainController::getInstance()->setModified(true);
+        files.answer = target + QStringLiteral("/inside.lmba");
+        shown.clear();
+        QVERIFY(!m_export->exportBeforeQuit());
+        QVERIFY(shown.contains(QStringLiteral("LmExportResultDialog")));
+        QVERIFY(LmMainController::getInstance()->isModified());
+    }
+
+    void saveCommandOnControllerEvent()
+    {
+        twoPageBoard();
+        LmMainController* controller = LmMainController::getInstance();
+        controller->setDocumentName(QStringLiteral("lesson"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lesson.lmba"));
+        controller->setLocalFilePath(path);
+        controller->setIsCloudDocument(false);
+        controller->setModified(true);
+        SaveAnswer files;
+        files.answer = path;
+        LmDialogHelper::setProvider(&files);
+        LmDialogHelper::setAnswerProvider([](QDialog* d) { return qobject_cast<AskDlg*>(d) ? 1 : d->result(); });
+
+        LmSourceAdaptorImpl impl(nullptr);
+        impl.setExportService(m_export);
+        ctkDictionary props;
+        props.insert(QStringLiteral("title"), QStringLiteral("documentSave"));
+        impl.handleEvent(ctkEvent(QStringLiteral("org/vantrel/lmmaincontroller"), props));
+        // Scheduled, never run inside the delivery.
+        QVERIFY(!QFileInfo::exists(path));
+        QTRY_VERIFY(QFileInfo(path).size() > 0);
+        QTRY_VERIFY(!controller->isModified());
+        QCOMPARE(files.asked, QStringList(path));
+        QCOMPARE(controller->lastToastText(), QStringLiteral("lmba save success"));
+        QVERIFY(LmDocFixture::entryNames(path).contains(QStringLiteral("main.xml")));
+
+        // Another title on the topic does nothing.
+        props.insert(QStringLiteral("title"), QStringLiteral("pasteText"));
+        controller->setModified(true);
+        impl.handleEvent(ctkEvent(QStringLiteral("org/vantrel/lmmaincontroller"), props));
+        QTest::qWait(50);
+        QVERIFY(controller->isModified());
+
+        // A save that fails keeps the mark and says so.
+        files.answer = dir.filePath(QStringLiteral("lesson.lmba/x.lmba"));
+        const QByteArray before = [&]() { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        props.insert(QStringLiteral("title"), QStringLiteral("localDocumentSave"));
+        impl.handleEvent(ctkEvent(QStringLiteral("org/vantrel/lmmaincontroller"), props));
+        QTRY_COMPARE(controller->lastToastText(), QStringLiteral("lmba save failed"));
+        QVERIFY(controller->isModified());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+
+        // Cancelled file dialog: nothing at all.
+        files.answer.clear();
+        props.insert(QStringLiteral("title"), QStringLiteral("documentSaveAs"));
+        impl.handleEvent(ctkEvent(QStringLiteral("org/vantrel/lmmaincontroller"), props));
+        QTest::qWait(50);
+        QVERIFY(controller->isModified());
+        QCOMPARE(files.asked.size(), 3);
+    }
+
+    void resourceCopies()
+    {
+        LmDocFixture::newDocument(1);
+        QTemporaryDir dir;
+        auto write = [&dir](const QString& name, const QByteArray& bytes) {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::WriteOnly);
+            f.write(bytes);
+            return f.fileName();
+        };
+        QByteArray big(8 << 20, 0);
+        for (int i = 0; i < big.size(); ++i)
+            big[i] = char(i * 31);
+        const QString a = write(QStringLiteral("a.png"), big);
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("other"))));
+        const QString b = write(QStringLiteral("other/b.png"), big);
+        const QString c = write(QStringLiteral("c.jpg"), big);
+        const QString noSuffix = write(QStringLiteral("plain"), QByteArray("x"));
+        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(big, QCryptographicHash::Md5).toHex());
+
+        LmResourcesManager manager;
+        struct Answer { QString file, name; bool gui; };
+        QList<Answer> answers;
+        auto done = [&answers](const QString& file, const QString& name) {
+            answers << Answer{file, name, QThread::currentThread() == qApp->thread()};
+        };
+        // The pool is held until both requests are in: one copy serves both.
+        rtc::LmThreadPool& pool = rtc::LmThreadPool::getInstance();
+        const int threads = pool.maxThreadCount();
+        pool.setMaxThreadCount(1);
+        QSemaphore hold;
+        pool.start([&hold]() { hold.acquire(); });
+        manager.insertResource(a, done);
+        manager.insertResource(b, done);
+        QCOMPARE(manager.pendingCount(md5 + QStringLiteral(".png")), 2);
+        QVERIFY(answers.isEmpty());
+        hold.release();
+        QTRY_COMPARE(answers.size(), 2);
+        pool.waitForDone();
+        pool.setMaxThreadCount(threads);
+        // The later request first; both on the GUI thread, one copy.
+        QCOMPARE(answers.at(0).file, b);
+        QCOMPARE(answers.at(1).file, a);
+        for (const Answer& x : answers) {
+            QCOMPARE(x.name, md5 + QStringLiteral(".png"));
+            QVERIFY(x.gui);
+        }
+        const QString res = controller()->getResourceDirPath();
+        QFile copied(res + QStringLiteral("/") + md5 + QStringLiteral(".png"));
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), big);
+        QCOMPARE(QDir(res).entryList(QDir::Files).filter(QStringLiteral(".part-")).size(), 0);
+
+        // Already there: answered at once.
+        answers.clear();
+        manager.insertResource(a, done);
+        QCOMPARE(answers.size(), 1);
+        // Other suffix: another name; no suffix: a name ending in ".".
+        answers.clear();
+        manager.insertResource(c, done);
+        QTRY_COMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0).name, md5 + QStringLiteral(".jpg"));
+        answers.clear();
+        manager.insertResource(noSuffix, done);
+        QTRY_COMPARE(answers.size(), 1);
+        QVERIFY(answers.at(0).name.endsWith(QLatin1Char('.')));
+        // Missing file: its own path twice.
+        answers.clear();
+        manager.insertResource(dir.filePath(QStringLiteral("gone.png")), done);
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0).name, dir.filePath(QStringLiteral("gone.png")));
+        // A callback may insert the next resource.
+        answers.clear();
+        const QString d = write(QStringLiteral("d.png"), QByteArray("dddd"));
+        manager.insertResource(d, [&](const QString&, const QString&) { manager.insertResource(c, done); });
+        QTRY_COMPARE(answers.size(), 1);
+    }
+
+    void failedCopyIsNotLeftPending()
+    {
+        LmDocFixture::newDocument(1);
+        QTemporaryDir dir;
+        QFile src(dir.filePath(QStringLiteral("e.png")));
+        QVERIFY(src.open(QIODevice::WriteOnly));
+        src.write(QByteArray(1000, 'e'));
+        src.close();
+        const QString res = controller()->getResourceDirPath();
+        LmResourcesManager manager;
+        int answers = 0;
+        auto done = [&answers](const QString&, const QString&) { ++answers; };
+
+        // Hold the pool so the copy runs only after its folder was taken away.
+        rtc::LmThreadPool& pool = rtc::LmThreadPool::getInstance();
+        const int threads = pool.maxThreadCount();
+        pool.setMaxThreadCount(1);
+        QSemaphore hold;
+        pool.start([&hold]() { hold.acquire(); });
+        manager.insertResource(src.fileName(), done);
+        const QString name = LmResourcesManager::contentName(src.fileName());
+        QCOMPARE(manager.pendingCount(name), 1);
+        QVERIFY(QDir(res).removeRecursively());
+        {
+            QFile blocker(res);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        hold.release();
+        QTRY_COMPARE(manager.pendingCount(name), 0);
+        QCOMPARE(answers, 0);
+        pool.waitForDone();
+        pool.setMaxThreadCount(threads);
+
+        // With the folder back, the next request copies again and is answered.
+        QVERIFY(QFile::remove(res));
+        manager.insertResource(src.fileName(), done);
+        QTRY_COMPARE(answers, 1);
+        QVERIFY(QFileInfo(res + QLatin1Char('/') + name).isFile());
+    }
+
+private:
+    static LmMainController* controller() { return LmMainController::getInstance(); }
+};
+
+QTEST_MAIN(tst_LmExport)
+#include "tst_lmexport.moc"

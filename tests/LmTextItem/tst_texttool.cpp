@@ -1,0 +1,474 @@
+// The text tool on a preparation board: creating a text box with the tool and
+// typing into it, formatting from the property panel with undo, the slider's
+// per-item undo, pasting through the controller's event, the page XML, and
+// review pictures of the panel and a page with text.
+
+#include "LmTestEventBus.h"
+
+#include "LmElementComboBox.h"
+#include "LmFontFamilyComboBox.h"
+#include "LmFontPropertyUndoCommand.h"
+#include "LmFontSymbolComboBox.h"
+#include "LmTextItem.h"
+#include "LmTextItemCore.h"
+#include "LmTextItemFontSetWgt.h"
+#include "LmTextItemImpl.h"
+
+#include "LmCommonGlobal.h"
+#include "LmCommonGraphicsTextItem.h"
+#include "LmGraphicsScene.h"
+#include "LmElementSlider.h"
+#include "LmGraphicsView.h"
+#include "LmMainController.h"
+#include "LmPrepareMainUI.h"
+
+#include "ctkEventAdmin.h"
+
+#include <QDomDocument>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QValidator>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+QStringList g_messages;
+QtMessageHandler g_previous = nullptr;
+void recordMessage(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+{
+    g_messages << msg;
+    if (g_previous)
+        g_previous(type, ctx, msg);
+}
+} // namespace
+
+class tst_TextTool : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_storage;
+    ctkPluginContext* m_context = nullptr;
+    LmMainController* c = nullptr;
+    LmTextItemImpl* m_impl = nullptr;
+
+    LmGraphicsView* view() const { return c->mainView(); }
+    LmGraphicsScene* page() const { return view()->lmScene(); }
+    QUndoStack* stack() const { return view()->undoStack(); }
+    LmTextItemFontSetWgt* panel() const { return qobject_cast<LmTextItemFontSetWgt*>(view()->propertyWidget(4)); }
+    QList<LmTextItem*> textItems(QGraphicsScene* s) const
+    {
+        QList<LmTextItem*> r;
+        for (QGraphicsItem* g : s->items())
+            if (g->type() == LmTextItem::Type)
+                r << static_cast<LmTextItem*>(g);
+        return r;
+    }
+    LmTextItem* addText(const QString& text, const QPointF& at)
+    {
+        auto* item = new LmTextItem;
+        item->setTextPlainText(text);
+        item->setPos(at);
+        page()->addItem(item);
+        return item;
+    }
+    // The item's property as read at the end of its text (where the caret
+    // stands after a restore).
+    static QVariant prop(LmTextItem* item, int id)
+    {
+        QTextCursor cur = item->textItem()->textCursor();
+        cur.movePosition(QTextCursor::End);
+        item->textItem()->setTextCursor(cur);
+        return item->getLmProperty(id);
+    }
+    ctkEventAdmin* admin() const
+    {
+        return m_context->getService<ctkEventAdmin>(m_context->getServiceReference(QStringLiteral(ctkEventAdmin_iid)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_context = lmStartEventBus(m_storage.path());
+        QVERIFY(m_context);
+        c = LmMainController::getInstance();
+        c->setScenarioType(LmScenarioPrepare);
+        c->setContext(m_context);
+        c->initUI();
+        m_impl = new LmTextItemImpl(m_context);
+        m_impl->installTranslator(QStringLiteral("CN"));
+        QVERIFY(m_impl->initInterface());
+        c->addCoreInterface(m_impl);
+        QVERIFY(m_impl->currentCore());
+        QVERIFY(panel());
+        c->prepareMainWidget()->resize(1280, 800);
+        c->prepareMainWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c->prepareMainWidget()));
+        QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png"));
+    }
+
+    void cleanupTestCase()
+    {
+        delete LmMainController::getInstance();
+        delete m_impl;
+        ctkPluginFrameworkLauncher::stop();
+    }
+
+    void init()
+    {
+        page()->clearItems(false);
+        stack()->clear();
+        panel()->setPropertyItems({});
+    }
+
+    void toolPressCreatesBoxTypingAndItemUndoSeparately()
+    {
+        // The toolbar button arms the tool and sets the text stylus.
+        QList<QWidget*> buttons = c->prepareMainWidget()->toolbarButtons(false);
+        QPushButton* tool = nullptr;
+        for (QWidget* w : buttons)
+            if (w->objectName() == QLatin1String("textToolButton"))
+                tool = qobject_cast<QPushButton*>(w);
+        QVERIFY(tool);
+        tool->click();
+        QCOMPARE(view()->getStylus(), 16);
+        QVERIFY(m_impl->currentCore()->isArmed());
+
+        const QPoint at = view()->viewport()->rect().center();
+        const QPointF scenePoint = view()->mapToScene(at);
+        QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(textItems(page()).size(), 1);
+        LmTextItem* item = textItems(page()).first();
+        // The new empty box is centred on the press.
+        QVERIFY(qAbs(item->sceneBoundingRect().center().x() - scenePoint.x()) < 1.0);
+        QVERIFY(qAbs(item->sceneBoundingRect().center().y() - scenePoint.y()) < 1.0);
+        QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(!m_impl->currentCore()->isArmed());
+        QCOMPARE(stack()->count(), 1);
+        QVERIFY(item->isSelected());
+        QCOMPARE(view()->viewport()->cursor().shape(), Qt::ArrowCursor);
+        QTRY_VERIFY(item->isEditing());
+
+
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        page()->sendEvent(item->textItem(), &press);
+        page()->sendEvent(item->textItem(), &release);
+        QCOMPARE(item->textItem()->toPlainText(), QStringLiteral("a"));
+        QCOMPARE(stack()->count(), 2);
+
+        view()->undo();
+        QCOMPARE(item->textItem()->toPlainText(), QString());
+        QCOMPARE(textItems(page()).size(), 1);
+        view()->undo();
+        QCOMPARE(textItems(page()).size(), 0);
+        view()->redo();
+        QCOMPARE(textItems(page()).size(), 1);
+
+        // A second press without arming again makes no second box.
+        QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, at + QPoint(100, 100));
+        QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, at + QPoint(100, 100));
+        QCOMPARE(textItems(page()).size(), 1);
+    }
+
+    void delayedEditStartSurvivesUndo()
+    {
+        // The box is undone (and so deleted with the cleared stack) before its
+        // delayed edit start fires.
+        m_impl->activateTool();
+        const QPoint at = view()->viewport()->rect().center();
+        QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(textItems(page()).size(), 1);
+        view()->undo();
+        stack()->clear();
+        QTest::qWait(120);
+        QVERIFY(!m_impl->currentCore()->newItem());
+        QCOMPARE(textItems(page()).size(), 0);
+    }
+
+    void panelChangesReachItemAndUndoAsOneStep_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("family") << int(LmPropertyTypeFont) << QVariant(QStringLiteral("DejaVu Serif"));
+        QTest::newRow("size") << int(LmPropertyTypeFontPixelSize) << QVariant(48);
+        QTest::newRow("bold") << int(LmPropertyTypeFontBold) << QVariant(true);
+        QTest::newRow("colour") << int(LmPropertyTypeColor) << QVariant(QStringLiteral("#ff0000"));
+        QTest::newRow("list") << int(LmPropertyTypeFontListStyle) << QVariant(QStringLiteral("ListDecimal"));
+    }
+
+    void panelChangesReachItemAndUndoAsOneStep()
+    {
+        QFETCH(int, id);
+        QFETCH(QVariant, expected);
+        LmTextItem* a = addText(QStringLiteral("first line\nsecond"), QPointF(-200, -100));
+        LmTextItem* b = addText(QStringLiteral("other box"), QPointF(100, 100));
+        const QString htmlA = a->textItem()->toHtml();
+        const QString htmlB = b->textItem()->toHtml();
+        LmTextItemFontSetWgt* p = panel();
+        p->setPropertyItems({a, b});
+        const QVariant before = prop(a, id);
+
+        switch (id) {
+        case LmPropertyTypeFont: {
+            // Pick in the family box as the user does.
+            p->familyBox()->slotMenuItemClicked(expected.toString());
+            break;
+        }
+        case LmPropertyTypeFontPixelSize:
+            p->sizeBox()->slotMenuItemClicked(QStringLiteral("48"));
+            break;
+        case LmPropertyTypeFontBold:
+            p->button(QStringLiteral("ID_Font_Blod"))->click();
+            break;
+        case LmPropertyTypeColor:
+            p->onColourChosen(expected.toString());
+            break;
+        case LmPropertyTypeFontListStyle:
+            p->symbolBox()->slotMenuItemClicked(expected.toString());
+            break;
+        }
+        for (LmTextItem* item : {a, b}) {
+            if (id == LmPropertyTypeColor)
+                QCOMPARE(QColor(prop(item, id).toString()).name(), expected.toString());
+            else
+                QCOMPARE(prop(item, id), expected);
+        }
+        QCOMPARE(stack()->count(), 1);
+        QVERIFY(a->textItem()->toHtml() != htmlA);
+
+        view()->undo();
+        QCOMPARE(a->textItem()->toPlainText(), QStringLiteral("first line\nsecond"));
+        QCOMPARE(prop(a, id), before);
+        QCOMPARE(prop(b, id), before);
+        view()->redo();
+        if (id != LmPropertyTypeColor)
+            QCOMPARE(prop(b, id), expected);
+        QVERIFY(a->textItem()->toHtml() != htmlA);
+    }
+
+    void brushPushesNoUndoAndEmptyListAppliesNothing()
+    {
+        LmTextItemFontSetWgt* p = panel();
+        p->applyProperty(LmPropertyTypeFontBold, true, QStringLiteral("LmPropertyTypeFontBold"));
+        QCOMPARE(stack()->count(), 0);
+        LmTextItem* a = addText(QStringLiteral("brush"), QPointF(0, 0));
+        p->setPropertyItems({a});
+        p->button(QStringLiteral("ID_Font_Brush"))->click();
+        QCOMPARE(stack()->count(), 1); // the macro alone, no command inside
+        QCOMPARE(stack()->command(0)->childCount(), 0);
+    }
+
+    void sliderUndoRestoresEachItemsOwnState()
+    {
+        LmTextItem* a = addText(QStringLiteral("alpha one"), QPointF(-200, 0));
+        LmTextItem* b = addText(QStringLiteral("alpha two"), QPointF(200, 0));
+        a->setLmProperty(LmPropertyTypeFontAlpha, 0.2);
+        b->setLmProperty(LmPropertyTypeFontAlpha, 0.6);
+        const QString htmlA = a->textItem()->toHtml();
+        const QString htmlB = b->textItem()->toHtml();
+        LmTextItemFontSetWgt* p = panel();
+        p->setPropertyItems({a, b});
+
+        p->beginTransparencyDrag();
+        p->applyTransparency(50, true);
+        QCOMPARE(stack()->count(), 0);
+        p->applyTransparency(70, false);
+        QCOMPARE(stack()->count(), 2);
+        QCOMPARE(p->sliderLabel()->text(), QStringLiteral("70%"));
+        QCOMPARE(a->textItem()->toHtml() == htmlA, false);
+
+        QCOMPARE(prop(a, LmPropertyTypeFontAlpha).toDouble(), 0.7);
+        view()->undo();
+        view()->undo();
+        // Each item gets back its own transparency, not the other's.
+        QCOMPARE(prop(a, LmPropertyTypeFontAlpha).toDouble(), 0.2);
+        QCOMPARE(prop(b, LmPropertyTypeFontAlpha).toDouble(), 0.6);
+        Q_UNUSED(htmlA) Q_UNUSED(htmlB)
+
+        // Press and release at the item's own value pushes nothing.
+        p->setPropertyItems({b});
+        stack()->clear();
+        p->beginTransparencyDrag();
+        p->applyTransparency(int(b->getLmProperty(LmPropertyTypeFontAlpha).toDouble() * 100), false);
+        QCOMPARE(stack()->count(), 0);
+    }
+
+    void pasteEventsCreateBoxesWithoutLoggingTheText()
+    {
+        const QString secret = QStringLiteral("pupil marks: 17 of 20");
+        g_messages.clear();
+        g_previous = qInstallMessageHandler(recordMessage);
+        QVERIFY(c->postControllerEvent(QStringLiteral("pasteText"), secret));
+        QTRY_COMPARE(textItems(page()).size(), 1);
+        qInstallMessageHandler(g_previous);
+        QCOMPARE(m_impl->lastPastePoint(), QCursor::pos());
+        LmTextItem* first = textItems(page()).first();
+        QCOMPARE(first->textItem()->toPlainText(), secret);
+        QVERIFY(stack()->count() >= 1);
+        for (const QString& m : qAsConst(g_messages))
+            QVERIFY2(!m.contains(secret), qPrintable(m));
+        QFile log(LmMainController::usageLogPath());
+        if (log.open(QIODevice::ReadOnly))
+            QVERIFY(!log.readAll().contains(secret.toUtf8()));
+
+        // The next paste with the cursor in the same place cascades by 30 px.
+        ctkDictionary props;
+        props.insert(QStringLiteral("title"), QStringLiteral("pasteHtml"));
+        props.insert(QStringLiteral("html"), QStringLiteral("<b>bold</b> words"));
+        props.insert(QStringLiteral("text"), QStringLiteral("not this"));
+        admin()->postEvent(ctkEvent(QStringLiteral("org/vantrel/lmmaincontroller"), props));
+        QTRY_COMPARE(textItems(page()).size(), 2);
+        LmTextItem* second = nullptr;
+        for (LmTextItem* t : textItems(page()))
+            if (t != first)
+                second = t;
+        QCOMPARE(second->textItem()->toPlainText(), QStringLiteral("bold words"));
+        QCOMPARE(m_impl->lastPastePoint(), QCursor::pos() + QPoint(30, 30));
+        QVERIFY(c->postControllerEvent(QStringLiteral("pasteText"), QStringLiteral("third")));
+        QTRY_COMPARE(textItems(page()).size(), 3);
+        QCOMPARE(m_impl->lastPastePoint(), QCursor::pos() + QPoint(60, 60));
+
+        // Other titles of the topic are ignored.
+        admin()->postEvent(ctkEvent(QStringLiteral("org/vantrel/lmmaincontroller"),
+                                    ctkDictionary{{QStringLiteral("title"), QStringLiteral("documentSave")}}));
+        QTest::qWait(100);
+        QCOMPARE(textItems(page()).size(), 3);
+    }
+
+    void pageXmlRoundTrip()
+    {
+        LmTextItem* a = addText(QStringLiteral("saved text"), QPointF(-150, 40));
+        a->setLmProperty(LmPropertyTypeFontBold, true);
+        addText(QStringLiteral("second box"), QPointF(120, -60));
+        const QString htmlA = a->textItem()->toHtml();
+
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("page"));
+        doc.appendChild(root);
+        QVERIFY(page()->exportXmlScene(&doc, &root, m_storage.path()));
+        const QDomElement section = root.firstChildElement(QStringLiteral("LmTextItem"));
+        QVERIFY(!section.isNull());
+        QCOMPARE(section.elementsByTagName(QStringLiteral("LmGraphicsTextItem")).size(), 2);
+
+        LmGraphicsScene* other = view()->addImportScene();
+        QVERIFY(other->objectCore(QStringLiteral("LmTextItem")));
+        QDomDocument reread;
+        QVERIFY(reread.setContent(doc.toString()));
+        QDomElement rereadRoot = reread.documentElement();
+        QVERIFY(other->importXmlScene(&reread, &rereadRoot, m_storage.path()));
+        const QList<LmTextItem*> loaded = textItems(other);
+        QCOMPARE(loaded.size(), 2);
+        LmTextItem* back = nullptr;
+        for (LmTextItem* t : loaded)
+            if (t->uuid() == a->uuid())
+                back = t;
+        QVERIFY(back);
+        QCOMPARE(back->pos(), a->pos());
+        QCOMPARE(back->textItem()->toPlainText(), QStringLiteral("saved text"));
+        QCOMPARE(back->getLmProperty(LmPropertyTypeFontBold).toBool(), true);
+        QCOMPARE(back->data(LmDataUuid).toUuid(), a->uuid());
+        Q_UNUSED(htmlA)
+        QVERIFY(view()->removeScene(other));
+    }
+
+    void deepCopyKeepsTextAndGeometry()
+    {
+        LmTextItem* a = addText(QStringLiteral("copy me"), QPointF(10, 20));
+        a->setZValue(7);
+        QScopedPointer<LmItem> copy(a->deepCopy());
+        auto* t = dynamic_cast<LmTextItem*>(copy.data());
+        QVERIFY(t);
+        QVERIFY(t->uuid() != a->uuid());
+        QCOMPARE(t->data(LmDataUuid).toUuid(), t->uuid());
+        QCOMPARE(t->pos(), a->pos());
+        QCOMPARE(t->zValue(), 7.0);
+        QCOMPARE(t->textItem()->toPlainText(), QStringLiteral("copy me"));
+    }
+
+    void panelRefreshShowsValuesAndDisablesParagraphControls()
+    {
+        LmTextItemFontSetWgt* p = panel();
+        p->setLmProperty(LmPropertyTypeFontAlpha, 0.29);
+        QCOMPARE(p->slider()->value(), 28);
+        QCOMPARE(p->sliderLabel()->text(), QStringLiteral("29%"));
+        QMap<int, QVariant> map;
+        map.insert(LmPropertyTypeFontBold, true);
+        map.insert(LmPropertyTypeParagraphEnabled, QVariant());
+        p->setLmProperty(map);
+        QVERIFY(p->button(QStringLiteral("ID_Font_Blod"))->isChecked());
+        QVERIFY(p->button(QStringLiteral("ID_Font_Blod"))->isEnabled());
+        QVERIFY(!p->button(QStringLiteral("ID_H_Left"))->isEnabled());
+        QVERIFY(!p->slider()->isEnabled());
+        p->setLmProperty(LmPropertyTypeFontBold, false);
+        QVERIFY(p->button(QStringLiteral("ID_H_Left"))->isEnabled());
+
+        // Superscript switches subscript off in the panel.
+        p->button(QStringLiteral("ID_Font_Down"))->setChecked(true);
+        p->button(QStringLiteral("ID_Font_Up"))->click();
+        QVERIFY(!p->button(QStringLiteral("ID_Font_Down"))->isChecked());
+    }
+
+    void familyBoxKeepsFiveRecentFamilies()
+    {
+        LmFontFamilyComboBox box;
+        const QStringList fonts = {"A", "B", "C", "D", "E", "F", "G"};
+        box.initData(fonts, 166, 27);
+        QSignalSpy picked(&box, &LmFontFamilyComboBox::sigMenuItemClicked);
+        box.slotMenuItemClicked(QStringLiteral("A"));
+        QCOMPARE(picked.count(), 0); // the current family
+        for (const char* f : {"B", "C", "D", "E", "F", "A"})
+            box.slotMenuItemClicked(QString::fromLatin1(f));
+        QCOMPARE(box.recentFonts(), QStringList({"A", "F", "E", "D", "C"}));
+        box.slotMenuItemClicked(QStringLiteral("D"));
+        QCOMPARE(box.recentFonts(), QStringList({"D", "A", "F", "E", "C"}));
+        QCOMPARE(box.currentFont(), QStringLiteral("D"));
+        box.setCurrentFont(QStringLiteral("unknown"));
+        QCOMPARE(box.currentFont(), QStringLiteral("D"));
+    }
+
+    void sizeBoxAcceptsOnlyOneTo500()
+    {
+        LmElementComboBox box;
+        box.initData(LmTextItemFontSetWgt::fontSizeList(), true, 58, 27);
+        int pos = 0;
+        for (const char* bad : {"501", "0", "07"}) {
+            QString t = QString::fromLatin1(bad);
+            QVERIFY(box.lineEdit()->validator()->validate(t, pos) != QValidator::Acceptable);
+        }
+        for (const char* good : {"500", "7"}) {
+            QString t = QString::fromLatin1(good);
+            QCOMPARE(box.lineEdit()->validator()->validate(t, pos), QValidator::Acceptable);
+        }
+        QSignalSpy picked(&box, &LmElementComboBox::sigMenuItemClicked);
+        box.slotMenuItemClicked(QStringLiteral("128"));
+        QCOMPARE(picked.count(), 0);
+        box.slotMenuItemClicked(QStringLiteral("48"));
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(box.currentText(), QStringLiteral("48"));
+    }
+
+    void renderPanelAndPage()
+    {
+        LmTextItem* a = addText(QStringLiteral("Text on the board"), QPointF(-300, -150));
+        a->setLmProperty(LmPropertyTypeFontBold, true);
+        LmTextItem* b = addText(QStringLiteral("Second box\nwith two lines"), QPointF(0, 50));
+        b->setLmProperty(LmPropertyTypeColor, QStringLiteral("#DE6F6F"));
+        panel()->setPropertyItems({a});
+        panel()->resize(panel()->sizeHint().expandedTo(QSize(300, 560)));
+        QVERIFY(panel()->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/png/text_panel.png")));
+        QImage img(1024, 640, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        page()->render(&painter, QRectF(), page()->normalizedSceneRect());
+        painter.end();
+        QVERIFY(img.save(QStringLiteral(LM_TEST_BUILD_DIR "/png/text_page.png")));
+    }
+};
+
+QTEST_MAIN(tst_TextTool)
+#include "tst_texttool.moc"
