@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
@@ -65,7 +64,6 @@ T* serviceOf(ctkPluginContext* context, const char* name)
 LmBoardShell::LmBoardShell(const QStringList& args, ctkPluginContext* context)
     : m_args(args), m_context(context)
 {
-    m_started.start();
 }
 
 QString LmBoardShell::programPath()
@@ -116,11 +114,6 @@ void LmBoardShell::setScenario(int scenario)
 {
     controller()->setScenarioType(scenario);
     setWhiteBoardAppId(controller()->getScenarioType());
-}
-
-void LmBoardShell::probeScenario(int scenario)
-{
-    setWhiteBoardAppId(scenario);
 }
 
 void LmBoardShell::newDocumentIdentity()
@@ -248,7 +241,7 @@ bool LmBoardShell::decideScenario()
             return true;
         }
         if (big) {
-            probeScenario(1);
+            setWhiteBoardAppId(1);
             if (isAnotherInstanceRunning()) {
                 stopWithMark(510);
                 return false;
@@ -256,7 +249,7 @@ bool LmBoardShell::decideScenario()
             c->setScenarioType(1);
             return true;
         }
-        probeScenario(2);
+        setWhiteBoardAppId(2);
         if (isAnotherInstanceRunning()) {
             stopWithMark(523);
             return false;
@@ -290,7 +283,7 @@ bool LmBoardShell::decideScenario()
         }
         qDebug() << "*******************"
                  << "release" << 578;
-        probeScenario(2);
+        setWhiteBoardAppId(2);
         if (isAnotherInstanceRunning()) {
             setScenario(0);
             c->switchAccount(arg(1), arg(2), false);

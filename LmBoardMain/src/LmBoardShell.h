@@ -1,7 +1,6 @@
 #ifndef LMBOARDSHELL_H
 #define LMBOARDSHELL_H
 
-#include <QElapsedTimer>
 #include <QStringList>
 
 class ctkPluginContext;
@@ -43,7 +42,6 @@ public:
 private:
     void stopWithMark(int mark);
     void setScenario(int scenario);
-    void probeScenario(int scenario);
     void newDocumentIdentity();
     void emptyDocumentIdentity();
     bool decideScenario();
@@ -56,7 +54,6 @@ private:
     QStringList m_args;
     ctkPluginContext* m_context = nullptr;
     int m_exitCode = ExitOk;
-    QElapsedTimer m_started;
 };
 
 #endif // LMBOARDSHELL_H
