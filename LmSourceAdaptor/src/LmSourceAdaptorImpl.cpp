@@ -1,16 +1,25 @@
 #include "LmSourceAdaptorImpl.h"
 
 #include "AskDlg.h"
+#include "LmBoardTool.h"
+#include "LmExportDialogs.h"
 #include "LmExportImpl.h"
 #include "LmFileDialogLookup.h"
 #include "LmFileSystemUtils.h"
 #include "LmMainController.h"
+#include "LmMainWidget.h"
+#include "LmPrepareMainUI.h"
+#include "LmShareDialog.h"
 #include "ctkDictionary.h"
 #include "ctkEvent.h"
 #include "ctkEventConstants.h"
 #include "ctkPluginContext.h"
 
+#include <QAction>
 #include <QDebug>
+#include <QJsonObject>
+#include <QMenu>
+#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -54,9 +63,79 @@ void LmSourceAdaptorImpl::setCurrentScene(LmCoreGraphicsScene* scene)
 
 bool LmSourceAdaptorImpl::initInterface()
 {
-    // The export menu and share entries of the prepare and classing windows
-    // are added here together with the export service.
+    LmMainController* controller = LmMainController::getInstance();
+    if (!controller)
+        return true;
+    const int scenario = controller->getScenarioType();
+    if (scenario == LmScenarioClassing) {
+        LmMainWidget* main = controller->mainWidget();
+        LmBoardTool* tool = main ? main->getBoardTool() : nullptr;
+        if (!tool)
+            return true;
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/LmSourceAdaptor/res/imgs/menu_export.svg"), QSize(21, 21), QIcon::Normal, QIcon::Off);
+        icon.addFile(QStringLiteral(":/LmSourceAdaptor/res/imgs/menu_export_pressed.svg"), QSize(21, 21), QIcon::Active,
+                     QIcon::Off);
+        QMenu* menu = tool->addMenu(2, icon, tr("Export"));
+        if (menu) {
+            const QString pad = QStringLiteral("  ");
+            menu->addAction(pad + tr("Course") + tr("(no blackboard writing)") + pad, this,
+                            &LmSourceAdaptorImpl::exportLmba, QKeySequence());
+            menu->addAction(pad + tr("Images") + pad, this, &LmSourceAdaptorImpl::exportImage, QKeySequence());
+            menu->addAction(pad + tr("Pdf File") + pad, this, &LmSourceAdaptorImpl::exportPdf, QKeySequence());
+        }
+        QIcon shareIcon;
+        shareIcon.addFile(QStringLiteral(":/LmSourceAdaptor/res/imgs/menu_share.svg"), QSize(20, 23), QIcon::Normal,
+                          QIcon::Off);
+        shareIcon.addFile(QStringLiteral(":/LmSourceAdaptor/res/imgs/menu_share_pressed.svg"), QSize(20, 23),
+                          QIcon::Active, QIcon::Off);
+        auto* shareAction = new QAction(shareIcon, tr("Share"), this);
+        shareAction->setObjectName(QStringLiteral("shareAction"));
+        tool->addMenuAction(3, shareAction);
+        QPointer<QWidget> window = main;
+        connect(shareAction, &QAction::triggered, this, [this, window] {
+            LmMainController::getInstance()->uploadNormalLog(101105001, QJsonObject());
+            if (window)
+                share(window, false);
+        });
+    } else if (scenario == LmScenarioPrepare) {
+        LmPrepareMainUI* prepare = controller->prepareMainWidget();
+        if (!prepare)
+            return true;
+        if (QMenu* menu = prepare->addMenu(3, tr("Export"))) {
+            menu->addAction(tr("Course"), this, &LmSourceAdaptorImpl::exportLmba, QKeySequence());
+            menu->addAction(tr("Images"), this, &LmSourceAdaptorImpl::exportImage, QKeySequence());
+            menu->addAction(tr("Pdf File"), this, &LmSourceAdaptorImpl::exportPdf, QKeySequence());
+        }
+        auto* button = new QPushButton;
+        button->setObjectName(QStringLiteral("shareButton"));
+        button->setToolTip(QObject::tr("shareQR"));
+        button->setFixedSize(28, 28);
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton{border:none;image:url(:/LmSourceAdaptor/res/imgs/btnShare.svg);border-radius:3px;"
+            "padding-left:6px;padding-right:6px;}"
+            "QPushButton:pressed{border:none;image:url(:/LmSourceAdaptor/res/imgs/btnShare.svg);border-radius:3px;"
+            "padding-left:6px;padding-right:6px;background:#E4E6EB;}"));
+        prepare->addToolbarButton(true, 13, button);
+        connect(button, &QPushButton::clicked, this, [this] {
+            LmMainController* c = LmMainController::getInstance();
+            c->uploadNormalLog(100105001, QJsonObject());
+            if (QWidget* window = c->prepareMainWidget())
+                share(window, true);
+        });
+    }
     return true;
+}
+
+void LmSourceAdaptorImpl::share(QWidget* window, bool dimWindow)
+{
+    LmShareDialog dialog(window);
+    dialog.setExportService(m_export);
+    dialog.start();
+    if (dimWindow)
+        dialog.showDialog();
+    LmDialogHelper::execDialog(&dialog);
+    dialog.closeDialog();
 }
 
 void LmSourceAdaptorImpl::installTranslator(const QString& language)
@@ -85,12 +164,74 @@ void LmSourceAdaptorImpl::handleEvent(const ctkEvent& event)
 
 void LmSourceAdaptorImpl::exportImage()
 {
-    // The export menu's picture command comes with the menus.
+    if (!m_export)
+        return;
+    LmMainController* controller = LmMainController::getInstance();
+    const QString pictures = tr("White board picture");
+    const QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/')
+        + tr("LmBoard File") + QLatin1Char('/') + pictures;
+    QDir().mkpath(start);
+    QString folder = LmDialogHelper::getExistingDirectory(nullptr, tr("Save Images"), start);
+    if (folder.isEmpty())
+        return;
+    if (!folder.endsWith(pictures))
+        folder += QLatin1Char('/') + pictures;
+    // The document name comes from outside: it names one folder, never a path.
+    folder += QLatin1Char('/') + LmShareDialog::safePathName(controller->getDocumentName());
+    QDir().mkpath(folder);
+    runExport(true, folder, folder, tr("Export Image"), tr("Export Image to local"), &LmSourceAdaptorImpl::exportImage);
 }
 
 void LmSourceAdaptorImpl::exportPdf()
 {
-    // The export menu's PDF command comes with the menus.
+    if (!m_export)
+        return;
+    LmMainController* controller = LmMainController::getInstance();
+    const QString proposed = QDir::toNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/') + tr("LmBoard File")
+        + QLatin1Char('/') + LmShareDialog::safePathName(controller->getDocumentName()) + QStringLiteral(".pdf"));
+    QDir().mkpath(QFileInfo(proposed).absolutePath());
+    const QString path = lmAskSaveFileName(m_context, tr("Save Pdf File"), proposed, tr("Pdf File( *.pdf)")).trimmed();
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path)) {
+        QPointer<LmSourceAdaptorImpl> self(this);
+        AskDlg ask(nullptr);
+        ask.initUI(tr("A file with the same name already exists. Do you want to overwrite it?"), QObject::tr("cancel"),
+                   QObject::tr("ok"));
+        ask.setCloseBtnVisible(true);
+        const int answer = ask.exec();
+        if (answer == AskDlg::Cancel || answer == AskDlg::Close || !self || !m_export)
+            return;
+    }
+    runExport(false, path, QFileInfo(path).absolutePath(), tr("Export Pdf"), tr("Export Pdf to local"),
+              &LmSourceAdaptorImpl::exportPdf);
+}
+
+void LmSourceAdaptorImpl::runExport(bool pictures, const QString& target, const QString& folder, const QString& title,
+                                    const QString& content, void (LmSourceAdaptorImpl::*again)())
+{
+    QPointer<LmSourceAdaptorImpl> self(this);
+    int result = 0;
+    {
+        LmExportProcessDialog progress;
+        lmAdoptScenarioParent(&progress);
+        progress.setExport(m_export, target);
+        progress.setTitle(title);
+        progress.setContent(content);
+        result = progress.run(pictures, false);
+    }
+    if (result == 2 || !self)
+        return;
+    LmExportResultDialog done;
+    lmAdoptScenarioParent(&done);
+    done.setExportResult(result == 1, result == 1 ? tr("has been exported") : tr("Failed"));
+    done.setFilePath(folder);
+    connect(&done, &LmExportResultDialog::retry, this, again, Qt::QueuedConnection);
+    done.show();
+    done.showDialog();
+    done.exec();
+    done.closeDialog();
 }
 
 void LmSourceAdaptorImpl::exportLmba()

@@ -8,6 +8,7 @@
 
 class ctkPluginContext;
 class LmExportImpl;
+class QWidget;
 
 // The board document plug-in's face towards the shell and the controller:
 // installs the plug-in's translations, listens to the controller's events
@@ -46,6 +47,12 @@ public slots:
     void exportLmbaSaveAs();
 
 private:
+    // Opens the share dialog over window (dimming it when asked).
+    void share(QWidget* window, bool dimWindow);
+    // Runs an export in the progress dialog and tells the result; the result
+    // dialog's retry runs `again`.
+    void runExport(bool pictures, const QString& target, const QString& folder, const QString& title,
+                   const QString& content, void (LmSourceAdaptorImpl::*again)());
     // Writes the board document at path (overwrite question, loading
     // indicator, toast); true on a real save.
     bool saveTo(const QString& path);

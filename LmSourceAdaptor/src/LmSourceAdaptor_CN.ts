@@ -228,6 +228,74 @@
 <context>
     <name>LmSourceAdaptorImpl</name>
     <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>课件</translation>
+    </message>
+    <message>
+        <source>(no blackboard writing)</source>
+        <translation>(无板书)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Pdf File</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>White board picture</source>
+        <translation>白板图片</translation>
+    </message>
+    <message>
+        <source>Save Images</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>导出图片</translation>
+    </message>
+    <message>
+        <source>Export Image to local</source>
+        <translation>导出图片到本地</translation>
+    </message>
+    <message>
+        <source>Save Pdf File</source>
+        <translation>保存PDF文件</translation>
+    </message>
+    <message>
+        <source>Pdf File( *.pdf)</source>
+        <translation>PDF文件(*.pdf)</translation>
+    </message>
+    <message>
+        <source>A file with the same name already exists. Do you want to overwrite it?</source>
+        <translation>已存在相同名称的文件，是否覆盖？</translation>
+    </message>
+    <message>
+        <source>Export Pdf</source>
+        <translation>导出pdf</translation>
+    </message>
+    <message>
+        <source>Export Pdf to local</source>
+        <translation>导出pdf到本地</translation>
+    </message>
+    <message>
+        <source>has been exported</source>
+        <translation>已导出</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
         <source>Save Source File</source>
         <translation>保存源文件</translation>
     </message>
@@ -247,6 +315,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>shareQR</source>
+        <translation>分享</translation>
+    </message>
+    <message>
         <source>The file already exists. Do you want to replace it?</source>
         <translation>文件已存在，要替换它吗？</translation>
     </message>
@@ -257,6 +329,17 @@
     <message>
         <source>ok</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>LmShareDialog</name>
+    <message>
+        <source>No cloud address is configured; nothing was shared.</source>
+        <translation>未配置云服务地址，未分享任何内容。</translation>
+    </message>
+    <message>
+        <source>The cloud address is not a secure address; nothing was shared.</source>
+        <translation>云服务地址不安全，未分享任何内容。</translation>
     </message>
 </context>
 </TS>

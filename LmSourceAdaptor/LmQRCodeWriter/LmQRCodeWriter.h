@@ -1,0 +1,17 @@
+#ifndef LMQRCODEWRITER_H
+#define LMQRCODEWRITER_H
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Paints a text (a share link) as a QR code picture: white background, dark
+// modules in the given colour, no quiet zone, the code square anchored at 0,0.
+class LmQRCodeWriter
+{
+public:
+    static QImage makeQRcode(const QString& text, const QSize& size, const QColor& color);
+};
+
+#endif // LMQRCODEWRITER_H
