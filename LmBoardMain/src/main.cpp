@@ -167,9 +167,7 @@ int main(int argc, char* argv[])
         }
     }
 
-    // Stop path. The controller's windows go before the application object
-    // they were made with.
-    delete controller;
+    // Stop path.
     app.reset();
     qDebug() << "app exit:" << exitCode;
     terminateProcess(exitCode);

@@ -498,11 +498,16 @@ LmMainController::~LmMainController()
 {
     d->registerOpenDocument(d->localPath, QString());
     releaseScenario();
-    delete d->mainWidget.data();
-    delete d->prepareWidget.data();
-    delete d->tabWidget.data();
-    delete d->fallbackToast.data();
-    delete d->fallbackLoading.data();
+    // As a child of the application object the controller goes after the
+    // application itself: widgets can no longer be destroyed then, and the
+    // process is ending anyway, so the windows are left to it.
+    if (QCoreApplication::instance()) {
+        delete d->mainWidget.data();
+        delete d->prepareWidget.data();
+        delete d->tabWidget.data();
+        delete d->fallbackToast.data();
+        delete d->fallbackLoading.data();
+    }
     for (QTranslator* t : qAsConst(d->translators)) {
         QCoreApplication::removeTranslator(t);
         delete t;
