@@ -172,7 +172,8 @@ void TestMpvPlayer::playVideoRendersFrames()
     QVERIFY(log.waitFor(6));
     QCOMPARE(p->state(), 6);
     QVERIFY(!p->isPlaying());
-    QVERIFY(p->currentFrame().isNull());
+    // A render job already queued may finish just after the end is reported.
+    QTRY_VERIFY(p->currentFrame().isNull());
 }
 
 void TestMpvPlayer::hardwareDecodingChoice()
