@@ -16,7 +16,6 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
 #include <QtNetwork/QNetworkAccessManager>
@@ -32,6 +31,10 @@ const char kDefaultMainProgram[] = "LmBoardMain";
 const char kDefaultDownloadPage[] = "https://board.vantrel.example/download.html#download";
 const qint64 kMaxClientFileBytes = 64 * 1024;
 const int kVersionTimeoutMs = 30000;
+const int kKillRounds = 10;
+// The install's backup folder inside the program folder; no update entry
+// may name it.
+const char kBackupFolder[] = ".update-backup";
 
 bool isWebAddress(const QUrl& url)
 {
@@ -97,9 +100,18 @@ void UpdateMain::setTimeouts(int idleTimeoutMs, int totalTimeoutMs)
     downloader->setTimeouts(idleTimeoutMs, totalTimeoutMs);
 }
 
+void UpdateMain::setMinimumRate(qint64 bytesPerSecond, int windowMs)
+{
+    m_minRate = bytesPerSecond;
+    m_rateWindowMs = windowMs;
+    downloader->setMinimumRate(bytesPerSecond, windowMs);
+}
+
 QString UpdateMain::backupDir() const
 {
-    return updateDir + QStringLiteral(".backup");
+    // In the program folder itself, so that setting an entry aside is a
+    // rename on the same file system and can always be undone.
+    return m_appDir + QLatin1Char('/') + QLatin1String(kBackupFolder);
 }
 
 void UpdateMain::readUpdateSection()
@@ -126,13 +138,13 @@ void UpdateMain::readUpdateSection()
                    << settings->value(QStringLiteral("updateDir")).toString() << "using" << updateDir;
     settings->endGroup();
 
+    // The package goes under a fixed name into a folder of the updater's
+    // own: nothing of the address decides where it is written.
     packageFile.clear();
-    const QString packageName = QFileInfo(QUrl(downUrl, QUrl::TolerantMode).path()).fileName();
     QString why;
     if (!downUrl.isEmpty()) {
-        if (LmUpdatePaths::isSafeFileName(packageName, &why))
-            packageFile = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                + QLatin1Char('/') + packageName;
+        if (LmUpdatePaths::isAllowedAddress(QUrl(downUrl, QUrl::TolerantMode), &why))
+            packageFile = LmUpdatePaths::packagePath(m_appDir);
         else
             qWarning() << "update: refused package address" << downUrl << why;
     }
@@ -148,25 +160,34 @@ bool UpdateMain::validateLists()
     };
     if (addList.size() > MaxListEntries || delList.size() > MaxListEntries)
         refuse(QString(), QStringLiteral("too many entries"));
+    auto isBackup = [](const QString& path) {
+        return path.section(QLatin1Char('/'), 0, 0) == QLatin1String(kBackupFolder);
+    };
     for (const QVariant& v : qAsConst(addList)) {
         const QVariantMap entry = v.toMap();
         const QString path = entry.value(QStringLiteral("path")).toString();
         QString why;
+        if (isBackup(path)) {
+            refuse(path, QStringLiteral("the install's own backup folder"));
+            continue;
+        }
         if (LmUpdatePaths::resolveInside(m_appDir, path, &why).isEmpty()
             || LmUpdatePaths::resolveInside(updateDir, path, &why).isEmpty()) {
             refuse(path, why);
             continue;
         }
         const QUrl url(entry.value(QStringLiteral("url")).toString(), QUrl::TolerantMode);
-        if (!isWebAddress(url))
-            refuse(path, QStringLiteral("not an http(s) address: %1").arg(url.toString()));
+        if (!LmUpdatePaths::isAllowedAddress(url, &why))
+            refuse(path, QStringLiteral("%1: %2").arg(why, url.toString()));
         else if (entry.value(QStringLiteral("size")).toLongLong() < 0)
             refuse(path, QStringLiteral("negative size"));
     }
     for (const QVariant& v : qAsConst(delList)) {
         const QString path = v.toMap().value(QStringLiteral("path")).toString();
         QString why;
-        if (LmUpdatePaths::resolveInside(m_appDir, path, &why).isEmpty())
+        if (isBackup(path))
+            refuse(path, QStringLiteral("the install's own backup folder"));
+        else if (LmUpdatePaths::resolveInside(m_appDir, path, &why).isEmpty())
             refuse(path, why);
     }
     m_listsOk = m_refused.isEmpty();
@@ -265,7 +286,7 @@ bool UpdateMain::checkUpdateFiles()
         const QString expected = entry.value(QStringLiteral("md5")).toString();
         const QFileInfo fi(file);
         const QString digest = file.isEmpty() ? QString() : QString::fromLatin1(getFileMd5(file));
-        const bool ok = !file.isEmpty() && fi.isFile() && !fi.isSymLink() && digest == expected;
+        const bool ok = !file.isEmpty() && fi.isFile() && !fi.isSymLink() && Md5Check::digestMatches(digest, expected);
         qDebug() << "file:" << file << ok << digest << expected;
         if (!ok)
             return false;
@@ -358,6 +379,7 @@ void UpdateMain::downFiles()
         one->setProperty("data", entry);
         one->setMaxBytes(entry.value(QStringLiteral("size")).toLongLong());
         one->setTimeouts(m_idleTimeoutMs, m_totalTimeoutMs);
+        one->setMinimumRate(m_minRate, m_rateWindowMs);
         makeParentDir(target);
         qDebug() << entry.value(QStringLiteral("url")).toString() << target;
         one->startDownload(entry.value(QStringLiteral("url")).toString(), target, false);
@@ -494,6 +516,22 @@ bool UpdateMain::removeDir(const QString& path)
     return true;
 }
 
+bool UpdateMain::renameEntry(const QString& from, const QString& to)
+{
+    return QDir().rename(from, to);
+}
+
+QString UpdateMain::setAside(const QString& full)
+{
+    // One flat name per journal entry: two entries never meet in the backup.
+    const QString backup = backupDir() + QLatin1Char('/') + QString::number(m_journal.size());
+    if (!QDir().mkpath(backupDir()) || !renameEntry(full, backup)) {
+        qWarning() << "update: cannot set aside" << full;
+        return QString();
+    }
+    return backup;
+}
+
 bool UpdateMain::deleteFiles()
 {
     bool flag = true;
@@ -506,22 +544,18 @@ bool UpdateMain::deleteFiles()
         if (full.isEmpty()) {
             qWarning() << "update: refused path" << path << why;
             flag = false;
-            continue;
-        }
-        const QFileInfo fi(full);
-        if (fi.exists()) {
-            // Kept aside until the install has succeeded.
-            const QString backup = backupDir() + QLatin1Char('/') + path;
-            makeParentDir(backup);
-            if (QDir().rename(full, backup)) {
-                m_journal.append({full, backup, false});
-            } else if (fi.isDir() ? removeDir(full) : QFile::remove(full)) {
-                qWarning() << "update: removed without a copy to restore:" << full;
-            } else {
+        } else if (QFileInfo::exists(full)) {
+            // Kept aside until the install has succeeded; what cannot be
+            // kept for a rollback is not removed at all.
+            const QString backup = setAside(full);
+            if (backup.isEmpty())
                 flag = false;
-            }
+            else
+                m_journal.append({full, backup, false});
         }
         qDebug() << "file:" << full << flag;
+        if (!flag)
+            return false;
     }
     return true;
 }
@@ -561,13 +595,9 @@ bool UpdateMain::moveUpdateFiles()
                 qWarning() << "update: a folder is in the way of" << target;
                 return false;
             }
-            backup = backupDir() + QLatin1Char('/') + path;
-            makeParentDir(backup);
-            QFile::remove(backup);
-            if (!QFile::rename(target, backup)) {
-                qWarning() << "update: cannot set aside" << target;
+            backup = setAside(target);
+            if (backup.isEmpty())
                 return false;
-            }
         }
         m_journal.append({target, backup, false});
         flag = QFile::rename(source, target);
@@ -603,6 +633,7 @@ void UpdateMain::rollback()
 
 bool UpdateMain::installUpdate()
 {
+    m_boardStillRuns = false;
     if (!m_listsOk) {
         qWarning() << "update: the update lists hold refused paths; nothing is installed" << m_refused;
         return false;
@@ -612,7 +643,12 @@ bool UpdateMain::installUpdate()
         qWarning() << "update: the downloaded files are missing or differ; nothing is installed";
         return false;
     }
-    terminateMainPrograms();
+    if (!terminateMainPrograms()) {
+        m_boardStillRuns = true;
+        qWarning() << "update: the board is still running after" << kKillRounds
+                   << "attempts to end it; nothing is installed";
+        return false;
+    }
 
     m_journal.clear();
     m_createdDirs.clear();
@@ -640,9 +676,19 @@ void UpdateMain::startUpdate()
         return;
     }
     qWarning() << "failed";
-    LmUpdatePrompt::instance()->showMessage(
-        LmUpdatePrompt::Critical, tr("error"),
-        tr("The upgrade failed, please go to the official website to download again"), tr("OK"));
+    // The board comes back as it was: the old version, started again when
+    // the install ended it (a board that still runs is left alone).
+    if (runningMainPrograms().isEmpty())
+        restartMainProgram();
+    if (m_boardStillRuns)
+        LmUpdatePrompt::instance()->showMessage(
+            LmUpdatePrompt::Critical, tr("error"),
+            tr("The board could not be closed, so the update was not installed. Close the board and start the update again."),
+            tr("OK"));
+    else
+        LmUpdatePrompt::instance()->showMessage(
+            LmUpdatePrompt::Critical, tr("error"),
+            tr("The upgrade failed, please go to the official website to download again"), tr("OK"));
 }
 
 void UpdateMain::startInstall()
@@ -657,8 +703,7 @@ void UpdateMain::startInstall()
 
 void UpdateMain::runPackage(const QString& file)
 {
-    if (file.isEmpty() || m_packageMd5.isEmpty()
-        || QString::fromLatin1(getFileMd5(file)) != m_packageMd5) {
+    if (file.isEmpty() || !Md5Check::digestMatches(QString::fromLatin1(getFileMd5(file)), m_packageMd5)) {
         qWarning() << "failed: the package is missing or its digest differs; not started" << file;
         return;
     }
@@ -746,12 +791,14 @@ QList<qint64> UpdateMain::runningMainPrograms() const
     return found;
 }
 
-void UpdateMain::terminateMainPrograms()
+bool UpdateMain::terminateMainPrograms()
 {
     for (int attempt = 0;; ++attempt) {
         const QList<qint64> pids = runningMainPrograms();
-        if (pids.isEmpty() || attempt >= 10)
-            break;
+        if (pids.isEmpty())
+            return true;
+        if (attempt >= kKillRounds)
+            return false;
         // Ask politely first; insist in the later attempts.
         for (qint64 pid : pids)
             ::kill(pid_t(pid), attempt < 5 ? SIGTERM : SIGKILL);
@@ -767,8 +814,9 @@ void UpdateMain::terminateMainPrograms()
 
 bool UpdateMain::requestVersion(const QUrl& url)
 {
-    if (!isWebAddress(url)) {
-        qWarning() << "update: refused version address" << url;
+    QString why;
+    if (!LmUpdatePaths::isAllowedAddress(url, &why)) {
+        qWarning() << "update: refused version address" << url << why;
         return false;
     }
     if (!m_versionManager)
@@ -919,14 +967,14 @@ void UpdateMain::handleVersionReply(QNetworkReply* reply)
     delList.clear();
     bool ok = true;
     compareFiles(obj.value(QStringLiteral("compare")).toObject().toVariantMap(), QString(), 0, &ok);
-    if (ok && !newIsDown && !addList.isEmpty() && !isWebAddress(QUrl(newRoot, QUrl::TolerantMode))) {
-        qWarning() << "update: file address root is not http(s):" << newRoot;
+    QString why;
+    if (ok && !newIsDown && !addList.isEmpty()
+        && !LmUpdatePaths::isAllowedAddress(QUrl(newRoot, QUrl::TolerantMode), &why)) {
+        qWarning() << "update: file address root refused:" << newRoot << why;
         ok = false;
     }
     if (ok && newIsDown) {
-        const QUrl url(newDownUrl, QUrl::TolerantMode);
-        QString why;
-        if (!isWebAddress(url) || !LmUpdatePaths::isSafeFileName(QFileInfo(url.path()).fileName(), &why)) {
+        if (!LmUpdatePaths::isAllowedAddress(QUrl(newDownUrl, QUrl::TolerantMode), &why)) {
             qWarning() << "update: package address refused:" << newDownUrl << why;
             ok = false;
         }
