@@ -17,7 +17,8 @@ class LmPlayerCmd : public QObject
 public:
     enum MediaKind { Other, Video, Audio };
 
-    // Exit codes besides 0 (done) and -1 (bad command line, frame not saved).
+    // Exit codes besides 0 (done) and -1 (bad command line, such as an
+    // output path that is the media file itself; frame not saved).
     enum ExitCode {
         ExitOk = 0,
         ExitUsage = -1,
@@ -33,6 +34,8 @@ public:
     ~LmPlayerCmd() override;
 
     static MediaKind mediaKind(const QString& path);
+    // Whether two paths name one file (also through a link).
+    static bool isSameFile(const QString& a, const QString& b);
 
     // Starts the capture; the result ends the event loop with an exit code.
     void start(const QString& media, const QString& picture, const QString& result, const QSize& size,
@@ -43,6 +46,7 @@ public slots:
     void onFrameChanged();
 
 private:
+    static void restrictToLocalFile();
     void onStateChanged(int state);
     void checkComplete();
     void finish(int code);
