@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -21,6 +22,9 @@ LmPlayerCmd::LmPlayerCmd(QObject* parent)
 {
     // The capture must stay silent: no sound device, volume 0.
     LmMpvPlayer::instance()->setExtraOption(QStringLiteral("ao"), QStringLiteral("null"));
+    // One frame is wanted: decoding on several threads only delays it (each
+    // thread takes a frame of its own before the first one comes out).
+    LmMpvPlayer::instance()->setExtraOption(QStringLiteral("vd-lavc-threads"), QStringLiteral("1"));
     restrictToLocalFile();
     m_player = PlayerCreator::create(1);
     m_player->setIsHard(false);
@@ -138,7 +142,11 @@ void LmPlayerCmd::onFrameChanged()
     if (frame.isNull())
         return; // the file ended in the meantime; no frame to keep
     m_player->stop();
-    if (!frame.save(m_picture, "PNG")) {
+    // A middle compression level: the picture is a local working file, and
+    // the strongest levels cost several times the time for a few per cent.
+    QImageWriter writer(m_picture, "png");
+    writer.setQuality(kPngQuality);
+    if (!writer.write(frame)) {
         qWarning() << "could not save the frame to" << m_picture;
         finish(ExitUsage);
         return;

@@ -29,6 +29,7 @@ public:
     };
 
     static constexpr int kDefaultTimeLimitMs = 20000;
+    static constexpr int kPngQuality = 50;
 
     explicit LmPlayerCmd(QObject* parent = nullptr);
     ~LmPlayerCmd() override;
