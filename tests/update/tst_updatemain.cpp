@@ -169,7 +169,8 @@ void TstUpdateMain::hostilePathsAreRefused_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("asDelete");
     const QStringList bad{QStringLiteral("../x"), QStringLiteral("/etc/x"), QStringLiteral("a\\b"),
-                          QStringLiteral("C:/x"), QStringLiteral("./a"), QStringLiteral("link/x")};
+                          QStringLiteral("C:/x"), QStringLiteral("./a"), QStringLiteral("link/x"),
+                          QStringLiteral(".update-backup/x")};
     for (const QString& p : bad) {
         QTest::newRow(qPrintable(QStringLiteral("add ") + p)) << p << false;
         QTest::newRow(qPrintable(QStringLiteral("del ") + p)) << p << true;

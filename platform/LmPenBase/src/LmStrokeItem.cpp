@@ -37,17 +37,41 @@ struct Chunk
 // copies the pixels it exposes, instead of stroking the whole curve again.
 // The frame that shows the release still copies it (with the last piece
 // added); every paint after that strokes the finished curve as vectors.
+// The layer covers only the device area of the stroke's bounds, and grows
+// with them.
 struct InkLayer
 {
-    QImage image;                        // transparent where there is no ink
+    QImage image;                        // the pixels of area; transparent where there is no ink
+    QRect area;                          // device coordinates, inside the device
     QTransform transform;                // item -> device when it was made
     const QPaintDevice* device = nullptr;
+    QSize deviceSize;
     int stroked = 0;                     // vertices of the polyline already in the image
     bool released = false;               // one more frame, then vectors
 
-    bool isFor(const QPaintDevice* d, const QTransform& t, const QSize& pixels) const
+    bool isFor(const QPaintDevice* d, const QTransform& t) const
     {
-        return device == d && transform == t && image.size() == pixels;
+        return device == d && transform == t && deviceSize == QSize(d->width(), d->height());
+    }
+
+    // Makes the layer cover want (device coordinates, inside limit), keeping
+    // its ink; it grows by a good step, so that it is seldom copied.
+    void cover(const QRect& want, const QRect& limit, qreal dpr)
+    {
+        if (area.contains(want))
+            return;
+        const int step = 256;
+        const QRect grown = (area.isEmpty() ? want : area.united(want)).adjusted(-step, -step, step, step) & limit;
+        QImage bigger(grown.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        bigger.setDevicePixelRatio(dpr);
+        bigger.fill(Qt::transparent);
+        if (!image.isNull()) {
+            QPainter p(&bigger);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(area.topLeft() - grown.topLeft(), image);
+        }
+        image = bigger;
+        area = grown;
     }
 };
 
@@ -240,16 +264,15 @@ public:
         const QPaintDevice* device = painter->device();
         if (!device)
             return nullptr;
-        const qreal dpr = device->devicePixelRatioF();
-        const QSize pixels(qCeil(device->width() * dpr), qCeil(device->height() * dpr));
         const QTransform t = painter->worldTransform();
-        if (ink.released && !ink.isFor(device, t, pixels)) {
+        if (ink.released && !ink.isFor(device, t)) {
             dropInkLayer();
             return nullptr;
         }
-        if (pixels.isEmpty() || !t.isInvertible())
+        const QRect deviceRect(0, 0, device->width(), device->height());
+        if (deviceRect.isEmpty() || !t.isInvertible())
             return nullptr;
-        if (!ink.isFor(device, t, pixels)) {
+        if (!ink.isFor(device, t)) {
             // The view that shows the stroke owns the layer; any other device
             // (a picture of the page, a print) paints vectors, unless nothing
             // has made a layer yet.
@@ -258,12 +281,14 @@ public:
             if (!takeOver)
                 return nullptr;
             ink = InkLayer();
-            ink.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            ink.image.setDevicePixelRatio(dpr);
-            ink.image.fill(Qt::transparent);
             ink.transform = t;
             ink.device = device;
+            ink.deviceSize = deviceRect.size();
         }
+        const QRect want = t.mapRect(live ? liveBounds : bounds).toAlignedRect().intersected(deviceRect);
+        if (want.isEmpty())
+            return nullptr;
+        ink.cover(want, deviceRect, device->devicePixelRatioF());
         if (ink.stroked < poly.size()) {
             // The pieces that came since the last frame, as one path from the
             // last vertex already drawn; the round caps join them.
@@ -274,7 +299,7 @@ public:
                 piece.lineTo(poly.at(i));
             QPainter ip(&ink.image);
             ip.setRenderHint(QPainter::Antialiasing, true);
-            ip.setTransform(t);
+            ip.setTransform(t * QTransform::fromTranslate(-ink.area.x(), -ink.area.y()));
             ip.setBrush(Qt::NoBrush);
             ip.setPen(pen());
             ip.drawPath(piece);
@@ -620,12 +645,13 @@ void LmStrokeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
             // (a highlighter's layer is opaque ink, made translucent here, so
             // its overlaps never darken).
             const QRectF device = ink->transform.mapRect(exposed.adjusted(-1, -1, 1, 1));
-            const qreal dpr = ink->image.devicePixelRatioF();
-            const QRectF target = device.intersected(QRectF(QPointF(0, 0), QSizeF(ink->image.size()) / dpr));
+            const QRectF target = device.intersected(QRectF(ink->area));
             if (!target.isEmpty()) {
+                const qreal dpr = ink->image.devicePixelRatioF();
+                const QRectF source(target.topLeft() - QPointF(ink->area.topLeft()), target.size());
                 painter->save();
                 painter->resetTransform();
-                painter->drawImage(target, ink->image, QRectF(target.topLeft() * dpr, target.size() * dpr));
+                painter->drawImage(target, ink->image, QRectF(source.topLeft() * dpr, source.size() * dpr));
                 painter->restore();
             }
             if (ink->released)
