@@ -159,6 +159,9 @@ private:
     };
     QVector<JournalEntry> m_journal;
     QStringList m_createdDirs;
+    // The install's backup folder inside the program folder; no update
+    // entry may name it.
+    static constexpr char BackupFolder[] = ".update-backup";
     QString backupDir() const;
     void rollback();
     QNetworkAccessManager* m_versionManager = nullptr;
