@@ -24,7 +24,7 @@
 #       its manifest at ":/<Lib>/META-INF/MANIFEST.MF" (SYMBOLIC_NAME defaults
 #       to "<Lib>.Vantrel", DESCRIPTION to "A plugin for vantrel board") and
 #       its translations compiled into ":/<prefix><LANG>". ACTIVATOR generates
-#       the activator class <Lib>Activator (LmPluginActivator<Impl, Service>
+#       the activator class <Lib>Activator (over LmPluginActivator<Impl, Service>
 #       of LmPluginKit.h; Service defaults to LmCoreInterface, the header to
 #       <Impl>.h) with the Qt plug-in IID (default "<LIB>_VANTREL"). The
 #       objects are also the object library <Lib>_objects, so tests can link a
@@ -170,14 +170,16 @@ endfunction()
 
 # ---- public functions ------------------------------------------------------------
 
-function(lm_add_subdirectories)
-  foreach(_d IN LISTS ARGN)
-    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/CMakeLists.txt)
-      message(FATAL_ERROR "lm_add_subdirectories: ${CMAKE_CURRENT_SOURCE_DIR}/${_d} has no CMakeLists.txt")
+# A macro, so a folder's set(... PARENT_SCOPE) reaches the calling folder as
+# it does with add_subdirectory.
+macro(lm_add_subdirectories)
+  foreach(_lm_d ${ARGN})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_lm_d}/CMakeLists.txt)
+      message(FATAL_ERROR "lm_add_subdirectories: ${CMAKE_CURRENT_SOURCE_DIR}/${_lm_d} has no CMakeLists.txt")
     endif()
-    add_subdirectory(${_d})
+    add_subdirectory(${_lm_d})
   endforeach()
-endfunction()
+endmacro()
 
 function(lm_add_library name)
   _lm_parse(lm_add_library "" "" "SOURCES;LIBS;PRIVATE_LIBS;INCLUDES" "SOURCES" ${ARGN})

@@ -7,7 +7,7 @@
 //                                    and keys of its own, or with a whole map
 //   lmRegisterEventHandler           one handler for a list of topics
 //   lmRunOnGuiThread                 the way back from the event delivery
-//   LmPluginActivator<Impl>          the activator of a plug-in whose start only
+//   LmPluginActivator<Impl>          start and stop of a plug-in whose start only
 //                                    publishes its implementation object
 // Topics, titles and keys come from LmBus.h.
 
@@ -158,20 +158,23 @@ Impl* create(ctkPluginContext* context)
 }
 } // namespace LmKitDetail
 
-// The activator of a plug-in that only publishes one object: start creates
-// Impl (with the context when it takes one) and registers it under Service's
-// interface id; when Impl declares `static QStringList pluginEventTopics()`
-// the object is also registered as event handler of those topics. stop and
-// the destructor delete it. lm_add_plugin(... ACTIVATOR <Impl>) generates the
-// QObject class around it that carries the plug-in metadata.
+// The start and stop of a plug-in that only publishes one object: start
+// creates Impl (with the context when it takes one) and registers it under
+// Service's interface id; when Impl declares
+// `static QStringList pluginEventTopics()` the object is also registered as
+// event handler of those topics. stop and the destructor delete it.
+// lm_add_plugin(... ACTIVATOR <Impl>) generates the activator class around
+// it: a QObject and a ctkPluginActivator (its direct bases, so the class
+// answers both by name) that carries the plug-in metadata and forwards start
+// and stop here.
 template <class Impl, class Service = LmCoreInterface>
-class LmPluginActivator : public ctkPluginActivator
+class LmPluginActivator
 {
 public:
     LmPluginActivator() = default;
-    ~LmPluginActivator() override { delete m_impl; }
+    ~LmPluginActivator() { delete m_impl; }
 
-    void start(ctkPluginContext* context) override
+    void start(ctkPluginContext* context)
     {
         delete m_impl;
         m_impl = LmKitDetail::create<Impl>(context);
@@ -179,7 +182,7 @@ public:
         lmRegisterEventHandler(context, m_impl, LmKitDetail::Topics<Impl>::get());
     }
 
-    void stop(ctkPluginContext* context) override
+    void stop(ctkPluginContext* context)
     {
         Q_UNUSED(context)
         delete m_impl;
