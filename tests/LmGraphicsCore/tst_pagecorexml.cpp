@@ -109,10 +109,10 @@ private slots:
         QDomDocument doc;
         QDomElement section = doc.createElement(QStringLiteral("boxes"));
         doc.appendChild(section);
-        for (const QString& spec : elements) {
+        for (const QString& entry : elements) {
             QDomElement e;
-            LmQtConvert::createDomElement(&doc, &section, e, spec.section(QLatin1Char(':'), 0, 0));
-            LmQtConvert::insertDomString(&doc, &e, QStringLiteral("label"), spec.section(QLatin1Char(':'), 1));
+            LmQtConvert::createDomElement(&doc, &section, e, entry.section(QLatin1Char(':'), 0, 0));
+            LmQtConvert::insertDomString(&doc, &e, QStringLiteral("label"), entry.section(QLatin1Char(':'), 1));
         }
         if (warned)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("rest is skipped")));
