@@ -21,6 +21,11 @@
 #include <cstdint>
 
 class MMD_Object;
+class MMD_String;
+class MMD_Polynomial;
+class MMD_RationalFun;
+class MMD_Vector;
+class MMD_Set;
 class SymbolTable;
 
 class EQUANTO_EXPORT UniWord
@@ -50,6 +55,12 @@ public:
     void setComplex(double re, double im);
     // A compound kind (14, 15, 17, 19, 22, 23) referring to the object.
     void setObjectValue(std::int32_t kind, MMD_Object *object);
+    void setString(MMD_String *s);
+    void setPolynomial(MMD_Polynomial *p);
+    void setRationalFun(MMD_RationalFun *f);
+    void setVector(MMD_Vector *v);
+    void setSet(MMD_Set *s);
+    void setGroup(MMD_Object *g);
     void setReference(std::int32_t w0, std::int32_t w1, std::int32_t w2, std::int32_t w3);
     // The kind with its default payload (natural 1, rational 1/1, zeros else).
     void reset(std::int32_t kind);
@@ -65,6 +76,12 @@ public:
     double im() const { return m_im; }
     // The object a compound value refers to (null for other kinds).
     MMD_Object *object() const;
+    // The object of a value of that kind; null for another kind.
+    MMD_String *asString() const;
+    MMD_Polynomial *asPolynomial() const;
+    MMD_RationalFun *asRationalFun() const;
+    MMD_Vector *asVector() const;
+    MMD_Set *asSet() const;
     static bool isReferenceKind(std::int32_t kind);
     // The value of a number kind (natural to real) as a double.
     double toDouble() const;

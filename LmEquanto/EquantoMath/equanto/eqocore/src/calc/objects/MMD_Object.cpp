@@ -56,8 +56,3 @@ std::int32_t MMD_Object::typeKind() const
         return DT_None;
     return m_type->elementType()->dataType;
 }
-
-int objectValuesEqual(std::int32_t, const MMD_Object *, const MMD_Object *)
-{
-    return 0;
-}
