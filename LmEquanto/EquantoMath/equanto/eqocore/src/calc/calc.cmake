@@ -2,7 +2,7 @@
 # sub-folders below. Included from LmEquanto/CMakeLists.txt after the other
 # areas; its sub-folders join the library's public include folders.
 set(_calc ${CMAKE_CURRENT_LIST_DIR})
-set(_calc_dirs core objects context)
+set(_calc_dirs core objects context syntax machine)
 
 set(_calc_src "")
 set(_calc_inc "")

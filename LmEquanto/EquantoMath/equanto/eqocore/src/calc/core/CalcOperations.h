@@ -83,6 +83,7 @@ enum CalcOperation : std::int32_t {
     OP_PresRoot = 162,
     OP_PresTimes = 164,
     OP_PresMinus = 167,
+    OP_LastPresentation = 177,
     OP_FirstSetAlias = 178, // 178..186 repeat the set operations 3, 4, 1, 2, 5..9
     OP_LastSetAlias = 186,
     OP_SetEmpty = 187,
