@@ -40,6 +40,15 @@ inline std::size_t checkedCount(const std::vector<T> &v, long long n)
         throw std::length_error(CalcMessage::VectorTooLong);
     return static_cast<std::size_t>(n);
 }
+
+// Element i, or the range error outside the elements.
+template <typename V>
+inline auto &checkedElement(V &v, long long i)
+{
+    if (i < 0 || static_cast<unsigned long long>(i) >= v.size())
+        throw std::out_of_range(CalcMessage::InvalidSubscript);
+    return v[static_cast<std::size_t>(i)];
+}
 } // namespace CalcContainer
 
 template <typename T>
@@ -67,18 +76,8 @@ public:
         Base::push_back(value);
     }
 
-    T &at(long long i)
-    {
-        if (i < 0 || static_cast<unsigned long long>(i) >= Base::size())
-            throw std::out_of_range(CalcMessage::InvalidSubscript);
-        return Base::operator[](static_cast<std::size_t>(i));
-    }
-    const T &at(long long i) const
-    {
-        if (i < 0 || static_cast<unsigned long long>(i) >= Base::size())
-            throw std::out_of_range(CalcMessage::InvalidSubscript);
-        return Base::operator[](static_cast<std::size_t>(i));
-    }
+    T &at(long long i) { return CalcContainer::checkedElement(static_cast<Base &>(*this), i); }
+    const T &at(long long i) const { return CalcContainer::checkedElement(static_cast<const Base &>(*this), i); }
 
     std::int32_t count() const { return static_cast<std::int32_t>(Base::size()); }
 };
@@ -152,18 +151,8 @@ public:
     T &cell(std::int32_t i, std::int32_t j) { return at(static_cast<long long>(i) * columns + j); }
     const T &cell(std::int32_t i, std::int32_t j) const { return at(static_cast<long long>(i) * columns + j); }
 
-    T &at(long long i)
-    {
-        if (i < 0 || static_cast<unsigned long long>(i) >= Base::size())
-            throw std::out_of_range(CalcMessage::InvalidSubscript);
-        return Base::operator[](static_cast<std::size_t>(i));
-    }
-    const T &at(long long i) const
-    {
-        if (i < 0 || static_cast<unsigned long long>(i) >= Base::size())
-            throw std::out_of_range(CalcMessage::InvalidSubscript);
-        return Base::operator[](static_cast<std::size_t>(i));
-    }
+    T &at(long long i) { return CalcContainer::checkedElement(static_cast<Base &>(*this), i); }
+    const T &at(long long i) const { return CalcContainer::checkedElement(static_cast<const Base &>(*this), i); }
 
     std::int32_t rows = 0;
     std::int32_t columns = 0;

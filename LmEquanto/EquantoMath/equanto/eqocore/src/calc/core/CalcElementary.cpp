@@ -293,20 +293,10 @@ std::complex<double> principalLog(std::complex<double> z)
 
 UniWord &absoluteValue(UniWord &result, const UniWord &a)
 {
-    switch (a.kind()) {
-    case DT_Natural:
-        return UniWord::natAbs(result, a);
-    case DT_Integer:
-        return UniWord::intAbs(result, a);
-    case DT_Rational:
-        return UniWord::ratAbs(result, a);
-    case DT_Real:
-        return UniWord::realAbs(result, a);
-    case DT_Complex:
-        return UniWord::cplxAbs(result, a);
-    default:
+    const UniWord::KindRoutines *r = UniWord::routinesOf(a.kind());
+    if (!r)
         calcRaise(CalcMessage::InternalError);
-    }
+    return r->abs(result, a);
 }
 
 UniWord &randomValue(UniWord &result)

@@ -308,49 +308,43 @@ int UniWord::isUnit() const
     }
 }
 
+const UniWord::KindRoutines *UniWord::routinesOf(std::int32_t kind)
+{
+    static const KindRoutines natural = {&natAdd, nullptr, &natMul, &natPow, nullptr, &natPlus, &natAbs};
+    static const KindRoutines integer = {&intAdd, &intSub, &intMul, &intPow, &intNeg, &intPlus, &intAbs};
+    static const KindRoutines rational = {&ratAdd, &ratSub, &ratMul, &ratPow, &ratNeg, &ratPlus, &ratAbs};
+    static const KindRoutines real = {&realAdd, &realSub, &realMul, &realPow, &realNeg, &realPlus, &realAbs};
+    static const KindRoutines complex = {&cplxAdd, &cplxSub, &cplxMul, &cplxPow, &cplxNeg, &cplxPlus, &cplxAbs};
+    switch (kind) {
+    case DT_Natural:
+        return &natural;
+    case DT_Integer:
+        return &integer;
+    case DT_Rational:
+        return &rational;
+    case DT_Real:
+        return &real;
+    case DT_Complex:
+        return &complex;
+    default:
+        return nullptr;
+    }
+}
+
 int UniWord::addSameKind(UniWord &result, const UniWord &a, const UniWord &b)
 {
-    if (a.m_kind != b.m_kind)
+    const KindRoutines *r = a.m_kind == b.m_kind ? routinesOf(a.m_kind) : nullptr;
+    if (!r || !r->add)
         return -1;
-    switch (a.m_kind) {
-    case DT_Natural:
-        natAdd(result, a, b);
-        return 0;
-    case DT_Integer:
-        intAdd(result, a, b);
-        return 0;
-    case DT_Rational:
-        ratAdd(result, a, b);
-        return 0;
-    case DT_Real:
-        realAdd(result, a, b);
-        return 0;
-    case DT_Complex:
-        cplxAdd(result, a, b);
-        return 0;
-    default:
-        return -1;
-    }
+    r->add(result, a, b);
+    return 0;
 }
 
 int UniWord::subtractSameKind(UniWord &result, const UniWord &a, const UniWord &b)
 {
-    if (a.m_kind != b.m_kind)
+    const KindRoutines *r = a.m_kind == b.m_kind ? routinesOf(a.m_kind) : nullptr;
+    if (!r || !r->subtract)
         return -1;
-    switch (a.m_kind) {
-    case DT_Integer:
-        intSub(result, a, b);
-        return 0;
-    case DT_Rational:
-        ratSub(result, a, b);
-        return 0;
-    case DT_Real:
-        realSub(result, a, b);
-        return 0;
-    case DT_Complex:
-        cplxSub(result, a, b);
-        return 0;
-    default:
-        return -1;
-    }
+    r->subtract(result, a, b);
+    return 0;
 }

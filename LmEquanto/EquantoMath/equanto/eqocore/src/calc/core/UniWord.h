@@ -94,6 +94,23 @@ public:
     int isZero() const;
     int isUnit() const;
 
+    typedef UniWord &(*BinaryRoutine)(UniWord &, UniWord, UniWord);
+    typedef UniWord &(*UnaryRoutine)(UniWord &, UniWord);
+    // The scalar routines of one number kind; null where the kind has none
+    // (naturals have no subtraction or negation).
+    struct KindRoutines
+    {
+        BinaryRoutine add;
+        BinaryRoutine subtract;
+        BinaryRoutine multiply;
+        BinaryRoutine power;
+        UnaryRoutine negate;
+        UnaryRoutine plus;
+        UnaryRoutine abs;
+    };
+    // Those of natural, integer, rational, real or complex; null for other kinds.
+    static const KindRoutines *routinesOf(std::int32_t kind);
+
     // a + b and a - b for two values of one kind; -1 (result untouched) for
     // different or unhandled kinds, else 0.
     static int addSameKind(UniWord &result, const UniWord &a, const UniWord &b);

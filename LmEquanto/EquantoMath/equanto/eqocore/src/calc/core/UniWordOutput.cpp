@@ -116,52 +116,42 @@ QString formatComplexLanguage(int precision, double re, double im, ComplexTextPa
                          parts);
 }
 
-QString UniWord::toText(const SymbolTable *context) const
+// The two linear notations differ only in rationals, complex numbers and the
+// objects' own forms.
+static QString linearText(const UniWord &v, const SymbolTable *context, bool language)
 {
     const int p = outputPrecisionOf(context);
-    switch (m_kind) {
+    switch (v.kind()) {
     case DT_None:
-        return referenceText(*this);
+        return referenceText(v);
     case DT_Natural:
     case DT_Integer:
     case DT_Bool:
     case DT_Real:
-        return numberText(*this, p);
+        return numberText(v, p);
     case DT_Rational:
-        return QStringLiteral("%1/%2").arg(w[0]).arg(w[1]);
+        return (language ? QStringLiteral("@fraction(%1, %2)") : QStringLiteral("%1/%2"))
+            .arg(v.numerator())
+            .arg(v.denominator());
     case DT_Complex:
-        return formatComplexText(p, m_re, m_im);
+        return language ? formatComplexLanguage(p, v.re(), v.im()) : formatComplexText(p, v.re(), v.im());
     default:
-        if (!isReferenceKind(m_kind))
+        if (!UniWord::isReferenceKind(v.kind()))
             return unknownObjectText();
-        if (const MMD_Object *o = object())
-            return o->toText();
-        return emptyObjectText(m_kind);
+        if (const MMD_Object *o = v.object())
+            return language ? o->toLanguageText() : o->toText();
+        return emptyObjectText(v.kind());
     }
+}
+
+QString UniWord::toText(const SymbolTable *context) const
+{
+    return linearText(*this, context, false);
 }
 
 QString UniWord::toLanguageText(const SymbolTable *context) const
 {
-    const int p = outputPrecisionOf(context);
-    switch (m_kind) {
-    case DT_None:
-        return referenceText(*this);
-    case DT_Natural:
-    case DT_Integer:
-    case DT_Bool:
-    case DT_Real:
-        return numberText(*this, p);
-    case DT_Rational:
-        return QStringLiteral("@fraction(%1, %2)").arg(w[0]).arg(w[1]);
-    case DT_Complex:
-        return formatComplexLanguage(p, m_re, m_im);
-    default:
-        if (!isReferenceKind(m_kind))
-            return unknownObjectText();
-        if (const MMD_Object *o = object())
-            return o->toLanguageText();
-        return emptyObjectText(m_kind);
-    }
+    return linearText(*this, context, true);
 }
 
 QString UniWord::toContentMathML(const SymbolTable *context) const

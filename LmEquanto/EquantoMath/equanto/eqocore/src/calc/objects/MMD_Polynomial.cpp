@@ -32,56 +32,34 @@ CDsrDataType_Node *polynomialType(SymbolTable *context, std::int32_t kind)
     return context->types.intern(new CDsrDataType_Polynomial(context->types.typeFor(kind)));
 }
 
+const UniWord::KindRoutines &routines(std::int32_t kind)
+{
+    requireCoefficientKind(kind);
+    return *UniWord::routinesOf(kind);
+}
+
 UniWord add(std::int32_t kind, const UniWord &a, const UniWord &b)
 {
     UniWord r;
-    switch (kind) {
-    case DT_Integer:
-        return UniWord::intAdd(r, a, b);
-    case DT_Real:
-        return UniWord::realAdd(r, a, b);
-    default:
-        return UniWord::cplxAdd(r, a, b);
-    }
+    return routines(kind).add(r, a, b);
 }
 
 UniWord subtract(std::int32_t kind, const UniWord &a, const UniWord &b)
 {
     UniWord r;
-    switch (kind) {
-    case DT_Integer:
-        return UniWord::intSub(r, a, b);
-    case DT_Real:
-        return UniWord::realSub(r, a, b);
-    default:
-        return UniWord::cplxSub(r, a, b);
-    }
+    return routines(kind).subtract(r, a, b);
 }
 
 UniWord multiply(std::int32_t kind, const UniWord &a, const UniWord &b)
 {
     UniWord r;
-    switch (kind) {
-    case DT_Integer:
-        return UniWord::intMul(r, a, b);
-    case DT_Real:
-        return UniWord::realMul(r, a, b);
-    default:
-        return UniWord::cplxMul(r, a, b);
-    }
+    return routines(kind).multiply(r, a, b);
 }
 
 UniWord negate(std::int32_t kind, const UniWord &a)
 {
     UniWord r;
-    switch (kind) {
-    case DT_Integer:
-        return UniWord::intNeg(r, a);
-    case DT_Real:
-        return UniWord::realNeg(r, a);
-    default:
-        return UniWord::cplxNeg(r, a);
-    }
+    return routines(kind).negate(r, a);
 }
 
 bool isExactZero(const UniWord &c)

@@ -129,22 +129,25 @@ int MMD_RationalFun::evaluate(const UniWord &x, UniWord &result)
     }
 }
 
-MMD_RationalFun *rationalFunAdd(MMD_RationalFun *a, MMD_RationalFun *b)
+// (na * db +- da * nb) / (da * db), nothing cancelled.
+static MMD_RationalFun *crossSum(MMD_RationalFun *a, MMD_RationalFun *b, bool difference)
 {
     SymbolTable *context = contextOf(a);
     contextOf(b);
-    MMD_Polynomial *n = polynomialAdd(polynomialMultiply(a->numerator, b->denominator),
-                                      polynomialMultiply(a->denominator, b->numerator));
+    MMD_Polynomial *left = polynomialMultiply(a->numerator, b->denominator);
+    MMD_Polynomial *right = polynomialMultiply(a->denominator, b->numerator);
+    MMD_Polynomial *n = difference ? polynomialSubtract(left, right) : polynomialAdd(left, right);
     return quotient(context, n, polynomialMultiply(a->denominator, b->denominator));
+}
+
+MMD_RationalFun *rationalFunAdd(MMD_RationalFun *a, MMD_RationalFun *b)
+{
+    return crossSum(a, b, false);
 }
 
 MMD_RationalFun *rationalFunSubtract(MMD_RationalFun *a, MMD_RationalFun *b)
 {
-    SymbolTable *context = contextOf(a);
-    contextOf(b);
-    MMD_Polynomial *n = polynomialSubtract(polynomialMultiply(a->numerator, b->denominator),
-                                           polynomialMultiply(a->denominator, b->numerator));
-    return quotient(context, n, polynomialMultiply(a->denominator, b->denominator));
+    return crossSum(a, b, true);
 }
 
 MMD_RationalFun *rationalFunMultiply(MMD_RationalFun *a, MMD_RationalFun *b)
