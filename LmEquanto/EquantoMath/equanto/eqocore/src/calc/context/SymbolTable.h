@@ -127,6 +127,7 @@ public:
     MArray<std::int32_t> derivativeUnknowns;
     PtrArray<SymbolTable> scopes;  // owned, in creation order
     PtrArray<MMD_Object> objects; // owned, in adoption order
+    int analysisDepth = 0;        // nesting of the running analysis
 };
 
 #endif // SYMBOLTABLE_H

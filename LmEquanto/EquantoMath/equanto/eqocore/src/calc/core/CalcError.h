@@ -32,6 +32,7 @@ constexpr const char InternalError[] = "Internal error";
 constexpr const char InvalidBitsetPosition[] = "invalid bitsetT<N> position";
 constexpr const char InvalidSubscript[] = "invalid vector subscript";
 constexpr const char VectorTooLong[] = "vector too long";
+constexpr const char NestedTooDeeply[] = "The formula is nested too deeply to be calculated";
 } // namespace CalcMessage
 
 // Throws CalcError with the text.

@@ -14,6 +14,9 @@ constexpr std::uint32_t PrimeBound = 1u << 20;
 constexpr std::int64_t MaxVectorCells = 1 << 20;
 // Largest degree of a polynomial in normal form.
 constexpr std::int32_t MaxPolynomialDegree = 500;
+// Deepest nesting of a syntax tree that the analysis and the code generation
+// descend into; a deeper program ends with CalcMessage::NestedTooDeeply.
+constexpr int MaxTreeDepth = 400;
 } // namespace CalcLimits
 
 #endif // CALCLIMITS_H

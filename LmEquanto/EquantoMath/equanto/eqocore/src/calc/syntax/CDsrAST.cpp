@@ -359,6 +359,9 @@ SymbolEntry *CDsrAST_PrimaryID::lookupSymbol(SymbolTable *table) const
         // The identifier that is the first child of inner.
         const CDsrAST_Node *in = id->inner;
         const CDsrAST_PrimaryID *next = nullptr;
+        // A derivative written as a special operation: its name.
+        if (in && in->kind() == NK_Special)
+            in = static_cast<const CDsrAST_Special *>(in)->name;
         if (in && in->kind() == NK_PrimaryID)
             next = static_cast<const CDsrAST_PrimaryID *>(in);
         else if (in && in->kind() == NK_CompoundID)

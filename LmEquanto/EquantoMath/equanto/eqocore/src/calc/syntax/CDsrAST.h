@@ -19,6 +19,9 @@
 class SymbolTable;
 struct SymbolEntry;
 class VM_Dsr;
+class CDSR_VMEval;
+struct VMInstruction;
+typedef MArray<VMInstruction> VMCode;
 
 enum CDsrNodeKind : std::int32_t {
     NK_None = 0,
@@ -67,12 +70,27 @@ public:
     // Stores the index in every operator node below.
     virtual void setOwnerFunction(std::int32_t index);
     virtual void setLevel(std::int32_t level);
+    // Appends the node's instructions to code (the machine's main list or a
+    // function's list).
+    virtual void generateCode(CDSR_VMEval &machine, VMCode &code);
     // Writes the node's tokens in source order: prefix, own part, suffix.
     virtual void walkTokens(VM_Dsr &writer) const;
     virtual void walkPrefix(VM_Dsr &writer) const;
     virtual void walkSuffix(VM_Dsr &writer) const;
     // One line per node, children at indent + 1.
     virtual void dump(QString &out, const SymbolTable *table, int indent) const;
+    // Inside a polynomial or rational-function definition: binds the plain
+    // uses of its parameter to the built-in polynomial variable.
+    virtual void bindPolynomialVariable(SymbolTable *table, int parameterCount);
+    // Gives the node its type (the shared "error" descriptor on failure, each
+    // problem reported once where it is found) and its stack residue.
+    virtual void analyse(SymbolTable *table);
+
+    // Analyses a child (nothing for null) within the nesting bound; a child
+    // beyond the bound gets "error" and one message.
+    static void analyseChild(CDsrAST_Node *child, SymbolTable *table);
+    // Generates a child's code (nothing for null) within the nesting bound.
+    static void generateChild(CDsrAST_Node *child, CDSR_VMEval &machine, VMCode &code);
 
     std::int32_t kind() const { return m_kind; }
     QString kindName() const { return nodeKindName(m_kind); }
@@ -82,6 +100,10 @@ public:
     CDsrDataType_Node *type() const { return m_type; }
     void setType(CDsrDataType_Node *type) { m_type = type; }
     void setStackResidue(std::int32_t residue) { m_stackResidue = residue; }
+    // True for a missing type or the "error" type.
+    bool failed() const { return !m_type || m_type->dataType == DT_Error; }
+    // Sets the type and the stack residue that follows from it.
+    void setResult(CDsrDataType_Node *type);
 
     CDsrAST_Node *prefix = nullptr; // owned
     CDsrAST_Node *suffix = nullptr; // owned
@@ -141,6 +163,12 @@ public:
     CDsrAST_Node *item(int i) const { return list.item(i); }
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void bindPolynomialVariable(SymbolTable *table, int parameterCount) override;
+    // Analyses every statement; failed ones are deleted when dropFailed is
+    // set, else they make the list fail. Returns 0, or -1 when the list's type
+    // is "error".
+    int analyseStatements(SymbolTable *table, bool dropFailed);
 
     CDsrAST_NodeList list;
 
@@ -156,6 +184,9 @@ public:
     ~CDsrAST_Compound() override;
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void bindPolynomialVariable(SymbolTable *table, int parameterCount) override;
+    void analyse(SymbolTable *table) override;
 
     CDsrAST_StmtList *body;
     CDsrAST_Node *open;
@@ -177,6 +208,16 @@ public:
     void setItem(int i, CDsrAST_Node *node) { list.items[static_cast<std::size_t>(i)] = node; }
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void bindPolynomialVariable(SymbolTable *table, int parameterCount) override;
+    void analyse(SymbolTable *table) override;
+    // Applies a conversion plan (one operation or 0 per argument).
+    void applyConversions(const MArray<std::int32_t> &plan, SymbolTable *table);
+    // Wraps argument i into an application of the conversion operation; true
+    // when the list must be analysed again.
+    bool insertConversion(SymbolTable *table, int i, std::int32_t conversion);
+    // The list's type and residue from the types its items already have.
+    void typeFromItems(SymbolTable *table);
 
     CDsrAST_NodeList list;
     CDsrAST_Node *separator;
@@ -196,6 +237,9 @@ public:
     void setElseBranch(CDsrAST_Node *branch);
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void bindPolynomialVariable(SymbolTable *table, int parameterCount) override;
+    void analyse(SymbolTable *table) override;
 
     CDsrAST_Node *condition;
     CDsrAST_Node *thenBranch;
@@ -213,6 +257,8 @@ class EQUANTO_EXPORT CDsrAST_ConstInt : public CDsrAST_Node
 {
 public:
     CDsrAST_ConstInt(std::int32_t value, const QString &text);
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void analyse(SymbolTable *table) override;
     std::int32_t value;
     QString text;
 
@@ -225,6 +271,8 @@ class EQUANTO_EXPORT CDsrAST_ConstReal : public CDsrAST_Node
 {
 public:
     CDsrAST_ConstReal(double value, const QString &text);
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void analyse(SymbolTable *table) override;
     double value;
     QString text;
 
@@ -240,6 +288,8 @@ class EQUANTO_EXPORT CDsrAST_Op : public CDsrAST_Node
 public:
     explicit CDsrAST_Op(std::int32_t opId, std::int32_t position = 0);
     void setOwnerFunction(std::int32_t index) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void analyse(SymbolTable *table) override;
     // The record of the operation's name; a name not yet indexed is entered
     // with index 0. Null for opId -1 or an index outside the records.
     SymbolEntry *lookupSymbol(SymbolTable *table) const;
@@ -262,6 +312,17 @@ public:
     void markLValue(SymbolTable *table) override;
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void bindPolynomialVariable(SymbolTable *table, int parameterCount) override;
+    void analyse(SymbolTable *table) override;
+    // "=", "type specification" and relations with unknowns: declaration,
+    // function result, independent variable or equation. 0, or -1 (type
+    // "error"); previous receives the left operand's type on the function
+    // result path.
+    int analyseAssignment(SymbolTable *table, CDsrDataType_Node **previous);
+    // The analysis after the operator and the arguments have their types.
+    void analyseApplication(SymbolTable *table);
+    void reportOperandTypes(SymbolTable *table);
 
     CDsrAST_Op *op;
     CDsrAST_ArgList *args;
@@ -275,6 +336,10 @@ protected:
     void walkOwnTokens(VM_Dsr &writer) const override;
     QString dumpLine() const override;
     void dumpChildren(QString &out, const SymbolTable *table, int indent) const override;
+
+private:
+    void checkEquationUnknowns(SymbolTable *table);
+    void generateEquation(CDSR_VMEval &machine);
 };
 
 class EQUANTO_EXPORT CDsrAST_CompoundID : public CDsrAST_Node
@@ -295,6 +360,8 @@ public:
     void markLValue(SymbolTable *table) override;
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void analyse(SymbolTable *table) override;
 
     CDsrAST_NodeList list;
     CDsrAST_Node *separator;
@@ -316,6 +383,8 @@ public:
     void markLValue(SymbolTable *table) override;
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void analyse(SymbolTable *table) override;
 
     SymbolTable *scope = nullptr; // not owned; null: the global table
     std::int32_t symbolIndex;
@@ -336,6 +405,10 @@ public:
     ~CDsrAST_Function() override;
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void bindPolynomialVariable(SymbolTable *table, int parameterCount) override;
+    void analyse(SymbolTable *table) override;
+    void reportCallMismatch(SymbolTable *table, const SymbolEntry *record);
 
     CDsrAST_CompoundID *name;
     CDsrAST_Node *open;
@@ -348,6 +421,9 @@ protected:
     void walkOwnTokens(VM_Dsr &writer) const override;
     QString dumpLine() const override;
     void dumpChildren(QString &out, const SymbolTable *table, int indent) const override;
+
+private:
+    void resolveCall(SymbolTable *table, CDsrDataType_Node *argTypes);
 };
 
 class EQUANTO_EXPORT CDsrAST_Special : public CDsrAST_Node
@@ -359,6 +435,10 @@ public:
     void markLValue(SymbolTable *table) override;
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void bindPolynomialVariable(SymbolTable *table, int parameterCount) override;
+    void analyse(SymbolTable *table) override;
+    void reportCallMismatch(SymbolTable *table, const SymbolEntry *record);
 
     CDsrAST_Node *name;
     CDsrAST_Node *open;
@@ -370,6 +450,12 @@ public:
 protected:
     void walkOwnTokens(VM_Dsr &writer) const override;
     void dumpChildren(QString &out, const SymbolTable *table, int indent) const override;
+
+private:
+    void resolveSpecial(SymbolTable *table, SymbolEntry *record, CDsrDataType_Node *argTypes);
+    // The type of "@table"; null after a reported failure.
+    CDsrDataType_Node *analyseTable(SymbolTable *table, const SymbolEntry *record);
+    bool checkPrimeArgument(SymbolTable *table, const SymbolEntry *record);
 };
 
 class EQUANTO_EXPORT CDsrAST_Keyword : public CDsrAST_Node
@@ -392,6 +478,9 @@ public:
     ~CDsrAST_ObjArg() override;
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void analyse(SymbolTable *table) override;
+    // Declares the parameters in their scope; false when they failed.
+    bool defineParameters(SymbolTable *table, const CDsrDataType_Node *resultType);
 
     CDsrAST_Node *open;
     CDsrAST_Node *close;
@@ -413,6 +502,8 @@ public:
     SymbolEntry *lookupSymbol(SymbolTable *table) const;
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void analyse(SymbolTable *table) override;
 
     CDsrAST_Keyword *keyword;
     CDsrAST_PrimaryID *name;
@@ -431,6 +522,9 @@ public:
     ~CDsrAST_ObjDef_Assign() override;
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void analyse(SymbolTable *table) override;
+    void reportDefinitionMismatch(SymbolTable *table, const SymbolEntry *record);
 
     CDsrAST_ObjHead *head;
     CDsrAST_Op *assignOp;
@@ -452,6 +546,8 @@ public:
     ~CDsrAST_ObjDef_Compound() override;
     void setOwnerFunction(std::int32_t index) override;
     void setLevel(std::int32_t level) override;
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void analyse(SymbolTable *table) override;
 
     CDsrAST_ObjHead *head;
     CDsrAST_Compound *body;
