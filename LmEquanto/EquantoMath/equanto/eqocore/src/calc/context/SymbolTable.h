@@ -128,6 +128,7 @@ public:
     PtrArray<SymbolTable> scopes;  // owned, in creation order
     PtrArray<MMD_Object> objects; // owned, in adoption order
     int analysisDepth = 0;        // nesting of the running analysis
+    bool depthReported = false;   // the nesting bound was passed and reported
 };
 
 #endif // SYMBOLTABLE_H

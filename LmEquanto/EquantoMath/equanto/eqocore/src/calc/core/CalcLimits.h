@@ -14,9 +14,10 @@ constexpr std::uint32_t PrimeBound = 1u << 20;
 constexpr std::int64_t MaxVectorCells = 1 << 20;
 // Largest degree of a polynomial in normal form.
 constexpr std::int32_t MaxPolynomialDegree = 500;
-// Deepest nesting of a syntax tree that the analysis and the code generation
-// descend into; a deeper program ends with CalcMessage::NestedTooDeeply.
-constexpr int MaxTreeDepth = 400;
+// Deepest nesting of syntax-tree nodes that the analysis and the code
+// generation descend into (an operator and its argument list are two
+// levels); a deeper program ends with CalcMessage::NestedTooDeeply.
+constexpr int MaxTreeDepth = 1000;
 } // namespace CalcLimits
 
 #endif // CALCLIMITS_H

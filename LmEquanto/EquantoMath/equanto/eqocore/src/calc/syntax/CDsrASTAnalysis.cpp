@@ -70,8 +70,9 @@ void CDsrAST_Node::analyseChild(CDsrAST_Node *child, SymbolTable *table)
         return;
     DepthGuard guard(table);
     if (!guard.ok()) {
-        if (table->analysisDepth == CalcLimits::MaxTreeDepth + 1)
+        if (!table->depthReported)
             table->reportError(QString::fromLatin1(CalcMessage::NestedTooDeeply), child->position(), QString(), -1);
+        table->depthReported = true;
         child->setResult(errorType(table));
         return;
     }

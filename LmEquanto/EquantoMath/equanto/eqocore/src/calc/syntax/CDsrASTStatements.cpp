@@ -135,7 +135,9 @@ void CDsrAST_Compound::analyse(SymbolTable *table)
         if (guard.ok()) {
             body->analyseStatements(table, false);
         } else {
-            table->reportError(QString::fromLatin1(CalcMessage::NestedTooDeeply), m_position, QString(), -1);
+            if (!table->depthReported)
+                table->reportError(QString::fromLatin1(CalcMessage::NestedTooDeeply), m_position, QString(), -1);
+            table->depthReported = true;
             body->setResult(errorType(table));
         }
     }
@@ -195,11 +197,13 @@ void CDsrAST_If::bindPolynomialVariable(SymbolTable *table, int parameterCount)
 
 void CDsrAST_ObjHead::analyse(SymbolTable *table)
 {
+    const std::int32_t kind = keyword ? keyword->objectKind : 0;
+    if (arg)
+        arg->objectKind = kind; // the parameters depend on what is defined
     analyseChild(keyword, table);
     analyseChild(name, table);
     analyseChild(arg, table);
     SymbolEntry *record = lookupSymbol(table);
-    const std::int32_t kind = keyword ? keyword->objectKind : 0;
     if (!keyword || !name || !name->type() || !record || !isObjectKind(kind)) {
         setResult(errorType(table));
         table->reportError(QStringLiteral("internal error: unknown object name"), m_position, QString(), -1);
