@@ -61,6 +61,9 @@ private slots:
     void tables_data();
     void tables();
     void identitySize();
+    void primeComponents_data();
+    void primeComponents();
+    void cauchyForm();
     void leftOperandMustBeAssignable();
     void failedAnalysisFreesEverything();
     void deepProgram_data();
@@ -308,6 +311,63 @@ void TestCalcAnalysis::identitySize()
     QCOMPARE(c.messages(),
              QStringList{"'identity' : the first parameter of the function should be the constant of the type 'natural "
                          "number'"});
+}
+
+void TestCalcAnalysis::primeComponents_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("component");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("row, first") << 1 << 3 << 1 << true;
+    QTest::newRow("row, last") << 1 << 3 << 3 << true;
+    QTest::newRow("row, past the end") << 1 << 3 << 4 << false;
+    QTest::newRow("row, 0") << 1 << 3 << 0 << false;
+    QTest::newRow("column, last") << 3 << 1 << 3 << true;
+    QTest::newRow("matrix, last row") << 2 << 3 << 2 << true;
+    QTest::newRow("matrix, past the rows") << 2 << 3 << 3 << false;
+}
+
+void TestCalcAnalysis::primeComponents()
+{
+    QFETCH(bool, accepted);
+    Context c;
+    // An unknown vector: assignable and depending on the unknowns.
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    const int y = c.vector(QStringLiteral("y"), rows, columns);
+    c.table->entry(y)->type->flags |= VF_XValue;
+    c.table->assignSlots(OP_GlobalVariable);
+    QFETCH(int, component);
+    std::unique_ptr<CDsrAST_StmtList> root(
+        statements({special(c.index(QStringLiteral("@prime")), list({id(y), num(component)}))}));
+    QCOMPARE(root->analyseStatements(c.table.get(), false) == 0, accepted);
+    QCOMPARE(c.messages(), accepted ? QStringList() : QStringList{"'@prime' : index is out of range"});
+    if (accepted) {
+        QCOMPARE(typeText(root->item(0)), QStringLiteral("real number"));
+        QCOMPARE(c.table->derivativeUnknowns.count(), 1);
+        QCOMPARE(c.table->derivativeUnknowns[0], y);
+    }
+}
+
+void TestCalcAnalysis::cauchyForm()
+{
+    Context c;
+    const int y = c.variable(QStringLiteral("y"));
+    const int prime = c.index(QStringLiteral("@prime"));
+    c.table->assignSlots(OP_GlobalVariable);
+    // y' = y, the derivative reached through an identifier.
+    auto *derivative = new CDsrAST_PrimaryID(-1, special(prime, list({id(y)})));
+    std::unique_ptr<CDsrAST_StmtList> root(
+        statements({makeIndependent(c, y), apply(OP_Assign, derivative, id(y)), special(prime, list({num(2)}))}));
+    QCOMPARE(root->analyseStatements(c.table.get(), true), 0);
+    QCOMPARE(c.messages(), QStringList{"'@prime' : the first argument must be unknown independent variable"});
+    auto *e = static_cast<CDsrAST_Expr *>(root->item(1));
+    QCOMPARE(e->callId, int(OP_EquationEq));
+    QCOMPARE(e->cauchyForm, 1);
+    QCOMPARE(e->dependentVars.count(), 1);
+    QCOMPARE(e->dependentVars[0], y);
+    QCOMPARE(e->independentVars.count(), 1);
 }
 
 void TestCalcAnalysis::leftOperandMustBeAssignable()

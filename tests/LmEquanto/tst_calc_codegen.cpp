@@ -199,6 +199,16 @@ void TestCalcCodegen::primeComponents()
     QCOMPARE(p.machine->primeOrders.count(), 2);
     QCOMPARE(p.machine->primeOrders[0], 2);
     QCOMPARE(p.machine->primeOrders[1], 0);
+
+    // Analysed, the literal component is wrapped into a conversion.
+    Context d;
+    const int z = d.vector(QStringLiteral("z"), 1, 3);
+    d.table->entry(z)->type->flags |= VF_XValue;
+    Compiled analysed(d, statements({special(d.index(QStringLiteral("@prime")), list({id(z), num(2)}))}));
+    QCOMPARE(analysed.analysed, 0);
+    QCOMPARE(analysed.prepared, 0);
+    QCOMPARE(analysed.machine->primeOrders.count(), 1);
+    QCOMPARE(analysed.machine->primeOrders[0], 2);
 }
 
 void TestCalcCodegen::literals()

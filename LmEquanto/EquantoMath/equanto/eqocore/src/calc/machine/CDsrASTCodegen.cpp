@@ -54,6 +54,19 @@ bool isLayoutOnly(std::int32_t special)
            || special == 166 || (special >= 168 && special <= 177) || (special >= 190 && special <= 193);
 }
 
+// The literal a node stands for, also when analysis wrapped it into a
+// conversion; null for anything else.
+const CDsrAST_ConstInt *literalOf(const CDsrAST_Node *node)
+{
+    while (node && node->kind() == NK_Expr) {
+        const auto *e = static_cast<const CDsrAST_Expr *>(node);
+        if (e->callId < OP_FirstConversion || e->callId > OP_LastConversion || e->args->count() != 1)
+            return nullptr;
+        node = e->args->item(0);
+    }
+    return node && node->kind() == NK_ConstInt ? static_cast<const CDsrAST_ConstInt *>(node) : nullptr;
+}
+
 std::int32_t relationOf(std::int32_t callId)
 {
     switch (callId) {
@@ -242,8 +255,8 @@ void CDsrAST_Special::generateCode(CDSR_VMEval &machine, VMCode &code)
     if (isLayoutOnly(specialId))
         return;
     if (specialId == OP_Prime) {
-        const CDsrAST_Node *k = args && args->count() > 1 ? args->item(1) : nullptr;
-        machine.addPrimeOrder(k && k->kind() == NK_ConstInt ? static_cast<const CDsrAST_ConstInt *>(k)->value : 0);
+        const CDsrAST_ConstInt *k = literalOf(args && args->count() > 1 ? args->item(1) : nullptr);
+        machine.addPrimeOrder(k ? k->value : 0);
         return;
     }
     generateChild(args, machine, code);

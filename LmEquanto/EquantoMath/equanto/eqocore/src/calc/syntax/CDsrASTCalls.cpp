@@ -236,6 +236,8 @@ void CDsrAST_Special::resolveSpecial(SymbolTable *table, SymbolEntry *record, CD
             setResult(errorType(table));
             return;
         }
+        // The literal component, before a conversion wraps it.
+        const CDsrAST_ConstInt *k = literalOf(args && args->count() > 1 ? args->item(1) : nullptr);
         MArray<std::int32_t> plan;
         int conversions = 0;
         CDsrDataType_Node *chosen =
@@ -248,11 +250,12 @@ void CDsrAST_Special::resolveSpecial(SymbolTable *table, SymbolEntry *record, CD
         if (conversions > 0 && args)
             args->applyConversions(plan, table);
         type = resultFor(table, chosen, args);
-        const CDsrAST_ConstInt *k = literalOf(args && args->count() > 1 ? args->item(1) : nullptr);
-        const auto *v = dynamic_cast<const CDsrDataType_Vector *>(type);
-        if (specialId == OP_Prime && v && k) {
-            // Components count from 1; the last one is rows x columns (of a
-            // matrix: its last row).
+        // The component k of a derivative of a vector lies within the vector
+        // (whose dimensions are known): components count from 1, the last
+        // one is rows x columns, of a matrix its last row.
+        const CDsrAST_Node *first = args ? args->item(0) : nullptr;
+        const auto *v = first ? dynamic_cast<const CDsrDataType_Vector *>(first->type()) : nullptr;
+        if (specialId == OP_Prime && v && k && v->rows() > 0 && v->columns() > 0) {
             const std::int64_t rows = v->rows();
             const std::int64_t cells = rows * v->columns();
             const bool matrix = v->rows() != 1 && v->columns() != 1;
