@@ -48,6 +48,20 @@ void emitReturn(VMCode &code, const SymbolTable *table, const SymbolEntry *funct
     appendInstruction(code, VM_Return, position, 0, 0, a, r);
 }
 
+// A function definition's code goes into the function's own list (nothing
+// without a record or a list), ending with its return.
+void generateFunction(CDSR_VMEval &machine, CDsrAST_ObjHead *head, CDsrAST_Node *body, std::int32_t position,
+                      bool assignResult)
+{
+    SymbolTable *table = machine.context();
+    const SymbolEntry *record = head ? head->lookupSymbol(table) : nullptr;
+    VMCode *functionCode = record ? machine.functionCode(record->slot) : nullptr;
+    if (!functionCode)
+        return;
+    CDsrAST_Node::generateChild(body, machine, *functionCode);
+    emitReturn(*functionCode, table, record, position, assignResult);
+}
+
 bool isLayoutOnly(std::int32_t special)
 {
     return (special >= 149 && special <= 153) || special == 158 || special == 163 || special == 165
@@ -293,26 +307,13 @@ void CDsrAST_ObjDef_Assign::generateCode(CDSR_VMEval &machine, VMCode &code)
         appendInstruction(code, VM_Op, m_position, defOpId, defSignatureIndex, (value ? 1 : 0) + (head ? 1 : 0));
         return;
     }
-    if (objectKind != DT_Function || !head)
-        return;
-    SymbolTable *table = machine.context();
-    const SymbolEntry *record = head->lookupSymbol(table);
-    VMCode *functionCode = record ? machine.functionCode(record->slot) : nullptr;
-    if (!functionCode)
-        return;
-    generateChild(value, machine, *functionCode);
-    emitReturn(*functionCode, table, record, m_position, true);
+    if (objectKind == DT_Function)
+        generateFunction(machine, head, value, m_position, true);
 }
 
 void CDsrAST_ObjDef_Compound::generateCode(CDSR_VMEval &machine, VMCode &)
 {
-    if (!head || !head->keyword || head->keyword->objectKind != DT_Function)
-        return;
-    SymbolTable *table = machine.context();
-    const SymbolEntry *record = head->lookupSymbol(table);
-    VMCode *functionCode = record ? machine.functionCode(record->slot) : nullptr;
-    if (!functionCode)
-        return;
-    generateChild(body, machine, *functionCode);
-    emitReturn(*functionCode, table, record, m_position, false);
+    // Statements "return a value" in the body assign the result themselves.
+    if (head && head->keyword && head->keyword->objectKind == DT_Function)
+        generateFunction(machine, head, body, m_position, false);
 }
