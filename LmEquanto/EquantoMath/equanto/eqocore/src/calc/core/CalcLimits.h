@@ -1,0 +1,23 @@
+#ifndef CALCLIMITS_H
+#define CALCLIMITS_H
+
+// Bounds that the engine checks before it allocates: a request past one of
+// them is refused with "Result of the operation is out of range" (degrees of
+// polynomials with their own message).
+
+#include <cstdint>
+
+namespace CalcLimits {
+// Largest bound of a prime list and widest range of primesBetween.
+constexpr std::uint32_t PrimeBound = 1u << 20;
+// Largest number of cells of a vector or matrix value.
+constexpr std::int64_t MaxVectorCells = 1 << 20;
+// Largest degree of a polynomial in normal form.
+constexpr std::int32_t MaxPolynomialDegree = 500;
+// Deepest nesting of syntax-tree nodes that the analysis and the code
+// generation descend into (an operator and its argument list are two
+// levels); a deeper program ends with CalcMessage::NestedTooDeeply.
+constexpr int MaxTreeDepth = 1000;
+} // namespace CalcLimits
+
+#endif // CALCLIMITS_H

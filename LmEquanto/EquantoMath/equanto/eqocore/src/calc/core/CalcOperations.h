@@ -1,0 +1,128 @@
+#ifndef CALCOPERATIONS_H
+#define CALCOPERATIONS_H
+
+// Operation numbers of the calculation language (0..220) with their names and
+// the operation class that the analysis uses when it propagates value flags.
+
+#include "EquantoGlobal.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+
+enum CalcOperation : std::int32_t {
+    OP_NoOperation = 0,
+    OP_SetAdd = 1,
+    OP_SetMul = 2,
+    OP_In = 3,
+    OP_NotIn = 4,
+    OP_SetIn = 5,
+    OP_SetInInv = 6,
+    OP_SetInEq = 7,
+    OP_SetInEqInv = 8,
+    OP_SetNotIn = 9,
+    OP_Parentheses = 10,
+    OP_Index = 11,
+    OP_LValueIndex = 12,
+    OP_SetLiteral = 13,
+    OP_Plus = 14,
+    OP_Minus = 15,
+    OP_Times = 16,
+    OP_Divide = 17,
+    OP_Remainder = 18,
+    OP_Power = 19,
+    OP_Less = 20,
+    OP_LessEqual = 21,
+    OP_Greater = 22,
+    OP_GreaterEqual = 23,
+    OP_And = 24,
+    OP_Or = 25,
+    OP_Not = 26,
+    OP_NotEqual = 27,
+    OP_Assign = 28,
+    OP_ReturnValue = 29,
+    OP_IndependentVariable = 30,
+    OP_EquationEq = 31,
+    OP_EquationLess = 32,
+    OP_EquationLessEqual = 33,
+    OP_EquationGreater = 34,
+    OP_EquationGreaterEqual = 35,
+    OP_Equal = 36,
+    OP_TypeSpecification = 37,
+    OP_FirstConversion = 38,
+    OP_LastScalarConversion = 49,
+    OP_LastPolynomialConversion = 83,
+    OP_LastConversion = 93,
+    OP_Abs = 94,
+    OP_FirstFunction = 94,
+    OP_Sqrt = 113,
+    OP_Exp = 116,
+    OP_Int = 117,
+    OP_Log = 120,
+    OP_Pow = 121,
+    OP_Root = 122,
+    OP_Ceil = 126,
+    OP_Floor = 127,
+    OP_Polar = 125,
+    OP_Random = 131,
+    OP_Identity = 132,
+    OP_Primes = 133,
+    OP_IsPrime = 134,
+    OP_Gcd = 135,
+    OP_Lcm = 136,
+    OP_Det = 145,
+    OP_LastFunction = 147,
+    OP_EigenVec = 148,
+    OP_FirstPresentation = 149,
+    OP_PresAbs = 154,
+    OP_PresFloor = 156,
+    OP_PresCeil = 157,
+    OP_Fraction = 159,
+    OP_DiagonalFraction = 160,
+    OP_PresSqrt = 161,
+    OP_PresRoot = 162,
+    OP_PresTimes = 164,
+    OP_PresMinus = 167,
+    OP_LastPresentation = 177,
+    OP_FirstSetAlias = 178, // 178..186 repeat the set operations 3, 4, 1, 2, 5..9
+    OP_LastSetAlias = 186,
+    OP_SetEmpty = 187,
+    OP_Sup = 188,
+    OP_Sub = 189,
+    OP_Table = 194,
+    OP_Transpose = 195,
+    OP_Prime = 196,
+    OP_IntegerPolynomX = 197,
+    OP_RealPolynomX = 198,
+    OP_ComplexPolynomX = 199,
+    OP_True = 200,
+    OP_False = 201,
+    OP_T = 202,
+    OP_ExponentialE = 203,
+    OP_EulerGamma = 204,
+    OP_ImaginaryI = 205,
+    OP_Pi = 206,
+    OP_PiAlias = 207,
+    OP_Integers = 208,
+    OP_Reals = 209,
+    OP_Rationals = 210,
+    OP_NaturalNumbers = 211,
+    OP_Complexes = 212,
+    OP_UnknownPlaceholder = 213,
+    OP_GlobalVariable = 214,
+    OP_LocalVariable = 215,
+    OP_GlobalVariableIndex = 216,
+    OP_LocalVariableIndex = 217,
+    OP_UserCall = 218,
+    OP_UserCallPolynomial = 219,
+    OP_UserCallRationalFun = 220,
+    OP_Count = 221
+};
+
+// The operation's name; for a number outside 0..220 the number in decimal.
+EQUANTO_EXPORT QString operationName(std::int32_t op);
+// 1, 2 or 4 for the operations that carry a class, 0 for every other
+// number (also outside 0..220).
+EQUANTO_EXPORT std::int32_t operationClass(std::int32_t op);
+
+#endif // CALCOPERATIONS_H

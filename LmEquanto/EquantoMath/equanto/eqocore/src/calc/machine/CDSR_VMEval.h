@@ -1,0 +1,134 @@
+#ifndef CDSR_VMEVAL_H
+#define CDSR_VMEVAL_H
+
+// The stack machine of the calculation engine: its instruction lists, its
+// table of user functions, its global area and its equation list. prepare()
+// allocates the variables of the engine context, builds the function table
+// and lets the analysed syntax tree generate its code.
+
+#include "CalcDataTypes.h"
+#include "MArray.h"
+#include "UniWord.h"
+#include "VM_Dsr.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <memory>
+
+class CDsrAST_Node;
+
+enum VMOpcode : std::int32_t {
+    VM_Nop = 0,
+    VM_SkipIfFalse = 1,
+    VM_Skip = 2,
+    VM_PushVariableAddress = 3,
+    VM_PushVariableValue = 4,
+    VM_PushNatural = 5,
+    VM_PushInteger = 6,
+    VM_PushReal = 7,
+    VM_PushString = 8,
+    VM_Op = 9,
+    VM_Return = 10,
+    VM_AssignFunctionResult = 11,
+    VM_DecStackPointer = 12,
+    VM_OpcodeCount = 13
+};
+
+// The name of an instruction ("nop", "skip if false", ...); empty outside
+// the instruction set.
+EQUANTO_EXPORT QString instructionName(std::int32_t opcode);
+
+struct EQUANTO_EXPORT VMInstruction
+{
+    std::int32_t opcode = VM_Nop;
+    UniWord operand; // a value to push, or kind 4 with the words w0..w3
+    std::int32_t position = 0;
+
+    std::int32_t word(int i) const { return operand.word(i); }
+};
+
+typedef MArray<VMInstruction> VMCode;
+
+// The instruction lists (reserve step 64).
+EQUANTO_EXPORT VMCode makeCode();
+
+// One equation of the program, with the code of its two sides.
+struct EQUANTO_EXPORT EquationEntry
+{
+    EquationEntry();
+    std::int32_t cauchyForm = 0;
+    std::int32_t isLinear = 0;
+    std::int32_t isAlgebraic = 1;
+    std::int32_t isDifferential = 0;
+    std::int32_t relation = 0; // "=" 0, "<" -2, "<=" -1, ">" 2, ">=" 1
+    CDsrDataType_Node *type = nullptr; // not owned
+    MArray<std::int32_t> independentVars;
+    MArray<std::int32_t> dependentVars;
+    VMCode leftCode;
+    VMCode rightCode;
+};
+
+// One user function of the machine's table.
+struct EQUANTO_EXPORT FunctionEntry
+{
+    FunctionEntry();
+    QString name;
+    std::int32_t symbolIndex = -1;
+    std::int32_t argumentCount = 0;
+    std::int32_t resultCount = 0;
+    MArray<UniWord> arguments;
+    MArray<UniWord> results;
+    CDsrDataType_Node *argumentTypes = nullptr; // not owned
+    CDsrDataType_Node *resultType = nullptr;    // not owned
+    VMCode code;
+};
+
+class EQUANTO_EXPORT CDSR_VMEval : public VM_Dsr
+{
+public:
+    // The machine takes over the context held in *contextHolder; destroying
+    // the machine deletes a context still held there and clears the field.
+    // A holder without a context raises "Internal error".
+    CDSR_VMEval(SymbolTable **contextHolder, std::int32_t mode = 2);
+    ~CDSR_VMEval() override;
+
+    // Allocates the globals, builds the function table and generates the
+    // code of the tree. Returns 0, or -1 when the error flag is set; after a
+    // failed generation no instruction list holds code.
+    int prepare(CDsrAST_Node *tree);
+    // Code generation alone (the lists are emptied first); an error text
+    // raised on the way becomes one diagnostic and empties every list.
+    int generate(CDsrAST_Node *tree);
+
+    SymbolTable *context() const;
+    // The code list of user function f; null unless 1 <= f < functionCount().
+    VMCode *functionCode(std::int32_t f);
+    int functionCount() const { return functions.count(); }
+    const FunctionEntry *function(std::int32_t f) const;
+    void addPrimeOrder(std::int32_t order) { primeOrders.add(order); }
+    void setError() { error = 1; }
+    // Reports the message at the position and ends the whole generation.
+    [[noreturn]] void abortGeneration(const QString &message, std::int32_t position);
+
+    // Nesting of the code generation (guarded against deep trees).
+    int generationDepth = 0;
+
+    std::int32_t mode;
+    std::int32_t error = 0;
+    VMCode mainCode;
+    PtrArray<FunctionEntry> functions; // owned; index 0 is never filled
+    PtrArray<EquationEntry> equations; // owned
+    MArray<std::int32_t> primeOrders;  // derivative components named by "@prime"
+    MArray<std::int32_t> slotSymbols;
+    MArray<UniWord> globals;
+
+private:
+    void allocateGlobals();
+    void buildFunctionTable();
+    void clearCode();
+
+    SymbolTable **m_holder;
+};
+
+#endif // CDSR_VMEVAL_H
