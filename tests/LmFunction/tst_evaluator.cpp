@@ -97,9 +97,16 @@ private slots:
         QFETCH(QString, expression);
         Parser parser;
         QVERIFY(std::isnan(eval(parser, expression)));
+    }
+
+    void notANumberInComparisonsAndLists()
+    {
+        Parser parser;
         QCOMPARE(eval(parser, "(0/0)<1"), 0.0);
+        QCOMPARE(eval(parser, "(0/0)>=1"), 0.0);
         QCOMPARE(eval(parser, "max(1,0/0,2)"), 2.0);
         QCOMPARE(eval(parser, "min(0/0,3,2)"), 2.0);
+        QVERIFY(std::isnan(eval(parser, "mod(3,0/0)")));
     }
 
     void angleModes()

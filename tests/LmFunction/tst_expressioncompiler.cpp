@@ -1,6 +1,7 @@
 // The expression compiler: syntax, error codes and positions, the code it
 // emits, calls between functions and the bounds on hostile texts.
 
+#include "Constants.h"
 #include "Parser.h"
 
 #include <QLocale>
@@ -218,6 +219,28 @@ private slots:
         Equation other(&parser, Equation::EqCartesian, nullptr);
         QVERIFY(other.setFstr(QStringLiteral("f(x)=max(1,x,3)+2")));
         QCOMPARE(parser.fkt(&other, 7.0), 9.0);
+    }
+
+    void namedConstants()
+    {
+        Parser parser;
+        UserConstant g;
+        g.setValue(9.81);
+        UserConstant gg;
+        gg.setValue(2);
+        UserConstant hidden;
+        hidden.setValue(5);
+        hidden.type = 4;
+        parser.constants()->add(QStringLiteral("g"), g);
+        parser.constants()->add(QStringLiteral("gg"), gg);
+        parser.constants()->add(QStringLiteral("h"), hidden);
+        Parser::Error error = Parser::ParseSuccess;
+        // Longer names first, and a number before a name multiplies.
+        QCOMPARE(parser.evaluateExpression(QStringLiteral("2g+gg"), &error), 2 * 9.81 + 2);
+        QCOMPARE(error, Parser::ParseSuccess);
+        // Only constants of the expression kinds are offered.
+        parser.evaluateExpression(QStringLiteral("h"), &error);
+        QCOMPARE(error, Parser::SyntaxError);
     }
 
     void plusMinusChoices()
