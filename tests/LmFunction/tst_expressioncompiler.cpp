@@ -79,7 +79,8 @@ private slots:
         QTest::newRow("empty brackets") << "f(x)=abs()+1" << 0.0 << 0.0 << 1 << 9;
         QTest::newRow("exponent letter") << "f(x)=2e5" << 0.0 << 0.0 << 1 << 7;
         QTest::newRow("superscript one") << "f(x)=x" + QString(QChar(0xB9)) << 0.0 << 0.0 << 1 << 6;
-        QTest::newRow("leading plus-minus") << "f(x)=" + PM + "x" << 0.0 << 0.0 << 1 << 5;
+        QTest::newRow("leading plus-minus") << "f(x)=" + PM + "x" << 2.0 << 2.0 << 0 << -1;
+        QTest::newRow("plus-minus as an operand") << "f(x)=2*" + PM + "x" << 0.0 << 0.0 << 1 << 7;
         QTest::newRow("fifth plus-minus") << "f(x)=1" + PM + "1" + PM + "1" + PM + "1" + PM + "1" + PM + "1" << 0.0
                                           << 0.0 << 9 << 14;
     }

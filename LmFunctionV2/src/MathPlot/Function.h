@@ -2,10 +2,31 @@
 
 #include "Equation.h"
 
+#include <QColor>
+#include <QGradientStops>
 #include <QList>
+#include <QPointF>
 #include <QVector>
 
 class Parser;
+class Plot;
+
+// How one of the curves of a function is drawn.
+struct PlotAppearance
+{
+    double linewidth = 0.3;
+    QColor color = Qt::black;
+    int styleCode = 2;           // 1: flat line ends
+    QGradientStops gradient;     // colours of a parameter family
+    bool gradientOn = false;
+    bool extremaOn = false;
+    bool tangentFieldOn = false;
+    bool visible = false;
+    bool nameLabelOn = false;
+
+    bool operator!=(const PlotAppearance& other) const;
+    bool operator==(const PlotAppearance& other) const { return !(*this != other); }
+};
 
 // One user function of the plotter: its kind, its one or two equations, the
 // bounds of its variable and its parameter settings.
@@ -19,6 +40,26 @@ public:
         Polar = 2,
         Implicit = 3,
         Differential = 4,
+    };
+
+    // What is drawn of a function.
+    enum PMode
+    {
+        PlotF = 0,
+        PlotF1 = 1,
+        PlotF2 = 2,
+        PlotF3 = 3,
+        PlotIntegral = 4,
+    };
+
+    // Flags of expandPlots.
+    enum ExpandFlag
+    {
+        ExpandParameters = 1,
+        ExpandDerivatives = 2,
+        ExpandSignatures = 4,
+        ExpandStates = 8,
+        ExpandAll = 15,
     };
 
     Function(Parser* parser, Type type);
@@ -44,6 +85,20 @@ public:
     // Whether this function calls other, directly or through others.
     bool dependsOn(const Function* other) const;
 
+    PlotAppearance& plotAppearance(PMode mode);
+    PlotAppearance plotAppearance(PMode mode) const;
+    // None of the function, its first and second derivative and its
+    // integral is visible.
+    bool allHidden() const;
+    // Copies what differs from other (same type); true when anything did.
+    bool assignFrom(const Function& other);
+    // The curves to draw, one per parameter value, derivative, initial
+    // state and choice of signs, as the flags ask.
+    QList<Plot> expandPlots(int flags = ExpandAll) const;
+
+    int drawWidth = 3;            // pen width in pixels (5 while hovered)
+    QVector<QPointF> lastPoints;  // the curve as last drawn, in pixels
+
     double k = 0;                 // current parameter value
     ExprValue minValue;           // bounds of the variable (x, t or theta)
     ExprValue maxValue;
@@ -66,4 +121,5 @@ private:
     Parser* m_parser;
     QVector<Equation*> m_equations;
     QList<int> m_dependencies;
+    PlotAppearance m_appearances[5];
 };

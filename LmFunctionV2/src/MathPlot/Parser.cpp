@@ -4,6 +4,8 @@
 #include "Constants.h"
 #include "MathPlotLog.h"
 
+#include <QRandomGenerator>
+
 Q_LOGGING_CATEGORY(lcMathPlot, "lm.function")
 
 Parser::Parser(QObject* parent)
@@ -50,6 +52,23 @@ QStringList Parser::builtinFunctionNames(bool includeAliases)
 
 int Parser::addFunction(const QString& str0, const QString& str1, Function::Type type, bool force)
 {
+    return insertFunction(str0, str1, type, force, nullptr);
+}
+
+int Parser::addFunction(const QColor& colour, const QString& str0, const QString& str1, Function::Type type,
+                        bool force)
+{
+    return insertFunction(str0, str1, type, force, &colour);
+}
+
+QColor Parser::defaultFunctionColor(int) const
+{
+    return QColor();
+}
+
+int Parser::insertFunction(const QString& str0, const QString& str1, Function::Type type, bool force,
+                           const QColor* colour)
+{
     auto* function = new Function(this, type);
     const int id = newFunctionId();
     function->setId(id);
@@ -75,12 +94,12 @@ int Parser::addFunction(const QString& str0, const QString& str1, Function::Type
     }
 
     m_functions.insert(id, function);
-    initNewFunction(function, id);
+    function->plotAppearance(Function::PlotF).color = colour ? *colour : defaultFunctionColor(id);
+    for (Function::PMode mode : {Function::PlotF1, Function::PlotF2, Function::PlotIntegral})
+        function->plotAppearance(mode).color = QColor::fromRgb(QRandomGenerator::global()->generate());
     emit functionAdded(id);
     return id;
 }
-
-void Parser::initNewFunction(Function*, int) {}
 
 bool Parser::removeFunction(int id)
 {

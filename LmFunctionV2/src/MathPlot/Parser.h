@@ -89,7 +89,11 @@ public:
     Constants* constants() const { return m_constants; }
 
     // --- function set ----------------------------------------------------
+    // Creates, compiles and inserts a function; its id, or -1 for a text
+    // that does not compile (unless forced) or a name already in use.
     int addFunction(const QString& str0, const QString& str1, Function::Type type, bool force = false);
+    int addFunction(const QColor& colour, const QString& str0, const QString& str1, Function::Type type,
+                    bool force = false);
     bool removeFunction(int id);
     bool removeFunction(Function* function);
     Function* functionById(int id) const { return m_functions.value(id); }
@@ -106,15 +110,17 @@ public:
     QString freeFunctionName(const QString& preferred, int id = -1,
                              const QStringList& patterns = QStringList{QStringLiteral("%1")}) const;
 
+    // The colour of a new function's own curve.
+    virtual QColor defaultFunctionColor(int id) const;
+
 signals:
     void functionAdded(int id);
     void functionRemoved(int id);
 
-protected:
-    // Called for every function the set inserts, before functionAdded.
-    virtual void initNewFunction(Function* function, int id);
-
 private:
+    int insertFunction(const QString& str0, const QString& str1, Function::Type type, bool force,
+                       const QColor* colour);
+
     // Grammar levels, loosest first.
     void parseComparison();
     void parseSum();

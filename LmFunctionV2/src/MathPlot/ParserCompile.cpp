@@ -225,7 +225,13 @@ void Parser::parseComparison()
 
 void Parser::parseSum()
 {
-    parseRoot();
+    // A leading plus-minus sign stands before a zero: "±x" is 0 ± x.
+    if (!atEnd() && m_text.at(m_position) == PlusMinusSign) {
+        emitOp(LoadConstant);
+        emitDouble(0);
+    } else {
+        parseRoot();
+    }
     while (!failed() && !atEnd()) {
         Opcode op;
         int sign = -1;
