@@ -178,7 +178,10 @@ private slots:
         QCOMPARE(v.view.buffer().size() / v.view.buffer().devicePixelRatio(), QSize(514, 514));
         v.view.resize(300, 200);
         QTRY_COMPARE(v.view.buffer().size() / v.view.buffer().devicePixelRatio(), QSize(300, 200));
-        QCOMPARE(v.view.buffer().toImage().pixelColor(150, 100), QColor(Qt::white));
+        // Drawn at the new size: the y axis down the middle.
+        const QImage image = v.view.buffer().toImage();
+        QVERIFY(image.pixelColor(150, 30).lightness() < 128);
+        QCOMPARE(image.pixelColor(140, 30), QColor(Qt::white));
     }
 };
 

@@ -4,6 +4,8 @@
 #include "XParser.h"
 
 #include <QElapsedTimer>
+#include <QPen>
+#include <QPolygonF>
 #include <QPixmap>
 #include <QPointer>
 #include <QRectF>
@@ -13,6 +15,14 @@
 class QPropertyAnimation;
 class QTextDocument;
 class QTouchEvent;
+
+// A tick label as last drawn: its text (HTML for powers of ten) and where.
+struct PlotTickLabel
+{
+    QString text;
+    QRectF rect;
+    Qt::Orientation axis;
+};
 
 // The widget that draws a set of functions in a coordinate plane. It owns
 // its function set and its range; everything is drawn into an off-screen
@@ -85,16 +95,60 @@ public:
     void animateZoom(const QRectF& target);
     void applyZoomRect(const QRectF& rect);
 
-    // --- drawing -----------------------------------------------------------
+    // --- drawing: frame (PlotViewAxes.cpp) --------------------------------
     void draw(QPaintDevice* device, PlotMedium medium);
-    void initDrawing(QPaintDevice* device, PlotMedium medium);
+    // The per-draw set-up; false when the widget is too small to draw.
+    bool initDrawing(QPaintDevice* device, PlotMedium medium);
     QPointF toPixel(const QPointF& real, ClipBehaviour clip = ClipAll, const QPointF& pixelIfNaN = QPointF());
+    QPointF toReal(const QPointF& pixel) const { return m_pixelToReal.map(pixel); }
+    static double niceTicSpacing(double length_mm, double range);
+    static QString formatCoordinate(double value, double delta, int format, const QColor& colour);
+    static QString piLabel(double value, double spacing);
     const QPixmap& buffer() const { return m_buffer; }
+    double ticSepX() const { return m_ticSepX.value(); }
+    double ticSepY() const { return m_ticSepY.value(); }
+    const QVector<PlotTickLabel>& tickLabels() const { return m_tickLabels; }
+
+    // --- curves (PlotViewCurves.cpp) ---------------------------------------
+    double getXmin(Function* f, bool overlapEdge);
+    double getXmax(Function* f, bool overlapEdge);
+    double h(const Plot& plot) const;
+    double plotValue(const Plot& plot, int equation, double x, bool updateFunction);
+    QPointF realValue(const Plot& plot, double x, bool updateFunction);
+
+    // --- implicit curves (PlotViewImplicit.cpp) ---------------------------
+    void drawImplicit(Function* f, QPainter* painter);
+    void drawImplicitInSquare(const Plot& plot, QPainter* painter, double x, double y,
+                              QFlags<Qt::Orientation> orientation, QList<QPointF>* singular);
+    double pixelCurvature(const Plot& plot, double x, double y);
+    bool findRoot(double* v, const Plot& plot, bool fast);
+    bool findImplicitPoint(double* x, double* y, const Plot& plot, bool fast);
+    QList<double> findRoots(const Plot& plot, double a, double b, bool fast);
+
+    // --- special points (PlotViewSpecial.cpp) -----------------------------
+    const QVector<QPointF>& specialPoints() const { return m_specialPoints; }
+    const QVector<QPointF>& selectedPoints() const { return m_selectedPoints; }
+    bool showSpecialPoints() const { return m_showSpecialPoints; }
+    int specialFunctionId() const { return m_specialFunctionId; }
+    static bool segmentsIntersect(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d);
+
+    // --- interaction (PlotViewInput.cpp) -----------------------------------
+    void handleTouchEvent(QTouchEvent* event);
+    const Plot& currentPlot() const { return m_currentPlot; }
+    int cursorKind() const { return m_cursorKind; }
 
 public slots:
     void stopDrawing();
     void drawPlot();
     void functionRemoved(int id);
+    void hideCurrentFunction();
+    void removeCurrentPlot();
+    void editCurrentPlot() {}
+    void animateFunction() {}
+    void zoomIn();
+    void zoomOut();
+    void zoomToTrigonometric();
+    void updateCursor();
     void setViewport(const QRectF& viewport);
 
 signals:
@@ -103,12 +157,54 @@ signals:
     void requestSaveCurrentState();
 
 protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void checkViewScreenInfo();
     void setRange(double xmin, double xmax, double ymin, double ymax);
+
+    // Frame.
+    void drawGrid(QPainter* painter);
+    void drawAxes(QPainter* painter);
+    void drawLabels(QPainter* painter);
+    void drawTickLabel(QPainter* painter, const QString& html, const QPointF& at, Qt::Orientation axis);
+
+    // Curves.
+    QPen penForPlot(const Plot& plot) const;
+    void drawFunction(Function* f, QPainter* painter);
+    void drawCurve(const Plot& plot, QPainter* painter);
+    void drawPolylineSegments(const Plot& plot, QPainter* painter, const QPolygonF& polyline);
+
+    // Special points.
+    void applySpecialPointClick(Function* picked);
+    void findSpecialPoints(Function* f, bool show);
+    void drawSpecialPoints(QPainter* painter, bool show, const QVector<QPointF>& points);
+    bool matchSelectedPoint(const QPointF& p);
+    int matchingSelection(const QPointF& p) const;
+    void drawCoordinateBox(QPainter* painter, const QPointF& pixel, const QPointF& point);
+    bool hitSpecialPoint(bool toggle, const QPointF& point, const QVector<QPointF>& points);
+
+    // Interaction.
+    QPointF pointerPosition() const;
+    bool shouldShowCrosshair() const;
+    void updateCrosshairPosition();
+    void moveSystemPointer(const QPointF& pixel);
+    Plot closestPlot(const QPointF& target, double* distance, QPointF* candidate, double* parameter);
+    QPointF pickClosestPlot();
+    double closestParameter(const QPointF& target, const Plot& plot);
+    void updateHover();
+    void redrawRounded();
+    void translateView(int dx, int dy);
 
     // Range of record and its last evaluated numbers.
     QString m_xMinText, m_xMaxText, m_yMinText, m_yMaxText;
@@ -149,4 +245,6 @@ private:
     bool m_isDrawing = false;
     bool m_stopCalculating = false;
     QTextDocument* m_textDocument = nullptr; // renders the tick labels
+    QVector<PlotTickLabel> m_tickLabels;
+    QPointF m_pointerPos; // the pointer in the widget, from the last mouse event
 };
