@@ -102,6 +102,9 @@ private slots:
         QTest::newRow("2pi") << 2 * M_PI << M_PI / 2 << "+2" + Pi;
         QTest::newRow("3pi/2 from a sum of steps") << M_PI / 2 + M_PI / 2 + M_PI / 2 << M_PI / 2 << "+3" + Pi + "/2";
         QTest::newRow("pi/3") << M_PI / 3 << 0.5 << "+" + Pi + "/3";
+        // 7 * (pi/3) / pi * 3 comes out a hair below 7.
+        QTest::newRow("seven steps of pi/3") << 7 * (M_PI / 3) << M_PI / 3 << "+7" + Pi + "/3";
+        QTest::newRow("eleven steps of pi") << 11 * M_PI << 2.0 << "+11" + Pi;
         QTest::newRow("5 is no multiple") << 5.0 << 5.0 << "";
         QTest::newRow("wide spacing") << 4 * M_PI << 20.0 << "";
         QTest::newRow("zero") << 0.0 << 1.0 << "";
@@ -212,7 +215,8 @@ private slots:
         TestView v;
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(v.view.setPlotRange("10000000000000000", "-1", "10000000000000004", "1"));
+        QVERIFY(v.view.setPlotRange("1000000000000000", "-1", "1000000000000001", "1"));
+        QCOMPARE(v.view.rangeTexts().at(1), QStringLiteral("1000000000000001"));
         v.add(QStringLiteral("y=x"), Qt::red);
         QVERIFY(timer.elapsed() < 20000);
     }
