@@ -180,6 +180,7 @@ private:
     void drawTickLabel(QPainter* painter, const QString& html, const QPointF& at, Qt::Orientation axis);
 
     // Curves.
+    static bool oppositeQuadrants(const QPointF& a, const QPointF& b);
     QPen penForPlot(const Plot& plot) const;
     void drawFunction(Function* f, QPainter* painter);
     void drawCurve(const Plot& plot, QPainter* painter);

@@ -10,16 +10,18 @@
 
 namespace {
 
-bool oppositeQuadrants(const QPointF& a, const QPointF& b)
-{
-    return (a.x() <= 0 && a.y() <= 0 && b.x() >= 0 && b.y() >= 0)
-           || (a.x() >= 0 && a.y() >= 0 && b.x() <= 0 && b.y() <= 0);
-}
-
 // Samples one curve may take at most, refinements included.
 constexpr int MaxSamples = 2000000;
 
 } // namespace
+
+// One point with x <= 0 and y <= 0, the other with x >= 0 and y >= 0: the
+// two ends of a false join across the pole of a negative power.
+bool PlotView::oppositeQuadrants(const QPointF& a, const QPointF& b)
+{
+    return (a.x() <= 0 && a.y() <= 0 && b.x() >= 0 && b.y() >= 0)
+           || (a.x() >= 0 && a.y() >= 0 && b.x() <= 0 && b.y() <= 0);
+}
 
 double PlotView::getXmin(Function* f, bool overlapEdge)
 {

@@ -24,12 +24,6 @@ bool sameSide(const QPointF& a, const QPointF& b)
     return !(a.x() * b.x() < 0) && !(a.y() * b.y() < 0);
 }
 
-bool oppositeQuadrants(const QPointF& a, const QPointF& b)
-{
-    return (a.x() <= 0 && a.y() <= 0 && b.x() >= 0 && b.y() >= 0)
-           || (a.x() >= 0 && a.y() >= 0 && b.x() <= 0 && b.y() <= 0);
-}
-
 bool finite(const QPointF& p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
