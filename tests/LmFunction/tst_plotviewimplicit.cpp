@@ -83,6 +83,32 @@ private slots:
         QVERIFY(colourNear(image, v.pixel(0, 5), Qt::red));
     }
 
+    // A draw stopped while an implicit curve is being traced (a press or a
+    // resize arrives) still takes its scratch function out of the set, and
+    // the functions after it wait for the next draw.
+    void stoppedDrawRemovesTheScratchFunction()
+    {
+        TestView v;
+        v.add(QStringLiteral("f(x,y)=x^2+y^2=25"), Qt::red);
+        v.add(QStringLiteral("y=x"), Qt::blue);
+        const QList<int> before = v.view.parser()->functions().keys();
+        int stops = 0;
+        const QMetaObject::Connection stop = connect(v.view.parser(), &Parser::functionAdded, this, [&] {
+            v.view.stopDrawing();
+            ++stops;
+        });
+        v.view.drawPlot();
+        disconnect(stop);
+        QCOMPARE(stops, 1);
+        QCOMPARE(v.view.parser()->functions().keys(), before);
+        QVERIFY(!colourNear(v.image(), v.pixel(8, 8), Qt::blue, 3));
+
+        v.view.drawPlot();
+        QCOMPARE(v.view.parser()->functions().keys(), before);
+        QVERIFY(colourNear(v.image(), v.pixel(8, 8), Qt::blue));
+        QVERIFY(colourNear(v.image(), v.pixel(0, 5), Qt::red));
+    }
+
     void withParameterFamily()
     {
         TestView v;
