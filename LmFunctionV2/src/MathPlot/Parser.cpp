@@ -163,27 +163,20 @@ int Parser::newFunctionId()
 
 double Parser::evaluateExpression(const QString& text, Error* error, int* errorPosition)
 {
-    Error localError = ParseSuccess;
-    int localPosition = -1;
-    if (!error)
-        error = &localError;
-    if (!errorPosition)
-        errorPosition = &localPosition;
-
     if (!m_ownEquation)
         m_ownEquation = new Equation(this, Equation::EqConstant, nullptr);
     m_ownEquation->setParser(this);
 
     const QString name = freeFunctionName(QStringLiteral("f"));
     int code = ParseSuccess;
-    const bool ok = m_ownEquation->setFstr(QStringLiteral("%1=%2").arg(name, text), &code, errorPosition);
-    *error = Error(code);
-    if (!ok) {
-        if (*errorPosition >= 0)
-            *errorPosition -= name.size() + 1;
-        return 0;
-    }
-    return fkt(m_ownEquation, Vector());
+    int position = -1;
+    const bool ok = m_ownEquation->setFstr(QStringLiteral("%1=%2").arg(name, text), &code, &position);
+    if (error)
+        *error = Error(code);
+    // Positions count in the caller's text, without the name put in front.
+    if (errorPosition)
+        *errorPosition = position >= 0 ? position - (name.size() + 1) : position;
+    return ok ? fkt(m_ownEquation, Vector()) : 0;
 }
 
 QString Parser::formatNumber(double value)

@@ -18,6 +18,27 @@ constexpr double MaxStep = 6;          // pixels
 constexpr double Turn = 0.06981317007977318; // 4 degrees
 constexpr int MaxIterations = 500;
 
+// What the Newton searches evaluate: the first equation of the plot's
+// function, at the plot's derivative and initial state.
+struct NewtonTerms
+{
+    XParser* parser;
+    Function* f;
+    Equation* e;
+    int n;
+    DifferentialState* s;
+
+    NewtonTerms(XParser* parser, const Plot& plot)
+        : parser(parser), f(plot.function()), e(f ? f->equation(0) : nullptr), n(plot.derivativeNumber()),
+          s(plot.initialState())
+    {
+    }
+
+    // The plot's value (up 0) or its slope (up 1) at v along the free
+    // variable, with the numeric step given.
+    double at(int up, double v, double step) const { return parser->derivative(n + up, e, s, v, step); }
+};
+
 // Points closer than a hundredth of a pixel in both directions count as
 // one crossing.
 struct CrossingKey
@@ -111,14 +132,12 @@ void PlotView::drawImplicitInSquare(const Plot& plot, QPainter* painter, double 
                                     QFlags<Qt::Orientation> orientation, QList<QPointF>* singular)
 {
     plot.applyToFunction();
-    Function* f = plot.function();
-    if (!f)
-        return;
-    Equation* e = f->equation(0);
     Plot d1 = plot;
     d1.differentiate();
-    const int n1 = d1.derivativeNumber();
-    DifferentialState* s1 = d1.initialState();
+    const NewtonTerms slope(m_parser, d1);
+    Function* f = slope.f;
+    if (!slope.e)
+        return;
     const double h1 = h(d1);
 
     const double sx = (m_xmax - m_xmin) / Grid;
@@ -143,9 +162,9 @@ void PlotView::drawImplicitInSquare(const Plot& plot, QPainter* painter, double 
         f->heldX = x;
         f->heldY = y;
         f->implicitHold = 1;
-        const double fx = m_parser->derivative(n1, e, s1, x, h1);
+        const double fx = slope.at(0, x, h1);
         f->implicitHold = 0;
-        const double fy = m_parser->derivative(n1, e, s1, y, h1);
+        const double fy = slope.at(0, y, h1);
 
         // Step length in pixels: about one 4-degree turn of the curve.
         const double kappa = std::fabs(pixelCurvature(plot, x, y));
@@ -188,22 +207,15 @@ void PlotView::drawImplicitInSquare(const Plot& plot, QPainter* painter, double 
             // The cell on the side the walk goes: a start on a grid line
             // (or, through rounding, on a cell's edge, as where the curve
             // passes a grid corner) belongs to the cell beyond that line.
-            const double ex = sx * 1e-9;
-            const double ey = sy * 1e-9;
-            if (dx < 0 && x - x0 <= ex) {
-                x0 -= sx;
-                x1 -= sx;
-            } else if (dx > 0 && x1 - x <= ex) {
-                x0 += sx;
-                x1 += sx;
-            }
-            if (dy < 0 && y - y0 <= ey) {
-                y0 -= sy;
-                y1 -= sy;
-            } else if (dy > 0 && y1 - y <= ey) {
-                y0 += sy;
-                y1 += sy;
-            }
+            auto beyond = [](double d, double v, double size, double* lo, double* hi) {
+                const double shift = d < 0 && v - *lo <= size * 1e-9 ? -size
+                                     : d > 0 && *hi - v <= size * 1e-9 ? size
+                                                                        : 0;
+                *lo += shift;
+                *hi += shift;
+            };
+            beyond(dx, x, sx, &x0, &x1);
+            beyond(dy, y, sy, &y0, &y1);
         }
 
         // Up to the cell's edge at most.
@@ -278,23 +290,20 @@ double PlotView::pixelCurvature(const Plot& plot, double x, double y)
 
 bool PlotView::findRoot(double* v, const Plot& plot, bool fast)
 {
-    Function* f = plot.function();
-    Equation* e = f ? f->equation(0) : nullptr;
-    if (!e)
+    const NewtonTerms p(m_parser, plot);
+    if (!p.e)
         return false;
-    const int n = plot.derivativeNumber();
-    DifferentialState* s = plot.initialState();
     const double hh = h(plot);
     const double t = std::min(m_xmax - m_xmin, m_ymax - m_ymin) * 1e-4;
     const double tolerance = fast ? 1e-10 : 1e-14;
-    double F = m_parser->derivative(n, e, s, *v, hh);
+    double F = p.at(0, *v, hh);
     for (int k = 0; k < (fast ? 10 : 200); ++k) {
-        double D = m_parser->derivative(n + 1, e, s, *v, t);
+        double D = p.at(1, *v, t);
         if (std::fabs(D) < 1e-20)
             D = std::signbit(D) ? -1e-20 : 1e-20;
         const double delta = F / D;
         *v -= delta;
-        F = m_parser->derivative(n, e, s, *v, hh);
+        F = p.at(0, *v, hh);
         if (std::fabs(F) <= tolerance && std::fabs(delta) <= t * 1e-5)
             break;
     }
@@ -303,24 +312,22 @@ bool PlotView::findRoot(double* v, const Plot& plot, bool fast)
 
 bool PlotView::findImplicitPoint(double* x, double* y, const Plot& plot, bool fast)
 {
-    Function* f = plot.function();
-    Equation* e = f ? f->equation(0) : nullptr;
-    if (!e)
+    const NewtonTerms p(m_parser, plot);
+    if (!p.e)
         return false;
-    const int n = plot.derivativeNumber();
-    DifferentialState* s = plot.initialState();
+    Function* f = p.f;
     const double hh = h(plot);
     const double tolerance = fast ? 1e-10 : 1e-14;
     f->implicitHold = 1;
     f->heldY = *y;
-    double F = m_parser->derivative(n, e, s, *x, hh);
+    double F = p.at(0, *x, hh);
     for (int k = 0; k < (fast ? 10 : 200); ++k) {
         f->heldX = *x;
         f->heldY = *y;
         f->implicitHold = 1;
-        const double gx = m_parser->derivative(n + 1, e, s, *x, (m_xmax - m_xmin) * 1e-5);
+        const double gx = p.at(1, *x, (m_xmax - m_xmin) * 1e-5);
         f->implicitHold = 0;
-        const double gy = m_parser->derivative(n + 1, e, s, *y, (m_ymax - m_ymin) * 1e-5);
+        const double gy = p.at(1, *y, (m_ymax - m_ymin) * 1e-5);
         const double g2 = std::max(gx * gx + gy * gy, 1e-20);
         const double deltaX = gx * F / g2;
         const double deltaY = gy * F / g2;
@@ -328,7 +335,7 @@ bool PlotView::findImplicitPoint(double* x, double* y, const Plot& plot, bool fa
         *y -= deltaY;
         f->heldY = *y;
         f->implicitHold = 1;
-        F = m_parser->derivative(n, e, s, *x, hh);
+        F = p.at(0, *x, hh);
         if (std::fabs(F) <= tolerance && std::fabs(deltaX) <= (m_xmax - m_xmin) * 1e-10
             && std::fabs(deltaY) <= (m_ymax - m_ymin) * 1e-10)
             break;
