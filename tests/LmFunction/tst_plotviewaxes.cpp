@@ -208,17 +208,33 @@ private slots:
         QCOMPARE(labels(v.view, Qt::Horizontal).size(), 6);
     }
 
-    // A range so narrow for its size that a step no longer moves a
-    // coordinate: drawn in bounded time.
-    void narrowRangeFarOut()
+    // Ranges at the ends of what a double holds: so narrow for their size
+    // that a step no longer moves a coordinate, so wide that their width
+    // overflows (drawn as the default range), or tiny. Drawn in bounded
+    // time, zoomed both ways.
+    void extremeRanges_data()
     {
+        QTest::addColumn<QStringList>("range"); // minX, minY, maxX, maxY
+        QTest::addColumn<double>("drawnMaxX");
+        QTest::newRow("narrow far out") << QStringList{"1000000000000000", "-1", "1000000000000001", "1"} << 1e15 + 1;
+        QTest::newRow("width overflows") << QStringList{"-1e308", "-1e308", "1e308", "1e308"} << 15.8;
+        QTest::newRow("tiny") << QStringList{"-1e-300", "-1e-300", "1e-300", "1e-300"} << 1e-300;
+    }
+    void extremeRanges()
+    {
+        QFETCH(QStringList, range);
+        QFETCH(double, drawnMaxX);
         TestView v;
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(v.view.setPlotRange("1000000000000000", "-1", "1000000000000001", "1"));
-        QCOMPARE(v.view.rangeTexts().at(1), QStringLiteral("1000000000000001"));
+        QVERIFY(v.view.setPlotRange(range[0], range[1], range[2], range[3]));
         v.add(QStringLiteral("y=x"), Qt::red);
+        v.add(QStringLiteral("f(x,y)=x^2+y^2=1"), Qt::blue);
+        QVERIFY2(qFuzzyCompare(v.view.xMax(), drawnMaxX), qPrintable(QString::number(v.view.xMax())));
         QVERIFY(timer.elapsed() < 20000);
+        v.view.zoomOutStep();
+        v.view.zoomInStep();
+        QVERIFY(timer.elapsed() < 40000);
     }
 };
 
