@@ -44,7 +44,8 @@ struct TestView
     void save(const QString& name) const
     {
         QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png"));
-        image().save(QStringLiteral(LM_TEST_BUILD_DIR "/png/%1.png").arg(name));
+        const QString path = QStringLiteral(LM_TEST_BUILD_DIR "/png/%1.png").arg(name);
+        QVERIFY2(image().save(path), qPrintable(path));
     }
 
     void mouse(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons)
