@@ -13,6 +13,72 @@ namespace {
 // Samples one curve may take at most, refinements included.
 constexpr int MaxSamples = 2000000;
 
+// The polyline of one curve as its accepted segments arrive: a segment that
+// starts where the line ends continues it, and nearly collinear points
+// collapse into one segment.
+class CurvePolyline
+{
+public:
+    QPolygonF points;
+
+    // Adds the segment p-q. When the line ended elsewhere (the curve was
+    // interrupted), the finished line goes into *finished first and the
+    // answer is true.
+    bool add(const QPointF& p, const QPointF& q, QPolygonF* finished)
+    {
+        if (points.isEmpty())
+            points << p;
+        if (points.last() != p) {
+            *finished = points;
+            points.clear();
+            points << p << q;
+            startReference();
+            return true;
+        }
+        if (!m_haveReference) {
+            points << q;
+            startReference();
+            return false;
+        }
+        const QPointF last = points.last();
+        points.last() = q;
+        const QPointF before = points[points.size() - 2];
+        const double theta = std::atan2(before.y() - q.y(), before.x() - q.x());
+        m_maxSeg = std::max(m_maxSeg, std::hypot(before.x() - q.x(), before.y() - q.y()));
+        const double twoPi = 2 * M_PI;
+        double d1 = m_theta0 - theta;
+        double d2 = theta - m_theta0;
+        d1 -= std::floor(d1 / twoPi) * twoPi;
+        d2 -= std::floor(d2 / twoPi) * twoPi;
+        if (d2 > d1)
+            m_devNeg = std::max(m_devNeg, d1);
+        else
+            m_devPos = std::max(m_devPos, d2);
+        if ((m_devPos + m_devNeg) * m_maxSeg >= 0.5) {
+            // Bent too far: keep the corner.
+            points.last() = last;
+            points << q;
+            startReference();
+        }
+        return false;
+    }
+
+private:
+    void startReference()
+    {
+        const int n = points.size();
+        m_theta0 = std::atan2(points[n - 2].y() - points[n - 1].y(), points[n - 2].x() - points[n - 1].x());
+        m_devPos = m_devNeg = m_maxSeg = 0;
+        m_haveReference = true;
+    }
+
+    bool m_haveReference = false;
+    double m_theta0 = 0;
+    double m_devPos = 0;
+    double m_devNeg = 0;
+    double m_maxSeg = 0;
+};
+
 } // namespace
 
 // One point with x <= 0 and y <= 0, the other with x >= 0 and y >= 0: the
@@ -159,17 +225,10 @@ void PlotView::drawCurve(const Plot& plot, QPainter* painter)
     const double minLen = maxLen / 2;
     const double floor = parametric ? 0.0005 : 0.01;
 
-    QPolygonF polyline;
+    CurvePolyline polyline;
+    QPolygonF finished;
     QPointF previous;
     bool havePrevious = false;
-    bool haveReference = false;
-    double theta0 = 0, devPos = 0, devNeg = 0, maxSeg = 0;
-    auto startReference = [&] {
-        const int n = polyline.size();
-        theta0 = std::atan2(polyline[n - 2].y() - polyline[n - 1].y(), polyline[n - 2].x() - polyline[n - 1].x());
-        devPos = devNeg = maxSeg = 0;
-        haveReference = true;
-    };
 
     double x = a;
     double xPrev = a;
@@ -212,40 +271,8 @@ void PlotView::drawCurve(const Plot& plot, QPainter* painter)
                 step *= 2;
             }
 
-            if (m_zoomMode == Translating || styleCode != 0) {
-                if (polyline.isEmpty())
-                    polyline << previous;
-                if (polyline.last() != previous) {
-                    drawPolylineSegments(plot, painter, polyline);
-                    polyline.clear();
-                    polyline << previous << q;
-                    startReference();
-                } else if (!haveReference) {
-                    polyline << q;
-                    startReference();
-                } else {
-                    // Nearly collinear points collapse into one segment.
-                    const QPointF last = polyline.last();
-                    polyline.last() = q;
-                    const QPointF before = polyline[polyline.size() - 2];
-                    const double theta = std::atan2(before.y() - q.y(), before.x() - q.x());
-                    maxSeg = std::max(maxSeg, std::hypot(before.x() - q.x(), before.y() - q.y()));
-                    const double twoPi = 2 * M_PI;
-                    double d1 = theta0 - theta;
-                    double d2 = theta - theta0;
-                    d1 -= std::floor(d1 / twoPi) * twoPi;
-                    d2 -= std::floor(d2 / twoPi) * twoPi;
-                    if (d2 > d1)
-                        devNeg = std::max(devNeg, d1);
-                    else
-                        devPos = std::max(devPos, d2);
-                    if ((devPos + devNeg) * maxSeg >= 0.5) {
-                        polyline.last() = last;
-                        polyline << q;
-                        startReference();
-                    }
-                }
-            }
+            if ((m_zoomMode == Translating || styleCode != 0) && polyline.add(previous, q, &finished))
+                drawPolylineSegments(plot, painter, finished);
             previous = q;
         }
 
@@ -255,8 +282,8 @@ void PlotView::drawCurve(const Plot& plot, QPainter* painter)
         x += step;
     }
 
-    f->lastPoints = polyline;
-    drawPolylineSegments(plot, painter, polyline);
+    f->lastPoints = polyline.points;
+    drawPolylineSegments(plot, painter, polyline.points);
     painter->restore();
 }
 
