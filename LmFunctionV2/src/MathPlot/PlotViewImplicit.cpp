@@ -39,6 +39,28 @@ struct NewtonTerms
     double at(int up, double v, double step) const { return parser->derivative(n + up, e, s, v, step); }
 };
 
+// One axis of the cell a trace walks in, from lo to hi.
+struct CellSpan
+{
+    double lo;
+    double hi;
+    double size;
+
+    // A start on the cell's edge (a grid line, or through rounding a grid
+    // corner) belongs to the cell beyond it when the walk goes that way.
+    void moveBeyond(double direction, double v)
+    {
+        const double shift = direction < 0 && v - lo <= size * 1e-9   ? -size
+                             : direction > 0 && hi - v <= size * 1e-9 ? size
+                                                                      : 0;
+        lo += shift;
+        hi += shift;
+    }
+
+    // How far a step d from v goes towards the edge ahead (1 reaches it).
+    double reach(double d, double v) const { return d == 0 ? 0 : std::fabs(d) / (d > 0 ? hi - v : v - lo); }
+};
+
 // Points closer than a hundredth of a pixel in both directions count as
 // one crossing.
 struct CrossingKey
@@ -142,10 +164,10 @@ void PlotView::drawImplicitInSquare(const Plot& plot, QPainter* painter, double 
 
     const double sx = (m_xmax - m_xmin) / Grid;
     const double sy = (m_ymax - m_ymin) / Grid;
-    double x0 = (orientation & Qt::Vertical) ? x : std::floor(Grid * (x - m_xmin) / (m_xmax - m_xmin)) * sx + m_xmin;
-    double y0 = (orientation & Qt::Horizontal) ? y : std::floor(Grid * (y - m_ymin) / (m_ymax - m_ymin)) * sy + m_ymin;
-    double x1 = x0 + sx;
-    double y1 = y0 + sy;
+    const double x0 = (orientation & Qt::Vertical) ? x : std::floor(Grid * (x - m_xmin) / (m_xmax - m_xmin)) * sx + m_xmin;
+    const double y0 = (orientation & Qt::Horizontal) ? y : std::floor(Grid * (y - m_ymin) / (m_ymax - m_ymin)) * sy + m_ymin;
+    CellSpan cellX{x0, x0 + sx, sx};
+    CellSpan cellY{y0, y0 + sy, sy};
 
     QPointF start = toPixel(QPointF(x, y), ClipInfinite);
     QPointF end = start;
@@ -204,26 +226,12 @@ void PlotView::drawImplicitInSquare(const Plot& plot, QPainter* painter, double 
         prevTheta = theta;
         halvings = std::max(halvings - 1, 0);
         if (i == 0) {
-            // The cell on the side the walk goes: a start on a grid line
-            // (or, through rounding, on a cell's edge, as where the curve
-            // passes a grid corner) belongs to the cell beyond that line.
-            auto beyond = [](double d, double v, double size, double* lo, double* hi) {
-                const double shift = d < 0 && v - *lo <= size * 1e-9 ? -size
-                                     : d > 0 && *hi - v <= size * 1e-9 ? size
-                                                                        : 0;
-                *lo += shift;
-                *hi += shift;
-            };
-            beyond(dx, x, sx, &x0, &x1);
-            beyond(dy, y, sy, &y0, &y1);
+            cellX.moveBeyond(dx, x);
+            cellY.moveBeyond(dy, y);
         }
 
         // Up to the cell's edge at most.
-        const double ax = dx > 0 ? x1 - x : x - x0;
-        const double ay = dy > 0 ? y1 - y : y - y0;
-        const double rx = dx == 0 ? 0 : std::fabs(dx) / ax;
-        const double ry = dy == 0 ? 0 : std::fabs(dy) / ay;
-        const double m = std::max(rx, ry);
+        const double m = std::max(cellX.reach(dx, x), cellY.reach(dy, y));
         bool leaving = false;
         if (m > 1) {
             dx /= m;
