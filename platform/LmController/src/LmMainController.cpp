@@ -11,6 +11,7 @@
 #include "LmMainWidget.h"
 #include "LmMessageDialog.h"
 #include "LmNavigatorWidget.h"
+#include "LmPageThumbnails.h"
 #include "LmPrepareMainUI.h"
 #include "LmPropertyBase.h"
 #include "LmToast.h"
@@ -301,12 +302,9 @@ public:
         const int current = view->currentSceneIndex();
         if (mainWidget)
             mainWidget->setPageInfo(current, count);
-        if (prepareWidget) {
-            QList<QPixmap> thumbs;
-            for (int i = 0; i < count; ++i)
-                thumbs.append(view->getThumbPixmap(i, LmPrepareMainUI::thumbnailSize()));
-            prepareWidget->setPages(thumbs, current);
-        }
+        // Thumbnails are drawn when their rows are shown.
+        if (prepareWidget)
+            prepareWidget->setPageCount(count, current);
     }
 
     void refreshCurrentThumb()
@@ -315,7 +313,7 @@ public:
             return;
         const int i = view->currentSceneIndex();
         if (i >= 0)
-            prepareWidget->setPageThumbnail(i, view->getThumbPixmap(i, LmPrepareMainUI::thumbnailSize()));
+            prepareWidget->invalidatePageThumbnail(i);
     }
 
     void goToPage(int index)
@@ -447,6 +445,13 @@ public:
     {
         prepareWidget = new LmPrepareMainUI;
         createView(prepareWidget);
+        prepareWidget->setThumbnailProvider([this](int index) {
+            return view ? view->getThumbPixmap(index, LmPrepareMainUI::thumbnailSize()) : QPixmap();
+        });
+        QObject::connect(view->thumbnails(), &LmPageThumbnails::sigThumbnailChanged, q, [this](LmGraphicsScene* scene) {
+            if (prepareWidget && view)
+                prepareWidget->invalidatePageThumbnail(view->indexOfScene(scene));
+        });
         view->setFrameShape(QFrame::NoFrame);
         prepareWidget->setBoardView(view);
         prepareWidget->setUndoStack(view->undoStack());
