@@ -5,6 +5,7 @@
 #include "LmFileSystemUtils.h"
 #include "LmProcessingProgressListener.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QList>
 #include <QPointer>
@@ -60,6 +61,19 @@ public:
 private:
     bool pack(const QString& file, const QString& folder, const QString* resFolder);
     void restorePageFlags(const QList<QPointer<LmGraphicsScene>>& scenes);
+    // Encodes (where needed) and writes the thumbnails of the pages written.
+    void writeThumbnails();
+
+    struct ThumbJob
+    {
+        QPointer<LmGraphicsScene> scene;
+        QImage picture;
+        QByteArray png;
+        QString file;
+        bool encodedHere = false;
+        bool written = false;
+    };
+    QList<ThumbJob> m_thumbJobs;
 
     QString m_docFolder;
     const QUndoCommand* m_savedUndoCommand = nullptr;

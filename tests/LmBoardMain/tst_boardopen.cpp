@@ -55,7 +55,10 @@ struct TabProcess
     }
 };
 
-QString runUntilShown(const QStringList& args)
+// Runs the program until it shows its window and, when pages are given,
+// until that many pages were read (pages after the first are read once the
+// board runs).
+QString runUntilShown(const QStringList& args, int pages = 0)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -63,7 +66,8 @@ QString runUntilShown(const QStringList& args)
     QString log;
     QElapsedTimer t;
     t.start();
-    while (!log.contains("total time cost:") && t.elapsed() < 120000 && p.state() != QProcess::NotRunning) {
+    while ((!log.contains("total time cost:") || log.count("LmImportLmba::importScene true") < pages)
+           && t.elapsed() < 120000 && p.state() != QProcess::NotRunning) {
         p.waitForReadyRead(200);
         log += QString::fromLocal8Bit(p.readAll());
     }
@@ -96,7 +100,7 @@ void tst_BoardOpen::openLessonFromCommandLine()
 
     TabProcess tab;
     QVERIFY2(tab.waitShown(), qPrintable(tab.log));
-    const QString log = runUntilShown({"prepare", file});
+    const QString log = runUntilShown({"prepare", file}, 3);
     // Every page of the lesson was read back.
     QVERIFY2(log.count("LmImportLmba::importScene true") == 3, qPrintable(log));
     QVERIFY2(!log.contains("cannot be opened"), qPrintable(log));
