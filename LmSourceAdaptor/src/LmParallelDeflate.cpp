@@ -59,6 +59,55 @@ std::future<Result> submit(std::function<Result()> work)
     return future;
 }
 
+// Whether deflating gains nothing on data (pictures, sound and video are
+// compressed already): three samples of it, deflated fast, shrink by less
+// than 2%.
+bool incompressible(const char* data, qint64 length)
+{
+    const qint64 sample = 16384;
+    if (length < 4 * sample)
+        return false;
+    z_stream z;
+    std::memset(&z, 0, sizeof(z));
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    QByteArray out(int(deflateBound(&z, uLong(sample))), Qt::Uninitialized);
+    bool gainless = true;
+    for (qint64 at : {qint64(0), (length - sample) / 2, length - sample}) {
+        deflateReset(&z);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + at));
+        z.avail_in = uInt(sample);
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = uInt(out.size());
+        if (deflate(&z, Z_FINISH) != Z_STREAM_END || qint64(z.total_out) < sample - sample / 50) {
+            gainless = false;
+            break;
+        }
+    }
+    deflateEnd(&z);
+    return gainless;
+}
+
+// The data as stored deflate blocks (the last one final when last): what a
+// deflate stream holds where compressing would not make it smaller.
+QByteArray storedBlocks(const char* data, qint64 length, bool last)
+{
+    const qint64 block = 65535;
+    QByteArray out;
+    out.reserve(int(length + (length / block + 1) * 5));
+    qint64 at = 0;
+    do {
+        const quint16 n = quint16(qMin(block, length - at));
+        const bool final = last && at + n >= length;
+        out.append(char(final ? 1 : 0));
+        out.append(char(n & 0xff)).append(char(n >> 8));
+        out.append(char(~n & 0xff)).append(char((~n >> 8) & 0xff));
+        out.append(data + at, n);
+        at += n;
+    } while (at < length);
+    return out;
+}
+
 Result deflatePiece(const QString& path, qint64 offset, qint64 length, bool last)
 {
     Result r;
@@ -73,6 +122,13 @@ Result deflatePiece(const QString& path, qint64 offset, qint64 length, bool last
     if (!file.seek(primeFrom) || (input = file.read(prime + length)).size() != prime + length) {
         r.error = file.error() != QFileDevice::NoError ? file.errorString()
                                                        : QStringLiteral("the file changed while it was packed");
+        return r;
+    }
+    if (incompressible(input.constData() + prime, length)) {
+        r.data = storedBlocks(input.constData() + prime, length, last);
+        r.crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(input.constData() + prime), uInt(length)));
+        r.length = length;
+        r.ok = true;
         return r;
     }
     z_stream z;

@@ -16,7 +16,9 @@ class QuaZipFile;
 // default strategy), primed with the 32 KiB before it, and every piece but
 // the last ends with a sync flush, so the pieces of a file put together are
 // one deflate stream; a file of one piece gives exactly the bytes a single
-// deflate of it gives. The pieces go into the archive through QuaZIP as a raw
+// deflate of it gives. A piece that deflating would not shrink (samples of
+// it tell: pictures and media are compressed already) goes in as stored
+// deflate blocks, as deflate itself does with such data, without the work. The pieces go into the archive through QuaZIP as a raw
 // entry, with the CRC and size computed beside them.
 namespace LmParallelDeflate {
 

@@ -152,6 +152,26 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
         return ok ? ms : -1.0;
     };
     const Figure save = measure([&]() { return fullSave(true); });
+    // The two steps of a full save of the preparation board apart: the
+    // document folder (pages, thumbnails, lists), then the packing alone.
+    const Figure folderOnly = measure([&]() {
+        markAllChanged(view);
+        settleThumbnails(view);
+        LmExportLmba writer;
+        QElapsedTimer t;
+        t.start();
+        return writer.exportFile(QString()) ? t.nsecsElapsed() / 1e6 : -1.0;
+    });
+    const Figure packOnly = measure([&]() {
+        LmExportLmba writer;
+        const QString target = out.filePath(QStringLiteral("pack%1.lmba").arg(run++));
+        QElapsedTimer t;
+        t.start();
+        const bool ok = writer.compareFile(target, folder);
+        const double ms = t.nsecsElapsed() / 1e6;
+        QFile::remove(target);
+        return ok ? ms : -1.0;
+    });
     const Figure saveCold = measure([&]() { return fullSave(false); });
     const Figure zip = measure([&]() {
         const QString target = out.filePath(QStringLiteral("byzip.zip"));
@@ -217,6 +237,8 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
                 qPrintable(scenario), pages, items, pictures, pictureBytes, archiveBytes);
     line("full save", save, "zip -r", zip, "<= 1.0");
     line("full save, thumbnails cold", saveCold, "zip -r", zip, "<= 1.0");
+    line("  document folder alone", folderOnly, "zip -r", zip, "-");
+    line("  packing alone", packOnly, "zip -r", zip, "-");
     line("open to the first page shown", firstShown, "unzip", unzip, "<= 0.5");
     line("full open", fullOpen, "unzip", unzip, "<= 2.0");
     line("incremental save", incremental, "full save", save, "< 0.05");
