@@ -92,16 +92,13 @@ bool hasZip64Field(const char* extra, int length)
 
 int LmZipDirectory::indexOf(const QString& name) const
 {
-    for (int i = 0; i < m_records.size(); ++i) {
-        if (m_records.at(i).name == name)
-            return i;
-    }
-    return -1;
+    return m_index.value(name, -1);
 }
 
 bool LmZipDirectory::read(QFileDevice* file, QString* error)
 {
     m_records.clear();
+    m_index.clear();
     m_directoryOffset = 0;
     m_directorySize = 0;
     const QString damaged = tr("The file is damaged or is no zip archive.");
@@ -207,6 +204,8 @@ bool LmZipDirectory::read(QFileDevice* file, QString* error)
             return fail(error, tr("Archives on several disks are not supported."));
         if (rec.localOffset >= directoryOffset)
             return fail(error, damaged);
+        if (!m_index.contains(rec.name))
+            m_index.insert(rec.name, m_records.size());
         m_records.append(rec);
         at += total;
     }

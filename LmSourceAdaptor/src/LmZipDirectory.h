@@ -2,6 +2,7 @@
 #define LMZIPDIRECTORY_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -50,6 +51,7 @@ public:
 
 private:
     QVector<Record> m_records;
+    QHash<QString, int> m_index;
     quint64 m_directoryOffset = 0;
     quint64 m_directorySize = 0;
 };
