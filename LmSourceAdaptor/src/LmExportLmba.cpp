@@ -270,6 +270,12 @@ bool LmExportLmba::writeDocument()
 
     // The active page's file gets the view as it is now.
     view->saveViewState();
+    for (auto it = m_pageResources.begin(); it != m_pageResources.end();) {
+        if (it->scene)
+            ++it;
+        else
+            it = m_pageResources.erase(it);
+    }
 
     QJsonArray sliders, res, thumbnail;
     QStringList writtenSliders, writtenThumbnails;
@@ -368,7 +374,14 @@ bool LmExportLmba::writeDocument()
 LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonArray& sliders, QJsonArray& res,
                                                  QJsonArray& thumbnail)
 {
-    const QStringList names = scene->getSceneAllResources();
+    // A page that did not change since it was last asked uses the same resources.
+    PageResources& known = m_pageResources[scene];
+    if (known.scene != scene || known.revision != scene->contentRevision()) {
+        known.scene = scene;
+        known.revision = scene->contentRevision();
+        known.names = scene->getSceneAllResources();
+    }
+    const QStringList names = known.names;
     for (const QString& name : names) {
         if (name.isEmpty())
             continue;

@@ -5,6 +5,7 @@
 #include "LmFileSystemUtils.h"
 #include "LmProcessingProgressListener.h"
 
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QList>
@@ -74,6 +75,14 @@ private:
         bool written = false;
     };
     QList<ThumbJob> m_thumbJobs;
+    // The resource names of each page at a revision of its content.
+    struct PageResources
+    {
+        QPointer<LmGraphicsScene> scene;
+        quint64 revision = 0;
+        QStringList names;
+    };
+    QHash<const LmGraphicsScene*, PageResources> m_pageResources;
 
     QString m_docFolder;
     const QUndoCommand* m_savedUndoCommand = nullptr;

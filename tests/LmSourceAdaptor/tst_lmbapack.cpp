@@ -71,6 +71,13 @@ QByteArray mixedBytes(qint64 size, quint32 seed)
     return out;
 }
 
+QByteArray noise(qint64 size, quint32 seed)
+{
+    QByteArray out(int(size), 'n');
+    QRandomGenerator(seed).fillRange(reinterpret_cast<quint32*>(out.data()), int(size / 4));
+    return out;
+}
+
 QStringList filesBelow(const QString& folder)
 {
     QStringList names;
@@ -186,6 +193,10 @@ private slots:
         QVERIFY(writeBytes(res + QStringLiteral("/big.bin"), mixedBytes(piece + 12345, 1)));
         QVERIFY(writeBytes(res + QStringLiteral("/piece.bin"), mixedBytes(piece, 2)));
         QVERIFY(writeBytes(res + QStringLiteral("/empty.bin"), QByteArray()));
+        // Noise (a picture compressed already) over two pieces, and noise
+        // followed by text, whose second piece deflates against the first.
+        QVERIFY(writeBytes(res + QStringLiteral("/noise.bin"), noise(piece + 70001, 3)));
+        QVERIFY(writeBytes(res + QStringLiteral("/noisetext.bin"), noise(piece, 4) + mixedBytes(300000, 5).left(65536).repeated(4)));
         for (int i = 0; i < 40; ++i)
             QVERIFY(writeBytes(res + QStringLiteral("/small%1.txt").arg(i), mixedBytes(100 + 997 * i, quint32(10 + i))));
         const QList<LmGraphicsScene*> pages = m_view->sceneList();
@@ -207,6 +218,11 @@ private slots:
         for (const QuaZipFileInfo64& info : infos) {
             QCOMPARE(int(info.method), 8);
             QCOMPARE(info.flags & 0x6, 0);
+            // Noise is stored, text is compressed.
+            if (info.name.endsWith(QLatin1String("noise.bin")))
+                QVERIFY(info.compressedSize > info.uncompressedSize);
+            if (info.name.endsWith(QLatin1String("noisetext.bin")))
+                QVERIFY(info.compressedSize < quint64(piece + 65536));
         }
         zip.close();
 
@@ -228,6 +244,8 @@ private slots:
         const QString opened = LmFileSystemUtils::searchPathFolder(QStringLiteral("lmResPath"));
         QCOMPARE(fileBytes(opened + QStringLiteral("/big.bin")), fileBytes(res + QStringLiteral("/big.bin")));
         QCOMPARE(fileBytes(opened + QStringLiteral("/piece.bin")), fileBytes(res + QStringLiteral("/piece.bin")));
+        QCOMPARE(fileBytes(opened + QStringLiteral("/noise.bin")), fileBytes(res + QStringLiteral("/noise.bin")));
+        QCOMPARE(fileBytes(opened + QStringLiteral("/noisetext.bin")), fileBytes(res + QStringLiteral("/noisetext.bin")));
         QVERIFY(QFileInfo(opened + QStringLiteral("/empty.bin")).isFile());
         LmParallelDeflate::setThreadCount(0);
     }
