@@ -9,6 +9,7 @@
 //   bench_lmba [pages] [items] [pictures] [picture bytes]
 //   bench_lmba --scenario prepare|classing [pages] [items] [pictures] [picture bytes]
 
+#include "LmBenchRuns.h"
 #include "LmDocFixture.h"
 #include "LmExportLmba.h"
 #include "LmFileSystemUtils.h"
@@ -27,36 +28,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-const int kRuns = 5;
-
-struct Figure
-{
-    double best = 0;
-    double median = 0;
-};
-
-// Warm-up, then kRuns timed runs of step (which answers milliseconds, or a
-// negative value when it failed).
-Figure measure(const std::function<double()>& step)
-{
-    if (step() < 0)
-        return Figure{-1, -1};
-    QVector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        const double t = step();
-        if (t < 0)
-            return Figure{-1, -1};
-        times << t;
-    }
-    std::sort(times.begin(), times.end());
-    return Figure{times.first(), times.at(times.size() / 2)};
-}
+using LmBenchRuns::Figure;
+using LmBenchRuns::kRuns;
+using LmBenchRuns::measure;
 
 double runTool(const QString& program, const QStringList& args, const QString& workDir)
 {
@@ -99,7 +78,7 @@ void markAllChanged(LmGraphicsView* view)
 
 void line(const char* what, const Figure& board, const char* refName, const Figure& ref, const char* goal)
 {
-    std::printf("  %-30s best %8.1f median %8.1f ms | %-9s best %8.1f median %8.1f ms | ratio best %.2f median %.2f (goal %s)\n",
+    std::printf("  %-30s best %8.1f median %8.1f ms | %-9s best %8.1f median %8.1f ms | ratio best %.3f median %.3f (goal %s)\n",
                 what, board.best, board.median, refName, ref.best, ref.median, ref.best > 0 ? board.best / ref.best : 0.0,
                 ref.median > 0 ? board.median / ref.median : 0.0, goal);
 }
@@ -228,10 +207,8 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
         // The folder of the lesson opened before is no longer needed.
         settleThumbnails(view);
     }
-    std::sort(firstTimes.begin(), firstTimes.end());
-    std::sort(fullTimes.begin(), fullTimes.end());
-    const Figure firstShown{firstTimes.first(), firstTimes.at(kRuns / 2)};
-    const Figure fullOpen{fullTimes.first(), fullTimes.at(kRuns / 2)};
+    const Figure firstShown = LmBenchRuns::figureOf(firstTimes);
+    const Figure fullOpen = LmBenchRuns::figureOf(fullTimes);
 
     std::printf("%s scenario: %d pages x %d items, %d pictures of %lld bytes; archive %lld bytes\n",
                 qPrintable(scenario), pages, items, pictures, pictureBytes, archiveBytes);
@@ -250,11 +227,8 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    if (qEnvironmentVariableIsEmpty("LMBOARD_DATA_DIR"))
-        qputenv("LMBOARD_DATA_DIR", data.path().toLocal8Bit());
+    LmBenchRuns::prepareEnvironment(data.path().toLocal8Bit());
     QApplication app(argc, argv);
     qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}%{if-critical}%{message}%{endif}"));
     QStringList a = app.arguments();

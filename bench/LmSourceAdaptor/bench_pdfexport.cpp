@@ -5,6 +5,7 @@
 //
 //   bench_pdfexport [pages] [items]
 
+#include "LmBenchRuns.h"
 #include "LmDocFixture.h"
 #include "LmExportPdf.h"
 
@@ -20,42 +21,15 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
-namespace {
-
-struct Figure
-{
-    double best = -1;
-    double median = -1;
-};
-
-Figure measure(const std::function<double()>& step)
-{
-    if (step() < 0)
-        return Figure();
-    QVector<double> times;
-    for (int i = 0; i < 5; ++i) {
-        const double t = step();
-        if (t < 0)
-            return Figure();
-        times << t;
-    }
-    std::sort(times.begin(), times.end());
-    return Figure{times.first(), times.at(times.size() / 2)};
-}
-
-} // namespace
+using LmBenchRuns::Figure;
+using LmBenchRuns::measure;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    if (qEnvironmentVariableIsEmpty("LMBOARD_DATA_DIR"))
-        qputenv("LMBOARD_DATA_DIR", data.path().toLocal8Bit());
+    LmBenchRuns::prepareEnvironment(data.path().toLocal8Bit());
     QApplication app(argc, argv);
     qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}%{if-critical}%{message}%{endif}"));
     const QStringList a = app.arguments();
@@ -110,8 +84,8 @@ int main(int argc, char** argv)
     });
 
     std::printf("PDF export of %d pages x %d items\n", pages, items);
-    std::printf("  board export  best %8.1f median %8.1f ms | bare QPdfWriter best %8.1f median %8.1f ms | ratio best %.2f "
-                "median %.2f (goal <= 1.3)\n",
+    std::printf("  board export  best %8.1f median %8.1f ms | bare QPdfWriter best %8.1f median %8.1f ms | ratio best %.3f "
+                "median %.3f (goal <= 1.3)\n",
                 board.best, board.median, bare.best, bare.median, bare.best > 0 ? board.best / bare.best : 0.0,
                 bare.median > 0 ? board.median / bare.median : 0.0);
     LmDocFixture::tearDown();
