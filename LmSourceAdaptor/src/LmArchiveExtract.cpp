@@ -1,5 +1,6 @@
 #include "LmFileSystemUtils.h"
 
+#include "LmParallelDeflate.h"
 #include "LmZipDirectory.h"
 
 #include <QCoreApplication>
@@ -7,12 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QStorageInfo>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
+
+#include <cstring>
+#include <zlib.h>
 
 // Checked unpacking of archives from outside.
 
@@ -26,6 +31,90 @@ LmFileSystemUtils::ExtractLimits s_limits;
 QString tr(const char* text)
 {
     return QCoreApplication::translate("LmFileSystemUtils", text);
+}
+
+// Unpacks one entry (stored or deflated) of the archive file into target:
+// at most size bytes, which must be all the entry holds and match its CRC.
+bool unpackEntry(const QString& file, const LmZipDirectory::Record& record, quint64 size, const QString& target,
+                 QString* error)
+{
+    const QString damaged = tr("The file is damaged or is no board document.");
+    auto fail = [error](const QString& text) {
+        *error = text;
+        return false;
+    };
+    if ((record.flags & 0x0001) || (record.method != 0 && record.method != 8) || record.uncompressedSize != size
+        || (record.method == 0 && record.compressedSize != size))
+        return fail(damaged);
+    QFile in(file);
+    LmZipDirectory directory;
+    quint64 at = 0;
+    if (!in.open(QIODevice::ReadOnly) || !directory.dataOffset(&in, record, &at) || !in.seek(qint64(at)))
+        return fail(damaged);
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(tr("The document cannot be written: %1").arg(out.errorString()));
+
+    z_stream z;
+    std::memset(&z, 0, sizeof(z));
+    if (record.method == 8 && inflateInit2(&z, -15) != Z_OK)
+        return fail(damaged);
+    struct End
+    {
+        z_stream* z;
+        bool on;
+        ~End()
+        {
+            if (on)
+                inflateEnd(z);
+        }
+    } end{&z, record.method == 8};
+
+    quint64 left = record.compressedSize;
+    quint64 written = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    QByteArray input;
+    QByteArray output(int(qMin<qint64>(kChunk, qint64(qMax<quint64>(size, 1)))), Qt::Uninitialized);
+    bool finished = false;
+    while (!finished) {
+        if (z.avail_in == 0 && left > 0) {
+            input = in.read(qint64(qMin<quint64>(left, quint64(kChunk))));
+            if (input.isEmpty())
+                return fail(damaged);
+            left -= quint64(input.size());
+            z.next_in = reinterpret_cast<Bytef*>(input.data());
+            z.avail_in = uInt(input.size());
+        }
+        qint64 produced = 0;
+        if (record.method == 0) {
+            output = input;
+            produced = input.size();
+            z.avail_in = 0;
+            finished = left == 0;
+        } else {
+            z.next_out = reinterpret_cast<Bytef*>(output.data());
+            z.avail_out = uInt(output.size());
+            const int r = inflate(&z, Z_NO_FLUSH);
+            produced = output.size() - qint64(z.avail_out);
+            if (r == Z_STREAM_END)
+                finished = true;
+            else if (r != Z_OK && !(r == Z_BUF_ERROR && produced > 0))
+                return fail(damaged);
+            else if (produced == 0 && z.avail_in == 0 && left == 0)
+                return fail(damaged); // the data end before the stream does
+        }
+        written += quint64(produced);
+        if (written > size)
+            return fail(tr("The file unpacks to more data than allowed."));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(output.constData()), uInt(produced));
+        if (produced > 0 && out.write(output.constData(), produced) != produced)
+            return fail(tr("The document cannot be written: %1").arg(out.errorString()));
+    }
+    if (written != size || quint32(crc) != record.crc)
+        return fail(damaged);
+    if (!out.flush())
+        return fail(tr("The document cannot be written: %1").arg(out.errorString()));
+    return true;
 }
 
 } // namespace
@@ -123,9 +212,9 @@ bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folde
                             .arg(info.name.left(200)));
     }
     // Entries that share their data would unpack the same bytes again and again.
+    LmZipDirectory directory;
     {
         QFile raw(file);
-        LmZipDirectory directory;
         QString why;
         if (!raw.open(QIODevice::ReadOnly) || !directory.read(&raw, &why) || directory.records().size() != infos.size())
             return fail(tr("The file is damaged or is no board document."));
@@ -142,10 +231,11 @@ bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folde
                             .arg(limits.freeSpacePercent));
     }
 
-    qint64 written = 0;
-    int index = 0;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
-        const QString name = zip.getCurrentFileName();
+    // Folders first, one entry after the other; then the files side by side.
+    QVector<int> files;
+    QHash<QString, int> byTarget;
+    for (int index = 0; index < infos.size(); ++index) {
+        const QString& name = infos.at(index).name;
         QString relative;
         if (!checkEntryName(name, &relative))
             return fail(tr("The file holds an entry with a name outside the document: %1").arg(name));
@@ -168,49 +258,38 @@ bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folde
         }
         if (isDirEntry)
             continue;
-
-        const QFileInfo out(target);
-        if (out.isSymLink() || out.isDir())
-            return fail(tr("The file holds an entry with a name outside the document: %1").arg(name));
-        QuaZipFile entry(&zip);
-        if (!entry.open(QIODevice::ReadOnly))
-            return fail(tr("The file is damaged or is no board document."));
-        QFile outFile(target);
-        if (!outFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            entry.close();
-            return fail(tr("The document cannot be written: %1").arg(outFile.errorString()));
-        }
-        const quint64 entrySize = index < infos.size() ? infos.at(index).uncompressedSize : 0;
-        quint64 entryWritten = 0;
-        while (true) {
-            const QByteArray data = entry.read(kChunk);
-            if (data.isEmpty())
-                break;
-            entryWritten += quint64(data.size());
-            written += data.size();
-            if (entryWritten > entrySize || written > limits.maxTotalBytes) {
-                entry.close();
-                outFile.close();
-                return fail(tr("The file unpacks to more data than allowed."));
-            }
-            if (outFile.write(data) != data.size()) {
-                entry.close();
-                return fail(tr("The document cannot be written: %1").arg(outFile.errorString()));
-            }
-        }
-        entry.close();
-        if (entry.getZipError() != 0 || entryWritten != entrySize) {
-            outFile.close();
-            return fail(tr("The file is damaged or is no board document."));
-        }
-        if (!outFile.flush()) {
-            outFile.close();
-            return fail(tr("The document cannot be written: %1").arg(outFile.errorString()));
-        }
-        outFile.close();
+        // Of two entries with one name the later one is what an unpacking in
+        // order leaves.
+        const auto known = byTarget.constFind(target);
+        if (known != byTarget.constEnd())
+            files[known.value()] = -1;
+        byTarget.insert(target, files.size());
+        files << index;
     }
-    if (zip.getZipError() != 0)
-        return fail(tr("The file is damaged or is no board document."));
+    QVector<QString> targets(infos.size());
+    for (auto it = byTarget.constBegin(); it != byTarget.constEnd(); ++it) {
+        const int index = files.at(it.value());
+        const QFileInfo out(it.key());
+        if (out.isSymLink() || out.isDir())
+            return fail(tr("The file holds an entry with a name outside the document: %1").arg(infos.at(index).name));
+        targets[index] = it.key();
+    }
+    files.removeAll(-1);
+
+    QMutex errorMutex;
+    QString firstError;
+    const bool ok = LmParallelDeflate::runAll(files.size(), [&](int i) {
+        const int index = files.at(i);
+        QString why;
+        if (unpackEntry(file, directory.records().at(index), infos.at(index).uncompressedSize, targets.at(index), &why))
+            return true;
+        QMutexLocker lock(&errorMutex);
+        if (firstError.isEmpty())
+            firstError = why;
+        return false;
+    });
+    if (!ok)
+        return fail(firstError.isEmpty() ? tr("The file is damaged or is no board document.") : firstError);
     zip.close();
     return true;
 }

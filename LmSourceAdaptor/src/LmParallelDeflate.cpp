@@ -12,10 +12,12 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include <atomic>
 #include <cstring>
 #include <deque>
 #include <future>
 #include <memory>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -288,6 +290,27 @@ void warn(const QString& display, const char* cause, const QString& detail)
 } // namespace
 
 namespace LmParallelDeflate {
+
+bool runAll(int count, const std::function<bool(int index)>& task)
+{
+    auto failed = std::make_shared<std::atomic_bool>(false);
+    std::vector<std::future<Result>> running;
+    running.reserve(size_t(qMax(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        running.push_back(submit([&task, failed, i]() {
+            Result r;
+            r.ok = !failed->load() && task(i);
+            if (!r.ok)
+                failed->store(true);
+            return r;
+        }));
+    }
+    // Every task ends before this returns: they use the caller's task.
+    bool ok = true;
+    for (std::future<Result>& f : running)
+        ok = f.get().ok && ok;
+    return ok;
+}
 
 void setThreadCount(int count)
 {

@@ -46,6 +46,11 @@ int threadCount();
 // Size of a piece in bytes.
 qint64 pieceSize();
 
+// Runs task(0) .. task(count - 1) side by side on the same threads and waits
+// for all of them; once one answers false no further one starts, and the
+// answer is false.
+bool runAll(int count, const std::function<bool(int index)>& task);
+
 } // namespace LmParallelDeflate
 
 #endif // LMPARALLELDEFLATE_H

@@ -214,21 +214,30 @@ bool LmZipDirectory::read(QFileDevice* file, QString* error)
     return true;
 }
 
+bool LmZipDirectory::dataOffset(QFileDevice* file, const Record& record, quint64* offset, QString* error) const
+{
+    QByteArray local;
+    if (!readAt(file, record.localOffset, kLocalSize, &local) || u32(local.constData()) != kLocalSignature)
+        return fail(error, tr("The file is damaged or is no zip archive."));
+    *offset = record.localOffset + kLocalSize + quint64(u16(local.constData() + 26)) + quint64(u16(local.constData() + 28));
+    return true;
+}
+
 bool LmZipDirectory::entrySpan(QFileDevice* file, const Record& record, quint64* begin, quint64* end,
                                QString* error) const
 {
     const QString damaged = tr("The file is damaged or is no zip archive.");
-    QByteArray local;
-    if (!readAt(file, record.localOffset, kLocalSize, &local) || u32(local.constData()) != kLocalSignature)
-        return fail(error, damaged);
-    const int nameLength = u16(local.constData() + 26);
-    const int extraLength = u16(local.constData() + 28);
-    quint64 last = record.localOffset + kLocalSize + quint64(nameLength) + quint64(extraLength) + record.compressedSize;
+    quint64 data = 0;
+    if (!dataOffset(file, record, &data, error))
+        return false;
+    quint64 last = data + record.compressedSize;
     if (record.flags & 0x0008) {
         // A data descriptor follows the data: optional signature, CRC and the
         // two sizes (8 bytes each for zip64 entries).
-        QByteArray extra;
-        if (!readAt(file, record.localOffset + kLocalSize + quint64(nameLength), extraLength, &extra))
+        QByteArray local, extra;
+        if (!readAt(file, record.localOffset, kLocalSize, &local)
+            || !readAt(file, record.localOffset + kLocalSize + u16(local.constData() + 26), u16(local.constData() + 28),
+                       &extra))
             return fail(error, damaged);
         const bool zip64 = hasZip64Field(extra.constData(), extra.size());
         QByteArray sig;

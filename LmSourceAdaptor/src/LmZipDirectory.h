@@ -36,6 +36,9 @@ public:
     quint64 directoryOffset() const { return m_directoryOffset; }
     int indexOf(const QString& name) const;
 
+    // Where the entry's data begin (after its local header). False when the
+    // local header is not where the record says.
+    bool dataOffset(QFileDevice* file, const Record& record, quint64* offset, QString* error = nullptr) const;
     // The bytes the entry takes in the file: local header, data and data
     // descriptor. False when the local header is not where the record says.
     bool entrySpan(QFileDevice* file, const Record& record, quint64* begin, quint64* end, QString* error = nullptr) const;

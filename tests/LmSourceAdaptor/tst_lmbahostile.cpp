@@ -56,6 +56,15 @@ QByteArray pageXml(const QString& pix, const QString& color = QStringLiteral("#f
         + "</color><pix>" + pix.toUtf8() + "</pix></back></root>";
 }
 
+// Bytes that deflate about threefold.
+QByteArray mixed(int size)
+{
+    QByteArray out(size, '\0');
+    for (int i = 0; i < size; ++i)
+        out[i] = char('a' + (qint64(i) * 7919 + i / 13) % 23);
+    return out;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
@@ -240,6 +249,7 @@ private slots:
         QTest::newRow("entries that share their data") << "overlap";
         QTest::newRow("entry that unpacks to a thousand times its size") << "ratio";
         QTest::newRow("more than the lesson's share of the free space") << "freespace";
+        QTest::newRow("entry that unpacks to more than its directory says") << "liar";
     }
 
     void hostileArchivesAreRefused()
@@ -363,6 +373,20 @@ private slots:
         } else if (kind == QLatin1String("ratio")) {
             entries << qMakePair(QStringLiteral("res/flat.bin"), QByteArray(4 * 1024 * 1024, '\0'));
             QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else if (kind == QLatin1String("liar")) {
+            // The directory says 1000 bytes; the data inflate to 300,000.
+            entries << qMakePair(QStringLiteral("res/liar.bin"), mixed(300000));
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
+            QFile f(archive);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray all = f.readAll();
+            const int record = all.lastIndexOf("res/liar.bin") - 46;
+            QVERIFY(record > 0 && all.mid(record, 4) == QByteArray("PK\x01\x02", 4));
+            const QByteArray small("\xe8\x03\x00\x00", 4);
+            all.replace(record + 24, 4, small);
+            QVERIFY(f.seek(0));
+            QCOMPARE(f.write(all), qint64(all.size()));
+            f.close();
         } else if (kind == QLatin1String("freespace")) {
             LmMainController::getInstance()->setSettings(QStringLiteral("document"),
                                                          QStringLiteral("unpackFreeSpacePercent"), 0);
@@ -387,6 +411,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("stored entries, none shared") << "stored";
         QTest::newRow("compressible entry under the ratio floor") << "ratio";
+        QTest::newRow("one name twice: the later entry") << "twice";
     }
 
     void sameArchivesOpenWithinTheBounds()
@@ -402,6 +427,10 @@ private slots:
         if (kind == QLatin1String("stored")) {
             entries << qMakePair(QStringLiteral("res/pic.bin"), QByteArray(64 * 1024, 'p'));
             QVERIFY(writeBytes(archive, storedZip(entries, {})));
+        } else if (kind == QLatin1String("twice")) {
+            entries << qMakePair(QStringLiteral("res/pic.bin"), QByteArray(300000, 'a'))
+                    << qMakePair(QStringLiteral("res/pic.bin"), mixed(200000));
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
         } else {
             entries << qMakePair(QStringLiteral("res/flat.bin"), QByteArray(512 * 1024, '\0'));
             QVERIFY(LmDocFixture::writeZip(archive, entries));
@@ -409,6 +438,11 @@ private slots:
         LmImportImpl service(nullptr);
         QVERIFY(service.importFile(archive, QString(), false));
         QCOMPARE(pageIds(m_view), QStringList(pageId));
+        if (kind == QLatin1String("twice")) {
+            QFile unpacked(docFolder() + QStringLiteral("/res/pic.bin"));
+            QVERIFY(unpacked.open(QIODevice::ReadOnly));
+            QCOMPARE(unpacked.readAll(), mixed(200000));
+        }
     }
 
     void wellFormedArchiveFromZipOpens()
