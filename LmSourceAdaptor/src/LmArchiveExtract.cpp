@@ -23,7 +23,7 @@
 
 namespace {
 
-const qint64 kChunk = 4194304; // 4 MiB per read while unpacking
+const qint64 kUnpackBuffer = 262144; // bytes read or inflated at a time while unpacking
 
 QMutex s_limitsMutex;
 LmFileSystemUtils::ExtractLimits s_limits;
@@ -49,10 +49,11 @@ bool unpackEntry(const QString& file, const LmZipDirectory::Record& record, quin
     QFile in(file);
     LmZipDirectory directory;
     quint64 at = 0;
-    if (!in.open(QIODevice::ReadOnly) || !directory.dataOffset(&in, record, &at) || !in.seek(qint64(at)))
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !directory.dataOffset(&in, record, &at)
+        || !in.seek(qint64(at)))
         return fail(damaged);
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return fail(tr("The document cannot be written: %1").arg(out.errorString()));
 
     z_stream z;
@@ -70,32 +71,35 @@ bool unpackEntry(const QString& file, const LmZipDirectory::Record& record, quin
         }
     } end{&z, record.method == 8};
 
+    // Buffers of the thread, kept from entry to entry: fresh memory for
+    // every piece would cost the threads more than the copying.
+    thread_local QByteArray inBuffer(int(kUnpackBuffer), Qt::Uninitialized);
+    thread_local QByteArray outBuffer(int(kUnpackBuffer), Qt::Uninitialized);
     quint64 left = record.compressedSize;
     quint64 written = 0;
     uLong crc = crc32(0L, Z_NULL, 0);
-    QByteArray input;
-    QByteArray output(int(qMin<qint64>(kChunk, qint64(qMax<quint64>(size, 1)))), Qt::Uninitialized);
     bool finished = false;
     while (!finished) {
         if (z.avail_in == 0 && left > 0) {
-            input = in.read(qint64(qMin<quint64>(left, quint64(kChunk))));
-            if (input.isEmpty())
+            const qint64 got = in.read(inBuffer.data(), qint64(qMin<quint64>(left, quint64(kUnpackBuffer))));
+            if (got <= 0)
                 return fail(damaged);
-            left -= quint64(input.size());
-            z.next_in = reinterpret_cast<Bytef*>(input.data());
-            z.avail_in = uInt(input.size());
+            left -= quint64(got);
+            z.next_in = reinterpret_cast<Bytef*>(inBuffer.data());
+            z.avail_in = uInt(got);
         }
+        const char* data = outBuffer.constData();
         qint64 produced = 0;
         if (record.method == 0) {
-            output = input;
-            produced = input.size();
+            data = inBuffer.constData();
+            produced = qint64(z.avail_in);
             z.avail_in = 0;
             finished = left == 0;
         } else {
-            z.next_out = reinterpret_cast<Bytef*>(output.data());
-            z.avail_out = uInt(output.size());
+            z.next_out = reinterpret_cast<Bytef*>(outBuffer.data());
+            z.avail_out = uInt(outBuffer.size());
             const int r = inflate(&z, Z_NO_FLUSH);
-            produced = output.size() - qint64(z.avail_out);
+            produced = outBuffer.size() - qint64(z.avail_out);
             if (r == Z_STREAM_END)
                 finished = true;
             else if (r != Z_OK && !(r == Z_BUF_ERROR && produced > 0))
@@ -106,8 +110,8 @@ bool unpackEntry(const QString& file, const LmZipDirectory::Record& record, quin
         written += quint64(produced);
         if (written > size)
             return fail(tr("The file unpacks to more data than allowed."));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(output.constData()), uInt(produced));
-        if (produced > 0 && out.write(output.constData(), produced) != produced)
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(data), uInt(produced));
+        if (produced > 0 && out.write(data, produced) != produced)
             return fail(tr("The document cannot be written: %1").arg(out.errorString()));
     }
     if (written != size || quint32(crc) != record.crc)
