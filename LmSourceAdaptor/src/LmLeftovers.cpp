@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -130,7 +132,15 @@ bool LmLeftovers::PendingFile::commit()
         ::umask(mask);
         ::chmod(QFile::encodeName(m_path).constData(), 0666 & ~mask);
     }
+    // The file replaced stays open until after the rename and is closed on a
+    // thread of its own: freeing a large file's blocks and cached pages (15-20
+    // ms for 55 MB) does not hold up the save.
+    const int replaced = targetInfo.isFile() && !targetInfo.isSymLink()
+        ? ::open(QFile::encodeName(m_target).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)
+        : -1;
     m_committed = LmFileSystemUtils::replaceFile(m_path, m_target);
+    if (replaced >= 0)
+        std::thread([replaced]() { ::close(replaced); }).detach();
     return m_committed;
 }
 
