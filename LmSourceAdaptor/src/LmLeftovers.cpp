@@ -13,7 +13,11 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <chrono>
+#include <future>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -27,6 +31,8 @@ namespace {
 QHash<QString, std::shared_ptr<LmLeftovers::Lock>> s_claims;
 QString s_current;
 bool s_following = false;
+// Folders being removed in the background.
+std::vector<std::future<void>> s_removals;
 
 QString savingFolder()
 {
@@ -184,6 +190,33 @@ void LmLeftovers::releaseFolder(const QString& folder)
     s_claims.remove(path);
 }
 
+void LmLeftovers::releaseFolderLater(const QString& folder)
+{
+    const QString path = clean(folder);
+    const std::shared_ptr<Lock> lock = s_claims.take(path);
+    if (!lock)
+        return;
+    if (path == s_current)
+        s_current.clear();
+    // Removals that ended are dropped; the lock goes with the last one.
+    s_removals.erase(std::remove_if(s_removals.begin(), s_removals.end(),
+                                    [](const std::future<void>& f) {
+                                        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                                    }),
+                     s_removals.end());
+    s_removals.push_back(std::async(std::launch::async, [path, lock]() {
+        QDir(path).removeRecursively();
+        QFile::remove(lockPathOf(path));
+    }));
+}
+
+void LmLeftovers::waitForRemovals()
+{
+    for (std::future<void>& f : s_removals)
+        f.wait();
+    s_removals.clear();
+}
+
 void LmLeftovers::followDocument()
 {
     LmMainController* c = LmMainController::getInstance();
@@ -194,8 +227,9 @@ void LmLeftovers::followDocument()
         const QString old = s_current;
         s_current = folder;
         claimFolder(folder);
+        // A large lesson takes a while to remove: the new one is shown meanwhile.
         if (!old.isEmpty())
-            releaseFolder(old);
+            releaseFolderLater(old);
     };
     follow();
     if (s_following)
@@ -214,6 +248,7 @@ void LmLeftovers::releaseAll()
     const QStringList folders = s_claims.keys();
     for (const QString& f : folders)
         releaseFolder(f);
+    waitForRemovals();
 }
 
 // -------------------------------------------------------------------- start-up

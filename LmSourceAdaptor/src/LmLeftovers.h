@@ -71,9 +71,14 @@ public:
     static void claimFolder(const QString& folder);
     // Removes folder and its lock when this process claimed it.
     static void releaseFolder(const QString& folder);
+    // The same on a thread of its own (the folder stays locked until it is
+    // gone); waitForRemovals() waits for every such removal.
+    static void releaseFolderLater(const QString& folder);
+    static void waitForRemovals();
     // Follows the controller's document: the folder of the document shown is
-    // claimed, the one it replaces released; all go when the board closes
-    // (releaseAll when the application is about to quit).
+    // claimed, the one it replaces released in the background; all go when
+    // the board closes (releaseAll when the application is about to quit,
+    // which also waits for the removals under way).
     static void followDocument();
     static void releaseAll();
 

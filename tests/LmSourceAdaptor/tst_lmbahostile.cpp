@@ -682,8 +682,10 @@ private slots:
         QString previous = docFolder();
         for (const QString& file : qAsConst(files)) {
             QVERIFY(service.importFile(file, QString(), false));
-            // The lesson shown has its folder; the one it replaced lost its own.
+            // The lesson shown has its folder; the one it replaced lost its own
+            // (in the background).
             QVERIFY(QFileInfo(docFolder()).isDir());
+            LmLeftovers::waitForRemovals();
             QVERIFY(!QFileInfo::exists(previous));
             QVERIFY(!QFileInfo::exists(previous + QStringLiteral(".lock")));
             QCOMPARE(lessonFolders().size(), before);
