@@ -7,6 +7,7 @@
 #include "EqKeywordTables.h"
 #include "EqStringConstants.h"
 
+#include <QProcess>
 #include <QSet>
 
 class TestEqAttributes : public QObject
@@ -30,6 +31,7 @@ private slots:
     void stringConstants_data();
     void stringConstants();
     void styleNameTable();
+    void settingsNames_data();
     void settingsNames();
 };
 
@@ -319,12 +321,30 @@ void TestEqAttributes::styleNameTable()
     QCOMPARE(styleNameStyles[12], 13);
 }
 
-void TestEqAttributes::settingsNames()
+void TestEqAttributes::settingsNames_data()
 {
-    QCOMPARE(equantoOrganizationName, QStringLiteral("Tolvarine Laboratory"));
-    // taken when the library was loaded, before any application object
-    QCOMPARE(equantoApplicationName, QCoreApplication::applicationName());
+    QTest::addColumn<QString>("application");
+    QTest::newRow("the board") << QStringLiteral("LmBoardMain");
+    QTest::newRow("another program") << QStringLiteral("formula editor");
 }
 
-QTEST_APPLESS_MAIN(TestEqAttributes)
+void TestEqAttributes::settingsNames()
+{
+    // The names the library's settings are kept under: the fixed organisation
+    // and the name of the application that loaded it. A plug-in host loads the
+    // library once its application object exists, as the helper does.
+    QFETCH(QString, application);
+    QVERIFY(QCoreApplication::instance());
+    QCOMPARE(equantoOrganizationName, QStringLiteral("Tolvarine Laboratory"));
+    QProcess host;
+    host.start(QStringLiteral(LM_EQ_LATE_LOAD), {application, QStringLiteral(LM_EQ_LIBRARY)});
+    QVERIFY(host.waitForFinished(60000));
+    QVERIFY2(host.exitStatus() == QProcess::NormalExit && host.exitCode() == 0,
+             host.readAllStandardError().constData());
+    const QStringList names = QString::fromUtf8(host.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QCOMPARE(names.value(0), equantoOrganizationName);
+    QCOMPARE(names.value(1), application);
+}
+
+QTEST_GUILESS_MAIN(TestEqAttributes)
 #include "tst_eqattributes.moc"
