@@ -1,6 +1,7 @@
 // Painting and mask layer, properties by id, undo, XML persistence.
 #include "LmCommonGraphicsTextItemPrivate.h"
 
+#include <LmBus.h>
 #include <LmCoreGraphicsScene.h>
 #include <LmGraphicsItem.h>
 #include <LmGraphicsView.h>
@@ -21,7 +22,7 @@ const int kMaskDataKey = LmDataMaskShown; // 23
 
 int scenarioType()
 {
-    const QVariant v = qApp ? qApp->property("scenarioType") : QVariant();
+    const QVariant v = qApp ? qApp->property(LmBus::AppProperty::ScenarioType) : QVariant();
     if (v.isValid())
         return v.toInt();
     return LmMainController::getInstance()->getScenarioType();

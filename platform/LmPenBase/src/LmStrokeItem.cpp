@@ -334,7 +334,7 @@ LmStrokeItem::LmStrokeItem(Kind kind, const QColor& color, double width) : d(new
     setDelegate(delegate);
     delegate->setOperationMode(LmGraphicsItemDelegate::OperationMoveOnly);
 
-    setData(LmDataKind, 2);
+    setData(LmDataKind, LmKindBoardItem);
     for (int key : {LmDataHasFrame, LmDataMovable, LmDataSelectable, LmDataCanCopy, LmDataCanLock, LmDataGroupable,
                     LmDataCanDelete, LmDataFrameOperation, LmDataCanAnimate})
         setData(key, true);
@@ -775,7 +775,7 @@ void LmStrokeItem::importItemXml(QDomDocument* doc, QDomElement* element, const 
 
 QString LmStrokeItem::exportName() const
 {
-    return QStringLiteral("LmStrokeItem");
+    return QLatin1String(LmItemKind::StrokeElement);
 }
 
 QColor LmStrokeItem::color() const
