@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QWidget>
@@ -336,6 +337,17 @@ bool LmExportImpl::exportBeforeQuit()
 bool LmExportImpl::runSave(bool local, bool cloud, bool redoLocal, bool redoCloud, const QString& fileIn)
 {
     QString file = fileIn;
+    // A lesson written only to be uploaded is removed when this save ends,
+    // whatever came of it (a retry from the result dialog runs inside it).
+    struct UploadCopy
+    {
+        QString path;
+        ~UploadCopy()
+        {
+            if (!path.isEmpty())
+                QFile::remove(path);
+        }
+    } uploadCopy;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
     if (local && redoLocal) {
         const QString proposed = QDir::toNativeSeparators(
@@ -347,6 +359,7 @@ bool LmExportImpl::runSave(bool local, bool cloud, bool redoLocal, bool redoClou
         file = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::TempLocation)
                                         + QLatin1Char('/') + stamp + QStringLiteral(".lmba"));
         QDir().mkpath(QFileInfo(file).absolutePath());
+        uploadCopy.path = file;
     }
     if (file.isEmpty())
         return false;

@@ -7,9 +7,10 @@
 #include "LmGraphicsView.h"
 #include "LmItem.h"
 #include "LmMainController.h"
+#include "LmPageThumbnails.h"
 #include "LmQtConvert.h"
+#include "LmThreadPool.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -19,10 +20,11 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
 #include <QUndoCommand>
 
+#include <future>
 #include <memory>
+#include <vector>
 
 const qint64 LmExportLmba::kMaxListSize = Q_INT64_C(64) * 1024 * 1024;
 
@@ -215,7 +217,7 @@ bool LmExportLmba::pack(const QString& file, const QString& folder, const QStrin
     LmProcessingProgressListener* listener = this;
 
     // Whole-folder mode over the archive this writer made last from the same
-    // folder, untouched since: unchanged entries are copied, not compressed.
+    // folder, untouched since: unchanged entries stay where they are.
     LmFileSystemUtils::PackRecord previous;
     if (!withRes && m_lastPack.archive == target && m_lastPack.folder == source
         && LmFileSystemUtils::stampOf(target) == m_lastPack.archiveStamp)
@@ -227,16 +229,16 @@ bool LmExportLmba::pack(const QString& file, const QString& folder, const QStrin
     gate->enter();
     const bool ok = lmRunInWorker([=]() {
         LmFileSystemUtils::CancelScope scope(flag);
-        LmFileSystemUtils::ReuseScope reuse(previous.isEmpty() ? QString() : target, previous,
-                                            withRes ? nullptr : record.get());
-        const bool packed = QFileInfo(source).isDir()
-            && LmFileSystemUtils::packFolderAtomically(target, [&](QuaZipFile* zipFile) {
-                   if (withRes)
-                       return LmFileSystemUtils::compressDocDirInZip(QDir(source), QString(), zipFile, true, res,
-                                                                     listener, names);
-                   return LmFileSystemUtils::compressDocDirInZip(QDir(source), QString(), zipFile, true, listener,
-                                                                 QStringList());
-               }, "LmExportLmba");
+        bool packed = false;
+        if (!QFileInfo(source).isDir())
+            packed = false;
+        else if (withRes)
+            packed = LmFileSystemUtils::packFolderAtomically(target, [&](QuaZipFile* zipFile) {
+                return LmFileSystemUtils::compressDocDirInZip(QDir(source), QString(), zipFile, true, res, listener,
+                                                              names);
+            }, "LmExportLmba");
+        else
+            packed = LmFileSystemUtils::packDocFolder(target, source, listener, previous, record.get(), "LmExportLmba");
         gate->leave();
         return packed && !flag->load();
     });
@@ -268,6 +270,12 @@ bool LmExportLmba::writeDocument()
 
     // The active page's file gets the view as it is now.
     view->saveViewState();
+    for (auto it = m_pageResources.begin(); it != m_pageResources.end();) {
+        if (it->scene)
+            ++it;
+        else
+            it = m_pageResources.erase(it);
+    }
 
     QJsonArray sliders, res, thumbnail;
     QStringList writtenSliders, writtenThumbnails;
@@ -284,6 +292,8 @@ bool LmExportLmba::writeDocument()
             ok = false;
         }
     }
+
+    writeThumbnails();
 
     // Header.
     view->saveViewState();
@@ -364,7 +374,14 @@ bool LmExportLmba::writeDocument()
 LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonArray& sliders, QJsonArray& res,
                                                  QJsonArray& thumbnail)
 {
-    const QStringList names = scene->getSceneAllResources();
+    // A page that did not change since it was last asked uses the same resources.
+    PageResources& known = m_pageResources[scene];
+    if (known.scene != scene || known.revision != scene->contentRevision()) {
+        known.scene = scene;
+        known.revision = scene->contentRevision();
+        known.names = scene->getSceneAllResources();
+    }
+    const QStringList names = known.names;
     for (const QString& name : names) {
         if (name.isEmpty())
             continue;
@@ -388,32 +405,60 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
     if (!writeText(pageFile, doc.toByteArray(4)))
         return PageResult::Failed;
 
+    // The thumbnail: the page's current picture, and its bytes when the
+    // background work has encoded them already; the rest is encoded after
+    // the page loop, side by side.
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
-    QSize size = view ? view->getDocumentSize() : QSize();
-    size /= 3.0;
-    if (size.isValid() && !size.isEmpty()) {
-        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        {
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            scene->renderSceneThumb(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        }
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        const QString thumbFile = QDir::toNativeSeparators(m_docFolder + QStringLiteral("/thumbnail/") + id + QStringLiteral(".png"));
-        // Quality 80 is zlib level 1: thumbnails are flat pictures, and the
-        // fast level keeps a many-page save from waiting on them.
-        if (!picture.save(&buffer, "PNG", 80) || !LmFileSystemUtils::writeFileAtomically(thumbFile, png))
-            qWarning() << "LmExportLmba: thumbnail not written:" << thumbFile;
+    if (LmPageThumbnails* thumbs = view ? view->thumbnails() : nullptr) {
+        ThumbJob job;
+        job.scene = scene;
+        job.picture = thumbs->image(scene);
+        job.png = thumbs->currentPng(scene);
+        job.file = QDir::toNativeSeparators(m_docFolder + QStringLiteral("/thumbnail/") + id + QStringLiteral(".png"));
+        if (!job.picture.isNull())
+            m_thumbJobs.append(job);
     }
     if (m_clearPageFlags) {
         scene->setModified(false);
         m_writtenScenes << scene;
     }
     return PageResult::Written;
+}
+
+void LmExportLmba::writeThumbnails()
+{
+    QList<ThumbJob> jobs;
+    jobs.swap(m_thumbJobs);
+    if (jobs.isEmpty())
+        return;
+    // Encoding and writing run side by side on the task pool. The GUI thread
+    // waits without an event loop, as for the page files: a save asked for
+    // meanwhile must not run in the middle of this one's folder writing.
+    std::vector<std::future<void>> running;
+    for (ThumbJob& job : jobs) {
+        ThumbJob* j = &job;
+        auto work = [j]() {
+            if (j->png.isEmpty()) {
+                j->png = LmPageThumbnails::encodePng(j->picture);
+                j->encodedHere = true;
+            }
+            j->written = !j->png.isEmpty() && LmFileSystemUtils::writeFileAtomically(j->file, j->png);
+        };
+        std::future<void> f = rtc::LmThreadPool::getInstance().commit(work);
+        if (f.valid())
+            running.push_back(std::move(f));
+        else
+            work();
+    }
+    for (std::future<void>& f : running)
+        f.wait();
+    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    for (const ThumbJob& job : qAsConst(jobs)) {
+        if (!job.written)
+            qWarning() << "LmExportLmba: thumbnail not written:" << job.file;
+        else if (job.encodedHere && job.scene && view)
+            view->thumbnails()->storePng(job.scene, job.picture, job.png);
+    }
 }
 
 bool LmExportLmba::isNeedExport()

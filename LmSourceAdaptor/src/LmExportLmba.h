@@ -5,6 +5,8 @@
 #include "LmFileSystemUtils.h"
 #include "LmProcessingProgressListener.h"
 
+#include <QHash>
+#include <QImage>
 #include <QJsonArray>
 #include <QList>
 #include <QPointer>
@@ -60,6 +62,27 @@ public:
 private:
     bool pack(const QString& file, const QString& folder, const QString* resFolder);
     void restorePageFlags(const QList<QPointer<LmGraphicsScene>>& scenes);
+    // Encodes (where needed) and writes the thumbnails of the pages written.
+    void writeThumbnails();
+
+    struct ThumbJob
+    {
+        QPointer<LmGraphicsScene> scene;
+        QImage picture;
+        QByteArray png;
+        QString file;
+        bool encodedHere = false;
+        bool written = false;
+    };
+    QList<ThumbJob> m_thumbJobs;
+    // The resource names of each page at a revision of its content.
+    struct PageResources
+    {
+        QPointer<LmGraphicsScene> scene;
+        quint64 revision = 0;
+        QStringList names;
+    };
+    QHash<const LmGraphicsScene*, PageResources> m_pageResources;
 
     QString m_docFolder;
     const QUndoCommand* m_savedUndoCommand = nullptr;

@@ -55,12 +55,8 @@ public:
     static bool compressResInZip(const QDir& dir, const QString& srcFolder, QuaZipFile* zipFile, bool top,
                                  LmProcessingProgressListener* listener, const QStringList& names);
 
-    // Incremental packing. A pack may record, per entry, the identity of the
-    // source file it was made from (size, times, inode). A later pack of the
-    // same folder into the same archive copies the compressed data of every
-    // entry whose source file is still the same file, unchanged, from the
-    // earlier archive instead of compressing it again; the result is the
-    // archive a full pack would give.
+    // What a pack of a document folder remembers of its entries: the identity
+    // of the source file each entry was made from (size, times, inode).
     struct SourceStamp
     {
         qint64 size = -1;
@@ -74,19 +70,6 @@ public:
     };
     using PackRecord = QHash<QString, SourceStamp>;
     static SourceStamp stampOf(const QString& path);
-    // Active for the walks on this thread until the scope ends. previous and
-    // earlierArchive may be empty (nothing to reuse); record, when given,
-    // receives the stamps of the entries written.
-    class ReuseScope
-    {
-    public:
-        ReuseScope(const QString& earlierArchive, const PackRecord& previous, PackRecord* record);
-        ~ReuseScope();
-    private:
-        struct Data;
-        Data* m_data;
-        Q_DISABLE_COPY(ReuseScope)
-    };
 
     // The pack step: creates the archive (file names in UTF-8), runs walk
     // with one entry object, closes the archive. origin names the caller in
@@ -98,21 +81,48 @@ public:
     // temporary file is removed and target stays as it was.
     static bool packFolderAtomically(const QString& target, const Walker& walk, const char* origin);
 
+    // Packs a document folder into target the way compressDocDirInZip does,
+    // atomically. previous is the record of the pack that made target (empty:
+    // none): then the bytes of target up to its directory are copied as they
+    // are, only entries whose source changed are compressed and appended, and
+    // a new directory lists what the folder holds now. The earlier copies of
+    // replaced entries stay as unused bytes until they pass a quarter of the
+    // archive; then the archive is written whole again. record gets the
+    // stamps of the new archive's entries; appended tells which way it went.
+    static bool packDocFolder(const QString& target, const QString& folder, LmProcessingProgressListener* listener,
+                              const PackRecord& previous, PackRecord* record, const char* origin,
+                              bool* appended = nullptr);
+
+    // For tests: called on the packing thread right before each file of a
+    // pack is written (its index and the number of files).
+    using EntryHook = std::function<void(int index, int count)>;
+    static void setEntryHook(const EntryHook& hook);
+
     // Bounds of what one archive may unpack to.
     struct ExtractLimits
     {
         int maxEntries = 100000;
         qint64 maxTotalBytes = Q_INT64_C(8) * 1024 * 1024 * 1024;
+        // Largest unpacked-to-packed ratio of one entry; entries smaller
+        // than ratioFloorBytes unpacked are not held to it.
+        qint64 maxEntryRatio = 200;
+        qint64 ratioFloorBytes = Q_INT64_C(1) * 1024 * 1024;
+        // Share of the free disk space, in percent, that one archive may
+        // take unpacked.
+        int freeSpacePercent = 50;
     };
     static ExtractLimits extractLimits();
     static void setExtractLimits(const ExtractLimits& limits);
 
     // Unpacks file into folder (created when missing). Every entry must name
     // a path inside folder (no absolute name, no ".."), no entry may be a
-    // link, the number of entries and the unpacked size are bounded. On
-    // failure error gets a message for the user; files written so far stay
-    // (the caller unpacks into a fresh folder and drops it).
+    // link, entries may not share their data, the number of entries, each
+    // entry's ratio and the unpacked size are bounded. On failure error gets
+    // a message for the user; files written so far stay (the caller unpacks
+    // into a fresh folder and drops it).
     static bool extractArchive(const QString& file, const QString& folder, QString* error);
+    static bool extractArchive(const QString& file, const QString& folder, QString* error,
+                               const ExtractLimits& limits);
     // Checks an archive entry name; on success relative gets the clean
     // relative path ("a/b.txt", directories without trailing "/").
     static bool checkEntryName(const QString& name, QString* relative);

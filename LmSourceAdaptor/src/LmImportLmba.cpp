@@ -1,6 +1,7 @@
 #include "LmImportLmba.h"
 
 #include "LmFileSystemUtils.h"
+#include "LmLeftovers.h"
 #include "LmWorkerWait.h"
 
 #include "LmGraphicsScene.h"
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QUuid>
+
+#include <memory>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -143,10 +146,16 @@ bool LmImportLmba::initDir(const QString& file)
     if (QFileInfo::exists(staging))
         QDir(staging).removeRecursively();
     qDebug() << "LmImportLmba::initDir" << "dir" << staging;
+    // The folder is this board's from the start: no other board's start-up
+    // takes it for a leftover.
+    LmLeftovers::claimFolder(staging);
+    LmFileSystemUtils::ExtractLimits limits = LmFileSystemUtils::extractLimits();
+    limits.freeSpacePercent = c->getSettingsValue(QStringLiteral("document"), QStringLiteral("unpackFreeSpacePercent"),
+                                                  limits.freeSpacePercent).toInt();
 
     QString error;
-    const bool unpacked = lmRunInWorker([&file, &staging, &error]() {
-        return LmFileSystemUtils::extractArchive(file, staging, &error);
+    const bool unpacked = lmRunInWorker([&file, &staging, &error, &limits]() {
+        return LmFileSystemUtils::extractArchive(file, staging, &error, limits);
     });
     const QString previousFolder = m_docFolder;
     m_docFolder = staging;
@@ -155,6 +164,7 @@ bool LmImportLmba::initDir(const QString& file)
     if (!unpacked || !headerOk) {
         m_docFolder = previousFolder;
         QDir(staging).removeRecursively();
+        LmLeftovers::releaseFolder(staging);
         return fail(unpacked ? tr("The file is damaged or is no board document.") : error);
     }
 
@@ -202,6 +212,8 @@ bool LmImportLmba::importDocument(const int& page)
     if (!readXml(m_docFolder + QStringLiteral("/main.xml"), &header))
         return fail(tr("The file is damaged or is no board document."));
 
+    // One page-list change for the whole document.
+    view->beginSceneBatch();
     view->clearScenes(false, true);
     const QDomElement root = header.documentElement();
     const int width = LmQtConvert::readAttributeDom(root, QStringLiteral("width")).toInt();
@@ -212,8 +224,16 @@ bool LmImportLmba::importDocument(const int& page)
         qWarning() << "LmImportLmba: document size ignored:" << width << height;
     c->setDocumentVersion(LmQtConvert::readAttributeDom(root, QStringLiteral("version")));
 
+    // The pages of this open and their ids: two pages with one id would share
+    // one page file on the next save, so a page whose id is taken gets a new one.
+    struct Pages
+    {
+        QString folder;
+        QHash<QUuid, LmGraphicsScene*> ids;
+    };
+    const auto pages = std::make_shared<Pages>();
+    pages->folder = m_docFolder;
     const QDomElement sliders = root.firstChildElement(QStringLiteral("sliders"));
-    QSet<QUuid> seen;
     for (QDomNode node = sliders.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (!node.isElement())
             continue;
@@ -235,22 +255,30 @@ bool LmImportLmba::importDocument(const int& page)
         probe.close();
 
         LmGraphicsScene* scene = view->addImportScene();
-        scene->setUuid(uuid);
-        importScene(scene);
-        if (seen.contains(scene->uuid())) {
-            // Two pages with one id would share one page file on the next save.
-            scene->setUuid(QUuid::createUuid());
-            scene->setModified(true);
-        }
-        seen.insert(scene->uuid());
-        const int index = view->sceneCount() - 1;
-        emit view->sigUpdateInactiveSceneThumb(index, view->getThumbPixmap(index));
+        const bool taken = pages->ids.contains(uuid);
+        scene->setUuid(taken ? QUuid::createUuid() : uuid);
+        pages->ids.insert(scene->uuid(), scene);
+        view->setSceneBuilder(scene, [pages, pageId, taken](LmGraphicsScene* s) {
+            const QUuid before = s->uuid();
+            readPage(s, pages->folder, pageId);
+            // The page file may name the page itself.
+            const QUuid now = s->uuid();
+            if (now != before) {
+                pages->ids.remove(before);
+                if (pages->ids.value(now, s) != s)
+                    s->setUuid(QUuid::createUuid());
+                pages->ids.insert(s->uuid(), s);
+            }
+            if (taken || s->uuid() != now)
+                s->setModified(true);
+        });
     }
+    view->updateIndexs();
+    view->endSceneBatch();
 
-    const QList<LmGraphicsScene*> scenes = view->sceneList();
-    if (!scenes.isEmpty()) {
-        view->setActiveScene(page >= 0 && page < scenes.size() ? scenes.at(page) : scenes.first(), false);
-        view->updateIndexs();
+    const int count = view->sceneCount();
+    if (count > 0) {
+        view->setActiveScene(view->sceneAt(page >= 0 && page < count ? page : 0), false);
     }
     c->setSelected();
     return true;
@@ -260,12 +288,17 @@ void LmImportLmba::importScene(LmGraphicsScene* scene)
 {
     if (!scene)
         return;
-    const QString pageFile = m_docFolder + QStringLiteral("/sliders/") + LmItem::uuidText(scene->uuid())
-        + QStringLiteral(".xml");
+    readPage(scene, m_docFolder, LmItem::uuidText(scene->uuid()));
+    QCoreApplication::processEvents();
+}
+
+void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const QString& pageId)
+{
+    const QString pageFile = folder + QStringLiteral("/sliders/") + pageId + QStringLiteral(".xml");
     QDomDocument doc;
     QString message;
     int line = 0;
-    bool opened = LmFileSystemUtils::isPlainFileInside(pageFile, m_docFolder)
+    bool opened = LmFileSystemUtils::isPlainFileInside(pageFile, folder)
         && QFileInfo(pageFile).size() <= kMaxXmlSize;
     QByteArray bytes;
     if (opened) {
@@ -300,8 +333,8 @@ void LmImportLmba::importScene(LmGraphicsScene* scene)
                 scene->setBackColor(color);
             const QString pix = LmQtConvert::readDomString(back, QStringLiteral("pix"));
             if (!pix.isEmpty()) {
-                const QString resFolder = m_docFolder + QStringLiteral("/res");
-                const QString path = QDir::cleanPath(m_docFolder + (pix.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + pix);
+                const QString resFolder = folder + QStringLiteral("/res");
+                const QString path = QDir::cleanPath(folder + (pix.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + pix);
                 const QFileInfo pixInfo(path);
                 const bool inRes = LmFileSystemUtils::isInsideFolder(path, resFolder) && path != QDir::cleanPath(resFolder)
                     && (!pixInfo.exists() || LmFileSystemUtils::isPlainFileInside(path, resFolder));
@@ -317,7 +350,6 @@ void LmImportLmba::importScene(LmGraphicsScene* scene)
                 }
             }
         }
-        scene->importXmlScene(&doc, &root, QDir::toNativeSeparators(m_docFolder + QStringLiteral("/res")));
+        scene->importXmlScene(&doc, &root, QDir::toNativeSeparators(folder + QStringLiteral("/res")));
     }
-    QCoreApplication::processEvents();
 }

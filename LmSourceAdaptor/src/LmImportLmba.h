@@ -33,7 +33,11 @@ public:
     bool initDir(const QString& file);
     bool importDir(const QString& folder, const int& page);
     QJsonObject getDocumentInfo(const QString& path, const bool& isArchive);
+    // Replaces the board's pages by the document's: every page is listed at
+    // once, the page asked for is built and shown, and the others are built
+    // when they are first asked for or when the board is idle.
     bool importDocument(const int& page);
+    // Fills one page from its page file now.
     void importScene(LmGraphicsScene* scene);
 
     QString docFolder() const { return m_docFolder; }
@@ -47,6 +51,8 @@ private:
     // missing, a link, too large or not XML.
     bool readXml(const QString& path, QDomDocument* doc, QString* message = nullptr, int* line = nullptr) const;
     static QJsonObject infoFromHeader(const QByteArray& bytes);
+    // Fills scene from folder's page file of pageId.
+    static void readPage(LmGraphicsScene* scene, const QString& folder, const QString& pageId);
 
     QString m_docFolder;
 };

@@ -3,6 +3,7 @@
 #include "LmExportImpl.h"
 #include "LmGraphicsView.h"
 #include "LmImportImpl.h"
+#include "LmLeftovers.h"
 #include "LmMainController.h"
 #include "LmResourcesManager.h"
 #include "LmQZipImpl.h"
@@ -69,6 +70,11 @@ void LmSourceAdaptorActivator::start(ctkPluginContext* context)
     // 8: the zip service, living as long as the activator.
     auto* zip = new LmQZipImpl(this);
     context->registerService<LmQZipService>(zip);
+
+    // Lesson folders of this board go when it closes; what boards that were
+    // killed left behind goes now.
+    LmLeftovers::followDocument();
+    LmLeftovers::removeStale();
 }
 
 void LmSourceAdaptorActivator::unhook()

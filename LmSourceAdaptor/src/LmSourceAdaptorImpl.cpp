@@ -6,6 +6,7 @@
 #include "LmExportImpl.h"
 #include "LmFileDialogLookup.h"
 #include "LmFileSystemUtils.h"
+#include "LmLeftovers.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
@@ -284,9 +285,15 @@ bool LmSourceAdaptorImpl::saveTo(const QString& path)
     if (scenario == LmScenarioClassing) {
         const QString cache = LmFileSystemUtils::searchPathFolder(QStringLiteral("lmCachePath"));
         const QString folder = cache + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::Id128);
+        LmLeftovers::claimFolder(folder);
         ok = !cache.isEmpty() && m_export->exportDir(folder)
             && m_export->exportFolder(path, folder, LmFileSystemUtils::searchPathFolder(QStringLiteral("lmResPath")),
                                       QStringLiteral(".lmba"));
+        // The folder only served this save, whatever came of it.
+        if (!cache.isEmpty()) {
+            QDir(folder).removeRecursively();
+            LmLeftovers::releaseFolder(folder);
+        }
     } else {
         ok = m_export->exportFile(path, QStringLiteral(".lmba"));
     }

@@ -1,18 +1,27 @@
 // Board document benchmark. A generated lesson of 100 pages with 200 items
-// each and 50 one-megabyte pictures: full save and full open, beside `zip -r`
-// and `unzip` of the same folder in the same run, then an incremental save
-// after one page changed.
+// each and 50 one-megabyte pictures, in the preparation and in the teaching
+// scenario (each in a process of its own): full save beside `zip -r` of the
+// same folder, opening beside `unzip` of the same archive (to the first page
+// shown and to every page built), and an incremental save after one page
+// changed beside the full save. Every step runs once to warm up, then five
+// times; best and median are reported.
 //
-//   LmSourceAdaptorBench [pages] [items] [pictures] [picture bytes]
+//   bench_lmba [pages] [items] [pictures] [picture bytes]
+//   bench_lmba --scenario prepare|classing [pages] [items] [pictures] [picture bytes]
 
+#include "LmBenchRuns.h"
 #include "LmDocFixture.h"
 #include "LmExportLmba.h"
 #include "LmFileSystemUtils.h"
 #include "LmImportLmba.h"
+#include "LmLeftovers.h"
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmMainWidget.h"
+#include "LmPageThumbnails.h"
+#include "LmPrepareMainUI.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,8 +29,13 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
+
+using LmBenchRuns::Figure;
+using LmBenchRuns::kRuns;
+using LmBenchRuns::measure;
 
 double runTool(const QString& program, const QStringList& args, const QString& workDir)
 {
@@ -37,24 +51,49 @@ double runTool(const QString& program, const QStringList& args, const QString& w
     return t.nsecsElapsed() / 1e6;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Lets the board's idle work run until cond holds.
+void settle(const std::function<bool()>& cond)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir data;
-    if (qEnvironmentVariableIsEmpty("LMBOARD_DATA_DIR"))
-        qputenv("LMBOARD_DATA_DIR", data.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}%{if-critical}%{message}%{endif}"));
-    const QStringList a = app.arguments();
-    const int pages = a.value(1, QStringLiteral("100")).toInt();
-    const int items = a.value(2, QStringLiteral("200")).toInt();
-    const int pictures = a.value(3, QStringLiteral("50")).toInt();
-    const qint64 pictureBytes = a.value(4, QStringLiteral("1048576")).toLongLong();
+    while (!cond()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents();
+    }
+}
 
-    LmGraphicsView* view = LmDocFixture::board();
+void settleThumbnails(LmGraphicsView* view)
+{
+    // The board quiet after editing: background thumbnails done.
+    QElapsedTimer t;
+    t.start();
+    settle([view, &t]() { return t.elapsed() > view->thumbnails()->backgroundDelay() + 50
+                                 && view->thumbnails()->pendingCount() == 0; });
+}
+
+void markAllChanged(LmGraphicsView* view)
+{
+    for (LmGraphicsScene* s : view->sceneList())
+        s->setModified(true);
+    view->setModified(true);
+}
+
+void line(const char* what, const Figure& board, const char* refName, const Figure& ref, const char* goal)
+{
+    std::printf("  %-30s best %8.1f median %8.1f ms | %-9s best %8.1f median %8.1f ms | ratio best %.3f median %.3f (goal %s)\n",
+                what, board.best, board.median, refName, ref.best, ref.median, ref.best > 0 ? board.best / ref.best : 0.0,
+                ref.median > 0 ? board.median / ref.median : 0.0, goal);
+}
+
+int runScenario(const QString& scenario, int pages, int items, int pictures, qint64 pictureBytes)
+{
+    const bool classing = scenario == QLatin1String("classing");
+    LmGraphicsView* view = LmDocFixture::board(nullptr, classing ? LmScenarioClassing : LmScenarioPrepare);
+    LmMainController* c = LmMainController::getInstance();
+    // As on the board: the folder of a lesson goes when another replaces it.
+    LmLeftovers::followDocument();
+    QWidget* window = classing ? static_cast<QWidget*>(c->mainWidget()) : static_cast<QWidget*>(c->prepareMainWidget());
+    window->resize(1280, 800);
+    window->show();
+
     LmDocFixture::newDocument(pages);
     QStringList names;
     for (int i = 0; i < pictures; ++i)
@@ -62,66 +101,163 @@ int main(int argc, char** argv)
     const QList<LmGraphicsScene*> scenes = view->sceneList();
     for (int i = 0; i < scenes.size(); ++i)
         LmDocFixture::addRects(scenes.at(i), items, names.isEmpty() ? QString() : names.at(i % names.size()), i);
+    const QString folder = LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"));
+    const QString resFolder = LmFileSystemUtils::searchPathFolder(QStringLiteral("lmResPath"));
 
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("lesson.lmba"));
+    int run = 0;
+
+    // Full save the way the scenario's save command writes: the preparation
+    // board updates its document folder and packs it, the teaching board
+    // fills a fresh folder and packs it with the resources by name.
+    auto fullSave = [&](bool warm) {
+        markAllChanged(view);
+        if (warm)
+            settleThumbnails(view);
+        LmExportLmba writer;
+        const QString target = out.filePath(QStringLiteral("full%1.lmba").arg(run++));
+        QElapsedTimer t;
+        t.start();
+        bool ok;
+        if (classing) {
+            const QString prepared = out.filePath(QStringLiteral("prepared%1").arg(run));
+            ok = writer.exportDir(prepared) && writer.exportFolder(target, prepared, resFolder, QStringLiteral(".lmba"));
+        } else {
+            ok = writer.exportFile(target);
+        }
+        const double ms = t.nsecsElapsed() / 1e6;
+        QFile::remove(target);
+        return ok ? ms : -1.0;
+    };
+    const Figure save = measure([&]() { return fullSave(true); });
+    // The two steps of a full save of the preparation board apart: the
+    // document folder (pages, thumbnails, lists), then the packing alone.
+    const Figure folderOnly = measure([&]() {
+        markAllChanged(view);
+        settleThumbnails(view);
+        LmExportLmba writer;
+        QElapsedTimer t;
+        t.start();
+        return writer.exportFile(QString()) ? t.nsecsElapsed() / 1e6 : -1.0;
+    });
+    const Figure packOnly = measure([&]() {
+        LmExportLmba writer;
+        const QString target = out.filePath(QStringLiteral("pack%1.lmba").arg(run++));
+        QElapsedTimer t;
+        t.start();
+        const bool ok = writer.compareFile(target, folder);
+        const double ms = t.nsecsElapsed() / 1e6;
+        QFile::remove(target);
+        return ok ? ms : -1.0;
+    });
+    const Figure saveCold = measure([&]() { return fullSave(false); });
+    const Figure zip = measure([&]() {
+        const QString target = out.filePath(QStringLiteral("byzip.zip"));
+        QFile::remove(target);
+        return runTool(QStringLiteral("zip"), {QStringLiteral("-qr"), target, QStringLiteral(".")}, folder);
+    });
+
+    // The archive that is opened.
     LmExportLmba writer;
-    QElapsedTimer t;
-    // Full save, in its two steps: the folder (pages, thumbnails, lists),
-    // then the pack.
-    t.start();
-    if (!writer.exportFile(QString())) {
+    markAllChanged(view);
+    settleThumbnails(view);
+    if (!writer.exportFile(file)) {
         std::fprintf(stderr, "save failed\n");
         return 1;
     }
-    const double writeFolder = t.nsecsElapsed() / 1e6;
-    const QString folder = writer.docFolder();
-    t.restart();
-    if (!writer.compareFile(file, folder)) {
-        std::fprintf(stderr, "pack failed\n");
-        return 1;
-    }
-    const double packOnly = t.nsecsElapsed() / 1e6;
-    const double save = writeFolder + packOnly;
+    const qint64 archiveBytes = QFileInfo(file).size();
 
-    const double zip = runTool(QStringLiteral("zip"), {QStringLiteral("-qr"), out.filePath(QStringLiteral("byzip.zip")), QStringLiteral(".")}, folder);
-    QDir().mkpath(out.filePath(QStringLiteral("unzipped")));
-    const double unzip = runTool(QStringLiteral("unzip"), {QStringLiteral("-qo"), file, QStringLiteral("-d"), out.filePath(QStringLiteral("unzipped"))}, out.path());
-
-    // Incremental: one page changed, saved over the same file.
-    view->setModified(false);
-    LmDocFixture::addRects(view->sceneList().at(pages / 2), 1, QString(), 4242);
-    t.restart();
-    if (!writer.exportFile(file)) {
-        std::fprintf(stderr, "incremental save failed\n");
-        return 1;
-    }
-    const double incremental = t.nsecsElapsed() / 1e6;
+    // Incremental: one page changed, saved over the same file by the writer
+    // that wrote it.
+    int seed = 4242;
+    const Figure incremental = measure([&]() {
+        LmDocFixture::addRects(view->sceneList().at(pages / 2), 1, QString(), seed++);
+        settleThumbnails(view);
+        QElapsedTimer t;
+        t.start();
+        const bool ok = writer.exportFile(file);
+        return ok ? t.nsecsElapsed() / 1e6 : -1.0;
+    });
+    const Figure unzip = measure([&]() {
+        const QString target = out.filePath(QStringLiteral("unzipped%1").arg(run++));
+        const double ms = runTool(QStringLiteral("unzip"), {QStringLiteral("-qo"), file, QStringLiteral("-d"), target},
+                                  out.path());
+        QDir(target).removeRecursively();
+        return ms;
+    });
 
     LmImportLmba reader;
-    t.restart();
-    if (!reader.importFile(file)) {
-        std::fprintf(stderr, "open failed\n");
-        return 1;
+    QVector<double> firstTimes, fullTimes;
+    for (int i = 0; i <= kRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (!reader.importFile(file)) {
+            std::fprintf(stderr, "open failed\n");
+            return 1;
+        }
+        window->repaint();
+        const double first = t.nsecsElapsed() / 1e6;
+        settle([view]() { return view->pendingSceneCount() == 0; });
+        const double full = t.nsecsElapsed() / 1e6;
+        if (i > 0) {
+            firstTimes << first;
+            fullTimes << full;
+        }
+        // The folder of the lesson opened before is no longer needed.
+        settleThumbnails(view);
     }
-    const double open = t.nsecsElapsed() / 1e6;
-    // Unpacking alone, the part that compares with unzip.
-    QTemporaryDir unpackDir;
-    t.restart();
-    QString error;
-    LmFileSystemUtils::extractArchive(file, unpackDir.filePath(QStringLiteral("x")), &error);
-    const double unpack = t.nsecsElapsed() / 1e6;
-    const double fullAgain = save;
+    const Figure firstShown = LmBenchRuns::figureOf(firstTimes);
+    const Figure fullOpen = LmBenchRuns::figureOf(fullTimes);
 
-    std::printf("lesson: %d pages x %d items, %d pictures of %lld bytes; archive %lld bytes\n", pages, items, pictures,
-                pictureBytes, QFileInfo(file).size());
-    std::printf("full save        %9.1f ms   zip -r   %9.1f ms   ratio %.2f\n", save, zip, zip > 0 ? save / zip : 0.0);
-    std::printf("  pages+lists    %9.1f ms\n  pack alone     %9.1f ms   zip -r   %9.1f ms   ratio %.2f\n", writeFolder,
-                packOnly, zip, zip > 0 ? packOnly / zip : 0.0);
-    std::printf("full open        %9.1f ms   unzip    %9.1f ms   ratio %.2f\n", open, unzip, unzip > 0 ? open / unzip : 0.0);
-    std::printf("  unpack alone   %9.1f ms   unzip    %9.1f ms   ratio %.2f\n", unpack, unzip, unzip > 0 ? unpack / unzip : 0.0);
-    std::printf("incremental save %9.1f ms   full save %8.1f ms   ratio %.3f\n", incremental, fullAgain,
-                fullAgain > 0 ? incremental / fullAgain : 0.0);
-    LmDocFixture::tearDown();
+    std::printf("%s scenario: %d pages x %d items, %d pictures of %lld bytes; archive %lld bytes\n",
+                qPrintable(scenario), pages, items, pictures, pictureBytes, archiveBytes);
+    line("full save", save, "zip -r", zip, "<= 1.0");
+    line("full save, thumbnails cold", saveCold, "zip -r", zip, "<= 1.0");
+    line("  document folder alone", folderOnly, "zip -r", zip, "-");
+    line("  packing alone", packOnly, "zip -r", zip, "-");
+    line("open to the first page shown", firstShown, "unzip", unzip, "<= 0.5");
+    line("full open", fullOpen, "unzip", unzip, "<= 2.0");
+    line("incremental save", incremental, "full save", save, "< 0.05");
+    std::fflush(stdout);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir data;
+    LmBenchRuns::prepareEnvironment(data.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}%{if-critical}%{message}%{endif}"));
+    QStringList a = app.arguments();
+    a.removeFirst();
+    QString scenario;
+    if (a.value(0) == QLatin1String("--scenario")) {
+        scenario = a.value(1);
+        a = a.mid(2);
+    }
+    const int pages = a.value(0, QStringLiteral("100")).toInt();
+    const int items = a.value(1, QStringLiteral("200")).toInt();
+    const int pictures = a.value(2, QStringLiteral("50")).toInt();
+    const qint64 pictureBytes = a.value(3, QStringLiteral("1048576")).toLongLong();
+
+    if (!scenario.isEmpty()) {
+        const int r = runScenario(scenario, pages, items, pictures, pictureBytes);
+        LmDocFixture::tearDown();
+        return r;
+    }
+    // Each scenario in a process of its own: the board's controller is one per process.
+    int result = 0;
+    for (const QString& s : {QStringLiteral("prepare"), QStringLiteral("classing")}) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        QStringList args{QStringLiteral("--scenario"), s};
+        args << a;
+        p.start(QCoreApplication::applicationFilePath(), args);
+        if (!p.waitForFinished(-1) || p.exitCode() != 0)
+            result = 1;
+    }
+    return result;
 }

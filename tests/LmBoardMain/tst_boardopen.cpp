@@ -60,7 +60,10 @@ struct TabProcess
     }
 };
 
-QString runUntilShown(const QStringList& args, const QString& folder = QString(),
+// Runs the program until it shows its window and, when pages are given,
+// until that many pages were read (pages after the first are read once the
+// board runs).
+QString runUntilShown(const QStringList& args, int pages = 0, const QString& folder = QString(),
                       const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
@@ -71,7 +74,8 @@ QString runUntilShown(const QStringList& args, const QString& folder = QString()
     QString log;
     QElapsedTimer t;
     t.start();
-    while (!log.contains("total time cost:") && t.elapsed() < 120000 && p.state() != QProcess::NotRunning) {
+    while ((!log.contains("total time cost:") || log.count("LmImportLmba::importScene true") < pages)
+           && t.elapsed() < 120000 && p.state() != QProcess::NotRunning) {
         p.waitForReadyRead(200);
         log += QString::fromLocal8Bit(p.readAll());
     }
@@ -137,7 +141,7 @@ void tst_BoardOpen::openLessonFromCommandLine()
 
     TabProcess tab;
     QVERIFY2(tab.waitShown(), qPrintable(tab.log));
-    const QString log = runUntilShown({"prepare", file});
+    const QString log = runUntilShown({"prepare", file}, 3);
     // Every page of the lesson was read back.
     QVERIFY2(log.count("LmImportLmba::importScene true") == 3, qPrintable(log));
     QVERIFY2(!log.contains("cannot be opened"), qPrintable(log));
@@ -193,7 +197,7 @@ void tst_BoardOpen::lessonNamedFromItsFolder()
             QDir(programData).removeRecursively();
     });
 
-    QString log = runUntilShown(args, dir.path(), env);
+    QString log = runUntilShown(args, args.size() == 1 ? 0 : 3, dir.path(), env);
     if (args.size() == 1) {
         // Handed over: the start window's preparation process opens it.
         QVERIFY2(log.contains("release 872"), qPrintable(log));

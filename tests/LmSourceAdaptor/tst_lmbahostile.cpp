@@ -7,6 +7,7 @@
 #include "LmFileSystemUtils.h"
 #include "LmImportImpl.h"
 #include "LmImportLmba.h"
+#include "LmLeftovers.h"
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
@@ -19,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
+
+#include <sys/time.h>
+#include <zlib.h>
 
 namespace {
 
@@ -52,6 +56,15 @@ QByteArray pageXml(const QString& pix, const QString& color = QStringLiteral("#f
         + "</color><pix>" + pix.toUtf8() + "</pix></back></root>";
 }
 
+// Bytes that deflate about threefold.
+QByteArray mixed(int size)
+{
+    QByteArray out(size, '\0');
+    for (int i = 0; i < size; ++i)
+        out[i] = char('a' + (qint64(i) * 7919 + i / 13) % 23);
+    return out;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
@@ -63,6 +76,95 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+void put16(QByteArray& out, quint16 v)
+{
+    out.append(char(v & 0xff)).append(char(v >> 8));
+}
+
+void put32(QByteArray& out, quint32 v)
+{
+    put16(out, quint16(v & 0xffff));
+    put16(out, quint16(v >> 16));
+}
+
+// A zip archive of stored entries, written byte by byte; each alias is one
+// more directory record for the data of an entry that is there already.
+QByteArray storedZip(const QList<QPair<QString, QByteArray>>& entries, const QList<QPair<QString, int>>& aliases)
+{
+    QByteArray out, dir;
+    QList<quint32> offsets, crcs;
+    auto record = [&dir](const QByteArray& name, quint32 crc, quint32 size, quint32 offset) {
+        put32(dir, 0x02014b50);
+        put16(dir, 20);
+        put16(dir, 20);
+        put16(dir, 0);
+        put16(dir, 0);
+        put16(dir, 0);
+        put16(dir, 0x21);
+        put32(dir, crc);
+        put32(dir, size);
+        put32(dir, size);
+        put16(dir, quint16(name.size()));
+        put16(dir, 0);
+        put16(dir, 0);
+        put16(dir, 0);
+        put16(dir, 0);
+        put32(dir, 0);
+        put32(dir, offset);
+        dir += name;
+    };
+    for (const auto& e : entries) {
+        const QByteArray name = e.first.toUtf8();
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(e.second.constData()), uInt(e.second.size())));
+        offsets << quint32(out.size());
+        crcs << crc;
+        put32(out, 0x04034b50);
+        put16(out, 20);
+        put16(out, 0);
+        put16(out, 0);
+        put16(out, 0);
+        put16(out, 0x21);
+        put32(out, crc);
+        put32(out, quint32(e.second.size()));
+        put32(out, quint32(e.second.size()));
+        put16(out, quint16(name.size()));
+        put16(out, 0);
+        out += name + e.second;
+        record(name, crc, quint32(e.second.size()), offsets.last());
+    }
+    for (const auto& a : aliases)
+        record(a.first.toUtf8(), crcs.at(a.second), quint32(entries.at(a.second).second.size()), offsets.at(a.second));
+    const int count = entries.size() + aliases.size();
+    const quint32 dirOffset = quint32(out.size());
+    out += dir;
+    put32(out, 0x06054b50);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, quint16(count));
+    put16(out, quint16(count));
+    put32(out, quint32(dir.size()));
+    put32(out, dirOffset);
+    put16(out, 0);
+    return out;
+}
+
+// Lesson folders in the cache: 32 hexadecimal digits.
+QStringList lessonFolders()
+{
+    static const QRegularExpression id(QStringLiteral("^[0-9a-f]{32}$"));
+    return QDir(LmLeftovers::cacheRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter(id);
+}
+
+bool setAge(const QString& path, qint64 secs)
+{
+    const qint64 when = QDateTime::currentSecsSinceEpoch() - secs;
+    struct timeval times[2];
+    times[0].tv_sec = time_t(when);
+    times[0].tv_usec = 0;
+    times[1] = times[0];
+    return ::utimes(QFile::encodeName(path).constData(), times) == 0;
 }
 
 bool unzipTest(const QString& archive)
@@ -144,6 +246,10 @@ private slots:
         QTest::newRow("not a zip") << "garbage";
         QTest::newRow("missing file") << "missing";
         QTest::newRow("header that is no XML") << "badheader";
+        QTest::newRow("entries that share their data") << "overlap";
+        QTest::newRow("entry that unpacks to a thousand times its size") << "ratio";
+        QTest::newRow("more than the lesson's share of the free space") << "freespace";
+        QTest::newRow("entry that unpacks to more than its directory says") << "liar";
     }
 
     void hostileArchivesAreRefused()
@@ -257,18 +363,86 @@ private slots:
         } else if (kind == QLatin1String("badheader")) {
             entries.first().second = "this is <not xml";
             QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else if (kind == QLatin1String("overlap")) {
+            // A small archive whose picture data is named a hundred times.
+            entries << qMakePair(QStringLiteral("res/pic.bin"), QByteArray(64 * 1024, 'p'));
+            QList<QPair<QString, int>> aliases;
+            for (int i = 0; i < 100; ++i)
+                aliases << qMakePair(QStringLiteral("res/copy%1.bin").arg(i), entries.size() - 1);
+            QVERIFY(writeBytes(archive, storedZip(entries, aliases)));
+        } else if (kind == QLatin1String("ratio")) {
+            entries << qMakePair(QStringLiteral("res/flat.bin"), QByteArray(4 * 1024 * 1024, '\0'));
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else if (kind == QLatin1String("liar")) {
+            // The directory says 1000 bytes; the data inflate to 300,000.
+            entries << qMakePair(QStringLiteral("res/liar.bin"), mixed(300000));
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
+            QFile f(archive);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray all = f.readAll();
+            const int record = all.lastIndexOf("res/liar.bin") - 46;
+            QVERIFY(record > 0 && all.mid(record, 4) == QByteArray("PK\x01\x02", 4));
+            const QByteArray small("\xe8\x03\x00\x00", 4);
+            all.replace(record + 24, 4, small);
+            QVERIFY(f.seek(0));
+            QCOMPARE(f.write(all), qint64(all.size()));
+            f.close();
+        } else if (kind == QLatin1String("freespace")) {
+            LmMainController::getInstance()->setSettings(QStringLiteral("document"),
+                                                         QStringLiteral("unpackFreeSpacePercent"), 0);
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
         }
 
         LmImportImpl service(nullptr);
         const QString toastBefore = LmMainController::getInstance()->lastToastText();
         QVERIFY(!service.importFile(archive, QString(), false));
         LmFileSystemUtils::setExtractLimits(limits);
+        LmMainController::getInstance()->removeSettings(QStringLiteral("document"), QStringLiteral("unpackFreeSpacePercent"));
         compareState(before);
         QVERIFY(!service.reader()->errorString().isEmpty());
         QVERIFY(LmMainController::getInstance()->lastToastText().startsWith(QStringLiteral("The lesson cannot be opened")));
         for (const QString& path : mustNotExist)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         Q_UNUSED(toastBefore)
+    }
+
+    void sameArchivesOpenWithinTheBounds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("stored entries, none shared") << "stored";
+        QTest::newRow("compressible entry under the ratio floor") << "ratio";
+        QTest::newRow("one name twice: the later entry") << "twice";
+    }
+
+    void sameArchivesOpenWithinTheBounds()
+    {
+        // The counterparts of refused archives that are fine.
+        QFETCH(QString, kind);
+        QTemporaryDir work;
+        const QString archive = work.filePath(QStringLiteral("fine.lmba"));
+        const QString pageId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QList<QPair<QString, QByteArray>> entries;
+        entries << qMakePair(QStringLiteral("main.xml"), header({pageId}))
+                << qMakePair(QStringLiteral("sliders/") + pageId + QStringLiteral(".xml"), pageXml(QString()));
+        if (kind == QLatin1String("stored")) {
+            entries << qMakePair(QStringLiteral("res/pic.bin"), QByteArray(64 * 1024, 'p'));
+            QVERIFY(writeBytes(archive, storedZip(entries, {})));
+        } else if (kind == QLatin1String("twice")) {
+            entries << qMakePair(QStringLiteral("res/pic.bin"), QByteArray(300000, 'a'))
+                    << qMakePair(QStringLiteral("res/pic.bin"), mixed(200000));
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else {
+            entries << qMakePair(QStringLiteral("res/flat.bin"), QByteArray(512 * 1024, '\0'));
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
+        }
+        LmImportImpl service(nullptr);
+        QVERIFY(service.importFile(archive, QString(), false));
+        QCOMPARE(pageIds(m_view), QStringList(pageId));
+        if (kind == QLatin1String("twice")) {
+            QFile unpacked(docFolder() + QStringLiteral("/res/pic.bin"));
+            QVERIFY(unpacked.open(QIODevice::ReadOnly));
+            QCOMPARE(unpacked.readAll(), mixed(200000));
+        }
     }
 
     void wellFormedArchiveFromZipOpens()
@@ -459,6 +633,74 @@ private slots:
         QVERIFY(unzipTest(fileA));
         QVERIFY(unzipTest(fileB));
         QCOMPARE(LmDocFixture::entryNames(fileA).size(), LmDocFixture::entryNames(fileB).size());
+    }
+
+    void staleLessonFoldersGoAtStartUp()
+    {
+        const QString cache = LmLeftovers::cacheRoot();
+        auto make = [&cache](const QString& name, qint64 age) {
+            const QString folder = cache + QLatin1Char('/') + name;
+            return writeBytes(folder + QStringLiteral("/res/pic.png"), QByteArray("pic")) && setAge(folder, age);
+        };
+        const QString dead = QUuid::createUuid().toString(QUuid::Id128);
+        const QString held = QUuid::createUuid().toString(QUuid::Id128);
+        const QString young = QUuid::createUuid().toString(QUuid::Id128);
+        QVERIFY(make(dead, 3600));
+        QVERIFY(writeBytes(cache + QLatin1Char('/') + dead + QStringLiteral(".lock"), QByteArray()));
+        QVERIFY(make(held, 3600));
+        QVERIFY(make(young, 5));
+        QVERIFY(make(QStringLiteral("notalesson"), 3600));
+        // Another board uses this one.
+        LmLeftovers::Lock otherBoard(cache + QLatin1Char('/') + held + QStringLiteral(".lock"));
+        QVERIFY(otherBoard.isHeld());
+
+        LmLeftovers::removeStale();
+        QVERIFY(!QFileInfo::exists(cache + QLatin1Char('/') + dead));
+        QVERIFY(!QFileInfo::exists(cache + QLatin1Char('/') + dead + QStringLiteral(".lock")));
+        QVERIFY(QFileInfo::exists(cache + QLatin1Char('/') + held + QStringLiteral("/res/pic.png")));
+        QVERIFY(QFileInfo::exists(cache + QLatin1Char('/') + young + QStringLiteral("/res/pic.png")));
+        QVERIFY(QFileInfo::exists(cache + QStringLiteral("/notalesson/res/pic.png")));
+        QDir(cache + QLatin1Char('/') + held).removeRecursively();
+        QFile::remove(cache + QLatin1Char('/') + held + QStringLiteral(".lock"));
+        QDir(cache + QLatin1Char('/') + young).removeRecursively();
+    }
+
+    // Last: from here on the board follows its document as the plug-in does.
+    void lessonFoldersGoWithTheirBoard()
+    {
+        QStringList files;
+        for (int i = 0; i < 3; ++i) {
+            LmDocFixture::newDocument(1);
+            LmDocFixture::addResource(QStringLiteral("pic%1.png").arg(i), 4096, i);
+            LmExportLmba writer;
+            files << m_out.filePath(QStringLiteral("folder%1.lmba").arg(i));
+            QVERIFY(writer.exportFile(files.last()));
+        }
+        LmLeftovers::followDocument();
+        LmImportImpl service(nullptr);
+        const int before = lessonFolders().size();
+        QString previous = docFolder();
+        for (const QString& file : qAsConst(files)) {
+            QVERIFY(service.importFile(file, QString(), false));
+            // The lesson shown has its folder; the one it replaced lost its own
+            // (in the background).
+            QVERIFY(QFileInfo(docFolder()).isDir());
+            LmLeftovers::waitForRemovals();
+            QVERIFY(!QFileInfo::exists(previous));
+            QVERIFY(!QFileInfo::exists(previous + QStringLiteral(".lock")));
+            QCOMPARE(lessonFolders().size(), before);
+            previous = docFolder();
+        }
+        // A lesson that cannot be opened leaves nothing either.
+        QVERIFY(writeBytes(m_out.filePath(QStringLiteral("broken.lmba")), QByteArray(3000, 'x')));
+        QVERIFY(!service.importFile(m_out.filePath(QStringLiteral("broken.lmba")), QString(), false));
+        QCOMPARE(lessonFolders().size(), before);
+
+        // The board closes.
+        LmLeftovers::releaseAll();
+        QVERIFY(!QFileInfo::exists(previous));
+        QCOMPARE(QDir(LmLeftovers::cacheRoot()).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "LmDocFixture.h"
 #include "LmExportDialogs.h"
 #include "LmExportImpl.h"
+#include "LmFileSystemUtils.h"
 #include "LmResourcesManager.h"
 #include "LmSourceAdaptorImpl.h"
 
@@ -518,6 +519,39 @@ private slots:
         QTest::qWait(50);
         QVERIFY(controller->isModified());
         QCOMPARE(files.asked.size(), 3);
+    }
+
+    void teachingSaveLeavesNoFolder_data()
+    {
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("saved") << true;
+        QTest::newRow("failed") << false;
+    }
+
+    void teachingSaveLeavesNoFolder()
+    {
+        // The teaching board saves through a fresh folder of the cache: it
+        // goes when the save ends, whatever came of it.
+        QFETCH(bool, succeeds);
+        twoPageBoard();
+        LmMainController* controller = LmMainController::getInstance();
+        const int scenario = controller->getScenarioType();
+        controller->setScenarioType(LmScenarioClassing);
+        const QString cache = LmFileSystemUtils::searchPathFolder(QStringLiteral("lmCachePath"));
+        const QStringList before = QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QTemporaryDir dir;
+        SaveAnswer files;
+        // Not a board document's name: the writer refuses it.
+        files.answer = dir.filePath(succeeds ? QStringLiteral("class.lmba") : QStringLiteral("class.txt"));
+        LmDialogHelper::setProvider(&files);
+        LmSourceAdaptorImpl impl(nullptr);
+        impl.setExportService(m_export);
+        impl.exportLmba();
+        controller->setScenarioType(scenario);
+        QCOMPARE(controller->lastToastText(),
+                 succeeds ? QStringLiteral("lmba save success") : QStringLiteral("lmba save failed"));
+        QCOMPARE(QFileInfo(files.answer).isFile(), succeeds);
+        QCOMPARE(QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
 
     void resourceCopies()

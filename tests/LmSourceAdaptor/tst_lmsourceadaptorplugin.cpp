@@ -267,9 +267,15 @@ private slots:
         });
         LmExportService* exporter = service<LmExportService>(LmExportService_iid);
         QVERIFY(exporter);
+        // The lesson written for the upload goes when the save ends.
+        const auto lessonsInTemp = []() {
+            return QDir(QDir::tempPath()).entryList({QStringLiteral("*.lmba")}, QDir::Files | QDir::Hidden);
+        };
+        const QStringList tempBefore = lessonsInTemp();
         LmMainController::getInstance()->setModified(true);
         QVERIFY(exporter->exportBeforeQuit());
         QCOMPARE(server.requestCount("/courseware/upload"), 1);
+        QCOMPARE(lessonsInTemp(), tempBefore);
         const QByteArray body = server.requests().first().body;
         QVERIFY(body.contains("filename=\""));
         QVERIFY(body.contains("PK\x03\x04"));
@@ -291,6 +297,26 @@ private slots:
         QVERIFY(!exporter->exportBeforeQuit());
         QVERIFY(shown.contains(QStringLiteral("LmExportResultDialog")));
         QVERIFY(LmMainController::getInstance()->isModified());
+        QCOMPARE(lessonsInTemp(), tempBefore);
+
+        // A retry from the result dialog uploads the same file again, which is
+        // still there then, and goes afterwards.
+        int retries = 0;
+        LmDialogHelper::setAnswerProvider([&retries](QDialog* d) {
+            const QString name = QString::fromLatin1(d->metaObject()->className());
+            if (name == QLatin1String("LmExportQuitDialog")) {
+                d->findChild<QCheckBox*>(QStringLiteral("localeBox"))->setChecked(false);
+                d->findChild<QCheckBox*>(QStringLiteral("cloudBox"))->setChecked(true);
+                d->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+            } else if (name == QLatin1String("LmExportResultDialog") && retries++ == 0) {
+                QMetaObject::invokeMethod(d, "retry");
+            }
+            return d->result();
+        });
+        const int requests = server.requestCount("/courseware/upload");
+        QVERIFY(!exporter->exportBeforeQuit());
+        QCOMPARE(server.requestCount("/courseware/upload"), requests + 2);
+        QCOMPARE(lessonsInTemp(), tempBefore);
         LmDialogHelper::setAnswerProvider({});
         qApp->setProperty("apiBase", QVariant());
     }

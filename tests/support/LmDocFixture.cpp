@@ -84,13 +84,13 @@ void LmTestCoreInterface::removeScene(LmCoreGraphicsScene* scene)
 
 namespace LmDocFixture {
 
-LmGraphicsView* board(LmTestCoreInterface** ifaceOut)
+LmGraphicsView* board(LmTestCoreInterface** ifaceOut, int scenario)
 {
     static LmTestCoreInterface* iface = nullptr;
     LmMainController* c = LmMainController::getInstance();
     if (!iface) {
         c->setVersionInfo(QStringLiteral("2.0.5"));
-        c->setScenarioType(LmScenarioPrepare);
+        c->setScenarioType(scenario);
         c->initUI();
         iface = new LmTestCoreInterface;
         c->addCoreInterface(iface);

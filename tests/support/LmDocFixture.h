@@ -57,9 +57,10 @@ private:
 };
 
 namespace LmDocFixture {
-// The controller's prepare window with its board view and the test core
+// The controller's window of the scenario (the preparation window unless
+// the first call asks for another) with its board view and the test core
 // interface; a fresh document identity. Once per process.
-LmGraphicsView* board(LmTestCoreInterface** iface = nullptr);
+LmGraphicsView* board(LmTestCoreInterface** iface = nullptr, int scenario = 0);
 // Deletes the controller and its windows while the application still exists.
 void tearDown();
 // A fresh, empty document (new id, new folder) with pages empty pages.

@@ -10,6 +10,7 @@
 #include "LmLoading.h"
 #include "LmMainWidget.h"
 #include "LmNavigatorWidget.h"
+#include "LmPageThumbnails.h"
 #include "LmPrepareMainUI.h"
 #include "LmPropertyBase.h"
 #include "LmToast.h"
@@ -92,12 +93,9 @@ void LmMainControllerPrivate::refreshPages()
     const int current = view->currentSceneIndex();
     if (mainWidget)
         mainWidget->setPageInfo(current, count);
-    if (prepareWidget) {
-        QList<QPixmap> thumbs;
-        for (int i = 0; i < count; ++i)
-            thumbs.append(view->getThumbPixmap(i, LmPrepareMainUI::thumbnailSize()));
-        prepareWidget->setPages(thumbs, current);
-    }
+    // Thumbnails are drawn when their rows are shown.
+    if (prepareWidget)
+        prepareWidget->setPageCount(count, current);
 }
 
 void LmMainControllerPrivate::refreshCurrentThumb()
@@ -106,7 +104,7 @@ void LmMainControllerPrivate::refreshCurrentThumb()
         return;
     const int i = view->currentSceneIndex();
     if (i >= 0)
-        prepareWidget->setPageThumbnail(i, view->getThumbPixmap(i, LmPrepareMainUI::thumbnailSize()));
+        prepareWidget->invalidatePageThumbnail(i);
 }
 
 void LmMainControllerPrivate::goToPage(int index)
@@ -238,6 +236,13 @@ void LmMainControllerPrivate::buildPrepare()
 {
     prepareWidget = new LmPrepareMainUI;
     createView(prepareWidget);
+    prepareWidget->setThumbnailProvider([this](int index) {
+        return view ? view->getThumbPixmap(index, LmPrepareMainUI::thumbnailSize()) : QPixmap();
+    });
+    QObject::connect(view->thumbnails(), &LmPageThumbnails::sigThumbnailChanged, q, [this](LmGraphicsScene* scene) {
+        if (prepareWidget && view)
+            prepareWidget->invalidatePageThumbnail(view->indexOfScene(scene));
+    });
     view->setFrameShape(QFrame::NoFrame);
     prepareWidget->setBoardView(view);
     prepareWidget->setUndoStack(view->undoStack());

@@ -26,7 +26,12 @@ public:
 
     // The page changed since it was last written (setModified(false)).
     bool isModified() const;
+    // setModified(true) also counts a change of the page's content, even when
+    // the page was modified already.
     void setModified(bool modified);
+    // Grows with every change of the page's content (never goes back): a
+    // picture of the page made at one revision is current while it holds.
+    quint64 contentRevision() const;
 
     // The stylus under which pointer input goes to the cores that support it.
     void setStylus(int stylus);
@@ -59,6 +64,8 @@ public:
 
 signals:
     void sigModifiedChanged(bool modified);
+    // The page's content changed (contentRevision grew).
+    void sigContentChanged();
     void sigItemAdded(QGraphicsItem* item);
     void sigItemRemoved(QGraphicsItem* item);
 

@@ -18,6 +18,7 @@ class LmUndoCommand;
 class ILmAnimation;
 class LmResourcesManagerService;
 class LmGraphicsViewPrivate;
+class LmPageThumbnails;
 
 // The board view: its list of pages, the active page, the undo stack, the stylus,
 // page thumbnails, the property panels and the hooks of the animation plug-in.
@@ -59,15 +60,36 @@ public:
     bool setActiveScene(LmGraphicsScene* scene, bool storeViewState = true);
     bool setActiveScene(int index, bool storeViewState = true);
     bool moveScene(int from, int to);
+    // The pages in order. Pages not built yet are built first: a caller that
+    // asks for a page always gets its content.
     QList<LmGraphicsScene*> sceneList() const;
     int sceneCount() const;
     int currentSceneIndex() const;
     int indexOfScene(LmGraphicsScene* scene) const;
+    // The page at index, built first when it is not built yet.
     LmGraphicsScene* sceneAt(int index) const;
     // The active page, null when there is none.
     LmGraphicsScene* lmScene() const;
     // Emits the page-list signal after outside changes to the order.
     void updateIndexs();
+    // Page-list changes between these two calls (they nest) give one
+    // sigSceneListChanged when the outermost batch ends, and none when the
+    // list did not change.
+    void beginSceneBatch();
+    void endSceneBatch();
+
+    // --- pages built later
+    // A listed page whose content comes later: builder fills it the first time
+    // the page is asked for (sceneList, sceneAt, setActiveScene, thumbnails)
+    // or, before that, when the event loop is idle (one page per turn, in page
+    // order). A page that leaves the list drops its builder unrun.
+    using SceneBuilder = std::function<void(LmGraphicsScene*)>;
+    void setSceneBuilder(LmGraphicsScene* scene, const SceneBuilder& builder);
+    bool isSceneBuilt(LmGraphicsScene* scene) const;
+    int pendingSceneCount() const;
+    // Builds the page now when it is still waiting.
+    void buildScene(LmGraphicsScene* scene);
+    void buildAllScenes();
 
     // --- document
     QSize getDocumentSize() const;
@@ -99,8 +121,12 @@ public:
     QString getBackPixPath() const;
 
     // --- thumbnails
+    // The page's picture at a third of the document size (kept current by
+    // thumbnails(); drawn now when stale).
     QPixmap getThumbPixmap(int index) const;
+    // The same picture scaled to size.
     QPixmap getThumbPixmap(int index, const QSize& size) const;
+    LmPageThumbnails* thumbnails() const;
 
     // --- selection and property panels
     QList<LmItem*> getSelectedSceneLmItems() const;
@@ -134,6 +160,9 @@ public slots:
 
 signals:
     void sigSceneListChanged();
+    // A page waiting for its content got it; the last one also gives sigAllScenesBuilt.
+    void sigSceneBuilt(LmGraphicsScene* scene);
+    void sigAllScenesBuilt();
     void sigActiveSceneChanged(LmGraphicsScene* scene);
     void sigUpdateInactiveSceneThumb(const int& index, const QPixmap& pixmap);
     void sigStylusChanged(int stylus);
@@ -156,6 +185,8 @@ private:
     void onSceneSelectionChanged();
     void applyViewState(LmGraphicsScene* scene);
     void destroyScene(LmGraphicsScene* scene);
+    void sceneListChanged();
+    void buildNextIdleScene();
     QScopedPointer<LmGraphicsViewPrivate> d;
 };
 

@@ -19,6 +19,7 @@ class LmCoreGraphicsScenePrivate
 public:
     QPointer<LmGraphicsView> view;
     bool modified = false;
+    quint64 revision = 0;
     int stylus = LmStylusSelect;
     QList<LmObjectCore*> cores;
     LmObjectCore* inputCore = nullptr;   // core that took the current press
@@ -61,10 +62,19 @@ bool LmCoreGraphicsScene::isModified() const
 
 void LmCoreGraphicsScene::setModified(bool modified)
 {
+    if (modified) {
+        ++d_core->revision;
+        emit sigContentChanged();
+    }
     if (d_core->modified == modified)
         return;
     d_core->modified = modified;
     emit sigModifiedChanged(modified);
+}
+
+quint64 LmCoreGraphicsScene::contentRevision() const
+{
+    return d_core->revision;
 }
 
 void LmCoreGraphicsScene::setStylus(int stylus)

@@ -5,6 +5,7 @@
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsScene.h"
 #include "LmItem.h"
+#include "LmPageThumbnails.h"
 #include "LmPropertyBase.h"
 #include "LmUndoCommand.h"
 
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSet>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWheelEvent>
 #include <QDebug>
@@ -45,12 +47,22 @@ public:
     QMap<int, PropertyPanel> panels;
     LmResourcesManagerService* resourceService = nullptr;
     QList<QPointer<LmGraphicsScene>> dying;
+    LmPageThumbnails* thumbnails = nullptr;
+    int batchDepth = 0;
+    bool batchChanged = false;
+    // Pages whose content comes later, and the idle turn that builds them.
+    QHash<LmGraphicsScene*, LmGraphicsView::SceneBuilder> builders;
+    QTimer idleBuild;
 };
 
 LmGraphicsView::LmGraphicsView(QWidget* parent) : QGraphicsView(parent), d(new LmGraphicsViewPrivate)
 {
     qRegisterMetaType<LmGraphicsScene*>("LmGraphicsScene*");
     d->stack = new QUndoStack(this);
+    d->thumbnails = new LmPageThumbnails(this);
+    d->idleBuild.setSingleShot(true);
+    d->idleBuild.setInterval(0);
+    connect(&d->idleBuild, &QTimer::timeout, this, &LmGraphicsView::buildNextIdleScene);
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::SmoothPixmapTransform);
     setDragMode(QGraphicsView::RubberBandDrag);
@@ -129,11 +141,12 @@ bool LmGraphicsView::addScene(LmGraphicsScene* scene, int index, bool activate)
     d->scenes.insert(index, scene);
     connect(scene, &QGraphicsScene::selectionChanged, this, &LmGraphicsView::onSceneSelectionChanged);
     d->modified = true;
+    d->thumbnails->addScene(scene);
     // The interface list may change while plug-ins react; walk a copy.
     const QList<LmCoreInterface*> interfaces = d->interfaces;
     for (LmCoreInterface* iface : interfaces)
         iface->addScene(scene);
-    emit sigSceneListChanged();
+    sceneListChanged();
     if (activate)
         setActiveScene(scene, true);
     return true;
@@ -180,7 +193,7 @@ bool LmGraphicsView::removeScene(int index, bool activateNeighbour, bool keepUnd
     for (LmCoreInterface* iface : interfaces)
         iface->removeScene(scene);
     destroyScene(scene);
-    emit sigSceneListChanged();
+    sceneListChanged();
     return true;
 }
 
@@ -210,13 +223,15 @@ void LmGraphicsView::clearScenes(bool addDefaultScene, bool clearUndo)
         destroyScene(scene);
     }
     d->modified = !scenes.isEmpty();
-    emit sigSceneListChanged();
+    sceneListChanged();
     if (addDefaultScene)
         insertNewScene(-1);
 }
 
 void LmGraphicsView::destroyScene(LmGraphicsScene* scene)
 {
+    d->builders.remove(scene);
+    d->thumbnails->removeScene(scene);
     disconnect(scene, nullptr, this, nullptr);
     scene->clearSelection();
     // The page may be the sender of the event being handled: it goes once control
@@ -231,6 +246,9 @@ bool LmGraphicsView::setActiveScene(LmGraphicsScene* scene, bool storeViewState)
         return false;
     if (scene == d->active)
         return true;
+    buildScene(scene);
+    if (!d->scenes.contains(scene))
+        return false;
     LmGraphicsScene* old = d->active;
     if (old && storeViewState)
         saveViewState();
@@ -257,13 +275,15 @@ bool LmGraphicsView::moveScene(int from, int to)
     if (from != to) {
         d->scenes.move(from, to);
         d->modified = true;
-        emit sigSceneListChanged();
+        sceneListChanged();
     }
     return true;
 }
 
 QList<LmGraphicsScene*> LmGraphicsView::sceneList() const
 {
+    // Building fills pages; the list itself stays as it is.
+    const_cast<LmGraphicsView*>(this)->buildAllScenes();
     return d->scenes;
 }
 
@@ -284,7 +304,10 @@ int LmGraphicsView::indexOfScene(LmGraphicsScene* scene) const
 
 LmGraphicsScene* LmGraphicsView::sceneAt(int index) const
 {
-    return d->scenes.value(index);
+    LmGraphicsScene* scene = d->scenes.value(index);
+    if (scene)
+        const_cast<LmGraphicsView*>(this)->buildScene(scene);
+    return scene;
 }
 
 LmGraphicsScene* LmGraphicsView::lmScene() const
@@ -294,7 +317,89 @@ LmGraphicsScene* LmGraphicsView::lmScene() const
 
 void LmGraphicsView::updateIndexs()
 {
-    emit sigSceneListChanged();
+    sceneListChanged();
+}
+
+void LmGraphicsView::sceneListChanged()
+{
+    if (d->batchDepth > 0)
+        d->batchChanged = true;
+    else
+        emit sigSceneListChanged();
+}
+
+void LmGraphicsView::beginSceneBatch()
+{
+    ++d->batchDepth;
+}
+
+void LmGraphicsView::endSceneBatch()
+{
+    if (d->batchDepth <= 0) {
+        qWarning() << "LmGraphicsView::endSceneBatch without beginSceneBatch";
+        return;
+    }
+    if (--d->batchDepth == 0 && d->batchChanged) {
+        d->batchChanged = false;
+        emit sigSceneListChanged();
+    }
+}
+
+// ------------------------------------------------------------ pages built later
+
+void LmGraphicsView::setSceneBuilder(LmGraphicsScene* scene, const SceneBuilder& builder)
+{
+    if (!scene || !builder || !d->scenes.contains(scene))
+        return;
+    d->builders.insert(scene, builder);
+    d->idleBuild.start();
+}
+
+bool LmGraphicsView::isSceneBuilt(LmGraphicsScene* scene) const
+{
+    return !d->builders.contains(scene);
+}
+
+int LmGraphicsView::pendingSceneCount() const
+{
+    return d->builders.size();
+}
+
+void LmGraphicsView::buildScene(LmGraphicsScene* scene)
+{
+    // Taken out first: a builder that asks for pages never runs twice.
+    const SceneBuilder builder = d->builders.take(scene);
+    if (!builder)
+        return;
+    builder(scene);
+    emit sigSceneBuilt(scene);
+    if (d->builders.isEmpty()) {
+        d->idleBuild.stop();
+        emit sigAllScenesBuilt();
+    }
+}
+
+void LmGraphicsView::buildAllScenes()
+{
+    if (d->builders.isEmpty())
+        return;
+    const QList<LmGraphicsScene*> scenes = d->scenes;
+    for (LmGraphicsScene* scene : scenes) {
+        if (d->builders.contains(scene))
+            buildScene(scene);
+    }
+}
+
+void LmGraphicsView::buildNextIdleScene()
+{
+    for (LmGraphicsScene* scene : qAsConst(d->scenes)) {
+        if (d->builders.contains(scene)) {
+            buildScene(scene);
+            break;
+        }
+    }
+    if (!d->builders.isEmpty())
+        d->idleBuild.start();
 }
 
 // -------------------------------------------------------------------- document
@@ -464,16 +569,25 @@ QString LmGraphicsView::getBackPixPath() const
 
 QPixmap LmGraphicsView::getThumbPixmap(int index) const
 {
-    const QSizeF size = QSizeF(d->docSize) / 3.0;
-    return getThumbPixmap(index, QSize(qRound(size.width()), qRound(size.height())));
+    return getThumbPixmap(index, d->thumbnails->thumbnailSize());
 }
 
 QPixmap LmGraphicsView::getThumbPixmap(int index, const QSize& size) const
 {
-    LmGraphicsScene* scene = d->scenes.value(index);
+    LmGraphicsScene* scene = sceneAt(index);
     if (!scene || !size.isValid() || size.isEmpty())
         return QPixmap();
-    return QPixmap::fromImage(scene->renderThumbImage(size));
+    const QImage picture = d->thumbnails->image(scene);
+    if (picture.isNull())
+        return QPixmap();
+    if (picture.size() == size)
+        return QPixmap::fromImage(picture);
+    return QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+LmPageThumbnails* LmGraphicsView::thumbnails() const
+{
+    return d->thumbnails;
 }
 
 // ------------------------------------------------- selection, property panels

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 class LmLoading;
 class LmPrepareMainUIPrivate;
 class LmToast;
@@ -53,6 +55,13 @@ public:
     // The page list: one thumbnail per page, the active one selected.
     void setPages(const QList<QPixmap>& thumbnails, int current);
     void setPageThumbnail(int index, const QPixmap& thumbnail);
+    // The page list with count pages whose thumbnails come from the provider:
+    // a row's thumbnail is asked for when the row is shown, and again after
+    // invalidatePageThumbnail. A null answer leaves the row blank for now.
+    using ThumbnailProvider = std::function<QPixmap(int index)>;
+    void setThumbnailProvider(const ThumbnailProvider& provider);
+    void setPageCount(int count, int current);
+    void invalidatePageThumbnail(int index);
     void setCurrentPage(int index);
     int currentPage() const;
     int pageCount() const;

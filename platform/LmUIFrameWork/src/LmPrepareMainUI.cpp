@@ -15,7 +15,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSet>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -36,6 +39,28 @@ QIcon thumbIcon(const QPixmap& p)
     icon.addPixmap(p, QIcon::Selected);
     return icon;
 }
+
+// A row whose thumbnail is still to be asked for.
+constexpr int kThumbStaleRole = Qt::UserRole + 1;
+
+// Asks for a row's thumbnail the first time the row is painted.
+class PageThumbDelegate : public QStyledItemDelegate
+{
+public:
+    PageThumbDelegate(QObject* parent, std::function<void(int)> request)
+        : QStyledItemDelegate(parent), m_request(std::move(request))
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.data(kThumbStaleRole).toBool())
+            m_request(index.row());
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    std::function<void(int)> m_request;
+};
 
 int insertPos(const QList<Ordered>& list, int order)
 {
@@ -79,6 +104,9 @@ public:
     LmToast* toast = nullptr;
     LmLoading* loading = nullptr;
     bool updatingPages = false;
+    LmPrepareMainUI::ThumbnailProvider thumbProvider;
+    QSet<int> thumbRequests;
+    QTimer thumbFetch;
 
     QPushButton* iconButton(QWidget* parent, const QString& icon, const QString& tip)
     {
@@ -203,6 +231,28 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
                             "QListWidget::item{border:2px solid transparent;border-radius:4px;padding:2px;}"
                             "QListWidget::item:selected{border:2px solid #2F80ED;background:#E3EEFD;color:#2F80ED;}");
     d->pages->installEventFilter(this);
+    d->pages->setItemDelegate(new PageThumbDelegate(d->pages, [this](int row) {
+        d->thumbRequests.insert(row);
+        if (!d->thumbFetch.isActive())
+            d->thumbFetch.start();
+    }));
+    // Thumbnails are fetched after the paint that showed their rows.
+    d->thumbFetch.setSingleShot(true);
+    d->thumbFetch.setInterval(0);
+    connect(&d->thumbFetch, &QTimer::timeout, this, [this] {
+        const QSet<int> rows = d->thumbRequests;
+        d->thumbRequests.clear();
+        for (int row : rows) {
+            QListWidgetItem* item = d->pages->item(row);
+            if (!item || !item->data(kThumbStaleRole).toBool() || !d->thumbProvider)
+                continue;
+            const QPixmap pix = d->thumbProvider(row);
+            if (pix.isNull())
+                continue;
+            item->setIcon(thumbIcon(pix.scaled(thumbnailSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            item->setData(kThumbStaleRole, false);
+        }
+    });
     ll->addWidget(d->pages, 1);
     auto* addPage = new QPushButton(QIcon(":/lmui/icons/add.svg"), tr("New page"), left);
     addPage->setObjectName("prepareAddPage");
@@ -471,8 +521,50 @@ void LmPrepareMainUI::setPages(const QList<QPixmap>& thumbnails, int current)
 
 void LmPrepareMainUI::setPageThumbnail(int index, const QPixmap& thumbnail)
 {
-    if (QListWidgetItem* item = d->pages->item(index))
+    if (QListWidgetItem* item = d->pages->item(index)) {
         item->setIcon(thumbIcon(thumbnail));
+        item->setData(kThumbStaleRole, false);
+    }
+}
+
+void LmPrepareMainUI::setThumbnailProvider(const ThumbnailProvider& provider)
+{
+    d->thumbProvider = provider;
+}
+
+void LmPrepareMainUI::setPageCount(int count, int current)
+{
+    // A blank page of the thumbnail's size until the row's picture comes.
+    static const QPixmap blank = [] {
+        QPixmap p(thumbnailSize());
+        p.fill(QColor("#FFFFFF"));
+        return p;
+    }();
+    d->updatingPages = true;
+    d->thumbRequests.clear();
+    while (d->pages->count() > count)
+        delete d->pages->takeItem(d->pages->count() - 1);
+    for (int i = 0; i < count; ++i) {
+        QListWidgetItem* item = d->pages->item(i);
+        if (!item) {
+            item = new QListWidgetItem(QString::number(i + 1));
+            item->setSizeHint(QSize(180, thumbnailSize().height() + 12));
+            d->pages->addItem(item);
+        }
+        item->setIcon(thumbIcon(blank));
+        item->setData(kThumbStaleRole, true);
+    }
+    d->pages->setCurrentRow(current >= 0 && current < count ? current : -1);
+    d->updatingPages = false;
+}
+
+void LmPrepareMainUI::invalidatePageThumbnail(int index)
+{
+    if (QListWidgetItem* item = d->pages->item(index)) {
+        item->setData(kThumbStaleRole, true);
+        // Shown rows ask again when they are painted.
+        d->pages->viewport()->update(d->pages->visualItemRect(item));
+    }
 }
 
 void LmPrepareMainUI::setCurrentPage(int index)

@@ -1,0 +1,300 @@
+#include "LmFileSystemUtils.h"
+
+#include "LmParallelDeflate.h"
+#include "LmZipDirectory.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QStorageInfo>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+
+#include <cstring>
+#include <zlib.h>
+
+// Checked unpacking of archives from outside.
+
+namespace {
+
+const qint64 kUnpackBuffer = 262144; // bytes read or inflated at a time while unpacking
+
+QMutex s_limitsMutex;
+LmFileSystemUtils::ExtractLimits s_limits;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("LmFileSystemUtils", text);
+}
+
+// Unpacks one entry (stored or deflated) of the archive file into target:
+// at most size bytes, which must be all the entry holds and match its CRC.
+bool unpackEntry(const QString& file, const LmZipDirectory::Record& record, quint64 size, const QString& target,
+                 QString* error)
+{
+    const QString damaged = tr("The file is damaged or is no board document.");
+    auto fail = [error](const QString& text) {
+        *error = text;
+        return false;
+    };
+    if ((record.flags & 0x0001) || (record.method != 0 && record.method != 8) || record.uncompressedSize != size
+        || (record.method == 0 && record.compressedSize != size))
+        return fail(damaged);
+    QFile in(file);
+    LmZipDirectory directory;
+    quint64 at = 0;
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !directory.dataOffset(&in, record, &at)
+        || !in.seek(qint64(at)))
+        return fail(damaged);
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return fail(tr("The document cannot be written: %1").arg(out.errorString()));
+
+    z_stream z;
+    std::memset(&z, 0, sizeof(z));
+    if (record.method == 8 && inflateInit2(&z, -15) != Z_OK)
+        return fail(damaged);
+    struct End
+    {
+        z_stream* z;
+        bool on;
+        ~End()
+        {
+            if (on)
+                inflateEnd(z);
+        }
+    } end{&z, record.method == 8};
+
+    // Buffers of the thread, kept from entry to entry: fresh memory for
+    // every piece would cost the threads more than the copying.
+    thread_local QByteArray inBuffer(int(kUnpackBuffer), Qt::Uninitialized);
+    thread_local QByteArray outBuffer(int(kUnpackBuffer), Qt::Uninitialized);
+    quint64 left = record.compressedSize;
+    quint64 written = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    bool finished = false;
+    while (!finished) {
+        if (z.avail_in == 0 && left > 0) {
+            const qint64 got = in.read(inBuffer.data(), qint64(qMin<quint64>(left, quint64(kUnpackBuffer))));
+            if (got <= 0)
+                return fail(damaged);
+            left -= quint64(got);
+            z.next_in = reinterpret_cast<Bytef*>(inBuffer.data());
+            z.avail_in = uInt(got);
+        }
+        const char* data = outBuffer.constData();
+        qint64 produced = 0;
+        if (record.method == 0) {
+            data = inBuffer.constData();
+            produced = qint64(z.avail_in);
+            z.avail_in = 0;
+            finished = left == 0;
+        } else {
+            z.next_out = reinterpret_cast<Bytef*>(outBuffer.data());
+            z.avail_out = uInt(outBuffer.size());
+            const int r = inflate(&z, Z_NO_FLUSH);
+            produced = outBuffer.size() - qint64(z.avail_out);
+            if (r == Z_STREAM_END)
+                finished = true;
+            else if (r != Z_OK && !(r == Z_BUF_ERROR && produced > 0))
+                return fail(damaged);
+            else if (produced == 0 && z.avail_in == 0 && left == 0)
+                return fail(damaged); // the data end before the stream does
+        }
+        written += quint64(produced);
+        if (written > size)
+            return fail(tr("The file unpacks to more data than allowed."));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(data), uInt(produced));
+        if (produced > 0 && out.write(data, produced) != produced)
+            return fail(tr("The document cannot be written: %1").arg(out.errorString()));
+    }
+    if (written != size || quint32(crc) != record.crc)
+        return fail(damaged);
+    if (!out.flush())
+        return fail(tr("The document cannot be written: %1").arg(out.errorString()));
+    return true;
+}
+
+} // namespace
+
+LmFileSystemUtils::ExtractLimits LmFileSystemUtils::extractLimits()
+{
+    QMutexLocker lock(&s_limitsMutex);
+    return s_limits;
+}
+
+void LmFileSystemUtils::setExtractLimits(const ExtractLimits& limits)
+{
+    QMutexLocker lock(&s_limitsMutex);
+    s_limits = limits;
+}
+
+bool LmFileSystemUtils::checkEntryName(const QString& name, QString* relative)
+{
+    if (name.isEmpty() || name.size() > 4096 || name.contains(QChar(0)))
+        return false;
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.startsWith(QLatin1Char('/')))
+        return false;
+    if (n.size() >= 2 && n.at(1) == QLatin1Char(':') && n.at(0).isLetter())
+        return false;
+    QStringList parts;
+    const QStringList raw = n.split(QLatin1Char('/'));
+    for (const QString& part : raw) {
+        if (part.isEmpty() || part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String(".."))
+            return false;
+        parts << part;
+    }
+    if (parts.isEmpty())
+        return false;
+    if (relative)
+        *relative = parts.join(QLatin1Char('/'));
+    return true;
+}
+
+bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folder, QString* error)
+{
+    return extractArchive(file, folder, error, extractLimits());
+}
+
+bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folder, QString* error,
+                                       const ExtractLimits& limits)
+{
+    auto fail = [error](const QString& text) {
+        qWarning() << "LmFileSystemUtils::extractArchive:" << text;
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (!QFileInfo(file).isFile())
+        return fail(tr("The file does not exist."));
+    const QString base = QDir(folder).absolutePath();
+    if (folder.isEmpty() || !QDir().mkpath(base) || QFileInfo(base).isSymLink())
+        return fail(tr("The folder for the document cannot be created."));
+
+    QuaZip zip(file);
+    zip.setFileNameCodec("UTF-8");
+    if (!zip.open(QuaZip::mdUnzip)) {
+        // An archive without entries is only its end record; the zip
+        // library does not open it, but it is no damaged file.
+        QFile raw(file);
+        if (raw.size() == 22 && raw.open(QIODevice::ReadOnly) && raw.read(4) == QByteArray("PK\x05\x06", 4))
+            return true;
+        return fail(tr("The file is damaged or is no board document."));
+    }
+
+    // First the table of contents: names, links, count and size.
+    const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
+    if (zip.getZipError() != 0)
+        return fail(tr("The file is damaged or is no board document."));
+    if (infos.size() > limits.maxEntries)
+        return fail(tr("The file holds too many entries."));
+    quint64 declared = 0;
+    for (const QuaZipFileInfo64& info : infos) {
+        QString relative;
+        if (!checkEntryName(info.name, &relative))
+            return fail(tr("The file holds an entry with a name outside the document: %1").arg(info.name));
+        if (info.isSymbolicLink() || ((info.externalAttr >> 16) & 0170000) == 0120000)
+            return fail(tr("The file holds a link: %1").arg(info.name));
+        declared += info.uncompressedSize;
+        if (declared > quint64(limits.maxTotalBytes))
+            return fail(tr("The file unpacks to more data than allowed."));
+        // A small archive that unpacks to a great deal is no lesson.
+        if (info.uncompressedSize > quint64(limits.ratioFloorBytes)
+            && info.uncompressedSize / qMax<quint64>(info.compressedSize, 1) > quint64(limits.maxEntryRatio))
+            return fail(tr("The file holds an entry that unpacks to more than %1 times its size: %2")
+                            .arg(limits.maxEntryRatio)
+                            .arg(info.name.left(200)));
+    }
+    // Entries that share their data would unpack the same bytes again and again.
+    LmZipDirectory directory;
+    {
+        QFile raw(file);
+        QString why;
+        if (!raw.open(QIODevice::ReadOnly) || !directory.read(&raw, &why) || directory.records().size() != infos.size())
+            return fail(tr("The file is damaged or is no board document."));
+        if (!directory.checkNoOverlap(&raw, &why))
+            return fail(tr("The file is damaged or is no board document.") + QLatin1Char(' ') + why);
+    }
+    const QStorageInfo storage(base);
+    if (storage.isValid() && storage.bytesAvailable() >= 0) {
+        const quint64 allowed = quint64(storage.bytesAvailable()) / 100 * quint64(qBound(0, limits.freeSpacePercent, 100));
+        if (declared > allowed)
+            return fail(tr("There is not enough free disk space to open the file: it needs %1 MB, and a lesson may take %2 MB (%3% of the free space).")
+                            .arg(declared / 1048576 + 1)
+                            .arg(allowed / 1048576)
+                            .arg(limits.freeSpacePercent));
+    }
+
+    // Folders first, one entry after the other; then the files side by side.
+    QVector<int> files;
+    QHash<QString, int> byTarget;
+    for (int index = 0; index < infos.size(); ++index) {
+        const QString& name = infos.at(index).name;
+        QString relative;
+        if (!checkEntryName(name, &relative))
+            return fail(tr("The file holds an entry with a name outside the document: %1").arg(name));
+        const QString target = base + QLatin1Char('/') + relative;
+        if (!isInsideFolder(target, base) || target == base)
+            return fail(tr("The file holds an entry with a name outside the document: %1").arg(name));
+
+        // Every folder on the way must be a real folder below base.
+        const bool isDirEntry = name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
+        const QStringList parts = relative.split(QLatin1Char('/'));
+        QString path = base;
+        const int folders = isDirEntry ? parts.size() : parts.size() - 1;
+        for (int i = 0; i < folders; ++i) {
+            path += QLatin1Char('/') + parts.at(i);
+            const QFileInfo fi(path);
+            if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
+                return fail(tr("The file holds an entry with a name outside the document: %1").arg(name));
+            if (!fi.exists() && !QDir().mkdir(path))
+                return fail(tr("The folder for the document cannot be created."));
+        }
+        if (isDirEntry)
+            continue;
+        // Of two entries with one name the later one is what an unpacking in
+        // order leaves.
+        const auto known = byTarget.constFind(target);
+        if (known != byTarget.constEnd())
+            files[known.value()] = -1;
+        byTarget.insert(target, files.size());
+        files << index;
+    }
+    QVector<QString> targets(infos.size());
+    for (auto it = byTarget.constBegin(); it != byTarget.constEnd(); ++it) {
+        const int index = files.at(it.value());
+        const QFileInfo out(it.key());
+        if (out.isSymLink() || out.isDir())
+            return fail(tr("The file holds an entry with a name outside the document: %1").arg(infos.at(index).name));
+        targets[index] = it.key();
+    }
+    files.removeAll(-1);
+
+    QMutex errorMutex;
+    QString firstError;
+    const bool ok = LmParallelDeflate::runAll(files.size(), [&](int i) {
+        const int index = files.at(i);
+        QString why;
+        if (unpackEntry(file, directory.records().at(index), infos.at(index).uncompressedSize, targets.at(index), &why))
+            return true;
+        QMutexLocker lock(&errorMutex);
+        if (firstError.isEmpty())
+            firstError = why;
+        return false;
+    });
+    if (!ok)
+        return fail(firstError.isEmpty() ? tr("The file is damaged or is no board document.") : firstError);
+    zip.close();
+    return true;
+}
+

@@ -1,0 +1,406 @@
+// Packing a lesson: files compressed side by side give the archive a plain
+// pack gives; a save after a few changes appends them to the earlier
+// archive and keeps its unused bytes bounded; a save killed mid-way leaves
+// the old lesson intact, and what it leaves behind goes with the next save
+// or the next start.
+
+#include "LmDocFixture.h"
+#include "LmExportLmba.h"
+#include "LmFileSystemUtils.h"
+#include "LmImportImpl.h"
+#include "LmLeftovers.h"
+#include "LmParallelDeflate.h"
+#include "LmZipDirectory.h"
+
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmMainController.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfileinfo.h>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+bool unzipTest(const QString& archive)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-tq"), archive});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Blocks of 64 KiB: text that compresses and noise that does not, in turn.
+QByteArray mixedBytes(qint64 size, quint32 seed)
+{
+    const int block = 65536;
+    QByteArray text;
+    while (text.size() < block)
+        text += QByteArray("board page line ") + QByteArray::number(int(seed) + text.size() % 977) + '\n';
+    QRandomGenerator rng(seed);
+    QByteArray out(int(size), 'r');
+    for (qint64 at = 0; at < size; at += block) {
+        const int n = int(qMin<qint64>(block, size - at));
+        if ((at / block) % 2 == 0)
+            memcpy(out.data() + at, text.constData(), size_t(n));
+        else
+            rng.fillRange(reinterpret_cast<quint32*>(out.data() + at), n / 4);
+    }
+    return out;
+}
+
+QByteArray noise(qint64 size, quint32 seed)
+{
+    QByteArray out(int(size), 'n');
+    QRandomGenerator(seed).fillRange(reinterpret_cast<quint32*>(out.data()), int(size / 4));
+    return out;
+}
+
+QStringList filesBelow(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+// Every entry of the archive holds the bytes of the folder's file of its name,
+// and the archive names every file of the folder.
+bool archiveMatchesFolder(const QString& archive, const QString& folder)
+{
+    const QStringList names = LmDocFixture::entryNames(archive);
+    if (names != filesBelow(folder))
+        return false;
+    for (const QString& name : names) {
+        if (LmDocFixture::entryData(archive, name) != fileBytes(folder + QLatin1Char('/') + name))
+            return false;
+    }
+    return true;
+}
+
+QHash<QString, quint64> offsets(const QString& archive)
+{
+    QHash<QString, quint64> out;
+    QFile f(archive);
+    LmZipDirectory dir;
+    if (f.open(QIODevice::ReadOnly) && dir.read(&f)) {
+        for (const LmZipDirectory::Record& r : dir.records())
+            out.insert(r.name, r.localOffset);
+    }
+    return out;
+}
+
+QStringList pendingBeside(const QString& target)
+{
+    const QFileInfo info(target);
+    return QDir(info.absolutePath()).entryList({QLatin1Char('.') + info.fileName() + QStringLiteral(".*")},
+                                               QDir::Files | QDir::Hidden);
+}
+
+// The child process: saves a lesson to its target and stops for good in
+// the middle of the next save, where the parent kills it.
+int runKilledSave(const QString& mode, const QString& target)
+{
+    LmGraphicsView* view = LmDocFixture::board();
+    LmDocFixture::newDocument(2);
+    const QString big = LmDocFixture::addResource(QStringLiteral("big.bin"), 1024 * 1024, 11);
+    LmDocFixture::addRects(view->sceneList().at(0), 20, big, 1);
+    LmExportLmba writer;
+    if (mode == QLatin1String("incremental")) {
+        if (!writer.exportFile(target))
+            return 2;
+        std::printf("SAVED\n");
+        std::fflush(stdout);
+        LmDocFixture::addRects(view->sceneList().at(1), 3, QString(), 2);
+    }
+    LmFileSystemUtils::setEntryHook([](int index, int count) {
+        if (index == count / 2) {
+            std::printf("WRITING\n");
+            std::fflush(stdout);
+            for (;;)
+                QThread::sleep(60);
+        }
+    });
+    writer.exportFile(target);
+    return 3;
+}
+
+} // namespace
+
+class tst_LmbaPack : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_out;
+    LmGraphicsView* m_view = nullptr;
+    LmTestCoreInterface* m_iface = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_out.isValid());
+        m_view = LmDocFixture::board(&m_iface);
+        QVERIFY(m_view);
+    }
+
+    void cleanupTestCase()
+    {
+        LmParallelDeflate::setThreadCount(0);
+        LmFileSystemUtils::setEntryHook({});
+        LmDocFixture::tearDown();
+    }
+
+    void sideBySideCompressionGivesTheSameLesson_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::newRow("one thread") << 1;
+        QTest::newRow("five threads") << 5;
+    }
+
+    void sideBySideCompressionGivesTheSameLesson()
+    {
+        QFETCH(int, threads);
+        LmParallelDeflate::setThreadCount(threads);
+        LmDocFixture::newDocument(3);
+        const QString res = LmFileSystemUtils::searchPathFolder(QStringLiteral("lmResPath"));
+        // A file of several pieces, one of exactly one piece, an empty one, many small ones.
+        const qint64 piece = LmParallelDeflate::pieceSize();
+        QVERIFY(writeBytes(res + QStringLiteral("/big.bin"), mixedBytes(piece + 12345, 1)));
+        QVERIFY(writeBytes(res + QStringLiteral("/piece.bin"), mixedBytes(piece, 2)));
+        QVERIFY(writeBytes(res + QStringLiteral("/empty.bin"), QByteArray()));
+        // Noise (a picture compressed already) over two pieces, and noise
+        // followed by text, whose second piece deflates against the first.
+        QVERIFY(writeBytes(res + QStringLiteral("/noise.bin"), noise(piece + 70001, 3)));
+        QVERIFY(writeBytes(res + QStringLiteral("/noisetext.bin"), noise(piece, 4) + mixedBytes(300000, 5).left(65536).repeated(4)));
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(writeBytes(res + QStringLiteral("/small%1.txt").arg(i), mixedBytes(100 + 997 * i, quint32(10 + i))));
+        const QList<LmGraphicsScene*> pages = m_view->sceneList();
+        LmDocFixture::addRects(pages.at(0), 30, QStringLiteral("big.bin"), 1);
+        LmDocFixture::addRects(pages.at(1), 10, QStringLiteral("piece.bin"), 2);
+        LmDocFixture::addRects(pages.at(2), 5, QStringLiteral("empty.bin"), 3);
+        const QString file = m_out.filePath(QStringLiteral("side-%1.lmba").arg(threads));
+        LmExportLmba writer;
+        QVERIFY(writer.exportFile(file));
+        const QString folder = writer.docFolder();
+
+        QVERIFY(unzipTest(file));
+        QVERIFY(archiveMatchesFolder(file, folder));
+        // Every entry deflated at the default level.
+        QuaZip zip(file);
+        QVERIFY(zip.open(QuaZip::mdUnzip));
+        const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
+        QCOMPARE(infos.size(), filesBelow(folder).size());
+        for (const QuaZipFileInfo64& info : infos) {
+            QCOMPARE(int(info.method), 8);
+            QCOMPARE(info.flags & 0x6, 0);
+            // Noise is stored, text is compressed.
+            if (info.name.endsWith(QLatin1String("noise.bin")))
+                QVERIFY(info.compressedSize > info.uncompressedSize);
+            if (info.name.endsWith(QLatin1String("noisetext.bin")))
+                QVERIFY(info.compressedSize < quint64(piece + 65536));
+        }
+        zip.close();
+
+        // Reopened, the lesson is the one saved.
+        QList<int> counts;
+        QStringList ids;
+        for (LmGraphicsScene* s : pages) {
+            counts << m_iface->coreOf(s)->rects().size();
+            ids << LmItem::uuidText(s->uuid());
+        }
+        LmImportImpl service(nullptr);
+        QVERIFY(service.importFile(file, QString(), false));
+        const QList<LmGraphicsScene*> reopened = m_view->sceneList();
+        QCOMPARE(reopened.size(), 3);
+        for (int i = 0; i < reopened.size(); ++i) {
+            QCOMPARE(LmItem::uuidText(reopened.at(i)->uuid()), ids.at(i));
+            QCOMPARE(m_iface->coreOf(reopened.at(i))->rects().size(), counts.at(i));
+        }
+        const QString opened = LmFileSystemUtils::searchPathFolder(QStringLiteral("lmResPath"));
+        QCOMPARE(fileBytes(opened + QStringLiteral("/big.bin")), fileBytes(res + QStringLiteral("/big.bin")));
+        QCOMPARE(fileBytes(opened + QStringLiteral("/piece.bin")), fileBytes(res + QStringLiteral("/piece.bin")));
+        QCOMPARE(fileBytes(opened + QStringLiteral("/noise.bin")), fileBytes(res + QStringLiteral("/noise.bin")));
+        QCOMPARE(fileBytes(opened + QStringLiteral("/noisetext.bin")), fileBytes(res + QStringLiteral("/noisetext.bin")));
+        QVERIFY(QFileInfo(opened + QStringLiteral("/empty.bin")).isFile());
+        LmParallelDeflate::setThreadCount(0);
+    }
+
+    void saveAppendsWhatChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a page rewritten") << "page";
+        QTest::newRow("a resource added") << "add";
+        QTest::newRow("a resource removed") << "remove";
+        QTest::newRow("nothing") << "";
+    }
+
+    void saveAppendsWhatChanged()
+    {
+        QFETCH(QString, change);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("doc"));
+        QVERIFY(writeBytes(folder + QStringLiteral("/main.xml"), QByteArray("<root/>")));
+        QVERIFY(writeBytes(folder + QStringLiteral("/sliders/a.xml"), mixedBytes(40000, 1)));
+        QVERIFY(writeBytes(folder + QStringLiteral("/sliders/b.xml"), mixedBytes(30000, 2)));
+        QVERIFY(writeBytes(folder + QStringLiteral("/res/big.bin"), mixedBytes(6 * 1024 * 1024, 3)));
+        QVERIFY(writeBytes(folder + QStringLiteral("/res/old.png"), mixedBytes(5000, 4)));
+        const QString file = dir.filePath(QStringLiteral("lesson.lmba"));
+        LmFileSystemUtils::PackRecord record;
+        bool appended = true;
+        QVERIFY(LmFileSystemUtils::packDocFolder(file, folder, nullptr, record, &record, "test", &appended));
+        QVERIFY(!appended);
+        const QHash<QString, quint64> before = offsets(file);
+
+        QTest::qWait(15);
+        if (change == QLatin1String("page"))
+            QVERIFY(writeBytes(folder + QStringLiteral("/sliders/a.xml"), mixedBytes(41000, 5)));
+        else if (change == QLatin1String("add"))
+            QVERIFY(writeBytes(folder + QStringLiteral("/res/new.png"), mixedBytes(7000, 6)));
+        else if (change == QLatin1String("remove"))
+            QVERIFY(QFile::remove(folder + QStringLiteral("/res/old.png")));
+        QVERIFY(writeBytes(folder + QStringLiteral("/main.xml"), QByteArray("<root n=\"2\"/>")));
+        QVERIFY(LmFileSystemUtils::packDocFolder(file, folder, nullptr, record, &record, "test", &appended));
+        QVERIFY(appended);
+        QVERIFY(unzipTest(file));
+        QVERIFY(archiveMatchesFolder(file, folder));
+        // The big resource was not written again: it is where it was.
+        const QHash<QString, quint64> after = offsets(file);
+        QCOMPARE(after.value(QStringLiteral("res/big.bin")), before.value(QStringLiteral("res/big.bin")));
+        QVERIFY(after.value(QStringLiteral("main.xml")) > before.value(QStringLiteral("res/big.bin")));
+        // It unpacks as any archive from outside.
+        QString error;
+        QTemporaryDir unpacked;
+        QVERIFY2(LmFileSystemUtils::extractArchive(file, unpacked.path(), &error), qPrintable(error));
+    }
+
+    void unusedBytesStayBounded()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("doc"));
+        QVERIFY(writeBytes(folder + QStringLiteral("/res/pic.bin"), mixedBytes(400000, 1)));
+        const QString file = dir.filePath(QStringLiteral("lesson.lmba"));
+        LmFileSystemUtils::PackRecord record;
+        int appends = 0, rewrites = 0;
+        for (int i = 0; i < 12; ++i) {
+            QVERIFY(writeBytes(folder + QStringLiteral("/sliders/page.xml"), mixedBytes(120000, quint32(100 + i))));
+            bool appended = false;
+            QVERIFY(LmFileSystemUtils::packDocFolder(file, folder, nullptr, record, &record, "test", &appended));
+            (appended ? appends : rewrites)++;
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            LmZipDirectory d;
+            QVERIFY(d.read(&f));
+            quint64 unused = 0;
+            QVERIFY(d.unusedBytes(&f, &unused));
+            QVERIFY2(unused * 4 <= d.directoryOffset(), qPrintable(QStringLiteral("%1 of %2").arg(unused).arg(d.directoryOffset())));
+            QVERIFY(archiveMatchesFolder(file, folder));
+        }
+        QVERIFY(appends > 0);
+        QVERIFY(rewrites > 1);
+        QVERIFY(unzipTest(file));
+    }
+
+    void killedSaveKeepsTheOldLessonAndGoes_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("cleanup");
+        QTest::newRow("whole save, next save") << "full" << "save";
+        QTest::newRow("whole save, next start") << "full" << "start";
+        QTest::newRow("incremental save, next save") << "incremental" << "save";
+        QTest::newRow("incremental save, next start") << "incremental" << "start";
+    }
+
+    void killedSaveKeepsTheOldLessonAndGoes()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, cleanup);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("lesson.lmba"));
+        // The lesson that is there before.
+        LmDocFixture::newDocument(2);
+        LmDocFixture::addRects(m_view->sceneList().at(0), 4, QString(), 1);
+        {
+            LmExportLmba writer;
+            QVERIFY(writer.exportFile(target));
+        }
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LM_TST_KILLED_SAVE"), mode + QLatin1Char('|') + target);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForStarted());
+        QByteArray said;
+        QByteArray oldLesson = fileBytes(target);
+        bool taken = false;
+        while (!said.contains("WRITING") && child.state() == QProcess::Running) {
+            child.waitForReadyRead(200);
+            said += child.readAllStandardOutput();
+            // The incremental save goes over the lesson the child saved first.
+            if (mode == QLatin1String("incremental") && !taken && said.contains("SAVED")) {
+                oldLesson = fileBytes(target);
+                taken = true;
+            }
+        }
+        QVERIFY2(said.contains("WRITING"), said.constData());
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+
+        // The lesson is the one before the killed save, whole.
+        QCOMPARE(fileBytes(target), oldLesson);
+        QVERIFY(unzipTest(target));
+        LmImportImpl service(nullptr);
+        QVERIFY(service.importFile(target, QString(), false));
+        QCOMPARE(m_view->sceneCount(), 2);
+        // The killed save left its file; the next save or start removes it.
+        QCOMPARE(pendingBeside(target).size(), 1);
+        if (cleanup == QLatin1String("save")) {
+            LmExportLmba writer;
+            QVERIFY(writer.exportFile(dir.filePath(QStringLiteral("other.lmba"))));
+        } else {
+            LmLeftovers::removeStale();
+        }
+        QCOMPARE(pendingBeside(target), QStringList());
+        QVERIFY(QDir(LmMainController::dataDir() + QStringLiteral("/saving")).entryList(QDir::Files).isEmpty());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString child = qEnvironmentVariable("LM_TST_KILLED_SAVE");
+    if (!child.isEmpty()) {
+        const int bar = child.indexOf(QLatin1Char('|'));
+        return runKilledSave(child.left(bar), child.mid(bar + 1));
+    }
+    tst_LmbaPack test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_lmbapack.moc"
