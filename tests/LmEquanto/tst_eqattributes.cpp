@@ -322,8 +322,19 @@ void TestEqAttributes::styleNameTable()
 void TestEqAttributes::settingsNames()
 {
     QCOMPARE(equantoOrganizationName, QStringLiteral("Tolvarine Laboratory"));
-    // taken when the library was loaded, before any application object
-    QCOMPARE(equantoApplicationName, QCoreApplication::applicationName());
+    // Asked for before the application object exists: nothing to keep yet.
+    QVERIFY(!QCoreApplication::instance());
+    QCOMPARE(equantoApplicationName(), QString());
+    // The application names itself after the library was loaded; the name is
+    // read when first asked for, then kept.
+    int argc = 1;
+    char program[] = "tst_eqattributes";
+    char *argv[] = {program, nullptr};
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrel Board"));
+    QCOMPARE(equantoApplicationName(), QStringLiteral("Vantrel Board"));
+    QCoreApplication::setApplicationName(QStringLiteral("renamed later"));
+    QCOMPARE(equantoApplicationName(), QStringLiteral("Vantrel Board"));
 }
 
 QTEST_APPLESS_MAIN(TestEqAttributes)
