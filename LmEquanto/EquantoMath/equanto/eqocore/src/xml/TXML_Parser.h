@@ -8,30 +8,9 @@
 #include "LAuto.h"
 #include "LDigit.h"
 #include "Lex.h"
+#include "ParseTables.h"
 
 #include <vector>
-
-// Terminal symbols of the XML grammar.
-enum TXML_Token {
-    TXML_NAME = 19,
-    TXML_TEXT = 20,
-    TXML_INTEGER = 21,
-    TXML_REAL = 22,
-    TXML_STRING = 23,
-    TXML_XML = 24,
-    TXML_DOCTYPE = 25,
-    TXML_PI_OPEN = 26,   // "<?"
-    TXML_PI_CLOSE = 27,  // "?>"
-    TXML_EMPTY_CLOSE = 28, // "/>"
-    TXML_DECL_OPEN = 29, // "<!"
-    TXML_LBRACKET = 30,
-    TXML_RBRACKET = 31,
-    TXML_GT = 32,
-    TXML_LT = 33,
-    TXML_END_OPEN = 34,  // "</"
-    TXML_EQUALS = 35,
-    TXML_END = 36
-};
 
 // Limits of one reading.
 struct EQUANTO_EXPORT TXML_Limits
