@@ -186,7 +186,6 @@ QString AST_TXML_Node::toXml(int flags)
 AST_TXML_Compound::AST_TXML_Compound()
 {
     kind = KindCompound;
-    m_items.reserve(8);
 }
 
 AST_TXML_Compound::~AST_TXML_Compound()
@@ -287,8 +286,7 @@ void AST_TXML_Compound::visitTags(AST_TXML_Tag *parent, void *data, VisitFn fn, 
 
 int AST_TXML_Compound::addChild(AST_TXML_Node *node)
 {
-    if (m_items.size() == m_items.capacity())
-        m_items.reserve(m_items.size() + 8);
+    // The vector grows geometrically: appending n entries costs O(n).
     m_items.push_back(node);
     return int(m_items.size()) - 1;
 }
