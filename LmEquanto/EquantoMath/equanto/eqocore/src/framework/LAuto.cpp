@@ -307,8 +307,9 @@ void LXMLVar::step()
 {
     switch (state) {
     case 1:
-        prefix.clear();
-        local.clear();
+        // resize keeps the capacity for the next name (clear would free it).
+        prefix.resize(0);
+        local.resize(0);
         break;
     case 2:
     case 4:

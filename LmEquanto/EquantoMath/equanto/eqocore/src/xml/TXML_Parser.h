@@ -7,17 +7,27 @@
 #include "EqDiagnostics.h"
 #include "LAuto.h"
 #include "LDigit.h"
+#include "LEntity.h"
 #include "Lex.h"
 #include "ParseTables.h"
+
+#include <QtCore/QSet>
 
 #include <vector>
 
 // Limits of one reading.
 struct EQUANTO_EXPORT TXML_Limits
 {
-    int maxDepth = 512;            // element nesting
-    int maxChars = 16 * 1024 * 1024; // characters of the text
+    enum { DefaultMaxChars = 32 * 1024 * 1024 };
+    int maxDepth = 512;               // element nesting
+    int maxChars = DefaultMaxChars;   // characters of the text
 };
+
+// The settings group and key of a larger text limit for the readings that use
+// the default limits: a text longer than DefaultMaxChars is read when it is
+// within the limit set there.
+#define TXML_LIMIT_SETTINGS_GROUP "XmlReader"
+#define TXML_LIMIT_SETTINGS_KEY "maxCharacters"
 
 // The XML lexer: content mode between markup, markup mode inside tags.
 class EQUANTO_EXPORT TXML_Lex : public Lex
@@ -42,11 +52,16 @@ private:
     Lexeme token(Lexeme lx, int kind);
     Lexeme unknown(Lexeme lx, int skip);
     qintptr keepText(const QString &text);
+    const QString &internedName();
     void trackDepth(int kind);
 
     LSDigit m_number;
     LXMLVar m_name;
+    LXMLString m_doubleQuoted;
+    LXMLString m_singleQuoted;
     std::vector<QString> m_texts;
+    QSet<QString> m_names;
+    QString m_qualified;
     std::vector<double> m_reals;
     int m_maxDepth;
     int m_depth;
@@ -87,7 +102,9 @@ private:
 
 // Reads text into a new tree. 0 on success with *result the document node
 // list (the caller's); -1 on failure with *result null. Every message is
-// appended to diagnostics.
+// appended to diagnostics. Without limits the default ones apply, with the
+// text limit raised by the library's setting (above) where one is set; a text
+// past its limit is refused with a message that gives its size and the limit.
 EQUANTO_EXPORT int parseXmlText(const QString &sourceName, const QString &text, AST_TXML_Compound **result,
                                 DiagnosticList &diagnostics, int kind);
 EQUANTO_EXPORT int parseXmlText(const QString &sourceName, const QString &text, AST_TXML_Compound **result,
