@@ -80,12 +80,13 @@ void TestEqAttributes::catalogueRows()
     QFETCH(int, kind);
     QFETCH(int, list);
     QFETCH(QString, description);
-    const MathMLCatalogueEntry &e = mathmlAttributeCatalogue[row];
-    QCOMPARE(QString::fromLatin1(e.key), key);
-    QCOMPARE(QString::fromLatin1(e.name), name);
+    const MathMLElementInfo e = MathMLElementInfo::fromCatalogue(row);
+    QCOMPARE(e.key, key);
+    QCOMPARE(e.name, name);
     QCOMPARE(int(e.kind), kind);
     QCOMPARE(int(e.valueList), list);
-    QCOMPARE(QString::fromLatin1(e.description), description);
+    QCOMPARE(e.description, description);
+    QVERIFY(e.value.isEmpty());
 }
 
 void TestEqAttributes::catalogueShape()
@@ -139,22 +140,22 @@ void TestEqAttributes::dictionaryPositions()
 void TestEqAttributes::accentMerged()
 {
     const MathMLAttributeIndex &index = MathMLAttributeIndex::instance();
-    const MathMLAttributeRecord &accent = index.records().at(27);
+    const MathMLElementInfo &accent = index.records().at(27);
     QCOMPARE(accent.key, QStringLiteral("accent"));
     QCOMPARE(int(accent.kind), -1);
     QCOMPARE(int(accent.valueList), -1);
     QVERIFY(accent.description.isEmpty());
     // the rows after the duplicate move up by one
-    const MathMLAttributeRecord &width = index.records().at(69);
+    const MathMLElementInfo &width = index.records().at(69);
     QCOMPARE(width.name, QStringLiteral("width"));
     QCOMPARE(int(width.kind), -1);
-    const MathMLAttributeRecord &w32 = index.records().at(32);
+    const MathMLElementInfo &w32 = index.records().at(32);
     QCOMPARE(int(w32.valueList), 103);
     QCOMPARE(w32.description, QStringLiteral("width of a whitespace"));
-    const MathMLAttributeRecord &fontfamily = index.records().at(index.positionOf(QStringLiteral("fontfamily")));
+    const MathMLElementInfo &fontfamily = index.records().at(index.positionOf(QStringLiteral("fontfamily")));
     QCOMPARE(int(fontfamily.kind), 9);
     QCOMPARE(int(fontfamily.valueList), -1);
-    const MathMLAttributeRecord &color = index.records().at(index.positionOf(QStringLiteral("color")));
+    const MathMLElementInfo &color = index.records().at(index.positionOf(QStringLiteral("color")));
     QCOMPARE(int(color.kind), 8);
     QCOMPARE(int(color.valueList), 102);
 }
