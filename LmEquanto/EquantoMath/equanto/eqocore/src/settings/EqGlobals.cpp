@@ -332,6 +332,13 @@ EQUANTO__GlobalsStorage &globalsStorage()
     return storage;
 }
 
+const LengthUnits &currentLengthUnits()
+{
+    static const LengthUnits defaults;
+    const EQUANTO__TheOneStyle *style = globalsStorage().currentStyle();
+    return style ? style->textStyles.units : defaults;
+}
+
 QString equantoDataFolder()
 {
     const QByteArray env = qgetenv("LMBOARD_DATA_DIR");

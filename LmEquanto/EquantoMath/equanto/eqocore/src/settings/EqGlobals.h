@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 
 class EQUANTO__TheOneStyle;
+struct LengthUnits;
 class FBtnToolbarSet;
 
 // Bits of the option word.
@@ -102,6 +103,9 @@ private:
 
 // The settings object, made on first use.
 EQUANTO_EXPORT EQUANTO__GlobalsStorage &globalsStorage();
+// The length units of the current style (a default table when there is no
+// current style).
+EQUANTO_EXPORT const LengthUnits &currentLengthUnits();
 
 // The library's INI file: "<data folder>/Tolvarine Laboratory/<application>.ini".
 EQUANTO_EXPORT QString equantoSettingsFilePath();

@@ -320,6 +320,23 @@ AST_TXML_Node *AST_TXML_Compound::takeChildAt(int i)
     return n;
 }
 
+int AST_TXML_Compound::insertChild(int i, AST_TXML_Node *node)
+{
+    if (i < 0 || i >= int(m_items.size()))
+        return addChild(node);
+    m_items.insert(m_items.begin() + i, node);
+    return i;
+}
+
+AST_TXML_Node *AST_TXML_Compound::replaceChildAt(int i, AST_TXML_Node *node)
+{
+    if (i < 0 || i >= int(m_items.size()))
+        return node;
+    AST_TXML_Node *old = m_items[std::size_t(i)];
+    m_items[std::size_t(i)] = node;
+    return old;
+}
+
 void AST_TXML_Compound::moveItems(AST_TXML_Compound *other, bool empty)
 {
     if (!other || other == this)
