@@ -41,26 +41,26 @@ struct OperatorClasses
         binary = {MML_quotient, MML_divide, MML_power, MML_rem, MML_root, MML_implies, MML_neq, MML_factorof,
                   MML_in, MML_notin, MML_subset, MML_prsubset, MML_notsubset, MML_notprsubset, MML_setdiff,
                   MML_tendsto, MML_log, MML_vectorproduct, MML_scalarproduct, MML_outerproduct};
-        const std::pair<int, std::initializer_list<int>> classes[] = {
-            {2, {MML_implies}},
-            {3, {MML_tendsto}},
-            {4, {MML_factorial, MML_not}},
-            {5, {MML_rem, MML_times, MML_cartesianproduct, MML_vectorproduct, MML_scalarproduct,
-                 MML_outerproduct}},
-            {6, {MML_minus, MML_plus}},
-            {7, {MML_union, MML_intersect, MML_setdiff}},
-            {8, {MML_in, MML_notin, MML_subset, MML_prsubset, MML_notsubset, MML_notprsubset}},
-            {9, {MML_gt, MML_lt, MML_geq, MML_leq}},
-            {10, {MML_eq, MML_neq, MML_equivalent, MML_approx}},
-            {11, {MML_and, MML_or, MML_xor, MML_nop}},
-            {12, {MML_factorof}},
-            {13, {MML_compose}},
-            {15, {MML_forall, MML_exists}},
-        };
-        for (const auto &c : classes) {
-            for (int code : c.second)
-                precedence.insert(code, c.first);
-        }
+        classOf(2, {MML_implies});
+        classOf(3, {MML_tendsto});
+        classOf(4, {MML_factorial, MML_not});
+        classOf(5, {MML_rem, MML_times, MML_cartesianproduct, MML_vectorproduct, MML_scalarproduct,
+                    MML_outerproduct});
+        classOf(6, {MML_minus, MML_plus});
+        classOf(7, {MML_union, MML_intersect, MML_setdiff});
+        classOf(8, {MML_in, MML_notin, MML_subset, MML_prsubset, MML_notsubset, MML_notprsubset});
+        classOf(9, {MML_gt, MML_lt, MML_geq, MML_leq});
+        classOf(10, {MML_eq, MML_neq, MML_equivalent, MML_approx});
+        classOf(11, {MML_and, MML_or, MML_xor, MML_nop});
+        classOf(12, {MML_factorof});
+        classOf(13, {MML_compose});
+        classOf(15, {MML_forall, MML_exists});
+    }
+
+    void classOf(int cls, std::initializer_list<int> codes)
+    {
+        for (int code : codes)
+            precedence.insert(code, cls);
     }
 };
 
