@@ -56,6 +56,15 @@ QString appIdFor(int scenario, const QString& appName)
     }
 }
 
+// The words that may stand first on the command line.
+static const QStringList& scenarioWords()
+{
+    static const QStringList words = {
+        QStringLiteral("tab"), QStringLiteral("prepare"), QStringLiteral("classing"),
+        QStringLiteral("checkVersion"), QStringLiteral("cloud"), QStringLiteral("switchaccount")};
+    return words;
+}
+
 QStringList maskedArguments(const QStringList& args)
 {
     QStringList out = args;
@@ -63,9 +72,7 @@ QStringList maskedArguments(const QStringList& args)
     if (after < 1)
         return out;
     const QString a1 = args.at(1);
-    static const QStringList words = {
-        QStringLiteral("tab"), QStringLiteral("prepare"), QStringLiteral("classing"),
-        QStringLiteral("checkVersion"), QStringLiteral("cloud"), QStringLiteral("switchaccount")};
+    const QStringList& words = scenarioWords();
     auto mask = [&out](int i) {
         if (i < out.size())
             out[i] = QString(qMax(out.at(i).size(), 6), QLatin1Char('*'));
@@ -74,6 +81,22 @@ QStringList maskedArguments(const QStringList& args)
         mask(2);
     if (a1 == QLatin1String("switchaccount"))
         mask(3);
+    return out;
+}
+
+QStringList resolveStartArguments(const QStringList& args, const QString& startFolder)
+{
+    QStringList out = args;
+    const QStringList masked = maskedArguments(args);
+    const QDir start(startFolder);
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a.isEmpty() || QDir::isAbsolutePath(a) || masked.at(i) != a
+            || (i == 1 && scenarioWords().contains(a)))
+            continue;
+        if (isBoardDocument(a) || QFileInfo::exists(start.filePath(a)))
+            out[i] = QDir::cleanPath(start.absoluteFilePath(a));
+    }
     return out;
 }
 

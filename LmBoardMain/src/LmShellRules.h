@@ -29,6 +29,12 @@ QString appIdFor(int scenario, const QString& appName);
 // replaced by asterisks. args[0] is the program.
 QStringList maskedArguments(const QStringList& args);
 
+// The arguments with every relative path made absolute against startFolder,
+// the folder the program was started from: a board document, and any other
+// argument that names an existing file or folder there. The scenario word
+// and arguments carrying a password stay as they are.
+QStringList resolveStartArguments(const QStringList& args, const QString& startFolder);
+
 // Plug-in files directly in folder ("*.dll", "*.so"), in directory order.
 QStringList pluginFiles(const QString& folder);
 // Tab scenario passes: 1 the first (cloud, settings, file dialog, board

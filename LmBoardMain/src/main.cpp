@@ -45,6 +45,13 @@ int main(int argc, char* argv[])
 {
     QElapsedTimer started;
     started.start();
+    // The program changes to its own folder below: relative paths on the
+    // command line and a relative data folder mean the folder it was
+    // started from.
+    const QString startFolder = QDir::currentPath();
+    const QString dataDir = QFile::decodeName(qgetenv("LMBOARD_DATA_DIR"));
+    if (!dataDir.isEmpty() && QDir::isRelativePath(dataDir))
+        qputenv("LMBOARD_DATA_DIR", QFile::encodeName(QDir(startFolder).absoluteFilePath(dataDir)));
     int exitCode = 0;
     std::unique_ptr<LmBoardApplication> app;
     double diagonal = 0.0;
@@ -132,7 +139,7 @@ int main(int argc, char* argv[])
     controller->setContext(context);
     controller->setVersionInfo(QString::fromLatin1(kVersion));
 
-    const QStringList args = QCoreApplication::arguments();
+    const QStringList args = resolveStartArguments(QCoreApplication::arguments(), startFolder);
     qDebug() << "app args:" << maskedArguments(args);
 
     LmBoardShell shell(args, context);

@@ -1,8 +1,8 @@
 // A stroke of 10,000 input points on the board, from the press to the last
 // point painted, side by side with a bare QPainterPath of the same points
-// drawn into the same view.
+// drawn into the same view, in one run.
 //
-//   bench_lmpen [points] [points-per-frame] [repeats]
+//   bench_lmpen [points] [points-per-frame] [repeats] [points-of-the-same-cadence-run]
 //
 // pen live   : mouse events through the view and page into the pen core; the
 //              event loop paints after every points-per-frame points (what the
@@ -11,7 +11,13 @@
 // bare path  : a QPainterPath through the same points (straight lines) in a
 //              plain QGraphicsPathItem, painted once.
 // bare live  : the same path grown point by point in the QGraphicsPathItem,
-//              painted at the same cadence as "pen live".
+//              painted at the same cadence as "pen live" (it repaints the
+//              whole path each frame, so it runs on a shorter stroke).
+//
+// Reported, best and median of the runs after a warm-up:
+// - the live-paint figure (the goal): pen live / bare path;
+// - the same work on both sides: pen batch / bare path (one paint each) and
+//   pen live / bare live (the same frames) on the shorter stroke.
 
 #include "LmPenCore.h"
 #include "LmStrokeItem.h"
@@ -152,47 +158,52 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int n = argc > 1 ? qMax(2, atoi(argv[1])) : 10000;
-    const int perFrame = argc > 2 ? qMax(1, atoi(argv[2])) : 4;
+    const int perFrame = argc > 2 ? qMax(1, atoi(argv[2])) : 2;
     const int repeats = argc > 3 ? qMax(1, atoi(argv[3])) : 5;
+    const int nShort = argc > 4 ? qMax(2, atoi(argv[4])) : 600;
     const QVector<QPoint> pts = makePoints(n);
+    const QVector<QPoint> shortPts = makePoints(nShort);
 
-    if (argc > 4 && QByteArray(argv[4]) == "live") { // for profiling
+    if (argc > 5 && QByteArray(argv[5]) == "live") { // for profiling
         for (int r = 0; r < repeats; ++r)
             QTextStream(stdout) << penRun(pts, perFrame) << " ms\n";
         return 0;
     }
-    penRun(pts, perFrame); // warm-up
+    // Warm-up of every kind of run, then the runs interleaved.
+    penRun(pts, perFrame);
+    penRun(pts, 0);
     bareRun(pts, 0);
-    QVector<double> live, batch, bare, bareLive, floor;
+    bareRun(shortPts, perFrame);
+    QVector<double> live, batch, bare, floor, liveShort, bareLiveShort;
     for (int r = 0; r < repeats; ++r) {
         live << penRun(pts, perFrame);
+        bare << bareRun(pts, 0);
         batch << penRun(pts, 0);
         floor << frameFloor(n / perFrame);
-        bare << bareRun(pts, 0);
-        // Re-setting a growing path repaints all of it each frame: quadratic,
-        // only measured for short strokes.
-        if (n <= 3000)
-            bareLive << bareRun(pts, perFrame);
+        liveShort << penRun(shortPts, perFrame);
+        bareLiveShort << bareRun(shortPts, perFrame);
     }
     QTextStream out(stdout);
     out << "points " << n << ", painted every " << perFrame << " points, " << repeats
         << " runs (the machine may be shared: the best run is the steadiest figure)\n";
-    auto row = [&](const char* name, const QVector<double>& v, const QString& note = QString()) {
-        out << QString("%1 best %2 ms   median %3 ms  %4\n").arg(QLatin1String(name), -10)
+    auto row = [&](const QString& name, const QVector<double>& v, const QString& note = QString()) {
+        out << QString("%1 best %2 ms   median %3 ms  %4\n").arg(name, -22)
                    .arg(*std::min_element(v.begin(), v.end()), 8, 'f', 1).arg(median(v), 8, 'f', 1).arg(note);
     };
     row("pen live", live);
     row("pen batch", batch);
-    row("frames", floor, QString("(%1 paints of a small area, no ink)").arg(n / perFrame));
     row("bare path", bare);
-    if (!bareLive.isEmpty())
-        row("bare live", bareLive);
+    row("frames", floor, QString("(%1 paints of a small area, no ink)").arg(n / perFrame));
+    row(QString("pen live, %1 points").arg(nShort), liveShort);
+    row(QString("bare live, %1 points").arg(nShort), bareLiveShort);
     auto best = [](const QVector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-    out << QString("ratio pen live / bare path   best %1   median %2\n")
-               .arg(best(live) / best(bare), 0, 'f', 2).arg(median(live) / median(bare), 0, 'f', 2);
-    out << QString("ratio pen batch / bare path  best %1   median %2\n")
-               .arg(best(batch) / best(bare), 0, 'f', 2).arg(median(batch) / median(bare), 0, 'f', 2);
-    if (!bareLive.isEmpty())
-        out << QString("ratio pen live / bare live   best %1\n").arg(best(live) / best(bareLive), 0, 'f', 2);
+    auto ratio = [&](const QString& what, const QVector<double>& a, const QVector<double>& b, const QString& goal) {
+        out << QString("%1 best %2   median %3   %4\n").arg(what, -58)
+                   .arg(best(a) / best(b), 0, 'f', 3).arg(median(a) / median(b), 0, 'f', 3).arg(goal);
+    };
+    ratio(QString("live paint: pen live / bare path"), live, bare, "(goal <= 0.8)");
+    ratio(QString("same work, one paint: pen batch / bare path"), batch, bare, QString());
+    ratio(QString("same work, same frames (%1 points): pen live / bare live").arg(nShort), liveShort, bareLiveShort,
+          QString());
     return 0;
 }

@@ -5,13 +5,16 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 LmPlayerCmd::LmPlayerCmd(QObject* parent)
@@ -19,6 +22,10 @@ LmPlayerCmd::LmPlayerCmd(QObject* parent)
 {
     // The capture must stay silent: no sound device, volume 0.
     LmMpvPlayer::instance()->setExtraOption(QStringLiteral("ao"), QStringLiteral("null"));
+    // One frame is wanted: decoding on several threads only delays it (each
+    // thread takes a frame of its own before the first one comes out).
+    LmMpvPlayer::instance()->setExtraOption(QStringLiteral("vd-lavc-threads"), QStringLiteral("1"));
+    restrictToLocalFile();
     m_player = PlayerCreator::create(1);
     m_player->setIsHard(false);
     m_player->setVolume(0);
@@ -44,6 +51,39 @@ LmPlayerCmd::~LmPlayerCmd()
     delete m_player;
 }
 
+void LmPlayerCmd::restrictToLocalFile()
+{
+    // A capture reads the one local file it was given and nothing that file
+    // names: a "video" that is really a playlist, an edit list or a
+    // streaming index must not make the player fetch anything.
+    //  - only libavformat's demuxers: the player's own playlist, edit-list,
+    //    cue-sheet and archive readers are never tried;
+    //  - libavformat opens nothing but local files, neither for the media
+    //    nor for what a demuxer (a streaming index, a concatenation) names;
+    //  - no references to other files, no web-video helper, no scripts.
+    LmMpvPlayer* engine = LmMpvPlayer::instance();
+    engine->setExtraOption(QStringLiteral("demuxer"), QStringLiteral("lavf"));
+    engine->setExtraOption(QStringLiteral("demuxer-lavf-o"), QStringLiteral("protocol_whitelist=file"));
+    engine->setExtraOption(QStringLiteral("stream-lavf-o"), QStringLiteral("protocol_whitelist=file"));
+    engine->setExtraOption(QStringLiteral("load-unsafe-playlists"), QStringLiteral("no"));
+    engine->setExtraOption(QStringLiteral("access-references"), QStringLiteral("no"));
+    engine->setExtraOption(QStringLiteral("ytdl"), QStringLiteral("no"));
+    engine->setExtraOption(QStringLiteral("load-scripts"), QStringLiteral("no"));
+}
+
+bool LmPlayerCmd::isSameFile(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath()))
+        return true;
+    // Another spelling of one existing file (a link, a hard link).
+    if (!fa.exists() || !fb.exists())
+        return false;
+    struct stat sa, sb;
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 LmPlayerCmd::MediaKind LmPlayerCmd::mediaKind(const QString& path)
 {
     static const QStringList video = {"avi", "mpg", "mpeg", "wmv", "rmvb", "flv", "mov", "mp4", "3gp", "mkv", "rm"};
@@ -66,6 +106,12 @@ void LmPlayerCmd::start(const QString& media, const QString& picture, const QStr
     m_requested = size;
     m_kind = mediaKind(media);
     qDebug() << "requested size" << size;
+    if (isSameFile(media, picture) || isSameFile(media, result)) {
+        // Writing there would overwrite the very file being captured.
+        qWarning() << "the picture or result path is the media file itself:" << media;
+        QMetaObject::invokeMethod(this, [this] { finish(ExitUsage); }, Qt::QueuedConnection);
+        return;
+    }
     if (m_kind == Other) {
         qWarning() << "neither audio nor video:" << media;
         QMetaObject::invokeMethod(this, [this] { finish(ExitNotMedia); }, Qt::QueuedConnection);
@@ -96,7 +142,11 @@ void LmPlayerCmd::onFrameChanged()
     if (frame.isNull())
         return; // the file ended in the meantime; no frame to keep
     m_player->stop();
-    if (!frame.save(m_picture, "PNG")) {
+    // A middle compression level: the picture is a local working file, and
+    // the strongest levels cost several times the time for a few per cent.
+    QImageWriter writer(m_picture, "png");
+    writer.setQuality(kPngQuality);
+    if (!writer.write(frame)) {
         qWarning() << "could not save the frame to" << m_picture;
         finish(ExitUsage);
         return;

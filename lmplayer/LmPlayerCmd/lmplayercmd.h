@@ -17,7 +17,8 @@ class LmPlayerCmd : public QObject
 public:
     enum MediaKind { Other, Video, Audio };
 
-    // Exit codes besides 0 (done) and -1 (bad command line, frame not saved).
+    // Exit codes besides 0 (done) and -1 (bad command line, such as an
+    // output path that is the media file itself; frame not saved).
     enum ExitCode {
         ExitOk = 0,
         ExitUsage = -1,
@@ -28,11 +29,14 @@ public:
     };
 
     static constexpr int kDefaultTimeLimitMs = 20000;
+    static constexpr int kPngQuality = 50;
 
     explicit LmPlayerCmd(QObject* parent = nullptr);
     ~LmPlayerCmd() override;
 
     static MediaKind mediaKind(const QString& path);
+    // Whether two paths name one file (also through a link).
+    static bool isSameFile(const QString& a, const QString& b);
 
     // Starts the capture; the result ends the event loop with an exit code.
     void start(const QString& media, const QString& picture, const QString& result, const QSize& size,
@@ -43,6 +47,7 @@ public slots:
     void onFrameChanged();
 
 private:
+    static void restrictToLocalFile();
     void onStateChanged(int state);
     void checkComplete();
     void finish(int code);

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -107,13 +109,65 @@ void tst_BoardMain::smokeTestLoadsEveryPlugin()
 
 void tst_BoardMain::frameworkStorageWipedOnlyForNewBuildOrFolder()
 {
-    // The data folder is fresh for this test program, so the first run sees
-    // a new build; the second run of the same build from the same folder not.
+    // The build and folder the data folder last saw are kept as a hash in the
+    // settings; another hash there is what a new build or a moved program
+    // finds. Earlier tests of this program already ran it here.
+    const QString data = QDir::cleanPath(qEnvironmentVariable("LMBOARD_DATA_DIR"));
+    QVERIFY(!data.isEmpty());
+    auto markOtherBuild = [&data] {
+        QSettings settings(data + "/config/setting.ini", QSettings::IniFormat);
+        settings.setValue("system/softVerMd5", "hash of another build");
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    };
+    const QRegularExpression wipe("remove ctk configuration \"([^\"]*)\"");
+
+    // A new build: the framework's storage, and only that, is wiped.
+    QVERIFY(markOtherBuild());
     const Run first = runToEnd({"runTest"});
+    QVERIFY2(first.exitCode == 0, qPrintable(first.log));
+    const QRegularExpressionMatch wiped = wipe.match(first.log);
+    QVERIFY2(wiped.hasMatch(), qPrintable(first.log));
+    const QString storage = QDir::cleanPath(wiped.captured(1));
+    QVERIFY(QDir::isAbsolutePath(storage));
+    // Its own folder: never one that holds other things, nor a parent of one.
+    const QString programFolder = QDir::cleanPath(QFileInfo(program()).absolutePath());
+    for (const QString& precious : {data, programFolder, QDir::homePath(), QDir::rootPath()}) {
+        const QString kept = QDir::cleanPath(precious);
+        QVERIFY2(storage != kept && !kept.startsWith(storage + '/'), qPrintable(storage + " holds " + kept));
+    }
+
+    // Files beside the storage, and one inside it.
+    const QString tag = QString::number(QCoreApplication::applicationPid());
+    const QStringList beside = {programFolder + "/tst_boardmain-beside-" + tag, data + "/beside-" + tag};
+    const QString inside = storage + "/inside-" + tag;
+    auto cleanup = qScopeGuard([&beside] {
+        for (const QString& f : beside)
+            QFile::remove(f);
+    });
+    auto writeFile = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("kept") == 4;
+    };
+    for (const QString& f : beside + QStringList{inside})
+        QVERIFY2(writeFile(f), qPrintable(f));
+
+    // The same build from the same folder again: nothing is wiped.
     const Run second = runToEnd({"runTest"});
     QCOMPARE(second.exitCode, 0);
     QVERIFY2(!second.log.contains("remove ctk configuration"), qPrintable(second.log));
-    Q_UNUSED(first)
+
+    // Another build: the storage is wiped again, the files beside it stay.
+    QVERIFY(markOtherBuild());
+    const Run third = runToEnd({"runTest"});
+    QCOMPARE(third.exitCode, 0);
+    const QRegularExpressionMatch again = wipe.match(third.log);
+    QVERIFY2(again.hasMatch(), qPrintable(third.log));
+    QCOMPARE(QDir::cleanPath(again.captured(1)), storage);
+    QVERIFY2(!QFile::exists(inside), qPrintable(inside));
+    for (const QString& f : beside)
+        QVERIFY2(QFile::exists(f), qPrintable(f));
 }
 
 void tst_BoardMain::prepareWithoutTabStops()

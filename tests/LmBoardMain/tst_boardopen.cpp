@@ -9,9 +9,12 @@
 #include <LmMainController.h>
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
+
+#include <csignal>
 
 class tst_BoardOpen : public QObject
 {
@@ -19,6 +22,8 @@ class tst_BoardOpen : public QObject
 private slots:
     void openLessonFromCommandLine();
     void brokenLessonLeavesTheBoardUsable();
+    void lessonNamedFromItsFolder_data();
+    void lessonNamedFromItsFolder();
 };
 
 namespace {
@@ -55,10 +60,13 @@ struct TabProcess
     }
 };
 
-QString runUntilShown(const QStringList& args)
+QString runUntilShown(const QStringList& args, const QString& folder = QString(),
+                      const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setWorkingDirectory(folder);
+    p.setProcessEnvironment(env);
     p.start(program(), args);
     QString log;
     QElapsedTimer t;
@@ -72,6 +80,39 @@ QString runUntilShown(const QStringList& args)
         p.waitForFinished(10000);
     }
     return log + QString::fromLocal8Bit(p.readAll());
+}
+
+// Writes a lesson of three pages.
+bool writeLesson(const QString& file, const QString& docFolder)
+{
+    LmMainController* c = LmMainController::getInstance();
+    c->setScenarioType(0);
+    c->setDocumentId(QUuid::createUuid().toString(QUuid::Id128), docFolder);
+    c->initUI();
+    LmGraphicsView* view = c->mainView();
+    if (!view)
+        return false;
+    while (view->sceneCount() < 3)
+        view->insertNewScene(view->sceneCount());
+    LmExportLmba writer;
+    return writer.exportFile(file) && QFileInfo(file).size() > 0;
+}
+
+// Board processes whose command line names the given text (started on our
+// behalf by the start window), ended by their ids.
+void endProcessesNaming(const QString& text)
+{
+    const QStringList pids = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids) {
+        bool ok = false;
+        const qint64 id = pid.toLongLong(&ok);
+        QFile cmd("/proc/" + pid + "/cmdline");
+        if (!ok || id == QCoreApplication::applicationPid() || !cmd.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> argv = cmd.readAll().split('\0');
+        if (argv.value(0) == program().toLocal8Bit() && argv.contains(text.toLocal8Bit()))
+            ::kill(pid_t(id), SIGKILL);
+    }
 }
 
 } // namespace
@@ -119,6 +160,58 @@ void tst_BoardOpen::brokenLessonLeavesTheBoardUsable()
     QVERIFY2(log.contains("cannot be opened"), qPrintable(log));
     // The board still comes up, with its empty page.
     QVERIFY2(log.contains("total time cost:"), qPrintable(log));
+}
+
+void tst_BoardOpen::lessonNamedFromItsFolder_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("dataDir"); // empty: the test's own
+    QTest::newRow("prepare and the lesson") << QStringList{"prepare", "lesson.lmba"} << QString();
+    // Handed to the start window, which opens it in a preparation process
+    // of its own; the data folder is named relative to the lesson's folder.
+    QTest::newRow("the lesson alone, relative data folder") << QStringList{"lesson.lmba"} << "data";
+}
+
+void tst_BoardOpen::lessonNamedFromItsFolder()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, dataDir);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("lesson.lmba");
+    QVERIFY(writeLesson(file, dir.filePath("doc")));
+
+    TabProcess tab;
+    QVERIFY2(tab.waitShown(), qPrintable(tab.log));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!dataDir.isEmpty())
+        env.insert("LMBOARD_DATA_DIR", dataDir);
+    const QString programData = QFileInfo(program()).absolutePath() + "/" + dataDir;
+    const bool programDataExisted = !dataDir.isEmpty() && QFileInfo::exists(programData);
+    // A data folder wrongly made beside the program goes with the test.
+    const auto tidy = qScopeGuard([&] {
+        if (!dataDir.isEmpty() && !programDataExisted)
+            QDir(programData).removeRecursively();
+    });
+
+    QString log = runUntilShown(args, dir.path(), env);
+    if (args.size() == 1) {
+        // Handed over: the start window's preparation process opens it.
+        QVERIFY2(log.contains("release 872"), qPrintable(log));
+        QElapsedTimer t;
+        t.start();
+        while (tab.log.count("LmImportLmba::importScene true") < 3 && t.elapsed() < 120000) {
+            tab.p.waitForReadyRead(200);
+            tab.log += QString::fromLocal8Bit(tab.p.readAll());
+        }
+        endProcessesNaming(file);
+        log = tab.log;
+    }
+    QVERIFY2(log.count("LmImportLmba::importScene true") == 3, qPrintable(log));
+    QVERIFY2(!log.contains("cannot be opened"), qPrintable(log));
+    if (!dataDir.isEmpty()) {
+        QVERIFY(QFileInfo::exists(dir.filePath(dataDir + "/config/setting.ini")));
+        QCOMPARE(QFileInfo::exists(programData), programDataExisted);
+    }
 }
 
 int main(int argc, char** argv)

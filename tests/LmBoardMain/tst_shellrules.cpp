@@ -21,6 +21,8 @@ private slots:
     void appIds();
     void masking_data();
     void masking();
+    void startArguments_data();
+    void startArguments();
     void prepareExclusions_data();
     void prepareExclusions();
     void tabPasses_data();
@@ -130,6 +132,39 @@ void tst_ShellRules::masking()
             QCOMPARE(out.at(i), args.at(i));
         }
     }
+}
+
+void tst_ShellRules::startArguments_data()
+{
+    // "~" stands for the start folder; it holds lesson.lmba and the folders
+    // "unpacked" and "prepare".
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("document alone") << QStringList{"board", "lesson.lmba"} << QStringList{"board", "~/lesson.lmba"};
+    QTest::newRow("document below") << QStringList{"board", "sub/../lesson.lmba"} << QStringList{"board", "~/lesson.lmba"};
+    QTest::newRow("missing document") << QStringList{"board", "prepare", "gone.LMBA"}
+                                      << QStringList{"board", "prepare", "~/gone.LMBA"};
+    QTest::newRow("absolute stays") << QStringList{"board", "/x/lesson.lmba"} << QStringList{"board", "/x/lesson.lmba"};
+    QTest::newRow("folder and page") << QStringList{"board", "classing", "name", "unpacked", "3"}
+                                     << QStringList{"board", "classing", "name", "~/unpacked", "3"};
+    QTest::newRow("scenario word stays") << QStringList{"board", "prepare", "lesson.lmba"}
+                                         << QStringList{"board", "prepare", "~/lesson.lmba"};
+    QTest::newRow("password stays") << QStringList{"board", "13800000000", "lesson.lmba"}
+                                    << QStringList{"board", "13800000000", "lesson.lmba"};
+    QTest::newRow("words stay") << QStringList{"board", "tab", "", "false"} << QStringList{"board", "tab", "", "false"};
+}
+
+void tst_ShellRules::startArguments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, expected);
+    QTemporaryDir start;
+    QVERIFY(QFile(start.filePath("lesson.lmba")).open(QIODevice::WriteOnly));
+    QVERIFY(QDir(start.path()).mkdir("unpacked"));
+    QVERIFY(QDir(start.path()).mkdir("prepare"));
+    for (QString& e : expected)
+        e.replace(QLatin1Char('~'), start.path());
+    QCOMPARE(resolveStartArguments(args, start.path()), expected);
 }
 
 void tst_ShellRules::prepareExclusions_data()

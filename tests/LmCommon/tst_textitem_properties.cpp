@@ -4,8 +4,11 @@
 
 #include <LmCommon.h>
 
+#include <type_traits>
+
 #include <QGraphicsSceneMouseEvent>
 #include <QJsonObject>
+#include <QLibrary>
 #include <QTextList>
 
 class TstTextItemProperties : public QObject
@@ -377,7 +380,23 @@ void TstTextItemProperties::unknownIdsAndReadOnly()
     QCOMPARE(item.toHtml(), html);
     for (int id : {6, 7, 12, 22, 23, 24, -1})
         QVERIFY2(!item.getLmProperty(id).isValid(), qPrintable(QString::number(id)));
-    QVERIFY(item.getLmProperty(LmPropertyTypeFontSize).toInt() > 0 || item.getLmProperty(2).toInt() == -1);
+    // The point size is read only (the 5 above was not taken): it reads the
+    // text's size in points, -1 while the size is in pixels as a new item has
+    // it, and a point size the text itself carries.
+    QCOMPARE(item.getLmProperty(LmPropertyTypeFontSize).toInt(), -1);
+    QCOMPARE(item.getLmProperty(LmPropertyTypeFontPixelSize).toInt(),
+             item.getLmProperty(LmPropertyTypeDefaultFontPixelSize).toInt());
+    QTextCursor all(item.document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat points = all.charFormat();
+    points.clearProperty(QTextFormat::FontPixelSize);
+    points.setFontPointSize(14);
+    all.setCharFormat(points);
+    item.setTextCursor(all);
+    QCOMPARE(item.getLmProperty(LmPropertyTypeFontSize).toInt(), 14);
+    QCOMPARE(item.getLmProperty(LmPropertyTypeFontPixelSize).toInt(), -1);
+    item.setLmProperty(LmPropertyTypeFontSize, QVariant(30));
+    QCOMPARE(item.getLmProperty(LmPropertyTypeFontSize).toInt(), 14);
 }
 
 void TstTextItemProperties::mapForPanel()
@@ -394,10 +413,17 @@ void TstTextItemProperties::mapForPanel()
 
 void TstTextItemProperties::libraryMarkerClass()
 {
-    LmCommon a;
-    LmCommon b(a);
-    b = a;
-    Q_UNUSED(b)
+    // The marker is a plain value, and the shared library exports it: another
+    // module (a plug-in loaded at run time) finds its constructor by name.
+    static_assert(std::is_default_constructible<LmCommon>::value, "marker is made freely");
+    static_assert(std::is_trivially_copyable<LmCommon>::value, "marker is a plain value");
+    QLibrary library(QStringLiteral(LM_BIN_DIR "/libLmCommon.so"));
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    using Construct = void (*)(LmCommon*);
+    const auto construct = reinterpret_cast<Construct>(library.resolve("_ZN8LmCommonC1Ev"));
+    QVERIFY2(construct, qPrintable(library.errorString()));
+    alignas(LmCommon) unsigned char marker[sizeof(LmCommon)];
+    construct(reinterpret_cast<LmCommon*>(marker));
 }
 
 

@@ -3,6 +3,7 @@
 // commands that outlive their item, paste and input method.
 #include "LmTextTestSupport.h"
 
+#include <LmGraphicsBaseItemUndoCommand.h>
 #include <LmPropertyUndoCommand.h>
 
 #include <QClipboard>
@@ -29,6 +30,7 @@ private slots:
     void pastePlainTextOnly();
     void inputMethodPreeditDropped();
     void deepCopyAndContextMenu();
+    void itemsNeverOnPageAreFreed_data();
     void itemsNeverOnPageAreFreed();
 };
 
@@ -363,20 +365,65 @@ void TstTextItemUndo::deepCopyAndContextMenu()
     QVERIFY(QApplication::activePopupWidget() == nullptr);
 }
 
+void TstTextItemUndo::itemsNeverOnPageAreFreed_data()
+{
+    // Words of a flow: add (an add step puts the item on the page), type
+    // (three typing steps), remove (a removal step takes it off), undo (one
+    // step back), undoAll (every step back), push (a new step, which drops the undone ones), clear (the
+    // stack emptied), orphan (an add step made and dropped, never pushed).
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<bool>("alive"); // the item exists after the flow, before the board closes
+    QTest::newRow("typed, add undone, dropped by a new step") << "add type undoAll push" << false;
+    QTest::newRow("typed, add undone, stack cleared") << "add type undoAll clear" << false;
+    QTest::newRow("typed and removed, stack cleared") << "add type remove clear" << false;
+    QTest::newRow("add step never pushed") << "orphan" << false;
+    QTest::newRow("typed, stack cleared: stays on the page") << "add type clear" << true;
+    QTest::newRow("typed, removal undone: back on the page") << "add type remove undo clear" << true;
+}
+
 void TstTextItemUndo::itemsNeverOnPageAreFreed()
 {
-    // A command whose item was never put on a page and is freed by its owner.
+    // An item off the page belongs to the step that holds it there: when the
+    // step goes, the item goes, together with the typing steps that point at it.
+    QFETCH(QString, flow);
+    QFETCH(bool, alive);
     QPointer<LmCommonGraphicsTextItem> watch;
     {
-        LmCommonGraphicsTextItem* item = new LmCommonGraphicsTextItem;
+        LmBoardFixture board;
+        auto* item = new LmCommonGraphicsTextItem;
         watch = item;
-        QScopedPointer<LmCommonGraphicsTextItemUndoCommand> cmd(new LmCommonGraphicsTextItemUndoCommand(item, QJsonObject()));
-        delete item;
-        cmd->undo();
-        cmd->redo();
-        cmd->redo();
-        QVERIFY(!cmd->item());
+        for (const QString& word : flow.split(QLatin1Char(' '))) {
+            if (word == QLatin1String("add")) {
+                board.view.pushUndoCommand(new LmGraphicsBaseItemUndoCommand(board.page, nullptr, item), true);
+                QCOMPARE(item->QGraphicsItem::scene(), board.page);
+                item->setTextItemEdit(true);
+            } else if (word == QLatin1String("type")) {
+                lmType(item, QStringLiteral("abc"));
+                QCOMPARE(item->toPlainText(), QStringLiteral("abc"));
+            } else if (word == QLatin1String("remove")) {
+                board.view.pushUndoCommand(new LmGraphicsBaseItemUndoCommand(board.page, item, nullptr), true);
+                QVERIFY(!item->QGraphicsItem::scene());
+            } else if (word == QLatin1String("undo")) {
+                board.stack()->undo();
+            } else if (word == QLatin1String("undoAll")) {
+                board.stack()->setIndex(0);
+            } else if (word == QLatin1String("push")) {
+                board.view.pushUndoCommand(new LmGraphicsBaseItemUndoCommand(board.page, nullptr, nullptr), true);
+            } else if (word == QLatin1String("clear")) {
+                board.stack()->clear();
+            } else if (word == QLatin1String("orphan")) {
+                delete new LmGraphicsBaseItemUndoCommand(board.page, nullptr, item);
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(!watch.isNull(), alive);
+        if (watch) {
+            QCOMPARE(watch->QGraphicsItem::scene(), board.page);
+            QCOMPARE(watch->toPlainText(), QStringLiteral("abc"));
+        }
     }
+    // Closing the board leaves no survivor either.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(watch.isNull());
 }
 

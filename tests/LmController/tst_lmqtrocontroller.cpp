@@ -8,6 +8,11 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 QString channel(const QString& name)
 {
@@ -142,6 +147,42 @@ private slots:
         // The channel still works for the others.
         b.sendMsg(QJsonObject{{"still", true}});
         QTRY_COMPARE(ra.count(), 1);
+    }
+
+    void peerThatNeverReadsIsDropped()
+    {
+        LmQtROController relay(channel("ro-stalled"));
+        LmQtROController reader(channel("ro-stalled"));
+        QVERIFY(relay.start() && reader.start());
+        QVERIFY(relay.isRelay());
+        relay.setMaxPeerBacklog(1024 * 1024);
+        QSignalSpy got(&reader, &LmQtROController::sigRcvServerMsg);
+
+        // A peer that connects and never reads a byte.
+        const QByteArray path = QFile::encodeName(relay.channelName());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        QVERIFY(size_t(path.size()) < sizeof(addr.sun_path));
+        std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+        QTRY_COMPARE(relay.peerCount(), 2);
+
+        // 4 MB of messages: more than the socket holds, and more than a peer
+        // may leave unread.
+        const QString payload(64 * 1024, QLatin1Char('p'));
+        for (int i = 0; i < 64 && relay.peerCount() == 2; ++i) {
+            QVERIFY(relay.sendMsg(QJsonObject{{"i", i}, {"payload", payload}}));
+            QTest::qWait(5);
+        }
+        QTRY_COMPARE(relay.peerCount(), 1);
+        // The reader that keeps up got every message.
+        QTRY_VERIFY_WITH_TIMEOUT(!got.isEmpty() && lastJson(got).value("i").toInt() == got.count() - 1, 10000);
+        QVERIFY(got.count() > 1);
+        relay.sendMsg(QJsonObject{{"after", true}});
+        QTRY_VERIFY(lastJson(got).value("after").toBool());
+        ::close(fd);
     }
 
     void firstEndpointRelaysAtOnce()

@@ -7,6 +7,7 @@
 #include "EqKeywordTables.h"
 #include "EqStringConstants.h"
 
+#include <QProcess>
 #include <QSet>
 
 class TestEqAttributes : public QObject
@@ -31,6 +32,8 @@ private slots:
     void stringConstants();
     void styleNameTable();
     void settingsNames();
+    void settingsNamesLateLoad_data();
+    void settingsNamesLateLoad();
 };
 
 void TestEqAttributes::catalogueRows_data()
@@ -336,6 +339,30 @@ void TestEqAttributes::settingsNames()
     QCOMPARE(equantoApplicationName(), QStringLiteral("Vantrel Board"));
     QCoreApplication::setApplicationName(QStringLiteral("renamed later"));
     QCOMPARE(equantoApplicationName(), QStringLiteral("Vantrel Board"));
+}
+
+void TestEqAttributes::settingsNamesLateLoad_data()
+{
+    QTest::addColumn<QString>("application");
+    QTest::newRow("the board") << QStringLiteral("LmBoardMain");
+    QTest::newRow("another program") << QStringLiteral("formula editor");
+}
+
+void TestEqAttributes::settingsNamesLateLoad()
+{
+    // The names the library's settings are kept under: the fixed organisation
+    // and the name of the application that loaded it. A plug-in host loads the
+    // library once its application object exists, as the helper does.
+    QFETCH(QString, application);
+    QCOMPARE(equantoOrganizationName, QStringLiteral("Tolvarine Laboratory"));
+    QProcess host;
+    host.start(QStringLiteral(LM_EQ_LATE_LOAD), {application, QStringLiteral(LM_EQ_LIBRARY)});
+    QVERIFY(host.waitForFinished(60000));
+    QVERIFY2(host.exitStatus() == QProcess::NormalExit && host.exitCode() == 0,
+             host.readAllStandardError().constData());
+    const QStringList names = QString::fromUtf8(host.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QCOMPARE(names.value(0), equantoOrganizationName);
+    QCOMPARE(names.value(1), application);
 }
 
 QTEST_APPLESS_MAIN(TestEqAttributes)

@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <cstring>
+#include <new>
+
 class TestEqOpDict : public QObject
 {
     Q_OBJECT
@@ -23,6 +26,7 @@ private slots:
     void missingKeys();
     void everyKeyFindsItsFirstRow();
     void spacesInLayoutUnits();
+    void sharedDefaultRecord_data();
     void sharedDefaultRecord();
 };
 
@@ -250,15 +254,39 @@ void TestEqOpDict::spacesInLayoutUnits()
     QVERIFY(qAbs(r->rspace * 18 - 3.000006) < 1e-9);
 }
 
+void TestEqOpDict::sharedDefaultRecord_data()
+{
+    QTest::addColumn<int>("fill");
+    QTest::newRow("ones") << 0xff;
+    QTest::newRow("pattern") << 0x5a;
+    QTest::newRow("low bit") << 0x01;
+}
+
 void TestEqOpDict::sharedDefaultRecord()
 {
-    const SymbolRecord none;
-    QVERIFY(none.text.isEmpty());
-    QCOMPARE(int(none.form), 0);
-    QCOMPARE(none.minSize, 1);
-    QCOMPARE(none.precedence, 0);
-    QCOMPARE(none.lspace, 0.0);
-    QVERIFY(none.buttonId.isEmpty());
+    // The one shared record starts as "no operator" and is later overwritten
+    // by the rows lookups find. The start state must set every column,
+    // whatever the memory held before, and must not pass for a row.
+    QFETCH(int, fill);
+    alignas(SymbolRecord) unsigned char storage[sizeof(SymbolRecord)];
+    std::memset(storage, fill, sizeof storage);
+    const SymbolRecord *none = new (storage) SymbolRecord;
+    QVERIFY(none->text.isEmpty());
+    QCOMPARE(int(none->form), int(SymbolRecord::Infix));
+    QCOMPARE(int(none->fence), 0);
+    QCOMPARE(int(none->separator), 0);
+    QCOMPARE(int(none->accent), 0);
+    QCOMPARE(int(none->largeop), 0);
+    QCOMPARE(int(none->movablelimits), 0);
+    QCOMPARE(int(none->stretchy), 0);
+    QCOMPARE(none->lspace, 0.0);
+    QCOMPARE(none->rspace, 0.0);
+    QVERIFY(none->buttonId.isEmpty());
+    QCOMPARE(none->minSize, 1);
+    QCOMPARE(none->precedence, 0);
+    QVERIFY(!operatorDictionaryRow(none->text, 0));
+    QVERIFY(!operatorDictionaryRow(none->buttonId, 1));
+    none->~SymbolRecord();
 }
 
 QTEST_APPLESS_MAIN(TestEqOpDict)

@@ -451,6 +451,11 @@ private slots:
         for (QGraphicsItem* m : rotated->childItems())
             rotated->removeFromGroup(m);
         delete rotated;
+        // Joining groups that are on no page took the strokes off theirs:
+        // nothing owns them now.
+        QVERIFY(!a->scene() && !b->scene());
+        delete a;
+        delete b;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "LmGraphicsView.h"
 
 #include <QApplication>
+#include <QStyleOptionGraphicsItem>
 #include <QDir>
 #include <QDomDocument>
 #include <QMouseEvent>
@@ -74,6 +75,69 @@ QVector<QPointF> line(const QPointF& a, const QPointF& b, int n)
     for (int i = 0; i <= n; ++i)
         pts << a + (b - a) * (double(i) / n);
     return pts;
+}
+
+// A quick looping hand-writing-like curve of n points around the origin.
+QVector<QPointF> scribble(int n)
+{
+    QVector<QPointF> pts;
+    for (int i = 0; i < n; ++i) {
+        const double t = i / double(n);
+        pts << QPointF(220 * std::sin(2 * M_PI * 2 * t) + 12 * std::sin(i * 0.7),
+                       130 * std::sin(2 * M_PI * 3 * t + 0.4) + 9 * std::cos(i * 0.5));
+    }
+    return pts;
+}
+
+LmStrokeItem* strokeOfKind(const QString& kind)
+{
+    if (kind == "marker")
+        return new LmStrokeItem(LmStrokeItem::KindMarker, QColor(0xF8, 0xE7, 0x1C), 20);
+    if (kind == "brush") {
+        auto* s = new LmStrokeItem(LmStrokeItem::KindBrush, QColor(0x21, 0x96, 0xf3), 10);
+        s->setFile(QStringLiteral(":/penbase/brushes/chalk.svg"));
+        return s;
+    }
+    return new LmStrokeItem(LmStrokeItem::KindPen, Qt::white, kind == "thick pen" ? 12 : 3);
+}
+
+// The item as a view paints it: the exposed area cleared, then the item.
+void paintFrame(LmStrokeItem* item, QImage* into, const QTransform& t)
+{
+    into->fill(Qt::transparent);
+    QPainter p(into);
+    p.setTransform(t);
+    QStyleOptionGraphicsItem opt;
+    opt.exposedRect = item->boundingRect();
+    item->paint(&p, &opt, nullptr);
+}
+
+// Pixel by pixel, the ink of a raster layer agrees with the vector ink but
+// for a little antialiasing where two pieces meet: the same amount of ink,
+// full ink wherever the vectors have it, few edge pixels apart (a twentieth
+// of the inked area at most), none of them far apart.
+void compareInk(const QImage& withLayer, const QImage& withoutLayer)
+{
+    qint64 ink = 0, inkLayer = 0, differing = 0;
+    int worst = 0;
+    for (int y = 0; y < withLayer.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(withLayer.constScanLine(y));
+        const QRgb* v = reinterpret_cast<const QRgb*>(withoutLayer.constScanLine(y));
+        for (int x = 0; x < withLayer.width(); ++x) {
+            const int diff = qAbs(qAlpha(a[x]) - qAlpha(v[x]));
+            worst = qMax(worst, diff);
+            ink += qAlpha(v[x]);
+            inkLayer += qAlpha(a[x]);
+            if (diff > 24)
+                ++differing;
+            if (qAlpha(v[x]) > 200)
+                QVERIFY2(qAlpha(a[x]) > 120, qPrintable(QString("no ink at %1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(ink > 0);
+    QVERIFY2(qAbs(inkLayer - ink) < ink / 50, qPrintable(QString("%1 against %2").arg(inkLayer).arg(ink)));
+    QVERIFY2(differing * 255 < ink / 20, qPrintable(QString("%1 pixels differ").arg(differing)));
+    QVERIFY2(worst < 128, qPrintable(QString("a pixel %1 apart").arg(worst)));
 }
 
 QString outDir()
@@ -309,6 +373,134 @@ private slots:
         QCOMPARE(b.strokes().first()->penColor(), QColor(0, 255, 0));
         QCOMPARE(b.strokes().first()->pointCount(), 3);
         QCOMPARE(b.core->liveStrokeCount(), 0);
+    }
+
+    void inkLayerLeavesTheSavedStrokeAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pen") << "pen";
+        QTest::newRow("thick pen") << "thick pen";
+        QTest::newRow("highlighter") << "marker";
+        QTest::newRow("brush") << "brush";
+    }
+
+    void inkLayerLeavesTheSavedStrokeAlone()
+    {
+        QFETCH(QString, kind);
+        // The same stroke drawn twice in a shown view, painted every few
+        // points: once through the ink layer, once without it.
+        Board b;
+        LmStrokeItem* raster = strokeOfKind(kind);
+        LmStrokeItem* vector = strokeOfKind(kind);
+        vector->setInkLayerEnabled(false);
+        vector->setUuid(raster->uuid());
+        b.page->QGraphicsScene::addItem(raster);
+        b.page->QGraphicsScene::addItem(vector);
+        const QVector<QPointF> pts = scribble(400);
+        bool layerUsed = false;
+        raster->beginStroke(pts.first());
+        vector->beginStroke(pts.first());
+        for (int i = 1; i < pts.size(); ++i) {
+            raster->appendPoint(pts[i]);
+            vector->appendPoint(pts[i]);
+            if (i % 3 == 0) {
+                QApplication::processEvents();
+                layerUsed = layerUsed || raster->hasInkLayer();
+                QVERIFY(!vector->hasInkLayer());
+            }
+        }
+        QVERIFY(layerUsed);
+        raster->endStroke();
+        vector->endStroke();
+        QApplication::processEvents();
+        QVERIFY(!raster->hasInkLayer()); // gone with the frame of the release
+
+        // Everything that is kept or saved of the stroke is the same.
+        QCOMPARE(raster->points(), vector->points());
+        QCOMPARE(raster->centerPath(), vector->centerPath());
+        QCOMPARE(raster->boundingRect(), vector->boundingRect());
+        QCOMPARE(raster->shape(), vector->shape());
+        auto xmlOf = [](LmStrokeItem* item) {
+            QDomDocument doc;
+            QDomElement e = doc.createElement(item->exportName());
+            doc.appendChild(e);
+            item->exportItemXml(&doc, &e, QString());
+            return doc.toString();
+        };
+        QCOMPARE(xmlOf(raster), xmlOf(vector));
+    }
+
+    void inkLayerIsPaintedWhereThePathIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("pen") << "pen" << 1.0;
+        QTest::newRow("thick pen, zoomed") << "thick pen" << 1.7;
+        QTest::newRow("highlighter") << "marker" << 1.0;
+    }
+
+    void inkLayerIsPaintedWhereThePathIs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, zoom);
+        const QTransform t = QTransform::fromTranslate(300 * zoom, 180 * zoom).scale(zoom, zoom);
+        QImage withLayer(QSize(600, 360) * zoom, QImage::Format_ARGB32_Premultiplied);
+        QImage withoutLayer = withLayer;
+        std::unique_ptr<LmStrokeItem> raster(strokeOfKind(kind)), vector(strokeOfKind(kind));
+        vector->setInkLayerEnabled(false);
+        const QVector<QPointF> pts = scribble(300);
+        raster->beginStroke(pts.first());
+        vector->beginStroke(pts.first());
+        for (int i = 1; i < pts.size(); ++i) {
+            raster->appendPoint(pts[i]);
+            vector->appendPoint(pts[i]);
+            if (i % 2 == 0)
+                paintFrame(raster.get(), &withLayer, t); // a frame every two points
+        }
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(',');
+        // The last frame while drawing, then the frame of the release.
+        for (const QString& moment : {QStringLiteral("live"), QStringLiteral("released")}) {
+            if (moment == QLatin1String("released")) {
+                raster->endStroke();
+                vector->endStroke();
+            }
+            paintFrame(raster.get(), &withLayer, t);
+            QVERIFY(!raster->hasInkLayer() == (moment == QLatin1String("released")));
+            paintFrame(vector.get(), &withoutLayer, t);
+            withLayer.save(outDir() + QStringLiteral("/ink_%1_%2_layer.png").arg(tag, moment));
+            withoutLayer.save(outDir() + QStringLiteral("/ink_%1_%2_vector.png").arg(tag, moment));
+            compareInk(withLayer, withoutLayer);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("the frame %1").arg(moment)));
+        }
+        // From then on the finished stroke is painted as vectors.
+        paintFrame(raster.get(), &withLayer, t);
+        QVERIFY(withLayer == withoutLayer);
+    }
+
+    void inkStaysInsideTheBounds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pen: miter joins") << "pen";
+        QTest::newRow("thick pen: round joins") << "thick pen";
+    }
+
+    void inkStaysInsideTheBounds()
+    {
+        // A view repaints only an item's bounds: ink beyond them would stay
+        // behind on the screen. Sharp turns are where a pen's joins reach out.
+        QFETCH(QString, kind);
+        std::unique_ptr<LmStrokeItem> s(strokeOfKind(kind));
+        s->setPoints(scribble(300));
+        QImage img(600, 360, QImage::Format_ARGB32_Premultiplied);
+        const QTransform t = QTransform::fromTranslate(300, 180);
+        paintFrame(s.get(), &img, t);
+        const QRect inside = t.mapRect(s->boundingRect()).toAlignedRect();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qAlpha(img.pixel(x, y)) && !inside.contains(x, y))
+                    QFAIL(qPrintable(QString("ink at %1,%2 outside %3,%4 %5x%6").arg(x).arg(y)
+                                         .arg(inside.x()).arg(inside.y()).arg(inside.width()).arg(inside.height())));
     }
 
     void renderPageWithStrokes()

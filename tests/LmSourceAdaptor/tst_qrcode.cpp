@@ -1,5 +1,6 @@
-// QR code pictures of share links: encoding round trip through zbarimg,
-// geometry of the modules, colours and the empty/oversized cases.
+// QR code pictures of share links: encoding round trip through zbarimg (the
+// one part that needs it), geometry of the modules, colours and the
+// empty/oversized cases.
 #include "LmQRCodeWriter.h"
 
 #include <QDir>
@@ -44,12 +45,6 @@ class TestQrCode : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
-            QSKIP("zbarimg is not installed");
-    }
-
     void roundTrip_data()
     {
         QTest::addColumn<QString>("text");
@@ -62,6 +57,10 @@ private slots:
     }
     void roundTrip()
     {
+        // Only decoding needs zbar (the setup script installs it); the
+        // other cases run without it.
+        if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+            QSKIP("zbarimg is not installed");
         QFETCH(QString, text);
         QFETCH(QSize, size);
         const QImage code = LmQRCodeWriter::makeQRcode(text, size, QColor("#000000"));

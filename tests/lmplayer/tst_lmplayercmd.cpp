@@ -1,3 +1,4 @@
+#include "LmFakeHttpServer.h"
 #include "mediafixture.h"
 
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using namespace mediafixture;
 
@@ -78,6 +80,10 @@ private slots:
     void notMedia();
     void timeLimit();
     void resultNotWritable();
+    void outputIsTheMedia_data();
+    void outputIsTheMedia();
+    void disguisedListFetchesNothing_data();
+    void disguisedListFetchesNothing();
 
 private:
     QStringList args(const QString& media, const QString& picture, const QString& result, int w = 0, int h = 0)
@@ -278,6 +284,109 @@ void TestLmPlayerCmd::resultNotWritable()
     const Run r = runProgram(args(m_pattern, m_dir.filePath("ok.png"), result));
     QVERIFY(!r.crashed);
     QCOMPARE(r.exitCode, 5);
+    QVERIFY(!QFile::exists(result));
+}
+
+void TestLmPlayerCmd::outputIsTheMedia_data()
+{
+    QTest::addColumn<QString>("output"); // "picture" or "result"
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("picture, same path") << "picture" << "same";
+    QTest::newRow("result, same path") << "result" << "same";
+    QTest::newRow("picture, other spelling") << "picture" << "dotted";
+    QTest::newRow("result, through a link") << "result" << "link";
+    QTest::newRow("picture, hard link") << "picture" << "hardlink";
+}
+
+void TestLmPlayerCmd::outputIsTheMedia()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, spelling);
+    QTemporaryDir dir;
+    const QString media = dir.filePath("lesson.mp4");
+    QVERIFY(QFile::copy(m_pattern, media));
+    const QByteArray before = [&] { QFile f(media); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }();
+    QVERIFY(!before.isEmpty());
+    QString same = media;
+    if (spelling == "dotted") {
+        same = dir.path() + "/./lesson.mp4";
+    } else if (spelling == "link") {
+        same = dir.filePath("alias.json");
+        QVERIFY(QFile::link(media, same));
+    } else if (spelling == "hardlink") {
+        same = dir.filePath("alias.png");
+        QCOMPARE(::link(QFile::encodeName(media).constData(), QFile::encodeName(same).constData()), 0);
+    }
+    const QString picture = output == "picture" ? same : dir.filePath("frame.png");
+    const QString result = output == "result" ? same : dir.filePath("result.json");
+    const Run r = runProgram(args(media, picture, result));
+    QVERIFY(!r.crashed);
+    QCOMPARE(r.exitCode, 255); // -1: refused
+    QFile f(media);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == before);
+    if (output == "picture")
+        QVERIFY(!QFile::exists(result));
+}
+
+void TestLmPlayerCmd::disguisedListFetchesNothing_data()
+{
+    // Each file names addresses on the loopback server; "@" stands for
+    // http://127.0.0.1:<port>.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("extended m3u") << "list.mp4" << QByteArray("#EXTM3U\n#EXTINF:10,clip\n@/a.mp4\n");
+    QTest::newRow("plain m3u") << "list.mp4" << QByteArray("@/b.mp4\n@/c.mp4\n");
+    QTest::newRow("pls") << "list.avi" << QByteArray("[playlist]\nFile1=@/d.mp4\nNumberOfEntries=1\nVersion=2\n");
+    QTest::newRow("edit list") << "list.mkv" << QByteArray("# mpv EDL v0\n@/e.mp4,0,1\n");
+    QTest::newRow("hls") << "list.mp4"
+                         << QByteArray("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n@/h.ts\n#EXT-X-ENDLIST\n");
+    QTest::newRow("hls variants") << "list.flv"
+                                  << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1000\n@/i.m3u8\n");
+    QTest::newRow("concat") << "list.mpg" << QByteArray("ffconcat version 1.0\nfile @/j.mp4\n");
+    QTest::newRow("audio m3u") << "song.mp3" << QByteArray("#EXTM3U\n@/l.mp3\n");
+}
+
+void TestLmPlayerCmd::disguisedListFetchesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    // The server would hand out a real video for every address.
+    LmFakeHttpServer server;
+    QVERIFY(server.start());
+    QFile video(m_pattern);
+    QVERIFY(video.open(QIODevice::ReadOnly));
+    LmFakeHttpServer::Route route;
+    route.body = video.readAll();
+    route.contentType = "video/mp4";
+    server.setDefaultRoute(route);
+
+    QTemporaryDir dir;
+    const QString media = dir.filePath(name);
+    content.replace("@", server.urlText().toUtf8());
+    QFile f(media);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+
+    // The server answers while the program runs: wait in the event loop.
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LMPLAYERCMD_TIME_LIMIT_MS", "8000");
+    p.setProcessEnvironment(env);
+    const QString picture = dir.filePath("frame.png");
+    const QString result = dir.filePath("result.json");
+    p.start(kProgram, args(media, picture, result));
+    QVERIFY(p.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 30000);
+    const QString log = QString::fromLocal8Bit(p.readAll());
+    QTest::qWait(100); // anything still on its way to the server
+    QVERIFY2(server.requests().isEmpty(),
+             qPrintable(QString("%1 requests, first %2\n%3").arg(server.requests().size())
+                            .arg(QString::fromLatin1(server.requests().value(0).path)).arg(log.right(1500))));
+    QVERIFY(p.exitStatus() == QProcess::NormalExit);
+    QVERIFY2(p.exitCode() != 0, qPrintable(log.right(1500)));
     QVERIFY(!QFile::exists(result));
 }
 

@@ -1,5 +1,6 @@
 #include "LmFakeHttpServer.h"
 
+#include <QtCore/QPointer>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
@@ -22,6 +23,17 @@ QByteArray reasonPhrase(int status)
 }
 
 } // namespace
+
+// The bytes of one connection not yet taken as a request. A child of its
+// socket, so it lives exactly as long as the socket: an answer that closes the
+// connection (and so runs the disconnect handler) cannot pull it away from
+// under the request loop.
+class LmFakeHttpServer::Connection : public QObject
+{
+public:
+    explicit Connection(QTcpSocket* socket) : QObject(socket) {}
+    QByteArray buffer;
+};
 
 LmFakeHttpServer::LmFakeHttpServer(QObject* parent)
     : QObject(parent), m_server(new QTcpServer(this))
@@ -81,19 +93,20 @@ int LmFakeHttpServer::requestCount(const QByteArray& path) const
 void LmFakeHttpServer::onNewConnection()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { onReadyRead(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
-            m_buffers.remove(socket);
-            socket->deleteLater();
-        });
+        auto* connection = new Connection(socket);
+        connect(socket, &QTcpSocket::readyRead, this,
+                [this, socket, connection]() { onReadyRead(socket, connection); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 }
 
-void LmFakeHttpServer::onReadyRead(QTcpSocket* socket)
+void LmFakeHttpServer::onReadyRead(QTcpSocket* socket, Connection* connection)
 {
-    QByteArray& buffer = m_buffers[socket];
+    QByteArray& buffer = connection->buffer;
     buffer += socket->readAll();
-    for (;;) {
+    // Every answer but silence closes the connection; requests that came
+    // after it on the same connection are not answered.
+    while (socket->state() == QAbstractSocket::ConnectedState) {
         const int end = buffer.indexOf("\r\n\r\n");
         if (end < 0)
             return;
@@ -114,7 +127,11 @@ void LmFakeHttpServer::onReadyRead(QTcpSocket* socket)
         request.body = buffer.mid(end + 4, length);
         buffer.remove(0, end + 4 + length);
         m_requests.append(request);
+        // A listener may stop the whole server (and with it this socket).
+        const QPointer<QTcpSocket> alive(socket);
         emit sigRequest(request.method, request.path);
+        if (!alive)
+            return;
         answer(socket, request);
     }
 }

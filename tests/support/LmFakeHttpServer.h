@@ -65,13 +65,14 @@ signals:
     void sigRequest(const QByteArray& method, const QByteArray& path);
 
 private:
+    class Connection;
+
     void onNewConnection();
-    void onReadyRead(QTcpSocket* socket);
+    void onReadyRead(QTcpSocket* socket, Connection* connection);
     void answer(QTcpSocket* socket, const Request& request);
 
     QTcpServer* m_server;
     QHash<QByteArray, Route> m_routes;
     Route m_default;
     QList<Request> m_requests;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
 };

@@ -21,6 +21,8 @@ private slots:
     void logLineFormat();
     void md5Worker_data();
     void md5Worker();
+    void addresses_data();
+    void addresses();
 };
 
 void TstUpdateCore::relativePaths_data()
@@ -125,19 +127,22 @@ void TstUpdateCore::logLineFormat()
 void TstUpdateCore::md5Worker_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("upperCase");
+    QTest::addColumn<QString>("digestCase");
     QTest::addColumn<int>("progressSignals");
-    QTest::newRow("empty") << 0 << false << 0;
-    QTest::newRow("one block") << 1048576 << false << 1;
-    QTest::newRow("block plus one") << 1048577 << false << 2;
-    QTest::newRow("upper-case digest never matches") << 100 << true << 1;
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("empty") << 0 << "lower" << 0 << true;
+    QTest::newRow("one block") << 1048576 << "lower" << 1 << true;
+    QTest::newRow("block plus one") << 1048577 << "lower" << 2 << true;
+    QTest::newRow("upper-case digest") << 100 << "upper" << 1 << true;
+    QTest::newRow("other digest") << 100 << "other" << 1 << false;
 }
 
 void TstUpdateCore::md5Worker()
 {
     QFETCH(int, size);
-    QFETCH(bool, upperCase);
+    QFETCH(QString, digestCase);
     QFETCH(int, progressSignals);
+    QFETCH(bool, matches);
     QTemporaryDir dir;
     QByteArray data(size, '\0');
     for (int i = 0; i < size; ++i)
@@ -146,12 +151,13 @@ void TstUpdateCore::md5Worker()
     QVERIFY(writeFile(path, data));
     Md5Check check;
     const QString md5 = md5Of(data);
-    check.setFile(path, upperCase ? md5.toUpper() : md5);
+    check.setFile(path, digestCase == QLatin1String("upper") ? md5.toUpper()
+                        : digestCase == QLatin1String("other") ? md5Of(data + "x") : md5);
     QSignalSpy progress(&check, &Md5Check::checkProgress);
     QSignalSpy done(&check, &Md5Check::checkedFinished);
     check.start();
     QVERIFY(done.wait(10000));
-    QCOMPARE(done.at(0).at(0).toBool(), !upperCase);
+    QCOMPARE(done.at(0).at(0).toBool(), matches);
     QCOMPARE(progress.count(), progressSignals);
     if (progressSignals)
         QCOMPARE(progress.last().at(0).toLongLong(), qint64(size));
@@ -163,6 +169,34 @@ void TstUpdateCore::md5Worker()
     check.start();
     QVERIFY(done.wait(10000));
     QCOMPARE(done.last().at(0).toBool(), false);
+}
+
+void TstUpdateCore::addresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("https") << "https://updates.example.org/files/LmBoardMain" << true;
+    QTest::newRow("https upper-case scheme") << "HTTPS://updates.example.org/x" << true;
+    QTest::newRow("http loopback") << "http://127.0.0.1:8080/x" << true;
+    QTest::newRow("http loopback range") << "http://127.3.4.5/x" << true;
+    QTest::newRow("http loopback v6") << "http://[::1]:8080/x" << true;
+    QTest::newRow("http host name") << "http://updates.example.org/x" << false;
+    QTest::newRow("http localhost name") << "http://localhost/x" << false;
+    QTest::newRow("http local network") << "http://192.168.1.20/x" << false;
+    QTest::newRow("http any address") << "http://0.0.0.0/x" << false;
+    QTest::newRow("ftp loopback") << "ftp://127.0.0.1/x" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("no host") << "https:///x" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TstUpdateCore::addresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, allowed);
+    QString why;
+    QCOMPARE(LmUpdatePaths::isAllowedAddress(QUrl(address, QUrl::TolerantMode), &why), allowed);
+    QCOMPARE(why.isEmpty(), allowed);
 }
 
 QTEST_GUILESS_MAIN(TstUpdateCore)

@@ -9,10 +9,15 @@
 
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+
+#include <csignal>
 
 class TstUpdateMain : public QObject
 {
@@ -35,11 +40,18 @@ private slots:
     void emptyAddListIsReady();
     void tamperedStagingInstallsNothing();
     void failedMoveRollsBack();
+    void failedDeletionRollsBackAndRestartsOldBoard();
+    void boardThatKeepsRunningStopsTheInstall();
+    void plainHttpToOtherHostsIsRefused_data();
+    void plainHttpToOtherHostsIsRefused();
+    void tricklingServerFails();
+    void upperCaseDigestsAreAccepted();
     void programNameFromFileStaysInFolder();
     void versionReplyBuildsLists();
     void badVersionReplies_data();
     void badVersionReplies();
     void packageIsVerifiedBeforeItRuns();
+    void packageNeverTouchesUserFiles();
     void downloaderTargets();
 
 private:
@@ -157,7 +169,8 @@ void TstUpdateMain::hostilePathsAreRefused_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("asDelete");
     const QStringList bad{QStringLiteral("../x"), QStringLiteral("/etc/x"), QStringLiteral("a\\b"),
-                          QStringLiteral("C:/x"), QStringLiteral("./a"), QStringLiteral("link/x")};
+                          QStringLiteral("C:/x"), QStringLiteral("./a"), QStringLiteral("link/x"),
+                          QStringLiteral(".update-backup/x")};
     for (const QString& p : bad) {
         QTest::newRow(qPrintable(QStringLiteral("add ") + p)) << p << false;
         QTest::newRow(qPrintable(QStringLiteral("del ") + p)) << p << true;
@@ -273,6 +286,7 @@ void TstUpdateMain::successfulUpdateReplacesFilesAndRestarts()
     QCOMPARE(QString::fromLocal8Bit(lines.value(1)), app("LmBoardMain"));
     QCOMPARE(lines.mid(2, 4), (QList<QByteArray>{"--scenario", "2", "--file", "/tmp/my lesson.lmba"}));
     QVERIFY(!QFileInfo::exists(installer.workDir()));
+    QVERIFY(!QFileInfo::exists(app(".update-backup")));
 }
 
 void TstUpdateMain::wrongDigestLeavesOldFiles()
@@ -374,7 +388,8 @@ void TstUpdateMain::tamperedStagingInstallsNothing()
     QCOMPARE(readFile(app("wplugins/LmPen.so")), QByteArray("old pen"));
     QVERIFY(QFile::exists(app("wplugins/LmOld.so")));
     QCOMPARE(descriptionValue(QStringLiteral("update/move")).toBool(), true); // stays ready
-    QVERIFY(!QFile::exists(app("started.txt")));
+    // The old board is started again.
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(app("started.txt")).startsWith("v1\n"), 10000);
 }
 
 void TstUpdateMain::failedMoveRollsBack()
@@ -397,6 +412,221 @@ void TstUpdateMain::failedMoveRollsBack()
     QCOMPARE(readFile(app("wplugins/LmOld.so")), QByteArray("old plug-in"));
     QVERIFY(!QFileInfo::exists(app("newdir")));
     QCOMPARE(readFile(app("obsolete/deep/b.txt")), QByteArray("b"));
+}
+
+namespace {
+
+// An installer whose program folder refuses to let one entry go.
+class StuckEntryInstaller : public UpdateMain
+{
+public:
+    explicit StuckEntryInstaller(const QString& stuck) : m_stuck(stuck) {}
+
+protected:
+    bool renameEntry(const QString& from, const QString& to) override
+    {
+        if (from == m_stuck)
+            return false;
+        return UpdateMain::renameEntry(from, to);
+    }
+
+private:
+    QString m_stuck;
+};
+
+} // namespace
+
+void TstUpdateMain::failedDeletionRollsBackAndRestartsOldBoard()
+{
+    const QByteArray pen = "new pen";
+    writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("move"), true}},
+                     {addEntry(QStringLiteral("wplugins/LmPen.so"), m_server->urlText("/x"), md5Of(pen), pen.size())},
+                     {delEntry(QStringLiteral("wplugins/LmOld.so")), delEntry(QStringLiteral("obsolete"))});
+    StuckEntryInstaller installer(app("obsolete"));
+    installer.setAppDir(m_app->path());
+    QVERIFY(installer.isNeedMove());
+    QVERIFY(writeFile(installer.workDir() + QStringLiteral("/wplugins/LmPen.so"), pen));
+
+    // The board runs; the install ends it before it touches anything.
+    QProcess running;
+    running.start(app("LmBoardMain"), {QStringLiteral("--wait")});
+    QVERIFY(running.waitForStarted());
+    QTRY_VERIFY(!installer.runningMainPrograms().isEmpty());
+
+    installer.startUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(running.state(), QProcess::NotRunning, 5000);
+    // Nothing of the install stays: the deleted plug-in is back, the new one
+    // was never moved in, the folder that could not go is whole.
+    QCOMPARE(readFile(app("wplugins/LmOld.so")), QByteArray("old plug-in"));
+    QCOMPARE(readFile(app("wplugins/LmPen.so")), QByteArray("old pen"));
+    QCOMPARE(readFile(app("obsolete/deep/b.txt")), QByteArray("b"));
+    QVERIFY(!QFileInfo::exists(app(".update-backup")));
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.first().kind, LmUpdatePrompt::Critical);
+    QCOMPARE(descriptionValue(QStringLiteral("update/move")).toBool(), true); // tried again next time
+    // The old board is started again, with its arguments.
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(app("started.txt")).count('\n') >= 6, 10000);
+    const QList<QByteArray> lines = readFile(app("started.txt")).split('\n');
+    QCOMPARE(lines.value(0), QByteArray("v1"));
+    QCOMPARE(lines.mid(2, 4), (QList<QByteArray>{"--scenario", "2", "--file", "/tmp/my lesson.lmba"}));
+}
+
+void TstUpdateMain::boardThatKeepsRunningStopsTheInstall()
+{
+    const QByteArray pen = "new pen";
+    writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("move"), true}},
+                     {addEntry(QStringLiteral("wplugins/LmPen.so"), m_server->urlText("/x"), md5Of(pen), pen.size())},
+                     {delEntry(QStringLiteral("wplugins/LmOld.so"))});
+    UpdateMain installer;
+    installer.setAppDir(m_app->path());
+    QVERIFY(installer.isNeedMove());
+    QVERIFY(writeFile(installer.workDir() + QStringLiteral("/wplugins/LmPen.so"), pen));
+
+    // A board that comes back at once whenever it is ended.
+    QProcess keeper;
+    keeper.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("while :; do \"$0\" --wait; done"), app("LmBoardMain")});
+    QVERIFY(keeper.waitForStarted());
+    QTRY_VERIFY(!installer.runningMainPrograms().isEmpty());
+
+    installer.startUpdate();
+    const bool stillRuns = !installer.runningMainPrograms().isEmpty();
+    keeper.kill();
+    keeper.waitForFinished(5000);
+    for (qint64 pid : installer.runningMainPrograms())
+        ::kill(pid_t(pid), SIGKILL);
+
+    QVERIFY(stillRuns);
+    QCOMPARE(readFile(app("wplugins/LmPen.so")), QByteArray("old pen"));
+    QCOMPARE(readFile(app("wplugins/LmOld.so")), QByteArray("old plug-in"));
+    QCOMPARE(readFile(installer.workDir() + QStringLiteral("/wplugins/LmPen.so")), pen); // kept for the next try
+    QCOMPARE(descriptionValue(QStringLiteral("update/move")).toBool(), true);
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(m_prompt.messages.first().text,
+             QCoreApplication::translate("UpdateMain", "The board could not be closed, so the update was not "
+                                                       "installed. Close the board and start the update again."));
+    QVERIFY(!QFile::exists(app("started.txt"))); // no second board
+    const QString log = QString::fromUtf8(readFile(UpdateLog::logFilePath()));
+    QVERIFY(log.contains(QStringLiteral("the board is still running")));
+}
+
+void TstUpdateMain::plainHttpToOtherHostsIsRefused_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("host name") << "http://updates.example.org/files/LmPen.so";
+    QTest::newRow("local network") << "http://192.168.1.20/files/LmPen.so";
+}
+
+void TstUpdateMain::plainHttpToOtherHostsIsRefused()
+{
+    QFETCH(QString, address);
+    const QByteArray body = "new pen";
+    // A program file: the list is refused, nothing is fetched.
+    writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("versionCode"), 2}},
+                     {addEntry(QStringLiteral("wplugins/LmPen.so"), address, md5Of(body), body.size())});
+    UpdateMain um;
+    um.setAppDir(m_app->path());
+    QVERIFY(um.isNeedUpdate());
+    QCOMPARE(um.refusedEntries().size(), 1);
+    QVERIFY(!runDownload(um));
+
+    // The package of the full-package mode.
+    writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("isDown"), true},
+                      {QStringLiteral("downUrl"), address}, {QStringLiteral("packageMd5"), md5Of(body)}});
+    UpdateMain pkg;
+    pkg.setAppDir(m_app->path());
+    QVERIFY(pkg.isNeedUpdate());
+    QVERIFY(pkg.packagePath().isEmpty());
+    QVERIFY(!runDownload(pkg));
+
+    // The version request, and a reply that points at such an address.
+    UpdateMain ver;
+    ver.setAppDir(m_app->path());
+    QVERIFY(!ver.requestVersion(QUrl(address)));
+    QByteArray reply = R"({"version_code": 9, "url_file_root": "@", "compare": {"LmPen.so": {"is_dir": 0, "action": 3, "md5": "0123456789abcdef0123456789abcdef", "size": 7}}})";
+    reply.replace("@", address.left(address.lastIndexOf(QLatin1Char('/')) + 1).toUtf8());
+    m_server->setFile("/version", reply);
+    QSignalSpy state(&ver, &UpdateMain::checkState);
+    QVERIFY(ver.requestVersion(m_server->url(QStringLiteral("/version"))));
+    QVERIFY(state.wait(10000));
+    QCOMPARE(state.at(0).at(0).toInt(), 0);
+    QCOMPARE(descriptionValue(QStringLiteral("update/downUrl")).toString(), address); // unchanged
+
+    // Straight to the downloader.
+    UpdateDownloader direct;
+    QSignalSpy done(&direct, &UpdateDownloader::finished);
+    direct.startDownload(address, m_cache.filePath(QStringLiteral("direct.bin")), false);
+    QCOMPARE(done.count(), 1);
+    QVERIFY(done.at(0).at(1).toString().startsWith(QStringLiteral("refused address")));
+    QVERIFY(!QFile::exists(m_cache.filePath(QStringLiteral("direct.bin"))));
+    QCOMPARE(readFile(app("wplugins/LmPen.so")), QByteArray("old pen"));
+    QCOMPARE(m_server->requestCount("/version"), 1); // the only request made
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+void TstUpdateMain::tricklingServerFails()
+{
+    // Answers with a length of 100,000 bytes, then sends one byte every 50 ms:
+    // never silent long enough for the idle limit.
+    QTcpServer trickle;
+    QVERIFY(trickle.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket*> clients;
+    QTimer drip;
+    connect(&trickle, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket* c = trickle.nextPendingConnection()) {
+            c->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nContent-Type: application/octet-stream\r\n\r\n");
+            clients << c;
+        }
+    });
+    connect(&drip, &QTimer::timeout, this, [&] {
+        for (QTcpSocket* c : qAsConst(clients))
+            if (c->state() == QAbstractSocket::ConnectedState)
+                c->write("x", 1);
+    });
+    drip.start(50);
+
+    const QString url = QStringLiteral("http://127.0.0.1:%1/slow").arg(trickle.serverPort());
+    writeDescription({{QStringLiteral("need"), 1}},
+                     {addEntry(QStringLiteral("wplugins/LmPen.so"), url, md5Of("x"), 100000)});
+    UpdateMain um;
+    um.setAppDir(m_app->path());
+    um.setTimeouts(2000, 60000);
+    um.setMinimumRate(1000, 600);
+    QVERIFY(um.isNeedUpdate());
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!runDownload(um));
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QCOMPARE(readFile(app("wplugins/LmPen.so")), QByteArray("old pen"));
+    const QString log = QString::fromUtf8(readFile(UpdateLog::logFilePath()));
+    QVERIFY2(log.contains(QStringLiteral("bytes a second")), qPrintable(log.right(800)));
+    qDeleteAll(clients);
+}
+
+void TstUpdateMain::upperCaseDigestsAreAccepted()
+{
+    const QByteArray pen = "new pen";
+    m_server->setFile("/pen", pen);
+    writeDescription({{QStringLiteral("need"), 1}},
+                     {addEntry(QStringLiteral("wplugins/LmPen.so"), m_server->urlText("/pen"), md5Of(pen).toUpper(), pen.size())});
+    UpdateMain um;
+    um.setAppDir(m_app->path());
+    QVERIFY(um.isNeedUpdate());
+    QVERIFY(runDownload(um));
+    QVERIFY(um.checkUpdateFiles());
+
+    const QByteArray package = "#!/bin/sh\necho ran > \"" + app("package-ran").toLocal8Bit() + "\"\n";
+    m_server->setFile("/pkg/board.run", package);
+    writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("isDown"), true},
+                      {QStringLiteral("downUrl"), m_server->urlText("/pkg/board.run")},
+                      {QStringLiteral("packageMd5"), md5Of(package).toUpper()}});
+    UpdateMain pkg;
+    pkg.setAppDir(m_app->path());
+    QVERIFY(pkg.isNeedUpdate());
+    QVERIFY(runDownload(pkg));
+    pkg.startInstall();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(app("package-ran")), 10000);
 }
 
 void TstUpdateMain::programNameFromFileStaysInFolder()
@@ -523,7 +753,7 @@ void TstUpdateMain::packageIsVerifiedBeforeItRuns()
     UpdateMain um;
     um.setAppDir(m_app->path());
     QVERIFY(um.isNeedUpdate());
-    QCOMPARE(um.packagePath(), m_cache.path() + QStringLiteral("/board.run"));
+    QCOMPARE(um.packagePath(), LmUpdatePaths::packagePath(m_app->path()));
     QVERIFY(runDownload(um));
     QCOMPARE(descriptionValue(QStringLiteral("update/need")).toInt(), 0);
 
@@ -546,6 +776,36 @@ void TstUpdateMain::packageIsVerifiedBeforeItRuns()
     QVERIFY(bad.isNeedUpdate());
     QVERIFY(!runDownload(bad));
     QVERIFY(!QFile::exists(bad.packagePath()));
+}
+
+void TstUpdateMain::packageNeverTouchesUserFiles()
+{
+    // The user's own files where a package could have gone by its name.
+    const QByteArray mine = "my own notes";
+    const QStringList userFiles{m_cache.filePath(QStringLiteral("board.run")),
+                                m_cache.filePath(QStringLiteral("update-package"))};
+    for (const QString& f : userFiles)
+        QVERIFY(writeFile(f, mine));
+
+    const QByteArray package = "#!/bin/sh\nexit 0\n";
+    m_server->setFile("/pkg/board.run", package);
+    const QList<QByteArray> digests{md5Of(package).toLatin1(), md5Of("other").toLatin1()};
+    for (const QByteArray& digest : digests) {
+        writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("isDown"), true},
+                          {QStringLiteral("downUrl"), m_server->urlText("/pkg/board.run")},
+                          {QStringLiteral("packageMd5"), QString::fromLatin1(digest)}});
+        UpdateMain um;
+        um.setAppDir(m_app->path());
+        QVERIFY(um.isNeedUpdate());
+        QCOMPARE(runDownload(um), digest == md5Of(package).toLatin1());
+        for (const QString& f : userFiles)
+            QCOMPARE(readFile(f), mine);
+        // The package lies in the updater's own folder under its fixed name
+        // (kept only when its digest is right).
+        QVERIFY(um.packagePath().startsWith(LmUpdatePaths::dataDir() + QLatin1Char('/')));
+        QCOMPARE(QFileInfo(um.packagePath()).fileName(), QStringLiteral("update-package"));
+        QCOMPARE(QFile::exists(um.packagePath()), digest == md5Of(package).toLatin1());
+    }
 }
 
 void TstUpdateMain::downloaderTargets()

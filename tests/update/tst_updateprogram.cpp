@@ -90,6 +90,10 @@ void TstUpdateProgram::installsAndRestarts()
     QSettings reg(m_data->filePath(QStringLiteral("config/upload.ini")), QSettings::IniFormat);
     QCOMPARE(reg.value(QStringLiteral("system/logfiles")).toStringList(), QStringList{logPath});
     QCOMPARE(descriptionValue(QStringLiteral("update/need")).toInt(), 0);
+    // Log, register and description all live in the data folder: the
+    // program folder holds the program alone.
+    QVERIFY(!QFileInfo::exists(app("logs")));
+    QVERIFY(!QFileInfo::exists(app("config")));
 }
 
 void TstUpdateProgram::idleRunOnlyLogs()
@@ -146,9 +150,10 @@ void TstUpdateProgram::refusedUpdateChangesNothing()
     QProcess p;
     p.setProcessEnvironment(env());
     p.start(app("update"), QStringList());
-    // The failure message box would wait for the user; the log shows the refusal first.
+    // The failure message box would wait for the user; the log shows the
+    // refusal and the old board's restart first.
     QTRY_VERIFY_WITH_TIMEOUT(logFiles().size() == 1
-                                 && readFile(m_data->filePath(QStringLiteral("logs/")) + logFiles().first()).contains("nothing is installed"),
+                                 && readFile(m_data->filePath(QStringLiteral("logs/")) + logFiles().first()).contains("restart"),
                              30000);
     p.kill();
     p.waitForFinished(10000);
@@ -158,7 +163,9 @@ void TstUpdateProgram::refusedUpdateChangesNothing()
     QVERIFY(log.contains(QStringLiteral("../escape.txt")));
     QCOMPARE(readFile(app("LmBoardMain")), fakeMainProgram("v1"));
     QVERIFY(!QFile::exists(m_app->filePath(QStringLiteral("../escape.txt"))));
-    QVERIFY(!QFile::exists(app("started.txt")));
+    // The board named in the file is not the one started: the old board of
+    // the program folder comes back.
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(app("started.txt")).startsWith("v1\n" + app("LmBoardMain").toLocal8Bit()), 10000);
 }
 
 QTEST_GUILESS_MAIN(TstUpdateProgram)

@@ -27,5 +27,6 @@
     <message><source>OK</source><translation>确认</translation></message>
     <message><source>The upgrade failed, please go to the official website to download again</source><translation>升级失败，请去官网进行下载</translation></message>
     <message><source>error</source><translation>错误</translation></message>
+    <message><source>The board could not be closed, so the update was not installed. Close the board and start the update again.</source><translation>白板无法关闭，因此未安装更新。请关闭白板后重新开始升级。</translation></message>
 </context>
 </TS>

@@ -15,6 +15,11 @@ Md5Check::~Md5Check()
     wait();
 }
 
+bool Md5Check::digestMatches(const QString& computed, const QString& expected)
+{
+    return !computed.isEmpty() && computed.compare(expected, Qt::CaseInsensitive) == 0;
+}
+
 void Md5Check::setJobs(const QVector<Job>& jobs)
 {
     m_jobs = jobs;
@@ -58,7 +63,7 @@ void Md5Check::run()
         }
         const QString digest = QString::fromLatin1(hash.result().toHex());
         qDebug() << "md5:" << job.filePath << digest << "expected" << job.md5;
-        if (digest != job.md5) {
+        if (!digestMatches(digest, job.md5)) {
             allOk = false;
             break;
         }

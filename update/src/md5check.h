@@ -12,8 +12,12 @@ public:
     struct Job
     {
         QString filePath;
-        QString md5; // 32 lower-case hexadecimal digits
+        QString md5; // 32 hexadecimal digits, either case
     };
+
+    // Whether a computed digest (lower-case hexadecimal) is the expected
+    // one; the expected digest may be written in upper case.
+    static bool digestMatches(const QString& computed, const QString& expected);
 
     explicit Md5Check(QObject* parent = nullptr);
     ~Md5Check() override;

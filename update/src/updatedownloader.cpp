@@ -1,5 +1,7 @@
 #include "updatedownloader.h"
 
+#include "updatepaths.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -23,6 +25,9 @@ UpdateDownloader::UpdateDownloader(QObject* parent)
     m_totalTimer->setInterval(DefaultTotalTimeoutMs);
     connect(m_totalTimer, &QTimer::timeout, this,
             [this]() { fail(QStringLiteral("the download took too long")); });
+    m_rateTimer = new QTimer(this);
+    m_rateTimer->setInterval(DefaultRateWindowMs);
+    connect(m_rateTimer, &QTimer::timeout, this, &UpdateDownloader::checkRate);
 }
 
 UpdateDownloader::~UpdateDownloader()
@@ -45,6 +50,24 @@ void UpdateDownloader::setTimeouts(int idleTimeoutMs, int totalTimeoutMs)
     m_totalTimer->setInterval(totalTimeoutMs > 0 ? totalTimeoutMs : DefaultTotalTimeoutMs);
 }
 
+void UpdateDownloader::setMinimumRate(qint64 bytesPerSecond, int windowMs)
+{
+    m_minRate = bytesPerSecond > 0 ? bytesPerSecond : DefaultMinBytesPerSecond;
+    m_rateTimer->setInterval(windowMs > 0 ? windowMs : DefaultRateWindowMs);
+}
+
+void UpdateDownloader::checkRate()
+{
+    // A server that sends a trickle never meets the idle limit: what arrived
+    // in the last window must reach the minimum rate.
+    const qint64 window = m_rateTimer->interval();
+    const qint64 arrived = m_received - m_windowStart;
+    m_windowStart = m_received;
+    if (arrived * 1000 < m_minRate * window)
+        fail(QStringLiteral("the server for %1 sent %2 bytes in %3 s, less than %4 bytes a second")
+                 .arg(m_url).arg(arrived).arg(window / 1000.0).arg(m_minRate));
+}
+
 void UpdateDownloader::startDownload(const QString& url, const QString& path, bool isDir)
 {
     if (!m_done)
@@ -62,10 +85,9 @@ void UpdateDownloader::startDownload(const QString& url, const QString& path, bo
     m_file = nullptr;
 
     const QUrl address(url, QUrl::TolerantMode);
-    const QString scheme = address.scheme().toLower();
-    if (!address.isValid() || address.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        finish(QByteArray(), QStringLiteral("refused address %1").arg(url));
+    QString why;
+    if (!LmUpdatePaths::isAllowedAddress(address, &why)) {
+        finish(QByteArray(), QStringLiteral("refused address %1: %2").arg(url, why));
         return;
     }
 
@@ -108,8 +130,10 @@ void UpdateDownloader::startDownload(const QString& url, const QString& path, bo
     });
     connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownloader::httpReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateDownloader::onFinished);
+    m_windowStart = 0;
     m_idleTimer->start();
     m_totalTimer->start();
+    m_rateTimer->start();
 }
 
 void UpdateDownloader::abortDownload()
@@ -207,6 +231,7 @@ void UpdateDownloader::finish(const QByteArray& data, const QString& error)
     m_done = true;
     m_idleTimer->stop();
     m_totalTimer->stop();
+    m_rateTimer->stop();
     if (m_reply) {
         QNetworkReply* reply = m_reply;
         m_reply = nullptr;

@@ -27,11 +27,17 @@ public:
     // idleTimeoutMs without data, no more than totalTimeoutMs in all.
     void setMaxBytes(qint64 maxBytes);
     void setTimeouts(int idleTimeoutMs, int totalTimeoutMs);
+    // Fails a download that receives less than bytesPerSecond on average
+    // in a window of windowMs (windows follow each other from the request
+    // on); 0 keeps the default.
+    void setMinimumRate(qint64 bytesPerSecond, int windowMs);
     QString filePath() const { return m_filePath; }
 
     static constexpr qint64 DefaultMaxBytes = qint64(1) << 31; // 2 GiB
     static constexpr int DefaultIdleTimeoutMs = 30000;
     static constexpr int DefaultTotalTimeoutMs = 60 * 60 * 1000;
+    static constexpr qint64 DefaultMinBytesPerSecond = 1024;
+    static constexpr int DefaultRateWindowMs = 30000;
 
 signals:
     void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
@@ -45,6 +51,7 @@ private:
     void fail(const QString& error);
     bool checkHeaders();
     void finish(const QByteArray& data, const QString& error);
+    void checkRate();
 
     QString m_url;
     QString m_path;
@@ -56,6 +63,9 @@ private:
     QNetworkAccessManager* m_manager = nullptr;
     QTimer* m_idleTimer = nullptr;
     QTimer* m_totalTimer = nullptr;
+    QTimer* m_rateTimer = nullptr;
+    qint64 m_minRate = DefaultMinBytesPerSecond;
+    qint64 m_windowStart = 0;
     qint64 m_maxBytes = DefaultMaxBytes;
     qint64 m_received = 0;
     QByteArray m_memory;

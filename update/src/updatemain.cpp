@@ -1,3 +1,5 @@
+// The update controller: the description file, checksums, downloads and
+// the server's version reply (the install is in updateinstall.cpp).
 #include "updatemain.h"
 
 #include "md5check.h"
@@ -9,28 +11,20 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
-#include <csignal>
-#include <unistd.h>
-
 namespace {
 
-const char kDefaultMainProgram[] = "LmBoardMain";
 const char kDefaultDownloadPage[] = "https://board.vantrel.example/download.html#download";
-const qint64 kMaxClientFileBytes = 64 * 1024;
 const int kVersionTimeoutMs = 30000;
 
 bool isWebAddress(const QUrl& url)
@@ -49,11 +43,6 @@ void installTranslatorOnce()
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QStringLiteral(":/resource/update.qm")))
         QCoreApplication::installTranslator(translator);
-}
-
-QString canonicalOrEmpty(const QString& path)
-{
-    return QFileInfo(path).canonicalFilePath();
 }
 
 } // namespace
@@ -97,9 +86,11 @@ void UpdateMain::setTimeouts(int idleTimeoutMs, int totalTimeoutMs)
     downloader->setTimeouts(idleTimeoutMs, totalTimeoutMs);
 }
 
-QString UpdateMain::backupDir() const
+void UpdateMain::setMinimumRate(qint64 bytesPerSecond, int windowMs)
 {
-    return updateDir + QStringLiteral(".backup");
+    m_minRate = bytesPerSecond;
+    m_rateWindowMs = windowMs;
+    downloader->setMinimumRate(bytesPerSecond, windowMs);
 }
 
 void UpdateMain::readUpdateSection()
@@ -126,13 +117,13 @@ void UpdateMain::readUpdateSection()
                    << settings->value(QStringLiteral("updateDir")).toString() << "using" << updateDir;
     settings->endGroup();
 
+    // The package goes under a fixed name into a folder of the updater's
+    // own: nothing of the address decides where it is written.
     packageFile.clear();
-    const QString packageName = QFileInfo(QUrl(downUrl, QUrl::TolerantMode).path()).fileName();
     QString why;
     if (!downUrl.isEmpty()) {
-        if (LmUpdatePaths::isSafeFileName(packageName, &why))
-            packageFile = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                + QLatin1Char('/') + packageName;
+        if (LmUpdatePaths::isAllowedAddress(QUrl(downUrl, QUrl::TolerantMode), &why))
+            packageFile = LmUpdatePaths::packagePath(m_appDir);
         else
             qWarning() << "update: refused package address" << downUrl << why;
     }
@@ -148,25 +139,34 @@ bool UpdateMain::validateLists()
     };
     if (addList.size() > MaxListEntries || delList.size() > MaxListEntries)
         refuse(QString(), QStringLiteral("too many entries"));
+    auto isBackup = [](const QString& path) {
+        return path.section(QLatin1Char('/'), 0, 0) == QLatin1String(BackupFolder);
+    };
     for (const QVariant& v : qAsConst(addList)) {
         const QVariantMap entry = v.toMap();
         const QString path = entry.value(QStringLiteral("path")).toString();
         QString why;
+        if (isBackup(path)) {
+            refuse(path, QStringLiteral("the install's own backup folder"));
+            continue;
+        }
         if (LmUpdatePaths::resolveInside(m_appDir, path, &why).isEmpty()
             || LmUpdatePaths::resolveInside(updateDir, path, &why).isEmpty()) {
             refuse(path, why);
             continue;
         }
         const QUrl url(entry.value(QStringLiteral("url")).toString(), QUrl::TolerantMode);
-        if (!isWebAddress(url))
-            refuse(path, QStringLiteral("not an http(s) address: %1").arg(url.toString()));
+        if (!LmUpdatePaths::isAllowedAddress(url, &why))
+            refuse(path, QStringLiteral("%1: %2").arg(why, url.toString()));
         else if (entry.value(QStringLiteral("size")).toLongLong() < 0)
             refuse(path, QStringLiteral("negative size"));
     }
     for (const QVariant& v : qAsConst(delList)) {
         const QString path = v.toMap().value(QStringLiteral("path")).toString();
         QString why;
-        if (LmUpdatePaths::resolveInside(m_appDir, path, &why).isEmpty())
+        if (isBackup(path))
+            refuse(path, QStringLiteral("the install's own backup folder"));
+        else if (LmUpdatePaths::resolveInside(m_appDir, path, &why).isEmpty())
             refuse(path, why);
     }
     m_listsOk = m_refused.isEmpty();
@@ -265,7 +265,7 @@ bool UpdateMain::checkUpdateFiles()
         const QString expected = entry.value(QStringLiteral("md5")).toString();
         const QFileInfo fi(file);
         const QString digest = file.isEmpty() ? QString() : QString::fromLatin1(getFileMd5(file));
-        const bool ok = !file.isEmpty() && fi.isFile() && !fi.isSymLink() && digest == expected;
+        const bool ok = !file.isEmpty() && fi.isFile() && !fi.isSymLink() && Md5Check::digestMatches(digest, expected);
         qDebug() << "file:" << file << ok << digest << expected;
         if (!ok)
             return false;
@@ -358,6 +358,7 @@ void UpdateMain::downFiles()
         one->setProperty("data", entry);
         one->setMaxBytes(entry.value(QStringLiteral("size")).toLongLong());
         one->setTimeouts(m_idleTimeoutMs, m_totalTimeoutMs);
+        one->setMinimumRate(m_minRate, m_rateWindowMs);
         makeParentDir(target);
         qDebug() << entry.value(QStringLiteral("url")).toString() << target;
         one->startDownload(entry.value(QStringLiteral("url")).toString(), target, false);
@@ -453,322 +454,13 @@ QUrl UpdateMain::downloadPage() const
     return isWebAddress(page) ? page : QUrl(QString::fromLatin1(kDefaultDownloadPage));
 }
 
-// ---- Install ---------------------------------------------------------------
-
-bool UpdateMain::isUpdaterItself(const QString& path) const
-{
-    return path == QLatin1String("update.exe") || path == QLatin1String("update");
-}
-
-void UpdateMain::makeParentDir(const QString& path)
-{
-    const QDir dir = QFileInfo(path).absoluteDir();
-    if (!dir.exists())
-        QDir().mkpath(dir.absolutePath());
-}
-
-bool UpdateMain::removeDir(const QString& path)
-{
-    const QFileInfo root(path);
-    if (root.isSymLink())
-        return QFile::remove(path); // the link goes, never what it points to
-    if (!root.isDir())
-        return true;
-    QStringList dirs{path};
-    for (int i = 0; i < dirs.size(); ++i) {
-        const QDir dir(dirs.at(i));
-        const QFileInfoList entries = dir.entryInfoList(
-            QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo& fi : entries) {
-            if (fi.isDir() && !fi.isSymLink()) {
-                dirs.append(fi.filePath());
-            } else if (!QFile::remove(fi.filePath())) {
-                return false;
-            }
-        }
-    }
-    for (int i = dirs.size() - 1; i >= 0; --i) {
-        if (!QDir().rmdir(dirs.at(i)))
-            return false;
-    }
-    return true;
-}
-
-bool UpdateMain::deleteFiles()
-{
-    bool flag = true;
-    for (const QVariant& v : qAsConst(delList)) {
-        const QString path = v.toMap().value(QStringLiteral("path")).toString();
-        if (isUpdaterItself(path))
-            continue;
-        QString why;
-        const QString full = LmUpdatePaths::resolveInside(m_appDir, path, &why);
-        if (full.isEmpty()) {
-            qWarning() << "update: refused path" << path << why;
-            flag = false;
-            continue;
-        }
-        const QFileInfo fi(full);
-        if (fi.exists()) {
-            // Kept aside until the install has succeeded.
-            const QString backup = backupDir() + QLatin1Char('/') + path;
-            makeParentDir(backup);
-            if (QDir().rename(full, backup)) {
-                m_journal.append({full, backup, false});
-            } else if (fi.isDir() ? removeDir(full) : QFile::remove(full)) {
-                qWarning() << "update: removed without a copy to restore:" << full;
-            } else {
-                flag = false;
-            }
-        }
-        qDebug() << "file:" << full << flag;
-    }
-    return true;
-}
-
-bool UpdateMain::moveUpdateFiles()
-{
-    bool flag = true;
-    for (const QVariant& v : qAsConst(addList)) {
-        const QVariantMap entry = v.toMap();
-        const QString path = entry.value(QStringLiteral("path")).toString();
-        if (isUpdaterItself(path))
-            continue;
-        QString why;
-        const QString source = LmUpdatePaths::resolveInside(updateDir, path, &why);
-        const QString target = LmUpdatePaths::resolveInside(m_appDir, path, &why);
-        if (source.isEmpty() || target.isEmpty()) {
-            qWarning() << "update: refused path" << path << why;
-            return false;
-        }
-        // Create missing folders one by one, so a rollback can remove them.
-        QStringList missing;
-        for (QString d = QFileInfo(target).absolutePath();
-             d.startsWith(m_appDir + QLatin1Char('/')) && !QFileInfo(d).exists();
-             d = QFileInfo(d).absolutePath())
-            missing.prepend(d);
-        for (const QString& m : qAsConst(missing)) {
-            if (!QDir().mkdir(m)) {
-                qWarning() << "update: cannot create folder" << m;
-                return false;
-            }
-            m_createdDirs.append(m);
-        }
-        const QFileInfo old(target);
-        QString backup;
-        if (old.exists() || old.isSymLink()) {
-            if (old.isDir() && !old.isSymLink()) {
-                qWarning() << "update: a folder is in the way of" << target;
-                return false;
-            }
-            backup = backupDir() + QLatin1Char('/') + path;
-            makeParentDir(backup);
-            QFile::remove(backup);
-            if (!QFile::rename(target, backup)) {
-                qWarning() << "update: cannot set aside" << target;
-                return false;
-            }
-        }
-        m_journal.append({target, backup, false});
-        flag = QFile::rename(source, target);
-        // A replaced file keeps its permissions (a program stays executable).
-        if (flag && !backup.isEmpty())
-            QFile::setPermissions(target, QFile::permissions(backup));
-        qDebug() << "source:" << source << "dest:" << target << flag;
-        if (!flag)
-            return false;
-        m_journal.last().installed = true;
-    }
-    return true;
-}
-
-void UpdateMain::rollback()
-{
-    qWarning() << "update: restoring the previous files";
-    for (int i = m_journal.size() - 1; i >= 0; --i) {
-        const JournalEntry& e = m_journal.at(i);
-        if (e.installed)
-            QFile::remove(e.target);
-        if (!e.backup.isEmpty()) {
-            makeParentDir(e.target);
-            if (!QDir().rename(e.backup, e.target))
-                qCritical() << "update: cannot restore" << e.target << "from" << e.backup;
-        }
-    }
-    for (int i = m_createdDirs.size() - 1; i >= 0; --i)
-        QDir().rmdir(m_createdDirs.at(i));
-    m_journal.clear();
-    m_createdDirs.clear();
-}
-
-bool UpdateMain::installUpdate()
-{
-    if (!m_listsOk) {
-        qWarning() << "update: the update lists hold refused paths; nothing is installed" << m_refused;
-        return false;
-    }
-    // Staged files are verified again right before they are installed.
-    if (!checkUpdateFiles()) {
-        qWarning() << "update: the downloaded files are missing or differ; nothing is installed";
-        return false;
-    }
-    terminateMainPrograms();
-
-    m_journal.clear();
-    m_createdDirs.clear();
-    if (!removeDir(backupDir())) {
-        qWarning() << "update: cannot empty" << backupDir();
-        return false;
-    }
-    if (!(deleteFiles() && moveUpdateFiles())) {
-        rollback();
-        removeDir(backupDir());
-        return false;
-    }
-    m_journal.clear();
-    m_createdDirs.clear();
-    removeDir(backupDir());
-    removeDir(updateDir);
-    return true;
-}
-
-void UpdateMain::startUpdate()
-{
-    if (installUpdate()) {
-        setNeedUpdate(false, false);
-        restartMainProgram();
-        return;
-    }
-    qWarning() << "failed";
-    LmUpdatePrompt::instance()->showMessage(
-        LmUpdatePrompt::Critical, tr("error"),
-        tr("The upgrade failed, please go to the official website to download again"), tr("OK"));
-}
-
-void UpdateMain::startInstall()
-{
-    if (isDown) {
-        runPackage(packageFile);
-        return;
-    }
-    // No elevation is needed for a per-user installation: install here.
-    startUpdate();
-}
-
-void UpdateMain::runPackage(const QString& file)
-{
-    if (file.isEmpty() || m_packageMd5.isEmpty()
-        || QString::fromLatin1(getFileMd5(file)) != m_packageMd5) {
-        qWarning() << "failed: the package is missing or its digest differs; not started" << file;
-        return;
-    }
-    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
-    qint64 pid = 0;
-    const bool ok = QProcess::startDetached(file, {}, QFileInfo(file).absolutePath(), &pid);
-    qDebug() << "run package" << file << ok << pid;
-}
-
-QString UpdateMain::mainProgramPath() const
-{
-    QString name = exeName;
-    QString why;
-    if (name.isEmpty() || !LmUpdatePaths::isSafeFileName(name, &why)) {
-        if (!name.isEmpty())
-            qWarning() << "update: refused program name" << name << why;
-        name = QString::fromLatin1(kDefaultMainProgram);
-    }
-    return m_appDir + QLatin1Char('/') + name;
-}
-
-QStringList UpdateMain::restartArguments() const
-{
-    QFile client(m_appDir + QStringLiteral("/.client"));
-    if (!client.exists() || QFileInfo(client).isSymLink())
-        return {};
-    if (client.size() > kMaxClientFileBytes) {
-        qWarning() << "update: .client too large; the board starts without parameters";
-        return {};
-    }
-    if (!client.open(QIODevice::ReadOnly))
-        return {};
-    return QProcess::splitCommand(QString::fromUtf8(client.readAll()).trimmed());
-}
-
-qint64 UpdateMain::restartMainProgram()
-{
-    const QString program = mainProgramPath();
-    const QFileInfo fi(program);
-    if (!fi.isFile() || fi.isSymLink() || !fi.isExecutable()) {
-        qWarning() << "update: cannot start" << program;
-        return 0;
-    }
-    qint64 pid = 0;
-    const QStringList args = restartArguments();
-    const bool ok = QProcess::startDetached(program, args, m_appDir, &pid);
-    qDebug() << "restart" << program << args << ok << pid;
-    return ok ? pid : 0;
-}
-
-QList<qint64> UpdateMain::runningMainPrograms() const
-{
-    QList<qint64> found;
-    const QString program = canonicalOrEmpty(mainProgramPath());
-    if (program.isEmpty())
-        return found;
-    const qint64 self = QCoreApplication::applicationPid();
-    const uint uid = ::getuid();
-    const QDir proc(QStringLiteral("/proc"));
-    const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& e : entries) {
-        bool isPid = false;
-        const qint64 pid = e.toLongLong(&isPid);
-        if (!isPid || pid == self)
-            continue;
-        const QString base = QStringLiteral("/proc/") + e;
-        if (QFileInfo(base).ownerId() != uid)
-            continue;
-        bool match = QFile::symLinkTarget(base + QStringLiteral("/exe")) == program;
-        if (!match) {
-            // A script runs under its interpreter: look at its first arguments.
-            QFile cmd(base + QStringLiteral("/cmdline"));
-            if (cmd.open(QIODevice::ReadOnly)) {
-                const QList<QByteArray> argv = cmd.read(8192).split('\0');
-                for (int i = 0; i < qMin(2, argv.size()) && !match; ++i) {
-                    const QString arg = QString::fromLocal8Bit(argv.at(i));
-                    match = !arg.isEmpty() && arg.startsWith(QLatin1Char('/'))
-                        && canonicalOrEmpty(arg) == program;
-                }
-            }
-        }
-        if (match)
-            found.append(pid);
-    }
-    return found;
-}
-
-void UpdateMain::terminateMainPrograms()
-{
-    for (int attempt = 0;; ++attempt) {
-        const QList<qint64> pids = runningMainPrograms();
-        if (pids.isEmpty() || attempt >= 10)
-            break;
-        // Ask politely first; insist in the later attempts.
-        for (qint64 pid : pids)
-            ::kill(pid_t(pid), attempt < 5 ? SIGTERM : SIGKILL);
-        qDebug() << "ended processes" << pids;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 200)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 200 - int(timer.elapsed()));
-    }
-}
-
 // ---- Server reply ------------------------------------------------------------
 
 bool UpdateMain::requestVersion(const QUrl& url)
 {
-    if (!isWebAddress(url)) {
-        qWarning() << "update: refused version address" << url;
+    QString why;
+    if (!LmUpdatePaths::isAllowedAddress(url, &why)) {
+        qWarning() << "update: refused version address" << url << why;
         return false;
     }
     if (!m_versionManager)
@@ -919,14 +611,14 @@ void UpdateMain::handleVersionReply(QNetworkReply* reply)
     delList.clear();
     bool ok = true;
     compareFiles(obj.value(QStringLiteral("compare")).toObject().toVariantMap(), QString(), 0, &ok);
-    if (ok && !newIsDown && !addList.isEmpty() && !isWebAddress(QUrl(newRoot, QUrl::TolerantMode))) {
-        qWarning() << "update: file address root is not http(s):" << newRoot;
+    QString why;
+    if (ok && !newIsDown && !addList.isEmpty()
+        && !LmUpdatePaths::isAllowedAddress(QUrl(newRoot, QUrl::TolerantMode), &why)) {
+        qWarning() << "update: file address root refused:" << newRoot << why;
         ok = false;
     }
     if (ok && newIsDown) {
-        const QUrl url(newDownUrl, QUrl::TolerantMode);
-        QString why;
-        if (!isWebAddress(url) || !LmUpdatePaths::isSafeFileName(QFileInfo(url.path()).fileName(), &why)) {
+        if (!LmUpdatePaths::isAllowedAddress(QUrl(newDownUrl, QUrl::TolerantMode), &why)) {
             qWarning() << "update: package address refused:" << newDownUrl << why;
             ok = false;
         }

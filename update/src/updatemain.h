@@ -46,7 +46,12 @@ public:
 
     // Install (Ready to install): ends the running board, deletes and moves
     // files, restarts the board. installUpdate() does the file work and
-    // answers whether it succeeded; on failure nothing is left changed.
+    // answers whether it succeeded; on failure nothing is left changed (a
+    // board that cannot be ended stops the install before anything is
+    // touched). After a failed install startUpdate() starts the old board
+    // again when it no longer runs. deleteFiles() and moveUpdateFiles() set
+    // every entry aside for the rollback and answer false at the first one
+    // that fails.
     void startUpdate();
     bool installUpdate();
     void startInstall();
@@ -78,6 +83,7 @@ public:
 
     // Bounds of downloads and replies.
     void setTimeouts(int idleTimeoutMs, int totalTimeoutMs);
+    void setMinimumRate(qint64 bytesPerSecond, int windowMs);
     static constexpr qint64 MaxReplyBytes = 8 * 1024 * 1024;
     static constexpr int MaxListEntries = 100000;
     static constexpr int MaxTreeDepth = 64;
@@ -111,7 +117,10 @@ private:
     void downFiles();
     void failDownload(bool verification);
     void compareFiles(const QVariantMap& tree, const QString& keyDir, int depth, bool* ok);
-    void terminateMainPrograms();
+    // Ends the running board programs in up to ten rounds; false when one
+    // still runs after the last round.
+    bool terminateMainPrograms();
+    QString setAside(const QString& full);
     QString ownFileName() const;
     bool isUpdaterItself(const QString& path) const;
 
@@ -139,6 +148,8 @@ private:
     bool m_downloadRunning = false;
     int m_idleTimeoutMs = 0;
     int m_totalTimeoutMs = 0;
+    qint64 m_minRate = 0;
+    int m_rateWindowMs = 0;
     QPointer<UpdateDownloader> m_fileDownloader;
     struct JournalEntry
     {
@@ -148,7 +159,16 @@ private:
     };
     QVector<JournalEntry> m_journal;
     QStringList m_createdDirs;
+    // The install's backup folder inside the program folder; no update
+    // entry may name it.
+    static constexpr char BackupFolder[] = ".update-backup";
     QString backupDir() const;
     void rollback();
     QNetworkAccessManager* m_versionManager = nullptr;
+    bool m_boardStillRuns = false;
+
+protected:
+    // Renames an entry of the program folder into the install's backup, the
+    // one step of an install that takes anything away.
+    virtual bool renameEntry(const QString& from, const QString& to);
 };

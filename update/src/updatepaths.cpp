@@ -4,6 +4,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QUrl>
+#include <QtNetwork/QHostAddress>
 
 QString LmUpdatePaths::dataDir()
 {
@@ -45,11 +47,38 @@ QString LmUpdatePaths::defaultWorkDir(const QString& appDir)
     return dataDir() + QStringLiteral("/update/") + workDirName(appDir);
 }
 
+QString LmUpdatePaths::packageDir(const QString& appDir)
+{
+    // Base64 names hold no "-": this folder never meets a work folder.
+    return dataDir() + QStringLiteral("/update/") + workDirName(appDir) + QStringLiteral("-package");
+}
+
+QString LmUpdatePaths::packagePath(const QString& appDir)
+{
+    return packageDir(appDir) + QStringLiteral("/update-package");
+}
+
 static bool refuse(QString* why, const QString& text)
 {
     if (why)
         *why = text;
     return false;
+}
+
+bool LmUpdatePaths::isAllowedAddress(const QUrl& url, QString* why)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return refuse(why, QStringLiteral("not a web address"));
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return refuse(why, QStringLiteral("not an https address"));
+    // Only a literal loopback address: a name could resolve anywhere.
+    const QHostAddress host(url.host());
+    if (host.isNull() || !host.isLoopback())
+        return refuse(why, QStringLiteral("plain http is only allowed to this machine (use https)"));
+    return true;
 }
 
 bool LmUpdatePaths::isSafeRelativePath(const QString& path, QString* why)

@@ -2,6 +2,8 @@
 
 #include <QtCore/QString>
 
+class QUrl;
+
 // Where the updater keeps its files, and the checks every path from the
 // update description file or the update server passes before it is used.
 class LmUpdatePaths
@@ -18,6 +20,15 @@ public:
     // the Base64 of its path without "=", "-", "+" and "/".
     static QString workDirName(const QString& appDir);
     static QString defaultWorkDir(const QString& appDir);
+    // The package of the full-package mode: a fixed name in a folder that
+    // belongs to the updater alone, one per program folder.
+    static QString packageDir(const QString& appDir);
+    static QString packagePath(const QString& appDir);
+
+    // Where program files and the version may come from: https, or plain
+    // http to a loopback address (127.0.0.0/8, ::1; for tests on this
+    // machine). why receives the reason of a refusal.
+    static bool isAllowedAddress(const QUrl& url, QString* why = nullptr);
 
     // A relative path with "/" between non-empty segments, none of them "."
     // or "..", without backslash, drive, root, control characters or

@@ -56,6 +56,12 @@ public:
     bool isRelay() const;
     int peerCount() const;
 
+    // Bytes written to an endpoint that it has not read yet. One that falls
+    // this far behind (it never reads) is dropped, not buffered without end;
+    // 0 restores the default.
+    static constexpr qint64 DefaultMaxPeerBacklog = 16 * 1024 * 1024;
+    void setMaxPeerBacklog(qint64 bytes);
+
 public slots:
     // A text that is a JSON object goes as it is; any other text goes as
     // {"text": text}. Answers false for nothing to send.

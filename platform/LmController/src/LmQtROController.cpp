@@ -30,6 +30,7 @@ public:
     QList<QByteArray> pending;
     QTimer retry;
     bool connected = false;
+    qint64 maxBacklog = LmQtROController::DefaultMaxPeerBacklog;
 
     void setConnected(bool on)
     {
@@ -131,11 +132,8 @@ public:
             qWarning() << "LmQtROController: ignored a message that is no JSON object";
             return;
         }
-        if (server) {
-            for (QLocalSocket* p : qAsConst(peers))
-                if (p != from)
-                    writeLine(p, line);
-        }
+        if (server)
+            writeToPeers(line, from);
         const QString text = QString::fromUtf8(line);
         emit q->sigRcvServerMsg(text);
         const LmQtROController::MsgContext ctx = LmQtROController::getMsgContext(text);
@@ -143,11 +141,30 @@ public:
             emit q->sigRcvMsgContext(ctx);
     }
 
-    static void writeLine(QLocalSocket* s, const QByteArray& line)
+    // Queues a line for s; false (and nothing queued) when s already holds
+    // so much unread that the line would pass the bound.
+    bool writeLine(QLocalSocket* s, const QByteArray& line) const
     {
+        if (s->bytesToWrite() + line.size() + 1 > maxBacklog)
+            return false;
         s->write(line);
         s->write("\n", 1);
         s->flush();
+        return true;
+    }
+
+    void writeToPeers(const QByteArray& line, QLocalSocket* except)
+    {
+        QList<QLocalSocket*> stalled;
+        for (QLocalSocket* p : qAsConst(peers))
+            if (p != except && !writeLine(p, line))
+                stalled.append(p);
+        // Dropped after the walk: aborting removes the peer from the list.
+        for (QLocalSocket* p : qAsConst(stalled)) {
+            qWarning() << "LmQtROController: a peer left" << p->bytesToWrite()
+                       << "bytes unread; dropped";
+            p->abort();
+        }
     }
 
     void flushPending()
@@ -168,10 +185,13 @@ public:
             return false;
         }
         if (server) {
-            for (QLocalSocket* p : qAsConst(peers))
-                writeLine(p, line);
-        } else if (socket) {
-            writeLine(socket, line);
+            writeToPeers(line, nullptr);
+        } else if (socket && !writeLine(socket, line)) {
+            // The relay does not read: leave it, and join the channel anew.
+            qWarning() << "LmQtROController: the relay left" << socket->bytesToWrite()
+                       << "bytes unread; reconnecting";
+            socket->abort();
+            return false;
         }
         return true;
     }
@@ -270,6 +290,11 @@ bool LmQtROController::isRelay() const
 int LmQtROController::peerCount() const
 {
     return d->peers.size();
+}
+
+void LmQtROController::setMaxPeerBacklog(qint64 bytes)
+{
+    d->maxBacklog = bytes > 0 ? bytes : DefaultMaxPeerBacklog;
 }
 
 bool LmQtROController::sendMsg(const QString& message)

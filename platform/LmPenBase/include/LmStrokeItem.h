@@ -17,9 +17,10 @@ class LmStrokeItemPrivate;
 // curves through the midpoints of successive points).
 //
 // While a stroke is being drawn (beginStroke .. endStroke) each appended point
-// repaints only the small area of the new curve piece: the curve is kept in
-// short pieces with their own bounds, and paint draws only the pieces that
-// meet the exposed area.
+// repaints only the small area of the new curve piece, from a raster ink
+// layer into which every new piece is stroked once. A finished stroke keeps
+// its curve in short pieces with their own bounds, and paint draws only the
+// pieces that meet the exposed area.
 //
 // XML: element "LmStrokeItem" with the board core's base data and
 //   <kind>0..3</kind> <penColor>#aarrggbb</penColor> <penWidth>w</penWidth>
@@ -57,6 +58,13 @@ public:
     QRectF appendPoint(const QPointF& p);
     void endStroke();
     bool isLive() const;
+    // While live, the ink is painted from a raster layer in the pixels of
+    // the view that shows it (each new piece stroked once); on release the
+    // stroke is painted as vectors again. Nothing saved depends on it.
+    void setInkLayerEnabled(bool on);
+    bool isInkLayerEnabled() const;
+    // Whether the live stroke has a raster layer at the moment.
+    bool hasInkLayer() const;
 
     QVector<QPointF> points() const;
     int pointCount() const;

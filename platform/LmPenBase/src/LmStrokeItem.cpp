@@ -22,12 +22,57 @@ constexpr int kSegmentsPerChunk = 8;
 // Growth margin of the bounds of a stroke being drawn, so that the scene's
 // index is not rebuilt for every point.
 constexpr double kLiveMargin = 160.0;
+// Miter joins reach at most this many pen widths from the joint.
+constexpr double kMiterLimit = 2.0;
 
 struct Chunk
 {
     QPainterPath path;
     QRectF bounds;
     int segments = 0;
+};
+
+// The ink of a stroke being drawn, in the pixels of the device that shows
+// it: each new piece of the curve is stroked into it once, and a frame only
+// copies the pixels it exposes, instead of stroking the whole curve again.
+// The frame that shows the release still copies it (with the last piece
+// added); every paint after that strokes the finished curve as vectors.
+// The layer covers only the device area of the stroke's bounds, and grows
+// with them.
+struct InkLayer
+{
+    QImage image;                        // the pixels of area; transparent where there is no ink
+    QRect area;                          // device coordinates, inside the device
+    QTransform transform;                // item -> device when it was made
+    const QPaintDevice* device = nullptr;
+    QSize deviceSize;
+    int stroked = 0;                     // vertices of the polyline already in the image
+    bool released = false;               // one more frame, then vectors
+
+    bool isFor(const QPaintDevice* d, const QTransform& t) const
+    {
+        return device == d && transform == t && deviceSize == QSize(d->width(), d->height());
+    }
+
+    // Makes the layer cover want (device coordinates, inside limit), keeping
+    // its ink; it grows by a good step, so that it is seldom copied.
+    void cover(const QRect& want, const QRect& limit, qreal dpr)
+    {
+        if (area.contains(want))
+            return;
+        const int step = 256;
+        const QRect grown = (area.isEmpty() ? want : area.united(want)).adjusted(-step, -step, step, step) & limit;
+        QImage bigger(grown.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        bigger.setDevicePixelRatio(dpr);
+        bigger.fill(Qt::transparent);
+        if (!image.isNull()) {
+            QPainter p(&bigger);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(area.topLeft() - grown.topLeft(), image);
+        }
+        image = bigger;
+        area = grown;
+    }
 };
 
 QRectF boundsOf(const QPointF& a, const QPointF& b, const QPointF& c, double m)
@@ -88,6 +133,11 @@ public:
     bool tailAdded = false;
     QRectF bounds;
     QRectF liveBounds;
+    // While live: the curve's vertices in order (what the pieces draw), and
+    // the ink layer they go into.
+    QVector<QPointF> poly;
+    bool inkLayerEnabled = true;
+    InkLayer ink;
 
     mutable QPainterPath shapeCache;
     mutable bool shapeValid = false;
@@ -95,14 +145,19 @@ public:
     mutable QString textureFile;
     mutable double textureWidth = -1;
 
-    double margin() const { return width / 2.0 + 1.0; }
+    // The curve is smooth, so the joins between its short lines turn by
+    // small angles: a miter join looks the same as a round one there and
+    // costs far less; thick pens keep round joins for the sharp turns.
+    bool roundJoins() const { return width >= 8.0; }
+
+    // How far ink reaches beyond the curve: half the width, or at a sharp
+    // turn the tip of a miter join (the pen's miter limit times its width).
+    double margin() const { return (roundJoins() ? width / 2.0 : kMiterLimit * width) + 1.0; }
 
     QPen pen() const
     {
-        // The curve is smooth, so the joins between its short lines turn by
-        // small angles: a miter join looks the same as a round one there and
-        // costs far less; thick pens keep round joins for the sharp turns.
-        QPen p(color, width, Qt::SolidLine, Qt::RoundCap, width >= 8.0 ? Qt::RoundJoin : Qt::MiterJoin);
+        QPen p(color, width, Qt::SolidLine, Qt::RoundCap, roundJoins() ? Qt::RoundJoin : Qt::MiterJoin);
+        p.setMiterLimit(kMiterLimit);
         if (kind == LmStrokeItem::KindBrush && !file.isEmpty()) {
             if (textureFile != file || textureWidth != width) {
                 textureFile = file;
@@ -123,6 +178,8 @@ public:
     void reset()
     {
         pts.clear();
+        poly.clear();
+        ink = InkLayer();
         chunks.clear();
         full = QPainterPath();
         tailAdded = false;
@@ -142,6 +199,8 @@ public:
         full.moveTo(p);
         lastMid = p;
         bounds = c.bounds;
+        if (live)
+            poly.append(p);
     }
 
     // Adds the curve piece up to the midpoint of the last point and p.
@@ -167,6 +226,8 @@ public:
             c.path.lineTo(b);
             if (kind == LmStrokeItem::KindMarker)
                 full.lineTo(b);
+            if (live)
+                poly.append(b);
         }
         ++c.segments;
         const double m = margin();
@@ -192,6 +253,65 @@ public:
         c.bounds = c.bounds.united(boundsOf(lastMid, pts.last(), pts.last(), margin()));
         if (kind == LmStrokeItem::KindMarker)
             full.lineTo(pts.last());
+    }
+
+    // The ink layer for painter, made or brought up to date; null when this
+    // paint goes the vector way (another device, the layer switched off).
+    const InkLayer* inkLayerFor(QPainter* painter)
+    {
+        if (!(live || ink.released) || !inkLayerEnabled || kind == LmStrokeItem::KindStamp || poly.size() < 2)
+            return nullptr;
+        const QPaintDevice* device = painter->device();
+        if (!device)
+            return nullptr;
+        const QTransform t = painter->worldTransform();
+        if (ink.released && !ink.isFor(device, t)) {
+            dropInkLayer();
+            return nullptr;
+        }
+        const QRect deviceRect(0, 0, device->width(), device->height());
+        if (deviceRect.isEmpty() || !t.isInvertible())
+            return nullptr;
+        if (!ink.isFor(device, t)) {
+            // The view that shows the stroke owns the layer; any other device
+            // (a picture of the page, a print) paints vectors, unless nothing
+            // has made a layer yet.
+            const bool takeOver = !ink.device || ink.device == device
+                || device->devType() == QInternal::Widget;
+            if (!takeOver)
+                return nullptr;
+            ink = InkLayer();
+            ink.transform = t;
+            ink.device = device;
+            ink.deviceSize = deviceRect.size();
+        }
+        const QRect want = t.mapRect(live ? liveBounds : bounds).toAlignedRect().intersected(deviceRect);
+        if (want.isEmpty())
+            return nullptr;
+        ink.cover(want, deviceRect, device->devicePixelRatioF());
+        if (ink.stroked < poly.size()) {
+            // The pieces that came since the last frame, as one path from the
+            // last vertex already drawn; the round caps join them.
+            QPainterPath piece;
+            const int from = qMax(0, ink.stroked - 1);
+            piece.moveTo(poly.at(from));
+            for (int i = from + 1; i < poly.size(); ++i)
+                piece.lineTo(poly.at(i));
+            QPainter ip(&ink.image);
+            ip.setRenderHint(QPainter::Antialiasing, true);
+            ip.setTransform(t * QTransform::fromTranslate(-ink.area.x(), -ink.area.y()));
+            ip.setBrush(Qt::NoBrush);
+            ip.setPen(pen());
+            ip.drawPath(piece);
+            ink.stroked = poly.size();
+        }
+        return &ink;
+    }
+
+    void dropInkLayer()
+    {
+        ink = InkLayer();
+        poly = QVector<QPointF>();
     }
 
     QRectF stampRect() const
@@ -309,6 +429,14 @@ void LmStrokeItem::endStroke()
     prepareGeometryChange();
     d->live = false;
     d->addTail();
+    // The layer shows the release with the last piece in it, then vectors
+    // take over; without a layer they take over at once.
+    if (d->ink.device && d->pts.size() > 1) {
+        d->poly.append(d->pts.last());
+        d->ink.released = true;
+    } else {
+        d->dropInkLayer();
+    }
     d->shapeValid = false;
     update();
 }
@@ -316,6 +444,27 @@ void LmStrokeItem::endStroke()
 bool LmStrokeItem::isLive() const
 {
     return d->live;
+}
+
+void LmStrokeItem::setInkLayerEnabled(bool on)
+{
+    d->inkLayerEnabled = on;
+    if (!on) {
+        d->ink = InkLayer();
+        if (!d->live)
+            d->poly = QVector<QPointF>();
+    }
+    update();
+}
+
+bool LmStrokeItem::isInkLayerEnabled() const
+{
+    return d->inkLayerEnabled;
+}
+
+bool LmStrokeItem::hasInkLayer() const
+{
+    return d->ink.device != nullptr;
 }
 
 QVector<QPointF> LmStrokeItem::points() const
@@ -488,8 +637,39 @@ void LmStrokeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     } else {
         painter->setBrush(Qt::NoBrush);
         painter->setPen(d->pen());
-        if (d->kind == KindMarker) {
+        const bool marker = d->kind == KindMarker;
+        if (marker)
             painter->setOpacity(0.5);
+        if (const InkLayer* ink = d->inkLayerFor(painter)) {
+            // Copy the exposed pixels of the layer, in device coordinates
+            // (a highlighter's layer is opaque ink, made translucent here, so
+            // its overlaps never darken).
+            const QRectF device = ink->transform.mapRect(exposed.adjusted(-1, -1, 1, 1));
+            const QRectF target = device.intersected(QRectF(ink->area));
+            if (!target.isEmpty()) {
+                const qreal dpr = ink->image.devicePixelRatioF();
+                const QRectF source(target.topLeft() - QPointF(ink->area.topLeft()), target.size());
+                painter->save();
+                painter->resetTransform();
+                painter->drawImage(target, ink->image, QRectF(source.topLeft() * dpr, source.size() * dpr));
+                painter->restore();
+            }
+            if (ink->released)
+                d->dropInkLayer(); // that was the last frame from pixels
+            // The tail to the newest point changes with every point: vector.
+            // A highlighter leaves out what the layer's round end covers.
+            if (!d->tailAdded && marker) {
+                QPainterPathStroker stroker(d->pen());
+                QPainterPath tail;
+                tail.moveTo(d->lastMid);
+                tail.lineTo(d->pts.last());
+                QPainterPath end;
+                end.addEllipse(d->lastMid, d->width / 2.0, d->width / 2.0);
+                painter->fillPath(stroker.createStroke(tail).subtracted(end), d->pen().brush());
+            } else if (!d->tailAdded) {
+                painter->drawLine(d->lastMid, d->pts.last());
+            }
+        } else if (marker) {
             QPainterPath path = d->full;
             if (!d->tailAdded)
                 path.lineTo(d->pts.last());

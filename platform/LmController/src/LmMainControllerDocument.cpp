@@ -1,0 +1,217 @@
+#include "LmMainController.h"
+#include "LmMainControllerPrivate.h"
+
+#include "LmCoreInterface.h"
+#include "LmGraphicsView.h"
+#include "LmPrepareMainUI.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+// A folder name made from an outside id: the id itself when it is a plain
+// name, else its MD5 digest, so that no id can leave the cache folder.
+QString safeFolderName(const QString& id)
+{
+    static const QRegularExpression plain("^[A-Za-z0-9._-]{1,100}$");
+    if (id.isEmpty())
+        return "blank";
+    if (plain.match(id).hasMatch() && id != "." && id != "..")
+        return id;
+    return QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+} // namespace
+
+// ---- settings ---------------------------------------------------------------
+
+QVariant LmMainController::getSettingsValue(const QString& group, const QString& key,
+                                            const QVariant& defaultValue) const
+{
+    QSettings s(settingsFilePath(), QSettings::IniFormat);
+    if (!group.isEmpty())
+        s.beginGroup(group);
+    return s.value(key, defaultValue);
+}
+
+void LmMainController::setSettings(const QString& group, const QString& key, const QVariant& value)
+{
+    QDir().mkpath(QFileInfo(settingsFilePath()).absolutePath());
+    QSettings s(settingsFilePath(), QSettings::IniFormat);
+    if (!group.isEmpty())
+        s.beginGroup(group);
+    s.setValue(key, value);
+    if (!group.isEmpty())
+        s.endGroup();
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        qWarning() << "LmMainController: settings not written" << settingsFilePath();
+}
+
+void LmMainController::removeSettings(const QString& group, const QString& key)
+{
+    QSettings s(settingsFilePath(), QSettings::IniFormat);
+    if (!group.isEmpty())
+        s.beginGroup(group);
+    s.remove(key);
+    if (!group.isEmpty())
+        s.endGroup();
+    s.sync();
+}
+
+// ---- document ---------------------------------------------------------------
+
+void LmMainController::setDocumentId(const QString& id, const QString& folder)
+{
+    d->docId = id;
+    const QString safe = safeFolderName(id);
+    d->docDir = folder.isEmpty() ? getCacheDirPath() + "/" + safe : QDir(folder).absolutePath();
+    d->tempDir = dataDir() + "/temp/" + safe;
+    d->setSearchPaths();
+    emit sigDocumentChanged();
+}
+
+QString LmMainController::getDocumentId() const { return d->docId; }
+QString LmMainController::getDocumentDirPath() const { return d->docDir; }
+
+void LmMainController::setDocumentName(const QString& name)
+{
+    d->docName = name;
+    if (d->prepareWidget)
+        d->prepareWidget->setDocumentTitle(name);
+    emit sigDocumentChanged();
+}
+
+QString LmMainController::getDocumentName() const { return d->docName; }
+
+void LmMainController::setLocalFilePath(const QString& path)
+{
+    const QString abs = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (abs == d->localPath)
+        return;
+    d->registerOpenDocument(d->localPath, abs);
+    d->localPath = abs;
+    emit sigDocumentChanged();
+}
+
+QString LmMainController::getLocalFilePath() const { return d->localPath; }
+void LmMainController::setIsCloudDocument(bool cloud) { d->cloud = cloud; }
+bool LmMainController::isCloudDocument() const { return d->cloud; }
+
+void LmMainController::setModified(bool modified)
+{
+    if (d->view && d->view->isModified() != modified)
+        d->view->setModified(modified);
+    if (d->modified == modified)
+        return;
+    d->modified = modified;
+    emit sigModifiedChanged(modified);
+}
+
+bool LmMainController::isModified() const
+{
+    return d->modified || (d->view && d->view->isModified());
+}
+
+void LmMainController::setOriginDocumentId(const QString& id) { d->originId = id; }
+QString LmMainController::getOriginDocumentId() const { return d->originId; }
+void LmMainController::setDocumentVersion(const QString& version) { d->docVersion = version; }
+QString LmMainController::getDocumentVersion() const { return d->docVersion; }
+
+QString LmMainController::getTempDirPath() const
+{
+    QDir().mkpath(d->tempDir);
+    return d->tempDir;
+}
+
+QString LmMainController::getResourceDirPath() const
+{
+    const QString res = d->docDir + "/res";
+    QDir().mkpath(res);
+    return res;
+}
+
+QString LmMainController::getCacheDirPath() const
+{
+    const QString c = dataDir() + "/cache";
+    QDir().mkpath(c);
+    return c;
+}
+
+// ---- resources ----------------------------------------------------------------
+
+void LmMainController::insertResource(const QString& file, ResourceDone done)
+{
+    if (!done)
+        return;
+    if (d->inserter) {
+        d->inserter(file, std::move(done));
+        return;
+    }
+    // No resource service: copy at once, named by content.
+    QFile src(file);
+    if (!QFileInfo(file).isFile() || !src.open(QIODevice::ReadOnly)) {
+        done(file, file);
+        return;
+    }
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(&src);
+    src.close();
+    const QString name = QString::fromLatin1(hash.result().toHex()) + "." + QFileInfo(file).suffix();
+    const QString target = getResourceDirPath() + "/" + name;
+    if (!QFileInfo::exists(target) && !QFile::copy(file, target)) {
+        qWarning() << "LmMainController::insertResource: copy failed" << file << target;
+        return;
+    }
+    done(file, name);
+}
+
+void LmMainController::setResourceInserter(ResourceInserter inserter) { d->inserter = std::move(inserter); }
+
+// ---- translators ----------------------------------------------------------------
+
+bool LmMainController::installTranslator(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (d->translators.contains(path))
+        return true;
+    auto* t = new QTranslator(this);
+    if (!t->load(path)) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    d->translators.insert(path, t);
+    return true;
+}
+
+bool LmMainController::updateTranslator(const QString& first, const QString& second)
+{
+    if (QTranslator* old = d->translators.take(first)) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
+    }
+    return installTranslator(second);
+}
+
+QStringList LmMainController::installedTranslators() const
+{
+    QStringList keys = d->translators.keys();
+    keys.sort();
+    return keys;
+}
+
+void LmMainController::switchLanguage(const QString& from, const QString& to)
+{
+    for (LmCoreInterface* i : qAsConst(d->interfaces))
+        i->updateTranslator(from, to);
+    setSettings("system", "language", to);
+}

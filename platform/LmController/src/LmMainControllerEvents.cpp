@@ -1,0 +1,205 @@
+#include "LmMainController.h"
+#include "LmMainControllerPrivate.h"
+#include "LmQtROController.h"
+
+#include "AskDlg.h"
+#include "LmBoardTool.h"
+#include "LmGraphicsCoreGlobal.h"
+#include "LmGraphicsView.h"
+#include "LmMainWidget.h"
+#include "LmToolAction.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QMimeData>
+#include <QNetworkInterface>
+#include <QUrl>
+
+#ifdef LM_CONTROLLER_WITH_CTK
+#include "ctkEvent.h"
+#include "ctkEventAdmin.h"
+#include "ctkPluginContext.h"
+#include "ctkServiceReference.h"
+#endif
+
+namespace {
+
+const char kControllerTopic[] = "org/vantrel/lmmaincontroller";
+const char kAuthor[] = "LmMainController";
+
+} // namespace
+
+// ---- logs -------------------------------------------------------------------------
+
+namespace {
+void appendLog(const QString& type, int code, const QJsonObject& object, const QString& docId,
+               int scenario, const QString& version)
+{
+    const QString path = LmMainController::usageLogPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QJsonObject line;
+    line.insert("time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    line.insert("type", type);
+    line.insert("code", code);
+    line.insert("scenario", scenario);
+    line.insert("documentId", docId);
+    line.insert("version", version);
+    line.insert("pid", QCoreApplication::applicationPid());
+    line.insert("data", object);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        qWarning() << "LmMainController: cannot write the usage log" << path;
+        return;
+    }
+    // One write per line: appends of several processes do not mix.
+    f.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+}
+} // namespace
+
+void LmMainController::uploadNormalLog(int code, const QJsonObject& object)
+{
+    appendLog("normal", code, object, d->docId, d->scenario, d->version);
+}
+
+void LmMainController::uploadErrorLog(int code, const QJsonObject& object)
+{
+    appendLog("error", code, object, d->docId, d->scenario, d->version);
+}
+
+// ---- selection and events -----------------------------------------------------------
+
+void LmMainController::setSelected()
+{
+    if (d->view && d->view->getStylus() != LmStylusSelect)
+        d->view->setStylus(LmStylusSelect);
+    if (d->mainWidget)
+        d->mainWidget->getBoardTool()->selectButton()->setChecked(true);
+    emit sigSelected();
+}
+
+void LmMainController::setEventPoster(EventPoster poster) { d->poster = std::move(poster); }
+bool LmMainController::hasEventPoster() const
+{
+    if (d->poster)
+        return true;
+#ifdef LM_CONTROLLER_WITH_CTK
+    return d->context && d->context->getServiceReference(QStringLiteral(ctkEventAdmin_iid));
+#else
+    return false;
+#endif
+}
+
+bool LmMainController::postControllerEvent(const QString& title, const QVariant& content)
+{
+    QVariantMap props;
+    props.insert("title", title);
+    props.insert("content", content);
+    props.insert("author", QString::fromLatin1(kAuthor));
+    const QString topic = QString::fromLatin1(kControllerTopic);
+    if (d->poster)
+        return d->poster(topic, props);
+#ifdef LM_CONTROLLER_WITH_CTK
+    // The event admin of the plug-in framework, looked up on every post.
+    if (d->context) {
+        const ctkServiceReference ref = d->context->getServiceReference(QStringLiteral(ctkEventAdmin_iid));
+        if (auto* admin = ref ? d->context->getService<ctkEventAdmin>(ref) : nullptr) {
+            ctkDictionary dict;
+            for (auto it = props.cbegin(); it != props.cend(); ++it)
+                dict.insert(it.key(), it.value());
+            admin->postEvent(ctkEvent(topic, dict));
+            return true;
+        }
+    }
+#endif
+    qWarning() << "LmMainController: no event admin; dropped" << title;
+    return false;
+}
+
+bool LmMainController::requestDocumentSave() { return postControllerEvent("documentSave"); }
+bool LmMainController::requestDocumentSaveAs() { return postControllerEvent("documentSaveAs"); }
+bool LmMainController::requestLocalDocumentSave() { return postControllerEvent("localDocumentSave"); }
+
+bool LmMainController::requestPaste()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    const QMimeData* mime = app ? QApplication::clipboard()->mimeData() : nullptr;
+    if (!mime)
+        return false;
+    if (mime->hasUrls()) {
+        QStringList files;
+        for (const QUrl& u : mime->urls())
+            if (u.isLocalFile())
+                files.append(u.toLocalFile());
+        if (!files.isEmpty())
+            return postControllerEvent("pasteFiles", files);
+    }
+    if (mime->hasImage()) {
+        const QImage img = qvariant_cast<QImage>(mime->imageData());
+        if (!img.isNull()) {
+            const QString file = getTempDirPath() + "/paste-" +
+                                 QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss-zzz") + ".png";
+            if (img.save(file, "PNG"))
+                return postControllerEvent("pasteFiles", QStringList{file});
+        }
+    }
+    if (mime->hasHtml())
+        return postControllerEvent("pasteHtml", mime->html());
+    if (mime->hasText() && !mime->text().isEmpty())
+        return postControllerEvent("pasteText", mime->text());
+    return false;
+}
+
+bool LmMainController::networkIsConnected() const
+{
+    const auto ifaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& i : ifaces) {
+        const auto f = i.flags();
+        if (f.testFlag(QNetworkInterface::IsUp) && f.testFlag(QNetworkInterface::IsRunning) &&
+            !f.testFlag(QNetworkInterface::IsLoopBack) && !i.addressEntries().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// ---- channel and quitting ----------------------------------------------------------
+
+void LmMainController::setMessageChannel(LmQtROController* channel)
+{
+    if (d->channelConnection)
+        disconnect(d->channelConnection);
+    d->channel = channel;
+    if (channel)
+        d->channelConnection = connect(channel, &LmQtROController::sigRcvMsgContext, this,
+                                       [this](const LmQtROController::MsgContext& c) { d->onMessage(c); });
+}
+
+LmQtROController* LmMainController::messageChannel() const { return d->channel; }
+
+void LmMainController::setQuitGuard(std::function<bool()> guard) { d->quitGuard = std::move(guard); }
+
+bool LmMainController::requestQuit()
+{
+    bool allowed = true;
+    if (d->quitGuard) {
+        allowed = d->quitGuard();
+    } else if (isModified()) {
+        AskDlg dlg(scenarioWindow());
+        dlg.setTitle(tr("Exit"));
+        dlg.initUI(tr("The lesson has changes that are not saved. Exit anyway?"), tr("cancel"), tr("ok"));
+        dlg.setCloseBtnVisible(true);
+        dlg.showDialog();
+        allowed = dlg.exec() == AskDlg::Ok;
+        dlg.closeDialog();
+    }
+    if (!allowed)
+        return false;
+    if (QWidget* w = scenarioWindow())
+        w->close();
+    QCoreApplication::quit();
+    return true;
+}

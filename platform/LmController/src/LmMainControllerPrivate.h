@@ -1,0 +1,88 @@
+#ifndef LMMAINCONTROLLERPRIVATE_H
+#define LMMAINCONTROLLERPRIVATE_H
+
+#include "LmMainController.h"
+#include "LmQtROController.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class LmGraphicsView;
+class LmLoading;
+class LmMainWidget;
+class LmPrepareMainUI;
+class LmToast;
+class QLocalServer;
+class QTranslator;
+class QWidget;
+
+// The controller's state, shared by its source files (one per section of
+// LmMainController.h).
+class LmMainControllerPrivate
+{
+public:
+    LmMainController* q = nullptr;
+    ctkPluginContext* context = nullptr;
+    QString version;
+    int scenario = LmScenarioTab;
+
+    QPointer<LmMainWidget> mainWidget;
+    QPointer<LmPrepareMainUI> prepareWidget;
+    QPointer<QWidget> tabWidget;
+    QPointer<LmGraphicsView> view;
+    bool uiBuilt = false;
+    QList<LmCoreInterface*> interfaces;
+    bool pluginsLoaded = false;
+
+    QString docId, docDir, docName, localPath, originId, docVersion, tempDir;
+    bool cloud = false;
+    bool modified = false;
+
+    QHash<QString, QTranslator*> translators;
+    LmMainController::EventPoster poster;
+    LmMainController::ResourceInserter inserter;
+    LmMainController::DocumentInfoReader infoReader;
+    std::function<bool()> quitGuard;
+
+    QPointer<LmToast> fallbackToast;
+    QPointer<LmLoading> fallbackLoading;
+    QString lastToast;
+
+    QLocalServer* scenarioServer = nullptr;
+    bool userZoomed = false; // the user zoomed: pages keep their own zoom
+    QObject* viewWatcher = nullptr;
+    QPointer<LmQtROController> channel;
+    QMetaObject::Connection channelConnection;
+    QTimer monitor;
+    QTimer thumbTimer;
+
+    // The program's path given to initApp.
+    static QString& programPath();
+
+    // --- hand-over to the other board processes (LmMainController.cpp)
+    LmQtROController* ensureChannel();
+    void sendCommand(int receiver, int command, const QJsonObject& data);
+    void onMessage(const LmQtROController::MsgContext& ctx);
+    void setSearchPaths();
+    void registerOpenDocument(const QString& oldPath, const QString& newPath);
+
+    // --- windows and view (LmMainControllerWindows.cpp)
+    void refreshPages();
+    void refreshCurrentThumb();
+    void goToPage(int index);
+    void addPageAfterCurrent();
+    void removePage(int index, bool ask);
+    // Shows the whole page in the view, until the user zooms himself.
+    void fitPage();
+    void createView(QWidget* parent);
+    void buildClassing();
+    void buildPrepare();
+    void buildTab();
+};
+
+#endif // LMMAINCONTROLLERPRIVATE_H

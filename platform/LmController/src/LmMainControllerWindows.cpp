@@ -1,0 +1,350 @@
+#include "LmMainController.h"
+#include "LmMainControllerPrivate.h"
+
+#include "AskDlg.h"
+#include "LmBoardTool.h"
+#include "LmCoreInterface.h"
+#include "LmGraphicsCoreGlobal.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmLoading.h"
+#include "LmMainWidget.h"
+#include "LmNavigatorWidget.h"
+#include "LmPrepareMainUI.h"
+#include "LmPropertyBase.h"
+#include "LmToast.h"
+#include "LmToolAction.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+
+// The small start window of the tab scenario.
+class LmTabStartWidget : public QWidget
+{
+public:
+    explicit LmTabStartWidget(LmMainController* controller)
+    {
+        setObjectName("LmTabStartWidget");
+        setWindowTitle(QObject::tr("Whiteboard"));
+        setWindowIcon(QIcon(":/lmui/icons/logo.svg"));
+        resize(720, 460);
+        setStyleSheet("QWidget#LmTabStartWidget{background:#F5F6F8;}");
+        auto* l = new QVBoxLayout(this);
+        l->addStretch(1);
+        auto* logo = new QLabel(this);
+        logo->setPixmap(QIcon(":/lmui/icons/logo.svg").pixmap(96, 96));
+        logo->setAlignment(Qt::AlignCenter);
+        l->addWidget(logo);
+        auto* title = new QLabel(QObject::tr("Whiteboard"), this);
+        title->setAlignment(Qt::AlignCenter);
+        title->setStyleSheet("QLabel{font-size:24px;color:#22303B;}");
+        l->addWidget(title);
+        auto* start = new QPushButton(QObject::tr("New lesson"), this);
+        start->setObjectName("tabNewLesson");
+        start->setFixedSize(180, 44);
+        start->setStyleSheet("QPushButton{border:none;border-radius:22px;background:#2F80ED;color:#FFFFFF;"
+                             "font-size:16px;}QPushButton:pressed{background:#1C64C8;}");
+        l->addWidget(start, 0, Qt::AlignCenter);
+        l->addStretch(2);
+        QObject::connect(start, &QPushButton::clicked, controller, [controller] {
+            emit controller->sigStartPrepare();
+            if (!LmMainControllerPrivate::programPath().isEmpty())
+                QProcess::startDetached(LmMainControllerPrivate::programPath(), {"prepare"});
+        });
+    }
+};
+
+// Calls back when the board view changes its size.
+class LmViewResizeWatcher : public QObject
+{
+public:
+    LmViewResizeWatcher(std::function<void()> onResize, QObject* parent)
+        : QObject(parent), m_onResize(std::move(onResize))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_onResize();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onResize;
+};
+
+} // namespace
+
+void LmMainControllerPrivate::refreshPages()
+{
+    if (!view)
+        return;
+    const int count = view->sceneCount();
+    const int current = view->currentSceneIndex();
+    if (mainWidget)
+        mainWidget->setPageInfo(current, count);
+    if (prepareWidget) {
+        QList<QPixmap> thumbs;
+        for (int i = 0; i < count; ++i)
+            thumbs.append(view->getThumbPixmap(i, LmPrepareMainUI::thumbnailSize()));
+        prepareWidget->setPages(thumbs, current);
+    }
+}
+
+void LmMainControllerPrivate::refreshCurrentThumb()
+{
+    if (!view || !prepareWidget)
+        return;
+    const int i = view->currentSceneIndex();
+    if (i >= 0)
+        prepareWidget->setPageThumbnail(i, view->getThumbPixmap(i, LmPrepareMainUI::thumbnailSize()));
+}
+
+void LmMainControllerPrivate::goToPage(int index)
+{
+    if (view && index >= 0 && index < view->sceneCount() && index != view->currentSceneIndex())
+        view->setActiveScene(index);
+}
+
+void LmMainControllerPrivate::addPageAfterCurrent()
+{
+    if (view)
+        view->insertNewScene(view->currentSceneIndex() + 1);
+}
+
+void LmMainControllerPrivate::removePage(int index, bool ask)
+{
+    if (!view || view->sceneCount() <= 1 || index < 0 || index >= view->sceneCount())
+        return;
+    if (ask) {
+        AskDlg dlg(q->scenarioWindow());
+        dlg.setTitle(LmMainController::tr("Delete page"));
+        dlg.initUI(LmMainController::tr("Delete page %1?").arg(index + 1),
+                   LmMainController::tr("cancel"), LmMainController::tr("ok"));
+        dlg.setCloseBtnVisible(true);
+        dlg.showDialog();
+        const int r = dlg.exec();
+        dlg.closeDialog();
+        if (r != AskDlg::Ok)
+            return;
+    }
+    view->removeScene(index);
+}
+
+// Shows the whole page in the view, until the user zooms himself.
+void LmMainControllerPrivate::fitPage()
+{
+    if (!view || !view->lmScene() || userZoomed || !view->isVisible())
+        return;
+    const QRectF page = view->lmScene()->normalizedSceneRect();
+    const QSize vp = view->viewport()->size();
+    if (page.isEmpty() || vp.width() < 10 || vp.height() < 10)
+        return;
+    const double fit = qMin(vp.width() / page.width(), vp.height() / page.height());
+    view->setTransform(QTransform::fromScale(fit, fit));
+    view->centerOn(page.center());
+}
+
+void LmMainControllerPrivate::createView(QWidget* parent)
+{
+    view = new LmGraphicsView(parent);
+    view->setObjectName("LmBoardView");
+    for (LmCoreInterface* i : qAsConst(interfaces))
+        view->addCoreInterface(i);
+    if (view->sceneCount() == 0) {
+        view->insertNewScene(-1);
+        view->setModified(false); // the empty first page is no change
+    }
+    QObject::connect(view, &LmGraphicsView::sigSceneListChanged, q, [this] { refreshPages(); });
+    QObject::connect(view, &LmGraphicsView::sigActiveSceneChanged, q, [this](LmGraphicsScene* scene) {
+        if (scene)
+            fitPage();
+        if (mainWidget && view)
+            mainWidget->setPageInfo(view->currentSceneIndex(), view->sceneCount());
+        if (prepareWidget && view) {
+            if (prepareWidget->pageCount() != view->sceneCount())
+                refreshPages();
+            else
+                prepareWidget->setCurrentPage(view->currentSceneIndex());
+        }
+    });
+    QObject::connect(view, &LmGraphicsView::sigUpdateInactiveSceneThumb, q,
+                     [this](const int& index, const QPixmap& pix) {
+                         if (prepareWidget)
+                             prepareWidget->setPageThumbnail(
+                                 index, pix.scaled(LmPrepareMainUI::thumbnailSize(), Qt::KeepAspectRatio,
+                                                   Qt::SmoothTransformation));
+                     });
+    QObject::connect(view, &LmGraphicsView::sigModifiedChanged, q, [this](bool m) {
+        if (m != modified) {
+            modified = m;
+            emit q->sigModifiedChanged(m);
+        }
+    });
+    QObject::connect(view, &LmGraphicsView::sigStylusChanged, q, [this](int stylus) {
+        if (mainWidget && stylus == LmStylusSelect)
+            mainWidget->getBoardTool()->selectButton()->setChecked(true);
+    });
+    QObject::connect(view, &LmGraphicsView::scaleChanged, q, [this] { userZoomed = true; });
+    viewWatcher = new LmViewResizeWatcher([this] { fitPage(); }, view);
+    view->viewport()->installEventFilter(viewWatcher);
+    thumbTimer.setSingleShot(true);
+    thumbTimer.setInterval(300);
+    QObject::connect(&thumbTimer, &QTimer::timeout, q, [this] { refreshCurrentThumb(); });
+    QObject::connect(view->undoStack(), &QUndoStack::indexChanged, q, [this] { thumbTimer.start(); });
+}
+
+void LmMainControllerPrivate::buildClassing()
+{
+    mainWidget = new LmMainWidget;
+    createView(mainWidget);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFrameShape(QFrame::NoFrame);
+    mainWidget->setBoardView(view);
+    mainWidget->setUndoStack(view->undoStack());
+    mainWidget->getBoardTool()->setIsBoardShowText(q->getSettingsValue("AppConfig", "showText", true).toBool());
+    QObject::connect(mainWidget, &LmMainWidget::sigPrevPage, q, [this] {
+        goToPage(view ? view->currentSceneIndex() - 1 : -1);
+    });
+    QObject::connect(mainWidget, &LmMainWidget::sigNextPage, q, [this] {
+        goToPage(view ? view->currentSceneIndex() + 1 : -1);
+    });
+    QObject::connect(mainWidget, &LmMainWidget::sigAddPage, q, [this] { addPageAfterCurrent(); });
+    QObject::connect(mainWidget, &LmMainWidget::sigRemovePage, q, [this] {
+        removePage(view ? view->currentSceneIndex() : -1, true);
+    });
+    QObject::connect(mainWidget, &LmMainWidget::sigSelectTool, q, [this] {
+        if (view)
+            view->setStylus(LmStylusSelect);
+    });
+    QObject::connect(mainWidget, &LmMainWidget::sigSave, q, [this] { q->requestDocumentSave(); });
+    QObject::connect(mainWidget, &LmMainWidget::sigSaveAs, q, [this] { q->requestDocumentSaveAs(); });
+    QObject::connect(mainWidget, &LmMainWidget::sigPaste, q, [this] { q->requestPaste(); });
+    QObject::connect(mainWidget, &LmMainWidget::sigExit, q, [this] { q->requestQuit(); });
+    refreshPages();
+}
+
+void LmMainControllerPrivate::buildPrepare()
+{
+    prepareWidget = new LmPrepareMainUI;
+    createView(prepareWidget);
+    view->setFrameShape(QFrame::NoFrame);
+    prepareWidget->setBoardView(view);
+    prepareWidget->setUndoStack(view->undoStack());
+    prepareWidget->setDocumentTitle(docName);
+    QObject::connect(prepareWidget, &LmPrepareMainUI::sigPageSelected, q, [this](int i) { goToPage(i); });
+    QObject::connect(prepareWidget, &LmPrepareMainUI::sigAddPage, q, [this] { addPageAfterCurrent(); });
+    QObject::connect(prepareWidget, &LmPrepareMainUI::sigRemovePage, q,
+                     [this](int i) { removePage(i, true); });
+    QObject::connect(prepareWidget, &LmPrepareMainUI::sigSave, q, [this] { q->requestDocumentSave(); });
+    QObject::connect(prepareWidget, &LmPrepareMainUI::sigSaveAs, q, [this] { q->requestDocumentSaveAs(); });
+    QObject::connect(prepareWidget, &LmPrepareMainUI::sigPaste, q, [this] { q->requestPaste(); });
+    QObject::connect(prepareWidget, &LmPrepareMainUI::sigExit, q, [this] { q->requestQuit(); });
+    QObject::connect(view, &LmGraphicsView::sigPropertyPageChanged, q, [this](int page) {
+        if (!prepareWidget || !view)
+            return;
+        if (page >= 0 && view->propertyWidget(page) && !prepareWidget->propertyWidget(page))
+            prepareWidget->addPropertyWidget(view->propertyWidgetTitle(page), page,
+                                             view->propertyWidget(page));
+        prepareWidget->showPropertyWidget(page);
+    });
+    refreshPages();
+}
+
+void LmMainControllerPrivate::buildTab()
+{
+    tabWidget = new LmTabStartWidget(q);
+}
+
+// ---- windows --------------------------------------------------------------
+
+LmMainWidget* LmMainController::mainWidget() const { return d->mainWidget; }
+LmPrepareMainUI* LmMainController::prepareMainWidget() const { return d->prepareWidget; }
+QWidget* LmMainController::tabMainWidget() const { return d->tabWidget; }
+LmGraphicsView* LmMainController::mainView() const { return d->view; }
+
+LmBoardTool* LmMainController::getBoardTool() const
+{
+    return d->mainWidget ? d->mainWidget->getBoardTool() : nullptr;
+}
+
+QWidget* LmMainController::scenarioWindow() const
+{
+    if (d->mainWidget)
+        return d->mainWidget;
+    if (d->prepareWidget)
+        return d->prepareWidget;
+    return d->tabWidget;
+}
+
+// ---- messages to the user ----------------------------------------------------------
+
+void LmMainController::showToast(const QString& text, int msec)
+{
+    d->lastToast = text;
+    qDebug() << "toast:" << text;
+    if (!QApplication::instance() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    LmToast* toast = nullptr;
+    if (d->mainWidget)
+        toast = d->mainWidget->toast();
+    else if (d->prepareWidget)
+        toast = d->prepareWidget->toast();
+    else if (d->tabWidget)
+        toast = LmToast::toastFor(d->tabWidget);
+    else {
+        if (!d->fallbackToast)
+            d->fallbackToast = new LmToast(nullptr);
+        toast = d->fallbackToast;
+    }
+    toast->showToast(text, msec);
+}
+
+void LmMainController::showLmToast(const QString& text)
+{
+    showToast(text, 2000);
+}
+
+void LmMainController::showLoading(bool on, const QString& text)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    LmLoading* loading = nullptr;
+    if (d->mainWidget)
+        loading = d->mainWidget->loading();
+    else if (d->prepareWidget)
+        loading = d->prepareWidget->loading();
+    else {
+        if (!d->fallbackLoading)
+            d->fallbackLoading = new LmLoading(d->tabWidget);
+        loading = d->fallbackLoading;
+    }
+    if (on) {
+        loading->setText(text);
+        loading->showLoading();
+    } else {
+        loading->hideLoading();
+    }
+}
+
+QString LmMainController::lastToastText() const { return d->lastToast; }
+
+bool LmMainController::isLoadingShown() const
+{
+    for (LmLoading* l : {d->mainWidget ? d->mainWidget->loading() : nullptr,
+                         d->prepareWidget ? d->prepareWidget->loading() : nullptr,
+                         d->fallbackLoading.data()})
+        if (l && !l->isHidden())
+            return true;
+    return false;
+}
