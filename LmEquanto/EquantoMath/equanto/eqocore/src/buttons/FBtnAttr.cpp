@@ -364,6 +364,44 @@ bool FBtnAttr::isDefault() const
     return (flagWord & ~int(FBTN_MATHML_SUPPORT)) == 0 && attributes.isDefault();
 }
 
+namespace {
+// (record bit, flag-word bit) of the operator properties.
+const std::pair<quint32, int> kFlagPairs[] = {
+    {MathMLAttributes::Fence, FBTN_FENCE},       {MathMLAttributes::Separator, FBTN_SEPARATOR},
+    {MathMLAttributes::Stretchy, FBTN_STRETCHY}, {MathMLAttributes::Symmetric, FBTN_SYMMETRIC},
+    {MathMLAttributes::Largeop, FBTN_LARGEOP},   {MathMLAttributes::Movablelimits, FBTN_MOVABLELIMITS},
+    {MathMLAttributes::Accent, FBTN_ACCENT}};
+} // namespace
+
+void FBtnAttr::applyAttributes(const MathMLAttributes &record)
+{
+    for (const auto &p : kFlagPairs) {
+        if (record.flags & p.first)
+            flagWord |= p.second;
+    }
+    attributes = record;
+}
+
+MathMLAttributes &FBtnAttr::syncRecordFlags()
+{
+    for (const auto &p : kFlagPairs) {
+        if (flagWord & p.second)
+            attributes.flags |= p.first;
+        else
+            attributes.flags &= ~p.first;
+    }
+    return attributes;
+}
+
+void FBtnAttr::copyColorAttributes(const MathMLAttributes &record)
+{
+    for (const char *name : {"mathcolor", "mathbackground"}) {
+        QString value;
+        if (record.findAttribute(QLatin1String(name), value) == 0)
+            attributes.setAttribute(QLatin1String(name), value);
+    }
+}
+
 // --- free operations -----------------------------------------------------------
 
 void appendAttributeText(const QMap<QString, QString> &map, QString &out)
@@ -387,9 +425,7 @@ int roundHalfAwayFromZero(double x)
     return int(r);
 }
 
-namespace {
-
-void writeMap(QDataStream &out, const QMap<QString, QString> &map)
+void writeAttributeMap(QDataStream &out, const QMap<QString, QString> &map)
 {
     out << quint32(map.size());
     for (auto it = map.constEnd(); it != map.constBegin();) {
@@ -398,7 +434,7 @@ void writeMap(QDataStream &out, const QMap<QString, QString> &map)
     }
 }
 
-bool readMap(QDataStream &in, QMap<QString, QString> &map)
+bool readAttributeMap(QDataStream &in, QMap<QString, QString> &map)
 {
     quint32 count = 0;
     in >> count;
@@ -415,15 +451,13 @@ bool readMap(QDataStream &in, QMap<QString, QString> &map)
     return true;
 }
 
-} // namespace
-
 QDataStream &operator<<(QDataStream &out, const FBtnAttr &attr)
 {
     const MathMLAttributes &a = attr.attributes;
     out << qint32(attr.flagWord) << quint32(a.flags) << a.lspace << a.rspace << a.reservedNumber
         << a.operatorKind << a.width << a.height << a.depth;
-    writeMap(out, a.styleAttributes);
-    writeMap(out, a.otherAttributes);
+    writeAttributeMap(out, a.styleAttributes);
+    writeAttributeMap(out, a.otherAttributes);
     return out;
 }
 
@@ -433,7 +467,7 @@ QDataStream &operator>>(QDataStream &in, FBtnAttr &attr)
     MathMLAttributes a;
     in >> word >> a.flags >> a.lspace >> a.rspace >> a.reservedNumber >> a.operatorKind >> a.width >> a.height
         >> a.depth;
-    if (in.status() != QDataStream::Ok || !readMap(in, a.styleAttributes) || !readMap(in, a.otherAttributes))
+    if (in.status() != QDataStream::Ok || !readAttributeMap(in, a.styleAttributes) || !readAttributeMap(in, a.otherAttributes))
         return in;
     attr.flagWord = word;
     attr.attributes = a;

@@ -145,8 +145,24 @@ public:
     // No bit but FBTN_MATHML_SUPPORT, and a default record.
     virtual bool isDefault() const;
 
+    // Sets the flag-word bits of the record's operator properties (fence,
+    // separator, stretchy, symmetric, largeop, movablelimits, accent; never
+    // clears one), then takes the whole record.
+    void applyAttributes(const MathMLAttributes &record);
+    // The reverse: the record's operator bits follow the flag word; returns
+    // the record.
+    MathMLAttributes &syncRecordFlags();
+    // Takes mathcolor and mathbackground from record where it has them.
+    void copyColorAttributes(const MathMLAttributes &record);
+
     MathMLAttributes attributes;
 };
+
+// An attribute map in stream form: a uint32 count and the entries from the
+// greatest key down, key then value. readAttributeMap replaces map only when
+// the whole map reads; each key is stored once.
+EQUANTO_EXPORT void writeAttributeMap(QDataStream &out, const QMap<QString, QString> &map);
+EQUANTO_EXPORT bool readAttributeMap(QDataStream &in, QMap<QString, QString> &map);
 
 // Every entry as " key='value'" in key order, values escaped; appended to out.
 EQUANTO_EXPORT void appendAttributeText(const QMap<QString, QString> &map, QString &out);

@@ -70,6 +70,12 @@ public:
     // one over together with the function that deletes it.
     FBtnToolbarSet *toolbarSet() const;
     void setToolbarSet(FBtnToolbarSet *set, void (*deleter)(FBtnToolbarSet *));
+    // The compiled toolbar set file ("buttonstd.cts"). Loading reads into a new
+    // set and replaces the current one only when the whole file is sound; false
+    // (the current set kept) otherwise. Saving writes the current set through
+    // a temporary file; false when there is no set or it cannot be written.
+    bool loadToolbarSet(const QString &path);
+    bool saveToolbarSet(const QString &path) const;
 
     int styleFileLoaded() const;
     const QMap<QString, EQUANTO__TheOneStyle *> &styles() const;
