@@ -246,9 +246,35 @@ public:
                                 int messageKind);
     static void setButtonReader(ButtonReader reader);
 
+    // Lookups through the name maps. Candidates of a key are tried by toolbar,
+    // then button, ascending; an entry pointing outside the current toolbars
+    // (maps stored with another set) is skipped. 0 with the chosen position,
+    // or -1 with both positions -1.
+    int findButton(const QString &id, int &toolbar, int &button, int *slotCount = nullptr) const;
+    int findButtonByTemplate(const QString &elementName, int &toolbar, int &button) const;
+    // Only buttons whose content type is exactly typeWord.
+    int findButtonByTemplateMatching(const QString &elementName, const QString &typeWord, int &toolbar,
+                                     int &button) const;
+    // Only buttons without a frame.
+    int findButtonByValue(const QString &value, int &toolbar, int &button) const;
+    // Only text buttons.
+    int findButtonMatching(const QString &id, int &toolbar, int &button) const;
+    // The first button of the identifier, in place; null for an empty
+    // identifier or none. Valid until the set changes.
+    FXmlBtn *buttonById(const QString &id);
+    // Typed text: its token element's defaults (and, for an operator, the
+    // dictionary's properties) go into attributes; an operator with a text
+    // button gets that button in button (a bracket button leaves the operator
+    // not stretchy). -1, nothing changed, when the text is no token.
+    int buttonForTypedText(const QString &text, FXmlBtn *&button, FBtnAttr &attributes);
+
     FBtnNameMap mapById;
     FBtnNameMap mapByElement;
     FBtnNameMap mapByValue;
+
+private:
+    template <typename Condition>
+    int findIn(const FBtnNameMap &map, const QString &key, int &toolbar, int &button, Condition condition) const;
 };
 
 // Sorts graphic objects by altGroup in place, the way the stored toolbar sets

@@ -1,5 +1,8 @@
 #include "EqOperatorDictionary.h"
 
+#include "EqGlobals.h"
+#include "EqTextStyles.h"
+
 #include "EqKeywordRun.h"
 #include "LAuto.h"
 
@@ -624,8 +627,20 @@ int operatorKeywordNumber(const QString &key, int kind)
     return number;
 }
 
-const SymbolRecord *operatorDictionaryRow(const QString &key, int kind)
+const SymbolRecord *operatorTableEntry(const QString &key, int kind)
 {
     const int number = operatorKeywordNumber(key, kind);
     return number > 0 ? &operatorDictionary[number - 1] : nullptr;
+}
+
+bool operatorRecordFor(const QString &text, SymbolRecord &record)
+{
+    const SymbolRecord *entry = operatorTableEntry(text, 0);
+    if (!entry)
+        return false;
+    const double em = currentLengthUnits()[0];
+    record = *entry;
+    record.lspace *= em;
+    record.rspace *= em;
+    return true;
 }
