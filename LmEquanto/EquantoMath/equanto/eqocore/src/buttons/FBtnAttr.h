@@ -115,6 +115,13 @@ public:
     // unit of the source text, or whole pixels.
     QString writeLengthAttribute(const QString &name, double value, int axis, const LengthUnits &units) const;
     void writeOtherAttributes(QString &out) const;
+    // mpadded dimensions (0 width, 1 lspace, 2 height, 3 depth, the order of
+    // the arrays): results[index] is parsePaddedLength's result for the
+    // dimension's attribute among the other attributes, -1 without one.
+    void readSpacing(int index, double newDims[4], const double currentDims[4], int results[4],
+                     const LengthUnits &units) const;
+    void applySpacingAttributes(double newDims[4], const double currentDims[4], int results[4],
+                                const LengthUnits &units) const;
 
     quint32 flags;
     double lspace;
