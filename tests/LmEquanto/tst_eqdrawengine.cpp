@@ -89,6 +89,7 @@ private slots:
     void nestedEngineReleasedWhileAnotherDraws();
     void functionUseMode();
     void fillBackgroundUsesTheExtent();
+    void greekStyleDrawsGreekLetters();
     void reviewPicture();
 };
 
@@ -379,6 +380,33 @@ void TestEqDrawEngine::fillBackgroundUsesTheExtent()
     }
     QVERIFY(dark(image, 29, 19));
     QVERIFY(!dark(image, 31, 21));
+}
+
+void TestEqDrawEngine::greekStyleDrawsGreekLetters()
+{
+    // The greek text style writes Latin letters in the "Symbol" family: they
+    // are drawn and measured as the Greek letters they stand for, in the same
+    // face (whatever face the system gives for "Symbol").
+    FontRecord symbol = font(40);
+    symbol.family = QStringLiteral("Symbol");
+    auto render = [](const QString &text, const FontRecord &f) {
+        QImage image = blank(120, 80);
+        {
+            Engine e(image);
+            e.engine->drawText(10, 10, text, f);
+        }
+        return image;
+    };
+    const QString alpha(QChar(0x03B1));
+    const QImage latin = render(QStringLiteral("a"), symbol);
+    QCOMPARE(latin, render(alpha, symbol));
+    QCOMPARE(CEqoDrawEngineQt::measureText(QStringLiteral("ab"), -1, symbol),
+             CEqoDrawEngineQt::measureText(alpha + QChar(0x03B2), -1, symbol));
+    // The same letter in another family stays Latin.
+    QVERIFY(render(QStringLiteral("a"), font(40)) != render(alpha, font(40)));
+    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(latin.save(folder + QStringLiteral("/drawengine_greek_a.png")));
 }
 
 void TestEqDrawEngine::reviewPicture()

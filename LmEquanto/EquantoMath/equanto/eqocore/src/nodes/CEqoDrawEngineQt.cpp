@@ -1,6 +1,7 @@
 #include "CEqoDrawEngineQt.h"
 
 #include "EqDrawingCaches.h"
+#include "EqEntityQueries.h"
 #include "EqTextStyles.h"
 
 #include <QFontInfo>
@@ -32,6 +33,24 @@ EqFontKey fontKey(const FontRecord &r)
     k.color = r.color;
     k.size = r.size;
     return k;
+}
+
+// The greek text style puts Latin letters in the "Symbol" family, whose glyphs
+// sit at Latin codes only in that font's own encoding: such text is drawn and
+// measured as the Unicode characters it stands for.
+bool symbolEncoded(const FontRecord &r)
+{
+    return r.family.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+}
+
+QString drawnText(const QString &text, const FontRecord &r)
+{
+    return symbolEncoded(r) ? symbolFontToUnicode(text) : text;
+}
+
+QChar drawnChar(QChar c, const FontRecord &r)
+{
+    return symbolEncoded(r) ? symbolFontToUnicode(QString(c)).at(0) : c;
 }
 
 // A font is made in whole pixels: below one pixel there is none.
@@ -422,7 +441,7 @@ void CEqoDrawEngineQt::drawText(double x, double y, const QString &text, const F
         f.setWeight(50);
     }
     m_painter->setFont(f);
-    m_painter->drawText(QRectF(QPointF(x, y), QSizeF(0, 0)), m_textFlags, text);
+    m_painter->drawText(QRectF(QPointF(x, y), QSizeF(0, 0)), m_textFlags, drawnText(text, font));
 }
 
 QSizeF CEqoDrawEngineQt::textSizeRange(const QString &text, int from, int to, const FontRecord &font) const
@@ -474,7 +493,7 @@ QSizeF CEqoDrawEngineQt::measureText(const QString &text, int length, const Font
         return QSizeF(0, 0);
     const QString part = length < 0 || length > text.size() ? text : text.left(length);
     const QFontMetricsF metrics(fontFor(font));
-    return metrics.boundingRect(QRectF(0, 0, 0, 0), TextFlags, part).size();
+    return metrics.boundingRect(QRectF(0, 0, 0, 0), TextFlags, drawnText(part, font)).size();
 }
 
 QSizeF CEqoDrawEngineQt::measureTextRange(const QString &text, int from, int to, const FontRecord &font)
@@ -496,12 +515,12 @@ double CEqoDrawEngineQt::measureDescent(const FontRecord &font)
 
 double CEqoDrawEngineQt::leftBearing(const FontRecord &font, QChar character)
 {
-    return fontObtainable(font) ? QFontMetricsF(fontFor(font)).leftBearing(character) : 0.0;
+    return fontObtainable(font) ? QFontMetricsF(fontFor(font)).leftBearing(drawnChar(character, font)) : 0.0;
 }
 
 double CEqoDrawEngineQt::rightBearing(const FontRecord &font, QChar character)
 {
-    return fontObtainable(font) ? QFontMetricsF(fontFor(font)).rightBearing(character) : 0.0;
+    return fontObtainable(font) ? QFontMetricsF(fontFor(font)).rightBearing(drawnChar(character, font)) : 0.0;
 }
 
 double CEqoDrawEngineQt::capitalRise(const FontRecord &font, const QString &characters, int count)
