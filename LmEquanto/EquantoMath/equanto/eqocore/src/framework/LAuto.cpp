@@ -222,6 +222,8 @@ int LKeyword::loadTable(const QString &path)
     }
     QChar cur;
     in >> cur;
+    if (in.status() != QDataStream::Ok)
+        return -1; // ended early
 
     std::map<quint64, int> wide;
     if (!in.atEnd()) {

@@ -5,6 +5,7 @@
 #include "EqEntityTable.h"
 #include "EqGlobals.h"
 #include "EqPlainTextOperators.h"
+#include "EqResourceTables.h"
 #include "EqTextStyles.h"
 #include "FBtnModel.h"
 #include "LDigit.h"
@@ -131,14 +132,12 @@ QString referenceCharacter(const QString &name)
 
 struct SymbolFontMaps
 {
-    QHash<QString, int> rowOf;   // name -> row (the later of two)
     QHash<ushort, QString> unicodeOf; // Symbol-encoded character -> its entity's character
     SymbolFontMaps()
     {
         for (int i = 0; i < SYMBOL_FONT_ENTITY_COUNT; ++i) {
             const SymbolFontEntity &e = symbolFontEntities[i];
             const QString name = QString::fromLatin1(e.name);
-            rowOf.insert(name, i);
             if (e.kind == 0) {
                 const QString character = referenceCharacter(name);
                 if (!character.isEmpty())
@@ -193,6 +192,13 @@ QString textButtonFor(const QString &name)
         return QString();
     const FXmlBtn &b = set->at(toolbar).at(button);
     return b.kind == FBtn::KindText ? b.id : QString();
+}
+
+// Row + 1 of a reference among all entity names, 0 when absent.
+int entityRow(const QString &reference)
+{
+    const int number = entityKeywordTable().lookup(reference);
+    return number >= 1 && number <= ENTITY_TABLE_SIZE ? number : 0;
 }
 
 enum { KindUnset = -1000 };
@@ -257,7 +263,8 @@ void splitIntoRuns(QVector<QString> &pieces, QVector<qint32> &kinds, const QStri
         }
         if (e.result == 1) {
             const QString name = text.mid(i, e.length);
-            const bool known = entityNameRow(name) > 0;
+            const int row = entityRow(name);
+            const bool known = row > 0 && !entityNames[row - 1].isEmpty();
             const QString id = known ? textButtonFor(name) : QString();
             const int symbolRow = symbolFontEntityRow(name);
             if (!id.isEmpty()) {
@@ -276,7 +283,7 @@ void splitIntoRuns(QVector<QString> &pieces, QVector<qint32> &kinds, const QStri
                     kind = 9;
                 }
             } else if (known) {
-                run = entityNameText(name).left(1);
+                run = QChar(entityCodes[row - 1]);
                 kind = ENTITY_RUN_CHARACTER;
             } else {
                 run += QLatin1Char('&');
@@ -298,9 +305,8 @@ void splitIntoRuns(QVector<QString> &pieces, QVector<qint32> &kinds, const QStri
 
 int symbolFontEntityRow(const QString &reference)
 {
-    const auto &rows = symbolFontMaps().rowOf;
-    const auto it = rows.constFind(reference);
-    return it == rows.constEnd() ? 0 : it.value() + 1;
+    const int number = symbolFontKeywordTable().lookup(reference);
+    return number >= 1 && number <= SYMBOL_FONT_ENTITY_COUNT ? number : 0;
 }
 
 QString symbolFontToUnicode(const QString &text)
@@ -324,8 +330,9 @@ void resetEntityAutomaton()
 
 QString entityNameForCode(quint16 code)
 {
-    return entityCodeName(code);
+    return entityCodeNameMap().value(code);
 }
+
 
 quint16 entityCharCode(const QString &text)
 {
@@ -336,8 +343,10 @@ quint16 entityCharCode(const QString &text)
     const EntityRun e = runEntity(text, 0);
     if (e.result == 2)
         return e.code;
-    if (e.result == 1)
-        return entityNameCode(text.left(e.length));
+    if (e.result == 1) {
+        const int row = entityRow(text.left(e.length));
+        return row > 0 ? entityCodes[row - 1] : 0;
+    }
     return 0;
 }
 
