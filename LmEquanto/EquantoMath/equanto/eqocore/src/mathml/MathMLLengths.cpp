@@ -6,6 +6,7 @@
 #include "LDigit.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -274,33 +275,45 @@ int parseLengthUnit(QString &unit, double &factor, int &absolute, const QString 
     return 0;
 }
 
+namespace {
+
+struct AlignWord
+{
+    const char *word;
+    int code;
+};
+
+// The code of the attribute's word (ignoring case and surrounding blanks);
+// code unchanged for another word or without the attribute.
+template <std::size_t N>
+void readAlignWord(const AST_TXML_Tag *tag, const QString &name, const AlignWord (&words)[N], int &code)
+{
+    const QString *value = textAttribute(tag, name);
+    if (!value)
+        return;
+    const QString word = value->trimmed();
+    for (const AlignWord &w : words) {
+        if (word.compare(QLatin1String(w.word), Qt::CaseInsensitive) == 0) {
+            code = w.code;
+            return;
+        }
+    }
+}
+
+} // namespace
+
 int parseHorizontalAlign(const AST_TXML_Tag *tag, const QString &name, int &code)
 {
-    if (const QString *value = textAttribute(tag, name)) {
-        const QString word = value->trimmed();
-        if (word.compare(QLatin1String("left"), Qt::CaseInsensitive) == 0)
-            code = ALIGN_LEFT;
-        else if (word.compare(QLatin1String("right"), Qt::CaseInsensitive) == 0)
-            code = ALIGN_RIGHT;
-        else if (word.compare(QLatin1String("center"), Qt::CaseInsensitive) == 0)
-            code = ALIGN_CENTER;
-    }
+    static const AlignWord words[] = {{"left", ALIGN_LEFT}, {"right", ALIGN_RIGHT}, {"center", ALIGN_CENTER}};
+    readAlignWord(tag, name, words, code);
     return 0;
 }
 
 int parseVerticalAlign(const AST_TXML_Tag *tag, const QString &name, int &code)
 {
-    if (const QString *value = textAttribute(tag, name)) {
-        const QString word = value->trimmed();
-        if (word.compare(QLatin1String("top"), Qt::CaseInsensitive) == 0)
-            code = ALIGN_TOP;
-        else if (word.compare(QLatin1String("bottom"), Qt::CaseInsensitive) == 0)
-            code = ALIGN_BOTTOM;
-        else if (word.compare(QLatin1String("center"), Qt::CaseInsensitive) == 0)
-            code = ALIGN_VCENTER;
-        else if (word.compare(QLatin1String("baseline"), Qt::CaseInsensitive) == 0)
-            code = ALIGN_BASELINE;
-    }
+    static const AlignWord words[] = {
+        {"top", ALIGN_TOP}, {"bottom", ALIGN_BOTTOM}, {"center", ALIGN_VCENTER}, {"baseline", ALIGN_BASELINE}};
+    readAlignWord(tag, name, words, code);
     return 0;
 }
 

@@ -199,47 +199,54 @@ void CEqoDrawEngineQt::unmapPoint(double &x, double &y) const
     m_inverse.map(x, y, &x, &y);
 }
 
+namespace {
+
+// A size has no position: only the matrix's linear part applies.
+void mapSize(const QTransform &m, QSizeF &size)
+{
+    const double w = size.width(), h = size.height();
+    size = QSizeF(m.m11() * w + m.m21() * h, m.m12() * w + m.m22() * h);
+}
+
+// The rectangle through its top-left and bottom-right corners.
+void mapRect(const QTransform &m, QRectF &rect)
+{
+    double l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
+    m.map(l, t, &l, &t);
+    m.map(r, b, &r, &b);
+    rect.setCoords(l, t, r, b);
+}
+
+} // namespace
+
 void CEqoDrawEngineQt::toDevice(QSizeF &size) const
 {
-    // A size has no position: the translation does not apply.
-    const double w = size.width(), h = size.height();
-    size = QSizeF(m_matrix.m11() * w + m_matrix.m21() * h, m_matrix.m12() * w + m_matrix.m22() * h);
+    mapSize(m_matrix, size);
 }
 
 void CEqoDrawEngineQt::toDevice(QRectF &rect) const
 {
-    double l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
-    mapPoint(l, t);
-    mapPoint(r, b);
-    rect.setCoords(l, t, r, b);
+    mapRect(m_matrix, rect);
 }
 
 void CEqoDrawEngineQt::toDevice(QPointF &point) const
 {
-    double x = point.x(), y = point.y();
-    mapPoint(x, y);
-    point = QPointF(x, y);
+    point = m_matrix.map(point);
 }
 
 void CEqoDrawEngineQt::toLogical(QSizeF &size) const
 {
-    const double w = size.width(), h = size.height();
-    size = QSizeF(m_inverse.m11() * w + m_inverse.m21() * h, m_inverse.m12() * w + m_inverse.m22() * h);
+    mapSize(m_inverse, size);
 }
 
 void CEqoDrawEngineQt::toLogical(QRectF &rect) const
 {
-    double l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
-    unmapPoint(l, t);
-    unmapPoint(r, b);
-    rect.setCoords(l, t, r, b);
+    mapRect(m_inverse, rect);
 }
 
 void CEqoDrawEngineQt::toLogical(QPointF &point) const
 {
-    double x = point.x(), y = point.y();
-    unmapPoint(x, y);
-    point = QPointF(x, y);
+    point = m_inverse.map(point);
 }
 
 // --- clipping, background, units --------------------------------------------------
