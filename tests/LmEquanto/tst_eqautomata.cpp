@@ -270,22 +270,39 @@ void TestEqAutomata::keywordTableErrors()
 
 void TestEqAutomata::keywordDamagedTable()
 {
-    // A short file reads as far as it goes; cells that lead outside the table
-    // end the run instead of reading past it.
+    // A file that ends early is refused and changes nothing; in a whole file,
+    // cells that lead outside the table end the run instead of reading past it.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("damaged.cts"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QDataStream out(&f);
-    out << qint32(1) << qint32(0) << qint32(2) << qint32(256) << qint32(0);
-    for (int i = 0; i < 256; ++i)
-        out << qint32(i == 'a' ? 2 : (i == 'b' ? 999 : 0));
-    f.close(); // the second row, the acceptance values and the character are missing
+    auto write = [&dir](const QString &name, bool whole) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return QString();
+        QDataStream out(&f);
+        out << qint32(1) << qint32(0) << qint32(2) << qint32(256) << qint32(0);
+        for (int i = 0; i < 256; ++i)
+            out << qint32(i == 'a' ? 2 : (i == 'b' ? 999 : 0));
+        if (whole) {
+            for (int i = 0; i < 256; ++i)
+                out << qint32(0);
+            out << qint32(0) << qint32(1) << QChar(0);
+        }
+        return path;
+    };
+    const QString shortFile = write(QStringLiteral("short.cts"), false);
+    const QString wholeFile = write(QStringLiteral("whole.cts"), true);
+    QVERIFY(!shortFile.isEmpty() && !wholeFile.isEmpty());
 
-    LKeyword k;
-    QCOMPARE(k.loadTable(path), 0);
+    const QString words[] = {QStringLiteral("x")};
+    LKeyword k(words, 1, 0);
+    const int states = k.stateCount;
+    QCOMPARE(k.loadTable(shortFile), -1);
+    QCOMPARE(k.stateCount, states);
+    QCOMPARE(k.match(QStringLiteral("x")), 1);
+
+    QCOMPARE(k.loadTable(wholeFile), 0);
     QCOMPARE(k.stateCount, 2);
-    QCOMPARE(k.match(QStringLiteral("a")), 0);
+    QCOMPARE(k.match(QStringLiteral("a")), 1);
     QCOMPARE(k.consumed, 1);
     QCOMPARE(k.match(QStringLiteral("b")), 0);
     QCOMPARE(k.consumed, 0);
