@@ -14,7 +14,7 @@ PACKAGES=(
   libmpv-dev ffmpeg libhttp-parser-dev
   libzinnia-dev tegaki-zinnia-simplified-chinese libsqlcipher-dev
   qtwebengine5-dev libqt5webchannel5-dev
-  fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
+  fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-urw-base35
   # test helpers
   xvfb xauth zbar-tools poppler-utils unzip zip
 )

@@ -18,11 +18,13 @@ int main(int argc, char** argv)
         return 3;
     }
     const auto* organisation = reinterpret_cast<const QString*>(library.resolve("equantoOrganizationName"));
-    const auto* application = reinterpret_cast<const QString*>(library.resolve("equantoApplicationName"));
+    // QString equantoApplicationName(), by its C++ symbol name
+    using NameFunction = QString (*)();
+    const auto application = reinterpret_cast<NameFunction>(library.resolve("_Z22equantoApplicationNamev"));
     if (!organisation || !application) {
         QTextStream(stderr) << library.errorString() << '\n';
         return 4;
     }
-    QTextStream(stdout) << *organisation << '\n' << *application << '\n';
+    QTextStream(stdout) << *organisation << '\n' << application() << '\n';
     return 0;
 }

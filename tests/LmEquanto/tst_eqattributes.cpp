@@ -31,8 +31,9 @@ private slots:
     void stringConstants_data();
     void stringConstants();
     void styleNameTable();
-    void settingsNames_data();
     void settingsNames();
+    void settingsNamesLateLoad_data();
+    void settingsNamesLateLoad();
 };
 
 void TestEqAttributes::catalogueRows_data()
@@ -82,12 +83,13 @@ void TestEqAttributes::catalogueRows()
     QFETCH(int, kind);
     QFETCH(int, list);
     QFETCH(QString, description);
-    const MathMLCatalogueEntry &e = mathmlAttributeCatalogue[row];
-    QCOMPARE(QString::fromLatin1(e.key), key);
-    QCOMPARE(QString::fromLatin1(e.name), name);
+    const MathMLElementInfo e = MathMLElementInfo::fromCatalogue(row);
+    QCOMPARE(e.key, key);
+    QCOMPARE(e.name, name);
     QCOMPARE(int(e.kind), kind);
     QCOMPARE(int(e.valueList), list);
-    QCOMPARE(QString::fromLatin1(e.description), description);
+    QCOMPARE(e.description, description);
+    QVERIFY(e.value.isEmpty());
 }
 
 void TestEqAttributes::catalogueShape()
@@ -141,22 +143,22 @@ void TestEqAttributes::dictionaryPositions()
 void TestEqAttributes::accentMerged()
 {
     const MathMLAttributeIndex &index = MathMLAttributeIndex::instance();
-    const MathMLAttributeRecord &accent = index.records().at(27);
+    const MathMLElementInfo &accent = index.records().at(27);
     QCOMPARE(accent.key, QStringLiteral("accent"));
     QCOMPARE(int(accent.kind), -1);
     QCOMPARE(int(accent.valueList), -1);
     QVERIFY(accent.description.isEmpty());
     // the rows after the duplicate move up by one
-    const MathMLAttributeRecord &width = index.records().at(69);
+    const MathMLElementInfo &width = index.records().at(69);
     QCOMPARE(width.name, QStringLiteral("width"));
     QCOMPARE(int(width.kind), -1);
-    const MathMLAttributeRecord &w32 = index.records().at(32);
+    const MathMLElementInfo &w32 = index.records().at(32);
     QCOMPARE(int(w32.valueList), 103);
     QCOMPARE(w32.description, QStringLiteral("width of a whitespace"));
-    const MathMLAttributeRecord &fontfamily = index.records().at(index.positionOf(QStringLiteral("fontfamily")));
+    const MathMLElementInfo &fontfamily = index.records().at(index.positionOf(QStringLiteral("fontfamily")));
     QCOMPARE(int(fontfamily.kind), 9);
     QCOMPARE(int(fontfamily.valueList), -1);
-    const MathMLAttributeRecord &color = index.records().at(index.positionOf(QStringLiteral("color")));
+    const MathMLElementInfo &color = index.records().at(index.positionOf(QStringLiteral("color")));
     QCOMPARE(int(color.kind), 8);
     QCOMPARE(int(color.valueList), 102);
 }
@@ -321,20 +323,37 @@ void TestEqAttributes::styleNameTable()
     QCOMPARE(styleNameStyles[12], 13);
 }
 
-void TestEqAttributes::settingsNames_data()
+void TestEqAttributes::settingsNames()
+{
+    QCOMPARE(equantoOrganizationName, QStringLiteral("Tolvarine Laboratory"));
+    // Asked for before the application object exists: nothing to keep yet.
+    QVERIFY(!QCoreApplication::instance());
+    QCOMPARE(equantoApplicationName(), QString());
+    // The application names itself after the library was loaded; the name is
+    // read when first asked for, then kept.
+    int argc = 1;
+    char program[] = "tst_eqattributes";
+    char *argv[] = {program, nullptr};
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrel Board"));
+    QCOMPARE(equantoApplicationName(), QStringLiteral("Vantrel Board"));
+    QCoreApplication::setApplicationName(QStringLiteral("renamed later"));
+    QCOMPARE(equantoApplicationName(), QStringLiteral("Vantrel Board"));
+}
+
+void TestEqAttributes::settingsNamesLateLoad_data()
 {
     QTest::addColumn<QString>("application");
     QTest::newRow("the board") << QStringLiteral("LmBoardMain");
     QTest::newRow("another program") << QStringLiteral("formula editor");
 }
 
-void TestEqAttributes::settingsNames()
+void TestEqAttributes::settingsNamesLateLoad()
 {
     // The names the library's settings are kept under: the fixed organisation
     // and the name of the application that loaded it. A plug-in host loads the
     // library once its application object exists, as the helper does.
     QFETCH(QString, application);
-    QVERIFY(QCoreApplication::instance());
     QCOMPARE(equantoOrganizationName, QStringLiteral("Tolvarine Laboratory"));
     QProcess host;
     host.start(QStringLiteral(LM_EQ_LATE_LOAD), {application, QStringLiteral(LM_EQ_LIBRARY)});
@@ -346,5 +365,5 @@ void TestEqAttributes::settingsNames()
     QCOMPARE(names.value(1), application);
 }
 
-QTEST_GUILESS_MAIN(TestEqAttributes)
+QTEST_APPLESS_MAIN(TestEqAttributes)
 #include "tst_eqattributes.moc"

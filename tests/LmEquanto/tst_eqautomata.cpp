@@ -25,7 +25,9 @@ private slots:
     void keywordEqualWords();
     void keywordDeeperState();
     void keywordWordLists();
+    void keywordWideCharacters_data();
     void keywordWideCharacters();
+    void keywordWideTransitionsInFile();
     void keywordTableRoundTrip();
     void keywordTableErrors();
     void keywordDamagedTable();
@@ -110,40 +112,105 @@ void TestEqAutomata::keywordWordLists()
     QVERIFY(noLists.wordsAt(stateOfA).empty());
 }
 
+void TestEqAutomata::keywordWideCharacters_data()
+{
+    // Words are separated by "|"; "\u" escapes give characters above U+00FF.
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("consumed");
+    const QString shCaron(QChar(0x0161)), le(QChar(0x2264)), minus(QChar(0x2212));
+    QTest::newRow("narrow words") << "a|ab|b" << "ab" << 2 << 2;
+    QTest::newRow("U+0161 is not a then a") << "aa|" + shCaron << shCaron << 2 << 1;
+    QTest::newRow("aa beside U+0161") << "aa|" + shCaron << "aa" << 1 << 2;
+    QTest::newRow("U+0161 first, then aa") << shCaron + "|aa" << "aa" << 2 << 2;
+    QTest::newRow("U+0161 is not a then a, U+0161 first") << shCaron + "|aa" << shCaron << 1 << 1;
+    QTest::newRow("U+2264 in a small table") << "ab|" + le << le << 2 << 1;
+    QTest::newRow("wide character after a narrow one") << "a|a" + minus << "a" + minus << 2 << 2;
+    QTest::newRow("hyphen is not the minus sign") << "a|a" + minus << "a-" << 1 << 1;
+    QTest::newRow("minus sign is not the hyphen") << "a|a-" << "a" + minus << 1 << 1;
+    QTest::newRow("wide then narrow") << minus + "x|" + minus << minus + "x" << 1 << 2;
+    QTest::newRow("wide prefix of a longer word") << "x" + le + "y|x" + le << "x" + le << 2 << 2;
+    QTest::newRow("two wide characters") << le + minus + "|" + le + le << le + le << 2 << 2;
+    QTest::newRow("last code unit") << QString(QChar(0xFFFF)) + "|a" << QString(QChar(0xFFFF)) << 1 << 1;
+    QTest::newRow("same low byte as a narrow word") << "a|" + QString(QChar(0x0361)) << QString(QChar(0x0361)) << 2 << 1;
+    QTest::newRow("wide character without a word") << "a|" + le << minus << 0 << 0;
+}
+
 void TestEqAutomata::keywordWideCharacters()
 {
-    // U+2212 as a one-character word is reached from state 1 through the flat
-    // index 8722 (a cell of a later row); enough states make that cell exist.
-    QStringList list;
-    for (int i = 0; i < 40; ++i)
-        list << QStringLiteral("w%1x").arg(i, 2, 10, QLatin1Char('0'));
-    list << QString(QChar(0x2212)) << QString(QChar(0x2254));
-    std::vector<QString> words(list.begin(), list.end());
-    LKeyword k(words.data(), int(words.size()), 0);
-    QVERIFY(k.stateCount * 256 > 8722);
-    QCOMPARE(k.match(QString(QChar(0x2212))), 41);
-    QCOMPARE(k.match(QStringLiteral("w07x")), 8);
-    // Every narrow word still reads as itself: the wide cells took no cell
-    // that a narrow character uses.
-    for (int i = 0; i < 40; ++i)
-        QCOMPARE(k.match(words[std::size_t(i)]), i + 1);
-    QCOMPARE(k.match(QString(QChar(0x2254))), 42);
+    QFETCH(QString, words);
+    QFETCH(QString, text);
+    QFETCH(int, result);
+    QFETCH(int, consumed);
+    const QStringList list = words.split(QLatin1Char('|'));
+    const std::vector<QString> w(list.begin(), list.end());
+    LKeyword k(w.data(), int(w.size()), 0);
+    QCOMPARE(k.match(text), result);
+    QCOMPARE(k.consumed, consumed);
+    QCOMPARE(k.text, text.left(consumed));
 
-    // In a small table the flat cell lies past the end: no transition.
-    const QString small[] = {QStringLiteral("ab"), QString(QChar(0x2212))};
-    LKeyword s(small, 2, 0);
-    QVERIFY(s.stateCount * 256 <= 0x2212);
-    QCOMPARE(s.match(QString(QChar(0x2212))), 0);
-    QCOMPARE(s.consumed, 0);
+    // A table of many states, where the narrow cells of later rows exist.
+    QStringList padded = list;
+    for (int i = 0; i < 60; ++i)
+        padded << QStringLiteral("w%1x").arg(i, 2, 10, QLatin1Char('0'));
+    const std::vector<QString> p(padded.begin(), padded.end());
+    LKeyword big(p.data(), int(p.size()), 0);
+    QVERIFY(big.stateCount * 256 > 0xFFFF / 4);
+    QCOMPARE(big.match(text), result);
+    QCOMPARE(big.consumed, consumed);
+    for (int i = 0; i < padded.size(); ++i) {
+        const int first = padded.indexOf(padded.at(i)) + 1;
+        QCOMPARE(big.match(padded.at(i)), first);
+    }
 
-    // U+0161 from state 1 lands on the cell of "a" then "a": the narrow cell
-    // keeps its meaning whichever word comes first.
-    const QString clash1[] = {QStringLiteral("aa"), QString(QChar(0x161))};
-    const QString clash2[] = {QString(QChar(0x161)), QStringLiteral("aa")};
-    LKeyword c1(clash1, 2, 0);
-    LKeyword c2(clash2, 2, 0);
-    QCOMPARE(c1.match(QStringLiteral("aa")), 1);
-    QCOMPARE(c2.match(QStringLiteral("aa")), 2);
+    // Saved and loaded, the table reads the same.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.cts"));
+    QCOMPARE(big.saveTable(path), 0);
+    LKeyword loaded;
+    QCOMPARE(loaded.loadTable(path), 0);
+    QCOMPARE(loaded.match(text), result);
+    QCOMPARE(loaded.consumed, consumed);
+    for (const QString &word : padded)
+        QCOMPARE(loaded.match(word), big.match(word));
+}
+
+void TestEqAutomata::keywordWideTransitionsInFile()
+{
+    QTemporaryDir dir;
+    // Narrow words only: the file is exactly the automaton's tables.
+    const QString narrow[] = {QStringLiteral("ab"), QStringLiteral("b")};
+    LKeyword n(narrow, 2, 0);
+    const QString narrowPath = dir.filePath(QStringLiteral("narrow.cts"));
+    QCOMPARE(n.saveTable(narrowPath), 0);
+    QCOMPARE(QFileInfo(narrowPath).size(), qint64(22 + 4 * n.stateCount * 257));
+
+    // Wide transitions follow as marked triples.
+    const QString wide[] = {QStringLiteral("a") + QChar(0x2212), QString(QChar(0x2264))};
+    LKeyword w(wide, 2, 0);
+    const QString widePath = dir.filePath(QStringLiteral("wide.cts"));
+    QCOMPARE(w.saveTable(widePath), 0);
+    QCOMPARE(QFileInfo(widePath).size(), qint64(22 + 4 * w.stateCount * 257 + 8 + 2 * 12));
+
+    // A damaged trailer (a state outside the table) is refused; nothing changes.
+    QFile f(widePath);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    f.seek(22 + 4 * w.stateCount * 257 + 8);
+    QDataStream out(&f);
+    out << qint32(w.stateCount + 5);
+    f.close();
+    LKeyword k(narrow, 2, 0);
+    QCOMPARE(k.loadTable(widePath), -1);
+    QCOMPARE(k.match(QStringLiteral("ab")), 1);
+    QCOMPARE(k.stateCount, n.stateCount);
+
+    // A cut trailer is refused as well.
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    f.resize(22 + 4 * w.stateCount * 257 + 8 + 12 + 5);
+    f.close();
+    QCOMPARE(k.loadTable(widePath), -1);
+    QCOMPARE(k.match(QStringLiteral("b")), 2);
 }
 
 void TestEqAutomata::keywordTableRoundTrip()
@@ -203,22 +270,39 @@ void TestEqAutomata::keywordTableErrors()
 
 void TestEqAutomata::keywordDamagedTable()
 {
-    // A short file reads as far as it goes; cells that lead outside the table
-    // end the run instead of reading past it.
+    // A file that ends early is refused and changes nothing; in a whole file,
+    // cells that lead outside the table end the run instead of reading past it.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("damaged.cts"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QDataStream out(&f);
-    out << qint32(1) << qint32(0) << qint32(2) << qint32(256) << qint32(0);
-    for (int i = 0; i < 256; ++i)
-        out << qint32(i == 'a' ? 2 : (i == 'b' ? 999 : 0));
-    f.close(); // the second row, the acceptance values and the character are missing
+    auto write = [&dir](const QString &name, bool whole) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return QString();
+        QDataStream out(&f);
+        out << qint32(1) << qint32(0) << qint32(2) << qint32(256) << qint32(0);
+        for (int i = 0; i < 256; ++i)
+            out << qint32(i == 'a' ? 2 : (i == 'b' ? 999 : 0));
+        if (whole) {
+            for (int i = 0; i < 256; ++i)
+                out << qint32(0);
+            out << qint32(0) << qint32(1) << QChar(0);
+        }
+        return path;
+    };
+    const QString shortFile = write(QStringLiteral("short.cts"), false);
+    const QString wholeFile = write(QStringLiteral("whole.cts"), true);
+    QVERIFY(!shortFile.isEmpty() && !wholeFile.isEmpty());
 
-    LKeyword k;
-    QCOMPARE(k.loadTable(path), 0);
+    const QString words[] = {QStringLiteral("x")};
+    LKeyword k(words, 1, 0);
+    const int states = k.stateCount;
+    QCOMPARE(k.loadTable(shortFile), -1);
+    QCOMPARE(k.stateCount, states);
+    QCOMPARE(k.match(QStringLiteral("x")), 1);
+
+    QCOMPARE(k.loadTable(wholeFile), 0);
     QCOMPARE(k.stateCount, 2);
-    QCOMPARE(k.match(QStringLiteral("a")), 0);
+    QCOMPARE(k.match(QStringLiteral("a")), 1);
     QCOMPARE(k.consumed, 1);
     QCOMPARE(k.match(QStringLiteral("b")), 0);
     QCOMPARE(k.consumed, 0);

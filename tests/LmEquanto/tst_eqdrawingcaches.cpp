@@ -13,6 +13,8 @@ private slots:
     void imageUseCount();
     void unreadableImage();
     void sharedObjectsAndClear();
+    void styleHintIsNotPartOfTheKey();
+    void enginesDoNotEmptyEachOthersCaches();
 };
 
 void TestEqDrawingCaches::imageUseCount()
@@ -62,35 +64,79 @@ void TestEqDrawingCaches::sharedObjectsAndClear()
 {
     EqDrawingCaches &caches = EqDrawingCaches::instance();
     caches.clear();
-    const QBrush &b1 = caches.brush(Qt::red, Qt::SolidPattern);
-    const QBrush &b2 = caches.brush(Qt::red, Qt::SolidPattern);
-    QCOMPARE(&b1, &b2);
+    const QBrush b1 = caches.brush(Qt::red, Qt::SolidPattern);
+    QCOMPARE(caches.brush(Qt::red, Qt::SolidPattern), b1);
+    QCOMPARE(caches.brushCount(), 1); // one brush for both requests
     caches.brush(Qt::red, Qt::Dense4Pattern);
     QCOMPARE(caches.brushCount(), 2);
 
-    const QPen &p1 = caches.pen(Qt::blue, Qt::DashLine, 1.5);
+    const QPen p1 = caches.pen(Qt::blue, Qt::DashLine, 1.5);
     QCOMPARE(p1.widthF(), 1.5);
     QCOMPARE(p1.style(), Qt::DashLine);
-    QCOMPARE(&caches.pen(Qt::blue, Qt::DashLine, 1.5), &p1);
+    QCOMPARE(p1.color(), QColor(Qt::blue));
+    QCOMPARE(caches.pen(Qt::blue, Qt::DashLine, 1.5), p1);
     caches.pen(Qt::blue, Qt::DashLine, 2.0);
     QCOMPARE(caches.penCount(), 2);
 
     EqFontKey key;
     key.family = QStringLiteral("Serif");
     key.bold = true;
-    key.pixelSize = 20;
-    const QFont &f1 = caches.font(key);
-    QVERIFY(f1.bold());
-    QCOMPARE(f1.pixelSize(), 20);
-    QCOMPARE(&caches.font(key), &f1);
+    key.size = 20.7;
+    const QFont f1 = caches.font(key);
+    QCOMPARE(f1.weight(), 75);
+    QCOMPARE(f1.pixelSize(), 20); // whole pixels
+    QCOMPARE(caches.font(key), f1);
     key.italic = true;
     QVERIFY(caches.font(key).italic());
     QCOMPARE(caches.fontCount(), 2);
 
+    // A copy handed out stays valid when the caches are emptied.
     caches.clear();
     QCOMPARE(caches.brushCount(), 0);
     QCOMPARE(caches.penCount(), 0);
     QCOMPARE(caches.fontCount(), 0);
+    QCOMPARE(f1.pixelSize(), 20);
+    QCOMPARE(p1.widthF(), 1.5);
+}
+
+void TestEqDrawingCaches::styleHintIsNotPartOfTheKey()
+{
+    EqDrawingCaches &caches = EqDrawingCaches::instance();
+    caches.clear();
+    EqFontKey serif;
+    serif.family = QStringLiteral("Liberation Serif");
+    serif.styleHint = QFont::Serif;
+    EqFontKey typewriter = serif;
+    typewriter.styleHint = QFont::TypeWriter;
+    const QFont a = caches.font(serif);
+    const QFont b = caches.font(typewriter);
+    QCOMPARE(caches.fontCount(), 1);
+    QCOMPARE(b, a);
+    QCOMPARE(b.styleHint(), QFont::Serif); // the first font serves both
+    // The colour is part of the key.
+    EqFontKey red = serif;
+    red.color = Qt::red;
+    caches.font(red);
+    QCOMPARE(caches.fontCount(), 2);
+}
+
+void TestEqDrawingCaches::enginesDoNotEmptyEachOthersCaches()
+{
+    EqDrawingCaches &caches = EqDrawingCaches::instance();
+    caches.clear();
+    caches.pen(Qt::red, Qt::SolidLine, 1.0);
+    caches.engineStarted(); // the first engine starts clean
+    QCOMPARE(caches.penCount(), 0);
+    caches.pen(Qt::red, Qt::SolidLine, 1.0);
+    caches.engineStarted(); // a nested engine leaves the first one's entries
+    QCOMPARE(caches.penCount(), 1);
+    caches.engineEnded();
+    QCOMPARE(caches.penCount(), 1);
+    QCOMPARE(caches.liveEngines(), 1);
+    caches.engineEnded(); // the last one empties them
+    QCOMPARE(caches.penCount(), 0);
+    caches.engineEnded(); // more ends than starts change nothing
+    QCOMPARE(caches.liveEngines(), 0);
 }
 
 QTEST_MAIN(TestEqDrawingCaches)

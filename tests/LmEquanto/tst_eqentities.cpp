@@ -20,8 +20,9 @@ private slots:
     void excludedNames();
     void aboveBmpLeftOut();
     void codeCounts();
-    void nameToCode_data();
-    void nameToCode();
+    void noPrivateUseCharacters();
+    void nameToText_data();
+    void nameToText();
     void codeToName_data();
     void codeToName();
     void lookupsNeedWholeReference();
@@ -153,82 +154,129 @@ void TestEqEntities::aboveBmpLeftOut()
 
 void TestEqEntities::codeCounts()
 {
-    QHash<quint16, int> uses;
-    for (int row = 0; row < ENTITY_TABLE_SIZE; ++row)
-        ++uses[entityCodes[row]];
+    // Characters as the entity list gives them: 1348 distinct texts (the
+    // closing row's NUL included), 421 of them shared by several names; 91
+    // rows hold a base character and a combining mark or variation selector.
+    QHash<QString, int> uses;
+    int twoUnits = 0;
+    for (int row = 0; row < ENTITY_TABLE_SIZE; ++row) {
+        ++uses[entityRowText(row)];
+        twoUnits += entitySecondCodes[row] ? 1 : 0;
+    }
     int shared = 0;
     for (int n : qAsConst(uses))
         shared += n > 1 ? 1 : 0;
-    QCOMPARE(uses.size(), 1261);
-    QCOMPARE(shared, 399);
+    QCOMPARE(uses.size(), 1348);
+    QCOMPARE(shared, 421);
+    QCOMPARE(twoUnits, 91);
 }
 
-void TestEqEntities::nameToCode_data()
+void TestEqEntities::noPrivateUseCharacters()
+{
+    for (int row = 0; row < ENTITY_TABLE_SIZE; ++row) {
+        for (quint16 code : {entityCodes[row], entitySecondCodes[row]}) {
+            QVERIFY2(code < 0xE000 || code > 0xF8FF, qPrintable(entityNames[row]));
+            QVERIFY2(!QChar::isSurrogate(code), qPrintable(entityNames[row]));
+        }
+    }
+}
+
+void TestEqEntities::nameToText_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("code");
-    QTest::newRow("vert") << "&vert;" << 0x007C;
-    QTest::newRow("Vert") << "&Vert;" << 0x2016;
-    QTest::newRow("lscr") << "&lscr;" << 0x2113;
-    QTest::newRow("ell") << "&ell;" << 0x2113;
-    QTest::newRow("longleftarrow") << "&longleftarrow;" << 0xF576;
-    QTest::newRow("lang") << "&lang;" << 0x2329;
-    QTest::newRow("ic") << "&ic;" << 0x200B;
-    QTest::newRow("circ") << "&circ;" << 0x005E;
-    QTest::newRow("alpha") << "&alpha;" << 0x03B1;
-    QTest::newRow("Tab") << "&Tab;" << 0x0009;
-    QTest::newRow("subE") << "&subE;" << 0x2286;
-    QTest::newRow("ThickSpace") << "&ThickSpace;" << 0x200A;
-    QTest::newRow("Upsilon") << "&Upsilon;" << 0x03D2;
-    QTest::newRow("NotNestedLessLess") << "&NotNestedLessLess;" << 0x24A1;
-    QTest::newRow("two code points: nvlt") << "&nvlt;" << 0x226E;
-    QTest::newRow("two code points: bne") << "&bne;" << 0x003D;
-    QTest::newRow("epsilon") << "&epsilon;" << 0;
-    QTest::newRow("euro") << "&euro;" << 0;
-    QTest::newRow("Afr") << "&Afr;" << 0;
-    QTest::newRow("AMP") << "&AMP;" << 0;
-    QTest::newRow("empty finds the closing row") << "" << 0;
+    QTest::addColumn<QString>("text");
+    auto u = [](std::initializer_list<ushort> codes) {
+        QString t;
+        for (ushort c : codes)
+            t.append(QChar(c));
+        return t;
+    };
+    QTest::newRow("vert") << "&vert;" << u({0x007C});
+    QTest::newRow("Vert") << "&Vert;" << u({0x2016});
+    QTest::newRow("lscr") << "&lscr;" << u({0x2113});
+    QTest::newRow("ell") << "&ell;" << u({0x2113});
+    QTest::newRow("longleftarrow") << "&longleftarrow;" << u({0x27F5});
+    QTest::newRow("xlarr") << "&xlarr;" << u({0x27F5});
+    QTest::newRow("Longleftarrow") << "&Longleftarrow;" << u({0x27F8});
+    QTest::newRow("longmapsto") << "&longmapsto;" << u({0x27FC});
+    QTest::newRow("dzigrarr") << "&dzigrarr;" << u({0x27FF});
+    QTest::newRow("loang") << "&loang;" << u({0x27EC});
+    QTest::newRow("FilledVerySmallSquare") << "&FilledVerySmallSquare;" << u({0x25AA});
+    QTest::newRow("EmptyVerySmallSquare") << "&EmptyVerySmallSquare;" << u({0x25AB});
+    QTest::newRow("lang") << "&lang;" << u({0x27E8});
+    QTest::newRow("ic") << "&ic;" << u({0x2063});
+    QTest::newRow("circ") << "&circ;" << u({0x02C6});
+    QTest::newRow("Hat") << "&Hat;" << u({0x005E});
+    QTest::newRow("jmath") << "&jmath;" << u({0x0237});
+    QTest::newRow("Upsilon") << "&Upsilon;" << u({0x03A5});
+    QTest::newRow("bsolhsub") << "&bsolhsub;" << u({0x27C8});
+    QTest::newRow("ac") << "&ac;" << u({0x223E});
+    QTest::newRow("alpha") << "&alpha;" << u({0x03B1});
+    QTest::newRow("Tab") << "&Tab;" << u({0x0009});
+    QTest::newRow("nbsp") << "&nbsp;" << u({0x00A0});
+    QTest::newRow("subE") << "&subE;" << u({0x2AC5});
+    QTest::newRow("ThickSpace") << "&ThickSpace;" << u({0x205F, 0x200A});
+    QTest::newRow("NotNestedLessLess") << "&NotNestedLessLess;" << u({0x2AA1, 0x0338});
+    QTest::newRow("NotNestedGreaterGreater") << "&NotNestedGreaterGreater;" << u({0x2AA2, 0x0338});
+    QTest::newRow("nvlt") << "&nvlt;" << u({0x003C, 0x20D2});
+    QTest::newRow("bne") << "&bne;" << u({0x003D, 0x20E5});
+    QTest::newRow("vsubnE") << "&vsubnE;" << u({0x2ACB, 0xFE00});
+    QTest::newRow("epsilon") << "&epsilon;" << QString();
+    QTest::newRow("euro") << "&euro;" << QString();
+    QTest::newRow("Afr") << "&Afr;" << QString();
+    QTest::newRow("AMP") << "&AMP;" << QString();
+    QTest::newRow("empty finds the closing row, no character") << "" << QString();
 }
 
-void TestEqEntities::nameToCode()
+void TestEqEntities::nameToText()
 {
     QFETCH(QString, name);
-    QFETCH(int, code);
-    QCOMPARE(int(entityNameCode(name)), code);
+    QFETCH(QString, text);
+    QCOMPARE(entityNameText(name), text);
+    QCOMPARE(int(entityNameCode(name)), text.isEmpty() ? 0 : int(text.at(0).unicode()));
 }
 
 void TestEqEntities::codeToName_data()
 {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("name");
-    QTest::newRow("7C") << 0x007C << "&vert;";
-    QTest::newRow("2016") << 0x2016 << "&Vert;";
-    QTest::newRow("A0") << 0x00A0 << "&NonBreakingSpace;";
-    QTest::newRow("2061") << 0x2061 << "&ApplyFunction;";
-    QTest::newRow("2062") << 0x2062 << "&it;";
-    QTest::newRow("200B") << 0x200B << "&ZeroWidthSpace;";
-    QTest::newRow("2113") << 0x2113 << "&lscr;";
-    QTest::newRow("2192") << 0x2192 << "&srarr;";
-    QTest::newRow("21D2") << 0x21D2 << "&Rightarrow;";
-    QTest::newRow("2202") << 0x2202 << "&PartialD;";
-    QTest::newRow("2208") << 0x2208 << "&isinv;";
-    QTest::newRow("2211") << 0x2211 << "&Sum;";
-    QTest::newRow("222B") << 0x222B << "&Integral;";
-    QTest::newRow("2260") << 0x2260 << "&NotEqual;";
-    QTest::newRow("2264") << 0x2264 << "&leq;";
-    QTest::newRow("2329") << 0x2329 << "&LeftAngleBracket;";
-    QTest::newRow("F576") << 0xF576 << "&xlarr;";
-    QTest::newRow("tab") << 0x0009 << "&Tab;";
-    QTest::newRow("line feed") << 0x000A << "&NewLine;";
-    QTest::newRow("space has none") << 0x0020 << "";
-    QTest::newRow("A has none") << 0x0041 << "";
+    QTest::newRow("7C") << QString(QChar(0x007C)) << "&vert;";
+    QTest::newRow("2016") << QString(QChar(0x2016)) << "&Vert;";
+    QTest::newRow("A0") << QString(QChar(0x00A0)) << "&NonBreakingSpace;";
+    QTest::newRow("2061") << QString(QChar(0x2061)) << "&ApplyFunction;";
+    QTest::newRow("2062") << QString(QChar(0x2062)) << "&it;";
+    QTest::newRow("2063") << QString(QChar(0x2063)) << "&InvisibleComma;";
+    QTest::newRow("200B") << QString(QChar(0x200B)) << "&ZeroWidthSpace;";
+    QTest::newRow("2113") << QString(QChar(0x2113)) << "&lscr;";
+    QTest::newRow("2192") << QString(QChar(0x2192)) << "&srarr;";
+    QTest::newRow("21D2") << QString(QChar(0x21D2)) << "&Rightarrow;";
+    QTest::newRow("2202") << QString(QChar(0x2202)) << "&PartialD;";
+    QTest::newRow("2208") << QString(QChar(0x2208)) << "&isinv;";
+    QTest::newRow("2211") << QString(QChar(0x2211)) << "&Sum;";
+    QTest::newRow("222B") << QString(QChar(0x222B)) << "&Integral;";
+    QTest::newRow("2260") << QString(QChar(0x2260)) << "&NotEqual;";
+    QTest::newRow("2264") << QString(QChar(0x2264)) << "&leq;";
+    QTest::newRow("27E8") << QString(QChar(0x27E8)) << "&LeftAngleBracket;";
+    QTest::newRow("27F5") << QString(QChar(0x27F5)) << "&xlarr;";
+    QTest::newRow("02C6") << QString(QChar(0x02C6)) << "&circ;";
+    QTest::newRow("less-than is not nvlt") << QString(QChar('<')) << "&lt;";
+    QTest::newRow("2AA1 is not NotNestedLessLess") << QString(QChar(0x2AA1)) << "&LessLess;";
+    QTest::newRow("less-than with overlay") << QStringLiteral("<\u20D2") << "&nvlt;";
+    QTest::newRow("2AA1 with slash") << QStringLiteral("\u2AA1\u0338") << "&NotNestedLessLess;";
+    QTest::newRow("private use has none") << QString(QChar(0xF576)) << "";
+    QTest::newRow("tab") << QString(QChar(0x0009)) << "&Tab;";
+    QTest::newRow("line feed") << QString(QChar(0x000A)) << "&NewLine;";
+    QTest::newRow("space has none") << QString(QChar(0x0020)) << "";
+    QTest::newRow("A has none") << QString(QChar(0x0041)) << "";
 }
 
 void TestEqEntities::codeToName()
 {
-    QFETCH(int, code);
+    QFETCH(QString, text);
     QFETCH(QString, name);
-    QCOMPARE(entityCodeName(quint16(code)), name);
+    QCOMPARE(entityTextName(text), name);
+    if (text.size() == 1)
+        QCOMPARE(entityCodeName(text.at(0).unicode()), name);
 }
 
 void TestEqEntities::lookupsNeedWholeReference()
@@ -340,7 +388,7 @@ void TestEqEntities::symbolEntityRows()
     QCOMPARE(symbolEntityChars[66], QStringLiteral("\\"));
     QCOMPARE(symbolEntityChars[67], QStringLiteral("\t"));
     QCOMPARE(symbolEntityNames[68], QStringLiteral("&nbsp;"));
-    QCOMPARE(symbolEntityChars[68], QStringLiteral(" "));
+    QCOMPARE(symbolEntityChars[68], QString(QChar(0x00A0)));
     QCOMPARE(symbolEntityNames[69], QStringLiteral("&times;"));
     QCOMPARE(symbolEntityNames[86], QStringLiteral("&emptyv;"));
     for (int row = 0; row < 52; ++row) {
@@ -381,11 +429,12 @@ void TestEqEntities::symbolEntityLookup()
 
 void TestEqEntities::symbolCharsMatchEntityTable()
 {
-    // The operator rows read back as the character the entity table gives.
-    for (int row = 69; row <= 86; ++row) {
-        const quint16 code = entityNameCode(symbolEntityNames[row]);
-        QVERIFY2(code != 0, qPrintable(symbolEntityNames[row]));
-        QCOMPARE(symbolEntityChars[row], QString(QChar(code)));
+    // The no-break space and the operator rows read back as the character the
+    // entity table gives.
+    for (int row = 68; row <= 86; ++row) {
+        const QString text = entityNameText(symbolEntityNames[row]);
+        QVERIFY2(!text.isEmpty(), qPrintable(symbolEntityNames[row]));
+        QCOMPARE(symbolEntityChars[row], text);
     }
 }
 

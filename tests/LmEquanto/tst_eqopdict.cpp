@@ -1,7 +1,9 @@
 // The operator dictionary and its keyword look-ups.
 #include <QtTest>
 
+#include "EqGlobals.h"
 #include "EqOperatorDictionary.h"
+#include "EqTextStyles.h"
 
 #include <QHash>
 #include <QSet>
@@ -28,6 +30,7 @@ private slots:
     void spacesInLayoutUnits();
     void sharedDefaultRecord_data();
     void sharedDefaultRecord();
+    void recordForIsTheCallersOwn();
 };
 
 void TestEqOpDict::columnCounts()
@@ -173,7 +176,7 @@ void TestEqOpDict::textLookup()
     QFETCH(QString, text);
     QFETCH(int, row);
     QCOMPARE(operatorKeywordNumber(text, 0), row + 1);
-    const SymbolRecord *r = operatorDictionaryRow(text, 0);
+    const SymbolRecord *r = operatorTableEntry(text, 0);
     QVERIFY(r);
     QCOMPARE(int(r - operatorDictionary), row);
     QCOMPARE(r->text, text);
@@ -197,7 +200,7 @@ void TestEqOpDict::idLookup()
 {
     QFETCH(QString, id);
     QFETCH(int, row);
-    const SymbolRecord *r = operatorDictionaryRow(id, 1);
+    const SymbolRecord *r = operatorTableEntry(id, 1);
     QVERIFY(r);
     QCOMPARE(int(r - operatorDictionary), row);
     QCOMPARE(r->buttonId, id);
@@ -227,7 +230,7 @@ void TestEqOpDict::missingKeys()
     QFETCH(QString, key);
     QFETCH(int, kind);
     QCOMPARE(operatorKeywordNumber(key, kind), 0);
-    QVERIFY(!operatorDictionaryRow(key, kind));
+    QVERIFY(!operatorTableEntry(key, kind));
 }
 
 void TestEqOpDict::everyKeyFindsItsFirstRow()
@@ -248,7 +251,7 @@ void TestEqOpDict::everyKeyFindsItsFirstRow()
 void TestEqOpDict::spacesInLayoutUnits()
 {
     // In a style whose em is 18 units, "&Sum;" has 0 before and 3.000006 after.
-    const SymbolRecord *r = operatorDictionaryRow(QStringLiteral("&Sum;"), 0);
+    const SymbolRecord *r = operatorTableEntry(QStringLiteral("&Sum;"), 0);
     QVERIFY(r);
     QCOMPARE(r->lspace * 18, 0.0);
     QVERIFY(qAbs(r->rspace * 18 - 3.000006) < 1e-9);
@@ -284,9 +287,36 @@ void TestEqOpDict::sharedDefaultRecord()
     QVERIFY(none->buttonId.isEmpty());
     QCOMPARE(none->minSize, 1);
     QCOMPARE(none->precedence, 0);
-    QVERIFY(!operatorDictionaryRow(none->text, 0));
-    QVERIFY(!operatorDictionaryRow(none->buttonId, 1));
+    QVERIFY(!operatorTableEntry(none->text, 0));
+    QVERIFY(!operatorTableEntry(none->buttonId, 1));
     none->~SymbolRecord();
+}
+
+void TestEqOpDict::recordForIsTheCallersOwn()
+{
+    // Spaces in logical units (the current style's em); a later call leaves an
+    // earlier result as it was.
+    const double em = currentLengthUnits()[0];
+    QVERIFY(em > 0);
+    SymbolRecord plus;
+    QVERIFY(operatorRecordFor(QStringLiteral("+"), plus));
+    QCOMPARE(int(plus.form), int(SymbolRecord::Infix));
+    QVERIFY(qAbs(plus.lspace - 4.0 / 18 * em) < 1e-4 * em);
+    QVERIFY(qAbs(plus.rspace - 4.0 / 18 * em) < 1e-4 * em);
+    SymbolRecord sum;
+    QVERIFY(operatorRecordFor(QStringLiteral("&sum;"), sum));
+    QCOMPARE(plus.text, QStringLiteral("+"));
+    QCOMPARE(sum.text, QStringLiteral("&sum;"));
+    QCOMPARE(int(sum.largeop), 1);
+    // The shared dictionary row keeps its spaces in em.
+    QVERIFY(qAbs(operatorTableEntry(QStringLiteral("+"), 0)->lspace - 4.0 / 18) < 1e-5);
+    // Not the whole text, or no row: false, the record unchanged.
+    SymbolRecord none = plus;
+    QVERIFY(!operatorRecordFor(QStringLiteral("&sum;x"), none));
+    QVERIFY(!operatorRecordFor(QString(), none));
+    QCOMPARE(none.text, QStringLiteral("+"));
+    QVERIFY(!operatorTableEntry(QStringLiteral("&sum;x"), 0));
+    QVERIFY(!operatorTableEntry(QStringLiteral("+"), 2));
 }
 
 QTEST_APPLESS_MAIN(TestEqOpDict)

@@ -38,9 +38,9 @@ struct Bytes
         for (QChar c : s)
             u16(c.unicode());
     }
-    void color(int r, int g, int bl, int a = 255)
+    void color(int r, int g, int bl, int a = 255, int spec = 1)
     {
-        u8(1); // RGB spec
+        u8(quint8(spec)); // 1: RGB
         u16(quint16(a * 257));
         u16(quint16(r * 257));
         u16(quint16(g * 257));
@@ -650,6 +650,30 @@ void TestEqTextStyles::styleFileDamaged_data()
             x.f64(s);
         x.u32(13);
         x.u32(0x7FFFFFF0); // string byte count far beyond the file
+    });
+    // Colour types that QColor does not have: the block is refused before any
+    // of its colours is used.
+    for (int spec : {5, 9, 0x7F, 0x80, 0xFF}) {
+        QTest::newRow(qPrintable(QStringLiteral("pen colour type %1").arg(spec))) << blockWith([spec](Bytes &x) {
+            x.color(0, 0, 0);
+            x.u32(0);
+            x.u32(1);
+            x.f64(1);
+            x.color(10, 20, 30, 255, spec);
+            x.u32(4);
+            for (double s : {17.0, 12.0, 9.0, 6.0})
+                x.f64(s);
+        });
+    }
+    QTest::newRow("record colour type out of range") << blockWith([](Bytes &x) {
+        Bytes block;
+        defaultBlock(block);
+        // The first record's colour: reserved colour, integer, pen style, pen
+        // width, pen colour, four sizes, record count, family "Symbol", flags.
+        const int at = 11 + 4 + 4 + 8 + 11 + 4 + 4 * 8 + 4 + (4 + 2 * 6) + 3;
+        QCOMPARE(int(block.b.at(at)), 1);
+        block.b[at] = char(0x42);
+        x.b += block.b;
     });
 }
 

@@ -4,7 +4,11 @@
 #include <QtXml/QDomDocument>
 
 #include "AST_TXML.h"
+#include "EqGlobals.h"
 #include "TXML_Parser.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QSettings>
 
 namespace {
 
@@ -69,6 +73,9 @@ private slots:
     void depthLimit();
     void veryDeepInputFailsCleanly();
     void sizeLimit();
+    void defaultSizeLimitAndSetting();
+    void largeInputsReadFast_data();
+    void largeInputsReadFast();
     void roundTrip_data();
     void roundTrip();
     void builtTreeRoundTrip();
@@ -281,10 +288,82 @@ void TestEqXmlReader::sizeLimit()
     QCOMPARE(parseXmlText(QStringLiteral("big"), QStringLiteral("<a>12</a>  "), &doc, d, 3, limits), -1);
     QVERIFY(!doc);
     QCOMPARE(d.count(), 1);
-    QCOMPARE(d.at(0).text, QStringLiteral("XML text too large"));
+    QCOMPARE(d.at(0).text,
+             QStringLiteral("XML text too large: 11 characters, the limit is 10 (setting XmlReader/maxCharacters)"));
     QCOMPARE(d.at(0).line, -1);
     QVERIFY(d.at(0).sourceName.isEmpty());
     QCOMPARE(d.at(0).kind, 3);
+}
+
+void TestEqXmlReader::defaultSizeLimitAndSetting()
+{
+    // A 20 MB document passes the default limit.
+    const QString open = QStringLiteral("<math><mtext>"), close = QStringLiteral("</mtext></math>");
+    QString text = open + QString(20 * 1024 * 1024, QLatin1Char('x')) + close;
+    DiagnosticList d;
+    AST_TXML_Compound *doc = nullptr;
+    QCOMPARE(parseXmlText(QStringLiteral("big"), text, &doc, d, 0), 0);
+    QVERIFY(doc);
+    delete doc;
+    doc = nullptr;
+
+    // Past the default limit the document is refused, saying why ...
+    text = open + QString(TXML_Limits::DefaultMaxChars, QLatin1Char('x')) + close;
+    QCOMPARE(parseXmlText(QStringLiteral("big"), text, &doc, d, 0), -1);
+    QVERIFY(!doc);
+    QCOMPARE(d.count(), 1);
+    QCOMPARE(d.at(0).text, QStringLiteral("XML text too large: %1 characters, the limit is %2 "
+                                          "(setting XmlReader/maxCharacters)")
+                               .arg(text.size())
+                               .arg(int(TXML_Limits::DefaultMaxChars)));
+
+    // ... unless the library's settings allow a larger text.
+    {
+        QSettings settings(equantoSettingsFilePath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("XmlReader/maxCharacters"), 40 * 1024 * 1024);
+    }
+    d.clear();
+    QCOMPARE(parseXmlText(QStringLiteral("big"), text, &doc, d, 0), 0);
+    QVERIFY(doc);
+    QCOMPARE(static_cast<AST_TXML_Tag *>(doc->item(0))->children->count(), 1);
+    delete doc;
+    QVERIFY(d.isEmpty());
+    QFile::remove(equantoSettingsFilePath());
+}
+
+void TestEqXmlReader::largeInputsReadFast_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("attributes");
+    QTest::newRow("a million siblings") << "<a/>" << 1000000 << false;
+    QTest::newRow("300,000 attributes") << " a%1=\"1\"" << 300000 << true;
+}
+
+void TestEqXmlReader::largeInputsReadFast()
+{
+    QFETCH(QString, element);
+    QFETCH(int, count);
+    QFETCH(bool, attributes);
+    QString xml;
+    xml.reserve(count * (element.size() + 7) + 16);
+    xml += attributes ? QStringLiteral("<r") : QStringLiteral("<r>");
+    for (int i = 0; i < count; ++i)
+        xml += attributes ? element.arg(i) : element;
+    xml += attributes ? QStringLiteral("/>") : QStringLiteral("</r>");
+
+    QElapsedTimer timer;
+    timer.start();
+    DiagnosticList d;
+    AST_TXML_Compound *doc = nullptr;
+    QCOMPARE(parseXmlText(QString(), xml, &doc, d, 0), 0);
+    QScopedPointer<AST_TXML_Compound> owner(doc);
+    const qint64 ms = timer.elapsed();
+    auto *root = static_cast<AST_TXML_Tag *>(doc->item(0));
+    QCOMPARE(attributes ? root->attributes->count() : root->children->count(), count);
+    // Linear growth reads either in a few seconds even under the sanitizers;
+    // growing the node lists by a fixed step took minutes.
+    QVERIFY2(ms < 60000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 void TestEqXmlReader::roundTrip_data()

@@ -17,6 +17,16 @@ LAuto::~LAuto()
 
 void LAuto::step() {}
 
+int LAuto::transition(int s, int cls) const
+{
+    if (s < 1 || cls < 1 || cls > classCount)
+        return 0;
+    const qint64 index = qint64(s - 1) * classCount + cls - 1;
+    if (index >= qint64(transitions.size()))
+        return 0;
+    return transitions[std::size_t(index)];
+}
+
 int LAuto::run(const QStringRef &text)
 {
     consumed = 0;
@@ -27,10 +37,7 @@ int LAuto::run(const QStringRef &text)
         const int cls = charClass(current);
         if (cls <= 0 || state < 1)
             break;
-        const qint64 index = qint64(state - 1) * classCount + cls - 1;
-        if (index < 0 || index >= qint64(transitions.size()))
-            break;
-        const int next = transitions[std::size_t(index)];
+        const int next = transition(state, cls);
         // 0 is no transition; a state outside the table (a damaged table
         // file) ends the run as well.
         if (next < 1 || next > stateCount || next > int(acceptance.size()))
@@ -113,25 +120,17 @@ LKeyword::LKeyword(const QString *words, int n, int keep)
     acceptance = accepting;
     transitions.assign(std::size_t(stateCount) * 256u, 0);
 
-    // Characters from U+0100 up address cells of later rows (flat index). Such
-    // a cell never replaces a cell that a character below U+0100 of that row
-    // uses; cells past the end of the table are dropped.
-    std::vector<char> native(transitions.size(), 0);
+    // A later write to the same cell replaces an earlier one.
     for (int w = 0; w < n; ++w) {
         const QString &word = words[w];
         for (int d = 0; d < word.size(); ++d) {
             const int from = prefixIndex[word.left(d)];
             const int to = prefixIndex[word.left(d + 1)];
             const unsigned code = word.at(d).unicode();
-            const std::size_t index = std::size_t(from) * 256u + code;
-            if (index >= transitions.size())
-                continue;
-            if (code < 256) {
-                transitions[index] = to + 1;
-                native[index] = 1;
-            } else if (!native[index]) {
-                transitions[index] = to + 1;
-            }
+            if (code < 256)
+                transitions[std::size_t(from) * 256u + code] = to + 1;
+            else
+                wideTransitions[(quint64(from + 1) << 16) | code] = to + 1;
         }
     }
     std::vector<QString>().swap(prefixes);
@@ -152,6 +151,22 @@ void LKeyword::step()
 int LKeyword::charClass(QChar c)
 {
     return int(c.unicode()) + 1;
+}
+
+int LKeyword::transition(int s, int cls) const
+{
+    return cls >= 1 ? nextState(s, QChar(ushort(cls - 1))) : 0;
+}
+
+int LKeyword::nextState(int s, QChar c) const
+{
+    if (s < 1)
+        return 0;
+    const unsigned code = c.unicode();
+    if (code < 256)
+        return LAuto::transition(s, int(code) + 1);
+    const auto it = wideTransitions.find((quint64(s) << 16) | code);
+    return it == wideTransitions.end() ? 0 : it->second;
 }
 
 void LKeyword::resetAutomatonRun()
@@ -207,6 +222,24 @@ int LKeyword::loadTable(const QString &path)
     }
     QChar cur;
     in >> cur;
+    if (in.status() != QDataStream::Ok)
+        return -1; // ended early
+
+    std::map<quint64, int> wide;
+    if (!in.atEnd()) {
+        qint32 marker = 0, count = 0;
+        in >> marker >> count;
+        if (marker != WideMarker || count < 0 || count > MaxTableCells)
+            return -1;
+        for (qint32 i = 0; i < count; ++i) {
+            qint32 from = 0, code = 0, to = 0;
+            in >> from >> code >> to;
+            if (in.status() != QDataStream::Ok || from < 1 || from > states || code < 256
+                || code > 0xFFFF || to < 1 || to > states)
+                return -1;
+            wide[(quint64(from) << 16) | quint64(code)] = to;
+        }
+    }
 
     state = st;
     previousState = prev;
@@ -216,6 +249,7 @@ int LKeyword::loadTable(const QString &path)
     transitions.swap(cells);
     acceptance.swap(accepting);
     current = cur;
+    wideTransitions.swap(wide);
     // The trie's own members are not stored; a loaded table has none.
     prefixIndex.clear();
     std::vector<QString>().swap(prefixes);
@@ -239,6 +273,11 @@ int LKeyword::saveTable(const QString &path) const
     for (int s = 0; s < stateCount; ++s)
         out << qint32(std::size_t(s) < acceptance.size() ? acceptance[std::size_t(s)] : 0);
     out << current;
+    if (!wideTransitions.empty()) {
+        out << qint32(WideMarker) << qint32(wideTransitions.size());
+        for (const auto &edge : wideTransitions)
+            out << qint32(edge.first >> 16) << qint32(edge.first & 0xFFFF) << qint32(edge.second);
+    }
     file.close();
     return (out.status() == QDataStream::Ok && file.error() == QFileDevice::NoError) ? 0 : -1;
 }
@@ -270,8 +309,9 @@ void LXMLVar::step()
 {
     switch (state) {
     case 1:
-        prefix.clear();
-        local.clear();
+        // resize keeps the capacity for the next name (clear would free it).
+        prefix.resize(0);
+        local.resize(0);
         break;
     case 2:
     case 4:

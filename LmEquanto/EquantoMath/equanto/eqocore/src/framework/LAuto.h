@@ -23,6 +23,9 @@ public:
     virtual void step();
     // Class of c: 1..classCount, 0 outside the alphabet.
     virtual int charClass(QChar c) = 0;
+    // The state reached from state s on class cls, 0 for no transition. The
+    // base reads the flat table; a cell outside it is no transition.
+    virtual int transition(int s, int cls) const;
 
     // Runs from the current state over text; returns the acceptance value of
     // the state where it stopped. The owner resets state/previousState first.
@@ -47,8 +50,10 @@ public:
 };
 
 // Keyword automaton: a character trie over a word list (or loaded from a table
-// file). A character's class is its code + 1; codes of 256 and more address
-// cells of later rows of the flat table (and no cell past its end).
+// file). A character's class is its code + 1. Characters below U+0100 have
+// their cells in the flat table (256 columns); the transitions on wider
+// characters are kept apart, per state and character, so they never share a
+// cell with another state's narrow character.
 class EQUANTO_EXPORT LKeyword : public LAuto
 {
 public:
@@ -58,6 +63,11 @@ public:
 
     void step() override;
     int charClass(QChar c) override;
+    int transition(int s, int cls) const override;
+    // The state reached from state s on character c, 0 for none. Reads
+    // nothing of the run state, so a shared automaton can be walked from
+    // several threads.
+    int nextState(int s, QChar c) const;
 
     // State 1, previous 0, nothing consumed, current NUL, text empty.
     void resetAutomatonRun();
@@ -71,12 +81,19 @@ public:
 
     // Table file: QDataStream (big-endian) of state, previousState, stateCount,
     // classCount, consumed (int32), the cells, the acceptance values (int32),
-    // current (QChar). 0 on success, -1 when the file cannot be opened;
-    // loadTable also gives -1 (changing nothing) for sizes it refuses.
+    // current (QChar). When the automaton has transitions on characters from
+    // U+0100 up, they follow: the marker WideMarker, their count and one
+    // (state, character code, next state) triple each (int32), by state and
+    // code. 0 on success, -1 when the file cannot be opened; loadTable also
+    // gives -1 (changing nothing) for sizes or wide transitions it refuses.
     int loadTable(const QString &path);
     int saveTable(const QString &path) const;
 
     enum { MaxTableCells = 1 << 22 };
+    enum : qint32 { WideMarker = 0x57494445 }; // "WIDE"
+
+    // Transitions on characters from U+0100 up: (state << 16 | code) -> state.
+    std::map<quint64, int> wideTransitions;
 
     std::map<QString, int> prefixIndex;
     std::vector<QString> prefixes;

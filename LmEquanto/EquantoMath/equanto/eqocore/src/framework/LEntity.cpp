@@ -196,8 +196,9 @@ void LXMLString::step()
     const ushort ch = current.unicode();
     switch (state) {
     case 1:
-        value.clear();
-        pending.clear();
+        // resize keeps the capacity for the next value (clear would free it).
+        value.resize(0);
+        pending.resize(0);
         overflow = 0;
         wideCharacter = 0;
         break;

@@ -1,4 +1,5 @@
 #include "EqGlobals.h"
+#include "EqStringConstants.h"
 #include "EqTextStyles.h"
 
 #include <QtCore/QCoreApplication>
@@ -12,7 +13,6 @@
 
 namespace {
 
-const char *const kOrganisation = "Tolvarine Laboratory";
 const char *const kStyleFileVersion = "4.0.0.9094";
 const int kStyleStreamVersion = 11; // Qt 4.5
 // A style file is a few kilobytes; anything far larger is not one.
@@ -29,7 +29,7 @@ QString &multiplicationSignText()
 // The application name as a single, harmless path component.
 QString safeApplicationName()
 {
-    QString name = QCoreApplication::applicationName();
+    QString name = equantoApplicationName();
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     name.replace(QLatin1Char('\\'), QLatin1Char('_'));
     name.remove(QChar(0));
@@ -244,7 +244,7 @@ int EQUANTO__GlobalsStorage::loadStyleFile(bool copyFromResources)
     QDataStream in(bytes);
     QString organisation;
     in >> organisation;
-    if (organisation != QLatin1String(kOrganisation)) {
+    if (organisation != equantoOrganizationName) {
         d->diagnostics.append(0, QStringLiteral("wrong format of the binary style file \"%1\""), -1,
                               organisation, -1);
         return -1;
@@ -310,7 +310,7 @@ int EQUANTO__GlobalsStorage::saveStyleFile(bool toUserFile)
         return -1;
     }
     QDataStream out(&file);
-    out << QString::fromLatin1(kOrganisation) << QString::fromLatin1(kStyleFileVersion);
+    out << equantoOrganizationName << QString::fromLatin1(kStyleFileVersion);
     out.setVersion(kStyleStreamVersion);
     out << quint32(d->styles.size());
     for (auto it = d->styles.constBegin(); it != d->styles.constEnd(); ++it) {
@@ -332,6 +332,13 @@ EQUANTO__GlobalsStorage &globalsStorage()
     return storage;
 }
 
+const LengthUnits &currentLengthUnits()
+{
+    static const LengthUnits defaults;
+    const EQUANTO__TheOneStyle *style = globalsStorage().currentStyle();
+    return style ? style->textStyles.units : defaults;
+}
+
 QString equantoDataFolder()
 {
     const QByteArray env = qgetenv("LMBOARD_DATA_DIR");
@@ -347,7 +354,7 @@ QString equantoSettingsFilePath()
     if (!cached.isEmpty())
         return cached;
     const QString path = QStringLiteral("%1/%2/%3.ini")
-                             .arg(equantoDataFolder(), QLatin1String(kOrganisation), safeApplicationName());
+                             .arg(equantoDataFolder(), equantoOrganizationName, safeApplicationName());
     if (QCoreApplication::instance())
         cached = path;
     return path;

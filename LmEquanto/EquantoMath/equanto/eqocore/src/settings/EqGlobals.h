@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 
 class EQUANTO__TheOneStyle;
+struct LengthUnits;
 class FBtnToolbarSet;
 
 // Bits of the option word.
@@ -69,6 +70,12 @@ public:
     // one over together with the function that deletes it.
     FBtnToolbarSet *toolbarSet() const;
     void setToolbarSet(FBtnToolbarSet *set, void (*deleter)(FBtnToolbarSet *));
+    // The compiled toolbar set file ("buttonstd.cts"). Loading reads into a new
+    // set and replaces the current one only when the whole file is sound; false
+    // (the current set kept) otherwise. Saving writes the current set through
+    // a temporary file; false when there is no set or it cannot be written.
+    bool loadToolbarSet(const QString &path);
+    bool saveToolbarSet(const QString &path) const;
 
     int styleFileLoaded() const;
     const QMap<QString, EQUANTO__TheOneStyle *> &styles() const;
@@ -102,6 +109,9 @@ private:
 
 // The settings object, made on first use.
 EQUANTO_EXPORT EQUANTO__GlobalsStorage &globalsStorage();
+// The length units of the current style (a default table when there is no
+// current style).
+EQUANTO_EXPORT const LengthUnits &currentLengthUnits();
 
 // The library's INI file: "<data folder>/Tolvarine Laboratory/<application>.ini".
 EQUANTO_EXPORT QString equantoSettingsFilePath();

@@ -1,5 +1,6 @@
 #include "EqTextStyles.h"
 #include "EqGlobals.h"
+#include "EqStreamChecks.h"
 
 #include <QtCore/QDataStream>
 #include <QtGui/QFont>
@@ -265,7 +266,9 @@ bool FS_TextStyles::read(QDataStream &in)
     QColor rColor, pColor;
     qint32 rInt = 0, pStyle = 0;
     double pWidth = 0;
-    in >> rColor >> rInt >> pStyle >> pWidth >> pColor;
+    readColorChecked(in, rColor);
+    in >> rInt >> pStyle >> pWidth;
+    readColorChecked(in, pColor);
     quint32 sizeCount = 0;
     in >> sizeCount;
     if (!ok() || sizeCount < 4 || sizeCount > MaxStoredSizes)
@@ -288,7 +291,9 @@ bool FS_TextStyles::read(QDataStream &in)
     for (quint32 i = 0; i < recordCount; ++i) {
         TextStyleRecord rec;
         qint32 hint = 0;
-        in >> rec.fontFamily >> rec.fixedPitch >> rec.bold >> rec.italic >> rec.color >> hint;
+        in >> rec.fontFamily >> rec.fixedPitch >> rec.bold >> rec.italic;
+        readColorChecked(in, rec.color);
+        in >> hint;
         if (!ok())
             return false;
         rec.styleHint = hint;

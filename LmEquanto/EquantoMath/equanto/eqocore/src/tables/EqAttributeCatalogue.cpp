@@ -108,13 +108,8 @@ const MathMLCatalogueEntry mathmlAttributeCatalogue[MATHML_ATTRIBUTE_CATALOGUE_S
 
 MathMLAttributeIndex::MathMLAttributeIndex()
 {
-    for (const MathMLCatalogueEntry &entry : mathmlAttributeCatalogue) {
-        MathMLAttributeRecord record;
-        record.kind = entry.kind;
-        record.valueList = entry.valueList;
-        record.key = QString::fromLatin1(entry.key);
-        record.name = QString::fromLatin1(entry.name);
-        record.description = QString::fromLatin1(entry.description);
+    for (int row = 0; row < MATHML_ATTRIBUTE_CATALOGUE_SIZE; ++row) {
+        const MathMLElementInfo record = MathMLElementInfo::fromCatalogue(row);
         const auto found = m_positions.find(record.key);
         if (found != m_positions.end()) {
             m_records[found->second] = record;
@@ -123,6 +118,20 @@ MathMLAttributeIndex::MathMLAttributeIndex()
             m_records.append(record);
         }
     }
+}
+
+MathMLElementInfo::MathMLElementInfo(const QString &k, const QString &n, const QString &d, qint8 kd, qint8 list)
+    : kind(kd), valueList(list), key(k), name(n), description(d)
+{
+}
+
+MathMLElementInfo MathMLElementInfo::fromCatalogue(int row)
+{
+    if (row < 0 || row >= MATHML_ATTRIBUTE_CATALOGUE_SIZE)
+        return MathMLElementInfo();
+    const MathMLCatalogueEntry &entry = mathmlAttributeCatalogue[row];
+    return MathMLElementInfo(QString::fromLatin1(entry.key), QString::fromLatin1(entry.name),
+                             QString::fromLatin1(entry.description), entry.kind, entry.valueList);
 }
 
 int MathMLAttributeIndex::positionOf(const QString &key) const

@@ -23,11 +23,19 @@ enum { MATHML_ATTRIBUTE_CATALOGUE_SIZE = 102 };
 
 extern EQUANTO_EXPORT const MathMLCatalogueEntry mathmlAttributeCatalogue[MATHML_ATTRIBUTE_CATALOGUE_SIZE];
 
-// One record of the attribute dictionary built from the catalogue.
-struct MathMLAttributeRecord
+// One attribute record of the MathML dictionary: what the catalogue gives for
+// an attribute, and in a node's copy of the records the attribute's value.
+struct EQUANTO_EXPORT MathMLElementInfo
 {
-    qint8 kind = -1;
-    qint8 valueList = -1;
+    MathMLElementInfo() = default;
+    // The value text starts empty.
+    MathMLElementInfo(const QString &key, const QString &name, const QString &description, qint8 kind,
+                      qint8 valueList);
+    // The record of catalogue row row (0..101).
+    static MathMLElementInfo fromCatalogue(int row);
+
+    qint8 kind = -1;      // value kind; -1: not offered in node matching
+    qint8 valueList = -1; // value list id 100..125, or -1
     QString key;
     QString name;
     QString value;
@@ -43,13 +51,13 @@ public:
 
     // Position of a key, or -1.
     int positionOf(const QString &key) const;
-    const QVector<MathMLAttributeRecord> &records() const { return m_records; }
+    const QVector<MathMLElementInfo> &records() const { return m_records; }
 
     // The process-wide index, built on first use.
     static const MathMLAttributeIndex &instance();
 
 private:
-    QVector<MathMLAttributeRecord> m_records;
+    QVector<MathMLElementInfo> m_records;
     std::map<QString, int> m_positions;
 };
 

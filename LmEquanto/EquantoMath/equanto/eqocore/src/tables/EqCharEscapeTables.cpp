@@ -154,8 +154,9 @@ const QString symbolEntityNames[SYMBOL_ENTITY_COUNT] = {
     QStringLiteral("&sub;"), QStringLiteral("&sup;"), QStringLiteral("&subE;"),
     QStringLiteral("&supE;"), QStringLiteral("&vnsub;"), QStringLiteral("&emptyv;")};
 
-// Rows 69..86 hold the character that the entity stands for in the library's
-// entity name table (the same code as entityCodes gives for that name).
+// Row 68 is the no-break space "&nbsp;" stands for. Rows 69..86 hold the
+// character that the entity stands for in the library's entity name table
+// (the same text as entityNameText gives for that name).
 const QString symbolEntityChars[SYMBOL_ENTITY_COUNT] = {
     QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
     QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"),
@@ -175,13 +176,13 @@ const QString symbolEntityChars[SYMBOL_ENTITY_COUNT] = {
     QStringLiteral("{"), QStringLiteral("}"), QStringLiteral("`"), QStringLiteral("@"),
     QStringLiteral("#"), QStringLiteral("^"), QStringLiteral("&"), QStringLiteral("_"),
     QStringLiteral("-"), QStringLiteral("|"), QStringLiteral("\\"),
-    QStringLiteral("\t"), QStringLiteral(" "),
+    QStringLiteral("\t"), QStringLiteral("\u00A0"),
     QStringLiteral("\u00D7"), QStringLiteral("\u2212"), QStringLiteral("\u2264"),
     QStringLiteral("\u2265"), QStringLiteral("\u2260"), QStringLiteral("\u00AC"),
     QStringLiteral("\u2227"), QStringLiteral("\u2228"), QStringLiteral("\u2208"),
     QStringLiteral("\u2209"), QStringLiteral("\u222A"), QStringLiteral("\u2229"),
-    QStringLiteral("\u2282"), QStringLiteral("\u2283"), QStringLiteral("\u2286"),
-    QStringLiteral("\u2287"), QStringLiteral("\u2284"), QStringLiteral("\u2205")};
+    QStringLiteral("\u2282"), QStringLiteral("\u2283"), QStringLiteral("\u2AC5"),
+    QStringLiteral("\u2AC6"), QStringLiteral("\u2282\u20D2"), QStringLiteral("\u2205")};
 
 const int symbolEntityGroups[SYMBOL_ENTITY_COUNT] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,

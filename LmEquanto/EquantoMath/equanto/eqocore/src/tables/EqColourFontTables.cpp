@@ -123,30 +123,39 @@ int mathVariantIndex(const QString &variant)
     return -1;
 }
 
+int chooseMathVariant(bool noStyleFlags, int styleIndex, int styleCount, const QString &variant,
+                      MathVariantChoice &choice)
+{
+    const int row = mathVariantIndex(variant);
+    if (row < 0 || row >= MATH_VARIANT_FONT_COUNT)
+        return -1;
+    choice = MathVariantChoice();
+    choice.row = row;
+    const bool styleExists = styleIndex >= 0 && styleIndex < styleCount;
+    if (!noStyleFlags && styleExists) {
+        choice.styleFlagsFrom = styleIndex;
+        choice.familyFrom = styleIndex;
+    } else if (row == 0 && styleCount >= 2) {
+        choice.familyFrom = 1;
+    } else if (styleExists) {
+        choice.familyFrom = styleIndex;
+    }
+    return 0;
+}
+
 int mathVariantFont(bool noStyleFlags, int styleIndex, const QVector<QFont> &styles,
                     const QString &variant, QFont &font)
 {
-    const int row = mathVariantIndex(variant);
-    if (row < 0)
+    MathVariantChoice choice;
+    if (chooseMathVariant(noStyleFlags, styleIndex, styles.size(), variant, choice) != 0)
         return -1;
-    const MathVariantFontFlag &flags = mathVariantFontFlags[row];
+    const MathVariantFontFlag &flags = mathVariantFontFlags[choice.row];
     font.setFixedPitch(flags.fixedPitch != 0);
     font.setStyleHint(QFont::StyleHint(flags.styleHint));
-    const bool styleExists = styleIndex >= 0 && styleIndex < styles.size();
-    if (!noStyleFlags && styleExists) {
-        const QFont &style = styles.at(styleIndex);
-        font.setBold(style.bold());
-        font.setItalic(style.italic());
-        font.setFamily(style.family());
-        return 0;
-    }
-    font.setBold(flags.bold != 0);
-    font.setItalic(flags.italic != 0);
-    if (row == 0 && styles.size() >= 2)
-        font.setFamily(styles.at(1).family());
-    else if (styleExists)
-        font.setFamily(styles.at(styleIndex).family());
-    else
-        font.setFamily(mathVariantFontFamilies[row]);
+    const QFont *from = choice.styleFlagsFrom >= 0 ? &styles.at(choice.styleFlagsFrom) : nullptr;
+    font.setBold(from ? from->bold() : flags.bold != 0);
+    font.setItalic(from ? from->italic() : flags.italic != 0);
+    font.setFamily(choice.familyFrom >= 0 ? styles.at(choice.familyFrom).family()
+                                          : mathVariantFontFamilies[choice.row]);
     return 0;
 }

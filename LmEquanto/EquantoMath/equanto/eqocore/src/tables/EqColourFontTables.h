@@ -47,6 +47,23 @@ EQUANTO_EXPORT int parseMathMLColor(const QString &text, QColor &color, const QC
 // Position of a mathvariant value in mathVariantFontNames (exact), or -1.
 EQUANTO_EXPORT int mathVariantIndex(const QString &variant);
 
+// Where the look of a mathvariant value comes from, given a text style number
+// and the number of text styles: fixed pitch and style hint always from the
+// variant's row; bold and italic from text style styleFlagsFrom, or from the
+// row when it is -1; the family from text style familyFrom, or the row's
+// fallback family when it is -1. Unless noStyleFlags is set, an existing
+// style gives bold, italic and family; otherwise the family comes from text
+// style 1 for "monospace" (with at least two styles), else from the indexed
+// style, else from the row. -1 when the variant has no row, else 0.
+struct MathVariantChoice
+{
+    int row = -1;
+    int styleFlagsFrom = -1;
+    int familyFrom = -1;
+};
+EQUANTO_EXPORT int chooseMathVariant(bool noStyleFlags, int styleIndex, int styleCount, const QString &variant,
+                                     MathVariantChoice &choice);
+
 // Font for a mathvariant value. Fixed pitch and style hint come from the
 // variant's row. Unless noStyleFlags is set, an existing text style at
 // styleIndex gives bold, italic and family; otherwise bold and italic come from

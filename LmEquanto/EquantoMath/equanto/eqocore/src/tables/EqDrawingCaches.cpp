@@ -6,39 +6,49 @@ EqDrawingCaches &EqDrawingCaches::instance()
     return caches;
 }
 
-const QBrush &EqDrawingCaches::brush(const QColor &color, Qt::BrushStyle style)
+QBrush EqDrawingCaches::brush(const QColor &color, Qt::BrushStyle style)
 {
-    std::unique_ptr<QBrush> &slot = m_brushes[std::make_pair(color.rgba(), int(style))];
-    if (!slot)
-        slot.reset(new QBrush(color, style));
-    return *slot;
+    const auto key = std::make_pair(color.rgba(), int(style));
+    auto it = m_brushes.find(key);
+    if (it == m_brushes.end())
+        it = m_brushes.emplace(key, QBrush(color, style)).first;
+    return it->second;
 }
 
-const QFont &EqDrawingCaches::font(const EqFontKey &key)
+QFont EqDrawingCaches::font(const EqFontKey &key)
 {
-    std::unique_ptr<QFont> &slot = m_fonts[key];
-    if (!slot) {
-        slot.reset(new QFont(key.family));
-        slot->setFixedPitch(key.fixedPitch);
-        slot->setBold(key.bold);
-        slot->setItalic(key.italic);
-        slot->setStyleHint(QFont::StyleHint(key.styleHint));
-        if (key.pixelSize > 0)
-            slot->setPixelSize(key.pixelSize);
+    auto it = m_fonts.find(key);
+    if (it == m_fonts.end()) {
+        QFont f(key.family);
+        f.setWeight(key.bold ? 75 : 50);
+        f.setItalic(key.italic);
+        f.setFixedPitch(key.fixedPitch);
+        const int pixels = int(key.size);
+        if (pixels > 0)
+            f.setPixelSize(pixels);
+        f.setStyleHint(QFont::StyleHint(key.styleHint), QFont::PreferDefault);
+        it = m_fonts.emplace(key, f).first;
     }
-    return *slot;
+    return it->second;
 }
 
-const QPen &EqDrawingCaches::pen(const QColor &color, Qt::PenStyle style, qreal width)
+QPen EqDrawingCaches::pen(const QColor &color, Qt::PenStyle style, qreal width)
 {
-    std::unique_ptr<QPen> &slot = m_pens[std::make_tuple(color.rgba(), int(style), width)];
-    if (!slot)
-        slot.reset(new QPen(QBrush(color), width, style));
-    return *slot;
+    const auto key = std::make_tuple(color.rgba(), int(style), width);
+    auto it = m_pens.find(key);
+    if (it == m_pens.end()) {
+        QPen p(style);
+        p.setWidthF(width);
+        p.setColor(color);
+        it = m_pens.emplace(key, p).first;
+    }
+    return it->second;
 }
 
 const QImage *EqDrawingCaches::loadImage(const QString &path)
 {
+    if (path.isEmpty())
+        return nullptr;
     auto it = m_images.find(path);
     if (it != m_images.end()) {
         ++it->second.uses;
@@ -68,9 +78,30 @@ int EqDrawingCaches::imageUseCount(const QString &path) const
     return it == m_images.end() ? 0 : it->second.uses;
 }
 
+const QImage *EqDrawingCaches::image(const QString &path) const
+{
+    const auto it = m_images.find(path);
+    return it == m_images.end() ? nullptr : it->second.image.get();
+}
+
 void EqDrawingCaches::clear()
 {
     m_brushes.clear();
     m_fonts.clear();
     m_pens.clear();
+}
+
+void EqDrawingCaches::engineStarted()
+{
+    if (m_liveEngines == 0)
+        clear();
+    ++m_liveEngines;
+}
+
+void EqDrawingCaches::engineEnded()
+{
+    if (m_liveEngines > 0)
+        --m_liveEngines;
+    if (m_liveEngines == 0)
+        clear();
 }

@@ -13,8 +13,9 @@
 #include <memory>
 #include <tuple>
 
-// Description of a cached font: family, fixed pitch, bold, italic, style hint,
-// colour and pixel size.
+// Description of a cached font: a text style (family, fixed pitch, bold,
+// italic, style hint, colour) and a pixel size. The style hint is not part of
+// the cache key: the first font made for a key serves every style hint.
 struct EQUANTO_EXPORT EqFontKey
 {
     QString family;
@@ -22,28 +23,32 @@ struct EQUANTO_EXPORT EqFontKey
     bool bold = false;
     bool italic = false;
     int styleHint = QFont::AnyStyle;
-    QRgb color = 0xFF000000;
-    int pixelSize = 12;
+    QColor color = QColor(0, 0, 0);
+    double size = 12.0;
 
+    // Size, fixed pitch, bold, italic, family, then colour (alpha, red, green, blue).
     bool operator<(const EqFontKey &other) const
     {
-        return std::tie(family, fixedPitch, bold, italic, styleHint, color, pixelSize)
-               < std::tie(other.family, other.fixedPitch, other.bold, other.italic,
-                          other.styleHint, other.color, other.pixelSize);
+        return std::make_tuple(size, fixedPitch, bold, italic, family, color.alpha(), color.red(), color.green(),
+                               color.blue())
+               < std::make_tuple(other.size, other.fixedPitch, other.bold, other.italic, other.family,
+                                 other.color.alpha(), other.color.red(), other.color.green(), other.color.blue());
     }
 };
 
 // The drawing engine's process-wide caches of brushes, fonts, pens and images,
-// each an ordered map filled on demand. For the GUI thread only.
+// each an ordered map filled on demand. Fonts, pens and brushes are handed out
+// as values. For the GUI thread only.
 class EQUANTO_EXPORT EqDrawingCaches
 {
 public:
     static EqDrawingCaches &instance();
 
-    // Cached objects, made on first request; they stay valid until clear().
-    const QBrush &brush(const QColor &color, Qt::BrushStyle style);
-    const QFont &font(const EqFontKey &key);
-    const QPen &pen(const QColor &color, Qt::PenStyle style, qreal width);
+    QBrush brush(const QColor &color, Qt::BrushStyle style);
+    // Weight 75 when bold else 50, italic, fixed pitch, the size in whole
+    // pixels, the style hint with the default strategy.
+    QFont font(const EqFontKey &key);
+    QPen pen(const QColor &color, Qt::PenStyle style, qreal width);
 
     // Loads an image (or adds 1 to the use count of one already loaded);
     // null when the file cannot be read as an image.
@@ -51,9 +56,17 @@ public:
     // Takes 1 off the use count; at 0 the image and its entry are deleted.
     void releaseImage(const QString &path);
     int imageUseCount(const QString &path) const;
+    const QImage *image(const QString &path) const;
 
     // Deletes every cached brush, font and pen (images are left to their counts).
     void clear();
+
+    // Drawing engines announce their life: the caches are emptied when an
+    // engine starts while no other lives, and when the last one ends, never
+    // under an engine that still draws.
+    void engineStarted();
+    void engineEnded();
+    int liveEngines() const { return m_liveEngines; }
 
     int brushCount() const { return int(m_brushes.size()); }
     int fontCount() const { return int(m_fonts.size()); }
@@ -66,10 +79,11 @@ private:
         int uses = 0;
         std::unique_ptr<QImage> image;
     };
-    std::map<std::pair<QRgb, int>, std::unique_ptr<QBrush>> m_brushes;
-    std::map<EqFontKey, std::unique_ptr<QFont>> m_fonts;
+    std::map<std::pair<QRgb, int>, QBrush> m_brushes;
+    std::map<EqFontKey, QFont> m_fonts;
     std::map<QString, ImageEntry> m_images;
-    std::map<std::tuple<QRgb, int, qreal>, std::unique_ptr<QPen>> m_pens;
+    std::map<std::tuple<QRgb, int, qreal>, QPen> m_pens;
+    int m_liveEngines = 0;
 };
 
 #endif // EQDRAWINGCACHES_H

@@ -6,11 +6,9 @@
 #include <QString>
 
 // Runs a keyword automaton over text without touching its run state, so that
-// one shared automaton serves every thread. Follows LKeyword's own rules: the
-// class of a character is its code + 1, the cell of state s for code k lies at
-// flat index (s - 1) * classCount + k, and an index past the table means no
-// transition. Returns the acceptance value of the state reached; consumed and
-// lastState tell how far the run went.
+// one shared automaton serves every thread. The transitions are the
+// automaton's own (LKeyword::nextState). Returns the acceptance value of the
+// state reached; consumed and lastState tell how far the run went.
 inline int runKeywordReadOnly(const LKeyword &automaton, const QString &text, int &consumed,
                               int &lastState)
 {
@@ -19,14 +17,10 @@ inline int runKeywordReadOnly(const LKeyword &automaton, const QString &text, in
     if (automaton.stateCount <= 0 || automaton.acceptance.empty())
         return 0;
     int state = 1;
-    const long long cells = static_cast<long long>(automaton.transitions.size());
     while (consumed < text.length()) {
-        const long long index = static_cast<long long>(state - 1) * automaton.classCount
-                                + text.at(consumed).unicode();
-        if (index < 0 || index >= cells)
-            break;
-        const int next = automaton.transitions[static_cast<size_t>(index)];
-        if (next <= 0 || next > automaton.stateCount)
+        const int next = automaton.nextState(state, text.at(consumed));
+        if (next <= 0 || next > automaton.stateCount
+            || next > static_cast<int>(automaton.acceptance.size()))
             break;
         state = next;
         ++consumed;

@@ -1,6 +1,10 @@
 #include "EqOperatorDictionary.h"
 
+#include "EqGlobals.h"
+#include "EqTextStyles.h"
+
 #include "EqKeywordRun.h"
+#include "EqResourceTables.h"
 #include "LAuto.h"
 
 #include <memory>
@@ -587,16 +591,10 @@ namespace {
 // order (row i is keyword i + 1; an empty identifier is no keyword).
 struct OperatorAutomata
 {
+    // From the compiled tables among the resources, or built.
     OperatorAutomata()
+        : byText(loadOperatorAutomaton(0)), byId(loadOperatorAutomaton(1))
     {
-        std::unique_ptr<QString[]> texts(new QString[OPERATOR_DICTIONARY_SIZE]);
-        std::unique_ptr<QString[]> ids(new QString[OPERATOR_DICTIONARY_SIZE]);
-        for (int i = 0; i < OPERATOR_DICTIONARY_SIZE; ++i) {
-            texts[i] = operatorDictionary[i].text;
-            ids[i] = operatorDictionary[i].buttonId;
-        }
-        byText.reset(new LKeyword(texts.get(), OPERATOR_DICTIONARY_SIZE, 0));
-        byId.reset(new LKeyword(ids.get(), OPERATOR_DICTIONARY_SIZE, 0));
     }
     std::unique_ptr<LKeyword> byText;
     std::unique_ptr<LKeyword> byId;
@@ -624,8 +622,20 @@ int operatorKeywordNumber(const QString &key, int kind)
     return number;
 }
 
-const SymbolRecord *operatorDictionaryRow(const QString &key, int kind)
+const SymbolRecord *operatorTableEntry(const QString &key, int kind)
 {
     const int number = operatorKeywordNumber(key, kind);
     return number > 0 ? &operatorDictionary[number - 1] : nullptr;
+}
+
+bool operatorRecordFor(const QString &text, SymbolRecord &record)
+{
+    const SymbolRecord *entry = operatorTableEntry(text, 0);
+    if (!entry)
+        return false;
+    const double em = currentLengthUnits()[0];
+    record = *entry;
+    record.lspace *= em;
+    record.rspace *= em;
+    return true;
 }

@@ -44,6 +44,10 @@ extern EQUANTO_EXPORT const SymbolRecord operatorDictionary[OPERATOR_DICTIONARY_
 // Built once, on first use, safely against concurrent first calls.
 EQUANTO_EXPORT int operatorKeywordNumber(const QString &key, int kind);
 // The row found by operatorKeywordNumber, or null.
-EQUANTO_EXPORT const SymbolRecord *operatorDictionaryRow(const QString &key, int kind);
+EQUANTO_EXPORT const SymbolRecord *operatorTableEntry(const QString &key, int kind);
+// The first row whose text is the whole of text, copied into record with its
+// spaces in logical units (the current style's em): true; false, record
+// unchanged, when there is none. Each caller has its own copy.
+EQUANTO_EXPORT bool operatorRecordFor(const QString &text, SymbolRecord &record);
 
 #endif // EQOPERATORDICTIONARY_H

@@ -1,5 +1,7 @@
 #include "EqStringConstants.h"
 
+#include <QMutex>
+
 #include <QCoreApplication>
 
 const QString FONT_WEIGHT_NORMAL = QStringLiteral("normal");
@@ -69,7 +71,24 @@ const QString styleNames[STYLE_NAME_COUNT] = {
 const qint32 styleNameStyles[STYLE_NAME_COUNT] = {-1, 9, 7, 2, 4, 0, 3, 1, 8, 10, 11, 12, 13};
 
 const QString equantoOrganizationName = QStringLiteral("Tolvarine Laboratory");
-const QString equantoApplicationName = QCoreApplication::applicationName();
+
+QString equantoApplicationName()
+{
+    // Read once an application object exists: the name is set on it after
+    // the library has been loaded.
+    static QString name;
+    static bool read = false;
+    static QMutex lock;
+    QMutexLocker locker(&lock);
+    if (read)
+        return name;
+    const QString current = QCoreApplication::applicationName();
+    if (QCoreApplication::instance()) {
+        name = current;
+        read = true;
+    }
+    return current;
+}
 
 const StringConstantEntry stringConstantTable[STRING_CONSTANT_COUNT] = {
     {"FONT_WEIGHT_NORMAL", &FONT_WEIGHT_NORMAL},

@@ -74,10 +74,12 @@ extern EQUANTO_EXPORT const QString styleNames[STYLE_NAME_COUNT];
 extern EQUANTO_EXPORT const qint32 styleNameStyles[STYLE_NAME_COUNT];
 
 // The settings store of the library: INI format, user scope, under this
-// organisation name and the application name as it was when the library was
-// loaded.
+// organisation name and the application's name. The name is read when first
+// asked for once the application object exists, and kept from then on (the
+// settings store keeps one name); asked for earlier, it gives the name of the
+// moment without keeping it.
 extern EQUANTO_EXPORT const QString equantoOrganizationName;
-extern EQUANTO_EXPORT const QString equantoApplicationName;
+EQUANTO_EXPORT QString equantoApplicationName();
 
 // Name and text of every constant above, for checks and diagnostics.
 struct StringConstantEntry { const char *name; const QString *value; };

@@ -186,7 +186,6 @@ QString AST_TXML_Node::toXml(int flags)
 AST_TXML_Compound::AST_TXML_Compound()
 {
     kind = KindCompound;
-    m_items.reserve(8);
 }
 
 AST_TXML_Compound::~AST_TXML_Compound()
@@ -287,8 +286,7 @@ void AST_TXML_Compound::visitTags(AST_TXML_Tag *parent, void *data, VisitFn fn, 
 
 int AST_TXML_Compound::addChild(AST_TXML_Node *node)
 {
-    if (m_items.size() == m_items.capacity())
-        m_items.reserve(m_items.size() + 8);
+    // The vector grows geometrically: appending n entries costs O(n).
     m_items.push_back(node);
     return int(m_items.size()) - 1;
 }
@@ -320,6 +318,23 @@ AST_TXML_Node *AST_TXML_Compound::takeChildAt(int i)
     AST_TXML_Node *n = m_items[std::size_t(i)];
     m_items.erase(m_items.begin() + i);
     return n;
+}
+
+int AST_TXML_Compound::insertChild(int i, AST_TXML_Node *node)
+{
+    if (i < 0 || i >= int(m_items.size()))
+        return addChild(node);
+    m_items.insert(m_items.begin() + i, node);
+    return i;
+}
+
+AST_TXML_Node *AST_TXML_Compound::replaceChildAt(int i, AST_TXML_Node *node)
+{
+    if (i < 0 || i >= int(m_items.size()))
+        return node;
+    AST_TXML_Node *old = m_items[std::size_t(i)];
+    m_items[std::size_t(i)] = node;
+    return old;
 }
 
 void AST_TXML_Compound::moveItems(AST_TXML_Compound *other, bool empty)

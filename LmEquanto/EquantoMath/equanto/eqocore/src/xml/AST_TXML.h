@@ -106,6 +106,13 @@ public:
     void detachChildren();
     // Takes the entry at i out of the list without deleting it; null when out of range.
     AST_TXML_Node *takeChildAt(int i);
+    // Puts node at i (taking it over), moving the entries from i on; i past
+    // the end appends. The new entry's index.
+    int insertChild(int i, AST_TXML_Node *node);
+    // Puts node (taken over) in place of the entry at i and hands the old
+    // entry back to the caller; out of range: nothing changes and node is
+    // handed back.
+    AST_TXML_Node *replaceChildAt(int i, AST_TXML_Node *node);
     // Puts every entry of other in front of this list's entries. With empty
     // true they move here and other is left empty; with empty false this list
     // gets copies and other keeps its nodes.

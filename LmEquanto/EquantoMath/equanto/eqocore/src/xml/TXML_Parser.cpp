@@ -1,4 +1,5 @@
 #include "TXML_Parser.h"
+#include "EqGlobals.h"
 #include "LAuto.h"
 #include "LDigit.h"
 #include "LEntity.h"
@@ -30,9 +31,12 @@ const QString &emptyText()
 // --- TXML_Lex ---------------------------------------------------------------
 
 TXML_Lex::TXML_Lex(const Source &source, int maxDepth)
-    : Lex(source), contentMode(1), depthExceeded(false), m_maxDepth(maxDepth), m_depth(0), m_inStartTag(false),
-      m_subsetDepth(0)
+    : Lex(source), contentMode(1), depthExceeded(false), m_doubleQuoted(QLatin1Char('"')),
+      m_singleQuoted(QLatin1Char('\'')), m_maxDepth(maxDepth), m_depth(0), m_inStartTag(false), m_subsetDepth(0)
 {
+    // About one kept text (name, value or character data) per 16 characters of
+    // markup: reserved once instead of growing through the read.
+    m_texts.reserve(std::size_t(source.text.size() / 16) + 16);
 }
 
 const QString &TXML_Lex::textAt(qintptr index) const
@@ -47,6 +51,19 @@ double TXML_Lex::realAt(qintptr index) const
     if (index < 0 || std::size_t(index) >= m_reals.size())
         return 0.0;
     return m_reals[std::size_t(index)];
+}
+
+const QString &TXML_Lex::internedName()
+{
+    // Documents repeat a few names many times: one shared text each. The
+    // automaton keeps its own buffer (a copy goes into the set).
+    if (!m_name.prefix.isEmpty())
+        m_qualified = m_name.prefix + QLatin1Char(':') + m_name.local;
+    const QString &name = m_name.prefix.isEmpty() ? m_name.local : m_qualified;
+    const auto it = m_names.constFind(name);
+    if (it != m_names.constEnd())
+        return *it;
+    return *m_names.insert(QString(name.constData(), name.size()));
 }
 
 qintptr TXML_Lex::keepText(const QString &t)
@@ -209,7 +226,7 @@ Lexeme TXML_Lex::nextLexeme()
     }
 
     if (u == '"' || u == '\'') {
-        LXMLString str(c);
+        LXMLString &str = u == '"' ? m_doubleQuoted : m_singleQuoted;
         str.restart();
         const int accepted = str.run(text.midRef(position));
         const int consumed = str.consumed;
@@ -217,7 +234,8 @@ Lexeme TXML_Lex::nextLexeme()
             return unknown(lx, qMax(consumed, 1));
         for (int i = 0; i < consumed; ++i)
             getChar();
-        lx.value = keepText(str.value);
+        // A copy, so that the automaton keeps its buffer for the next value.
+        lx.value = keepText(QString(str.value.constData(), str.value.size()));
         return token(lx, TXML_STRING);
     }
 
@@ -229,9 +247,7 @@ Lexeme TXML_Lex::nextLexeme()
             return unknown(lx, qMax(consumed, 1));
         for (int i = 0; i < consumed; ++i)
             getChar();
-        const QString name = m_name.prefix.isEmpty() ? m_name.local
-                                                     : m_name.prefix + QLatin1Char(':') + m_name.local;
-        lx.value = keepText(name);
+        lx.value = keepText(internedName());
         return token(lx, r == 2 ? TXML_XML : r == 3 ? TXML_DOCTYPE : TXML_NAME);
     }
 
@@ -600,7 +616,14 @@ void TXML_Parser::reduce(int rule)
 int parseXmlText(const QString &sourceName, const QString &text, AST_TXML_Compound **result,
                  DiagnosticList &diagnostics, int kind)
 {
-    return parseXmlText(sourceName, text, result, diagnostics, kind, TXML_Limits());
+    TXML_Limits limits;
+    if (text.size() > limits.maxChars) {
+        // Only a text past the default asks the settings for a larger limit.
+        const int configured = readSettingInt(QStringLiteral(TXML_LIMIT_SETTINGS_GROUP),
+                                              QStringLiteral(TXML_LIMIT_SETTINGS_KEY), limits.maxChars);
+        limits.maxChars = qMax(limits.maxChars, configured);
+    }
+    return parseXmlText(sourceName, text, result, diagnostics, kind, limits);
 }
 
 int parseXmlText(const QString &sourceName, const QString &text, AST_TXML_Compound **result,
@@ -612,20 +635,21 @@ int parseXmlText(const QString &sourceName, const QString &text, AST_TXML_Compou
 
     if (text.size() > limits.maxChars) {
         DiagnosticRecord r;
-        r.text = QStringLiteral("XML text too large");
+        r.text = QStringLiteral("XML text too large: %1 characters, the limit is %2 (setting %3/%4)")
+                     .arg(text.size())
+                     .arg(limits.maxChars)
+                     .arg(QStringLiteral(TXML_LIMIT_SETTINGS_GROUP), QStringLiteral(TXML_LIMIT_SETTINGS_KEY));
         r.kind = kind;
         diagnostics.appendRecord(r);
         return -1;
     }
 
-    QString prepared = text;
-    if (!prepared.isEmpty() && prepared.at(prepared.size() - 1).unicode() != 0)
-        prepared.append(QChar(0));
-
     int rc = BaseParser::ParseFailed;
     std::vector<ParserMessage> messages;
     {
-        const Source source(prepared);
+        // The source reads NUL past the end of the text, as after an appended
+        // NUL: no copy of the text is needed.
+        const Source source(text);
         TXML_Parser parser(source, loadParseTable(xmlParseTableImage, xmlParseTableImageSize), &doc,
                            qMax(1, limits.maxDepth));
         rc = parser.parse();

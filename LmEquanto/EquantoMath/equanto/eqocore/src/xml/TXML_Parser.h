@@ -7,38 +7,27 @@
 #include "EqDiagnostics.h"
 #include "LAuto.h"
 #include "LDigit.h"
+#include "LEntity.h"
 #include "Lex.h"
+#include "ParseTables.h"
+
+#include <QtCore/QSet>
 
 #include <vector>
-
-// Terminal symbols of the XML grammar.
-enum TXML_Token {
-    TXML_NAME = 19,
-    TXML_TEXT = 20,
-    TXML_INTEGER = 21,
-    TXML_REAL = 22,
-    TXML_STRING = 23,
-    TXML_XML = 24,
-    TXML_DOCTYPE = 25,
-    TXML_PI_OPEN = 26,   // "<?"
-    TXML_PI_CLOSE = 27,  // "?>"
-    TXML_EMPTY_CLOSE = 28, // "/>"
-    TXML_DECL_OPEN = 29, // "<!"
-    TXML_LBRACKET = 30,
-    TXML_RBRACKET = 31,
-    TXML_GT = 32,
-    TXML_LT = 33,
-    TXML_END_OPEN = 34,  // "</"
-    TXML_EQUALS = 35,
-    TXML_END = 36
-};
 
 // Limits of one reading.
 struct EQUANTO_EXPORT TXML_Limits
 {
-    int maxDepth = 512;            // element nesting
-    int maxChars = 16 * 1024 * 1024; // characters of the text
+    enum { DefaultMaxChars = 32 * 1024 * 1024 };
+    int maxDepth = 512;               // element nesting
+    int maxChars = DefaultMaxChars;   // characters of the text
 };
+
+// The settings group and key of a larger text limit for the readings that use
+// the default limits: a text longer than DefaultMaxChars is read when it is
+// within the limit set there.
+#define TXML_LIMIT_SETTINGS_GROUP "XmlReader"
+#define TXML_LIMIT_SETTINGS_KEY "maxCharacters"
 
 // The XML lexer: content mode between markup, markup mode inside tags.
 class EQUANTO_EXPORT TXML_Lex : public Lex
@@ -63,11 +52,16 @@ private:
     Lexeme token(Lexeme lx, int kind);
     Lexeme unknown(Lexeme lx, int skip);
     qintptr keepText(const QString &text);
+    const QString &internedName();
     void trackDepth(int kind);
 
     LSDigit m_number;
     LXMLVar m_name;
+    LXMLString m_doubleQuoted;
+    LXMLString m_singleQuoted;
     std::vector<QString> m_texts;
+    QSet<QString> m_names;
+    QString m_qualified;
     std::vector<double> m_reals;
     int m_maxDepth;
     int m_depth;
@@ -108,7 +102,9 @@ private:
 
 // Reads text into a new tree. 0 on success with *result the document node
 // list (the caller's); -1 on failure with *result null. Every message is
-// appended to diagnostics.
+// appended to diagnostics. Without limits the default ones apply, with the
+// text limit raised by the library's setting (above) where one is set; a text
+// past its limit is refused with a message that gives its size and the limit.
 EQUANTO_EXPORT int parseXmlText(const QString &sourceName, const QString &text, AST_TXML_Compound **result,
                                 DiagnosticList &diagnostics, int kind);
 EQUANTO_EXPORT int parseXmlText(const QString &sourceName, const QString &text, AST_TXML_Compound **result,

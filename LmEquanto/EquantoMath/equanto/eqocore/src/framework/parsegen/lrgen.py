@@ -2,7 +2,22 @@
 """LALR(1) parse table generator for the formula library's table-driven parser.
 
 Reads a grammar file (see xml.grammar) and writes a C++ source file holding the
-parse table image that loadParseTable() reads:
+parse table image that loadParseTable() reads, and a header that declares the
+image and the terminal symbols as an enumeration. The grammar file is the one
+place where the terminal numbers are given: the lexer returns the enumeration's
+values, the rules name the same terminals.
+
+A grammar file holds, one a line ("#" starts a comment):
+  tokens <enum name> <prefix>       the enumeration of the terminals
+  image <name>                      the name of the image array
+  nonterminals <count>              nonterminals 1..count
+  terminal <number> <NAME>          one terminal; numbers follow the
+                                    nonterminals without gaps, the last is
+                                    the end of input
+  <rule number>: <left> -> <right symbols...>
+                                    symbols by number or by terminal name
+
+The image:
 
   bytes 0-11  "QX Dombarel" and NUL
   u16 states, u16 rules, u16 terminals, u16 nonterminals, u16 checksum
@@ -17,35 +32,76 @@ argument. The only accept cell is state 1 under symbol 1.
 Conflicts are resolved as yacc does: shift over reduce, and between two
 reductions the rule with the lower number. The generator reports them.
 
-Usage: lrgen.py <grammar> <image name> <output.cpp>
+Usage: lrgen.py <grammar> <output.cpp> <output.h>
 """
 import sys
 
 ACCEPT, ERROR, SHIFT, REDUCE = 0, 1, 2, 3
 
 
+class Grammar:
+    def __init__(self):
+        self.enum = self.prefix = self.image = None
+        self.nonterms = None
+        self.terminals = []  # (number, name)
+        self.rules = []
+
+
 def read_grammar(path):
-    nonterms = terms = None
-    rules = []
+    g = Grammar()
+    numbered = []
+    names = {}
     with open(path, encoding="utf-8") as f:
-        for raw in f:
+        for lineno, raw in enumerate(f, 1):
             line = raw.split("#", 1)[0].strip()
             if not line:
                 continue
-            if line.startswith("nonterminals"):
-                nonterms = int(line.split()[1])
-                continue
-            if line.startswith("terminals"):
-                terms = int(line.split()[1])
-                continue
-            num, rest = line.split(":", 1)
-            left, right = rest.split("->")
-            rules.append((int(num), int(left), [int(s) for s in right.split()]))
-    rules.sort()
-    for i, (num, _, _) in enumerate(rules):
+            words = line.split()
+            if words[0] == "tokens" and len(words) == 3:
+                g.enum, g.prefix = words[1], words[2]
+            elif words[0] == "image" and len(words) == 2:
+                g.image = words[1]
+            elif words[0] == "nonterminals" and len(words) == 2:
+                g.nonterms = int(words[1])
+            elif words[0] == "terminal" and len(words) == 3:
+                number, name = int(words[1]), words[2]
+                if name in names:
+                    raise SystemExit("%s:%d: terminal %s given twice" % (path, lineno, name))
+                names[name] = number
+                g.terminals.append((number, name))
+            elif ":" in line and "->" in line:
+                num, rest = line.split(":", 1)
+                left, right = rest.split("->")
+                numbered.append((int(num), int(left), right.split(), lineno))
+            else:
+                raise SystemExit("%s:%d: cannot read: %s" % (path, lineno, line))
+    if not (g.enum and g.prefix and g.image and g.nonterms):
+        raise SystemExit("%s: tokens, image and nonterminals must be given" % path)
+    expected = list(range(g.nonterms + 1, g.nonterms + 1 + len(g.terminals)))
+    if [n for n, _ in g.terminals] != expected:
+        raise SystemExit("%s: terminals must be numbered %d.. in order without gaps"
+                         % (path, g.nonterms + 1))
+    nsym = g.nonterms + len(g.terminals)
+
+    def symbol(word, lineno):
+        value = names.get(word)
+        if value is None:
+            try:
+                value = int(word)
+            except ValueError:
+                raise SystemExit("%s:%d: unknown symbol %s" % (path, lineno, word))
+        if not 1 <= value <= nsym:
+            raise SystemExit("%s:%d: symbol %s out of range" % (path, lineno, word))
+        return value
+
+    numbered.sort()
+    for i, (num, left, right, lineno) in enumerate(numbered):
         if num != i + 1:
-            raise SystemExit("rules must be numbered 1..n without gaps")
-    return nonterms, terms, [(l, r) for _, l, r in rules]
+            raise SystemExit("%s: rules must be numbered 1..n without gaps" % path)
+        if not 1 <= left <= g.nonterms:
+            raise SystemExit("%s:%d: left side must be a nonterminal" % (path, lineno))
+        g.rules.append((left, [symbol(w, lineno) for w in right]))
+    return g
 
 
 def build(nonterms, terms, rules):
@@ -193,8 +249,9 @@ def image_words(nonterms, terms, rules, rows):
 def main():
     if len(sys.argv) != 4:
         raise SystemExit(__doc__)
-    path, name, out = sys.argv[1:]
-    nonterms, terms, rules = read_grammar(path)
+    path, out, header = sys.argv[1:]
+    g = read_grammar(path)
+    nonterms, terms, rules, name = g.nonterms, len(g.terminals), g.rules, g.image
     rows, conflicts = build(nonterms, terms, rules)
     words, checksum = image_words(nonterms, terms, rules, rows)
     sig = list(b"QX Dombarel\0")
@@ -212,21 +269,34 @@ def main():
             lines.append("    " + ", ".join("0x%02x" % x for x in bs[i:i + 16]) + ",")
         return "\n".join(lines)
 
+    grammar_name = path.replace("\\", "/").split("/")[-1]
+    header_name = header.replace("\\", "/").split("/")[-1]
+    guard = header_name.upper().replace(".", "_")
     le, be = to_bytes(True), to_bytes(False)
+    with open(header, "w", encoding="utf-8", newline="\n") as f:
+        f.write("// Generated by parsegen/lrgen.py from parsegen/%s; do not edit.\n" % grammar_name)
+        f.write("#ifndef %s\n#define %s\n\n" % (guard, guard))
+        f.write('#include "EquantoGlobal.h"\n\n#include <cstddef>\n\n')
+        f.write("// Terminal symbols: the lexeme kinds the lexer returns; the last one is\n"
+                "// the end of input.\n")
+        f.write("enum %s {\n" % g.enum)
+        f.write(",\n".join("    %s%s = %d" % (g.prefix, n, v) for v, n in g.terminals))
+        f.write("\n};\n\n")
+        f.write("// LALR(1) image: %d states, %d rules, %d terminals, %d nonterminals.\n"
+                % (len(rows), len(rules), terms, nonterms))
+        f.write("EQUANTO_EXPORT extern const unsigned char %s[];\n" % name)
+        f.write("EQUANTO_EXPORT extern const std::size_t %sSize;\n\n" % name)
+        f.write("#endif // %s\n" % guard)
     with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write("// Generated by parsegen/lrgen.py from parsegen/%s; do not edit.\n" % path.split("/")[-1])
+        f.write("// Generated by parsegen/lrgen.py from parsegen/%s; do not edit.\n" % grammar_name)
         f.write("// LALR(1): %d states, %d rules, %d terminals, %d nonterminals, checksum %d.\n"
                 % (len(rows), len(rules), terms, nonterms, checksum))
         for c in conflicts:
             f.write("// resolved: %s\n" % c)
-        f.write('#include "ParseTables.h"\n\n#include <QtGlobal>\n\n')
+        f.write('#include "%s"\n\n#include <QtGlobal>\n\n' % header_name)
         f.write("alignas(2) const unsigned char %s[] = {\n" % name)
         f.write("#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN\n%s\n#else\n%s\n#endif\n};\n" % (fmt(le), fmt(be)))
         f.write("const std::size_t %sSize = sizeof(%s);\n" % (name, name))
-    print("%s: %d states, %d rules, checksum %d, %d conflicts resolved"
-          % (name, len(rows), len(rules), checksum, len(conflicts)))
-    for c in conflicts:
-        print("  " + c)
 
 
 if __name__ == "__main__":

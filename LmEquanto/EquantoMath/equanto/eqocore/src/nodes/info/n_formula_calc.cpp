@@ -1,0 +1,142 @@
+#include "info/n_formula_calc.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace {
+
+// Keys of rect's edges, each at value 0.
+void addEdges(std::map<double, double> &map, double low, double high)
+{
+    map[high] = 0.0;
+    map[low] = 0.0;
+}
+
+// Every key in (low, high] takes at least scale.
+void raise(std::map<double, double> &map, double low, double high, double scale)
+{
+    if (!(high > low))
+        return;
+    for (auto it = map.upper_bound(low); it != map.end() && it->first <= high; ++it)
+        it->second = std::max(it->second, scale);
+}
+
+// Scales become distances from the first key; the total distance.
+double accumulate(std::map<double, double> &map)
+{
+    double total = 0.0;
+    if (map.empty())
+        return total;
+    auto previous = map.begin();
+    previous->second = 0.0;
+    for (auto it = std::next(map.begin()); it != map.end(); previous = it, ++it) {
+        total += (it->first - previous->first) * it->second;
+        it->second = total;
+    }
+    return total;
+}
+
+} // namespace
+
+CFormulaExCalc::CFormulaExCalc()
+    : minimal(-1, -1)
+{
+}
+
+CFormulaExCalc::~CFormulaExCalc() = default;
+
+QSizeF CFormulaExCalc::minimalSize() const
+{
+    return minimal;
+}
+
+QSizeF CFormulaExCalc::CalculateSizeByPercents(const QVector<QRectF> &rects, const QVector<QSizeF> &sizes)
+{
+    if (rects.size() != sizes.size()) {
+        qWarning("CFormulaExCalc::CalculateSizeByPercents assert");
+        return QSizeF(0, 0);
+    }
+    xMap.clear();
+    yMap.clear();
+    for (const QRectF &r : rects) {
+        addEdges(xMap, r.left(), r.right());
+        addEdges(yMap, r.top(), r.bottom());
+    }
+    for (int i = 0; i < rects.size(); ++i) {
+        const QRectF &r = rects.at(i);
+        const QSizeF &s = sizes.at(i);
+        if (r.right() > r.left())
+            raise(xMap, r.left(), r.right(), s.width() / r.width());
+        if (r.bottom() > r.top())
+            raise(yMap, r.top(), r.bottom(), s.height() / r.height());
+    }
+    const double width = accumulate(xMap);
+    const double height = accumulate(yMap);
+    return QSizeF(width, height);
+}
+
+double CFormulaExCalc::GetMapValue(double x, std::map<double, double> &map)
+{
+    const auto found = map.find(x);
+    if (found != map.end())
+        return found->second;
+    const auto above = map.upper_bound(x);
+    if (above == map.begin() || above == map.end()) {
+        qWarning("CFormulaExCalc::GetMapValue assert");
+        return 0.0;
+    }
+    const auto below = std::prev(above);
+    const double v =
+        below->second + (above->second - below->second) * (x - below->first) / (above->first - below->first);
+    map.emplace(x, v);
+    return v;
+}
+
+QRectF CFormulaExCalc::mapRect(const QRectF &rect)
+{
+    QRectF out;
+    const double left = GetMapValue(rect.left(), xMap);
+    const double right = rect.left() == rect.right() ? left : GetMapValue(rect.right(), xMap);
+    const double top = GetMapValue(rect.top(), yMap);
+    const double bottom = rect.top() == rect.bottom() ? top : GetMapValue(rect.bottom(), yMap);
+    out.setCoords(left, top, right, bottom);
+    return out;
+}
+
+void CFormulaExCalc::store(QDataStream &out) const
+{
+    out << qint32(slotList.size());
+    for (const SlotRecord &s : slotList)
+        out << s.rect.x() << s.rect.y() << s.rect.width() << s.rect.height() << s.alignment << s.level;
+}
+
+bool CFormulaExCalc::load(QDataStream &in)
+{
+    slotList.clear();
+    qint32 count = 0;
+    in >> count;
+    // A record is 40 bytes: a count the stream cannot hold is damage, found
+    // before anything is allocated.
+    const qint64 left = in.device() ? in.device()->bytesAvailable() : 0;
+    if (in.status() != QDataStream::Ok || count < 0 || qint64(count) * 40 > left) {
+        if (in.status() == QDataStream::Ok)
+            in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    QVector<SlotRecord> read;
+    read.reserve(count);
+    for (qint32 i = 0; i < count; ++i) {
+        double x = 0, y = 0, w = 0, h = 0;
+        SlotRecord s;
+        in >> x >> y >> w >> h >> s.alignment >> s.level;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        s.rect = QRectF(x, y, w, h);
+        read.append(s);
+    }
+    slotList.swap(read);
+    return true;
+}

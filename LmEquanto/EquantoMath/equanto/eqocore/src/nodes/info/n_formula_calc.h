@@ -1,0 +1,52 @@
+#ifndef N_FORMULA_CALC_H
+#define N_FORMULA_CALC_H
+
+#include "EquantoGlobal.h"
+#include "FBtnModel.h"
+
+#include <QRectF>
+#include <QSizeF>
+#include <QVector>
+
+#include <map>
+
+class QDataStream;
+
+// Size calculation by percents: a formula's slots lie at rectangles given in
+// percent of its box; the children say how big they need to be. Every percent
+// interval between two neighbouring slot edges is stretched by the largest
+// scale (logical units per percent) of the rectangles that cover it, so that
+// every child gets at least its own size.
+class EQUANTO_EXPORT CFormulaExCalc
+{
+public:
+    CFormulaExCalc();
+    CFormulaExCalc(const CFormulaExCalc &other) = default;
+    CFormulaExCalc &operator=(const CFormulaExCalc &other) = default;
+    virtual ~CFormulaExCalc();
+
+    // Stream form: int32 count, then per slot its rectangle (four float64),
+    // alignment and level (int32). load empties the list and reads it anew;
+    // a damaged or short stream leaves the list empty and gives false.
+    virtual void store(QDataStream &out) const;
+    virtual bool load(QDataStream &in);
+    // The size with every slot holding an empty line, of the last calculation.
+    virtual QSizeF minimalSize() const;
+    // A percent rectangle in logical units, through the last calculation's maps.
+    virtual QRectF mapRect(const QRectF &rect);
+
+    // The size that gives every rectangle (percent) at least its size
+    // (logical units); rebuilds the two maps. Vectors of different lengths:
+    // a warning, (0, 0), the maps left as they were.
+    QSizeF CalculateSizeByPercents(const QVector<QRectF> &rects, const QVector<QSizeF> &sizes);
+    // The logical coordinate of percent coordinate x, interpolated (and kept)
+    // between the map's keys; outside them a warning and 0.
+    static double GetMapValue(double x, std::map<double, double> &map);
+
+    QVector<SlotRecord> slotList; // the formula's child frames, in child order
+    QSizeF minimal;               // set by the formula's size calculation
+    std::map<double, double> xMap;
+    std::map<double, double> yMap;
+};
+
+#endif // N_FORMULA_CALC_H

@@ -1,0 +1,167 @@
+// Size calculation by percents: slot rectangles in percent of a formula's box
+// and the children's sizes give the formula's size and the slots' places.
+#include <QtTest>
+
+#include "info/n_formula_calc.h"
+
+#include <QBuffer>
+
+namespace {
+
+typedef std::map<double, double> Map;
+
+QString dump(const Map &map)
+{
+    QStringList parts;
+    for (const auto &e : map)
+        parts << QStringLiteral("%1:%2").arg(e.first).arg(e.second);
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestEqPercentSize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizes_data();
+    void sizes();
+    void mismatchedVectors();
+    void mapValues();
+    void mapRect();
+    void streamForm();
+    void damagedStream_data();
+    void damagedStream();
+};
+
+void TestEqPercentSize::sizes_data()
+{
+    QTest::addColumn<QVector<QRectF>>("rects");
+    QTest::addColumn<QVector<QSizeF>>("sizes");
+    QTest::addColumn<QSizeF>("result");
+    QTest::addColumn<QString>("xMap");
+    QTest::addColumn<QString>("yMap");
+    QTest::newRow("one slot") << QVector<QRectF>{{0, 0, 100, 100}} << QVector<QSizeF>{{50, 20}} << QSizeF(50, 20)
+                              << "0:0 100:50"
+                              << "0:0 100:20";
+    QTest::newRow("two side by side") << QVector<QRectF>{{0, 0, 50, 100}, {50, 0, 50, 100}}
+                                      << QVector<QSizeF>{{10, 5}, {30, 5}} << QSizeF(40, 5) << "0:0 50:10 100:40"
+                                      << "0:0 100:5";
+    // The whole box first, at a minimal size: every interval at least 0.6
+    // units per percent.
+    QTest::newRow("minimal size 60") << QVector<QRectF>{{0, 0, 100, 100}, {0, 0, 50, 100}, {50, 0, 50, 100}}
+                                     << QVector<QSizeF>{{60, 0}, {10, 5}, {30, 5}} << QSizeF(60, 5)
+                                     << "0:0 50:30 100:60"
+                                     << "0:0 100:5";
+    // An interval no rectangle covers takes no room; a zero-width slot
+    // influences nothing horizontally.
+    QTest::newRow("gap and a line") << QVector<QRectF>{{0, 0, 20, 50}, {80, 50, 20, 50}, {50, 0, 0, 100}}
+                                    << QVector<QSizeF>{{10, 10}, {10, 30}, {99, 10}} << QSizeF(20, 40)
+                                    << "0:0 20:10 50:10 80:10 100:20"
+                                    << "0:0 50:10 100:40";
+    QTest::newRow("none") << QVector<QRectF>() << QVector<QSizeF>() << QSizeF(0, 0) << ""
+                          << "";
+}
+
+void TestEqPercentSize::sizes()
+{
+    QFETCH(QVector<QRectF>, rects);
+    QFETCH(QVector<QSizeF>, sizes);
+    QFETCH(QSizeF, result);
+    QFETCH(QString, xMap);
+    QFETCH(QString, yMap);
+    CFormulaExCalc calc;
+    QCOMPARE(calc.CalculateSizeByPercents(rects, sizes), result);
+    QCOMPARE(dump(calc.xMap), xMap);
+    QCOMPARE(dump(calc.yMap), yMap);
+}
+
+void TestEqPercentSize::mismatchedVectors()
+{
+    CFormulaExCalc calc;
+    calc.CalculateSizeByPercents({{0, 0, 100, 100}}, {{50, 20}});
+    QTest::ignoreMessage(QtWarningMsg, "CFormulaExCalc::CalculateSizeByPercents assert");
+    QCOMPARE(calc.CalculateSizeByPercents({{0, 0, 50, 100}, {50, 0, 50, 100}}, {{1, 1}, {2, 2}, {3, 3}}),
+             QSizeF(0, 0));
+    QCOMPARE(dump(calc.xMap), QStringLiteral("0:0 100:50")); // left as it was
+}
+
+void TestEqPercentSize::mapValues()
+{
+    Map map{{0, 0}, {50, 10}, {100, 40}};
+    QCOMPARE(CFormulaExCalc::GetMapValue(25, map), 5.0);
+    QCOMPARE(dump(map), QStringLiteral("0:0 25:5 50:10 100:40")); // kept
+    QCOMPARE(CFormulaExCalc::GetMapValue(75, map), 25.0);
+    QCOMPARE(CFormulaExCalc::GetMapValue(100, map), 40.0);
+    QTest::ignoreMessage(QtWarningMsg, "CFormulaExCalc::GetMapValue assert");
+    QCOMPARE(CFormulaExCalc::GetMapValue(-1, map), 0.0);
+    QTest::ignoreMessage(QtWarningMsg, "CFormulaExCalc::GetMapValue assert");
+    QCOMPARE(CFormulaExCalc::GetMapValue(101, map), 0.0);
+    Map empty;
+    QTest::ignoreMessage(QtWarningMsg, "CFormulaExCalc::GetMapValue assert");
+    QCOMPARE(CFormulaExCalc::GetMapValue(0, empty), 0.0);
+    QVERIFY(empty.empty());
+}
+
+void TestEqPercentSize::mapRect()
+{
+    CFormulaExCalc calc;
+    calc.CalculateSizeByPercents({{0, 0, 50, 100}, {50, 0, 50, 100}}, {{10, 5}, {30, 5}});
+    QCOMPARE(calc.mapRect(QRectF(50, 0, 50, 100)), QRectF(10, 0, 30, 5));
+    // A rectangle of no width keeps it.
+    QCOMPARE(calc.mapRect(QRectF(25, 0, 0, 100)), QRectF(5, 0, 0, 5));
+}
+
+void TestEqPercentSize::streamForm()
+{
+    CFormulaExCalc calc;
+    SlotRecord a;
+    a.rect = QRectF(0, 10, 50, 80);
+    a.alignment = 5;
+    a.level = 1;
+    SlotRecord b;
+    b.rect = QRectF(50, 0, 50.5, 100);
+    calc.slotList = {a, b};
+    calc.CalculateSizeByPercents({a.rect}, {{10, 10}});
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_5);
+        calc.store(out);
+    }
+    QCOMPARE(bytes.size(), 4 + 2 * 40);
+    QCOMPARE(bytes.left(4), QByteArray("\0\0\0\2", 4));
+    CFormulaExCalc read;
+    read.slotList = {b, b, b};
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_5);
+    QVERIFY(read.load(in));
+    QCOMPARE(read.slotList, calc.slotList);
+    QVERIFY(read.xMap.empty()); // scratch results are no part of it
+    QCOMPARE(read.minimalSize(), QSizeF(-1, -1));
+}
+
+void TestEqPercentSize::damagedStream_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray huge("\x7f\xff\xff\xff", 4);
+    QTest::newRow("huge count") << huge;
+    QTest::newRow("negative count") << QByteArray("\xff\xff\xff\xfe", 4);
+    QTest::newRow("record cut short") << QByteArray("\0\0\0\1", 4) + QByteArray(39, '\0');
+    QTest::newRow("no count") << QByteArray("\0\0", 2);
+}
+
+void TestEqPercentSize::damagedStream()
+{
+    QFETCH(QByteArray, bytes);
+    CFormulaExCalc calc;
+    calc.slotList = {SlotRecord()};
+    QDataStream in(bytes);
+    QVERIFY(!calc.load(in));
+    QVERIFY(calc.slotList.isEmpty());
+    QVERIFY(in.status() != QDataStream::Ok);
+}
+
+QTEST_APPLESS_MAIN(TestEqPercentSize)
+#include "tst_eqpercentsize.moc"
