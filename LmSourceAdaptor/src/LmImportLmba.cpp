@@ -152,10 +152,14 @@ bool LmImportLmba::initDir(const QString& file)
     m_docFolder = staging;
     QDomDocument header;
     const bool headerOk = unpacked && readXml(staging + QStringLiteral("/main.xml"), &header);
-    if (!unpacked || !headerOk) {
+    const bool pagesOk = headerOk && !readablePages(header).isEmpty();
+    if (!pagesOk) {
         m_docFolder = previousFolder;
         QDir(staging).removeRecursively();
-        return fail(unpacked ? tr("The file is damaged or is no board document.") : error);
+        if (!unpacked)
+            return fail(error);
+        return fail(headerOk ? tr("None of the document's pages can be read.")
+                             : tr("The file is damaged or is no board document."));
     }
 
     c->setOriginDocumentId(info.value(QStringLiteral("docId")).toString());
@@ -184,6 +188,10 @@ bool LmImportLmba::importDir(const QString& folder, const int& page)
         m_docFolder = previousFolder;
         return fail(tr("The file is damaged or is no board document."));
     }
+    if (readablePages(header).isEmpty()) {
+        m_docFolder = previousFolder;
+        return fail(tr("None of the document's pages can be read."));
+    }
     if (!LmMainController::getInstance()->mainView()) {
         m_docFolder = previousFolder;
         return fail(tr("There is no board to open the document on."));
@@ -192,28 +200,10 @@ bool LmImportLmba::importDir(const QString& folder, const int& page)
     return importDocument(page);
 }
 
-bool LmImportLmba::importDocument(const int& page)
+QList<QUuid> LmImportLmba::readablePages(const QDomDocument& header) const
 {
-    LmMainController* c = LmMainController::getInstance();
-    LmGraphicsView* view = c->mainView();
-    if (!view)
-        return fail(tr("There is no board to open the document on."));
-    QDomDocument header;
-    if (!readXml(m_docFolder + QStringLiteral("/main.xml"), &header))
-        return fail(tr("The file is damaged or is no board document."));
-
-    view->clearScenes(false, true);
-    const QDomElement root = header.documentElement();
-    const int width = LmQtConvert::readAttributeDom(root, QStringLiteral("width")).toInt();
-    const int height = LmQtConvert::readAttributeDom(root, QStringLiteral("height")).toInt();
-    if (width > 0 && height > 0 && width <= kMaxDocumentSide && height <= kMaxDocumentSide)
-        view->setDocumentSize(QSize(width, height), true, false);
-    else
-        qWarning() << "LmImportLmba: document size ignored:" << width << height;
-    c->setDocumentVersion(LmQtConvert::readAttributeDom(root, QStringLiteral("version")));
-
-    const QDomElement sliders = root.firstChildElement(QStringLiteral("sliders"));
-    QSet<QUuid> seen;
+    QList<QUuid> pages;
+    const QDomElement sliders = header.documentElement().firstChildElement(QStringLiteral("sliders"));
     for (QDomNode node = sliders.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (!node.isElement())
             continue;
@@ -230,10 +220,43 @@ bool LmImportLmba::importDocument(const int& page)
             continue;
         }
         QFile probe(pageFile);
-        if (!probe.open(QIODevice::ReadOnly))
+        if (!probe.open(QIODevice::ReadOnly)) {
+            qWarning() << "LmImportLmba: page file unreadable:" << QDir::toNativeSeparators(pageFile);
             continue;
-        probe.close();
+        }
+        pages << uuid;
+    }
+    return pages;
+}
 
+bool LmImportLmba::importDocument(const int& page)
+{
+    LmMainController* c = LmMainController::getInstance();
+    LmGraphicsView* view = c->mainView();
+    if (!view)
+        return fail(tr("There is no board to open the document on."));
+    QDomDocument header;
+    if (!readXml(m_docFolder + QStringLiteral("/main.xml"), &header))
+        return fail(tr("The file is damaged or is no board document."));
+
+    // A document none of whose pages can be read would leave an empty board
+    // behind: refuse it before anything of the open board changes.
+    const QList<QUuid> pages = readablePages(header);
+    if (pages.isEmpty())
+        return fail(tr("None of the document's pages can be read."));
+
+    view->clearScenes(false, true);
+    const QDomElement root = header.documentElement();
+    const int width = LmQtConvert::readAttributeDom(root, QStringLiteral("width")).toInt();
+    const int height = LmQtConvert::readAttributeDom(root, QStringLiteral("height")).toInt();
+    if (width > 0 && height > 0 && width <= kMaxDocumentSide && height <= kMaxDocumentSide)
+        view->setDocumentSize(QSize(width, height), true, false);
+    else
+        qWarning() << "LmImportLmba: document size ignored:" << width << height;
+    c->setDocumentVersion(LmQtConvert::readAttributeDom(root, QStringLiteral("version")));
+
+    QSet<QUuid> seen;
+    for (const QUuid& uuid : pages) {
         LmGraphicsScene* scene = view->addImportScene();
         scene->setUuid(uuid);
         importScene(scene);

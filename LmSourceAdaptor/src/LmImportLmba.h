@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
+#include <QUuid>
 
 class LmGraphicsScene;
 class QDomDocument;
@@ -47,6 +49,9 @@ private:
     // missing, a link, too large or not XML.
     bool readXml(const QString& path, QDomDocument* doc, QString* message = nullptr, int* line = nullptr) const;
     static QJsonObject infoFromHeader(const QByteArray& bytes);
+    // The ids of the pages the header lists whose page file lies in the
+    // document folder and opens, in header order.
+    QList<QUuid> readablePages(const QDomDocument& header) const;
 
     QString m_docFolder;
 };

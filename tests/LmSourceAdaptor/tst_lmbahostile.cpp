@@ -144,6 +144,11 @@ private slots:
         QTest::newRow("not a zip") << "garbage";
         QTest::newRow("missing file") << "missing";
         QTest::newRow("header that is no XML") << "badheader";
+        // Headers whose pages cannot be read: opening would leave no page.
+        QTest::newRow("page files missing") << "nopagefiles";
+        QTest::newRow("page file is a folder") << "pagefolder";
+        QTest::newRow("page ids refused") << "badids";
+        QTest::newRow("no page listed") << "nopages";
     }
 
     void hostileArchivesAreRefused()
@@ -257,6 +262,21 @@ private slots:
         } else if (kind == QLatin1String("badheader")) {
             entries.first().second = "this is <not xml";
             QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else if (kind == QLatin1String("nopagefiles")) {
+            entries.removeLast();
+            entries << qMakePair(QStringLiteral("res/pic.png"), QByteArray("png"));
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else if (kind == QLatin1String("pagefolder")) {
+            entries.removeLast();
+            entries << qMakePair(QStringLiteral("sliders/") + pageId + QStringLiteral(".xml/inner.xml"), pageXml(QString()));
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else if (kind == QLatin1String("badids")) {
+            entries.first().second = header({QStringLiteral("../main"), QStringLiteral("not-a-page")});
+            entries << qMakePair(QStringLiteral("sliders/not-a-page.xml"), pageXml(QString()));
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else if (kind == QLatin1String("nopages")) {
+            entries.first().second = header({});
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
         }
 
         LmImportImpl service(nullptr);
@@ -355,6 +375,11 @@ private slots:
         QVERIFY(!service.importDir(work.path(), 0));
         QVERIFY(!service.importDir(work.filePath(QStringLiteral("missing")), 0));
         QVERIFY(!service.importDir(QString(), 0));
+        // A header whose only page file is missing.
+        QVERIFY(writeBytes(work.filePath(QStringLiteral("main.xml")),
+                           header({QUuid::createUuid().toString(QUuid::WithoutBraces)})));
+        QVERIFY(!service.importDir(work.path(), 0));
+        QVERIFY(!service.reader()->errorString().isEmpty());
         compareState(before);
     }
 
