@@ -10,6 +10,7 @@
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmShareDialog.h"
+#include "LmSourceAdaptorDialog.h"
 
 #include <QAction>
 #include <QDebug>
@@ -186,12 +187,10 @@ void LmSourceAdaptorImpl::exportPdf()
         return;
     if (QFileInfo::exists(path)) {
         QPointer<LmSourceAdaptorImpl> self(this);
-        AskDlg ask(nullptr);
-        ask.initUI(tr("A file with the same name already exists. Do you want to overwrite it?"), QObject::tr("cancel"),
-                   QObject::tr("ok"));
-        ask.setCloseBtnVisible(true);
-        const int answer = ask.exec();
-        if (answer == AskDlg::Cancel || answer == AskDlg::Close || !self || !m_export)
+        const int answer = LmSourceAdaptorDialog::question(
+            nullptr, tr("Export the courseware"),
+            tr("A file with the same name already exists. Do you want to overwrite it?"), true, true);
+        if (answer == 0 || !self || !m_export)
             return;
     }
     runExport(false, path, QFileInfo(path).absolutePath(), tr("Export Pdf"), tr("Export Pdf to local"),

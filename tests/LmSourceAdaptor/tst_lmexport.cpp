@@ -5,6 +5,7 @@
 #include "LmExportDialogs.h"
 #include "LmExportImpl.h"
 #include "LmResourcesManager.h"
+#include "LmSourceAdaptorDialog.h"
 #include "LmSourceAdaptorImpl.h"
 
 #include "AskDlg.h"
@@ -62,6 +63,18 @@ QString outDir()
     QDir().mkpath(dir);
     return dir;
 }
+
+// Releases a semaphore that holds the task pool when the test ends, and
+// waits for the pool, so a failure never leaves the pool blocked.
+struct HoldRelease
+{
+    QSemaphore& semaphore;
+    ~HoldRelease()
+    {
+        semaphore.release();
+        rtc::LmThreadPool::getInstance().waitForDone();
+    }
+};
 
 void clickButton(QDialog* dialog, const char* name)
 {
@@ -298,6 +311,84 @@ private slots:
         QVERIFY(failedPage);
         QVERIFY(!cause.isEmpty());
         QCOMPARE(cause, m_export->errorString());
+    }
+
+    void questionDialog_data()
+    {
+        QTest::addColumn<bool>("showCancel");
+        QTest::addColumn<bool>("showClose");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << true << true << "okButton" << 1;
+        QTest::newRow("no") << true << true << "cancelButton" << 0;
+        QTest::newRow("close") << true << true << "closeBtn" << 0;
+        QTest::newRow("yes only") << false << false << "okButton" << 1;
+    }
+
+    void questionDialog()
+    {
+        QFETCH(bool, showCancel);
+        QFETCH(bool, showClose);
+        QFETCH(QString, button);
+        QFETCH(int, answer);
+        QString title;
+        QString text;
+        bool cancelShown = false;
+        bool closeShown = false;
+        LmDialogHelper::setAnswerProvider([&](QDialog* d) {
+            if (d->objectName() != QLatin1String("LmSourceAdaptorDialog"))
+                return d->result();
+            title = d->findChild<QLabel*>(QStringLiteral("title"))->text();
+            text = d->findChild<QLabel*>(QStringLiteral("label"))->text();
+            cancelShown = !d->findChild<QPushButton*>(QStringLiteral("cancelButton"))->isHidden();
+            closeShown = !d->findChild<QPushButton*>(QStringLiteral("closeBtn"))->isHidden();
+            d->show();
+            d->grab().save(outDir() + QStringLiteral("/question-dialog.png"));
+            d->findChild<QPushButton*>(button)->click();
+            return d->result();
+        });
+        QCOMPARE(LmSourceAdaptorDialog::question(nullptr, QStringLiteral("Export the courseware"),
+                                                 QStringLiteral("Overwrite?"), showCancel, showClose),
+                 answer);
+        QCOMPARE(title, QStringLiteral("Export the courseware"));
+        QCOMPARE(text, QStringLiteral("Overwrite?"));
+        QCOMPARE(cancelShown, showCancel);
+        QCOMPARE(closeShown, showClose);
+    }
+
+    // The PDF command asks before it overwrites, with its title; "否" keeps the file.
+    void pdfOverwriteIsAsked()
+    {
+        twoPageBoard();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("old.pdf"));
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        SaveAnswer files;
+        files.answer = pdf;
+        LmDialogHelper::setProvider(&files);
+        QStringList asked;
+        LmDialogHelper::setAnswerProvider([&](QDialog* d) {
+            asked << QString::fromLatin1(d->metaObject()->className());
+            if (d->objectName() == QLatin1String("LmSourceAdaptorDialog")) {
+                asked << d->findChild<QLabel*>(QStringLiteral("title"))->text();
+                d->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+            }
+            return d->result();
+        });
+        LmSourceAdaptorImpl impl(nullptr);
+        impl.setExportService(m_export);
+        impl.exportPdf();
+        qputenv("HOME", oldHome);
+        QCOMPARE(asked, QStringList({QStringLiteral("LmSourceAdaptorDialog"), QStringLiteral("Export the courseware")}));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
     }
 
     void serviceFacts()
@@ -656,6 +747,9 @@ private slots:
         pool.setMaxThreadCount(1);
         QSemaphore hold;
         QSemaphore holdCopy;
+        // Released however the test ends, so a failure never blocks the pool.
+        const HoldRelease releaseHold{hold};
+        const HoldRelease releaseCopy{holdCopy};
         pool.start([&hold]() { hold.acquire(); });
         manager.insertResource(a, done);
         manager.insertResource(b, done);
@@ -732,6 +826,9 @@ private slots:
         pool.setMaxThreadCount(1);
         QSemaphore hold;
         QSemaphore holdCopy;
+        // Released however the test ends, so a failure never blocks the pool.
+        const HoldRelease releaseHold{hold};
+        const HoldRelease releaseCopy{holdCopy};
         pool.start([&hold]() { hold.acquire(); });
         manager.insertResource(src.fileName(), done);
         manager.insertResource(dir.filePath(QStringLiteral("f.png")), done);
