@@ -384,6 +384,13 @@ LmExportResultDialog::LmExportResultDialog(QWidget* parent) : LmDialog(parent)
     m_resultLabel = makeLabel(m_failedPage, QStringLiteral("resultLabel"), QString::fromUtf8("保存失败"),
                               QStringLiteral("font-size:16px;"));
     l3->addWidget(m_resultLabel, 0, Qt::AlignHCenter);
+    m_causeLabel = makeLabel(m_failedPage, QStringLiteral("causeLabel"), QString(),
+                             QStringLiteral("font-size:13px;color:#666666;"));
+    m_causeLabel->setWordWrap(true);
+    m_causeLabel->setAlignment(Qt::AlignCenter);
+    m_causeLabel->setTextFormat(Qt::PlainText);
+    m_causeLabel->hide();
+    l3->addWidget(m_causeLabel);
     auto* retryButton = new QPushButton(QString::fromUtf8("重试"), m_failedPage);
     retryButton->setObjectName(QStringLiteral("retryButton"));
     retryButton->setFixedSize(120, 40);
@@ -417,6 +424,12 @@ void LmExportResultDialog::setSaveResult(bool ok, bool cloudShown, bool localSho
         m_resultLabel->setText(tr("Save failed"));
         m_stack->setCurrentWidget(m_failedPage);
     }
+}
+
+void LmExportResultDialog::setFailureCause(const QString& cause)
+{
+    m_causeLabel->setText(cause);
+    m_causeLabel->setVisible(!cause.isEmpty());
 }
 
 void LmExportResultDialog::setFilePath(const QString& folder)

@@ -103,6 +103,8 @@ public:
 
     void setExportResult(bool ok, const QString& text);
     void setSaveResult(bool ok, bool cloudShown, bool localShown);
+    // Why the export or save failed, shown under the failure (hidden when empty).
+    void setFailureCause(const QString& cause);
     void setFilePath(const QString& folder);
     QString filePath() const { return m_folder; }
 
@@ -125,6 +127,7 @@ private:
     QPushButton* m_resultButton;
     QLabel* m_contentLabel;
     QLabel* m_resultLabel;
+    QLabel* m_causeLabel;
     QWidget* m_cloudWidget;
     QWidget* m_localSaveWidget;
     QString m_folder;

@@ -11,6 +11,7 @@
 #include "LmUploadService.h"
 #include "LmFileDialogLookup.h"
 #include "LmPluginKit.h"
+#include "LmShareDialog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -334,6 +335,33 @@ bool LmExportImpl::exportBeforeQuit()
     return runSave(dialog.isLocal(), dialog.isCloud(), true, true, QString());
 }
 
+QString LmExportImpl::proposedLessonPath()
+{
+    LmMainController* controller = LmMainController::getInstance();
+    const QString own = controller->getLocalFilePath();
+    if (!own.isEmpty())
+        return QDir::toNativeSeparators(own);
+    // The document name comes from outside: it names one file, never a path.
+    QString name = LmShareDialog::safePathName(controller->getDocumentName());
+    if (name.isEmpty())
+        name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
+                                    + QLatin1Char('/') + name + QStringLiteral(".lmba"));
+}
+
+QString LmExportImpl::withLessonSuffix(const QString& answer)
+{
+    // A dialog may answer the bare name the teacher typed ("…/lesson"); the
+    // writer only writes paths ending in ".lmba", so the suffix is added
+    // here (a suffix typed in capitals is written in small letters).
+    const QString suffix = QStringLiteral(".lmba");
+    if (answer.isEmpty())
+        return answer;
+    if (answer.endsWith(suffix, Qt::CaseInsensitive))
+        return answer.left(answer.size() - suffix.size()) + suffix;
+    return answer + suffix;
+}
+
 bool LmExportImpl::runSave(bool local, bool cloud, bool redoLocal, bool redoCloud, const QString& fileIn)
 {
     QString file = fileIn;
@@ -350,11 +378,11 @@ bool LmExportImpl::runSave(bool local, bool cloud, bool redoLocal, bool redoClou
     } uploadCopy;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
     if (local && redoLocal) {
-        const QString proposed = QDir::toNativeSeparators(
-            QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/')
-            + tr("LmBoard File") + QLatin1Char('/') + stamp + QStringLiteral(".lmba"));
-        QDir().mkpath(QFileInfo(proposed).absolutePath());
-        file = lmAskSaveFileName(m_context, tr("Save Source File"), proposed, saveFileFilter());
+        file = withLessonSuffix(
+            lmAskSaveFileName(m_context, tr("Save Source File"), proposedLessonPath(), saveFileFilter()));
+        // The folder the teacher chose, and only that, is made when missing.
+        if (!file.isEmpty())
+            QDir().mkpath(QFileInfo(file).absolutePath());
     } else if (cloud && redoCloud && file.isEmpty()) {
         file = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::TempLocation)
                                         + QLatin1Char('/') + stamp + QStringLiteral(".lmba"));
@@ -389,6 +417,7 @@ bool LmExportImpl::runSave(bool local, bool cloud, bool redoLocal, bool redoClou
     LmExportResultDialog result(nullptr);
     result.adoptParent(LmMainController::getInstance()->scenarioWindow());
     result.setSaveResult(false, cloud, local);
+    result.setFailureCause(errorString());
     result.setFilePath(QFileInfo(file).absolutePath());
     connect(&result, &LmExportResultDialog::openCloud, this, [this]() {
         if (LmUploadService* upload = uploadService())

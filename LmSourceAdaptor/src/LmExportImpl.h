@@ -53,6 +53,13 @@ public:
     void cancelCloud(const QString& file);
     bool runSave(bool local, bool cloud, bool redoLocal, bool redoCloud, const QString& file);
 
+    // Where a save proposes to write the lesson: its own file when it has
+    // one, else a file named after it (or after the time, when it has no
+    // name) on the desktop. Creates no folder.
+    static QString proposedLessonPath();
+    // The dialog's answer with ".lmba" added when the teacher left it out.
+    static QString withLessonSuffix(const QString& answer);
+
     LmExportLmba* lmbaWriter() const { return m_lmba; }
     // The upload service of the platform, looked up on every use; null when
     // there is none.

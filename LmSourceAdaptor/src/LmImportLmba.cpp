@@ -161,11 +161,15 @@ bool LmImportLmba::initDir(const QString& file)
     m_docFolder = staging;
     QDomDocument header;
     const bool headerOk = unpacked && readXml(staging + QStringLiteral("/main.xml"), &header);
-    if (!unpacked || !headerOk) {
+    const bool pagesOk = headerOk && !readablePages(header).isEmpty();
+    if (!pagesOk) {
         m_docFolder = previousFolder;
         QDir(staging).removeRecursively();
         LmLeftovers::releaseFolder(staging);
-        return fail(unpacked ? tr("The file is damaged or is no board document.") : error);
+        if (!unpacked)
+            return fail(error);
+        return fail(headerOk ? tr("None of the document's pages can be read.")
+                             : tr("The file is damaged or is no board document."));
     }
 
     c->setOriginDocumentId(info.value(QStringLiteral("docId")).toString());
@@ -202,6 +206,34 @@ bool LmImportLmba::importDir(const QString& folder, const int& page)
     return importDocument(page);
 }
 
+QStringList LmImportLmba::readablePages(const QDomDocument& header) const
+{
+    QStringList pages;
+    const QDomElement sliders = header.documentElement().firstChildElement(QStringLiteral("sliders"));
+    for (QDomNode node = sliders.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (!node.isElement())
+            continue;
+        const QString pageId = node.toElement().text();
+        // A page id is a UUID: it can never name a path outside "sliders".
+        if (QUuid::fromString(pageId).isNull()) {
+            qWarning() << "LmImportLmba: page id refused:" << pageId.left(80);
+            continue;
+        }
+        const QString pageFile = m_docFolder + QStringLiteral("/sliders/") + pageId + QStringLiteral(".xml");
+        if (!LmFileSystemUtils::isPlainFileInside(pageFile, m_docFolder)) {
+            qWarning() << "LmImportLmba: page file missing:" << QDir::toNativeSeparators(pageFile);
+            continue;
+        }
+        QFile probe(pageFile);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            qWarning() << "LmImportLmba: page file unreadable:" << QDir::toNativeSeparators(pageFile);
+            continue;
+        }
+        pages << pageId;
+    }
+    return pages;
+}
+
 bool LmImportLmba::importDocument(const int& page)
 {
     LmMainController* c = LmMainController::getInstance();
@@ -211,6 +243,12 @@ bool LmImportLmba::importDocument(const int& page)
     QDomDocument header;
     if (!readXml(m_docFolder + QStringLiteral("/main.xml"), &header))
         return fail(tr("The file is damaged or is no board document."));
+
+    // A document none of whose pages can be read would leave an empty board
+    // behind: refuse it before anything of the open board changes.
+    const QStringList pageIds = readablePages(header);
+    if (pageIds.isEmpty())
+        return fail(tr("None of the document's pages can be read."));
 
     // One page-list change for the whole document.
     view->beginSceneBatch();
@@ -233,27 +271,8 @@ bool LmImportLmba::importDocument(const int& page)
     };
     const auto pages = std::make_shared<Pages>();
     pages->folder = m_docFolder;
-    const QDomElement sliders = root.firstChildElement(QStringLiteral("sliders"));
-    for (QDomNode node = sliders.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (!node.isElement())
-            continue;
-        const QString pageId = node.toElement().text();
-        // A page id is a UUID: it can never name a path outside "sliders".
+    for (const QString& pageId : pageIds) {
         const QUuid uuid = QUuid::fromString(pageId);
-        if (uuid.isNull()) {
-            qWarning() << "LmImportLmba: page id refused:" << pageId.left(80);
-            continue;
-        }
-        const QString pageFile = m_docFolder + QStringLiteral("/sliders/") + pageId + QStringLiteral(".xml");
-        if (!LmFileSystemUtils::isPlainFileInside(pageFile, m_docFolder)) {
-            qWarning() << "LmImportLmba: page file missing:" << QDir::toNativeSeparators(pageFile);
-            continue;
-        }
-        QFile probe(pageFile);
-        if (!probe.open(QIODevice::ReadOnly))
-            continue;
-        probe.close();
-
         LmGraphicsScene* scene = view->addImportScene();
         const bool taken = pages->ids.contains(uuid);
         scene->setUuid(taken ? QUuid::createUuid() : uuid);

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
+#include <QUuid>
 
 class LmGraphicsScene;
 class QDomDocument;
@@ -53,6 +55,9 @@ private:
     static QJsonObject infoFromHeader(const QByteArray& bytes);
     // Fills scene from folder's page file of pageId.
     static void readPage(LmGraphicsScene* scene, const QString& folder, const QString& pageId);
+    // The ids of the pages the header lists whose page file lies in the
+    // document folder and opens, in header order.
+    QStringList readablePages(const QDomDocument& header) const;
 
     QString m_docFolder;
 };

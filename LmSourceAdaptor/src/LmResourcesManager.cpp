@@ -65,72 +65,105 @@ void LmResourcesManager::insertResource(const QString& file, Callback done)
         qDebug() << "copy file not exist:" << file;
         return;
     }
-    const QString name = contentName(file);
-    if (name.startsWith(QLatin1Char('.'))) {
-        // Unreadable: there is nothing to copy and no content name.
-        qWarning() << "copy file error" << file;
-        done(file, file);
-        return;
-    }
     const QString folder = resourceFolder();
     if (folder.isEmpty()) {
         qWarning() << "LmResourcesManager: there is no open document to hold" << file;
         done(file, file);
         return;
     }
-    if (QFileInfo(folder + QLatin1Char('/') + name).isFile()) {
-        done(file, name);
-        sendResourceMsg(name);
-        return;
-    }
-    CopyFileTaskInfo info{file, done, name};
-    bool pending = false;
-    {
-        QMutexLocker lock(&m_mutex);
-        pending = m_pendingCopies.contains(name);
-        m_pendingCopies.insert(name, info);
-    }
-    if (!pending)
-        startCopy(info);
+    // Hashing reads the whole file: that is the pool's work, not the caller's.
+    auto* task = new LmCopyFileTask;
+    task->setTaskInfo(CopyFileTaskInfo{file, done, QString()});
+    task->setFolder(folder);
+    submit(task);
 }
 
-void LmResourcesManager::startCopy(const CopyFileTaskInfo& info)
+void LmResourcesManager::submit(LmCopyFileTask* task)
 {
-    auto* task = new LmCopyFileTask;
-    task->setTaskInfo(info);
-    // The folder is fixed now, on the GUI thread: the copy lands in the
-    // document that asked for it.
-    task->setDestination(resourceFolder() + QLatin1Char('/') + info.resName);
+    connect(task, &LmCopyFileTask::sigHashed, this, &LmResourcesManager::slotHashed);
     connect(task, &LmCopyFileTask::sigCopyFileFinsihed, this, &LmResourcesManager::slotCopyFileFinished);
     connect(task, &LmCopyFileTask::sigCopyFileFailed, this, &LmResourcesManager::slotCopyFileFailed);
     auto future = rtc::LmThreadPool::getInstance().commit(&LmCopyFileTask::run, task);
     if (!future.valid()) {
-        // The pool is closed: copy here rather than leave the callers waiting.
+        // The pool is closed: do the step here rather than leave the caller waiting.
         task->run();
     }
 }
 
+void LmResourcesManager::slotHashed(LmResourcesManager::CopyFileTaskInfo task)
+{
+    const QString folder = resourceFolder();
+    if (!folder.isEmpty() && QFileInfo(folder + QLatin1Char('/') + task.resName).isFile()) {
+        task.callback(task.srcPath, task.resName);
+        sendResourceMsg(task.resName);
+        return;
+    }
+    bool pending = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        pending = m_pendingCopies.contains(task.resName);
+        m_pendingCopies.insert(task.resName, task);
+    }
+    if (pending)
+        return; // the running copy serves this request too
+    auto* copy = new LmCopyFileTask;
+    copy->setTaskInfo(task);
+    // The folder is fixed now, on the GUI thread: the copy lands in the
+    // document that asked for it.
+    copy->setFolder(folder);
+    submit(copy);
+}
+
 void LmCopyFileTask::run()
 {
-    const QString destination = m_destination;
+    if (m_info.resName.isEmpty())
+        hash();
+    else
+        copy();
+    deleteLater();
+}
+
+void LmCopyFileTask::hash()
+{
+    const QString name = LmResourcesManager::contentName(m_info.srcPath);
+    if (name.startsWith(QLatin1Char('.'))) {
+        // Unreadable: there is nothing to copy and no content name.
+        QFile in(m_info.srcPath);
+        in.open(QIODevice::ReadOnly);
+        qWarning() << "copy file error" << m_info.srcPath << in.errorString();
+        emit sigCopyFileFailed(m_info, in.errorString());
+        return;
+    }
+    m_info.resName = name;
+    emit sigHashed(m_info);
+}
+
+void LmCopyFileTask::copy()
+{
+    const QString destination = m_folder + QLatin1Char('/') + m_info.resName;
     qDebug() << "-------------" << destination << m_info.srcPath;
+    if (m_folder.isEmpty()) {
+        emit sigCopyFileFailed(m_info, LmResourcesManager::tr("No lesson is open to hold the file."));
+        return;
+    }
     // Copied beside the destination and renamed into place, so a half
     // copied file is never taken for the resource.
-    const QString partial = destination + QStringLiteral(".part-")
-        + QUuid::createUuid().toString(QUuid::Id128);
-    bool ok = QFile::copy(m_info.srcPath, partial);
+    const QString partial = destination + QStringLiteral(".part-") + QUuid::createUuid().toString(QUuid::Id128);
+    QFile source(m_info.srcPath);
+    bool ok = source.copy(partial);
+    QString cause = source.errorString();
     if (ok && !QFile::rename(partial, destination)) {
         // Someone else put the same content there meanwhile: that is the resource.
         ok = QFileInfo(destination).isFile();
+        cause = LmResourcesManager::tr("The file cannot be moved into the lesson's folder.");
     }
     QFile::remove(partial);
     if (ok) {
         emit sigCopyFileFinsihed(m_info);
     } else {
-        qWarning() << "copy file error" << m_info.srcPath;
-        emit sigCopyFileFailed(m_info);
+        qWarning() << "copy file error" << m_info.srcPath << cause;
+        emit sigCopyFileFailed(m_info, cause);
     }
-    deleteLater();
 }
 
 void LmResourcesManager::slotCopyFileFinished(LmResourcesManager::CopyFileTaskInfo task)
@@ -153,12 +186,27 @@ void LmResourcesManager::slotCopyFileFinished(LmResourcesManager::CopyFileTaskIn
         sendResourceMsg(task.resName);
 }
 
-void LmResourcesManager::slotCopyFileFailed(LmResourcesManager::CopyFileTaskInfo task)
+void LmResourcesManager::slotCopyFileFailed(LmResourcesManager::CopyFileTaskInfo task, const QString& cause)
 {
-    // The waiting requests are dropped, so the next request for this
-    // content starts a new copy instead of waiting forever.
-    QMutexLocker lock(&m_mutex);
-    m_pendingCopies.remove(task.resName);
+    QList<CopyFileTaskInfo> entries;
+    if (task.resName.isEmpty()) {
+        entries << task; // failed before it had a name: it waited for nothing else
+    } else {
+        // Every request waiting for this copy is answered, and the name is
+        // free again, so the next request starts a new copy.
+        QMutexLocker lock(&m_mutex);
+        entries = m_pendingCopies.values(task.resName);
+        m_pendingCopies.remove(task.resName);
+    }
+    if (entries.isEmpty())
+        return;
+    // One toast for the file, then every waiting caller hears of the failure.
+    LmMainController::getInstance()->showLmToast(
+        tr("The file cannot be put into the lesson: %1 (%2)").arg(QFileInfo(task.srcPath).fileName(), cause));
+    for (const CopyFileTaskInfo& entry : entries) {
+        if (entry.callback)
+            entry.callback(entry.srcPath, entry.srcPath);
+    }
 }
 
 void LmResourcesManager::sendResourceMsg(const QString& name)

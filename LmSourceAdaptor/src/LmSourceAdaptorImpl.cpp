@@ -11,6 +11,7 @@
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmShareDialog.h"
+#include "LmSourceAdaptorDialog.h"
 
 #include <QAction>
 #include <QDebug>
@@ -187,12 +188,10 @@ void LmSourceAdaptorImpl::exportPdf()
         return;
     if (QFileInfo::exists(path)) {
         QPointer<LmSourceAdaptorImpl> self(this);
-        AskDlg ask(nullptr);
-        ask.initUI(tr("A file with the same name already exists. Do you want to overwrite it?"), QObject::tr("cancel"),
-                   QObject::tr("ok"));
-        ask.setCloseBtnVisible(true);
-        const int answer = ask.exec();
-        if (answer == AskDlg::Cancel || answer == AskDlg::Close || !self || !m_export)
+        const int answer = LmSourceAdaptorDialog::question(
+            nullptr, tr("Export the courseware"),
+            tr("A file with the same name already exists. Do you want to overwrite it?"), true, true);
+        if (answer == 0 || !self || !m_export)
             return;
     }
     runExport(false, path, QFileInfo(path).absolutePath(), tr("Export Pdf"), tr("Export Pdf to local"),
@@ -217,6 +216,8 @@ void LmSourceAdaptorImpl::runExport(bool pictures, const QString& target, const 
     LmExportResultDialog done;
     done.adoptParent(LmMainController::getInstance()->scenarioWindow());
     done.setExportResult(result == 1, result == 1 ? tr("has been exported") : tr("Failed"));
+    if (result != 1)
+        done.setFailureCause(m_export->errorString());
     done.setFilePath(folder);
     connect(&done, &LmExportResultDialog::retry, this, again, Qt::QueuedConnection);
     done.show();
@@ -231,14 +232,8 @@ void LmSourceAdaptorImpl::exportLmba()
         qWarning() << "LmSourceAdaptorImpl: no export service, the lesson is not saved";
         return;
     }
-    LmMainController* controller = LmMainController::getInstance();
-    // The lesson's own file when it has one, else a file named after it on
-    // the desktop.
-    QString proposed = controller->getLocalFilePath();
-    if (proposed.isEmpty())
-        proposed = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/')
-            + controller->getDocumentName() + QStringLiteral(".lmba");
-    const QString path = lmAskSaveFileName(m_context, tr("Save Source File"), proposed, m_export->saveFileFilter());
+    const QString path = lmAskSaveFileName(m_context, tr("Save Source File"), LmExportImpl::proposedLessonPath(),
+                                           m_export->saveFileFilter());
     if (path.isEmpty())
         return;
     saveTo(path);
@@ -261,8 +256,9 @@ void LmSourceAdaptorImpl::exportLmbaSaveAs()
     saveTo(path);
 }
 
-bool LmSourceAdaptorImpl::saveTo(const QString& path)
+bool LmSourceAdaptorImpl::saveTo(const QString& answer)
 {
+    const QString path = LmExportImpl::withLessonSuffix(answer);
     QPointer<LmSourceAdaptorImpl> self(this);
     LmMainController* controller = LmMainController::getInstance();
     const int scenario = controller->getScenarioType();
@@ -306,8 +302,11 @@ bool LmSourceAdaptorImpl::saveTo(const QString& path)
         if (!controller->isCloudDocument())
             controller->setModified(false);
     } else {
-        qWarning() << "LmSourceAdaptorImpl: save failed" << path << m_export->errorString();
-        controller->showLmToast(tr("lmba save failed"));
+        // The toast says why, so the teacher can choose another place.
+        const QString cause = m_export->errorString();
+        qWarning() << "LmSourceAdaptorImpl: save failed" << path << cause;
+        controller->showLmToast(cause.isEmpty() ? tr("lmba save failed")
+                                                : tr("lmba save failed") + QStringLiteral(": ") + cause);
     }
     return ok;
 }

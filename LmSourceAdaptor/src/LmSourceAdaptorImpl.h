@@ -51,9 +51,10 @@ private:
     // dialog's retry runs `again`.
     void runExport(bool pictures, const QString& target, const QString& folder, const QString& title,
                    const QString& content, void (LmSourceAdaptorImpl::*again)());
-    // Writes the board document at path (overwrite question, loading
-    // indicator, toast); true on a real save.
-    bool saveTo(const QString& path);
+    // Writes the board document at the dialog's answer, with ".lmba" added
+    // when missing (overwrite question, loading indicator, toast); true on a
+    // real save.
+    bool saveTo(const QString& answer);
 
     ctkPluginContext* m_context;
     LmExportImpl* m_export = nullptr;

@@ -11,6 +11,10 @@
 <context>
     <name>LmImportLmba</name>
     <message>
+        <source>None of the document&apos;s pages can be read.</source>
+        <translation>文档的页面都无法读取。</translation>
+    </message>
+    <message>
         <source>Vantrel Board File Format (</source>
         <translation>Vantrel白板格式(</translation>
     </message>
@@ -280,6 +284,10 @@
         <translation>已存在相同名称的文件，是否覆盖？</translation>
     </message>
     <message>
+        <source>Export the courseware</source>
+        <translation>导出课件</translation>
+    </message>
+    <message>
         <source>Export Pdf</source>
         <translation>导出pdf</translation>
     </message>
@@ -340,6 +348,21 @@
     <message>
         <source>The cloud address is not a secure address; nothing was shared.</source>
         <translation>云服务地址不安全，未分享任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>LmResourcesManager</name>
+    <message>
+        <source>The file cannot be put into the lesson: %1 (%2)</source>
+        <translation>文件无法放入课件：%1（%2）</translation>
+    </message>
+    <message>
+        <source>No lesson is open to hold the file.</source>
+        <translation>没有打开的课件可存放该文件。</translation>
+    </message>
+    <message>
+        <source>The file cannot be moved into the lesson&apos;s folder.</source>
+        <translation>文件无法移入课件文件夹。</translation>
     </message>
 </context>
 </TS>

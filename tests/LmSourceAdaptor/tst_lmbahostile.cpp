@@ -250,6 +250,11 @@ private slots:
         QTest::newRow("entry that unpacks to a thousand times its size") << "ratio";
         QTest::newRow("more than the lesson's share of the free space") << "freespace";
         QTest::newRow("entry that unpacks to more than its directory says") << "liar";
+        // Headers whose pages cannot be read: opening would leave no page.
+        QTest::newRow("page files missing") << "nopagefiles";
+        QTest::newRow("page file is a folder") << "pagefolder";
+        QTest::newRow("page ids refused") << "badids";
+        QTest::newRow("no page listed") << "nopages";
     }
 
     void hostileArchivesAreRefused()
@@ -391,6 +396,21 @@ private slots:
             LmMainController::getInstance()->setSettings(QStringLiteral("document"),
                                                          QStringLiteral("unpackFreeSpacePercent"), 0);
             QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else if (kind == QLatin1String("nopagefiles")) {
+            entries.removeLast();
+            entries << qMakePair(QStringLiteral("res/pic.png"), QByteArray("png"));
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else if (kind == QLatin1String("pagefolder")) {
+            entries.removeLast();
+            entries << qMakePair(QStringLiteral("sliders/") + pageId + QStringLiteral(".xml/inner.xml"), pageXml(QString()));
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else if (kind == QLatin1String("badids")) {
+            entries.first().second = header({QStringLiteral("../main"), QStringLiteral("not-a-page")});
+            entries << qMakePair(QStringLiteral("sliders/not-a-page.xml"), pageXml(QString()));
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else if (kind == QLatin1String("nopages")) {
+            entries.first().second = header({});
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
         }
 
         LmImportImpl service(nullptr);
@@ -529,6 +549,11 @@ private slots:
         QVERIFY(!service.importDir(work.path(), 0));
         QVERIFY(!service.importDir(work.filePath(QStringLiteral("missing")), 0));
         QVERIFY(!service.importDir(QString(), 0));
+        // A header whose only page file is missing.
+        QVERIFY(writeBytes(work.filePath(QStringLiteral("main.xml")),
+                           header({QUuid::createUuid().toString(QUuid::WithoutBraces)})));
+        QVERIFY(!service.importDir(work.path(), 0));
+        QVERIFY(!service.reader()->errorString().isEmpty());
         compareState(before);
     }
 

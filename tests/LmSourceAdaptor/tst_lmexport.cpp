@@ -6,6 +6,7 @@
 #include "LmExportImpl.h"
 #include "LmFileSystemUtils.h"
 #include "LmResourcesManager.h"
+#include "LmSourceAdaptorDialog.h"
 #include "LmSourceAdaptorImpl.h"
 
 #include "AskDlg.h"
@@ -26,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QSemaphore>
 #include <QThread>
@@ -62,6 +64,18 @@ QString outDir()
     QDir().mkpath(dir);
     return dir;
 }
+
+// Releases a semaphore that holds the task pool when the test ends, and
+// waits for the pool, so a failure never leaves the pool blocked.
+struct HoldRelease
+{
+    QSemaphore& semaphore;
+    ~HoldRelease()
+    {
+        semaphore.release();
+        rtc::LmThreadPool::getInstance().waitForDone();
+    }
+};
 
 void clickButton(QDialog* dialog, const char* name)
 {
@@ -265,6 +279,119 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("pics"))));
     }
 
+    // The export command's result page tells why the export failed.
+    void exportResultSaysWhy()
+    {
+        twoPageBoard();
+        QTemporaryDir dir;
+        {
+            QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        }
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        SaveAnswer files;
+        files.answer = dir.filePath(QStringLiteral("plain.txt/out.pdf"));
+        LmDialogHelper::setProvider(&files);
+        QString cause;
+        bool failedPage = false;
+        LmDialogHelper::setAnswerProvider([&](QDialog* d) {
+            if (qobject_cast<LmExportResultDialog*>(d)) {
+                auto* label = d->findChild<QLabel*>(QStringLiteral("causeLabel"));
+                cause = label && !label->isHidden() ? label->text() : QString();
+                failedPage = d->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName()
+                    == QLatin1String("failedPage");
+                return 0;
+            }
+            return d->result();
+        });
+        LmSourceAdaptorImpl impl(nullptr);
+        impl.setExportService(m_export);
+        impl.exportPdf();
+        qputenv("HOME", oldHome);
+        QVERIFY(failedPage);
+        QVERIFY(!cause.isEmpty());
+        QCOMPARE(cause, m_export->errorString());
+    }
+
+    void questionDialog_data()
+    {
+        QTest::addColumn<bool>("showCancel");
+        QTest::addColumn<bool>("showClose");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << true << true << "okButton" << 1;
+        QTest::newRow("no") << true << true << "cancelButton" << 0;
+        QTest::newRow("close") << true << true << "closeBtn" << 0;
+        QTest::newRow("yes only") << false << false << "okButton" << 1;
+    }
+
+    void questionDialog()
+    {
+        QFETCH(bool, showCancel);
+        QFETCH(bool, showClose);
+        QFETCH(QString, button);
+        QFETCH(int, answer);
+        QString title;
+        QString text;
+        bool cancelShown = false;
+        bool closeShown = false;
+        LmDialogHelper::setAnswerProvider([&](QDialog* d) {
+            if (d->objectName() != QLatin1String("LmSourceAdaptorDialog"))
+                return d->result();
+            title = d->findChild<QLabel*>(QStringLiteral("title"))->text();
+            text = d->findChild<QLabel*>(QStringLiteral("label"))->text();
+            cancelShown = !d->findChild<QPushButton*>(QStringLiteral("cancelButton"))->isHidden();
+            closeShown = !d->findChild<QPushButton*>(QStringLiteral("closeBtn"))->isHidden();
+            d->show();
+            d->grab().save(outDir() + QStringLiteral("/question-dialog.png"));
+            d->findChild<QPushButton*>(button)->click();
+            return d->result();
+        });
+        QCOMPARE(LmSourceAdaptorDialog::question(nullptr, QStringLiteral("Export the courseware"),
+                                                 QStringLiteral("Overwrite?"), showCancel, showClose),
+                 answer);
+        QCOMPARE(title, QStringLiteral("Export the courseware"));
+        QCOMPARE(text, QStringLiteral("Overwrite?"));
+        QCOMPARE(cancelShown, showCancel);
+        QCOMPARE(closeShown, showClose);
+    }
+
+    // The PDF command asks before it overwrites, with its title; "否" keeps the file.
+    void pdfOverwriteIsAsked()
+    {
+        twoPageBoard();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("old.pdf"));
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        SaveAnswer files;
+        files.answer = pdf;
+        LmDialogHelper::setProvider(&files);
+        QStringList asked;
+        LmDialogHelper::setAnswerProvider([&](QDialog* d) {
+            asked << QString::fromLatin1(d->metaObject()->className());
+            if (d->objectName() == QLatin1String("LmSourceAdaptorDialog")) {
+                asked << d->findChild<QLabel*>(QStringLiteral("title"))->text();
+                d->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+            }
+            return d->result();
+        });
+        LmSourceAdaptorImpl impl(nullptr);
+        impl.setExportService(m_export);
+        impl.exportPdf();
+        qputenv("HOME", oldHome);
+        QCOMPARE(asked, QStringList({QStringLiteral("LmSourceAdaptorDialog"), QStringLiteral("Export the courseware")}));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+    }
+
     void serviceFacts()
     {
         QCOMPARE(m_export->exportSuffixes(), QStringList({QStringLiteral("lmba"), QStringLiteral("pdf")}));
@@ -381,6 +508,12 @@ private slots:
         dialog.setExportResult(false, QStringLiteral("x"));
         QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("failedPage"));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("resultLabel"))->text(), QStringLiteral("Export failed"));
+        auto* cause = dialog.findChild<QLabel*>(QStringLiteral("causeLabel"));
+        QVERIFY(cause && cause->isHidden());
+        dialog.setFailureCause(QStringLiteral("The disk is full."));
+        QVERIFY(!cause->isHidden());
+        QCOMPARE(cause->text(), QStringLiteral("The disk is full."));
+        dialog.grab().save(outDir() + QStringLiteral("/result-dialog-cause.png"));
         dialog.setSaveResult(true, false, true);
         QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("quitPage"));
         QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("cloudWidget"))->isHidden());
@@ -428,7 +561,8 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("quit.lmba"));
         SaveAnswer files;
-        files.answer = target;
+        // The teacher typed the name without its suffix.
+        files.answer = dir.filePath(QStringLiteral("quit"));
         LmDialogHelper::setProvider(&files);
         LmMainController::getInstance()->setModified(true);
 
@@ -454,6 +588,7 @@ private slots:
         });
         QVERIFY(m_export->exportBeforeQuit());
         QVERIFY(QFileInfo(target).size() > 0);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("quit"))));
         QVERIFY(!LmMainController::getInstance()->isModified());
         QCOMPARE(shown, QStringList({QStringLiteral("LmExportQuitDialog"), QStringLiteral("LmExportProcessDialog")}));
 
@@ -461,9 +596,64 @@ private slots:
         LmMainController::getInstance()->setModified(true);
         files.answer = target + QStringLiteral("/inside.lmba");
         shown.clear();
+        QString cause;
+        LmDialogHelper::setAnswerProvider([&shown, &cause](QDialog* d) {
+            shown << QString::fromLatin1(d->metaObject()->className());
+            if (qobject_cast<LmExportQuitDialog*>(d))
+                clickButton(d, "saveButton");
+            if (auto* label = d->findChild<QLabel*>(QStringLiteral("causeLabel")))
+                cause = label->isHidden() ? QString() : label->text();
+            return d->result();
+        });
         QVERIFY(!m_export->exportBeforeQuit());
         QVERIFY(shown.contains(QStringLiteral("LmExportResultDialog")));
         QVERIFY(LmMainController::getInstance()->isModified());
+        // The result page says why.
+        QVERIFY(!cause.isEmpty());
+        QCOMPARE(cause, m_export->errorString());
+    }
+
+    // "Save then close" proposes the lesson's own file, else its name on the
+    // desktop, and makes no folder there before the teacher chose one.
+    void saveBeforeQuitProposesTheLesson_data()
+    {
+        QTest::addColumn<QString>("localFile");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("proposed"); // relative to the desktop; empty: the local file
+        QTest::newRow("saved before") << "saved/lesson 7.lmba" << "lesson 7" << "";
+        QTest::newRow("never saved") << "" << "Fractions" << "Fractions.lmba";
+        QTest::newRow("name with a slash") << "" << "a/b" << "a_b.lmba";
+    }
+
+    void saveBeforeQuitProposesTheLesson()
+    {
+        QFETCH(QString, localFile);
+        QFETCH(QString, name);
+        QFETCH(QString, proposed);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        QVERIFY(desktop.startsWith(home.path()));
+        LmMainController* controller = LmMainController::getInstance();
+        LmDocFixture::newDocument(1);
+        controller->setDocumentName(name);
+        controller->setLocalFilePath(localFile.isEmpty() ? QString() : home.filePath(localFile));
+        SaveAnswer files; // cancels: only the proposal is looked at
+        LmDialogHelper::setProvider(&files);
+        LmDialogHelper::setAnswerProvider([](QDialog* d) {
+            if (qobject_cast<LmExportQuitDialog*>(d))
+                clickButton(d, "saveButton");
+            return d->result();
+        });
+        controller->setModified(true);
+        QVERIFY(!m_export->exportBeforeQuit());
+        qputenv("HOME", oldHome);
+        QCOMPARE(files.asked.size(), 1);
+        const QString expected = proposed.isEmpty() ? home.filePath(localFile) : desktop + QLatin1Char('/') + proposed;
+        QCOMPARE(QDir::fromNativeSeparators(files.asked.first()), expected);
+        QVERIFY2(!QFileInfo::exists(desktop), "a folder was made on the desktop");
+        QVERIFY(controller->isModified());
     }
 
     void saveCommandOnControllerEvent()
@@ -506,7 +696,10 @@ private slots:
         const QByteArray before = [&]() { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
         props.insert(QStringLiteral("title"), QStringLiteral("localDocumentSave"));
         impl.handleEvent(ctkEvent(QStringLiteral("org/vantrel/lmmaincontroller"), props));
-        QTRY_COMPARE(controller->lastToastText(), QStringLiteral("lmba save failed"));
+        // The toast says why.
+        QTRY_VERIFY(controller->lastToastText().startsWith(QStringLiteral("lmba save failed: ")));
+        QVERIFY(controller->lastToastText().endsWith(m_export->errorString()));
+        QVERIFY(!m_export->errorString().isEmpty());
         QVERIFY(controller->isModified());
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -580,17 +773,26 @@ private slots:
         auto done = [&answers](const QString& file, const QString& name) {
             answers << Answer{file, name, QThread::currentThread() == qApp->thread()};
         };
-        // The pool is held until both requests are in: one copy serves both.
+        // The pool is held until both requests are in: nothing is read on
+        // the caller's thread. Both are hashed, then the copy is held until
+        // both wait for it: one copy serves both.
         rtc::LmThreadPool& pool = rtc::LmThreadPool::getInstance();
         const int threads = pool.maxThreadCount();
         pool.setMaxThreadCount(1);
         QSemaphore hold;
+        QSemaphore holdCopy;
+        // Released however the test ends, so a failure never blocks the pool.
+        const HoldRelease releaseHold{hold};
+        const HoldRelease releaseCopy{holdCopy};
         pool.start([&hold]() { hold.acquire(); });
         manager.insertResource(a, done);
         manager.insertResource(b, done);
-        QCOMPARE(manager.pendingCount(md5 + QStringLiteral(".png")), 2);
-        QVERIFY(answers.isEmpty());
+        pool.start([&holdCopy]() { holdCopy.acquire(); });
+        QCOMPARE(manager.pendingCount(md5 + QStringLiteral(".png")), 0);
         hold.release();
+        QTRY_COMPARE(manager.pendingCount(md5 + QStringLiteral(".png")), 2);
+        QVERIFY(answers.isEmpty());
+        holdCopy.release();
         QTRY_COMPARE(answers.size(), 2);
         pool.waitForDone();
         pool.setMaxThreadCount(threads);
@@ -607,10 +809,14 @@ private slots:
         QCOMPARE(copied.readAll(), big);
         QCOMPARE(QDir(res).entryList(QDir::Files).filter(QStringLiteral(".part-")).size(), 0);
 
-        // Already there: answered at once.
+        // Already there: answered without a copy, but after hashing on the
+        // pool, never inside the call.
         answers.clear();
         manager.insertResource(a, done);
-        QCOMPARE(answers.size(), 1);
+        QVERIFY(answers.isEmpty());
+        QTRY_COMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0).name, md5 + QStringLiteral(".png"));
+        QVERIFY(answers.at(0).gui);
         // Other suffix: another name; no suffix: a name ending in ".".
         answers.clear();
         manager.insertResource(c, done);
@@ -632,7 +838,9 @@ private slots:
         QTRY_COMPARE(answers.size(), 1);
     }
 
-    void failedCopyIsNotLeftPending()
+    // A copy that fails answers every request that waited for it, with the
+    // file's own path as name, and tells the teacher why.
+    void failedCopyAnswersEveryRequest()
     {
         LmDocFixture::newDocument(1);
         QTemporaryDir dir;
@@ -640,36 +848,68 @@ private slots:
         QVERIFY(src.open(QIODevice::WriteOnly));
         src.write(QByteArray(1000, 'e'));
         src.close();
+        QVERIFY(QFile::copy(src.fileName(), dir.filePath(QStringLiteral("f.png"))));
         const QString res = controller()->getResourceDirPath();
         LmResourcesManager manager;
-        int answers = 0;
-        auto done = [&answers](const QString&, const QString&) { ++answers; };
+        QList<QPair<QString, QString>> answers;
+        auto done = [&answers](const QString& file, const QString& name) { answers << qMakePair(file, name); };
 
         // Hold the pool so the copy runs only after its folder was taken away.
         rtc::LmThreadPool& pool = rtc::LmThreadPool::getInstance();
         const int threads = pool.maxThreadCount();
         pool.setMaxThreadCount(1);
         QSemaphore hold;
+        QSemaphore holdCopy;
+        // Released however the test ends, so a failure never blocks the pool.
+        const HoldRelease releaseHold{hold};
+        const HoldRelease releaseCopy{holdCopy};
         pool.start([&hold]() { hold.acquire(); });
         manager.insertResource(src.fileName(), done);
+        manager.insertResource(dir.filePath(QStringLiteral("f.png")), done);
+        pool.start([&holdCopy]() { holdCopy.acquire(); });
+        hold.release();
         const QString name = LmResourcesManager::contentName(src.fileName());
-        QCOMPARE(manager.pendingCount(name), 1);
+        QTRY_COMPARE(manager.pendingCount(name), 2);
         QVERIFY(QDir(res).removeRecursively());
         {
             QFile blocker(res);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
-        hold.release();
-        QTRY_COMPARE(manager.pendingCount(name), 0);
-        QCOMPARE(answers, 0);
+        holdCopy.release();
+        QTRY_COMPARE(answers.size(), 2);
+        QCOMPARE(manager.pendingCount(name), 0);
+        for (const auto& answer : answers)
+            QCOMPARE(answer.second, answer.first);
+        QCOMPARE(QSet<QString>({answers.at(0).first, answers.at(1).first}),
+                 QSet<QString>({src.fileName(), dir.filePath(QStringLiteral("f.png"))}));
+        // The toast names the file and the cause the file system gave.
+        const QString toast = controller()->lastToastText();
+        QVERIFY2(toast.contains(QStringLiteral("e.png")) && toast.contains(QLatin1Char('(')), qPrintable(toast));
+        QVERIFY2(!toast.endsWith(QStringLiteral("()")), qPrintable(toast));
         pool.waitForDone();
         pool.setMaxThreadCount(threads);
 
         // With the folder back, the next request copies again and is answered.
+        answers.clear();
         QVERIFY(QFile::remove(res));
         manager.insertResource(src.fileName(), done);
-        QTRY_COMPARE(answers, 1);
+        QTRY_COMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0).second, name);
         QVERIFY(QFileInfo(res + QLatin1Char('/') + name).isFile());
+    }
+
+    // A file that cannot be read is answered with failure, not left waiting.
+    void unreadableResourceIsAnswered()
+    {
+        LmDocFixture::newDocument(1);
+        QTemporaryDir dir;
+        // A folder exists but cannot be read as a file.
+        const QString folder = dir.filePath(QStringLiteral("pic.png"));
+        QVERIFY(QDir().mkpath(folder));
+        LmResourcesManager manager;
+        QStringList names;
+        manager.insertResource(folder, [&names](const QString&, const QString& name) { names << name; });
+        QTRY_COMPARE(names, QStringList(folder));
     }
 
 private:

@@ -206,9 +206,48 @@ private slots:
         controller->setModified(true);
         QVERIFY(controller->requestLocalDocumentSave());
         // The Chinese catalogue is installed by now.
-        QTRY_COMPARE(controller->lastToastText(), QString::fromUtf8("课件保存失败"));
+        QTRY_VERIFY(controller->lastToastText().startsWith(QString::fromUtf8("课件保存失败: ")));
         QVERIFY(controller->isModified());
         LmDialogHelper::setProvider(nullptr);
+    }
+
+    // The dialog answers what the teacher typed; the lesson is written with
+    // its suffix, by save and by save-as alike.
+    void saveAnswerGetsTheSuffix_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("save, bare name") << false << "lesson" << "lesson.lmba";
+        QTest::newRow("save-as, bare name") << true << "lesson" << "lesson.lmba";
+        QTest::newRow("save-as, other dot") << true << "week.3" << "week.3.lmba";
+        QTest::newRow("save, suffix in capitals") << false << "Lesson.LMBA" << "Lesson.lmba";
+        QTest::newRow("save-as, suffix kept") << true << "lesson.lmba" << "lesson.lmba";
+    }
+
+    void saveAnswerGetsTheSuffix()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        LmMainController* controller = LmMainController::getInstance();
+        controller->setContext(m_context);
+        LmDocFixture::newDocument(1);
+        QTemporaryDir dir;
+        SaveAnswer files;
+        files.answer = dir.filePath(answer);
+        LmDialogHelper::setProvider(&files);
+        controller->setIsCloudDocument(false);
+        // Save-as asks for a new name only for a lesson saved before.
+        controller->setLocalFilePath(saveAs ? dir.filePath(QStringLiteral("before.lmba")) : QString());
+        controller->setModified(true);
+        QVERIFY(saveAs ? controller->requestDocumentSaveAs() : controller->requestDocumentSave());
+        QTRY_VERIFY(!controller->isModified());
+        LmDialogHelper::setProvider(nullptr);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(written));
+        QVERIFY(LmDocFixture::entryNames(dir.filePath(written)).contains(QStringLiteral("main.xml")));
+        QCOMPARE(controller->getLocalFilePath(), dir.filePath(written));
+        QCOMPARE(controller->lastToastText(), QString::fromUtf8("课件保存成功"));
     }
 
     void quitGuardAsks()

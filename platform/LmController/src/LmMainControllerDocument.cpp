@@ -170,6 +170,7 @@ void LmMainController::insertResource(const QString& file, ResourceDone done)
     const QString target = getResourceDirPath() + "/" + name;
     if (!QFileInfo::exists(target) && !QFile::copy(file, target)) {
         qWarning() << "LmMainController::insertResource: copy failed" << file << target;
+        done(file, file); // answered as failed, never left waiting
         return;
     }
     done(file, name);
