@@ -253,6 +253,9 @@ int main(int argc, char** argv)
                     (w.median() + r.median()) / bareMedian);
     };
     ratio("stream path, streaming core", streamWrite, streamRead);
+    std::printf("ratio %-36s %6.2f best %6.2f median\n", "stream path, items freed as well",
+                (streamWrite.best() + streamRead.best() + teardown.best()) / bareBest,
+                (streamWrite.median() + streamRead.median() + teardown.median()) / bareMedian);
     ratio("stream path, DOM core", fallbackWrite, fallbackRead);
     ratio("DOM page path", domWrite, domRead);
     std::printf("goal: stream path, streaming core <= 1.3; both stream paths wrote the same bytes: %s\n",

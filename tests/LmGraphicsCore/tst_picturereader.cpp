@@ -3,6 +3,7 @@
 
 #include "LmPictureReader.h"
 #include "LmXmlReader.h"
+#include "LmHostileInput.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -11,40 +12,7 @@
 
 namespace {
 
-quint32 crc32(const QByteArray& data)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray chunk(const QByteArray& type, const QByteArray& data)
-{
-    QByteArray out;
-    QDataStream s(&out, QIODevice::WriteOnly);
-    s << quint32(data.size());
-    out += type + data;
-    const quint32 crc = crc32(type + data);
-    QByteArray tail;
-    QDataStream t(&tail, QIODevice::WriteOnly);
-    t << crc;
-    return out + tail;
-}
-
-// A PNG that claims width x height; only its header is real, which is all a
-// reader needs to learn the size it would have to decode.
-QByteArray pngHeader(quint32 width, quint32 height)
-{
-    QByteArray ihdr;
-    QDataStream s(&ihdr, QIODevice::WriteOnly);
-    s << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8))
-        + chunk("IEND", QByteArray());
-}
+using namespace LmHostileInput;
 
 QByteArray encoded(const QSize& size, const char* format)
 {
@@ -55,25 +23,6 @@ QByteArray encoded(const QSize& size, const char* format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
-}
-
-QByteArray svg(const QByteArray& body, const QByteArray& size = "width=\"100\" height=\"50\"")
-{
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" " + size + ">"
-        + body + "</svg>";
-}
-
-// levels of groups, each drawing the one below ten times.
-QByteArray useBomb(int levels)
-{
-    QByteArray body = "<defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
-    for (int level = 1; level <= levels; ++level) {
-        body += "<g id=\"l" + QByteArray::number(level) + "\">";
-        for (int i = 0; i < 10; ++i)
-            body += "<use xlink:href=\"#l" + QByteArray::number(level - 1) + "\"/>";
-        body += "</g>";
-    }
-    return svg(body + "</defs><use xlink:href=\"#l" + QByteArray::number(levels) + "\"/>");
 }
 
 } // namespace
@@ -103,8 +52,8 @@ private slots:
                                           << "";
         QTest::newRow("SVG of a huge canvas") << svg("<rect width=\"10\" height=\"10\"/>", "width=\"100000\" height=\"100000\"")
                                               << QSize() << QSize(4096, 4096) << "";
-        QTest::newRow("SVG with a few uses") << useBomb(2) << QSize() << QSize(100, 50) << "";
-        QTest::newRow("SVG of nine levels of tenfold use") << useBomb(9) << QSize() << QSize() << "too complex";
+        QTest::newRow("SVG with a few uses") << svgUseBomb(2) << QSize() << QSize(100, 50) << "";
+        QTest::newRow("SVG of nine levels of tenfold use") << svgUseBomb(9) << QSize() << QSize() << "too complex";
         QTest::newRow("SVG use of its own group") << svg("<g id=\"g\"><rect width=\"1\" height=\"1\"/><use xlink:href=\"#g\"/></g>")
                                                   << QSize() << QSize() << "too complex";
         QTest::newRow("SVG use of a use") << svg("<use id=\"a\" xlink:href=\"#b\"/><use id=\"b\" xlink:href=\"#a\"/>") << QSize()
@@ -185,8 +134,8 @@ private slots:
         QTest::newRow("use of a group") << svg("<g id=\"g\"><rect/><rect/></g><use xlink:href=\"#g\"/>") << qint64(8);
         QTest::newRow("use before what it refers to") << svg("<use href=\"#g\"/><g id=\"g\"><rect/></g>") << qint64(6);
         QTest::newRow("use of nothing") << svg("<use xlink:href=\"#none\"/><use xlink:href=\"other.svg#g\"/>") << qint64(3);
-        QTest::newRow("two levels of tenfold use") << useBomb(2) << qint64(1 + 1 + 1 + (1 + 10 * 2) + (1 + 10 * 22) + 1 + 221);
-        QTest::newRow("past the limit") << useBomb(9) << qint64(1001);
+        QTest::newRow("two levels of tenfold use") << svgUseBomb(2) << qint64(1 + 1 + 1 + (1 + 10 * 2) + (1 + 10 * 22) + 1 + 221);
+        QTest::newRow("past the limit") << svgUseBomb(9) << qint64(1001);
     }
 
     void svgElementsAreCounted()

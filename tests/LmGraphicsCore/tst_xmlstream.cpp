@@ -4,6 +4,7 @@
 
 #include "LmXmlReader.h"
 #include "LmXmlWriter.h"
+#include "LmHostileInput.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -77,13 +78,13 @@ void randomTree(QDomDocument& doc, QDomNode parent, QRandomGenerator& g, int dep
 
 QByteArray nested(int depth, const QByteArray& open = "<a>", const QByteArray& close = "</a>")
 {
-    return open.repeated(depth) + close.repeated(depth);
+    return LmHostileInput::nested(open, close, depth);
 }
 
 QByteArray entityDocument(int valueSize, int references, const QByteArray& between = QByteArray())
 {
-    return "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(valueSize, 'x') + "\">]><r>"
-        + (QByteArray("&e;") + between).repeated(references) + "</r>";
+    return LmHostileInput::entityDeclaration(valueSize, "r") + "<r>" + (QByteArray("&e;") + between).repeated(references)
+        + "</r>";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "LmDocFixture.h"
 #include "LmImportImpl.h"
 #include "LmImportLmba.h"
+#include "LmHostileInput.h"
 
 #include "LmCommonGraphicsTextItem.h"
 #include "LmGraphicsScene.h"
@@ -13,7 +14,6 @@
 #include "LmMainController.h"
 #include "LmQtConvert.h"
 
-#include <QDataStream>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -80,57 +80,11 @@ QByteArray textItem(const QByteArray& html)
         + "</textItemHtml><isHandleSize>false</isHandleSize></LmGraphicsTextItem></LmTextItem>";
 }
 
-quint32 crc32(const QByteArray& data)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A PNG of 20000 x 20000 pixels as far as a reader can tell before decoding it.
-QByteArray hugePng()
-{
-    auto chunk = [](const QByteArray& type, const QByteArray& data) {
-        QByteArray out;
-        QDataStream s(&out, QIODevice::WriteOnly);
-        s << quint32(data.size());
-        s.writeRawData(type.constData(), type.size());
-        s.writeRawData(data.constData(), data.size());
-        s << crc32(type + data);
-        return out;
-    };
-    QByteArray ihdr;
-    QDataStream s(&ihdr, QIODevice::WriteOnly);
-    s << quint32(20000) << quint32(20000) << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8))
-        + chunk("IEND", QByteArray());
-}
-
-QByteArray useBomb()
-{
-    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" "
-                     "height=\"100\"><defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
-    for (int level = 1; level <= 9; ++level) {
-        svg += "<g id=\"l" + QByteArray::number(level) + "\">";
-        for (int i = 0; i < 10; ++i)
-            svg += "<use xlink:href=\"#l" + QByteArray::number(level - 1) + "\"/>";
-        svg += "</g>";
-    }
-    return svg + "</defs><use xlink:href=\"#l9\"/></svg>";
-}
-
-QByteArray nested(const QByteArray& open, const QByteArray& close, int depth)
-{
-    return open.repeated(depth) + "x" + close.repeated(depth);
-}
+using LmHostileInput::nested;
 
 QByteArray entityBomb()
 {
-    return "<!DOCTYPE root [<!ENTITY e \"" + QByteArray(50 * 1024, 'x') + "\">]>";
+    return LmHostileInput::entityDeclaration(50 * 1024);
 }
 
 // Peak memory of the process since the last reset, in MB (Linux).
@@ -236,13 +190,13 @@ private slots:
             << header() << page(textItem("<p>" + QByteArray(8 * 1024 * 1024, 'x') + "</p>")) << none << true
             << "A text box is too large to show";
         QTest::newRow("SVG background of nine levels of tenfold use")
-            << header() << page(QByteArray(), QByteArray(), "/res/picture") << useBomb() << true
+            << header() << page(QByteArray(), QByteArray(), "/res/picture") << LmHostileInput::svgUseBomb(9) << true
             << "The background picture of a page is not shown";
         QTest::newRow("background of 20000 x 20000 pixels")
-            << header() << page(QByteArray(), QByteArray(), "/res/picture") << hugePng() << true
+            << header() << page(QByteArray(), QByteArray(), "/res/picture") << LmHostileInput::pngHeader(20000, 20000) << true
             << "The background picture of a page is not shown";
         QTest::newRow("text with a picture of 20000 x 20000 pixels")
-            << header() << page(textItem("<p>pic <img src=\"picture\" width=\"40\" height=\"40\"/></p>")) << hugePng()
+            << header() << page(textItem("<p>pic <img src=\"picture\" width=\"40\" height=\"40\"/></p>")) << LmHostileInput::pngHeader(20000, 20000)
             << true << "A picture in a text box is not shown";
     }
 
