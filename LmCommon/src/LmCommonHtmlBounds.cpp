@@ -239,6 +239,8 @@ int nestingDepth(const QString& html, int limit)
         deepest = qMax(deepest, open.size());
         if (deepest > limit)
             return limit + 1;
+        if (tag.name == QLatin1String("table") && open.count(tag.name) > kMaxTableDepth)
+            return limit + 1;
     }
     return deepest;
 }

@@ -14,11 +14,15 @@ constexpr int kMaxHtmlChars = 2 * 1024 * 1024;
 // Deepest element nesting a text item takes; Qt's own HTML of a text item nests
 // about ten levels, pasted web pages a few dozen.
 constexpr int kMaxHtmlDepth = 100;
+// Deepest nesting of tables: Qt's layout of nested tables takes about twice as
+// long for every further level (20 levels: seconds; 30: hours).
+constexpr int kMaxTableDepth = 6;
 
 // Nesting depth of the elements of an HTML text, counted the way an HTML parser
 // closes elements (a new item closes the open item of its list, a new cell the
 // open cell of its row, a new paragraph an open paragraph; an end tag closes what
-// is open inside its element); it stops counting past limit and answers limit + 1.
+// is open inside its element); it stops counting past limit and answers limit + 1,
+// as it does for tables nested deeper than kMaxTableDepth.
 int nestingDepth(const QString& html, int limit);
 
 // The text of an HTML text without its markup, read without recursion: white

@@ -288,7 +288,9 @@ void LmImportLmba::importScene(LmGraphicsScene* scene)
         // and hands each core its section, within the bounds of the XML reader.
         QString error;
         LmMainController* c = LmMainController::getInstance();
-        if (!scene->importPageXml(bytes, QDir::toNativeSeparators(m_docFolder + QStringLiteral("/res")), &error)) {
+        const bool parsed = scene->importPageXml(bytes, QDir::toNativeSeparators(m_docFolder + QStringLiteral("/res")), &error);
+        qDebug() << "LmImportLmba::importScene" << parsed << error;
+        if (!parsed) {
             qWarning() << "LmImportLmba: page refused:" << QDir::toNativeSeparators(pageFile) << error;
             c->showLmToast(tr("A page of the lesson cannot be read: %1").arg(error));
         } else if (!scene->backPixError().isEmpty()) {

@@ -9,6 +9,15 @@
 #include <QElapsedTimer>
 #include <QTextList>
 
+
+// Wall-clock bound that tells a hang from slow work on a loaded test machine
+// (the sanitizers make Qt's layout and decoding several times slower).
+#ifdef LM_SANITIZE
+static const qint64 kNoHangMs = 60000;
+#else
+static const qint64 kNoHangMs = 10000;
+#endif
+
 class TstTextItemXml : public QObject
 {
     Q_OBJECT
@@ -246,7 +255,9 @@ void TstTextItemXml::hostileHtmlIsBounded_data()
     QTest::newRow("5,000 nested tables") << nestedHtml("<table><tr><td>", "</td></tr></table>", 5000) << "x" << true;
     QTest::newRow("20,000 nested lists") << nestedHtml("<ul><li>", "</li></ul>", 20000) << "x" << true;
     QTest::newRow("20,000 nested spans") << nestedHtml("<span>", "</span>", 20000) << "x" << true;
-    QTest::newRow("nested tables within the bound") << nestedHtml("<table><tr><td>", "</td></tr></table>", 10) << QString() << false;
+    QTest::newRow("nested tables within the bound") << nestedHtml("<table><tr><td>", "</td></tr></table>", 6) << QString() << false;
+    // Few elements, but Qt lays each further level of tables out twice over.
+    QTest::newRow("30 nested tables") << nestedHtml("<table><tr><td>", "</td></tr></table>", 30) << "x" << true;
     // Markup that closes its elements implicitly nests no deeper than it looks.
     QTest::newRow("list items never closed") << "<ul>" + QByteArray("<li>item").repeated(500) + "</ul>"
                                              << QString() << false;
@@ -269,7 +280,7 @@ void TstTextItemXml::hostileHtmlIsBounded()
     QElapsedTimer timer;
     timer.start();
     item.importItemXml(&doc, &e, QString());
-    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kNoHangMs, qPrintable(QString::number(timer.elapsed())));
     if (!text.isEmpty())
         QCOMPARE(item.toPlainText(), text);
     QCOMPARE(LmMainController::getInstance()->lastToastText().startsWith(
@@ -316,7 +327,7 @@ void TstTextItemXml::pastedHtmlIsBounded()
     QElapsedTimer timer;
     timer.start();
     const QString plain = item.getPlantextFromHtml(html);
-    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kNoHangMs, qPrintable(QString::number(timer.elapsed())));
     if (length < 0)
         QCOMPARE(plain, QStringLiteral("a b"));
     else

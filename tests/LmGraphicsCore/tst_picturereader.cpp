@@ -10,6 +10,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+
+// Wall-clock bound that tells a hang from slow work on a loaded test machine
+// (the sanitizers make Qt's layout and decoding several times slower).
+#ifdef LM_SANITIZE
+static const qint64 kNoHangMs = 60000;
+#else
+static const qint64 kNoHangMs = 5000;
+#endif
+
 namespace {
 
 using namespace LmHostileInput;
@@ -76,7 +85,7 @@ private slots:
         timer.start();
         QString error;
         const QImage image = LmPictureReader::read(bytes, &error, fitSize);
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < kNoHangMs, qPrintable(QString::number(timer.elapsed())));
         if (expected.isValid()) {
             QVERIFY2(!image.isNull(), qPrintable(error));
             QCOMPARE(image.size(), expected);

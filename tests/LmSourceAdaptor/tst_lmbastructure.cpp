@@ -82,9 +82,23 @@ QByteArray textItem(const QByteArray& html)
 
 using LmHostileInput::nested;
 
+// An entity just under the reader's bound for one entity, referenced 500,000
+// times: 2 GB of text once expanded.
 QByteArray entityBomb()
 {
-    return LmHostileInput::entityDeclaration(50 * 1024);
+    return LmHostileInput::entityDeclaration(4000);
+}
+
+QByteArray entityReferences()
+{
+    return "<x>" + QByteArray("&e;").repeated(500000) + "</x>";
+}
+
+// A picture that really decodes to 20000 x 20000 pixels (1.6 GB), made once.
+const QByteArray& hugePicture()
+{
+    static const QByteArray png = LmHostileInput::blackPng(20000, 20000);
+    return png;
 }
 
 // Peak memory of the process since the last reset, in MB (Linux).
@@ -169,13 +183,13 @@ private slots:
         const QByteArray none;
         QTest::newRow("header nested 25,000 deep")
             << header(nested("<x>", "</x>", 25000)) << good << none << false << "The lesson cannot be opened";
-        QTest::newRow("header expanding entities to 2.5 GB")
-            << header("<x>" + QByteArray("&e;").repeated(50000) + "</x>", entityBomb()) << good << none << false
+        QTest::newRow("header expanding entities to 2 GB")
+            << header(entityReferences(), entityBomb()) << good << none << false
             << "The lesson cannot be opened";
         QTest::newRow("page nested 25,000 deep")
             << header() << page(nested("<x>", "</x>", 25000)) << none << true << "A page of the lesson cannot be read";
-        QTest::newRow("page expanding entities to 2.5 GB")
-            << header() << page("<x>" + QByteArray("&e;").repeated(50000) + "</x>", entityBomb()) << none << true
+        QTest::newRow("page expanding entities to 2 GB")
+            << header() << page(entityReferences(), entityBomb()) << none << true
             << "A page of the lesson cannot be read";
         QTest::newRow("text of 5,000 nested tables")
             << header() << page(textItem(nested("<table><tr><td>", "</td></tr></table>", 5000))) << none << true
@@ -193,10 +207,10 @@ private slots:
             << header() << page(QByteArray(), QByteArray(), "/res/picture") << LmHostileInput::svgUseBomb(9) << true
             << "The background picture of a page is not shown";
         QTest::newRow("background of 20000 x 20000 pixels")
-            << header() << page(QByteArray(), QByteArray(), "/res/picture") << LmHostileInput::pngHeader(20000, 20000) << true
+            << header() << page(QByteArray(), QByteArray(), "/res/picture") << hugePicture() << true
             << "The background picture of a page is not shown";
         QTest::newRow("text with a picture of 20000 x 20000 pixels")
-            << header() << page(textItem("<p>pic <img src=\"picture\" width=\"40\" height=\"40\"/></p>")) << LmHostileInput::pngHeader(20000, 20000)
+            << header() << page(textItem("<p>pic <img src=\"picture\" width=\"40\" height=\"40\"/></p>")) << hugePicture()
             << true << "A picture in a text box is not shown";
     }
 
@@ -277,7 +291,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("mainXml");
         QTest::newRow("nested 25,000 deep") << header(nested("<x>", "</x>", 25000));
-        QTest::newRow("expanding entities") << header("<x>" + QByteArray("&e;").repeated(50000) + "</x>", entityBomb());
+        QTest::newRow("expanding entities") << header(entityReferences(), entityBomb());
     }
 
     void hostileHeaderGivesNoDocumentInformation()

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QIODevice>
+#include <zlib.h>
 
 namespace LmHostileInput {
 
@@ -55,6 +56,45 @@ inline QByteArray pngHeader(quint32 width, quint32 height)
     s << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr)
         + pngChunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + pngChunk("IEND", QByteArray());
+}
+
+// A real PNG of width x height black pixels (8-bit RGB) that decodes in full:
+// a few megabytes that a reader without bounds turns into width * height * 4 bytes.
+inline QByteArray blackPng(quint32 width, quint32 height)
+{
+    QByteArray ihdr;
+    QDataStream s(&ihdr, QIODevice::WriteOnly);
+    s << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    const QByteArray row(int(1 + 3 * width), '\0'); // filter byte, then the pixels
+    QByteArray idat(1 << 20, Qt::Uninitialized);
+    z_stream z{};
+    deflateInit(&z, Z_BEST_SPEED);
+    auto pump = [&](int flush) {
+        do {
+            if (z.total_out + 65536 > uLong(idat.size()))
+                idat.resize(idat.size() * 2);
+            z.next_out = reinterpret_cast<Bytef*>(idat.data()) + z.total_out;
+            z.avail_out = uInt(idat.size() - int(z.total_out));
+            deflate(&z, flush);
+        } while (z.avail_out == 0 || (flush == Z_FINISH && z.avail_in > 0));
+    };
+    for (quint32 y = 0; y < height; ++y) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.constData()));
+        z.avail_in = uInt(row.size());
+        pump(Z_NO_FLUSH);
+    }
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        if (z.total_out + 65536 > uLong(idat.size()))
+            idat.resize(idat.size() * 2);
+        z.next_out = reinterpret_cast<Bytef*>(idat.data()) + z.total_out;
+        z.avail_out = uInt(idat.size() - int(z.total_out));
+        rc = deflate(&z, Z_FINISH);
+    }
+    idat.resize(int(z.total_out));
+    deflateEnd(&z);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", idat)
+        + pngChunk("IEND", QByteArray());
 }
 
 inline QByteArray svg(const QByteArray& body, const QByteArray& size = "width=\"100\" height=\"50\"")
