@@ -4,6 +4,7 @@
 
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsItemDelegate.h"
+#include "LmPageCoreXml.h"
 
 #include <QDomDocument>
 
@@ -37,34 +38,29 @@ LmGraphicsItemDelegate* LmGroupCore::getItemDelegate(QGraphicsItem* item)
 
 QString LmGroupCore::exportName() const
 {
-    return QStringLiteral("group");
+    return QLatin1String(LmItemKind::GroupSection);
 }
 
 void LmGroupCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    LmCoreGraphicsScene* s = scene();
-    if (!s || !doc || !section)
+    if (!doc || !section)
         return;
-    const QList<QGraphicsItem*> all = s->items(Qt::DescendingOrder);
-    for (QGraphicsItem* item : all) {
-        if (LmGroupItem* group = LmGroupItem::fromItem(item))
-            group->exportItemXml(doc, section, resDir);
-    }
+    // A group writes its own element (and nested groups come first: they
+    // stack above the group that holds them).
+    for (LmItem* group : LmPageCoreXml::itemsOfType(scene(), LmGroupItem::Type))
+        group->exportItemXml(doc, section, resDir);
 }
 
 void LmGroupCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
     LmCoreGraphicsScene* s = scene();
-    if (!s || !section || section->isNull())
+    if (!s)
         return;
-    int count = 0;
-    for (QDomElement e = section->firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.tagName() != QLatin1String("GroupItem"))
-            continue;
-        if (++count > kMaxGroupsPerPage) {
-            qWarning() << "LmGroupCore: too many groups in the page, the rest is skipped";
-            break;
-        }
+    // A group joins the page before it reads itself: it finds its members,
+    // and the groups nested in it, among the page's items.
+    const QList<QDomElement> elements =
+        LmPageCoreXml::elements(section, QLatin1String(LmItemKind::GroupElement), kMaxGroupsPerPage);
+    for (QDomElement e : elements) {
         auto* group = new LmGroupItem;
         s->addItem(group);
         group->importItemXml(doc, &e, resDir);

@@ -9,21 +9,7 @@
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 
-#include "ctkEvent.h"
-#include "ctkEventAdmin.h"
-#include "ctkEventConstants.h"
-#include "ctkPluginContext.h"
-
 #include <QSet>
-
-namespace {
-
-const QString kGroupTopic = QStringLiteral("org/vantrel/lmgroup/group");
-const QString kUngroupTopic = QStringLiteral("org/vantrel/lmgroup/ungroup");
-const QString kGroupDoneTopic = QStringLiteral("org/vantrel/animation_item_group_done");
-const QString kUngroupDoneTopic = QStringLiteral("org/vantrel/animation_item_ungroup_done");
-
-} // namespace
 
 LmGroupImpl::LmGroupImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)
 {
@@ -31,13 +17,9 @@ LmGroupImpl::LmGroupImpl(ctkPluginContext* context, QObject* parent) : QObject(p
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(3000);
     connect(&m_timeout, &QTimer::timeout, this, [this] { finish(true); });
-    if (m_context) {
-        for (const QString& topic : {kGroupTopic, kUngroupTopic, kGroupDoneTopic, kUngroupDoneTopic}) {
-            ctkDictionary props;
-            props.insert(ctkEventConstants::EVENT_TOPIC, topic);
-            m_context->registerService(QStringLiteral(ctkEventHandler_iid), this, props);
-        }
-    }
+    lmRegisterEventHandler(m_context, this,
+                           {LmBus::Topic::Group, LmBus::Topic::Ungroup, LmBus::Topic::AnimationItemGroupDone,
+                            LmBus::Topic::AnimationItemUngroupDone});
 }
 
 LmGroupImpl::~LmGroupImpl()
@@ -69,14 +51,16 @@ bool LmGroupImpl::initInterface()
 void LmGroupImpl::handleEvent(const ctkEvent& event)
 {
     const QString topic = event.getTopic();
-    if (topic == kGroupTopic) {
-        QMetaObject::invokeMethod(this, "group", Qt::QueuedConnection);
-    } else if (topic == kUngroupTopic) {
-        QMetaObject::invokeMethod(this, "ungroup", Qt::QueuedConnection);
-    } else if (topic == kGroupDoneTopic || topic == kUngroupDoneTopic) {
-        const QList<QGraphicsItem*> list = event.getProperty(QStringLiteral("items")).value<QList<QGraphicsItem*>>();
-        QMetaObject::invokeMethod(this, topic == kGroupDoneTopic ? "animationGroupDone" : "animationUngroupDone",
-                                  Qt::QueuedConnection, Q_ARG(QList<QGraphicsItem*>, list));
+    if (topic == QLatin1String(LmBus::Topic::Group)) {
+        lmRunOnGuiThread(this, [this] { group(); });
+    } else if (topic == QLatin1String(LmBus::Topic::Ungroup)) {
+        lmRunOnGuiThread(this, [this] { ungroup(); });
+    } else if (topic == QLatin1String(LmBus::Topic::AnimationItemGroupDone)) {
+        const QList<QGraphicsItem*> list = event.getProperty(LmBus::Key::Items).value<QList<QGraphicsItem*>>();
+        lmRunOnGuiThread(this, [this, list] { animationGroupDone(list); });
+    } else if (topic == QLatin1String(LmBus::Topic::AnimationItemUngroupDone)) {
+        const QList<QGraphicsItem*> list = event.getProperty(LmBus::Key::Items).value<QList<QGraphicsItem*>>();
+        lmRunOnGuiThread(this, [this, list] { animationUngroupDone(list); });
     }
 }
 
@@ -110,14 +94,6 @@ void LmGroupImpl::ungroup()
     request(false);
 }
 
-QObject* LmGroupImpl::eventAdmin() const
-{
-    if (!m_context)
-        return nullptr;
-    const ctkServiceReference ref = m_context->getServiceReference(QStringLiteral(ctkEventAdmin_iid));
-    return ref ? m_context->getService(ref) : nullptr;
-}
-
 void LmGroupImpl::request(bool isGroup)
 {
     LmCoreGraphicsScene* scene = m_currentScene.data();
@@ -138,9 +114,8 @@ void LmGroupImpl::request(bool isGroup)
     // Nothing to group would leave an empty, invisible group on the page.
     if (items.isEmpty())
         return;
-    QObject* adminObject = eventAdmin();
-    auto* admin = adminObject ? qobject_cast<ctkEventAdmin*>(adminObject) : nullptr;
-    if (!admin)
+    // Without the event admin the hand-shake cannot start: nothing is done.
+    if (!lmService<ctkEventAdmin>(m_context))
         return;
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
     if (!view)
@@ -155,10 +130,8 @@ void LmGroupImpl::request(bool isGroup)
     m_pending.view = view;
     m_timeout.start();
     ctkDictionary props;
-    props.insert(QStringLiteral("items"), QVariant::fromValue(items));
-    admin->postEvent(ctkEvent(isGroup ? QStringLiteral("org/vantrel/animation_item_group")
-                                      : QStringLiteral("org/vantrel/animation_item_ungroup"),
-                              props));
+    props.insert(LmBus::Key::Items, QVariant::fromValue(items));
+    lmPostEvent(m_context, isGroup ? LmBus::Topic::AnimationItemGroup : LmBus::Topic::AnimationItemUngroup, props);
 }
 
 void LmGroupImpl::animationGroupDone(QList<QGraphicsItem*> lsToGroup)

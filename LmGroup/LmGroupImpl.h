@@ -1,8 +1,7 @@
 #ifndef LMGROUPIMPL_H
 #define LMGROUPIMPL_H
 
-#include "LmCoreInterface.h"
-#include "ctkEventHandler.h"
+#include "LmPluginKit.h"
 
 #include <QGraphicsItem>
 #include <QList>
@@ -10,7 +9,6 @@
 #include <QPointer>
 #include <QTimer>
 
-class ctkPluginContext;
 class LmCoreGraphicsScene;
 class LmGraphicsView;
 
@@ -55,7 +53,6 @@ private:
     void request(bool isGroup);
     void finish(bool timedOut);
     QList<QGraphicsItem*> liveItems() const;
-    QObject* eventAdmin() const;
 
     struct Pending
     {

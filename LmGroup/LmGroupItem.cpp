@@ -46,14 +46,16 @@ LmGroupItem::LmGroupItem()
     delegate->setMinSize(QSizeF(66, 74));
     delegate->setOperationMode(LmGraphicsItemDelegate::OperationNormal);
 
-    setData(5, 2);
-    for (int key : {13, 14, 16, 17, 28, 31, 22, 26, 29, 30, 18})
+    setData(LmDataKind, LmKindBoardItem);
+    for (int key : {LmDataHasFrame, LmDataResizable, LmDataMovable, LmDataSelectable, LmDataCanDelete,
+                    LmDataCanAnimate, LmDataCanLock, LmDataGroupable, LmDataFrameOperation, LmDataInGroup,
+                    LmDataCanCopy})
         setData(key, true);
-    setData(25, false);
+    setData(LmDataExportable, false);
     setFlags(ItemIsSelectable | ItemSendsGeometryChanges);
     const QUuid id = QUuid::createUuid();
     setUuid(id);
-    setData(6, id);
+    setData(LmDataUuid, id);
 }
 
 LmGroupItem::~LmGroupItem() = default;
@@ -197,7 +199,7 @@ void LmGroupItem::importItemXml(QDomDocument* doc, QDomElement* element, const Q
 
 QString LmGroupItem::exportName() const
 {
-    return QStringLiteral("GroupItem");
+    return QLatin1String(LmItemKind::GroupElement);
 }
 
 void LmGroupItem::exportPasteItemXml(QDomDocument* doc, QDomElement* parent, const QString& resDir)
@@ -267,7 +269,7 @@ void LmGroupItem::operatorItemFrameBegin(const int& n)
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
         if (auto* g = dynamic_cast<LmGraphicsItem*>(child)) {
-            if (child->data(29).toBool())
+            if (child->data(LmDataFrameOperation).toBool())
                 g->operatorItemFrameBegin(n);
         }
     }
@@ -278,7 +280,7 @@ void LmGroupItem::operatorItemFrameEnd(const int& n)
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
         if (auto* g = dynamic_cast<LmGraphicsItem*>(child)) {
-            if (child->data(29).toBool())
+            if (child->data(LmDataFrameOperation).toBool())
                 g->operatorItemFrameEnd(n);
         }
     }

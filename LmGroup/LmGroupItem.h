@@ -16,7 +16,7 @@ class LmGroupItem : public QObject, public QGraphicsItemGroup, public LmItem, pu
     Q_OBJECT
     Q_INTERFACES(LmItem LmGraphicsItem LmResizableGraphicsItem)
 public:
-    enum { Type = 65803 };
+    enum { Type = LmItemKind::Group };
 
     LmGroupItem();
     ~LmGroupItem() override;

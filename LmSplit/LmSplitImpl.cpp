@@ -7,10 +7,6 @@
 #include "LmMainWidget.h"
 #include "LmToolAction.h"
 
-#include "ctkEvent.h"
-#include "ctkEventAdmin.h"
-#include "ctkPluginContext.h"
-
 namespace {
 const char* const kPrefix = ":/trans/lmsplit_";
 }
@@ -70,17 +66,6 @@ LmToolAction* LmSplitImpl::splitButton() const
 
 void LmSplitImpl::slotAddExportImage(const QString& file, const QString& location)
 {
-    if (!m_context)
-        return;
-    const ctkServiceReference ref = m_context->getServiceReference(QStringLiteral(ctkEventAdmin_iid));
-    auto* admin = ref ? m_context->getService<ctkEventAdmin>(ref) : nullptr;
-    if (!admin)
-        return;
-    ctkDictionary props;
-    props.insert(QStringLiteral("title"), QStringLiteral("addImg"));
-    props.insert(QStringLiteral("content"), file);
-    props.insert(QStringLiteral("author"), QStringLiteral("LmSplit"));
-    props.insert(QStringLiteral("type"), QStringLiteral("split"));
-    props.insert(QStringLiteral("location"), location);
-    admin->postEvent(ctkEvent(QStringLiteral("org/vantrel/view/addImg"), props));
+    lmPostEvent(m_context, LmBus::Topic::ViewAddImage, LmBus::Title::AddImage, file, LmBus::Author::Split,
+                {{LmBus::Key::Type, LmBus::Type::Split}, {LmBus::Key::Location, location}});
 }

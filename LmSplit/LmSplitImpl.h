@@ -1,12 +1,11 @@
 #ifndef LMSPLITIMPL_H
 #define LMSPLITIMPL_H
 
-#include "LmCoreInterface.h"
+#include "LmPluginKit.h"
 
 #include <QObject>
 #include <QPointer>
 
-class ctkPluginContext;
 class LmSplitWidget;
 class LmToolAction;
 

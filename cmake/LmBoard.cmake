@@ -1,25 +1,54 @@
-# The board's build helpers: one function for each kind of target.
+# The board's build helpers: one function for each kind of target. Every
+# function is strict: an unknown argument or a missing required one stops
+# the configuration. Source lists are explicit and relative to the calling
+# folder.
 #
-#   lm_add_library(<Name> [SOURCES ...] [LIBS ...] [PRIVATE_LIBS ...] [INCLUDES ...] [QT ...])
-#       Shared library in bin/. Without SOURCES every *.cpp/*.h/*.ui/*.qrc
-#       below the calling folder is taken. INCLUDES are public include folders
-#       (relative to the calling folder); the calling folder itself and its
-#       "include" sub-folder are always public.
-#   lm_add_plugin(<Lib> [SOURCES ...] [LIBS ...] [TRANSLATION_PREFIX trans/lmpen_]
-#                 [TRANSLATIONS x_CN.ts ...] [VENDOR ..] [CONTACT ..])
-#       Plug-in bin/wplugins/<Lib>.so with its manifest at
-#       ":/<Lib>/META-INF/MANIFEST.MF" and its translations compiled into
-#       ":/<prefix><language>". The objects are also available as the object
-#       library <Lib>_objects, so tests can link a plug-in's classes directly.
-#   lm_add_executable(<Name> [SOURCES ...] [LIBS ...])
+#   lm_add_subdirectories(<folder> ...)
+#       Adds each folder; a folder that is missing or has no CMakeLists.txt
+#       is an error.
+#   lm_add_library(<Name> SOURCES ... [LIBS ...] [PRIVATE_LIBS ...] [INCLUDES ...])
+#       Shared library in bin/. The calling folder, its "include" sub-folder
+#       (when there is one) and INCLUDES are public include folders.
+#   lm_add_object_library(<Name> SOURCES ... [LIBS ...] [INCLUDES ...] [DEFINES ...])
+#       Objects for a program, a library or tests to link; LIBS and INCLUDES
+#       (default: the calling folder) are public.
+#   lm_add_static_library(<Name> SOURCES ... [LIBS ...] [INCLUDES ...])
+#       Static library; LIBS and INCLUDES (default: the calling folder) public.
+#   lm_add_plugin(<Lib> SOURCES ... [LIBS ...]
+#                 [ACTIVATOR <Impl> [SERVICE <Interface>] [IMPL_HEADER <file>]]
+#                 [IID <text>] [SYMBOLIC_NAME <name>] [DESCRIPTION <text>]
+#                 [VENDOR <text>] [CONTACT <text>]
+#                 [TRANSLATION_PREFIX <prefix> TRANSLATIONS <x_LANG.ts> ...]
+#                 [OUTPUT_DIRECTORY <folder>])
+#       Plug-in <Lib>.so in bin/wplugins, built with hidden visibility, with
+#       its manifest at ":/<Lib>/META-INF/MANIFEST.MF" (SYMBOLIC_NAME defaults
+#       to "<Lib>.Vantrel", DESCRIPTION to "A plugin for vantrel board") and
+#       its translations compiled into ":/<prefix><LANG>". ACTIVATOR generates
+#       the activator class <Lib>Activator (over LmPluginActivator<Impl, Service>
+#       of LmPluginKit.h; Service defaults to LmCoreInterface, the header to
+#       <Impl>.h) with the Qt plug-in IID (default "<LIB>_VANTREL"). The
+#       objects are also the object library <Lib>_objects, so tests can link a
+#       plug-in's classes. A plug-in with an OUTPUT_DIRECTORY (test and
+#       benchmark plug-ins) is not one of the board's plug-ins.
+#   lm_add_resources(<target> <name> [PREFIX <prefix>] FILES <alias> <file> ...)
+#       Compiles a resource collection of (partly generated) files into the
+#       target; the files are dependencies, so they are made first.
+#   lm_add_executable(<Name> SOURCES ... [LIBS ...])
 #       Program in bin/.
-#   lm_add_test(<tst_name> [SOURCES ...] [LIBS ...] [LABEL deliverable] [TIMEOUT s])
-#       QtTest program, registered with CTest; it runs with
+#   lm_add_test(<tst_topic> [SOURCES ...] [LIBS ...] [DEPENDS ...] [DEFINES ...]
+#               [INCLUDES ...] [LABEL <deliverable>] [TIMEOUT <s>])
+#       QtTest program <deliverable>_<topic> (SOURCES default: tst_topic.cpp;
+#       the deliverable: LABEL, default the calling folder's name), registered
+#       with CTest under that name and label; it runs with
 #       QT_QPA_PLATFORM=offscreen and a fresh temporary LMBOARD_DATA_DIR.
-#   lm_add_bench(<Name> [SOURCES ...] [LIBS ...])
+#   lm_check_tests_registered(<folder>)
+#       Fails when a tst_*.cpp below the folder belongs to no test.
+#   lm_add_bench(<Name> SOURCES ... [LIBS ...] [DEPENDS ...])
 #       Benchmark program in bin/bench/.
 
 include_guard(GLOBAL)
+
+set(LM_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTOUIC ON)
@@ -78,13 +107,21 @@ target_compile_definitions(lm_pch PRIVATE QT_DEPRECATED_WARNINGS QT_MESSAGELOGCO
                            $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
 target_precompile_headers(lm_pch PRIVATE ${LM_PCH_HEADERS})
 
-function(lm_add_subdirectories)
-  foreach(_d IN LISTS ARGN)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/CMakeLists.txt)
-      add_subdirectory(${_d})
+# ---- internal helpers (used only in this file) --------------------------------
+
+# Parses the arguments of function fn like cmake_parse_arguments with prefix
+# A; unknown arguments and missing REQUIRED keywords stop the configuration.
+macro(_lm_parse fn options one multi required)
+  cmake_parse_arguments(A "${options}" "${one}" "${multi}" ${ARGN})
+  if(A_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "${fn}: unknown arguments: ${A_UNPARSED_ARGUMENTS}")
+  endif()
+  foreach(_lm_req IN ITEMS ${required})
+    if(NOT A_${_lm_req})
+      message(FATAL_ERROR "${fn}: ${_lm_req} is required")
     endif()
   endforeach()
-endfunction()
+endmacro()
 
 # Settings common to every target of ours.
 function(_lm_setup_target t)
@@ -96,39 +133,32 @@ function(_lm_setup_target t)
   target_precompile_headers(${t} REUSE_FROM lm_pch)
 endfunction()
 
-function(_lm_sources out)
-  if(ARGN)
-    set(${out} ${ARGN} PARENT_SCOPE)
-  else()
-    file(GLOB_RECURSE _s CONFIGURE_DEPENDS
-      ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-      ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-    set(${out} ${_s} PARENT_SCOPE)
-  endif()
+function(_lm_set_rpath t)
+  set_target_properties(${t} PROPERTIES
+    BUILD_RPATH "\$ORIGIN;\$ORIGIN/.." INSTALL_RPATH "\$ORIGIN;\$ORIGIN/..")
 endfunction()
 
-function(lm_add_library name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS;PRIVATE_LIBS;INCLUDES" ${ARGN})
-  _lm_sources(_src ${A_SOURCES})
-  add_library(${name} SHARED ${_src})
-  _lm_setup_target(${name})
-  set(_inc ${CMAKE_CURRENT_SOURCE_DIR})
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
-    list(APPEND _inc ${CMAKE_CURRENT_SOURCE_DIR}/include)
-  endif()
-  foreach(_i IN LISTS A_INCLUDES)
-    list(APPEND _inc ${CMAKE_CURRENT_SOURCE_DIR}/${_i})
+# Include folders named relative to the calling folder, made absolute; the
+# calling folder itself when none are named.
+function(_lm_includes out)
+  set(_inc "")
+  foreach(_i IN LISTS ARGN)
+    if(IS_ABSOLUTE ${_i})
+      list(APPEND _inc ${_i})
+    else()
+      list(APPEND _inc ${CMAKE_CURRENT_SOURCE_DIR}/${_i})
+    endif()
   endforeach()
-  target_include_directories(${name} PUBLIC ${_inc})
-  target_link_libraries(${name} PUBLIC Qt5::Core ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS})
-  set_target_properties(${name} PROPERTIES
-    BUILD_RPATH "\$ORIGIN;\$ORIGIN/.." INSTALL_RPATH "\$ORIGIN;\$ORIGIN/.."
-    DEFINE_SYMBOL "${name}_LIBRARY")
+  if(NOT _inc)
+    set(_inc ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(${out} ${_inc} PARENT_SCOPE)
 endfunction()
 
-# Compiles a generated .qrc with rcc into a source of target t; the listed
-# files are dependencies, so generated files (manifests, .qm) are rebuilt first.
-function(_lm_add_generated_qrc t qrc)
+# Compiles the resource collection file qrc with rcc into a source of target
+# t; the listed files are dependencies, so generated files (manifests, .qm)
+# are made first.
+function(_lm_compile_qrc t qrc)
   get_filename_component(_n ${qrc} NAME_WE)
   set(_cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${_n}.cpp)
   add_custom_command(OUTPUT ${_cpp}
@@ -138,17 +168,130 @@ function(_lm_add_generated_qrc t qrc)
   target_sources(${t} PRIVATE ${_cpp})
 endfunction()
 
+# ---- public functions ------------------------------------------------------------
+
+# A macro, so a folder's set(... PARENT_SCOPE) reaches the calling folder as
+# it does with add_subdirectory.
+macro(lm_add_subdirectories)
+  foreach(_lm_d ${ARGN})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_lm_d}/CMakeLists.txt)
+      message(FATAL_ERROR "lm_add_subdirectories: ${CMAKE_CURRENT_SOURCE_DIR}/${_lm_d} has no CMakeLists.txt")
+    endif()
+    add_subdirectory(${_lm_d})
+  endforeach()
+endmacro()
+
+function(lm_add_library name)
+  _lm_parse(lm_add_library "" "" "SOURCES;LIBS;PRIVATE_LIBS;INCLUDES" "SOURCES" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  _lm_setup_target(${name})
+  set(_inc ${CMAKE_CURRENT_SOURCE_DIR})
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    list(APPEND _inc ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  endif()
+  if(A_INCLUDES)
+    _lm_includes(_more ${A_INCLUDES})
+    list(APPEND _inc ${_more})
+  endif()
+  target_include_directories(${name} PUBLIC ${_inc})
+  target_link_libraries(${name} PUBLIC Qt5::Core ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  _lm_set_rpath(${name})
+  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "${name}_LIBRARY")
+endfunction()
+
+function(lm_add_object_library name)
+  _lm_parse(lm_add_object_library "" "" "SOURCES;LIBS;INCLUDES;DEFINES" "SOURCES" ${ARGN})
+  add_library(${name} OBJECT ${A_SOURCES})
+  _lm_setup_target(${name})
+  _lm_includes(_inc ${A_INCLUDES})
+  target_include_directories(${name} PUBLIC ${_inc})
+  target_link_libraries(${name} PUBLIC Qt5::Core ${A_LIBS})
+  if(A_DEFINES)
+    target_compile_definitions(${name} PRIVATE ${A_DEFINES})
+  endif()
+endfunction()
+
+function(lm_add_static_library name)
+  _lm_parse(lm_add_static_library "" "" "SOURCES;LIBS;INCLUDES" "SOURCES" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  _lm_setup_target(${name})
+  _lm_includes(_inc ${A_INCLUDES})
+  target_include_directories(${name} PUBLIC ${_inc})
+  target_link_libraries(${name} PUBLIC Qt5::Core ${A_LIBS})
+endfunction()
+
+function(lm_add_resources t name)
+  _lm_parse(lm_add_resources "" "PREFIX" "FILES" "FILES" ${ARGN})
+  if(NOT A_PREFIX)
+    set(A_PREFIX "/")
+  endif()
+  list(LENGTH A_FILES _n)
+  math(EXPR _odd "${_n} % 2")
+  if(_odd)
+    message(FATAL_ERROR "lm_add_resources: FILES takes pairs of alias and file")
+  endif()
+  set(_body "<RCC>\n <qresource prefix=\"${A_PREFIX}\">\n")
+  set(_deps "")
+  math(EXPR _last "${_n} - 1")
+  foreach(_i RANGE 0 ${_last} 2)
+    math(EXPR _j "${_i} + 1")
+    list(GET A_FILES ${_i} _alias)
+    list(GET A_FILES ${_j} _file)
+    string(APPEND _body "  <file alias=\"${_alias}\">${_file}</file>\n")
+    list(APPEND _deps ${_file})
+  endforeach()
+  string(APPEND _body " </qresource>\n</RCC>\n")
+  set(_qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
+  file(GENERATE OUTPUT ${_qrc} CONTENT "${_body}")
+  _lm_compile_qrc(${t} ${_qrc} ${_deps})
+endfunction()
+
 function(lm_add_plugin lib)
-  cmake_parse_arguments(A "" "TRANSLATION_PREFIX;VENDOR;CONTACT" "SOURCES;LIBS;TRANSLATIONS" ${ARGN})
-  _lm_sources(_src ${A_SOURCES})
-  list(FILTER _src EXCLUDE REGEX "\\.ts$")
-  add_library(${lib}_objects OBJECT ${_src})
+  _lm_parse(lm_add_plugin ""
+    "ACTIVATOR;SERVICE;IMPL_HEADER;IID;SYMBOLIC_NAME;DESCRIPTION;VENDOR;CONTACT;TRANSLATION_PREFIX;OUTPUT_DIRECTORY"
+    "SOURCES;LIBS;TRANSLATIONS" "SOURCES" ${ARGN})
+  if(A_TRANSLATIONS AND NOT A_TRANSLATION_PREFIX)
+    message(FATAL_ERROR "lm_add_plugin(${lib}): TRANSLATIONS need a TRANSLATION_PREFIX")
+  endif()
+  if((A_SERVICE OR A_IMPL_HEADER) AND NOT A_ACTIVATOR)
+    message(FATAL_ERROR "lm_add_plugin(${lib}): SERVICE and IMPL_HEADER belong to an ACTIVATOR")
+  endif()
+  add_library(${lib}_objects OBJECT ${A_SOURCES})
   _lm_setup_target(${lib}_objects)
   target_include_directories(${lib}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${lib}_objects PUBLIC Qt5::Core LmCoreInterface CTKPluginFramework ${A_LIBS})
   target_compile_definitions(${lib}_objects PRIVATE LM_PLUGIN_NAME="${lib}")
+  # Only the Qt plug-in entry points leave the plug-in file.
+  set_target_properties(${lib}_objects PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+
+  if(NOT A_IID)
+    string(TOUPPER "${lib}_VANTREL" A_IID)
+  endif()
+  if(A_ACTIVATOR)
+    set(LM_ACT_LIB ${lib})
+    set(LM_ACT_IMPL ${A_ACTIVATOR})
+    set(LM_ACT_CLASS ${lib}Activator)
+    set(LM_ACT_IID ${A_IID})
+    set(LM_ACT_SERVICE LmCoreInterface)
+    if(A_SERVICE)
+      set(LM_ACT_SERVICE ${A_SERVICE})
+    endif()
+    set(LM_ACT_HEADER ${A_ACTIVATOR}.h)
+    if(A_IMPL_HEADER)
+      set(LM_ACT_HEADER ${A_IMPL_HEADER})
+    endif()
+    string(TOUPPER "${lib}ACTIVATOR_H" LM_ACT_GUARD)
+    set(_act ${CMAKE_CURRENT_BINARY_DIR}/${lib}_activator/${lib}Activator.h)
+    configure_file(${LM_CMAKE_DIR}/LmPluginActivator.h.in ${_act} @ONLY)
+  endif()
 
   # The manifest: UTF-8 with a byte-order mark, the fields in this order.
+  if(NOT A_SYMBOLIC_NAME)
+    set(A_SYMBOLIC_NAME "${lib}.Vantrel")
+  endif()
+  if(NOT A_DESCRIPTION)
+    set(A_DESCRIPTION "A plugin for vantrel board")
+  endif()
   if(NOT A_VENDOR)
     set(A_VENDOR "Vantrel board team")
   endif()
@@ -158,11 +301,11 @@ function(lm_add_plugin lib)
   string(ASCII 239 187 191 _bom)
   set(_mf ${CMAKE_CURRENT_BINARY_DIR}/${lib}_res/META-INF/MANIFEST.MF)
   file(WRITE ${_mf}.in
-    "${_bom}Plugin-SymbolicName: ${lib}.Vantrel\n"
+    "${_bom}Plugin-SymbolicName: ${A_SYMBOLIC_NAME}\n"
     "Plugin-ActivationPolicy: eager\n"
     "Plugin-Category: ${lib}\n"
     "Plugin-ContactAddress: ${A_CONTACT}\n"
-    "Plugin-Description: A plugin for vantrel board\n"
+    "Plugin-Description: ${A_DESCRIPTION}\n"
     "Plugin-Name: ${lib}\n"
     "Plugin-Vendor: ${A_VENDOR}\n"
     "Plugin-Version: 1.0.0\n")
@@ -187,30 +330,43 @@ function(lm_add_plugin lib)
   endif()
   string(APPEND _body "</RCC>\n")
   file(GENERATE OUTPUT ${_qrc} CONTENT "${_body}")
-  _lm_add_generated_qrc(${lib}_objects ${_qrc} ${_deps})
+  _lm_compile_qrc(${lib}_objects ${_qrc} ${_deps})
 
   add_library(${lib} MODULE $<TARGET_OBJECTS:${lib}_objects>)
   target_link_libraries(${lib} PRIVATE ${lib}_objects)
-  set_target_properties(${lib} PROPERTIES
-    PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${LM_PLUGIN_DIR}
-    BUILD_RPATH "\$ORIGIN;\$ORIGIN/.." INSTALL_RPATH "\$ORIGIN;\$ORIGIN/..")
-  set_property(GLOBAL APPEND PROPERTY LM_PLUGINS ${lib})
+  set_target_properties(${lib} PROPERTIES PREFIX "")
+  # The generated activator (with the plug-in entry points) belongs to the
+  # plug-in file alone, so tests may link the objects of several plug-ins.
+  if(A_ACTIVATOR)
+    _lm_setup_target(${lib})
+    target_sources(${lib} PRIVATE ${_act})
+    set_target_properties(${lib} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endif()
+  _lm_set_rpath(${lib})
+  if(A_OUTPUT_DIRECTORY)
+    set_target_properties(${lib} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${A_OUTPUT_DIRECTORY})
+  else()
+    set_target_properties(${lib} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${LM_PLUGIN_DIR})
+    set_property(GLOBAL APPEND PROPERTY LM_PLUGINS ${lib})
+  endif()
 endfunction()
 
 function(lm_add_executable name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  _lm_sources(_src ${A_SOURCES})
-  add_executable(${name} ${_src})
+  _lm_parse(lm_add_executable "" "" "SOURCES;LIBS" "SOURCES" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
   _lm_setup_target(${name})
   target_link_libraries(${name} PRIVATE Qt5::Core ${A_LIBS})
-  set_target_properties(${name} PROPERTIES
-    BUILD_RPATH "\$ORIGIN;\$ORIGIN/.." INSTALL_RPATH "\$ORIGIN;\$ORIGIN/..")
+  _lm_set_rpath(${name})
 endfunction()
 
-function(lm_add_test name)
-  cmake_parse_arguments(A "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+function(lm_add_test file)
+  _lm_parse(lm_add_test "" "LABEL;TIMEOUT" "SOURCES;LIBS;DEPENDS;DEFINES;INCLUDES" "" ${ARGN})
+  if(NOT file MATCHES "^tst_(.+)$")
+    message(FATAL_ERROR "lm_add_test: the first argument names the test file tst_<topic>, not ${file}")
+  endif()
+  set(_topic ${CMAKE_MATCH_1})
   if(NOT A_SOURCES)
-    set(A_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+    set(A_SOURCES ${file}.cpp)
   endif()
   if(NOT A_LABEL)
     get_filename_component(A_LABEL ${CMAKE_CURRENT_SOURCE_DIR} NAME)
@@ -218,25 +374,55 @@ function(lm_add_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
+  set(name ${A_LABEL}_${_topic})
   add_executable(${name} ${A_SOURCES})
   _lm_setup_target(${name})
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Test ${A_LIBS})
   target_compile_definitions(${name} PRIVATE
     LM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     LM_TEST_BUILD_DIR="${CMAKE_CURRENT_BINARY_DIR}"
-    LM_BIN_DIR="${LM_BIN_DIR}" LM_PLUGIN_DIR="${LM_PLUGIN_DIR}")
+    LM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    LM_BIN_DIR="${LM_BIN_DIR}" LM_PLUGIN_DIR="${LM_PLUGIN_DIR}" ${A_DEFINES})
+  if(A_INCLUDES)
+    _lm_includes(_inc ${A_INCLUDES})
+    target_include_directories(${name} PRIVATE ${_inc})
+  endif()
+  if(A_DEPENDS)
+    add_dependencies(${name} ${A_DEPENDS})
+  endif()
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${LM_BIN_DIR}/tests
     BUILD_RPATH "${LM_BIN_DIR};\$ORIGIN/..")
   add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT})
+  foreach(_s IN LISTS A_SOURCES)
+    get_filename_component(_abs ${_s} ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY LM_TEST_SOURCES ${_abs})
+  endforeach()
+endfunction()
+
+function(lm_check_tests_registered folder)
+  file(GLOB_RECURSE _all CONFIGURE_DEPENDS ${folder}/tst_*.cpp)
+  get_property(_registered GLOBAL PROPERTY LM_TEST_SOURCES)
+  set(_missing "")
+  foreach(_f IN LISTS _all)
+    if(NOT _f IN_LIST _registered)
+      list(APPEND _missing ${_f})
+    endif()
+  endforeach()
+  if(_missing)
+    message(FATAL_ERROR "These test files belong to no test (lm_add_test): ${_missing}")
+  endif()
 endfunction()
 
 function(lm_add_bench name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  _lm_parse(lm_add_bench "" "" "SOURCES;LIBS;DEPENDS" "SOURCES" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   _lm_setup_target(${name})
   target_link_libraries(${name} PRIVATE Qt5::Core ${A_LIBS})
+  if(A_DEPENDS)
+    add_dependencies(${name} ${A_DEPENDS})
+  endif()
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${LM_BIN_DIR}/bench
     BUILD_RPATH "${LM_BIN_DIR};\$ORIGIN/..")

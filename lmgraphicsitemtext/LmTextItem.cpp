@@ -31,7 +31,7 @@ LmTextItem::LmTextItem(QGraphicsItem* parent) : QObject(nullptr), QGraphicsItem(
     const QUuid id = QUuid::createUuid();
     LmItem::setUuid(id);
     setData(LmDataUuid, id);
-    setData(LmDataKind, 2);
+    setData(LmDataKind, LmKindBoardItem);
     setFlags(ItemSendsGeometryChanges | ItemIsSelectable);
     setData(LmDataHasFrame, true);
     setData(LmDataMovable, true);
@@ -220,7 +220,7 @@ void LmTextItem::importItemXml(QDomDocument* doc, QDomElement* element, const QS
 
 QString LmTextItem::exportName() const
 {
-    return QStringLiteral("LmGraphicsTextItem");
+    return QLatin1String(LmItemKind::TextElement);
 }
 
 LmCoreGraphicsScene* LmTextItem::scene() const

@@ -17,7 +17,7 @@ class LmTextItem : public QObject, public QGraphicsItem, public LmItem, public L
     Q_OBJECT
     Q_INTERFACES(QGraphicsItem LmItem LmGraphicsItem LmResizableGraphicsItem)
 public:
-    enum { Type = 65622 };
+    enum { Type = LmItemKind::Text };
 
     explicit LmTextItem(QGraphicsItem* parent = nullptr);
     ~LmTextItem() override;

@@ -7,6 +7,7 @@
 #include "LmGraphicsItemDelegate.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmPageCoreXml.h"
 #include "LmQtConvert.h"
 
 #include <QDomDocument>
@@ -140,41 +141,18 @@ void LmTextItemCore::importScene(const QList<QVariantMap>& items)
 
 QString LmTextItemCore::exportName() const
 {
-    return QStringLiteral("LmTextItem");
+    return QLatin1String(LmItemKind::TextSection);
 }
 
 void LmTextItemCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    LmCoreGraphicsScene* page = scene();
-    if (!page || !doc || !section)
-        return;
-    const QList<QGraphicsItem*> all = page->items(Qt::DescendingOrder);
-    for (QGraphicsItem* g : all) {
-        if (g->type() != LmTextItem::Type)
-            continue;
-        auto* item = dynamic_cast<LmItem*>(g);
-        if (!item)
-            continue;
-        QDomElement element;
-        if (!LmQtConvert::createDomElement(doc, section, element, item->exportName()))
-            continue;
-        item->exportItemXml(doc, &element, resDir);
-    }
+    LmPageCoreXml::exportItems(doc, section, resDir, LmPageCoreXml::itemsOfType(scene(), LmTextItem::Type));
 }
 
 void LmTextItemCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    LmCoreGraphicsScene* page = scene();
-    if (!page || !doc || !section)
-        return;
-    for (QDomNode n = section->firstChild(); !n.isNull(); n = n.nextSibling()) {
-        QDomElement element = n.toElement();
-        if (element.isNull() || element.tagName() != QLatin1String("LmGraphicsTextItem"))
-            continue;
-        auto* item = new LmTextItem(nullptr);
-        item->importItemXml(doc, &element, resDir);
-        page->addItem(item);
-    }
+    if (doc)
+        LmPageCoreXml::importItems<LmTextItem>(scene(), doc, section, resDir, QLatin1String(LmItemKind::TextElement));
 }
 
 void LmTextItemCore::pasteItem(QDomDocument& doc, QDomElement& element, QList<QGraphicsItem*>& items)

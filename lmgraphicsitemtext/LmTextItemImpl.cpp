@@ -9,13 +9,8 @@
 #include "LmPrepareMainUI.h"
 #include "LmPrepareToolButton.h"
 
-#include "ctkEvent.h"
-#include "ctkEventConstants.h"
-#include "ctkPluginContext.h"
-
 #include <QCursor>
 #include <QGuiApplication>
-#include <QTimer>
 
 namespace {
 // The paste content: the event's "text" or "html"; the controller's own paste
@@ -25,20 +20,15 @@ QString pasteContent(const ctkEvent& event, const QString& key)
     const QVariant v = event.getProperty(key);
     if (v.isValid())
         return v.toString();
-    return event.getProperty(QStringLiteral("content")).toString();
+    return event.getProperty(LmBus::Key::Content).toString();
 }
 
-const QString kTopic = QStringLiteral("org/vantrel/lmmaincontroller");
 const QString kPrefix = QStringLiteral(":/textItem/lmTextItem_");
 } // namespace
 
 LmTextItemImpl::LmTextItemImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)
 {
-    if (m_context) {
-        ctkDictionary props;
-        props.insert(ctkEventConstants::EVENT_TOPIC, kTopic);
-        m_context->registerService(QStringLiteral(ctkEventHandler_iid), this, props);
-    }
+    lmRegisterEventHandler(m_context, this, {LmBus::Topic::Controller});
 }
 
 LmTextItemImpl::~LmTextItemImpl() = default;
@@ -128,16 +118,16 @@ LmTextItemCore* LmTextItemImpl::currentCore() const
 
 void LmTextItemImpl::handleEvent(const ctkEvent& event)
 {
-    if (event.getTopic() != kTopic)
+    if (event.getTopic() != QLatin1String(LmBus::Topic::Controller))
         return;
-    const QString title = event.getProperty(QStringLiteral("title")).toString();
+    const QString title = event.getProperty(LmBus::Key::Title).toString();
     // Pasted text is the teacher's content: only its size goes to the log.
     qDebug() << "LmTextItemImpl::handleEvent" << "title:" << title << "----text length:"
-             << pasteContent(event, QStringLiteral("text")).size();
-    if (title != QLatin1String("pasteText") && title != QLatin1String("pasteHtml"))
+             << pasteContent(event, LmBus::Key::Text).size();
+    if (title != QLatin1String(LmBus::Title::PasteText) && title != QLatin1String(LmBus::Title::PasteHtml))
         return;
     const ctkEvent copy = event;
-    QTimer::singleShot(0, this, [this, title, copy] { pasteFromEvent(title, copy); });
+    lmRunOnGuiThread(this, [this, title, copy] { pasteFromEvent(title, copy); });
 }
 
 void LmTextItemImpl::pasteFromEvent(const QString& title, const ctkEvent& event)
@@ -156,9 +146,9 @@ void LmTextItemImpl::pasteFromEvent(const QString& title, const ctkEvent& event)
     }
     m_lastPastePoint = at;
     core->createTextItemAt(at);
-    if (title == QLatin1String("pasteText"))
-        core->setNewItemPlainText(pasteContent(event, QStringLiteral("text")));
+    if (title == QLatin1String(LmBus::Title::PasteText))
+        core->setNewItemPlainText(pasteContent(event, LmBus::Key::Text));
     else
-        core->setNewItemHtml(pasteContent(event, QStringLiteral("html")));
+        core->setNewItemHtml(pasteContent(event, LmBus::Key::Html));
     m_pasted = true;
 }

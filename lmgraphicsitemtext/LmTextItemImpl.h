@@ -1,15 +1,13 @@
 #ifndef LMTEXTITEMIMPL_H
 #define LMTEXTITEMIMPL_H
 
-#include "LmCoreInterface.h"
-#include "ctkEventHandler.h"
+#include "LmPluginKit.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
 
-class ctkPluginContext;
 class LmTextItemCore;
 
 // The text tool plug-in: one text core per board page, the toolbar button

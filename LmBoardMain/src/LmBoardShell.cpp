@@ -3,10 +3,10 @@
 #include "LmBoardApplication.h"
 #include "LmShellRules.h"
 
-#include <LmCoreInterface.h>
 #include <LmImportService.h>
 #include <LmLoginModelService.h>
 #include <LmMainController.h>
+#include <LmPluginKit.h>
 
 #include <ctkPlugin.h>
 #include <ctkPluginContext.h>
@@ -47,18 +47,6 @@ bool otherRuns(int scenario)
     return !holdsIt;
 }
 
-template <typename T>
-T* serviceOf(ctkPluginContext* context, const char* name)
-{
-    if (!context)
-        return nullptr;
-    const ctkServiceReference ref = context->getServiceReference(QString::fromLatin1(name));
-    if (!ref)
-        return nullptr;
-    QObject* object = context->getService(ref);
-    return object ? qobject_cast<T*>(object) : nullptr;
-}
-
 } // namespace
 
 LmBoardShell::LmBoardShell(const QStringList& args, ctkPluginContext* context)
@@ -90,7 +78,7 @@ void LmBoardShell::setWhiteBoardAppId(int scenario)
     const QString appId = appIdFor(scenario, QCoreApplication::applicationName());
     if (auto* app = qobject_cast<LmBoardApplication*>(QCoreApplication::instance())) {
         app->initPeer(appId);
-        app->setProperty("RuVorurEvizuAppId", appId);
+        app->setProperty(LmBus::AppProperty::AppId, appId);
     }
 }
 
@@ -133,10 +121,10 @@ void LmBoardShell::emptyDocumentIdentity()
 bool LmBoardShell::decideScenario()
 {
     LmMainController* c = controller();
-    const bool big = qApp->property("bigScreen").toBool();
+    const bool big = qApp->property(LmBus::AppProperty::BigScreen).toBool();
     const QString a1 = arg(1);
-    const bool tabRuns = otherRuns(2);
-    const bool classingRuns = otherRuns(1);
+    const bool tabRuns = otherRuns(LmScenarioTab);
+    const bool classingRuns = otherRuns(LmScenarioClassing);
 
     if (count() == 1) {
         if (big) {
@@ -144,7 +132,7 @@ bool LmBoardShell::decideScenario()
                 stopWithMark(610);
                 return false;
             }
-            setScenario(1);
+            setScenario(LmScenarioClassing);
             newDocumentIdentity();
             if (isAnotherInstanceRunning()) {
                 stopWithMark(624);
@@ -153,18 +141,18 @@ bool LmBoardShell::decideScenario()
             return true;
         }
         if (tabRuns) {
-            setScenario(0);
+            setScenario(LmScenarioPrepare);
             c->wakeWhiteBoard(true);
             m_exitCode = ExitRefused;
             return false;
         }
         if (classingRuns) {
-            setScenario(2);
+            setScenario(LmScenarioTab);
             c->wakeWhiteBoard(true);
             stopWithMark(645);
             return false;
         }
-        setScenario(2);
+        setScenario(LmScenarioTab);
         if (isAnotherInstanceRunning()) {
             c->wakeWhiteBoard(true);
             stopWithMark(655);
@@ -176,17 +164,17 @@ bool LmBoardShell::decideScenario()
 
     if (a1 == QLatin1String("tab")) {
         if (tabRuns) {
-            setScenario(0);
+            setScenario(LmScenarioPrepare);
             c->wakeWhiteBoard(true);
             stopWithMark(394);
             return false;
         }
-        setScenario(2);
+        setScenario(LmScenarioTab);
         emptyDocumentIdentity();
         return true;
     }
     if (a1 == QLatin1String("prepare")) {
-        setScenario(0);
+        setScenario(LmScenarioPrepare);
         if (count() == 6) {
             c->setDocumentName(QFileInfo(arg(2)).completeBaseName());
             c->setDocumentId(arg(3), QString());
@@ -199,7 +187,7 @@ bool LmBoardShell::decideScenario()
         return true;
     }
     if (a1 == QLatin1String("classing")) {
-        setScenario(1);
+        setScenario(LmScenarioClassing);
         // "classing" alone leaves the name unset.
         if (count() > 2)
             c->setDocumentName(QFileInfo(arg(2)).baseName());
@@ -212,7 +200,7 @@ bool LmBoardShell::decideScenario()
             return false;
         }
         if (tabRuns) {
-            setScenario(0);
+            setScenario(LmScenarioPrepare);
             c->notifyOpenNewDoc();
             return true;
         }
@@ -220,79 +208,79 @@ bool LmBoardShell::decideScenario()
             stopWithMark(462);
             return false;
         }
-        setScenario(1);
+        setScenario(LmScenarioClassing);
         return true;
     }
     if (isBoardDocument(a1)) {
         if (!c->getSettingsValue(QStringLiteral("OpenedLocalDocList"), a1, QString()).toString().isEmpty()) {
-            setScenario(0);
+            setScenario(LmScenarioPrepare);
             c->wakeWhiteBoard(true);
             stopWithMark(479);
             return false;
         }
         if (classingRuns) {
-            setScenario(0);
+            setScenario(LmScenarioPrepare);
             c->wakeWhiteBoard(true);
             stopWithMark(490);
             return false;
         }
         if (tabRuns) {
-            setScenario(0);
+            setScenario(LmScenarioPrepare);
             return true;
         }
         if (big) {
-            setWhiteBoardAppId(1);
+            setWhiteBoardAppId(LmScenarioClassing);
             if (isAnotherInstanceRunning()) {
                 stopWithMark(510);
                 return false;
             }
-            c->setScenarioType(1);
+            c->setScenarioType(LmScenarioClassing);
             return true;
         }
-        setWhiteBoardAppId(2);
+        setWhiteBoardAppId(LmScenarioTab);
         if (isAnotherInstanceRunning()) {
             stopWithMark(523);
             return false;
         }
-        c->setScenarioType(2);
+        c->setScenarioType(LmScenarioTab);
         emptyDocumentIdentity();
         return true;
     }
     if (a1 == QLatin1String("cloud")) {
-        setScenario(0);
+        setScenario(LmScenarioPrepare);
         if (count() > 2)
             c->setDocumentName(arg(2));
         return true;
     }
     if (a1 == QLatin1String("switchaccount")) {
-        setScenario(2);
+        setScenario(LmScenarioTab);
         emptyDocumentIdentity();
         return true;
     }
     if (count() == 3) {
         if (tabRuns || classingRuns) {
-            setScenario(0);
+            setScenario(LmScenarioPrepare);
             c->switchAccount(arg(1), arg(2), false);
             stopWithMark(562);
             return false;
         }
         if (big) {
-            setScenario(1);
+            setScenario(LmScenarioClassing);
             newDocumentIdentity();
             return true;
         }
         qDebug() << "*******************"
                  << "release" << 578;
-        setWhiteBoardAppId(2);
+        setWhiteBoardAppId(LmScenarioTab);
         if (isAnotherInstanceRunning()) {
-            setScenario(0);
+            setScenario(LmScenarioPrepare);
             c->switchAccount(arg(1), arg(2), false);
             stopWithMark(586);
             return false;
         }
         qDebug() << "*******************"
                  << "release" << 591;
-        setScenario(2);
+        setScenario(LmScenarioTab);
         emptyDocumentIdentity();
         return true;
     }
@@ -312,8 +300,8 @@ void LmBoardShell::startScenario()
         return;
 
     // Common part.
-    if (c->getScenarioType() == 0) {
-        if (!otherRuns(2)) {
+    if (c->getScenarioType() == LmScenarioPrepare) {
+        if (!otherRuns(LmScenarioTab)) {
             stopWithMark(671);
             return;
         }
@@ -328,7 +316,7 @@ void LmBoardShell::startScenario()
     if (!loadPluginsByScenario())
         return;
 
-    if (c->getScenarioType() == 0 && !otherRuns(2)) {
+    if (c->getScenarioType() == LmScenarioPrepare && !otherRuns(LmScenarioTab)) {
         stopWithMark(851);
         return;
     }
@@ -349,12 +337,12 @@ void LmBoardShell::followUp()
 {
     LmMainController* c = controller();
     const int scenario = c->getScenarioType();
-    if (scenario == 0) {
-        if (!otherRuns(2))
+    if (scenario == LmScenarioPrepare) {
+        if (!otherRuns(LmScenarioTab))
             stopWithMark(902);
         return;
     }
-    if (scenario == 2) {
+    if (scenario == LmScenarioTab) {
         if (count() == 2 && isBoardDocument(arg(1))) {
             emit c->sigStartPrepare();
             startProgram({arg(1)});
@@ -375,7 +363,7 @@ void LmBoardShell::followUp()
         }
         return;
     }
-    if (scenario == 1 && count() == 3 && !otherRuns(2))
+    if (scenario == LmScenarioClassing && count() == 3 && !otherRuns(LmScenarioTab))
         c->switchAccount(arg(1), arg(2), true);
 }
 
@@ -384,7 +372,7 @@ bool LmBoardShell::loadPluginsByScenario()
     LmMainController* c = controller();
     const QString folder = pluginFolder();
     switch (c->getScenarioType()) {
-    case 2: {
+    case LmScenarioTab: {
         for (int pass = 1; pass <= 2; ++pass) {
             for (const QString& path : pluginFiles(folder)) {
                 if (wantedInTab(path, pass))
@@ -400,7 +388,7 @@ bool LmBoardShell::loadPluginsByScenario()
         if (after == 3 || (after == 1 && isBoardDocument(arg(1)))
             || (after == 2 && !arg(1).isEmpty() && !arg(2).isEmpty()))
             return true;
-        auto* login = serviceOf<LmLoginModelService>(m_context, LmLoginModelService_iid);
+        auto* login = lmService<LmLoginModelService>(m_context);
         if (!login)
             return true;
         const int state = login->checkLogin();
@@ -416,12 +404,12 @@ bool LmBoardShell::loadPluginsByScenario()
         }
         return true;
     }
-    case 0:
+    case LmScenarioPrepare:
         c->readMultDocumentInfo();
         for (const QString& path : pluginFiles(folder)) {
             if (excludedInPrepare(path))
                 continue;
-            if (!otherRuns(2)) {
+            if (!otherRuns(LmScenarioTab)) {
                 stopWithMark(820);
                 return false;
             }
@@ -453,14 +441,14 @@ void LmBoardShell::loadPlugin(const QString& path)
         const QList<ctkServiceReference> refs = plugin->getRegisteredServices();
         for (int i = refs.size() - 1; i >= 0 && !iface; --i) {
             const QStringList classes = refs.at(i).getProperty(QStringLiteral("objectclass")).toStringList();
-            if (!classes.contains(QStringLiteral(LmCoreInterface_iid)))
+            if (!classes.contains(QLatin1String(LmCoreInterface_iid)))
                 continue;
             if (QObject* object = m_context->getService(refs.at(i)))
                 iface = qobject_cast<LmCoreInterface*>(object);
         }
         if (iface) {
             iface->installTranslator(QStringLiteral("CN"));
-            if (iface->initInterface() && controller()->getScenarioType() != 2)
+            if (iface->initInterface() && controller()->getScenarioType() != LmScenarioTab)
                 controller()->addCoreInterface(iface);
         }
     } catch (const ctkPluginException& e) {
@@ -471,7 +459,7 @@ void LmBoardShell::loadPlugin(const QString& path)
 
 void LmBoardShell::runPluginTest()
 {
-    controller()->setScenarioType(2);
+    controller()->setScenarioType(LmScenarioTab);
     if (!m_context)
         return;
     for (const QString& path : pluginFiles(pluginFolder())) {
@@ -492,7 +480,7 @@ bool LmBoardShell::checkCommandLineDocument()
     LmMainController* c = controller();
     if (count() < 2 || !isBoardDocument(arg(1)))
         return true;
-    if (otherRuns(2)) {
+    if (otherRuns(LmScenarioTab)) {
         QJsonObject message;
         message.insert(QStringLiteral("file"), arg(1));
         c->notifyCheckDocVersion(message);
@@ -504,7 +492,7 @@ bool LmBoardShell::checkCommandLineDocument()
                  << "release" << 872 << c->getScenarioType();
         return false;
     }
-    if (c->getScenarioType() == 1 && !c->checkDocVersion(arg(1), true)) {
+    if (c->getScenarioType() == LmScenarioClassing && !c->checkDocVersion(arg(1), true)) {
         stopWithMark(884);
         return false;
     }
@@ -514,9 +502,9 @@ bool LmBoardShell::checkCommandLineDocument()
 void LmBoardShell::openCommandLineDocument()
 {
     LmMainController* c = controller();
-    auto* import = serviceOf<LmImportService>(m_context, LmImportService_iid);
+    auto* import = lmService<LmImportService>(m_context);
     const int scenario = c->getScenarioType();
-    if (scenario == 1) {
+    if (scenario == LmScenarioClassing) {
         if (count() >= 4 && QFileInfo(arg(3)).isDir()) {
             const QString folder = QFileInfo(arg(3)).absoluteFilePath();
             bool ok = false;
@@ -537,7 +525,7 @@ void LmBoardShell::openCommandLineDocument()
         }
         return;
     }
-    if (scenario != 0)
+    if (scenario != LmScenarioPrepare)
         return;
     if (count() == 3) {
         if (isBoardDocument(arg(2))) {

@@ -1,5 +1,7 @@
 #include "LmShellRules.h"
 
+#include "LmScenario.h"
+
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
@@ -46,14 +48,7 @@ QString versionHash(const QString& identity, const QString& programFolder)
 
 QString appIdFor(int scenario, const QString& appName)
 {
-    switch (scenario) {
-    case 0:
-        return QStringLiteral("RuVorurEvizu_Prepare_") + appName;
-    case 1:
-        return QStringLiteral("RuVorurEvizu_Classing_") + appName;
-    default:
-        return QStringLiteral("RuVorurEvizu_Tab_") + appName;
-    }
+    return lmScenarioAppId(scenario, appName);
 }
 
 // The words that may stand first on the command line.

@@ -6,6 +6,7 @@
 #include "LmBoardShell.h"
 #include "LmShellRules.h"
 
+#include <LmBus.h>
 #include <LmMainController.h>
 
 #include <ctkPluginFrameworkLauncher.h>
@@ -84,16 +85,16 @@ int main(int argc, char* argv[])
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.ico")));
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Vantrel白板"));
 
-        app->setProperty("bigScreen", false);
+        app->setProperty(LmBus::AppProperty::BigScreen, false);
         if (isBigDiagonal(diagonal)) {
-            app->setProperty("bigScreen", true);
-            app->setProperty("screenPhySize", static_cast<int>(std::ceil(diagonal)));
+            app->setProperty(LmBus::AppProperty::BigScreen, true);
+            app->setProperty(LmBus::AppProperty::ScreenPhySize, static_cast<int>(std::ceil(diagonal)));
         } else {
             const QString settingsFile = LmMainController::settingsFilePath();
             QDir().mkpath(QFileInfo(settingsFile).absolutePath());
             QSettings settings(settingsFile, QSettings::IniFormat);
             if (settings.value(QStringLiteral("AppConfig/bigScreen"), false).toBool())
-                app->setProperty("bigScreen", true);
+                app->setProperty(LmBus::AppProperty::BigScreen, true);
         }
 
         if (LmMainController::checkDpi()) {
@@ -134,7 +135,7 @@ int main(int argc, char* argv[])
     }
 
     ctkPluginFrameworkLauncher::addSearchPath(pluginFolder, true);
-    ctkPluginFrameworkLauncher::start(QStringLiteral("org.commontk.eventadmin"));
+    ctkPluginFrameworkLauncher::start(QLatin1String(LmBus::EventAdminPlugin));
     ctkPluginContext* context = ctkPluginFrameworkLauncher::getPluginContext();
     controller->setContext(context);
     controller->setVersionInfo(QString::fromLatin1(kVersion));
@@ -153,8 +154,8 @@ int main(int argc, char* argv[])
         bool run = false;
         if (exitCode == LmBoardShell::ExitOk) {
             controller->documentOpenFinished();
-            if (controller->getScenarioType() == 0) {
-                if (controller->checkScenario(2)) {
+            if (controller->getScenarioType() == LmScenarioPrepare) {
+                if (controller->checkScenario(LmScenarioTab)) {
                     controller->startMonitor(true);
                     run = true;
                 }

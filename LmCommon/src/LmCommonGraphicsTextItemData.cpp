@@ -2,6 +2,7 @@
 #include "LmCommonGraphicsTextItemPrivate.h"
 #include "LmCommonHtmlBounds.h"
 
+#include <LmBus.h>
 #include <LmCoreGraphicsScene.h>
 #include <LmGraphicsItem.h>
 #include <LmGraphicsView.h>
@@ -22,7 +23,7 @@ const int kMaskDataKey = LmDataMaskShown; // 23
 
 int scenarioType()
 {
-    const QVariant v = qApp ? qApp->property("scenarioType") : QVariant();
+    const QVariant v = qApp ? qApp->property(LmBus::AppProperty::ScenarioType) : QVariant();
     if (v.isValid())
         return v.toInt();
     return LmMainController::getInstance()->getScenarioType();

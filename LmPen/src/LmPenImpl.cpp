@@ -12,15 +12,10 @@
 #include "LmMainWidget.h"
 #include "LmToolAction.h"
 
-#include "ctkEvent.h"
-#include "ctkEventAdmin.h"
-#include "ctkPluginContext.h"
-
 #include <QDebug>
 
 namespace {
 
-const char* const kAuthor = "LmPen";
 const char* const kTranslationPrefix = ":/trans/lmpen_";
 
 LmMainController* controller()
@@ -93,11 +88,12 @@ bool LmPenImpl::initInterface()
     connect(m_penPopup, &LmPenPopup::penClicked, this, &LmPenImpl::applyPen);
     connect(m_penPopup, &LmPenPopup::penColorChanged, this, [this](const QColor& c) {
         applyPen();
-        post(QStringLiteral("org/vantrel/view/penColorChanged"), QStringLiteral("penColorChanged"), c.name());
+        lmPostEvent(m_context, LmBus::Topic::PenColorChanged, LmBus::Title::PenColorChanged, c.name(),
+                    LmBus::Author::Pen);
     });
     connect(m_penPopup, &LmPenPopup::penWidthChanged, this, [this](int w) {
         applyPen();
-        post(QStringLiteral("org/vantrel/view/penWidthChanged"), QStringLiteral("penWidthChanged"), w);
+        lmPostEvent(m_context, LmBus::Topic::PenWidthChanged, LmBus::Title::PenWidthChanged, w, LmBus::Author::Pen);
     });
     connect(m_penPopup, &LmPenPopup::hightClicked, this, &LmPenImpl::applyHighlighter);
     connect(m_penPopup, &LmPenPopup::hightColorChanged, this, &LmPenImpl::applyHighlighter);
@@ -138,7 +134,8 @@ bool LmPenImpl::initInterface()
     connect(m_erasePopup, &LmErasePopup::eraseWidthChanged, this, [this](int w) {
         for (LmPenCore* core : penCores())
             core->setEraserWidth(w);
-        post(QStringLiteral("org/vantrel/view/eraseWidthChanged"), QStringLiteral("eraseWidthChanged"), w);
+        lmPostEvent(m_context, LmBus::Topic::EraseWidthChanged, LmBus::Title::EraseWidthChanged, w,
+                    LmBus::Author::Pen);
     });
     connect(m_erasePopup, &LmErasePopup::hideByClickedOtherArea, this, [this] { ++m_eraseClickCount; });
     connect(m_erasePopup, &LmErasePopup::hidePopupWidget, this, [] {
@@ -272,7 +269,7 @@ void LmPenImpl::slotEraseClicked()
 
 void LmPenImpl::slotDocumentOpened()
 {
-    if (controller()->getScenarioType() != 1 || !controller()->getLocalFilePath().isEmpty())
+    if (controller()->getScenarioType() != LmScenarioClassing || !controller()->getLocalFilePath().isEmpty())
         return;
     if (!m_penPopup || !m_penButton)
         return;
@@ -360,21 +357,4 @@ void LmPenImpl::applyByStylus(int stylus)
     case 18: applyStamp(); break;
     default: break;
     }
-}
-
-void LmPenImpl::post(const QString& topic, const QString& title, const QVariant& content)
-{
-    if (!m_context)
-        return;
-    const ctkServiceReference ref = m_context->getServiceReference(QStringLiteral(ctkEventAdmin_iid));
-    if (!ref)
-        return;
-    auto* admin = m_context->getService<ctkEventAdmin>(ref);
-    if (!admin)
-        return;
-    ctkDictionary props;
-    props.insert(QStringLiteral("title"), title);
-    props.insert(QStringLiteral("content"), content);
-    props.insert(QStringLiteral("author"), QLatin1String(kAuthor));
-    admin->postEvent(ctkEvent(topic, props));
 }

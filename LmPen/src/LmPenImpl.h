@@ -1,15 +1,13 @@
 #ifndef LMPENIMPL_H
 #define LMPENIMPL_H
 
-#include "LmCoreInterface.h"
-#include "ctkEventHandler.h"
+#include "LmPluginKit.h"
 
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 
-class ctkPluginContext;
 class LmCoreGraphicsScene;
 class LmErasePopup;
 class LmPenCore;
@@ -19,7 +17,8 @@ class LmToolAction;
 // The pen plug-in: the Pen and Erase buttons of the classroom toolbar, their
 // pop-ups, and one pen core per page, all kept on the same tool settings.
 // Pen colour and width changes and eraser width changes are posted on the
-// event bus for other plug-ins.
+// event bus for other plug-ins. The kit's activator publishes it and
+// registers it for remote pen events.
 class LmPenImpl : public QObject, public LmCoreInterface, public ctkEventHandler
 {
     Q_OBJECT
@@ -27,6 +26,8 @@ class LmPenImpl : public QObject, public LmCoreInterface, public ctkEventHandler
 public:
     explicit LmPenImpl(ctkPluginContext* context, QObject* parent = nullptr);
     ~LmPenImpl() override;
+
+    static QStringList pluginEventTopics() { return {LmBus::Topic::RemoteReceive}; }
 
     void addScene(LmCoreGraphicsScene* scene) override;
     void removeScene(LmCoreGraphicsScene* scene) override;
@@ -61,7 +62,6 @@ private:
     void applyStamp();
     void applyPenKind();
     void applyByStylus(int stylus);
-    void post(const QString& topic, const QString& title, const QVariant& content);
 
     QMap<LmCoreGraphicsScene*, QPointer<LmPenCore>> m_penCores;
     QPointer<LmToolAction> m_penButton;

@@ -5,10 +5,17 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QtGlobal>
+
+#if defined(LmQRCodeWriter_LIBRARY)
+#  define LMQRCODEWRITER_EXPORT Q_DECL_EXPORT
+#else
+#  define LMQRCODEWRITER_EXPORT Q_DECL_IMPORT
+#endif
 
 // Paints a text (a share link) as a QR code picture: white background, dark
 // modules in the given colour, no quiet zone, the code square anchored at 0,0.
-class LmQRCodeWriter
+class LMQRCODEWRITER_EXPORT LmQRCodeWriter
 {
 public:
     static QImage makeQRcode(const QString& text, const QSize& size, const QColor& color);

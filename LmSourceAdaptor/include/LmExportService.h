@@ -1,6 +1,8 @@
 #ifndef LMEXPORTSERVICE_H
 #define LMEXPORTSERVICE_H
 
+#include "LmBus.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -57,7 +59,6 @@ public:
     virtual bool exportDir(const QString& folder) = 0;
 };
 
-#define LmExportService_iid "org.lm.service.board.LmExportService"
 Q_DECLARE_INTERFACE(LmExportService, LmExportService_iid)
 
 #endif // LMEXPORTSERVICE_H

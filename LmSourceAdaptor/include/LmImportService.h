@@ -1,6 +1,8 @@
 #ifndef LMIMPORTSERVICE_H
 #define LMIMPORTSERVICE_H
 
+#include "LmBus.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -23,7 +25,6 @@ public:
     virtual QJsonObject getDocumentInfo(const QString& path, const bool& isArchive) = 0;
 };
 
-#define LmImportService_iid "org.lm.service.board.LmImportService"
 Q_DECLARE_INTERFACE(LmImportService, LmImportService_iid)
 
 // Packs a folder into a zip archive and unpacks an archive into a folder.
@@ -36,7 +37,6 @@ public:
     virtual bool extractDir(const QString& file, const QString& folder) = 0;
 };
 
-#define LmQZipService_iid "org.lm.service.board.LmQZipService"
 Q_DECLARE_INTERFACE(LmQZipService, LmQZipService_iid)
 
 #endif // LMIMPORTSERVICE_H

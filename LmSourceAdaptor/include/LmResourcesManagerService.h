@@ -1,6 +1,8 @@
 #ifndef LMRESOURCESMANAGERSERVICE_H
 #define LMRESOURCESMANAGERSERVICE_H
 
+#include "LmBus.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -16,7 +18,6 @@ public:
     virtual void insertResource(const QString& file, std::function<void(const QString&, const QString&)> done) = 0;
 };
 
-#define LmResourcesManagerService_iid "org.lm.service.board.LmResourcesManagerService"
 Q_DECLARE_INTERFACE(LmResourcesManagerService, LmResourcesManagerService_iid)
 
 #endif // LMRESOURCESMANAGERSERVICE_H

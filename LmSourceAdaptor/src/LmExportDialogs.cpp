@@ -62,7 +62,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 
 // ---------------------------------------------------------------- progress
 
-LmExportProcessDialog::LmExportProcessDialog(QWidget* parent) : QDialog(parent)
+LmExportProcessDialog::LmExportProcessDialog(QWidget* parent) : LmDialog(parent)
 {
     QWidget* back = makePanel(this, QSize(424, 284));
     auto* layout = new QVBoxLayout(back);
@@ -126,11 +126,6 @@ void LmExportProcessDialog::setTitle(const QString& text)
 void LmExportProcessDialog::setContent(const QString& text)
 {
     m_content->setText(text);
-}
-
-int LmExportProcessDialog::exec()
-{
-    return LmDialogHelper::execDialog(this);
 }
 
 int LmExportProcessDialog::run(bool pictures, bool syncCloud)
@@ -221,7 +216,7 @@ void LmExportProcessDialog::on_cancelButton_clicked()
 
 // ---------------------------------------------------------------- quit
 
-LmExportQuitDialog::LmExportQuitDialog(QWidget* parent) : QDialog(parent)
+LmExportQuitDialog::LmExportQuitDialog(QWidget* parent) : LmDialog(parent)
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     QWidget* back = makePanel(this, QSize(424, 284));
@@ -280,11 +275,6 @@ bool LmExportQuitDialog::isLocal() const
     return m_localeBox->isChecked();
 }
 
-int LmExportQuitDialog::exec()
-{
-    return LmDialogHelper::execDialog(this);
-}
-
 void LmExportQuitDialog::on_saveButton_clicked()
 {
     m_closeDirectly = false;
@@ -321,7 +311,7 @@ void LmExportQuitDialog::updateSaveButton()
 
 // ---------------------------------------------------------------- result
 
-LmExportResultDialog::LmExportResultDialog(QWidget* parent) : QDialog(parent)
+LmExportResultDialog::LmExportResultDialog(QWidget* parent) : LmDialog(parent)
 {
     QWidget* back = makePanel(this, QSize(320, 210));
     auto* layout = new QVBoxLayout(back);
@@ -405,11 +395,6 @@ LmExportResultDialog::LmExportResultDialog(QWidget* parent) : QDialog(parent)
 
 LmExportResultDialog::~LmExportResultDialog()
 {
-}
-
-int LmExportResultDialog::exec()
-{
-    return LmDialogHelper::execDialog(this);
 }
 
 void LmExportResultDialog::setExportResult(bool ok, const QString& text)

@@ -1,7 +1,7 @@
 #ifndef LMEXPORTDIALOGS_H
 #define LMEXPORTDIALOGS_H
 
-#include "LmDialogHelper.h"
+#include "LmDialog.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -16,7 +16,7 @@ class QWidget;
 
 // Runs one export (and, when asked, the upload of its file) while showing a
 // busy bar and a cancel button. run() answers 1 done, 0 failed, 2 cancelled.
-class LmExportProcessDialog : public QDialog, public LmDialogHelper
+class LmExportProcessDialog : public LmDialog
 {
     Q_OBJECT
 public:
@@ -29,7 +29,6 @@ public:
     int run(bool pictures, bool syncCloud);
     bool exportSucceeded() const { return m_exportSucceeded; }
     bool uploadSucceeded() const { return m_uploadSucceeded; }
-    int exec() override;
 
 public slots:
     void setProcess(int current, int total);
@@ -66,7 +65,7 @@ private:
 
 // Asks before the board closes with changes: save locally, to the cloud,
 // both, or close without saving.
-class LmExportQuitDialog : public QDialog, public LmDialogHelper
+class LmExportQuitDialog : public LmDialog
 {
     Q_OBJECT
 public:
@@ -77,7 +76,6 @@ public:
     bool isCloud() const;
     bool isLocal() const;
     bool isCloseDirectly() const { return m_closeDirectly; }
-    int exec() override;
 
 public slots:
     void on_saveButton_clicked();
@@ -96,7 +94,7 @@ private:
 };
 
 // Reports the outcome of an export or a save; a failure offers a retry.
-class LmExportResultDialog : public QDialog, public LmDialogHelper
+class LmExportResultDialog : public LmDialog
 {
     Q_OBJECT
 public:
@@ -107,7 +105,6 @@ public:
     void setSaveResult(bool ok, bool cloudShown, bool localShown);
     void setFilePath(const QString& folder);
     QString filePath() const { return m_folder; }
-    int exec() override;
 
 signals:
     void retry();

@@ -10,9 +10,7 @@
 #include "LmMainWidget.h"
 #include "LmUploadService.h"
 #include "LmFileDialogLookup.h"
-
-#include "ctkPluginContext.h"
-#include "ctkServiceReference.h"
+#include "LmPluginKit.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -296,15 +294,7 @@ bool LmExportImpl::exportDir(const QString& folder)
 
 LmUploadService* LmExportImpl::uploadService() const
 {
-    if (!m_context)
-        return nullptr;
-    ctkServiceReference ref = m_context->getServiceReference(QStringLiteral(LmUploadService_iid));
-    if (!ref)
-        return nullptr;
-    QObject* object = m_context->getService(ref);
-    if (!object)
-        return nullptr;
-    return static_cast<LmUploadService*>(object->qt_metacast(LmUploadService_iid));
+    return lmService<LmUploadService>(m_context);
 }
 
 bool LmExportImpl::exportCloud(const QString& file)
@@ -362,7 +352,7 @@ bool LmExportImpl::runSave(bool local, bool cloud, bool redoLocal, bool redoClou
         return false;
 
     LmExportProcessDialog process(nullptr);
-    lmAdoptScenarioParent(&process);
+    process.adoptParent(LmMainController::getInstance()->scenarioWindow());
     if (cloud && local)
         process.setContent(tr("The local device is being synchronized with the cloud device"));
     else if (cloud)
@@ -384,7 +374,7 @@ bool LmExportImpl::runSave(bool local, bool cloud, bool redoLocal, bool redoClou
     }
 
     LmExportResultDialog result(nullptr);
-    lmAdoptScenarioParent(&result);
+    result.adoptParent(LmMainController::getInstance()->scenarioWindow());
     result.setSaveResult(false, cloud, local);
     result.setFilePath(QFileInfo(file).absolutePath());
     connect(&result, &LmExportResultDialog::openCloud, this, [this]() {

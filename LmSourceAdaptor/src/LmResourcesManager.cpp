@@ -1,5 +1,6 @@
 #include "LmResourcesManager.h"
 
+#include "LmBus.h"
 #include "LmFileSystemUtils.h"
 #include "LmMainController.h"
 #include "LmQtROController.h"
@@ -162,7 +163,7 @@ void LmResourcesManager::slotCopyFileFailed(LmResourcesManager::CopyFileTaskInfo
 
 void LmResourcesManager::sendResourceMsg(const QString& name)
 {
-    const QString token = qApp ? qApp->property("token").toString() : QString();
+    const QString token = qApp ? qApp->property(LmBus::AppProperty::Token).toString() : QString();
     if (token.isEmpty())
         return;
     LmQtROController::MsgContext context;

@@ -29,34 +29,35 @@ void LmSourceAdaptorActivator::start(ctkPluginContext* context)
 {
     // 1-2: the core interface (its constructor registers the event handler).
     m_impl = new LmSourceAdaptorImpl(context);
-    context->registerService(QStringLiteral(LmCoreInterface_iid), m_impl);
+    context->registerService<LmCoreInterface>(m_impl);
 
     // 3: the import service.
     m_import = new LmImportImpl(context);
-    context->registerService(QStringLiteral(LmImportService_iid), m_import);
+    context->registerService<LmImportService>(m_import);
 
     // 4: the export service.
     m_export = new LmExportImpl(context);
-    context->registerService(QStringLiteral(LmExportService_iid), m_export);
+    context->registerService<LmExportService>(m_export);
 
     // 5: the resource manager, living as long as the activator.
     m_resources = new LmResourcesManager(this);
-    context->registerService(QStringLiteral(LmResourcesManagerService_iid), m_resources);
+    context->registerService<LmResourcesManagerService>(m_resources);
 
     // 6: the board view and the controller insert resources through it.
     LmMainController* controller = LmMainController::getInstance();
     if (LmGraphicsView* view = controller->mainView())
         view->setResourceManangerService(m_resources);
     QPointer<LmResourcesManager> resources(m_resources);
-    controller->setResourceInserter([resources](const QString& file, LmMainController::ResourceDone done) {
-        if (resources)
-            resources->insertResource(file, done);
-        else if (done)
-            done(file, file);
-    });
+    m_inserterHook = controller->addResourceInserter(
+        [resources](const QString& file, LmMainController::ResourceDone done) {
+            if (resources)
+                resources->insertResource(file, done);
+            else if (done)
+                done(file, file);
+        });
     // Closing with changes offers to save first.
     QPointer<LmExportImpl> exporter(m_export);
-    controller->setQuitGuard([exporter]() {
+    m_quitHook = controller->addQuitGuard([exporter]() {
         if (!exporter || !LmMainController::getInstance()->isModified())
             return true;
         return exporter->exportBeforeQuit();
@@ -67,7 +68,7 @@ void LmSourceAdaptorActivator::start(ctkPluginContext* context)
 
     // 8: the zip service, living as long as the activator.
     auto* zip = new LmQZipImpl(this);
-    context->registerService(QStringLiteral(LmQZipService_iid), zip);
+    context->registerService<LmQZipService>(zip);
 }
 
 void LmSourceAdaptorActivator::unhook()
@@ -79,10 +80,10 @@ void LmSourceAdaptorActivator::unhook()
                 view->setResourceManangerService(nullptr);
         }
     }
-    if (m_export || m_resources) {
-        controller->setQuitGuard(std::function<bool()>());
-        controller->setResourceInserter(LmMainController::ResourceInserter());
-    }
+    controller->removeQuitGuard(m_quitHook);
+    controller->removeResourceInserter(m_inserterHook);
+    m_quitHook = 0;
+    m_inserterHook = 0;
 }
 
 void LmSourceAdaptorActivator::stop(ctkPluginContext* context)

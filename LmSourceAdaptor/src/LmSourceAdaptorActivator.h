@@ -33,6 +33,9 @@ private:
     LmImportImpl* m_import = nullptr;
     LmExportImpl* m_export = nullptr;
     LmResourcesManager* m_resources = nullptr;
+    // The hooks added to the controller (0: none).
+    int m_quitHook = 0;
+    int m_inserterHook = 0;
 };
 
 #endif // LMSOURCEADAPTORACTIVATOR_H

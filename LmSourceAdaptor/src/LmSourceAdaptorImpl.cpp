@@ -10,10 +10,6 @@
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmShareDialog.h"
-#include "ctkDictionary.h"
-#include "ctkEvent.h"
-#include "ctkEventConstants.h"
-#include "ctkPluginContext.h"
 
 #include <QAction>
 #include <QDebug>
@@ -24,22 +20,16 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUuid>
 
 namespace {
-const char kControllerTopic[] = "org/vantrel/lmmaincontroller";
 const char kTranslationPrefix[] = ":/trans/LmSourceAdaptor_";
 }
 
 LmSourceAdaptorImpl::LmSourceAdaptorImpl(ctkPluginContext* context, QObject* parent)
     : QObject(parent), m_context(context)
 {
-    if (m_context) {
-        ctkDictionary properties;
-        properties.insert(ctkEventConstants::EVENT_TOPIC, QString::fromLatin1(kControllerTopic));
-        m_context->registerService(QStringLiteral(ctkEventHandler_iid), this, properties);
-    }
+    lmRegisterEventHandler(m_context, this, {LmBus::Topic::Controller});
 }
 
 LmSourceAdaptorImpl::~LmSourceAdaptorImpl()
@@ -151,15 +141,15 @@ void LmSourceAdaptorImpl::updateTranslator(const QString& first, const QString& 
 
 void LmSourceAdaptorImpl::handleEvent(const ctkEvent& event)
 {
-    if (event.getTopic() != QLatin1String(kControllerTopic))
+    if (event.getTopic() != QLatin1String(LmBus::Topic::Controller))
         return;
-    const QString title = event.getProperty(QStringLiteral("title")).toString();
+    const QString title = event.getProperty(LmBus::Key::Title).toString();
     // Never run inside the event delivery (which may be on another thread):
     // the command runs on the GUI thread that owns this object.
-    if (title == QLatin1String("documentSave") || title == QLatin1String("localDocumentSave"))
-        QTimer::singleShot(0, this, &LmSourceAdaptorImpl::exportLmba);
-    else if (title == QLatin1String("documentSaveAs"))
-        QTimer::singleShot(0, this, &LmSourceAdaptorImpl::exportLmbaSaveAs);
+    if (title == QLatin1String(LmBus::Title::DocumentSave) || title == QLatin1String(LmBus::Title::LocalDocumentSave))
+        lmRunOnGuiThread(this, [this] { exportLmba(); });
+    else if (title == QLatin1String(LmBus::Title::DocumentSaveAs))
+        lmRunOnGuiThread(this, [this] { exportLmbaSaveAs(); });
 }
 
 void LmSourceAdaptorImpl::exportImage()
@@ -215,7 +205,7 @@ void LmSourceAdaptorImpl::runExport(bool pictures, const QString& target, const 
     int result = 0;
     {
         LmExportProcessDialog progress;
-        lmAdoptScenarioParent(&progress);
+        progress.adoptParent(LmMainController::getInstance()->scenarioWindow());
         progress.setExport(m_export, target);
         progress.setTitle(title);
         progress.setContent(content);
@@ -224,7 +214,7 @@ void LmSourceAdaptorImpl::runExport(bool pictures, const QString& target, const 
     if (result == 2 || !self)
         return;
     LmExportResultDialog done;
-    lmAdoptScenarioParent(&done);
+    done.adoptParent(LmMainController::getInstance()->scenarioWindow());
     done.setExportResult(result == 1, result == 1 ? tr("has been exported") : tr("Failed"));
     done.setFilePath(folder);
     connect(&done, &LmExportResultDialog::retry, this, again, Qt::QueuedConnection);
@@ -278,7 +268,7 @@ bool LmSourceAdaptorImpl::saveTo(const QString& path)
     if (QFileInfo::exists(path)) {
         QWidget* parent = nullptr;
         if (scenario == LmScenarioClassing || scenario == LmScenarioPrepare)
-            parent = lmScenarioParent();
+            parent = controller->scenarioWindow();
         AskDlg ask(parent);
         ask.initUI(QObject::tr("The file already exists. Do you want to replace it?"), QObject::tr("cancel"),
                    QObject::tr("ok"));

@@ -1,12 +1,10 @@
 #ifndef LMSOURCEADAPTORIMPL_H
 #define LMSOURCEADAPTORIMPL_H
 
-#include "LmCoreInterface.h"
-#include "ctkEventHandler.h"
+#include "LmPluginKit.h"
 
 #include <QObject>
 
-class ctkPluginContext;
 class LmExportImpl;
 class QWidget;
 

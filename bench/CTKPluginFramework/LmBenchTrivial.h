@@ -1,8 +1,9 @@
 #ifndef LMBENCHTRIVIAL_H
 #define LMBENCHTRIVIAL_H
 
-#include "LmCoreInterface.h"
-#include "ctkPluginActivator.h"
+// The smallest board plug-in: the kit's activator publishes this object.
+
+#include "LmPluginKit.h"
 
 #include <QObject>
 
@@ -14,20 +15,6 @@ class LmBenchTrivialImpl : public QObject, public LmCoreInterface
 public:
     using QObject::QObject;
     bool initInterface() override { return true; }
-};
-
-class LmBenchTrivialActivator : public QObject, public ctkPluginActivator
-{
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID "LmBenchTrivial_VANTREL")
-    Q_INTERFACES(ctkPluginActivator)
-
-public:
-    void start(ctkPluginContext* context) override;
-    void stop(ctkPluginContext* context) override;
-
-private:
-    LmBenchTrivialImpl* m_impl = nullptr;
 };
 
 #endif // LMBENCHTRIVIAL_H

@@ -257,13 +257,58 @@ private slots:
         QCOMPARE(asked, 1);
         QVERIFY(c.mainWidget()->isVisible());
         int guarded = 0;
-        c.setQuitGuard([&guarded] {
+        c.addQuitGuard([&guarded] {
             ++guarded;
             return false;
         });
         QVERIFY(!c.requestQuit());
         QCOMPARE(guarded, 1);
         QCOMPARE(asked, 1); // the guard decides alone
+    }
+
+    // Every plug-in's guard is asked, in the order added, until one refuses;
+    // a second plug-in's guard never replaces the first one's.
+    void quitGuardsAreAllAsked_data()
+    {
+        QTest::addColumn<QString>("answers");  // one letter per guard added: y allows, n refuses
+        QTest::addColumn<QList<int>>("removed"); // guards taken away again
+        QTest::addColumn<QString>("asked");    // the guards asked, in order
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("all allow") << "yy" << QList<int>() << "01" << true;
+        QTest::newRow("the second refuses") << "yn" << QList<int>() << "01" << false;
+        QTest::newRow("the first refuses, the second is not asked") << "ny" << QList<int>() << "0" << false;
+        QTest::newRow("the refusing one taken away") << "yny" << QList<int>{1} << "02" << true;
+        QTest::newRow("the allowing one taken away") << "yn" << QList<int>{0} << "1" << false;
+    }
+
+    void quitGuardsAreAllAsked()
+    {
+        QFETCH(QString, answers);
+        QFETCH(QList<int>, removed);
+        QFETCH(QString, asked);
+        QFETCH(bool, quits);
+        LmMainController c;
+        c.setScenarioType(LmScenarioClassing);
+        c.initUI();
+        c.showMain();
+        c.setModified(true);
+        int questions = 0;
+        answerWith(AskDlg::Cancel, &questions);
+        QString order;
+        QList<LmMainController::HookId> ids;
+        for (int i = 0; i < answers.size(); ++i) {
+            const bool allow = answers.at(i) == QLatin1Char('y');
+            ids << c.addQuitGuard([&order, i, allow] {
+                order += QString::number(i);
+                return allow;
+            });
+        }
+        for (int i : removed)
+            c.removeQuitGuard(ids.at(i));
+        QCOMPARE(c.requestQuit(), quits);
+        QCOMPARE(order, asked);
+        QCOMPARE(questions, 0); // the guards decide, the controller does not ask
+        QCOMPARE(c.mainWidget()->isVisible(), !quits);
     }
 
     void preparePagesReachInterfacesInOrder()

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMimeData>
@@ -22,6 +23,7 @@
 #include <QUrl>
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <unistd.h>
 
@@ -502,14 +504,58 @@ private slots:
 
         // With a resource service the controller hands the call on.
         QStringList handed;
-        c.setResourceInserter([&handed](const QString& f, LmMainController::ResourceDone done) {
-            handed << f;
-            done(f, "by-service.png");
-        });
+        const LmMainController::HookId id =
+            c.addResourceInserter([&handed](const QString& f, LmMainController::ResourceDone done) {
+                handed << f;
+                done(f, "by-service.png");
+            });
+        QVERIFY(id != 0);
         got.clear();
         c.insertResource(src, [&got](const QString& f, const QString& n) { got << f << n; });
         QCOMPARE(handed, QStringList{src});
         QCOMPARE(got, (QStringList{src, "by-service.png"}));
+    }
+
+    // Plug-ins add inserters and take their own away again: the one added
+    // last copies, and taking one away leaves the others in place.
+    void resourceInsertersStack_data()
+    {
+        QTest::addColumn<QStringList>("removed"); // of the inserters "a", "b", "c", added in this order
+        QTest::addColumn<QString>("expected");    // empty: the controller copies itself
+        QTest::newRow("all there") << QStringList() << "c";
+        QTest::newRow("the last one gone") << QStringList{"c"} << "b";
+        QTest::newRow("an earlier one gone") << QStringList{"a"} << "c";
+        QTest::newRow("removed out of order") << QStringList{"c", "a"} << "b";
+        QTest::newRow("all gone") << QStringList{"b", "a", "c"} << QString();
+    }
+
+    void resourceInsertersStack()
+    {
+        QFETCH(QStringList, removed);
+        QFETCH(QString, expected);
+        LmMainController c;
+        c.setDocumentId("res-hooks", QString());
+        const QString src = data() + "/incoming/hooks.png";
+        QVERIFY(writeFile(src, "hook bytes"));
+        QString usedBy;
+        QHash<QString, LmMainController::HookId> ids;
+        for (const QString& name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+            ids.insert(name, c.addResourceInserter([&usedBy, name](const QString& f, LmMainController::ResourceDone done) {
+                               usedBy = name;
+                               done(f, name + ".png");
+                           }));
+        }
+        QCOMPARE(QSet<LmMainController::HookId>(ids.cbegin(), ids.cend()).size(), 3);
+        for (const QString& name : removed)
+            c.removeResourceInserter(ids.value(name));
+        c.removeResourceInserter(12345); // unknown: nothing happens
+        QString named;
+        c.insertResource(src, [&named](const QString&, const QString& n) { named = n; });
+        QCOMPARE(usedBy, expected);
+        if (expected.isEmpty())
+            QCOMPARE(named, QString(QCryptographicHash::hash("hook bytes", QCryptographicHash::Md5).toHex() + ".png"));
+        else
+            QCOMPARE(named, expected + ".png");
     }
 
     void handOverBetweenProcesses()

@@ -260,14 +260,16 @@ void TstUpdateMain::successfulUpdateReplacesFilesAndRestarts()
     QProcess running;
     running.start(app("LmBoardMain"), {QStringLiteral("--wait")});
     QVERIFY(running.waitForStarted());
-    QTRY_VERIFY(!um.runningMainPrograms().isEmpty());
+    const qint64 oldBoard = running.processId();
+    QTRY_VERIFY(um.runningMainPrograms().contains(oldBoard));
 
     UpdateMain installer;
     installer.setAppDir(m_app->path());
     QVERIFY(installer.isNeedMove());
     installer.startUpdate();
     QTRY_COMPARE_WITH_TIMEOUT(running.state(), QProcess::NotRunning, 5000);
-    QVERIFY(installer.runningMainPrograms().isEmpty());
+    // The new board may already run from the same path; the old one is gone.
+    QVERIFY(!installer.runningMainPrograms().contains(oldBoard));
 
     QCOMPARE(readFile(app("wplugins/LmPen.so")), pen);
     QCOMPARE(readFile(app("wplugins/new/LmExtra.so")), extra);

@@ -1,5 +1,6 @@
 #include "LmShareDialog.h"
 
+#include "LmBus.h"
 #include "LmExportService.h"
 #include "LmQRCodeWriter.h"
 #include "TwFramelessHelper.h"
@@ -64,7 +65,7 @@ bool isLoopbackHost(const QString& host)
 } // namespace
 
 LmShareDialog::LmShareDialog(QWidget* parent)
-    : QDialog(parent)
+    : LmDialog(parent)
 {
     buildForm();
     m_networkManager = new QNetworkAccessManager(this);
@@ -247,7 +248,7 @@ QString LmShareDialog::safePathName(const QString& name)
 
 QUrl LmShareDialog::shareUrl(QString* reason)
 {
-    const QString base = qApp ? qApp->property("apiBase").toString().trimmed() : QString();
+    const QString base = qApp ? qApp->property(LmBus::AppProperty::ApiBase).toString().trimmed() : QString();
     if (base.isEmpty()) {
         if (reason)
             *reason = tr("No cloud address is configured; nothing was shared.");
@@ -423,7 +424,7 @@ void LmShareDialog::upload(const QStringList& files, const QByteArray& contentTy
     request.setTransferTimeout(m_transferTimeout);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
-    const QString token = qApp ? qApp->property("token").toString() : QString();
+    const QString token = qApp ? qApp->property(LmBus::AppProperty::Token).toString() : QString();
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     QNetworkReply* reply = m_networkManager->post(request, multi);
@@ -548,7 +549,7 @@ void LmShareDialog::removeShareFiles()
 }
 
 LmQRFullDialog::LmQRFullDialog(QWidget* parent)
-    : QDialog(parent)
+    : LmDialog(parent)
 {
     setObjectName(QStringLiteral("LmQRFullDialog"));
     resize(1045, 647);

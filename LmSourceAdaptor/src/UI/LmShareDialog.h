@@ -1,11 +1,10 @@
 #ifndef LMSHAREDIALOG_H
 #define LMSHAREDIALOG_H
 
-#include <QDialog>
+#include "LmDialog.h"
+
 #include <QPointer>
 #include <QStringList>
-
-#include "LmDialogHelper.h"
 
 class LmExportService;
 class QButtonGroup;
@@ -20,7 +19,7 @@ class WaitingSpinnerWidget;
 // Hands the open lesson to students by QR code: exports the pages (pictures
 // or one PDF) into a share folder, uploads them to the cloud service and
 // shows the returned link as a QR code.
-class LmShareDialog : public QDialog, public LmDialogHelper
+class LmShareDialog : public LmDialog
 {
     Q_OBJECT
 public:
@@ -93,7 +92,7 @@ private:
 };
 
 // The QR code shown large over the main window; any click closes it.
-class LmQRFullDialog : public QDialog
+class LmQRFullDialog : public LmDialog
 {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 #define LMMAINCONTROLLER_H
 
 #include "LmControllerGlobal.h"
+#include "LmScenario.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -18,13 +19,6 @@ class LmMainWidget;
 class LmPrepareMainUI;
 class LmQtROController;
 class QWidget;
-
-// The scenario of a process.
-enum LmScenario {
-    LmScenarioPrepare = 0,
-    LmScenarioClassing = 1,
-    LmScenarioTab = 2
-};
 
 // The board's process-wide controller: scenario and single-instance names,
 // windows and board view, the plug-ins' core interfaces, settings, document
@@ -49,6 +43,8 @@ public:
     // Reads {"docId","docVersion","minVersion"} of a board document (file or
     // unpacked folder); an empty object for an unreadable document.
     using DocumentInfoReader = std::function<QJsonObject(const QString& path)>;
+    // What an add of a hook answers; the remove takes it. Never 0.
+    using HookId = int;
 
     // Tests may make controllers of their own; the board uses getInstance().
     explicit LmMainController(QObject* parent = nullptr);
@@ -64,9 +60,8 @@ public:
     static QString dataDir();
     static QString settingsFilePath();
     static QString usageLogPath();
-    // Single-instance identity of a scenario: "RuVorurEvizu_Prepare_",
-    // "RuVorurEvizu_Classing_" or "RuVorurEvizu_Tab_" (any other value) plus
-    // the application name.
+    // Single-instance identity of a scenario (lmScenarioAppId) with the
+    // application name.
     static QString scenarioAppId(int scenario);
     // Local-socket path on which the process of a scenario listens, named as
     // the single-instance peer (QtLocalPeer::socketNameFor) names it:
@@ -158,8 +153,11 @@ public:
 
     // ---- resources of the document
     // done(file, name): name is the file's name in getResourceDirPath().
+    // The inserter added last does the copy; without one the controller
+    // copies at once, naming the file by its content.
     void insertResource(const QString& file, ResourceDone done);
-    void setResourceInserter(ResourceInserter inserter);
+    HookId addResourceInserter(ResourceInserter inserter);
+    void removeResourceInserter(HookId id);
 
     // ---- translators
     bool installTranslator(const QString& path);
@@ -203,10 +201,12 @@ public:
     void setMessageChannel(LmQtROController* channel);
     LmQtROController* messageChannel() const;
 
-    // ---- quitting: the guard answers whether the board may close (for
-    // example after offering to save); without one a modified document asks
+    // ---- quitting: each guard answers whether the board may close (for
+    // example after offering to save); they are asked in the order they were
+    // added, until one refuses. Without any guard a modified document asks
     // the user. requestQuit() closes the windows and quits when allowed.
-    void setQuitGuard(std::function<bool()> guard);
+    HookId addQuitGuard(std::function<bool()> guard);
+    void removeQuitGuard(HookId id);
     bool requestQuit();
 
 signals:

@@ -258,19 +258,7 @@ QString LmMainController::usageLogPath()
 
 QString LmMainController::scenarioAppId(int scenario)
 {
-    QString prefix;
-    switch (scenario) {
-    case LmScenarioPrepare:
-        prefix = "RuVorurEvizu_Prepare_";
-        break;
-    case LmScenarioClassing:
-        prefix = "RuVorurEvizu_Classing_";
-        break;
-    default:
-        prefix = "RuVorurEvizu_Tab_";
-        break;
-    }
-    return prefix + QCoreApplication::applicationName();
+    return lmScenarioAppId(scenario, QCoreApplication::applicationName());
 }
 
 QString LmMainController::scenarioServerName(int scenario)

@@ -151,8 +151,10 @@ void LmMainController::insertResource(const QString& file, ResourceDone done)
 {
     if (!done)
         return;
-    if (d->inserter) {
-        d->inserter(file, std::move(done));
+    if (!d->inserters.isEmpty()) {
+        // A copy: the inserter may add or remove hooks.
+        const ResourceInserter inserter = d->inserters.last().second;
+        inserter(file, std::move(done));
         return;
     }
     // No resource service: copy at once, named by content.
@@ -173,7 +175,13 @@ void LmMainController::insertResource(const QString& file, ResourceDone done)
     done(file, name);
 }
 
-void LmMainController::setResourceInserter(ResourceInserter inserter) { d->inserter = std::move(inserter); }
+LmMainController::HookId LmMainController::addResourceInserter(ResourceInserter inserter)
+{
+    d->inserters.append({++d->lastHook, std::move(inserter)});
+    return d->lastHook;
+}
+
+void LmMainController::removeResourceInserter(HookId id) { LmMainControllerPrivate::removeHook(d->inserters, id); }
 
 // ---- translators ----------------------------------------------------------------
 

@@ -20,19 +20,7 @@
 #include <QNetworkInterface>
 #include <QUrl>
 
-#ifdef LM_CONTROLLER_WITH_CTK
-#include "ctkEvent.h"
-#include "ctkEventAdmin.h"
-#include "ctkPluginContext.h"
-#include "ctkServiceReference.h"
-#endif
-
-namespace {
-
-const char kControllerTopic[] = "org/vantrel/lmmaincontroller";
-const char kAuthor[] = "LmMainController";
-
-} // namespace
+#include "LmPluginKit.h"
 
 // ---- logs -------------------------------------------------------------------------
 
@@ -85,44 +73,25 @@ void LmMainController::setSelected()
 void LmMainController::setEventPoster(EventPoster poster) { d->poster = std::move(poster); }
 bool LmMainController::hasEventPoster() const
 {
-    if (d->poster)
-        return true;
-#ifdef LM_CONTROLLER_WITH_CTK
-    return d->context && d->context->getServiceReference(QStringLiteral(ctkEventAdmin_iid));
-#else
-    return false;
-#endif
+    return d->poster || lmService<ctkEventAdmin>(d->context);
 }
 
 bool LmMainController::postControllerEvent(const QString& title, const QVariant& content)
 {
-    QVariantMap props;
-    props.insert("title", title);
-    props.insert("content", content);
-    props.insert("author", QString::fromLatin1(kAuthor));
-    const QString topic = QString::fromLatin1(kControllerTopic);
-    if (d->poster)
-        return d->poster(topic, props);
-#ifdef LM_CONTROLLER_WITH_CTK
-    // The event admin of the plug-in framework, looked up on every post.
-    if (d->context) {
-        const ctkServiceReference ref = d->context->getServiceReference(QStringLiteral(ctkEventAdmin_iid));
-        if (auto* admin = ref ? d->context->getService<ctkEventAdmin>(ref) : nullptr) {
-            ctkDictionary dict;
-            for (auto it = props.cbegin(); it != props.cend(); ++it)
-                dict.insert(it.key(), it.value());
-            admin->postEvent(ctkEvent(topic, dict));
-            return true;
-        }
+    const ctkDictionary props = lmEventProperties(title, content, QLatin1String(LmBus::Author::Controller));
+    if (d->poster) {
+        QVariantMap map;
+        for (auto it = props.cbegin(); it != props.cend(); ++it)
+            map.insert(it.key(), it.value());
+        return d->poster(QLatin1String(LmBus::Topic::Controller), map);
     }
-#endif
-    qWarning() << "LmMainController: no event admin; dropped" << title;
-    return false;
+    // The event admin of the plug-in framework, looked up on every post.
+    return lmPostEvent(d->context, LmBus::Topic::Controller, props);
 }
 
-bool LmMainController::requestDocumentSave() { return postControllerEvent("documentSave"); }
-bool LmMainController::requestDocumentSaveAs() { return postControllerEvent("documentSaveAs"); }
-bool LmMainController::requestLocalDocumentSave() { return postControllerEvent("localDocumentSave"); }
+bool LmMainController::requestDocumentSave() { return postControllerEvent(LmBus::Title::DocumentSave); }
+bool LmMainController::requestDocumentSaveAs() { return postControllerEvent(LmBus::Title::DocumentSaveAs); }
+bool LmMainController::requestLocalDocumentSave() { return postControllerEvent(LmBus::Title::LocalDocumentSave); }
 
 bool LmMainController::requestPaste()
 {
@@ -136,7 +105,7 @@ bool LmMainController::requestPaste()
             if (u.isLocalFile())
                 files.append(u.toLocalFile());
         if (!files.isEmpty())
-            return postControllerEvent("pasteFiles", files);
+            return postControllerEvent(LmBus::Title::PasteFiles, files);
     }
     if (mime->hasImage()) {
         const QImage img = qvariant_cast<QImage>(mime->imageData());
@@ -144,13 +113,13 @@ bool LmMainController::requestPaste()
             const QString file = getTempDirPath() + "/paste-" +
                                  QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss-zzz") + ".png";
             if (img.save(file, "PNG"))
-                return postControllerEvent("pasteFiles", QStringList{file});
+                return postControllerEvent(LmBus::Title::PasteFiles, QStringList{file});
         }
     }
     if (mime->hasHtml())
-        return postControllerEvent("pasteHtml", mime->html());
+        return postControllerEvent(LmBus::Title::PasteHtml, mime->html());
     if (mime->hasText() && !mime->text().isEmpty())
-        return postControllerEvent("pasteText", mime->text());
+        return postControllerEvent(LmBus::Title::PasteText, mime->text());
     return false;
 }
 
@@ -180,13 +149,26 @@ void LmMainController::setMessageChannel(LmQtROController* channel)
 
 LmQtROController* LmMainController::messageChannel() const { return d->channel; }
 
-void LmMainController::setQuitGuard(std::function<bool()> guard) { d->quitGuard = std::move(guard); }
+LmMainController::HookId LmMainController::addQuitGuard(std::function<bool()> guard)
+{
+    d->quitGuards.append({++d->lastHook, std::move(guard)});
+    return d->lastHook;
+}
+
+void LmMainController::removeQuitGuard(HookId id) { LmMainControllerPrivate::removeHook(d->quitGuards, id); }
 
 bool LmMainController::requestQuit()
 {
     bool allowed = true;
-    if (d->quitGuard) {
-        allowed = d->quitGuard();
+    if (!d->quitGuards.isEmpty()) {
+        // A copy: a guard may add or remove guards while it is asked.
+        const auto guards = d->quitGuards;
+        for (const auto& guard : guards) {
+            if (guard.second && !guard.second()) {
+                allowed = false;
+                break;
+            }
+        }
     } else if (isModified()) {
         AskDlg dlg(scenarioWindow());
         dlg.setTitle(tr("Exit"));

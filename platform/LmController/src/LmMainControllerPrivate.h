@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -45,9 +47,11 @@ public:
 
     QHash<QString, QTranslator*> translators;
     LmMainController::EventPoster poster;
-    LmMainController::ResourceInserter inserter;
     LmMainController::DocumentInfoReader infoReader;
-    std::function<bool()> quitGuard;
+    // Hooks added by plug-ins, in the order added.
+    QList<QPair<LmMainController::HookId, LmMainController::ResourceInserter>> inserters;
+    QList<QPair<LmMainController::HookId, std::function<bool()>>> quitGuards;
+    LmMainController::HookId lastHook = 0;
 
     QPointer<LmToast> fallbackToast;
     QPointer<LmLoading> fallbackLoading;
@@ -63,6 +67,18 @@ public:
 
     // The program's path given to initApp.
     static QString& programPath();
+
+    // Takes the hook id off a list of hooks.
+    template <class Hook>
+    static void removeHook(QList<QPair<LmMainController::HookId, Hook>>& hooks, LmMainController::HookId id)
+    {
+        for (int i = 0; i < hooks.size(); ++i) {
+            if (hooks.at(i).first == id) {
+                hooks.removeAt(i);
+                return;
+            }
+        }
+    }
 
     // --- hand-over to the other board processes (LmMainController.cpp)
     LmQtROController* ensureChannel();

@@ -1,6 +1,8 @@
 #ifndef LMCOREINTERFACE_H
 #define LMCOREINTERFACE_H
 
+#include "LmBus.h"
+
 #include <QObject>
 #include <QString>
 
@@ -32,7 +34,6 @@ public:
     virtual void reservedHook2() {}
 };
 
-#define LmCoreInterface_iid "org.lm.service.board.LmCoreInterface"
 Q_DECLARE_INTERFACE(LmCoreInterface, LmCoreInterface_iid)
 
 #endif // LMCOREINTERFACE_H

@@ -20,7 +20,7 @@ public:
     LmDelegateButton(const QString& fileName, QGraphicsItem* delegated, QGraphicsItem* parent, int section);
     ~LmDelegateButton() override;
 
-    enum { Type = LmItemTypeBase + 2 };
+    enum { Type = LmItemKind::DelegateButton };
     int type() const override { return Type; }
 
     void setFileName(const QString& fileName);

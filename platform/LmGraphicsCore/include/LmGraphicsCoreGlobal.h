@@ -1,6 +1,8 @@
 #ifndef LMGRAPHICSCOREGLOBAL_H
 #define LMGRAPHICSCOREGLOBAL_H
 
+#include "LmItemKinds.h"
+
 #include <QtCore/qglobal.h>
 
 #if defined(LmGraphicsCore_LIBRARY)
@@ -8,9 +10,6 @@
 #else
 #  define LMGRAPHICSCORE_EXPORT Q_DECL_IMPORT
 #endif
-
-// Board item type ids start above this value (QGraphicsItem::UserType is 65536).
-constexpr int LmItemTypeBase = 65536;
 
 // Stylus values of the board view.
 enum LmStylus {
@@ -38,27 +37,6 @@ enum LmGraphicsFlag {
     LmGraphicsFlagKeepRatio = 0x0400,   // corner handles keep the aspect ratio
     LmGraphicsFlagMenu = 0x1000,        // the item moves with its frame and shows its menu buttons
     LmGraphicsFlagAll = 0xffff
-};
-
-// Item data keys (QGraphicsItem::data) with a meaning inside the board core.
-enum LmItemDataKey {
-    LmDataNoHandles = 2,        // true: the delegate keeps no handles
-    LmDataKind = 5,             // int: 2 board item, 6 decoration button, 7 core helper item
-    LmDataUuid = 6,             // the item's uuid (QUuid)
-    LmDataHasFrame = 13,        // the item shows a selection frame
-    LmDataResizable = 14,
-    LmDataMovable = 16,         // the item may be moved by the mouse
-    LmDataSelectable = 17,      // the item may be selected by the mouse
-    LmDataCanCopy = 18,
-    LmDataCanLock = 22,
-    LmDataMaskShown = 23,       // bool: the mask layer covers the item
-    LmDataExportable = 25,
-    LmDataGroupable = 26,
-    LmDataCanDelete = 28,
-    LmDataFrameOperation = 29,
-    LmDataInGroup = 30,
-    LmDataCanAnimate = 31,
-    LmDataHelperItem = 99       // true on frames, handles and buttons of the core
 };
 
 #endif // LMGRAPHICSCOREGLOBAL_H

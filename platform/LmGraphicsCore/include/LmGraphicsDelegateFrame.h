@@ -26,7 +26,7 @@ public:
     explicit LmGraphicsDelegateFrame(LmGraphicsItemDelegate* delegate);
     ~LmGraphicsDelegateFrame() override;
 
-    enum { Type = LmItemTypeBase + 1 };
+    enum { Type = LmItemKind::DelegateFrame };
     int type() const override { return Type; }
 
     LmGraphicsItemDelegate* delegate() const;

@@ -21,7 +21,7 @@ public:
     LmSelectionFrame();
     ~LmSelectionFrame() override;
 
-    enum { Type = LmItemTypeBase + 3 };
+    enum { Type = LmItemKind::SelectionFrame };
     int type() const override { return Type; }
 
     void setEnclosedItems(const QList<QGraphicsItem*>& items);

@@ -30,7 +30,7 @@ class LmXmlWriter;
 class LMPENBASE_EXPORT LmStrokeItem : public QGraphicsItem, public LmItem, public LmGraphicsItem
 {
 public:
-    enum { Type = LmItemTypeBase + 164 }; // 65700
+    enum { Type = LmItemKind::Stroke };
     enum Kind { KindPen = 0, KindMarker = 1, KindBrush = 2, KindStamp = 3 };
 
     // Upper bounds for what a file may ask for.

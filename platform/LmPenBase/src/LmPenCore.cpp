@@ -5,6 +5,7 @@
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsView.h"
+#include "LmPageCoreXml.h"
 #include "LmQtConvert.h"
 #include "LmXmlReader.h"
 
@@ -604,42 +605,26 @@ void LmPenCore::setStylus(int stylus)
 
 QString LmPenCore::exportName() const
 {
-    return QStringLiteral("LmPen");
+    return QLatin1String(LmItemKind::StrokeSection);
 }
 
 void LmPenCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    if (!doc || !section || section->isNull())
-        return;
+    // A stroke still being drawn is not written.
+    QList<LmItem*> finished;
     for (LmStrokeItem* item : strokes()) {
-        if (item->isLive())
-            continue;
-        QDomElement element;
-        if (LmQtConvert::createDomElement(doc, section, element, item->exportName()))
-            item->exportItemXml(doc, &element, resDir);
+        if (!item->isLive())
+            finished << item;
     }
+    LmPageCoreXml::exportItems(doc, section, resDir, finished);
 }
 
 void LmPenCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    LmCoreGraphicsScene* s = scene();
-    if (!section || section->isNull() || !s)
-        return;
-    int count = 0;
-    const QString tag = QStringLiteral("LmStrokeItem");
-    for (QDomElement e = section->firstChildElement(tag); !e.isNull(); e = e.nextSiblingElement(tag)) {
-        if (++count > kMaxStrokesPerPage) {
-            qWarning() << "LmPenCore: too many strokes in the page, the rest is skipped";
-            break;
-        }
-        auto* item = new LmStrokeItem;
-        item->importItemXml(doc, &e, resDir);
-        if (item->pointCount() == 0) {
-            delete item;
-            continue;
-        }
-        s->addItem(item);
-    }
+    // Strokes without points are dropped.
+    LmPageCoreXml::importItems<LmStrokeItem>(scene(), doc, section, resDir, QLatin1String(LmItemKind::StrokeElement),
+                                             kMaxStrokesPerPage,
+                                             [](LmStrokeItem* item) { return item->pointCount() > 0; });
 }
 
 void LmPenCore::writeSceneXml(LmXmlWriter& writer, const QString& resDir)

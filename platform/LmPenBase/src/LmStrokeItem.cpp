@@ -360,7 +360,7 @@ LmStrokeItem::LmStrokeItem(Kind kind, const QColor& color, double width) : d(new
     setDelegate(delegate);
     delegate->setOperationMode(LmGraphicsItemDelegate::OperationMoveOnly);
 
-    setData(LmDataKind, 2);
+    setData(LmDataKind, LmKindBoardItem);
     for (int key : {LmDataHasFrame, LmDataMovable, LmDataSelectable, LmDataCanCopy, LmDataCanLock, LmDataGroupable,
                     LmDataCanDelete, LmDataFrameOperation, LmDataCanAnimate})
         setData(key, true);
@@ -867,7 +867,7 @@ void LmStrokeItem::applyOwnXml(const QString& kind, const QString& color, const 
 
 QString LmStrokeItem::exportName() const
 {
-    return QStringLiteral("LmStrokeItem");
+    return QLatin1String(LmItemKind::StrokeElement);
 }
 
 QColor LmStrokeItem::color() const

@@ -1,9 +1,7 @@
 #ifndef ASKDLG_H
 #define ASKDLG_H
 
-#include "LmDialogHelper.h"
-
-#include <QDialog>
+#include "LmDialog.h"
 
 class AskDlgPrivate;
 class QLabel;
@@ -12,8 +10,8 @@ class QPushButton;
 // The board's question dialog: a frameless white panel with a title, a text,
 // up to two buttons and a close button. exec() answers Ok (1) for the
 // confirming button, Cancel (0) for the other one and Close (2) for the
-// close button or Escape. Modal runs go through LmDialogHelper::execDialog.
-class LMUIFRAMEWORK_EXPORT AskDlg : public QDialog, public LmDialogHelper
+// close button or Escape.
+class LMUIFRAMEWORK_EXPORT AskDlg : public LmDialog
 {
     Q_OBJECT
 public:
@@ -41,9 +39,6 @@ public:
     // only, confirming one. Answers 1 when the user confirmed, else 0.
     static int information(QWidget* parent, const QString& text, const QString& firstButton,
                            const QString& secondButton = QString(), bool showClose = true);
-
-public slots:
-    int exec() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

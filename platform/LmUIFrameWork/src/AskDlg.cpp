@@ -21,7 +21,7 @@ public:
     TwFramelessHelper* frameless = nullptr;
 };
 
-AskDlg::AskDlg(QWidget* parent) : QDialog(parent), d(new AskDlgPrivate)
+AskDlg::AskDlg(QWidget* parent) : LmDialog(parent), d(new AskDlgPrivate)
 {
     setObjectName("AskDlg");
     setAttribute(Qt::WA_TranslucentBackground);
@@ -131,11 +131,6 @@ void AskDlg::setCancelBtnVisible(bool visible)
 QPushButton* AskDlg::okButton() const { return d->ok; }
 QPushButton* AskDlg::cancelButton() const { return d->cancel; }
 QPushButton* AskDlg::closeButton() const { return d->close; }
-
-int AskDlg::exec()
-{
-    return LmDialogHelper::execDialog(this);
-}
 
 int AskDlg::information(QWidget* parent, const QString& text, const QString& firstButton,
                         const QString& secondButton, bool showClose)

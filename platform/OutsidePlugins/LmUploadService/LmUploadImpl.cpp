@@ -39,7 +39,7 @@ LmUploadImpl::~LmUploadImpl()
 
 QUrl LmUploadImpl::cloudBase()
 {
-    const QString base = qApp ? qApp->property("apiBase").toString().trimmed() : QString();
+    const QString base = qApp ? qApp->property(LmBus::AppProperty::ApiBase).toString().trimmed() : QString();
     if (base.isEmpty())
         return QUrl();
     QUrl url(base);
@@ -94,7 +94,7 @@ bool LmUploadImpl::uploadFile(const QString& file, QString& message)
     multi->append(part);
 
     QNetworkRequest request(url);
-    const QString token = qApp ? qApp->property("token").toString() : QString();
+    const QString token = qApp ? qApp->property(LmBus::AppProperty::Token).toString() : QString();
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);

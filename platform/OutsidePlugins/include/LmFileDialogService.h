@@ -1,6 +1,8 @@
 #ifndef LMFILEDIALOGSERVICE_H
 #define LMFILEDIALOGSERVICE_H
 
+#include "LmBus.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,7 +17,6 @@ public:
                                     int options) = 0;
 };
 
-#define LmFileDialogService_iid "org.lm.service.board.LmFileDialogService"
 Q_DECLARE_INTERFACE(LmFileDialogService, LmFileDialogService_iid)
 
 #endif // LMFILEDIALOGSERVICE_H

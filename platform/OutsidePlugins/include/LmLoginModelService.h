@@ -1,6 +1,8 @@
 #ifndef LMLOGINMODELSERVICE_H
 #define LMLOGINMODELSERVICE_H
 
+#include "LmBus.h"
+
 #include <QObject>
 #include <QString>
 
@@ -19,7 +21,6 @@ public:
     virtual QString token() const = 0;
 };
 
-#define LmLoginModelService_iid "org.lm.service.board.LmLoginModelService"
 Q_DECLARE_INTERFACE(LmLoginModelService, LmLoginModelService_iid)
 
 #endif // LMLOGINMODELSERVICE_H

@@ -1,6 +1,8 @@
 #ifndef LMUPLOADSERVICE_H
 #define LMUPLOADSERVICE_H
 
+#include "LmBus.h"
+
 #include <QObject>
 #include <QString>
 
@@ -16,7 +18,6 @@ public:
     virtual void openCloud() = 0;
 };
 
-#define LmUploadService_iid "org.lm.service.board.LmUploadService"
 Q_DECLARE_INTERFACE(LmUploadService, LmUploadService_iid)
 
 #endif // LMUPLOADSERVICE_H

@@ -3,12 +3,19 @@
 
 #include <QColor>
 #include <QWidget>
+#include <QtGlobal>
+
+#if defined(LmBusySpinner_LIBRARY)
+#  define LMBUSYSPINNER_EXPORT Q_DECL_EXPORT
+#else
+#  define LMBUSYSPINNER_EXPORT Q_DECL_IMPORT
+#endif
 
 class QTimer;
 
 // A ring of rounded lines with a bright lead line running around and a
 // fading tail, shown while work is under way.
-class WaitingSpinnerWidget : public QWidget
+class LMBUSYSPINNER_EXPORT WaitingSpinnerWidget : public QWidget
 {
     Q_OBJECT
 public:

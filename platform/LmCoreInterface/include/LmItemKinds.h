@@ -1,0 +1,139 @@
+#ifndef LMITEMKINDS_H
+#define LMITEMKINDS_H
+
+// Every kind of board item: its type id (QGraphicsItem::type()), the page
+// section its core writes (the core's exportName()) and the element name of
+// one item (the item's exportName()); and every item data key with a meaning
+// on the board. A new kind or key is added here; the item kinds test fails
+// when two kinds share a type id, a section or an element name, or two data
+// keys share a value.
+
+#include <QString>
+#include <QStringList>
+
+// Board item type ids start above this value (QGraphicsItem::UserType is 65536).
+constexpr int LmItemTypeBase = 65536;
+
+// Item data keys (QGraphicsItem::data).
+enum LmItemDataKey {
+    LmDataNoHandles = 2,        // true: the delegate keeps no handles
+    LmDataKind = 5,             // int: 2 board item, 6 decoration button, 7 core helper item
+    LmDataUuid = 6,             // the item's uuid (QUuid)
+    LmDataHasFrame = 13,        // the item shows a selection frame
+    LmDataResizable = 14,
+    LmDataMovable = 16,         // the item may be moved by the mouse
+    LmDataSelectable = 17,      // the item may be selected by the mouse
+    LmDataCanCopy = 18,
+    LmDataCanLock = 22,
+    LmDataMaskShown = 23,       // bool: the mask layer covers the item
+    LmDataExportable = 25,
+    LmDataGroupable = 26,
+    LmDataCanDelete = 28,
+    LmDataFrameOperation = 29,
+    LmDataInGroup = 30,
+    LmDataCanAnimate = 31,
+    LmDataHelperItem = 99       // true on frames, handles and buttons of the core
+};
+
+// Values of LmDataKind.
+enum LmItemKindValue {
+    LmKindBoardItem = 2,
+    LmKindDecorationButton = 6,
+    LmKindCoreHelper = 7
+};
+
+namespace LmItemKind {
+// Helper items of the board core.
+constexpr int DelegateFrame = LmItemTypeBase + 1;
+constexpr int DelegateButton = LmItemTypeBase + 2;
+constexpr int SelectionFrame = LmItemTypeBase + 3;
+// Board items.
+constexpr int Text = 65622;
+constexpr int Stroke = 65700;
+constexpr int Group = 65803;
+
+// Page sections (the cores' exportName()).
+constexpr char TextSection[] = "LmTextItem";
+constexpr char StrokeSection[] = "LmPen";
+constexpr char GroupSection[] = "group";
+// Item elements (the items' exportName()).
+constexpr char TextElement[] = "LmGraphicsTextItem";
+constexpr char StrokeElement[] = "LmStrokeItem";
+constexpr char GroupElement[] = "GroupItem";
+} // namespace LmItemKind
+
+// One kind: its type id, its class, and where it is written (null for
+// helper items, which are never written).
+struct LmItemKindInfo
+{
+    int type;
+    const char* className;
+    const char* section;
+    const char* element;
+};
+
+constexpr LmItemKindInfo lmItemKinds[] = {
+    {LmItemKind::DelegateFrame, "LmGraphicsDelegateFrame", nullptr, nullptr},
+    {LmItemKind::DelegateButton, "LmDelegateButton", nullptr, nullptr},
+    {LmItemKind::SelectionFrame, "LmSelectionFrame", nullptr, nullptr},
+    {LmItemKind::Text, "LmTextItem", LmItemKind::TextSection, LmItemKind::TextElement},
+    {LmItemKind::Stroke, "LmStrokeItem", LmItemKind::StrokeSection, LmItemKind::StrokeElement},
+    {LmItemKind::Group, "LmGroupItem", LmItemKind::GroupSection, LmItemKind::GroupElement},
+};
+
+struct LmItemDataKeyInfo
+{
+    int key;
+    const char* name;
+};
+
+constexpr LmItemDataKeyInfo lmItemDataKeys[] = {
+    {LmDataNoHandles, "NoHandles"},       {LmDataKind, "Kind"},
+    {LmDataUuid, "Uuid"},                 {LmDataHasFrame, "HasFrame"},
+    {LmDataResizable, "Resizable"},       {LmDataMovable, "Movable"},
+    {LmDataSelectable, "Selectable"},     {LmDataCanCopy, "CanCopy"},
+    {LmDataCanLock, "CanLock"},           {LmDataMaskShown, "MaskShown"},
+    {LmDataExportable, "Exportable"},     {LmDataGroupable, "Groupable"},
+    {LmDataCanDelete, "CanDelete"},       {LmDataFrameOperation, "FrameOperation"},
+    {LmDataInGroup, "InGroup"},           {LmDataCanAnimate, "CanAnimate"},
+    {LmDataHelperItem, "HelperItem"},
+};
+
+// What two entries of the tables share, one line per clash; empty when every
+// type id, section, element and data key is used once, and every board
+// item's type id lies above LmItemTypeBase.
+template <class Kinds, class Keys>
+QStringList lmItemKindClashes(const Kinds& kinds, const Keys& keys)
+{
+    QStringList clashes;
+    auto same = [](const char* a, const char* b) { return a && b && QString::fromLatin1(a) == QString::fromLatin1(b); };
+    int i = 0;
+    for (const LmItemKindInfo& a : kinds) {
+        if (a.type <= LmItemTypeBase)
+            clashes << QStringLiteral("%1: type id %2 is not above %3").arg(a.className).arg(a.type).arg(LmItemTypeBase);
+        int j = 0;
+        for (const LmItemKindInfo& b : kinds) {
+            if (j++ <= i)
+                continue;
+            if (a.type == b.type)
+                clashes << QStringLiteral("%1 and %2: type id %3").arg(a.className, b.className).arg(a.type);
+            if (same(a.section, b.section))
+                clashes << QStringLiteral("%1 and %2: section \"%3\"").arg(a.className, b.className, a.section);
+            if (same(a.element, b.element))
+                clashes << QStringLiteral("%1 and %2: element \"%3\"").arg(a.className, b.className, a.element);
+        }
+        ++i;
+    }
+    i = 0;
+    for (const LmItemDataKeyInfo& a : keys) {
+        int j = 0;
+        for (const LmItemDataKeyInfo& b : keys) {
+            if (j++ > i && a.key == b.key)
+                clashes << QStringLiteral("data keys %1 and %2: %3").arg(a.name, b.name).arg(a.key);
+        }
+        ++i;
+    }
+    return clashes;
+}
+
+#endif // LMITEMKINDS_H

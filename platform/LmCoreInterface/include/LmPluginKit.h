@@ -1,0 +1,199 @@
+#ifndef LMPLUGINKIT_H
+#define LMPLUGINKIT_H
+
+// The few ways a plug-in meets the others, written once:
+//   lmService<T>(context)            the service registered under T's interface id
+//   lmPostEvent / lmSendEvent        an event with "title", "content", "author"
+//                                    and keys of its own, or with a whole map
+//   lmRegisterEventHandler           one handler for a list of topics
+//   lmRunOnGuiThread                 the way back from the event delivery
+//   LmPluginActivator<Impl>          start and stop of a plug-in whose start only
+//                                    publishes its implementation object
+// Topics, titles and keys come from LmBus.h.
+
+#include "LmBus.h"
+#include "LmCoreInterface.h"
+
+#include "ctkEvent.h"
+#include "ctkEventAdmin.h"
+#include "ctkEventConstants.h"
+#include "ctkEventHandler.h"
+#include "ctkPluginActivator.h"
+#include "ctkPluginContext.h"
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <type_traits>
+#include <utility>
+
+// The kit's own log category ("lm.kit").
+inline const QLoggingCategory& lmKitLog()
+{
+    static const QLoggingCategory category("lm.kit");
+    return category;
+}
+
+// The service registered under T's interface id (highest ranking, the oldest
+// among equals), or null when there is none or it is not a T.
+template <class T>
+T* lmService(ctkPluginContext* context)
+{
+    if (!context)
+        return nullptr;
+    const ctkServiceReference reference = context->getServiceReference<T>();
+    return reference ? context->getService<T>(reference) : nullptr;
+}
+
+// The properties of a board event: "title", "content", "author", then the
+// topic's own keys (which may not override the three).
+inline ctkDictionary lmEventProperties(const QString& title, const QVariant& content, const QString& author,
+                                       const QVariantMap& extra = QVariantMap())
+{
+    ctkDictionary properties;
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        properties.insert(it.key(), it.value());
+    properties.insert(QLatin1String(LmBus::Key::Title), title);
+    properties.insert(QLatin1String(LmBus::Key::Content), content);
+    properties.insert(QLatin1String(LmBus::Key::Author), author);
+    return properties;
+}
+
+namespace LmKitDetail {
+inline bool deliver(ctkPluginContext* context, const QString& topic, const ctkDictionary& properties, bool post)
+{
+    ctkEventAdmin* admin = lmService<ctkEventAdmin>(context);
+    if (!admin) {
+        qCWarning(lmKitLog) << "no event admin; event dropped:" << topic;
+        return false;
+    }
+    if (post)
+        admin->postEvent(ctkEvent(topic, properties));
+    else
+        admin->sendEvent(ctkEvent(topic, properties));
+    return true;
+}
+} // namespace LmKitDetail
+
+// Posts an event (delivered later on the event admin's thread). False when
+// there is no event admin: the event is logged and dropped.
+inline bool lmPostEvent(ctkPluginContext* context, const QString& topic, const ctkDictionary& properties)
+{
+    return LmKitDetail::deliver(context, topic, properties, true);
+}
+
+inline bool lmPostEvent(ctkPluginContext* context, const QString& topic, const QString& title,
+                        const QVariant& content, const QString& author, const QVariantMap& extra = QVariantMap())
+{
+    return LmKitDetail::deliver(context, topic, lmEventProperties(title, content, author, extra), true);
+}
+
+// Sends an event: every handler has run, on this thread, when it returns.
+inline bool lmSendEvent(ctkPluginContext* context, const QString& topic, const ctkDictionary& properties)
+{
+    return LmKitDetail::deliver(context, topic, properties, false);
+}
+
+inline bool lmSendEvent(ctkPluginContext* context, const QString& topic, const QString& title,
+                        const QVariant& content, const QString& author, const QVariantMap& extra = QVariantMap())
+{
+    return LmKitDetail::deliver(context, topic, lmEventProperties(title, content, author, extra), false);
+}
+
+// Registers handler (a QObject that declares ctkEventHandler) for each topic,
+// one registration per topic. The registrations that failed are left out.
+inline QList<ctkServiceRegistration> lmRegisterEventHandler(ctkPluginContext* context, QObject* handler,
+                                                            const QStringList& topics)
+{
+    QList<ctkServiceRegistration> registrations;
+    if (!context || !handler)
+        return registrations;
+    for (const QString& topic : topics) {
+        ctkDictionary properties;
+        properties.insert(ctkEventConstants::EVENT_TOPIC, topic);
+        const ctkServiceRegistration r = context->registerService<ctkEventHandler>(handler, properties);
+        if (r)
+            registrations << r;
+        else
+            qCWarning(lmKitLog) << "handler not registered for" << topic;
+    }
+    return registrations;
+}
+
+// Runs f on the thread of receiver (for every plug-in object the GUI thread)
+// once control returns to its event loop; dropped when receiver is gone
+// first. Event handlers, called on the delivery thread, hand their work back
+// this way.
+template <class F>
+void lmRunOnGuiThread(QObject* receiver, F&& f)
+{
+    QMetaObject::invokeMethod(receiver, std::forward<F>(f), Qt::QueuedConnection);
+}
+
+namespace LmKitDetail {
+template <class Impl, class = void>
+struct Topics
+{
+    static QStringList get() { return QStringList(); }
+};
+template <class Impl>
+struct Topics<Impl, std::void_t<decltype(Impl::pluginEventTopics())>>
+{
+    static QStringList get() { return Impl::pluginEventTopics(); }
+};
+
+template <class Impl>
+Impl* create(ctkPluginContext* context)
+{
+    if constexpr (std::is_constructible<Impl, ctkPluginContext*>::value)
+        return new Impl(context);
+    else
+        return new Impl;
+}
+} // namespace LmKitDetail
+
+// The start and stop of a plug-in that only publishes one object: start
+// creates Impl (with the context when it takes one) and registers it under
+// Service's interface id; when Impl declares
+// `static QStringList pluginEventTopics()` the object is also registered as
+// event handler of those topics. stop and the destructor delete it.
+// lm_add_plugin(... ACTIVATOR <Impl>) generates the activator class around
+// it: a QObject and a ctkPluginActivator (its direct bases, so the class
+// answers both by name) that carries the plug-in metadata and forwards start
+// and stop here.
+template <class Impl, class Service = LmCoreInterface>
+class LmPluginActivator
+{
+public:
+    LmPluginActivator() = default;
+    ~LmPluginActivator() { delete m_impl; }
+
+    void start(ctkPluginContext* context)
+    {
+        delete m_impl;
+        m_impl = LmKitDetail::create<Impl>(context);
+        context->registerService<Service>(m_impl);
+        lmRegisterEventHandler(context, m_impl, LmKitDetail::Topics<Impl>::get());
+    }
+
+    void stop(ctkPluginContext* context)
+    {
+        Q_UNUSED(context)
+        delete m_impl;
+        m_impl = nullptr;
+    }
+
+    Impl* impl() const { return m_impl; }
+
+private:
+    Q_DISABLE_COPY(LmPluginActivator)
+    Impl* m_impl = nullptr;
+};
+
+#endif // LMPLUGINKIT_H

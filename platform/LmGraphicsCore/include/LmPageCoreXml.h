@@ -1,0 +1,60 @@
+#ifndef LMPAGECOREXML_H
+#define LMPAGECOREXML_H
+
+#include "LmCoreGraphicsScene.h"
+#include "LmGraphicsCoreGlobal.h"
+#include "LmItem.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The loop every page core runs over its section: write each item of its
+// kind as one element, and read the elements back into new items.
+class LMGRAPHICSCORE_EXPORT LmPageCoreXml
+{
+public:
+    // Every item of the page (nested ones included) whose type() is type and
+    // that is a board item, in the stacking order asked for.
+    static QList<LmItem*> itemsOfType(const QGraphicsScene* page, int type,
+                                      Qt::SortOrder order = Qt::DescendingOrder);
+
+    // For each item, in list order: a child element of section named by the
+    // item's exportName(), which the item's exportItemXml fills.
+    static void exportItems(QDomDocument* doc, QDomElement* section, const QString& resDir,
+                            const QList<LmItem*>& items);
+
+    // The direct child elements of section named tag, in document order; at
+    // most maxCount of them (negative: all), with a warning when the section
+    // holds more.
+    static QList<QDomElement> elements(const QDomElement* section, const QString& tag, int maxCount = -1);
+
+    // Reads every element named tag with a new Item: importItemXml first,
+    // then the item joins the page, unless keep refuses it (it is deleted).
+    // Answers the items added.
+    template <class Item>
+    static QList<Item*> importItems(LmCoreGraphicsScene* page, QDomDocument* doc, QDomElement* section,
+                                    const QString& resDir, const QString& tag, int maxCount = -1,
+                                    const std::function<bool(Item*)>& keep = std::function<bool(Item*)>())
+    {
+        QList<Item*> added;
+        if (!page)
+            return added;
+        for (QDomElement& element : elements(section, tag, maxCount)) {
+            auto* item = new Item;
+            item->importItemXml(doc, &element, resDir);
+            if (keep && !keep(item)) {
+                delete item;
+                continue;
+            }
+            page->addItem(item);
+            added << item;
+        }
+        return added;
+    }
+};
+
+#endif // LMPAGECOREXML_H

@@ -1,0 +1,50 @@
+#include "LmPageCoreXml.h"
+
+#include "LmQtConvert.h"
+
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+
+QList<LmItem*> LmPageCoreXml::itemsOfType(const QGraphicsScene* page, int type, Qt::SortOrder order)
+{
+    QList<LmItem*> result;
+    if (!page)
+        return result;
+    const QList<QGraphicsItem*> all = page->items(order);
+    for (QGraphicsItem* item : all) {
+        if (item->type() != type)
+            continue;
+        if (auto* lm = dynamic_cast<LmItem*>(item))
+            result << lm;
+    }
+    return result;
+}
+
+void LmPageCoreXml::exportItems(QDomDocument* doc, QDomElement* section, const QString& resDir,
+                                const QList<LmItem*>& items)
+{
+    if (!doc || !section || section->isNull())
+        return;
+    for (LmItem* item : items) {
+        QDomElement element;
+        if (item && LmQtConvert::createDomElement(doc, section, element, item->exportName()))
+            item->exportItemXml(doc, &element, resDir);
+    }
+}
+
+QList<QDomElement> LmPageCoreXml::elements(const QDomElement* section, const QString& tag, int maxCount)
+{
+    QList<QDomElement> result;
+    if (!section || section->isNull())
+        return result;
+    for (QDomElement e = section->firstChildElement(tag); !e.isNull(); e = e.nextSiblingElement(tag)) {
+        if (maxCount >= 0 && result.size() >= maxCount) {
+            qWarning() << "LmPageCoreXml: more than" << maxCount << tag << "in the section" << section->tagName()
+                       << "- the rest is skipped";
+            break;
+        }
+        result << e;
+    }
+    return result;
+}
