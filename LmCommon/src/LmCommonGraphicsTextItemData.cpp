@@ -1,5 +1,6 @@
 // Painting and mask layer, properties by id, undo, XML persistence.
 #include "LmCommonGraphicsTextItemPrivate.h"
+#include "LmCommonHtmlBounds.h"
 
 #include <LmBus.h>
 #include <LmCoreGraphicsScene.h>
@@ -341,12 +342,45 @@ void LmCommonTextTypingUndoCommand::undo()
 
 // ======================================================================= XML
 
+void LmCommonGraphicsTextItemPrivate::loadStoredHtml(const QString& stored)
+{
+    using namespace LmCommonHtmlBounds;
+    // The stored form escapes the markup, so it is never shorter than the HTML.
+    const bool tooLarge = stored.size() > 2 * kMaxHtmlChars;
+    const QString html = tooLarge ? QString() : LmQtConvert::xmlStringDecode(stored);
+    if (tooLarge || html.size() > kMaxHtmlChars) {
+        const QString size = QString::number(stored.size() / (1024.0 * 1024.0), 'f', 1);
+        heldNote = LmCommonGraphicsTextItem::tr("This text is too large to show (%1 million characters); "
+                                                "it is kept as it was.").arg(size);
+        heldHtml = stored;
+        q->setPlainText(heldNote);
+        qWarning() << "LmCommonGraphicsTextItem: text of" << stored.size() << "characters kept but not shown";
+        LmMainController::getInstance()->showLmToast(
+            LmCommonGraphicsTextItem::tr("A text box is too large to show (%1 million characters). "
+                                         "It is saved back unchanged unless you change it.").arg(size));
+    } else if (nestingDepth(html, kMaxHtmlDepth) > kMaxHtmlDepth) {
+        qWarning() << "LmCommonGraphicsTextItem: HTML nested deeper than" << kMaxHtmlDepth << "levels, shown as plain text";
+        q->setPlainText(toPlainText(html));
+        LmMainController::getInstance()->showLmToast(
+            LmCommonGraphicsTextItem::tr("A text box nests its formatting too deeply and is shown as plain text."));
+    } else {
+        q->setHtml(html);
+    }
+}
+
 void LmCommonGraphicsTextItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
 {
     Q_UNUSED(resDir)
     if (!doc || !element)
         return;
-    LmQtConvert::insertDomString(doc, element, QStringLiteral("textItemHtml"), LmQtConvert::xmlStringEncode(toHtml()));
+    QString stored;
+    if (!d->heldHtml.isEmpty() && document()->toPlainText() == d->heldNote) {
+        stored = d->heldHtml;
+    } else {
+        d->heldHtml.clear();
+        stored = LmQtConvert::xmlStringEncode(toHtml());
+    }
+    LmQtConvert::insertDomString(doc, element, QStringLiteral("textItemHtml"), stored);
     LmQtConvert::insertDomString(doc, element, QStringLiteral("HAlignment"), QStringLiteral("0"));
     LmQtConvert::insertDomString(doc, element, QStringLiteral("VAlignment"), QString::number(d->vLayoutIndex));
     LmQtConvert::insertDomString(doc, element, QStringLiteral("isHandleSize"),
@@ -384,8 +418,9 @@ void LmCommonGraphicsTextItem::importItemXml(QDomDocument* doc, QDomElement* ele
         d->isResizing = false; // a load is no drag: the box may widen again
     }
     const QString html = read("textItemHtml");
+    d->heldHtml.clear();
     if (!html.isEmpty()) {
-        setHtml(LmQtConvert::xmlStringDecode(html));
+        d->loadStoredHtml(html);
         setTextCursor(QTextCursor(document())); // reads at the cursor see the loaded text
     } else {
         QString v = read("Font");

@@ -1,5 +1,8 @@
 // Character and paragraph formatting, box size, margins and vertical alignment.
 #include "LmCommonGraphicsTextItemPrivate.h"
+#include "LmCommonHtmlBounds.h"
+
+#include <LmMainController.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -514,5 +517,14 @@ void LmCommonGraphicsTextItem::setTextItemHtml(const QString& html)
 
 QString LmCommonGraphicsTextItem::getPlantextFromHtml(const QString& html)
 {
+    using namespace LmCommonHtmlBounds;
+    // HTML from the clipboard: what Qt's parser cannot take safely is read without it.
+    if (html.size() > kMaxHtmlChars) {
+        LmMainController::getInstance()->showLmToast(
+            tr("The pasted text is too large; only its first %1 million characters are pasted.").arg(kMaxHtmlChars / (1024 * 1024)));
+        return LmCommonHtmlBounds::toPlainText(html.left(kMaxHtmlChars));
+    }
+    if (nestingDepth(html, kMaxHtmlDepth) > kMaxHtmlDepth)
+        return LmCommonHtmlBounds::toPlainText(html);
     return QTextDocumentFragment::fromHtml(html, document()).toPlainText();
 }

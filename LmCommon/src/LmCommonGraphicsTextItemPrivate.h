@@ -95,6 +95,10 @@ public:
     bool isHeightDirty = false;
     QString lastPlainText;  // raw characters of the document (U+2029 between paragraphs)
     QString lastHtml;
+    // A text read from a file that was too large to lay out: the item shows the
+    // note and keeps the text as stored, written back while the note is unchanged.
+    QString heldHtml;
+    QString heldNote;
     int oldVLayoutIndex = 1;
     bool oldHandleItemSize = false;
     bool isContextChangByCommand = false;
@@ -132,6 +136,10 @@ public:
     static void applyDelta(QTextDocument* doc, const LmCommonTextDelta& delta);
     QList<int> scopeBlockPositions() const;
     QList<QTextBlock> rootBlocks() const;
+    // Sets the HTML of a text read from a lesson (as it is stored: escaped)
+    // within the bounds of LmCommonHtmlBounds, telling the teacher what was not
+    // taken as it was.
+    void loadStoredHtml(const QString& stored);
 };
 
 #endif // LMCOMMONGRAPHICSTEXTITEMPRIVATE_H

@@ -1,6 +1,7 @@
 #include "LmCommonGraphicsTextItemPrivate.h"
 
 #include <LmMainController.h>
+#include <LmPictureReader.h>
 
 #include <QDir>
 #include <QFile>
@@ -69,14 +70,18 @@ QVariant LmCommonTextDocument::loadResource(int type, const QUrl& name)
         qWarning() << "LmCommonTextDocument: resource outside the document's resource folder refused:" << name.toString();
         return refused(type);
     }
+    if (type == QTextDocument::ImageResource) {
+        QString error;
+        const QImage image = LmPictureReader::read(file, &error);
+        if (image.isNull()) {
+            qWarning() << "LmCommonTextDocument: picture not shown:" << name.toString() << error;
+            LmMainController::getInstance()->showLmToast(tr("A picture in a text box is not shown: %1").arg(error));
+            return refused(type);
+        }
+        return image;
+    }
     QFile f(file);
     if (f.size() > kMaxResourceBytes || !f.open(QIODevice::ReadOnly))
         return refused(type);
-    if (type == QTextDocument::ImageResource) {
-        QImage image;
-        if (!image.loadFromData(f.readAll()))
-            return refused(type);
-        return image;
-    }
     return f.readAll();
 }

@@ -398,11 +398,7 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
     if (!scene->isModified() && LmFileSystemUtils::isPlainFileInside(pageFile, m_docFolder))
         return PageResult::Unchanged;
 
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("root"));
-    doc.appendChild(root);
-    scene->exportXmlScene(&doc, &root, QDir::toNativeSeparators(m_docFolder + QStringLiteral("/res")));
-    if (!writeText(pageFile, doc.toByteArray(4)))
+    if (!writeText(pageFile, scene->exportPageXml(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/res")))))
         return PageResult::Failed;
 
     // The thumbnail: the page's current picture, and its bytes when the

@@ -9,6 +9,7 @@
 #include "LmItem.h"
 #include "LmMainController.h"
 #include "LmQtConvert.h"
+#include "LmXmlReader.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -69,7 +70,7 @@ QJsonObject LmImportLmba::infoFromHeader(const QByteArray& bytes)
 {
     QJsonObject info;
     QDomDocument doc;
-    if (!doc.setContent(bytes) || doc.isNull())
+    if (!LmXmlReader::parseDom(&doc, bytes) || doc.isNull())
         return info;
     const QDomElement root = doc.firstChildElement(QStringLiteral("root"));
     if (root.isNull())
@@ -129,7 +130,16 @@ bool LmImportLmba::readXml(const QString& path, QDomDocument* doc, QString* mess
         return false;
     const QByteArray bytes = f.readAll();
     f.close();
-    return doc->setContent(bytes, message, line);
+    QString error;
+    int at = 0;
+    const bool parsed = LmXmlReader::parseDom(doc, bytes, &error, &at);
+    if (!parsed)
+        qWarning() << "LmImportLmba: XML refused:" << QDir::toNativeSeparators(path) << "line" << at << error;
+    if (message)
+        *message = error;
+    if (line)
+        *line = at;
+    return parsed;
 }
 
 bool LmImportLmba::initDir(const QString& file)
@@ -314,9 +324,6 @@ void LmImportLmba::importScene(LmGraphicsScene* scene)
 void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const QString& pageId)
 {
     const QString pageFile = folder + QStringLiteral("/sliders/") + pageId + QStringLiteral(".xml");
-    QDomDocument doc;
-    QString message;
-    int line = 0;
     bool opened = LmFileSystemUtils::isPlainFileInside(pageFile, folder)
         && QFileInfo(pageFile).size() <= kMaxXmlSize;
     QByteArray bytes;
@@ -329,46 +336,17 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
         }
     }
     if (opened) {
-        const bool parsed = doc.setContent(bytes, &message, &line);
-        qDebug() << "LmImportLmba::importScene" << parsed << message << line;
-        QDomElement root = doc.documentElement();
-
-        const QDomElement transform = root.firstChildElement(QStringLiteral("transform"));
-        if (!transform.isNull()) {
-            LmGraphicsScene::SceneViewState state = scene->viewState();
-            state.setLastSceneCenter(QPointF(LmQtConvert::readDomString(transform, QStringLiteral("centerX")).toDouble(),
-                                             LmQtConvert::readDomString(transform, QStringLiteral("centerY")).toDouble()));
-            state.setZoomFactor(LmQtConvert::readDomString(transform, QStringLiteral("zoom")).toDouble());
-            state.setHorizontalPosition(LmQtConvert::readDomString(transform, QStringLiteral("h")).toInt());
-            state.setVerticalPostition(LmQtConvert::readDomString(transform, QStringLiteral("v")).toInt());
-            state.setViewSceneRect(LmQtConvert::stringToRectF(LmQtConvert::readDomString(transform, QStringLiteral("viewSceneRect"))));
-            scene->setViewState(state);
+        // The page reads its own part (view state, background from "res" only)
+        // and hands each core its section, within the bounds of the XML reader.
+        QString error;
+        LmMainController* c = LmMainController::getInstance();
+        const bool parsed = scene->importPageXml(bytes, QDir::toNativeSeparators(folder + QStringLiteral("/res")), &error);
+        qDebug() << "LmImportLmba::importScene" << parsed << error;
+        if (!parsed) {
+            qWarning() << "LmImportLmba: page refused:" << QDir::toNativeSeparators(pageFile) << error;
+            c->showLmToast(tr("A page of the lesson cannot be read: %1").arg(error));
+        } else if (!scene->backPixError().isEmpty()) {
+            c->showLmToast(tr("The background picture of a page is not shown: %1").arg(scene->backPixError()));
         }
-
-        const QDomElement back = root.firstChildElement(QStringLiteral("back"));
-        if (!back.isNull()) {
-            const QColor color(LmQtConvert::readDomString(back, QStringLiteral("color")));
-            if (color.isValid())
-                scene->setBackColor(color);
-            const QString pix = LmQtConvert::readDomString(back, QStringLiteral("pix"));
-            if (!pix.isEmpty()) {
-                const QString resFolder = folder + QStringLiteral("/res");
-                const QString path = QDir::cleanPath(folder + (pix.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + pix);
-                const QFileInfo pixInfo(path);
-                const bool inRes = LmFileSystemUtils::isInsideFolder(path, resFolder) && path != QDir::cleanPath(resFolder)
-                    && (!pixInfo.exists() || LmFileSystemUtils::isPlainFileInside(path, resFolder));
-                if (inRes) {
-                    scene->setBackPixPath(QDir::toNativeSeparators(path));
-                } else {
-                    // Only a picture of the document's own resources is shown;
-                    // the page scene must not take the path either.
-                    qWarning() << "LmImportLmba: background picture outside the resources dropped:" << pix.left(200);
-                    QDomElement pixElement = back.firstChildElement(QStringLiteral("pix"));
-                    while (pixElement.hasChildNodes())
-                        pixElement.removeChild(pixElement.firstChild());
-                }
-            }
-        }
-        scene->importXmlScene(&doc, &root, QDir::toNativeSeparators(folder + QStringLiteral("/res")));
     }
 }

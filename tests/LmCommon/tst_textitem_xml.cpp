@@ -2,10 +2,21 @@
 // broken input.
 #include "LmTextTestSupport.h"
 
+#include <LmMainController.h>
 #include <LmQtConvert.h>
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QTextList>
+
+
+// Wall-clock bound that tells a hang from slow work on a loaded test machine
+// (the sanitizers make Qt's layout and decoding several times slower).
+#ifdef LM_SANITIZE
+static const qint64 kNoHangMs = 60000;
+#else
+static const qint64 kNoHangMs = 10000;
+#endif
 
 class TstTextItemXml : public QObject
 {
@@ -19,7 +30,26 @@ private slots:
     void legacyHAlignmentLast();
     void brokenInput();
     void throughPageFile();
+    void hostileHtmlIsBounded_data();
+    void hostileHtmlIsBounded();
+    void tooLargeTextIsKeptAsItWas();
+    void pastedHtmlIsBounded_data();
+    void pastedHtmlIsBounded();
 };
+
+static QByteArray nestedHtml(const char* open, const char* close, int depth)
+{
+    return QByteArray(open).repeated(depth) + "x" + QByteArray(close).repeated(depth);
+}
+
+// An item element holding html as a text item stores it.
+static QDomElement storedItem(QDomDocument& doc, const QString& html)
+{
+    QDomElement e = doc.createElement(QStringLiteral("LmGraphicsTextItem"));
+    doc.appendChild(e);
+    LmQtConvert::insertDomString(&doc, &e, QStringLiteral("textItemHtml"), LmQtConvert::xmlStringEncode(html));
+    return e;
+}
 
 static QDomElement exportOf(LmCommonGraphicsTextItem& item, QDomDocument& doc)
 {
@@ -215,6 +245,93 @@ void TstTextItemXml::throughPageFile()
     copy.importItemXml(&read, &e, QString());
     QCOMPARE(copy.toPlainText(), QStringLiteral("on disk"));
     QVERIFY(copy.getLmProperty(LmPropertyTypeFontBold).toBool());
+}
+
+void TstTextItemXml::hostileHtmlIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("flattened");
+    QTest::newRow("5,000 nested tables") << nestedHtml("<table><tr><td>", "</td></tr></table>", 5000) << "x" << true;
+    QTest::newRow("20,000 nested lists") << nestedHtml("<ul><li>", "</li></ul>", 20000) << "x" << true;
+    QTest::newRow("20,000 nested spans") << nestedHtml("<span>", "</span>", 20000) << "x" << true;
+    QTest::newRow("nested tables within the bound") << nestedHtml("<table><tr><td>", "</td></tr></table>", 6) << QString() << false;
+    // Few elements, but Qt lays each further level of tables out twice over.
+    QTest::newRow("30 nested tables") << nestedHtml("<table><tr><td>", "</td></tr></table>", 30) << "x" << true;
+    // Markup that closes its elements implicitly nests no deeper than it looks.
+    QTest::newRow("list items never closed") << "<ul>" + QByteArray("<li>item").repeated(500) + "</ul>"
+                                             << QString() << false;
+    QTest::newRow("cells and paragraphs never closed")
+        << "<table>" + QByteArray("<tr><td>a<td>b<p>c<p>d").repeated(300) + "</table>" << QString() << false;
+    QTest::newRow("flattened lines")
+        << "<p>one &amp; <b>two</b></p><div>" + nestedHtml("<div>", "</div>", 200) + "</div><p>three<br>four&#33;</p>"
+        << "one & two\nx\nthree\nfour!" << true;
+}
+
+void TstTextItemXml::hostileHtmlIsBounded()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(QString, text);
+    QFETCH(bool, flattened);
+    LmMainController::getInstance()->showLmToast(QString());
+    QDomDocument doc;
+    QDomElement e = storedItem(doc, QString::fromUtf8(html));
+    LmCommonGraphicsTextItem item;
+    QElapsedTimer timer;
+    timer.start();
+    item.importItemXml(&doc, &e, QString());
+    QVERIFY2(timer.elapsed() < kNoHangMs, qPrintable(QString::number(timer.elapsed())));
+    if (!text.isEmpty())
+        QCOMPARE(item.toPlainText(), text);
+    QCOMPARE(LmMainController::getInstance()->lastToastText().startsWith(
+                 QLatin1String("A text box nests its formatting too deeply")), flattened);
+}
+
+void TstTextItemXml::tooLargeTextIsKeptAsItWas()
+{
+    const QString html = QStringLiteral("<p>") + QString(3 * 1024 * 1024, QLatin1Char('y')) + QStringLiteral("</p>");
+    LmMainController::getInstance()->showLmToast(QString());
+    QDomDocument doc;
+    QDomElement e = storedItem(doc, html);
+    const QString stored = LmQtConvert::readDomString(e, QStringLiteral("textItemHtml"));
+    LmCommonGraphicsTextItem item;
+    item.importItemXml(&doc, &e, QString());
+    QVERIFY(item.toPlainText().startsWith(QLatin1String("This text is too large to show")));
+    QVERIFY(LmMainController::getInstance()->lastToastText().startsWith(QLatin1String("A text box is too large to show")));
+    // Written back as it was read while the note stands.
+    QDomDocument out;
+    QCOMPARE(LmQtConvert::readDomString(exportOf(item, out), QStringLiteral("textItemHtml")), stored);
+    // Once the teacher writes over it, the item is what it shows.
+    item.setPlainText(QStringLiteral("new"));
+    QDomDocument out2;
+    const QString written = LmQtConvert::readDomString(exportOf(item, out2), QStringLiteral("textItemHtml"));
+    QVERIFY(written.size() < 10000);
+    QVERIFY(LmQtConvert::xmlStringDecode(written).contains(QLatin1String("new")));
+}
+
+void TstTextItemXml::pastedHtmlIsBounded_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("length"); // of the plain text; -1: as Qt reads it
+    QTest::newRow("5,000 nested tables") << QString::fromLatin1(nestedHtml("<table><tr><td>", "</td></tr></table>", 5000)) << 1;
+    QTest::newRow("3 million characters") << QStringLiteral("<p>") + QString(3 * 1024 * 1024, QLatin1Char('z'))
+                                          << 2 * 1024 * 1024 - 3;
+    QTest::newRow("ordinary") << QStringLiteral("<p>a <b>b</b></p>") << -1;
+}
+
+void TstTextItemXml::pastedHtmlIsBounded()
+{
+    QFETCH(QString, html);
+    QFETCH(int, length);
+    LmCommonGraphicsTextItem item;
+    QElapsedTimer timer;
+    timer.start();
+    const QString plain = item.getPlantextFromHtml(html);
+    QVERIFY2(timer.elapsed() < kNoHangMs, qPrintable(QString::number(timer.elapsed())));
+    if (length < 0)
+        QCOMPARE(plain, QStringLiteral("a b"));
+    else
+        QCOMPARE(plain.size(), length);
 }
 
 LM_TEXT_TEST_MAIN(TstTextItemXml)

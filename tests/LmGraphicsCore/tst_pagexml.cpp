@@ -1,11 +1,17 @@
 // Page XML: a two-page board written and read back through the page scenes.
 
+#include "ItemEffectData.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmXmlReader.h"
+#include "LmXmlWriter.h"
+#include "SceneEffectData.h"
 #include "tst_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,6 +28,14 @@ private slots:
     void badInputChangesNothing_data();
     void badInputChangesNothing();
     void resourcesOfPage();
+    void streamedPageIsTheDomPage();
+    void streamedSectionsFollowCoreOrder_data();
+    void streamedSectionsFollowCoreOrder();
+    void refusedPageStaysAsItWas_data();
+    void refusedPageStaysAsItWas();
+    void textOnlyTheDomReadsStillOpens();
+    void backgroundPictureIsBounded_data();
+    void backgroundPictureIsBounded();
 
 private:
     struct Board
@@ -54,6 +68,14 @@ private:
         if (out)
             *out = doc;
         return doc.toString(4);
+    }
+    static QByteArray domPage(LmGraphicsScene* s, const QString& resDir)
+    {
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("root"));
+        doc.appendChild(root);
+        s->exportXmlScene(&doc, &root, resDir);
+        return LmXmlWriter::fromDom(doc);
     }
     static bool readPage(LmGraphicsScene* s, const QString& text, const QString& resDir)
     {
@@ -295,6 +317,255 @@ void TstPageXml::resourcesOfPage()
     QStringList names = p->getSceneAllResources();
     names.sort();
     QCOMPARE(names, QStringList({QStringLiteral("aa.png"), QStringLiteral("bb.mp3")}));
+}
+
+void TstPageXml::streamedPageIsTheDomPage()
+{
+    // One page with what the page and the item bases write: view state,
+    // background, page and item effects, masks, links, hidden, transparent and
+    // turned items, text that needs escapes, and a section no core reads.
+    QTemporaryDir dir;
+    const QString resDir = dir.filePath(QStringLiteral("res"));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("back.png"))));
+    QByteArray text;
+    {
+        Board a;
+        a.view.addCoreInterface(&a.iface);
+        LmGraphicsScene* p = newPage(a, QStringLiteral("p"));
+        p->setBackColor(QColor(QStringLiteral("#80102030")));
+        p->setBackPixPath(dir.filePath(QStringLiteral("back.png")));
+        LmGraphicsScene::SceneViewState vs;
+        vs.setLastSceneCenter(QPointF(1.25, -3));
+        vs.setZoomFactor(2);
+        vs.setViewSceneRect(QRectF(-5, -5, 100, 60));
+        p->setViewState(vs);
+        p->sceneEffectData()->setEffectData({{QStringLiteral("type"), 3}});
+        p->sceneEffectData()->setItemEffectList({QStringLiteral("e1"), QStringLiteral("e2")});
+        TstBoxItem* plain = addBox(p, QStringLiteral("<plain & \"quoted\">\n'line'\t]]>"), QPointF(-10.5, 20));
+        TstBoxItem* rich = addBox(p, QString::fromUtf8("\xe6\xbc\xa2\xf0\x9f\x98\x80"), QPointF(100, 200));
+        rich->setVisible(false);
+        rich->setOpacity(0.5);
+        rich->setRotation(30);
+        rich->setScale(1.5);
+        rich->setTransformOriginPoint(10, 5);
+        rich->setTransform(QTransform().shear(0.2, 0));
+        rich->setSourceUrl(QStringLiteral("http://example.invalid/a?b=1&c=\"2\""));
+        rich->setColor(QColor(Qt::cyan));
+        rich->delegate()->setSuperLinkInfo({{QStringLiteral("url"), QStringLiteral("page://2")}}, false);
+        rich->delegate()->setLocked(true);
+        rich->showMaskLayer(true, false, false);
+        QPainterPath wiped;
+        wiped.addRect(0, 0, 10, 10);
+        rich->addMaskPath(wiped, true);
+        rich->itemEffectData()->setEffectData(0, {{QStringLiteral("type"), 2}, {QStringLiteral("speed"), 1.5}});
+        rich->sceneEffectData()->setItemEffectList({QStringLiteral("x")});
+        auto* ref = new TstRefItem;
+        ref->refs << LmItem::uuidText(plain->uuid()) << LmItem::uuidText(rich->uuid());
+        p->addItem(ref);
+
+        const QByteArray dom = domPage(p, resDir);
+        QCOMPARE(p->exportPageXml(resDir), dom);
+        // A section of a core this board does not have, kept by whoever reads it.
+        text = dom;
+        text.replace("</root>", "    <LmAlienItems objectCoreOrder=\"3\">\n        <alien a=\"1\">keep &amp; me</alien>\n"
+                                "    </LmAlienItems>\n</root>");
+    }
+    QFile out(QStringLiteral(LM_TEST_BUILD_DIR "/streamed-page.xml"));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(text);
+    out.close();
+
+    // Read and written again: streamed by a streaming core, read by the DOM and
+    // streamed, read and written by the DOM; every time the same bytes.
+    Board b;
+    b.iface.streamBoxes = true;
+    b.view.addCoreInterface(&b.iface);
+    LmGraphicsScene* q = newPage(b, QStringLiteral("q"));
+    b.iface.coreLog.clear();
+    QString error;
+    QVERIFY2(q->importPageXml(text, resDir, &error), qPrintable(error));
+    QCOMPARE(b.iface.coreLog, QStringList({QStringLiteral("stream-import:boxes"), QStringLiteral("import:refs")}));
+    QVERIFY(!q->isModified());
+    QCOMPARE(q->exportPageXml(resDir), text);
+    QCOMPARE(domPage(q, resDir), text);
+    QVERIFY(q->backPixError().isEmpty());
+
+    LmGraphicsScene* r = newPage(b, QStringLiteral("r"));
+    QDomDocument doc;
+    QVERIFY(doc.setContent(text));
+    QDomElement root = doc.documentElement();
+    QVERIFY(r->importXmlScene(&doc, &root, resDir));
+    QCOMPARE(r->exportPageXml(resDir), text);
+}
+
+void TstPageXml::streamedSectionsFollowCoreOrder_data()
+{
+    QTest::addColumn<bool>("streaming");
+    QTest::newRow("box core builds a DOM") << false;
+    QTest::newRow("box core streams") << true;
+}
+
+void TstPageXml::streamedSectionsFollowCoreOrder()
+{
+    QFETCH(bool, streaming);
+    Board b;
+    b.iface.streamBoxes = streaming;
+    b.view.addCoreInterface(&b.iface);
+    LmGraphicsScene* p = newPage(b, QStringLiteral("p"));
+    TstBoxItem* one = addBox(p, QStringLiteral("1"), QPointF());
+    TstBoxItem* two = addBox(p, QStringLiteral("2"), QPointF(5, 5));
+    auto* ref = new TstRefItem;
+    ref->refs << LmItem::uuidText(one->uuid()) << LmItem::uuidText(two->uuid());
+    p->addItem(ref);
+    QByteArray text = p->exportPageXml(QString());
+    // The reference section first: it is still read after the boxes.
+    const int boxes = text.indexOf("    <boxes");
+    const int refs = text.indexOf("    <refs");
+    QVERIFY(boxes > 0 && refs > boxes);
+    const QByteArray boxSection = text.mid(boxes, refs - boxes);
+    text.remove(boxes, boxSection.size());
+    text.insert(text.indexOf("</root>"), boxSection);
+
+    LmGraphicsScene* q = newPage(b, QStringLiteral("q"));
+    b.iface.coreLog.clear();
+    QVERIFY(q->importPageXml(text, QString()));
+    QCOMPARE(b.iface.coreLog.size(), 2);
+    QVERIFY(b.iface.coreLog.at(0).endsWith(QLatin1String(":boxes")));
+    QCOMPARE(b.iface.coreLog.at(1), QStringLiteral("import:refs"));
+    TstRefItem* read = nullptr;
+    for (QGraphicsItem* item : q->items()) {
+        if (auto* r = dynamic_cast<TstRefItem*>(item))
+            read = r;
+    }
+    QVERIFY(read);
+    QCOMPARE(read->found, 2);
+}
+
+void TstPageXml::refusedPageStaysAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("inside");  // put into the box section after its first box
+    QTest::addColumn<QByteArray>("before");  // put before the document element
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nested 25,000 deep") << QByteArray("<x>").repeated(25000) + QByteArray("</x>").repeated(25000)
+                                        << QByteArray() << "nests deeper";
+    QTest::newRow("entities expanding to 2.5 GB")
+        << QByteArray("&e;").repeated(50000)
+        << "<!DOCTYPE root [<!ENTITY e \"" + QByteArray(50 * 1024, 'x') + "\">]>" << "Entities";
+    QTest::newRow("cut short") << QByteArray("<TstBox><pos>1,2</pos>") << QByteArray() << "";
+    QTest::newRow("two roots") << QByteArray() << QByteArray("<other/>") << "";
+}
+
+void TstPageXml::refusedPageStaysAsItWas()
+{
+    QFETCH(QByteArray, inside);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, message);
+    Board b;
+    b.iface.streamBoxes = true;
+    b.view.addCoreInterface(&b.iface);
+    LmGraphicsScene* p = newPage(b, QStringLiteral("p"));
+    addBox(p, QStringLiteral("a"), QPointF());
+    addBox(p, QStringLiteral("b"), QPointF(1, 1));
+    p->setBackColor(Qt::red);
+    QByteArray text = p->exportPageXml(QString());
+    const int firstBoxEnd = text.indexOf("</TstBox>") + 9;
+    text.insert(firstBoxEnd, inside);
+    text.prepend(before);
+
+    LmGraphicsScene* q = newPage(b, QStringLiteral("q"));
+    TstBoxItem* mine = addBox(q, QStringLiteral("mine"), QPointF());
+    q->setBackColor(Qt::yellow);
+    q->setModified(false);
+    const QUuid id = q->uuid();
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    QVERIFY(!q->importPageXml(text, QString(), &error));
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(q->boardItems(), QList<QGraphicsItem*>({mine}));
+    QCOMPARE(q->uuid(), id);
+    QCOMPARE(q->getBackColor(), QColor(Qt::yellow));
+    QVERIFY(!q->isModified());
+}
+
+void TstPageXml::textOnlyTheDomReadsStillOpens()
+{
+    // The DOM has always read stray control characters and undeclared entities,
+    // which the stream reader refuses: such a page is read through the DOM.
+    Board b;
+    b.iface.streamBoxes = true;
+    b.view.addCoreInterface(&b.iface);
+    LmGraphicsScene* p = newPage(b, QStringLiteral("p"));
+    addBox(p, QStringLiteral("a\x01b"), QPointF(3, 4));
+    QByteArray text = p->exportPageXml(QString());
+    QVERIFY(text.contains("a\x01b"));
+    text.replace("a\x01b", "a\x01b&nbsp;");
+    LmGraphicsScene* q = newPage(b, QStringLiteral("q"));
+    QString error;
+    QVERIFY2(q->importPageXml(text, QString(), &error), qPrintable(error));
+    const QList<QGraphicsItem*> items = q->boardItems();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(static_cast<TstBoxItem*>(items.first())->label, QStringLiteral("a\x01b"));
+    QCOMPARE(items.first()->pos(), QPointF(3, 4));
+}
+
+void TstPageXml::backgroundPictureIsBounded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("message");
+    QByteArray png;
+    {
+        QImage small(16, 9, QImage::Format_RGB32);
+        small.fill(Qt::blue);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "PNG");
+    }
+    QTest::newRow("small picture") << "ok.png" << png << true << "";
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "width=\"100\" height=\"100\"><defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
+    for (int level = 1; level <= 9; ++level) {
+        svg += "<g id=\"l" + QByteArray::number(level) + "\">";
+        for (int i = 0; i < 10; ++i)
+            svg += "<use xlink:href=\"#l" + QByteArray::number(level - 1) + "\"/>";
+        svg += "</g>";
+    }
+    svg += "</defs><use xlink:href=\"#l9\"/></svg>";
+    QTest::newRow("nine levels of tenfold use") << "bomb.svg" << svg << false << "too complex";
+}
+
+void TstPageXml::backgroundPictureIsBounded()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, shown);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString resDir = dir.filePath(QStringLiteral("res"));
+    QVERIFY(QDir().mkpath(resDir));
+    QFile f(resDir + QLatin1Char('/') + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    Board b;
+    b.view.addCoreInterface(&b.iface);
+    LmGraphicsScene* p = newPage(b, QStringLiteral("p"));
+    const QByteArray text = "<root><back><color>#ffffffff</color><pix>/res/" + name.toUtf8() + "</pix></back></root>";
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(p->importPageXml(text, resDir));
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(QDir::cleanPath(p->getBackPixPath()), QDir::cleanPath(resDir + QLatin1Char('/') + name));
+    QCOMPARE(p->backPixError().isEmpty(), shown);
+    QVERIFY2(p->backPixError().contains(message), qPrintable(p->backPixError()));
+    const QImage thumb = p->renderThumbImage(QSize(64, 36));
+    QCOMPARE(thumb.pixelColor(32, 18) == QColor(Qt::blue), shown);
 }
 
 QTEST_MAIN(TstPageXml)

@@ -9,9 +9,12 @@
 #include "LmGraphicsItemDelegate.h"
 #include "LmGraphicsScene.h"
 #include "LmItem.h"
+#include "LmItemXmlRecord.h"
 #include "LmObjectCore.h"
 #include "LmQtConvert.h"
 #include "LmResizableGraphicsItem.h"
+#include "LmXmlReader.h"
+#include "LmXmlWriter.h"
 
 #include <QBrush>
 #include <QDomDocument>
@@ -87,6 +90,44 @@ public:
         if (fill.isValid())
             setBrush(fill);
         LmItem::importItemXml(doc, element, resDir);
+    }
+
+    // The same element streamed.
+    void writeXml(LmXmlWriter& w) const
+    {
+        w.writeStartElement(exportName());
+        writeBaseXmlAttributes(w);
+        writeItemXmlAttributes(w);
+        writeBaseXmlChildren(w);
+        w.writeTextElement(QStringLiteral("label"), label);
+        w.writeTextElement(QStringLiteral("fill"), LmQtConvert::colorToString(brush().color()));
+        writeItemXmlChildren(w);
+        w.writeEndElement();
+    }
+
+    void readXml(LmXmlReader& r)
+    {
+        LmItemXmlRecord record;
+        record.readAttributes(r);
+        QString text[2];
+        bool seen[2] = {false, false};
+        while (r.readNextStartElement()) {
+            if (record.readChild(r))
+                continue;
+            const int i = r.name() == QLatin1String("label") ? 0 : r.name() == QLatin1String("fill") ? 1 : -1;
+            if (i >= 0 && !seen[i]) {
+                seen[i] = true;
+                text[i] = r.readElementText();
+            } else {
+                r.skipCurrentElement();
+            }
+        }
+        importBaseXml(record);
+        label = text[0];
+        const QColor fill = LmQtConvert::stringToColor(text[1]);
+        if (fill.isValid())
+            setBrush(fill);
+        importItemBaseXml(record);
     }
 
     QStringList getResourceList() const override { return resource.isEmpty() ? QStringList() : QStringList{resource}; }
@@ -227,6 +268,7 @@ public:
     QList<QPointF> presses;
     QList<QPointF> moves;
     int releases = 0;
+    QStringList* logOf() const { return m_log; }
 
 private:
     LmItem* create() const
@@ -240,6 +282,36 @@ private:
     QString m_name;
     int m_itemType;
     QStringList* m_log;
+};
+
+// The box core again, streaming its section.
+class TstStreamCore : public TstCore
+{
+public:
+    TstStreamCore(QStringList* log, QObject* parent) : TstCore(QStringLiteral("boxes"), 0, TstBoxItem::Type, log, parent) {}
+
+    void writeSceneXml(LmXmlWriter& writer, const QString& resDir) override
+    {
+        Q_UNUSED(resDir)
+        if (logOf())
+            *logOf() << QStringLiteral("stream-export:boxes");
+        for (QGraphicsItem* item : scene()->items(Qt::AscendingOrder)) {
+            if (item->type() == TstBoxItem::Type)
+                static_cast<TstBoxItem*>(item)->writeXml(writer);
+        }
+    }
+
+    void readSceneXml(LmXmlReader& reader, const QString& resDir) override
+    {
+        Q_UNUSED(resDir)
+        if (logOf())
+            *logOf() << QStringLiteral("stream-import:boxes");
+        while (reader.readNextStartElement()) {
+            auto* box = new TstBoxItem;
+            scene()->addItem(box);
+            box->readXml(reader);
+        }
+    }
 };
 
 // A plug-in interface that makes one box core and one reference core per page and
@@ -263,7 +335,8 @@ public:
         // Registered in the opposite of their reading order on purpose.
         auto* refs = new TstCore(QStringLiteral("refs"), 10, TstRefItem::Type, &coreLog, scene);
         refs->currentSceneChanged(scene);
-        auto* boxes = new TstCore(QStringLiteral("boxes"), 0, TstBoxItem::Type, &coreLog, scene);
+        TstCore* boxes = streamBoxes ? new TstStreamCore(&coreLog, scene)
+                                     : new TstCore(QStringLiteral("boxes"), 0, TstBoxItem::Type, &coreLog, scene);
         boxes->currentSceneChanged(scene);
         boxes->setSurportTypeList({LmStylusText});
         cores.insert(scene, boxes);
@@ -282,6 +355,7 @@ public:
 
     QStringList log;
     QStringList coreLog;
+    bool streamBoxes = false; // pages made from now on stream their boxes
     QMap<LmCoreGraphicsScene*, QPointer<TstCore>> cores;
 };
 

@@ -9,6 +9,7 @@
 #include "LmPrepareMainUI.h"
 #include "LmLoading.h"
 #include "LmToast.h"
+#include "LmXmlReader.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -521,7 +522,7 @@ QJsonObject LmMainController::readDocumentInfo(const QString& path)
         return QJsonObject();
     }
     QDomDocument doc;
-    if (!doc.setContent(xml))
+    if (!LmXmlReader::parseDom(&doc, xml))
         return QJsonObject();
     const QDomElement root = doc.documentElement();
     QJsonObject info;

@@ -12,6 +12,7 @@ class QDomDocument;
 class QDomElement;
 class QGraphicsItem;
 class ItemEffectDataPrivate;
+class LmXmlWriter;
 
 // The effect records of one board item: one QVariantHash per action (0 entrance,
 // 1 emphasis, 2 exit), each with an effect id of its own. A record whose "type"
@@ -46,6 +47,8 @@ public:
     void renewIds();
     void exportXml(QDomDocument* doc, QDomElement* parent) const;
     void importXml(const QDomElement& element);
+    // exportXml streamed into the open element of writer.
+    void writeXml(LmXmlWriter& writer) const;
 
 private:
     Q_DISABLE_COPY(ItemEffectData)

@@ -16,6 +16,8 @@ class QStyleOptionGraphicsItem;
 class QWidget;
 class LmGraphicsItemDelegate;
 class LmGraphicsItemPrivate;
+class LmItemXmlRecord;
+class LmXmlWriter;
 
 // Geometry, delegate, mask and animation side of a board item. A board item derives
 // from a Qt item, LmItem and LmGraphicsItem (and LmResizableGraphicsItem when it has a
@@ -65,6 +67,12 @@ public:
     // LmItem::exportItemXml; reading goes in the same order.
     void exportBaseXml(QDomDocument* doc, QDomElement* element, const QString& resDir);
     void importBaseXml(QDomDocument* doc, QDomElement* element);
+    // The same, streamed (LmObjectCore::writeSceneXml): the attributes right after
+    // the item's start tag (with LmItem::writeItemXmlAttributes), the children
+    // where exportBaseXml writes them; reading applies a record of the element.
+    void writeBaseXmlAttributes(LmXmlWriter& writer) const;
+    void writeBaseXmlChildren(LmXmlWriter& writer) const;
+    void importBaseXml(const LmItemXmlRecord& record);
     // The same data as a map (list-based export).
     QVariantMap getBaseExportData() const;
     void importBaseData(const QVariantMap& data);

@@ -11,6 +11,7 @@ class QDomDocument;
 class QDomElement;
 class QPainter;
 class LmSelectionFrame;
+class LmXmlReader;
 class LmGraphicsScenePrivate;
 
 // One board page: identity, view state, background, the cores of the plug-ins,
@@ -24,6 +25,8 @@ class LmGraphicsScenePrivate;
 //   one element per core, named by LmObjectCore::exportName(), attribute
 //   "objectCoreOrder"; sections of cores that are not loaded are kept and
 //   written back unchanged.
+// A background picture is read only from the resource folder the caller names
+// (LmPictureReader bounds what it may cost).
 class LMGRAPHICSCORE_EXPORT LmGraphicsScene : public LmCoreGraphicsScene
 {
     Q_OBJECT
@@ -72,6 +75,17 @@ public:
 
     bool exportXmlScene(QDomDocument* doc, QDomElement* root, const QString& resourceFolder);
     bool importXmlScene(QDomDocument* doc, QDomElement* root, const QString& resourceFolder);
+    // The page file: the page XML above in a root element "root", written as a
+    // stream (cores that write their section with LmObjectCore::writeSceneXml
+    // stream it, the others build it as a DOM). The bytes are those of
+    // LmXmlWriter::fromDom of the document exportXmlScene fills.
+    QByteArray exportPageXml(const QString& resourceFolder);
+    // Reads a page file (document element of any name) as importXmlScene reads
+    // its DOM, within the bounds of LmXmlReader. When the text is refused the
+    // page stays as it was and error holds the reason.
+    bool importPageXml(const QByteArray& xml, const QString& resourceFolder, QString* error = nullptr);
+    // Why the background picture is not shown; empty when it is or when there is none.
+    QString backPixError() const;
     // Resource names (file names inside "res") used by the page: background first,
     // then every core's list; each once.
     QStringList getSceneAllResources() const;
@@ -101,6 +115,7 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
+    bool readPageStream(LmXmlReader& reader, const QString& resourceFolder);
     QScopedPointer<LmGraphicsScenePrivate> d_page;
 };
 

@@ -19,6 +19,8 @@ class LmCoreGraphicsScene;
 class ItemEffectData;
 class SceneEffectData;
 class LmItemPrivate;
+class LmItemXmlRecord;
+class LmXmlWriter;
 
 // Identity and persistence side of every board object (items and page scenes).
 // Board items derive from a Qt item, LmItem and LmGraphicsItem. The order of the
@@ -64,6 +66,13 @@ public:
     // Writes the copy form of the item as a new child element of parent
     // (element name exportName(), attributes "id" and "itemType").
     virtual void exportPasteItemXml(QDomDocument* doc, QDomElement* parent, const QString& resDir);
+
+    // LmItem's part of exportItemXml and importItemXml, streamed: the attributes
+    // right after the item's start tag, the children where exportItemXml writes
+    // them; reading applies a record of the element (LmItemXmlRecord).
+    void writeItemXmlAttributes(LmXmlWriter& writer) const;
+    void writeItemXmlChildren(LmXmlWriter& writer) const;
+    void importItemBaseXml(const LmItemXmlRecord& record);
 
     // Fills a fresh item from a pasted element: importItemXml, then a new uuid.
     void importPasteInfo(QDomDocument& doc, QDomElement& element);

@@ -18,6 +18,8 @@ class LmCoreGraphicsScene;
 class LmGraphicsItemDelegate;
 class LmItem;
 class LmObjectCorePrivate;
+class LmXmlReader;
+class LmXmlWriter;
 
 // Per-page core of a plug-in. A plug-in's core derives from QObject and
 // LmObjectCore (in this order) and learns its page through currentSceneChanged,
@@ -72,6 +74,16 @@ public:
     virtual void pasteItem(LmItem* source, QList<QGraphicsItem*>& items);
     // Resource file names used by this core's items on the page.
     virtual QStringList getResourcesList();
+    // Streaming page XML (LmGraphicsScene::exportPageXml, importPageXml). Writing:
+    // the page has written the start tag of the section (attribute
+    // "objectCoreOrder"); the core may add attributes to it, writes its items
+    // and leaves the section open. Reading: the reader stands on the start tag of
+    // the section; the core reads up to and including its end tag. Both write
+    // and read exactly what exportSceneXml and importSceneXml do; by default they
+    // build the section as a DOM and call them, so only cores with many items
+    // need to stream.
+    virtual void writeSceneXml(LmXmlWriter& writer, const QString& resDir);
+    virtual void readSceneXml(LmXmlReader& reader, const QString& resDir);
 
     LmCoreGraphicsScene* scene() const;
     // Item types (type()) that belong to this core: paste and frames are routed by it.

@@ -10,6 +10,8 @@
 class QDomDocument;
 class QDomElement;
 class SceneEffectDataPrivate;
+class LmXmlReader;
+class LmXmlWriter;
 
 // The page's transition record and the playing order of its item effects.
 class LMGRAPHICSCORE_EXPORT SceneEffectData
@@ -25,6 +27,10 @@ public:
 
     void exportXml(QDomDocument* doc, QDomElement* parent) const;
     void importXml(const QDomElement& element);
+    // The same element streamed: written into the open element of writer; read
+    // from the "effect" start tag the reader stands on, up to its end.
+    void writeXml(LmXmlWriter& writer) const;
+    void readXml(LmXmlReader& reader);
 
 private:
     Q_DISABLE_COPY(SceneEffectData)

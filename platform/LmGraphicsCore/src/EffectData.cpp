@@ -1,5 +1,7 @@
 #include "ItemEffectData.h"
 #include "LmQtConvert.h"
+#include "LmXmlReader.h"
+#include "LmXmlWriter.h"
 #include "SceneEffectData.h"
 
 #include <QDomDocument>
@@ -158,6 +160,23 @@ void ItemEffectData::exportXml(QDomDocument* doc, QDomElement* parent) const
     }
 }
 
+void ItemEffectData::writeXml(LmXmlWriter& writer) const
+{
+    if (!hasEffects())
+        return;
+    writer.writeStartElement(QStringLiteral("effects"));
+    for (int a = 0; a < ActionCount; ++a) {
+        if (d->records[a].isEmpty())
+            continue;
+        writer.writeStartElement(QStringLiteral("effect"));
+        writer.writeAttribute(QStringLiteral("action"), a);
+        writer.writeAttribute(QStringLiteral("id"), d->id(a));
+        writer.writeCharacters(hashToJson(d->records[a]));
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+}
+
 void ItemEffectData::importXml(const QDomElement& element)
 {
     const QDomElement effects = element.firstChildElement(QStringLiteral("effects"));
@@ -207,6 +226,28 @@ void SceneEffectData::setItemEffectList(const QStringList& ids)
     d->order = ids;
 }
 
+namespace {
+
+QString orderToJson(const QStringList& order)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(order)).toJson(QJsonDocument::Compact));
+}
+
+QStringList jsonToOrder(const QString& text)
+{
+    QStringList ids;
+    const QJsonDocument order = QJsonDocument::fromJson(text.toUtf8());
+    if (order.isArray()) {
+        for (const QJsonValue& v : order.array()) {
+            if (v.isString())
+                ids << v.toString();
+        }
+    }
+    return ids;
+}
+
+} // namespace
+
 void SceneEffectData::exportXml(QDomDocument* doc, QDomElement* parent) const
 {
     if (!doc || !parent || (d->record.isEmpty() && d->order.isEmpty()))
@@ -214,9 +255,7 @@ void SceneEffectData::exportXml(QDomDocument* doc, QDomElement* parent) const
     QDomElement effect;
     LmQtConvert::createDomElement(doc, parent, effect, QStringLiteral("effect"));
     LmQtConvert::insertDomString(doc, &effect, QStringLiteral("record"), hashToJson(d->record));
-    LmQtConvert::insertDomString(
-        doc, &effect, QStringLiteral("order"),
-        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(d->order)).toJson(QJsonDocument::Compact)));
+    LmQtConvert::insertDomString(doc, &effect, QStringLiteral("order"), orderToJson(d->order));
 }
 
 void SceneEffectData::importXml(const QDomElement& element)
@@ -225,12 +264,36 @@ void SceneEffectData::importXml(const QDomElement& element)
     if (effect.isNull())
         return;
     d->record = jsonToHash(LmQtConvert::readDomString(effect, QStringLiteral("record")));
-    d->order.clear();
-    const QJsonDocument order = QJsonDocument::fromJson(LmQtConvert::readDomString(effect, QStringLiteral("order")).toUtf8());
-    if (order.isArray()) {
-        for (const QJsonValue& v : order.array()) {
-            if (v.isString())
-                d->order << v.toString();
+    d->order = jsonToOrder(LmQtConvert::readDomString(effect, QStringLiteral("order")));
+}
+
+void SceneEffectData::writeXml(LmXmlWriter& writer) const
+{
+    if (d->record.isEmpty() && d->order.isEmpty())
+        return;
+    writer.writeStartElement(QStringLiteral("effect"));
+    writer.writeTextElement(QStringLiteral("record"), hashToJson(d->record));
+    writer.writeTextElement(QStringLiteral("order"), orderToJson(d->order));
+    writer.writeEndElement();
+}
+
+void SceneEffectData::readXml(LmXmlReader& reader)
+{
+    QString record, order;
+    bool seenRecord = false, seenOrder = false;
+    while (reader.readNextStartElement()) {
+        if (!seenRecord && reader.name() == QLatin1String("record")) {
+            seenRecord = true;
+            record = reader.readElementText();
+        } else if (!seenOrder && reader.name() == QLatin1String("order")) {
+            seenOrder = true;
+            order = reader.readElementText();
+        } else {
+            reader.skipCurrentElement();
         }
     }
+    if (reader.hasError())
+        return;
+    d->record = jsonToHash(record);
+    d->order = jsonToOrder(order);
 }

@@ -4,7 +4,9 @@
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmItem.h"
+#include "LmItemXmlRecord_p.h"
 #include "LmQtConvert.h"
+#include "LmXmlWriter.h"
 #include "LmResizableGraphicsItem.h"
 
 #include <QDomDocument>
@@ -143,49 +145,99 @@ void LmGraphicsItem::setDelegate(LmGraphicsItemDelegate* delegate)
     delete old;
 }
 
+namespace {
+
+// The bases' part of an item element, once for the DOM and the stream writers.
+struct BaseXml
+{
+    QVector<QPair<QString, QString>> attributes;
+    QVector<QPair<QString, QString>> children; // "link", "pos", "transform"
+    bool mask = false;
+    QString maskShown, revealed, clip;
+};
+
+BaseXml baseXml(const LmGraphicsItem* self)
+{
+    BaseXml x;
+    auto attribute = [&x](const QString& name, const QString& value) { x.attributes.append(qMakePair(name, value)); };
+    QGraphicsItem* item = self->toGraphicsItem();
+    if (const LmItem* lm = dynamic_cast<const LmItem*>(self))
+        attribute(QStringLiteral("id"), LmItem::uuidText(lm->uuid()));
+    attribute(QStringLiteral("itemType"), QString::number(self->type()));
+    if (!item)
+        return x;
+    attribute(QStringLiteral("z"), LmQtConvert::variantToString(item->zValue()));
+    if (!item->isVisible())
+        attribute(QStringLiteral("visible"), QStringLiteral("false"));
+    if (!qFuzzyCompare(item->opacity(), 1.0))
+        attribute(QStringLiteral("opacity"), LmQtConvert::variantToString(item->opacity()));
+    if (LmGraphicsItemDelegate* dg = self->delegate()) {
+        attribute(QStringLiteral("flags"), QString::number(dg->lmflags()));
+        if (dg->isLocked())
+            attribute(QStringLiteral("locked"), QStringLiteral("true"));
+        const QVariantMap link = dg->getSuperLinkInfo();
+        if (!link.isEmpty())
+            x.children.append(qMakePair(QStringLiteral("link"),
+                QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(link)).toJson(QJsonDocument::Compact))));
+    }
+    x.children.append(qMakePair(kPos, LmQtConvert::pointFToString(item->pos())));
+    x.children.append(qMakePair(kTransform, LmQtConvert::transformToString(item->transform())));
+    if (!qFuzzyIsNull(item->rotation()))
+        attribute(QStringLiteral("rotation"), LmQtConvert::variantToString(item->rotation()));
+    if (!qFuzzyCompare(item->scale(), 1.0))
+        attribute(QStringLiteral("scale"), LmQtConvert::variantToString(item->scale()));
+    if (!item->transformOriginPoint().isNull())
+        attribute(QStringLiteral("origin"), LmQtConvert::pointFToString(item->transformOriginPoint()));
+    if (const auto* resizable = dynamic_cast<const LmResizableGraphicsItem*>(self))
+        attribute(QStringLiteral("size"), LmQtConvert::sizeFToString(resizable->size()));
+    if (self->isMaskShown() || !self->maskPath().isEmpty() || !self->maskClipPath().isEmpty()) {
+        x.mask = true;
+        x.maskShown = LmQtConvert::boolToString(self->isMaskShown());
+        x.revealed = LmQtConvert::painterPathToString(self->maskPath());
+        x.clip = LmQtConvert::painterPathToString(self->maskClipPath());
+    }
+    return x;
+}
+
+} // namespace
+
 void LmGraphicsItem::exportBaseXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
 {
     Q_UNUSED(resDir)
     if (!doc || !element || element->isNull())
         return;
-    QGraphicsItem* item = toGraphicsItem();
-    if (const LmItem* lm = dynamic_cast<const LmItem*>(this))
-        element->setAttribute(QStringLiteral("id"), LmItem::uuidText(lm->uuid()));
-    element->setAttribute(QStringLiteral("itemType"), type());
-    if (!item)
-        return;
-    element->setAttribute(QStringLiteral("z"), LmQtConvert::variantToString(item->zValue()));
-    if (!item->isVisible())
-        element->setAttribute(QStringLiteral("visible"), QStringLiteral("false"));
-    if (!qFuzzyCompare(item->opacity(), 1.0))
-        element->setAttribute(QStringLiteral("opacity"), LmQtConvert::variantToString(item->opacity()));
-    if (LmGraphicsItemDelegate* dg = delegate()) {
-        element->setAttribute(QStringLiteral("flags"), dg->lmflags());
-        if (dg->isLocked())
-            element->setAttribute(QStringLiteral("locked"), QStringLiteral("true"));
-        const QVariantMap link = dg->getSuperLinkInfo();
-        if (!link.isEmpty())
-            LmQtConvert::insertDomString(doc, element, QStringLiteral("link"),
-                QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(link)).toJson(QJsonDocument::Compact)));
-    }
-    LmQtConvert::insertDomString(doc, element, kPos, LmQtConvert::pointFToString(item->pos()));
-    LmQtConvert::insertDomString(doc, element, kTransform, LmQtConvert::transformToString(item->transform()));
-    if (!qFuzzyIsNull(item->rotation()))
-        element->setAttribute(QStringLiteral("rotation"), LmQtConvert::variantToString(item->rotation()));
-    if (!qFuzzyCompare(item->scale(), 1.0))
-        element->setAttribute(QStringLiteral("scale"), LmQtConvert::variantToString(item->scale()));
-    if (!item->transformOriginPoint().isNull())
-        element->setAttribute(QStringLiteral("origin"), LmQtConvert::pointFToString(item->transformOriginPoint()));
-    if (const auto* resizable = dynamic_cast<const LmResizableGraphicsItem*>(this))
-        element->setAttribute(QStringLiteral("size"), LmQtConvert::sizeFToString(resizable->size()));
-    if (d_lmgraphicsitem->maskShown || !d_lmgraphicsitem->revealed.isEmpty() || !d_lmgraphicsitem->clip.isEmpty()) {
+    const BaseXml x = baseXml(this);
+    for (const auto& a : x.attributes)
+        element->setAttribute(a.first, a.second);
+    for (const auto& c : x.children)
+        LmQtConvert::insertDomString(doc, element, c.first, c.second);
+    if (x.mask) {
         QDomElement mask;
         LmQtConvert::createDomElement(doc, element, mask, QStringLiteral("mask"));
-        mask.setAttribute(QStringLiteral("shown"), LmQtConvert::boolToString(d_lmgraphicsitem->maskShown));
-        LmQtConvert::insertDomString(doc, &mask, QStringLiteral("revealed"),
-                                     LmQtConvert::painterPathToString(d_lmgraphicsitem->revealed));
-        LmQtConvert::insertDomString(doc, &mask, QStringLiteral("clip"),
-                                     LmQtConvert::painterPathToString(d_lmgraphicsitem->clip));
+        mask.setAttribute(QStringLiteral("shown"), x.maskShown);
+        LmQtConvert::insertDomString(doc, &mask, QStringLiteral("revealed"), x.revealed);
+        LmQtConvert::insertDomString(doc, &mask, QStringLiteral("clip"), x.clip);
+    }
+}
+
+void LmGraphicsItem::writeBaseXmlAttributes(LmXmlWriter& writer) const
+{
+    const BaseXml x = baseXml(this);
+    for (const auto& a : x.attributes)
+        writer.writeAttribute(a.first, a.second);
+}
+
+void LmGraphicsItem::writeBaseXmlChildren(LmXmlWriter& writer) const
+{
+    const BaseXml x = baseXml(this);
+    for (const auto& c : x.children)
+        writer.writeTextElement(c.first, c.second);
+    if (x.mask) {
+        writer.writeStartElement(QStringLiteral("mask"));
+        writer.writeAttribute(QStringLiteral("shown"), x.maskShown);
+        writer.writeTextElement(QStringLiteral("revealed"), x.revealed);
+        writer.writeTextElement(QStringLiteral("clip"), x.clip);
+        writer.writeEndElement();
     }
 }
 
@@ -194,38 +246,35 @@ void LmGraphicsItem::importBaseXml(QDomDocument* doc, QDomElement* element)
     Q_UNUSED(doc)
     if (!element || element->isNull())
         return;
+    importBaseXml(LmItemXmlRecord(*element));
+}
+
+void LmGraphicsItem::importBaseXml(const LmItemXmlRecord& record)
+{
+    const LmItemXmlRecordPrivate* r = record.d.data();
     QGraphicsItem* item = toGraphicsItem();
     if (LmItem* lm = dynamic_cast<LmItem*>(this)) {
-        const QUuid id = QUuid::fromString(element->attribute(QStringLiteral("id")));
+        const QUuid id = QUuid::fromString(record.attribute(QStringLiteral("id")));
         if (!id.isNull())
             lm->setUuid(id);
     }
     if (!item)
         return;
     bool ok = false;
-    const double z = element->attribute(QStringLiteral("z")).toDouble(&ok);
+    const double z = record.attribute(QStringLiteral("z")).toDouble(&ok);
     if (ok && qIsFinite(z))
         item->setZValue(z);
-    item->setVisible(element->attribute(QStringLiteral("visible")) != QLatin1String("false"));
-    const double opacity = element->attribute(QStringLiteral("opacity")).toDouble(&ok);
+    item->setVisible(record.attribute(QStringLiteral("visible")) != QLatin1String("false"));
+    const double opacity = record.attribute(QStringLiteral("opacity")).toDouble(&ok);
     if (ok && opacity >= 0.0 && opacity <= 1.0)
         item->setOpacity(opacity);
-
-    // Walk the children once: items carry few of them.
-    QString size = element->attribute(QStringLiteral("size"));
-    for (QDomElement c = element->firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+    if (r->hasPos)
+        item->setPos(r->pos);
+    if (r->hasTransform)
+        item->setTransform(r->transform);
+    for (QDomElement c = r->extra.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         const QString tag = c.tagName();
-        if (tag == kPos) {
-            const QPointF p = LmQtConvert::stringToPointF(c.text());
-            if (qIsFinite(p.x()) && qIsFinite(p.y()))
-                item->setPos(p);
-        } else if (tag == kTransform) {
-            const QTransform t = LmQtConvert::stringToTransform(c.text());
-            if (t.isInvertible())
-                item->setTransform(t);
-        } else if (tag == QLatin1String("size")) {
-            size = c.text();
-        } else if (tag == QLatin1String("link")) {
+        if (tag == QLatin1String("link")) {
             if (LmGraphicsItemDelegate* dg = delegate()) {
                 const QJsonDocument link = QJsonDocument::fromJson(c.text().toUtf8());
                 if (link.isObject())
@@ -238,26 +287,26 @@ void LmGraphicsItem::importBaseXml(QDomDocument* doc, QDomElement* element)
             item->setData(LmDataMaskShown, d_lmgraphicsitem->maskShown);
         }
     }
-    const double rotation = element->attribute(QStringLiteral("rotation")).toDouble(&ok);
+    const double rotation = record.attribute(QStringLiteral("rotation")).toDouble(&ok);
     if (ok && qIsFinite(rotation))
         item->setRotation(rotation);
-    const double scale = element->attribute(QStringLiteral("scale")).toDouble(&ok);
+    const double scale = record.attribute(QStringLiteral("scale")).toDouble(&ok);
     if (ok && qIsFinite(scale) && scale > 0)
         item->setScale(scale);
-    if (element->hasAttribute(QStringLiteral("origin")))
-        item->setTransformOriginPoint(LmQtConvert::stringToPointF(element->attribute(QStringLiteral("origin"))));
-    if (!size.isEmpty()) {
-        const QSizeF s = LmQtConvert::stringToSizeF(size);
+    if (record.hasAttribute(QStringLiteral("origin")))
+        item->setTransformOriginPoint(LmQtConvert::stringToPointF(record.attribute(QStringLiteral("origin"))));
+    if (!r->size.isEmpty()) {
+        const QSizeF s = LmQtConvert::stringToSizeF(r->size);
         if (auto* resizable = dynamic_cast<LmResizableGraphicsItem*>(this)) {
             if (s.isValid() && qIsFinite(s.width()) && qIsFinite(s.height()) && s.width() < 1e7 && s.height() < 1e7)
                 resizable->resize(s.width(), s.height());
         }
     }
     if (LmGraphicsItemDelegate* dg = delegate()) {
-        const int flags = element->attribute(QStringLiteral("flags")).toInt(&ok);
+        const int flags = record.attribute(QStringLiteral("flags")).toInt(&ok);
         if (ok)
             dg->setLmFlags(flags);
-        dg->setLocked(element->attribute(QStringLiteral("locked")) == QLatin1String("true"));
+        dg->setLocked(record.attribute(QStringLiteral("locked")) == QLatin1String("true"));
     }
 }
 

@@ -1,12 +1,15 @@
 #include "LmGraphicsScene.h"
+#include "LmGraphicsScene_p.h"
 
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsItem.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmGraphicsView.h"
 #include "LmObjectCore.h"
+#include "LmPictureReader.h"
 #include "LmQtConvert.h"
 #include "LmSelectionFrame.h"
+#include "LmXmlReader.h"
 #include "SceneEffectData.h"
 #include "UndoCommands_p.h"
 
@@ -16,7 +19,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSet>
 #include <QDebug>
 #include <algorithm>
@@ -27,24 +29,6 @@ namespace {
 constexpr int kEntryOrderKey = 98;
 qint64 g_entryCounter = 0;
 
-const QString kPageTag = QStringLiteral("page");
-const QString kTransformTag = QStringLiteral("transform");
-const QString kBackTag = QStringLiteral("back");
-const QString kEffectTag = QStringLiteral("effect");
-
-bool isValidElementName(const QString& name)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
-    return re.match(name).hasMatch();
-}
-
-bool isInside(const QString& path, const QString& folder)
-{
-    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    return p.startsWith(f + QLatin1Char('/'));
-}
-
 } // namespace
 
 LmGraphicsScene::SceneViewState::SceneViewState() = default;
@@ -54,21 +38,6 @@ bool LmGraphicsScene::SceneViewState::operator==(const SceneViewState& o) const
     return m_center == o.m_center && qFuzzyCompare(m_zoom, o.m_zoom) && m_h == o.m_h && m_v == o.m_v
            && m_rect == o.m_rect && m_valid == o.m_valid;
 }
-
-class LmGraphicsScenePrivate
-{
-public:
-    LmGraphicsScene::SceneViewState viewState;
-    QColor backColor = Qt::white;
-    QString backPixPath;
-    QPixmap backPixmap;
-    QSize docSize = QSize(1920, 1080);
-    QPointer<LmSelectionFrame> selectionFrame;
-    bool activitie = false;
-    // Sections of cores that are not loaded, written back unchanged.
-    QDomDocument keptDoc;
-    QList<QDomElement> keptSections;
-};
 
 LmGraphicsScene::LmGraphicsScene(QObject* parent) : LmCoreGraphicsScene(parent), d_page(new LmGraphicsScenePrivate)
 {
@@ -111,10 +80,22 @@ void LmGraphicsScene::setBackPixPath(const QString& path)
 {
     d_page->backPixPath = path;
     d_page->backPixmap = QPixmap();
-    if (!path.isEmpty() && !d_page->backPixmap.load(path))
-        qWarning() << "LmGraphicsScene: background picture cannot be read:" << path;
+    d_page->backPixError.clear();
+    if (!path.isEmpty()) {
+        // Twice the page's size is all the page ever shows of it.
+        const QImage image = LmPictureReader::read(path, &d_page->backPixError, d_page->docSize * 2);
+        if (image.isNull())
+            qWarning() << "LmGraphicsScene: background picture cannot be shown:" << path << d_page->backPixError;
+        else
+            d_page->backPixmap = QPixmap::fromImage(image);
+    }
     setModified(true);
     update();
+}
+
+QString LmGraphicsScene::backPixError() const
+{
+    return d_page->backPixError;
 }
 
 QString LmGraphicsScene::getBackPixPath() const
@@ -134,147 +115,6 @@ void LmGraphicsScene::setDocumentSize(const QSize& size)
         return;
     d_page->docSize = size;
     setSceneRect(normalizedSceneRect());
-}
-
-bool LmGraphicsScene::exportXmlScene(QDomDocument* doc, QDomElement* root, const QString& resourceFolder)
-{
-    if (!doc || !root || root->isNull())
-        return false;
-    QDomElement page;
-    LmQtConvert::createDomElement(doc, root, page, kPageTag);
-    page.setAttribute(QStringLiteral("id"), LmItem::uuidText(uuid()));
-    page.setAttribute(QStringLiteral("width"), d_page->docSize.width());
-    page.setAttribute(QStringLiteral("height"), d_page->docSize.height());
-    if (d_page->activitie)
-        page.setAttribute(QStringLiteral("activitie"), QStringLiteral("true"));
-    if (supportPropertyPageType())
-        page.setAttribute(QStringLiteral("propertyPage"), supportPropertyPageType());
-
-    QDomElement transform;
-    LmQtConvert::createDomElement(doc, root, transform, kTransformTag);
-    const SceneViewState& vs = d_page->viewState;
-    LmQtConvert::insertDomString(doc, &transform, QStringLiteral("centerX"), QString::number(vs.lastSceneCenter().x(), 'g', 12));
-    LmQtConvert::insertDomString(doc, &transform, QStringLiteral("centerY"), QString::number(vs.lastSceneCenter().y(), 'g', 12));
-    LmQtConvert::insertDomString(doc, &transform, QStringLiteral("zoom"), QString::number(vs.zoomFactor(), 'g', 12));
-    LmQtConvert::insertDomString(doc, &transform, QStringLiteral("h"), QString::number(vs.horizontalPosition()));
-    LmQtConvert::insertDomString(doc, &transform, QStringLiteral("v"), QString::number(vs.verticalPosition()));
-    LmQtConvert::insertDomString(doc, &transform, QStringLiteral("viewSceneRect"), LmQtConvert::rectFToString(vs.viewSceneRect()));
-
-    QDomElement back;
-    LmQtConvert::createDomElement(doc, root, back, kBackTag);
-    LmQtConvert::insertDomString(doc, &back, QStringLiteral("color"), d_page->backColor.name(QColor::HexArgb));
-    QString pix;
-    if (!d_page->backPixPath.isEmpty() && QFileInfo::exists(d_page->backPixPath)) {
-        // The picture is kept in the document's resource folder, named relative to
-        // the document folder.
-        const QString resDir = QDir::fromNativeSeparators(resourceFolder);
-        QString inRes = d_page->backPixPath;
-        if (!resDir.isEmpty() && !isInside(inRes, resDir)) {
-            QDir().mkpath(resDir);
-            const QString target = resDir + QLatin1Char('/') + QFileInfo(inRes).fileName();
-            if (QFileInfo::exists(target) || QFile::copy(inRes, target))
-                inRes = target;
-        }
-        if (!resDir.isEmpty() && isInside(inRes, resDir))
-            pix = QStringLiteral("/") + QFileInfo(resDir).fileName() + QLatin1Char('/') + QFileInfo(inRes).fileName();
-    }
-    LmQtConvert::insertDomString(doc, &back, QStringLiteral("pix"), pix);
-
-    sceneEffectData()->exportXml(doc, root);
-
-    for (LmObjectCore* core : objectCores()) {
-        const QString name = core->exportName();
-        if (!isValidElementName(name) || name == kPageTag || name == kTransformTag || name == kBackTag || name == kEffectTag) {
-            qWarning() << "LmGraphicsScene: a core with the section name" << name << "cannot be written";
-            continue;
-        }
-        QDomElement section;
-        LmQtConvert::createDomElement(doc, root, section, name);
-        section.setAttribute(QStringLiteral("objectCoreOrder"), core->objectCoreOrder());
-        core->exportSceneXml(doc, &section, resourceFolder);
-    }
-    for (const QDomElement& kept : qAsConst(d_page->keptSections))
-        root->appendChild(doc->importNode(kept, true));
-    return true;
-}
-
-bool LmGraphicsScene::importXmlScene(QDomDocument* doc, QDomElement* root, const QString& resourceFolder)
-{
-    if (!root || root->isNull())
-        return false;
-    QDomDocument localDoc;
-    if (!doc)
-        doc = &localDoc;
-
-    const QDomElement page = root->firstChildElement(kPageTag);
-    if (!page.isNull()) {
-        const QUuid id = QUuid::fromString(page.attribute(QStringLiteral("id")));
-        if (!id.isNull())
-            setUuid(id);
-        if (!getView()) {
-            const QSize size(page.attribute(QStringLiteral("width")).toInt(), page.attribute(QStringLiteral("height")).toInt());
-            setDocumentSize(size);
-        }
-        d_page->activitie = page.attribute(QStringLiteral("activitie")) == QLatin1String("true");
-        if (page.hasAttribute(QStringLiteral("propertyPage")))
-            setSupportPropertyPageType(page.attribute(QStringLiteral("propertyPage")).toInt());
-    }
-    const QDomElement transform = root->firstChildElement(kTransformTag);
-    if (!transform.isNull()) {
-        SceneViewState vs = d_page->viewState;
-        vs.setLastSceneCenter(QPointF(LmQtConvert::readDomString(transform, QStringLiteral("centerX")).toDouble(),
-                                      LmQtConvert::readDomString(transform, QStringLiteral("centerY")).toDouble()));
-        const double zoom = LmQtConvert::readDomString(transform, QStringLiteral("zoom")).toDouble();
-        vs.setZoomFactor(zoom > 0.01 && zoom < 100.0 ? zoom : 1.0);
-        vs.setHorizontalPosition(LmQtConvert::readDomString(transform, QStringLiteral("h")).toInt());
-        vs.setVerticalPostition(LmQtConvert::readDomString(transform, QStringLiteral("v")).toInt());
-        vs.setViewSceneRect(LmQtConvert::stringToRectF(LmQtConvert::readDomString(transform, QStringLiteral("viewSceneRect"))));
-        d_page->viewState = vs;
-    }
-    const QDomElement back = root->firstChildElement(kBackTag);
-    if (!back.isNull()) {
-        const QColor color(LmQtConvert::readDomString(back, QStringLiteral("color")));
-        if (color.isValid())
-            setBackColor(color);
-        const QString pix = LmQtConvert::readDomString(back, QStringLiteral("pix"));
-        if (!pix.isEmpty() && !resourceFolder.isEmpty()) {
-            const QString docFolder = QFileInfo(QDir::fromNativeSeparators(resourceFolder)).absolutePath();
-            const QString path = QDir::cleanPath(docFolder + QLatin1Char('/') + pix);
-            if (isInside(path, docFolder))
-                setBackPixPath(path);
-            else
-                qWarning() << "LmGraphicsScene: background picture outside the document ignored:" << pix;
-        }
-    }
-    sceneEffectData()->importXml(*root);
-
-    // Sections, matched to cores by name; cores with a higher "objectCoreOrder" later.
-    QList<QDomElement> sections;
-    for (QDomElement e = root->firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString tag = e.tagName();
-        if (tag != kPageTag && tag != kTransformTag && tag != kBackTag && tag != kEffectTag)
-            sections << e;
-    }
-    QVector<bool> used(sections.size(), false);
-    for (LmObjectCore* core : objectCores()) {
-        const QString name = core->exportName();
-        for (int i = 0; i < sections.size(); ++i) {
-            if (!used[i] && sections[i].tagName() == name) {
-                used[i] = true;
-                core->importSceneXml(doc, &sections[i], resourceFolder);
-                break;
-            }
-        }
-    }
-    d_page->keptSections.clear();
-    d_page->keptDoc = QDomDocument();
-    for (int i = 0; i < sections.size(); ++i) {
-        if (!used[i])
-            d_page->keptSections << d_page->keptDoc.importNode(sections[i], true).toElement();
-    }
-    clearSelection();
-    setModified(false);
-    return true;
 }
 
 QStringList LmGraphicsScene::getSceneAllResources() const
@@ -469,8 +309,9 @@ QList<QGraphicsItem*> LmGraphicsScene::pasteItemsXml(const QString& xml, const Q
 {
     QList<QGraphicsItem*> pasted;
     QDomDocument doc;
-    if (!doc.setContent(xml)) {
-        qWarning() << "LmGraphicsScene: pasted text is not board XML";
+    QString error;
+    if (!LmXmlReader::parseDom(&doc, xml.toUtf8(), &error)) {
+        qWarning() << "LmGraphicsScene: pasted text is not board XML:" << error;
         return pasted;
     }
     QDomElement root = doc.documentElement();

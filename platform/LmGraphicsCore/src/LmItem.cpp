@@ -2,6 +2,8 @@
 
 #include "ItemEffectData.h"
 #include "LmCoreGraphicsScene.h"
+#include "LmItemXmlRecord_p.h"
+#include "LmXmlWriter.h"
 #include "SceneEffectData.h"
 
 #include <QDomDocument>
@@ -114,17 +116,42 @@ void LmItem::importItemXml(QDomDocument* doc, QDomElement* element, const QStrin
     Q_UNUSED(resDir)
     if (!element || element->isNull())
         return;
-    const QUuid id = QUuid::fromString(element->attribute(QStringLiteral("id")));
+    importItemBaseXml(LmItemXmlRecord(*element));
+}
+
+void LmItem::writeItemXmlAttributes(LmXmlWriter& writer) const
+{
+    writer.writeAttribute(QStringLiteral("id"), uuidText(uuid()));
+    if (!d_lmitem->sourceUrl.isEmpty())
+        writer.writeAttribute(QStringLiteral("sourceUrl"), d_lmitem->sourceUrl);
+    if (d_lmitem->color.isValid())
+        writer.writeAttribute(QStringLiteral("color"), d_lmitem->color.name(QColor::HexArgb));
+}
+
+void LmItem::writeItemXmlChildren(LmXmlWriter& writer) const
+{
+    if (d_lmitem->itemEffects)
+        d_lmitem->itemEffects->writeXml(writer);
+    if (d_lmitem->sceneEffects)
+        d_lmitem->sceneEffects->writeXml(writer);
+}
+
+void LmItem::importItemBaseXml(const LmItemXmlRecord& record)
+{
+    const QUuid id = QUuid::fromString(record.attribute(QStringLiteral("id")));
     if (!id.isNull() && id != d_lmitem->uuid)
         setUuid(id);
-    if (element->hasAttribute(QStringLiteral("sourceUrl")))
-        setSourceUrl(element->attribute(QStringLiteral("sourceUrl")));
-    if (element->hasAttribute(QStringLiteral("color")))
-        setColor(QColor(element->attribute(QStringLiteral("color"))));
-    if (!element->firstChildElement(QStringLiteral("effects")).isNull())
-        itemEffectData()->importXml(*element);
-    if (!element->firstChildElement(QStringLiteral("effect")).isNull())
-        sceneEffectData()->importXml(*element);
+    if (record.hasAttribute(QStringLiteral("sourceUrl")))
+        setSourceUrl(record.attribute(QStringLiteral("sourceUrl")));
+    if (record.hasAttribute(QStringLiteral("color")))
+        setColor(QColor(record.attribute(QStringLiteral("color"))));
+    const QDomElement& children = record.d->extra;
+    if (children.isNull())
+        return;
+    if (!children.firstChildElement(QStringLiteral("effects")).isNull())
+        itemEffectData()->importXml(children);
+    if (!children.firstChildElement(QStringLiteral("effect")).isNull())
+        sceneEffectData()->importXml(children);
 }
 
 QString LmItem::exportName() const

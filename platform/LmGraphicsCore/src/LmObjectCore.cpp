@@ -6,6 +6,11 @@
 #include "LmGraphicsItemDelegate.h"
 #include "LmGraphicsView.h"
 #include "LmItem.h"
+#include "LmXmlReader.h"
+#include "LmXmlWriter.h"
+
+#include <QDomDocument>
+#include <QDomElement>
 
 #include <QGraphicsItem>
 #include <QObject>
@@ -242,6 +247,33 @@ QStringList LmObjectCore::getResourcesList()
             names << lm->getResourceList();
     }
     return names;
+}
+
+void LmObjectCore::writeSceneXml(LmXmlWriter& writer, const QString& resDir)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("root"));
+    doc.appendChild(root);
+    QDomElement section = doc.createElement(exportName());
+    root.appendChild(section);
+    section.setAttribute(QStringLiteral("objectCoreOrder"), objectCoreOrder());
+    exportSceneXml(&doc, &section, resDir);
+    const QDomNamedNodeMap attributes = section.attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+        writer.writeAttribute(attributes.item(i).nodeName(), attributes.item(i).nodeValue());
+    for (QDomNode n = section.firstChild(); !n.isNull(); n = n.nextSibling())
+        writer.writeDomNode(n);
+}
+
+void LmObjectCore::readSceneXml(LmXmlReader& reader, const QString& resDir)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("root"));
+    doc.appendChild(root);
+    QDomElement section = reader.readDomElement(doc);
+    root.appendChild(section);
+    if (!reader.hasError())
+        importSceneXml(&doc, &section, resDir);
 }
 
 LmCoreGraphicsScene* LmObjectCore::scene() const

@@ -82,6 +82,9 @@ public:
     QString exportName() const override;
     void exportSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir) override;
     void importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir) override;
+    // Strokes stream their section (the bulk of a page's items).
+    void writeSceneXml(LmXmlWriter& writer, const QString& resDir) override;
+    void readSceneXml(LmXmlReader& reader, const QString& resDir) override;
     void pasteItem(QDomDocument& doc, QDomElement& element, QList<QGraphicsItem*>& items) override;
     void pasteItem(LmItem* source, QList<QGraphicsItem*>& items) override;
 

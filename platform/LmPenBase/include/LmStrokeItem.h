@@ -11,6 +11,8 @@
 #include <QVector>
 
 class LmStrokeItemPrivate;
+class LmXmlReader;
+class LmXmlWriter;
 
 // One stroke of ink on a board page: its input points (item coordinates), the
 // pen it was drawn with, and the smoothed curve through the points (quadratic
@@ -89,6 +91,10 @@ public:
     void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
     void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
     QString exportName() const override;
+    // The same element as exportItemXml and importItemXml, streamed: written
+    // whole into writer; read from its start tag (where the reader stands) to its end.
+    void writeXml(LmXmlWriter& writer, const QString& resDir) const;
+    void readXml(LmXmlReader& reader, const QString& resDir);
     QColor color() const override;
     void setColor(const QColor& color) override;
 
@@ -100,6 +106,8 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    void applyOwnXml(const QString& kind, const QString& color, const QString& width, const QString& file,
+                     const QString& points, const QString& resDir);
     Q_DISABLE_COPY(LmStrokeItem)
     QScopedPointer<LmStrokeItemPrivate> d;
 };

@@ -7,6 +7,7 @@
 #include "LmGraphicsView.h"
 #include "LmPageCoreXml.h"
 #include "LmQtConvert.h"
+#include "LmXmlReader.h"
 
 #include <QDomDocument>
 #include <QGraphicsEllipseItem>
@@ -624,6 +625,43 @@ void LmPenCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QS
     LmPageCoreXml::importItems<LmStrokeItem>(scene(), doc, section, resDir, QLatin1String(LmItemKind::StrokeElement),
                                              kMaxStrokesPerPage,
                                              [](LmStrokeItem* item) { return item->pointCount() > 0; });
+}
+
+void LmPenCore::writeSceneXml(LmXmlWriter& writer, const QString& resDir)
+{
+    for (LmStrokeItem* item : strokes()) {
+        if (!item->isLive())
+            item->writeXml(writer, resDir);
+    }
+}
+
+void LmPenCore::readSceneXml(LmXmlReader& reader, const QString& resDir)
+{
+    LmCoreGraphicsScene* s = scene();
+    if (!s) {
+        reader.skipCurrentElement();
+        return;
+    }
+    int count = 0;
+    const QLatin1String tag("LmStrokeItem");
+    while (reader.readNextStartElement()) {
+        if (reader.name() != tag || count > kMaxStrokesPerPage) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        if (++count > kMaxStrokesPerPage) {
+            qWarning() << "LmPenCore: too many strokes in the page, the rest is skipped";
+            reader.skipCurrentElement();
+            continue;
+        }
+        auto* item = new LmStrokeItem;
+        item->readXml(reader, resDir);
+        if (reader.hasError() || item->pointCount() == 0) {
+            delete item;
+            continue;
+        }
+        s->addItem(item);
+    }
 }
 
 void LmPenCore::pasteItem(QDomDocument& doc, QDomElement& element, QList<QGraphicsItem*>& items)

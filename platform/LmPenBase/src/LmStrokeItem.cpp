@@ -1,7 +1,11 @@
 #include "LmStrokeItem.h"
 
 #include "LmGraphicsItemDelegate.h"
+#include "LmItemXmlRecord.h"
+#include "LmPictureReader.h"
 #include "LmQtConvert.h"
+#include "LmXmlReader.h"
+#include "LmXmlWriter.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -10,7 +14,6 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QStyleOptionGraphicsItem>
-#include <QSvgRenderer>
 #include <QtMath>
 #include <cmath>
 
@@ -144,6 +147,26 @@ public:
     mutable QPixmap texture;
     mutable QString textureFile;
     mutable double textureWidth = -1;
+    // The stamp's picture, read once at the size it is drawn (four times the
+    // stamp, for zoom): pictures are read within LmPictureReader's bounds.
+    mutable QPixmap stamp;
+    mutable QString stampFile;
+    mutable QSize stampSize;
+
+    const QPixmap& stampPicture(const QSizeF& drawn) const
+    {
+        const QSize want = (drawn * 4).toSize().expandedTo(QSize(1, 1));
+        if (stampFile != file || stampSize != want) {
+            stampFile = file;
+            stampSize = want;
+            QString error;
+            const QImage image = LmPictureReader::read(file, &error, want);
+            if (image.isNull())
+                qWarning() << "LmStrokeItem: stamp picture not shown:" << file << error;
+            stamp = QPixmap::fromImage(image);
+        }
+        return stamp;
+    }
 
     // The curve is smooth, so the joins between its short lines turn by
     // small angles: a miter join looks the same as a round one there and
@@ -153,6 +176,8 @@ public:
     // How far ink reaches beyond the curve: half the width, or at a sharp
     // turn the tip of a miter join (the pen's miter limit times its width).
     double margin() const { return (roundJoins() ? width / 2.0 : kMiterLimit * width) + 1.0; }
+    // The stroke's own children of its XML element, in the order they are written.
+    QList<QPair<QString, QString>> ownXml() const;
 
     QPen pen() const
     {
@@ -163,7 +188,8 @@ public:
                 textureFile = file;
                 textureWidth = width;
                 texture = QPixmap();
-                QPixmap pix(file);
+                const int fit = qMax(2, int(width * 2)) * 4;
+                const QPixmap pix = QPixmap::fromImage(LmPictureReader::read(file, nullptr, QSize(fit, fit)));
                 if (!pix.isNull()) {
                     const int side = qMax(2, int(width * 2));
                     texture = pix.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -617,17 +643,11 @@ void LmStrokeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     if (d->kind == KindStamp) {
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
         const QRectF r = d->stampRect();
-        if (d->file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-            QSvgRenderer renderer(d->file);
-            if (renderer.isValid())
-                renderer.render(painter, r);
-        } else {
-            QPixmap pix(d->file);
-            if (!pix.isNull())
-                painter->drawPixmap(r, pix, pix.rect());
-            else
-                painter->fillRect(r, d->color);
-        }
+        const QPixmap& pix = d->stampPicture(r.size());
+        if (!pix.isNull())
+            painter->drawPixmap(r, pix, QRectF(pix.rect()));
+        else
+            painter->fillRect(r, d->color);
     } else if (d->pts.size() == 1) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(d->color);
@@ -713,51 +733,29 @@ void LmStrokeItem::copyItemParameters(LmItem* target) const
         copyMaskLayer(other);
 }
 
-void LmStrokeItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+namespace {
+
+QString pointsText(const QVector<QPointF>& pts)
 {
-    if (!doc || !element || element->isNull())
-        return;
-    exportBaseXml(doc, element, resDir);
-    LmItem::exportItemXml(doc, element, resDir);
-    LmQtConvert::insertDomString(doc, element, QStringLiteral("kind"), QString::number(int(d->kind)));
-    LmQtConvert::insertDomString(doc, element, QStringLiteral("penColor"), d->color.name(QColor::HexArgb));
-    LmQtConvert::insertDomString(doc, element, QStringLiteral("penWidth"), QString::number(d->width, 'g', 6));
     QString text;
-    text.reserve(d->pts.size() * 14);
-    for (int i = 0; i < d->pts.size(); ++i) {
+    text.reserve(pts.size() * 14);
+    for (int i = 0; i < pts.size(); ++i) {
         if (i)
             text += QLatin1Char(' ');
-        text += QString::number(d->pts[i].x(), 'f', 2);
+        text += QString::number(pts[i].x(), 'f', 2);
         text += QLatin1Char(',');
-        text += QString::number(d->pts[i].y(), 'f', 2);
+        text += QString::number(pts[i].y(), 'f', 2);
     }
-    LmQtConvert::insertDomString(doc, element, QStringLiteral("points"), text);
-    if (!d->file.isEmpty())
-        LmQtConvert::insertDomString(doc, element, QStringLiteral("file"), d->file);
+    return text;
 }
 
-void LmStrokeItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+QVector<QPointF> textPoints(const QString& text)
 {
-    if (!element || element->isNull())
-        return;
-    bool ok = false;
-    const int kind = LmQtConvert::readDomString(element, QStringLiteral("kind")).toInt(&ok);
-    d->kind = (ok && kind >= KindPen && kind <= KindStamp) ? Kind(kind) : KindPen;
-    const QColor color(LmQtConvert::readDomString(element, QStringLiteral("penColor")));
-    if (color.isValid())
-        d->color = color;
-    const double width = LmQtConvert::readDomString(element, QStringLiteral("penWidth")).toDouble(&ok);
-    if (ok && std::isfinite(width))
-        d->width = qBound(MinWidth, width, MaxWidth);
-    const QString file = LmQtConvert::readDomString(element, QStringLiteral("file"));
-    d->file = isAllowedFile(file, resDir) ? file : QString();
-
     QVector<QPointF> pts;
-    const QString text = LmQtConvert::readDomString(element, QStringLiteral("points"));
     const QVector<QStringRef> parts = text.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts);
-    pts.reserve(qMin(parts.size(), int(MaxPoints)));
+    pts.reserve(qMin(parts.size(), int(LmStrokeItem::MaxPoints)));
     for (const QStringRef& part : parts) {
-        if (pts.size() >= MaxPoints)
+        if (pts.size() >= LmStrokeItem::MaxPoints)
             break;
         const int comma = part.indexOf(QLatin1Char(','));
         if (comma < 0)
@@ -768,9 +766,103 @@ void LmStrokeItem::importItemXml(QDomDocument* doc, QDomElement* element, const 
         if (okx && oky && std::isfinite(x) && std::isfinite(y))
             pts.append(QPointF(x, y));
     }
-    setPoints(pts);
+    return pts;
+}
+
+const QString kKind = QStringLiteral("kind");
+const QString kPenColor = QStringLiteral("penColor");
+const QString kPenWidth = QStringLiteral("penWidth");
+const QString kPoints = QStringLiteral("points");
+const QString kFile = QStringLiteral("file");
+
+} // namespace
+
+QList<QPair<QString, QString>> LmStrokeItemPrivate::ownXml() const
+{
+    QList<QPair<QString, QString>> children{{kKind, QString::number(int(kind))},
+                                            {kPenColor, color.name(QColor::HexArgb)},
+                                            {kPenWidth, QString::number(width, 'g', 6)},
+                                            {kPoints, pointsText(pts)}};
+    if (!file.isEmpty())
+        children.append(qMakePair(kFile, file));
+    return children;
+}
+
+void LmStrokeItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    if (!doc || !element || element->isNull())
+        return;
+    exportBaseXml(doc, element, resDir);
+    LmItem::exportItemXml(doc, element, resDir);
+    for (const auto& c : d->ownXml())
+        LmQtConvert::insertDomString(doc, element, c.first, c.second);
+}
+
+void LmStrokeItem::writeXml(LmXmlWriter& writer, const QString& resDir) const
+{
+    Q_UNUSED(resDir)
+    writer.writeStartElement(exportName());
+    writeBaseXmlAttributes(writer);
+    writeItemXmlAttributes(writer);
+    writeBaseXmlChildren(writer);
+    writeItemXmlChildren(writer);
+    for (const auto& c : d->ownXml())
+        writer.writeTextElement(c.first, c.second);
+    writer.writeEndElement();
+}
+
+void LmStrokeItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    if (!element || element->isNull())
+        return;
+    auto read = [element](const QString& name) { return LmQtConvert::readDomString(element, name); };
+    applyOwnXml(read(kKind), read(kPenColor), read(kPenWidth), read(kFile), read(kPoints), resDir);
     importBaseXml(doc, element);
     LmItem::importItemXml(doc, element, resDir);
+}
+
+void LmStrokeItem::readXml(LmXmlReader& reader, const QString& resDir)
+{
+    LmItemXmlRecord record;
+    record.readAttributes(reader);
+    // The first child of each name counts, as LmQtConvert::readDomString reads it.
+    QString values[5];
+    bool seen[5] = {false, false, false, false, false};
+    const QString* names[5] = {&kKind, &kPenColor, &kPenWidth, &kFile, &kPoints};
+    while (reader.readNextStartElement()) {
+        if (record.readChild(reader))
+            continue;
+        int i = 0;
+        while (i < 5 && (seen[i] || reader.name() != *names[i]))
+            ++i;
+        if (i < 5) {
+            seen[i] = true;
+            values[i] = reader.readElementText();
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+    if (reader.hasError())
+        return;
+    applyOwnXml(values[0], values[1], values[2], values[3], values[4], resDir);
+    importBaseXml(record);
+    importItemBaseXml(record);
+}
+
+void LmStrokeItem::applyOwnXml(const QString& kind, const QString& color, const QString& width, const QString& file,
+                               const QString& points, const QString& resDir)
+{
+    bool ok = false;
+    const int k = kind.toInt(&ok);
+    d->kind = (ok && k >= KindPen && k <= KindStamp) ? Kind(k) : KindPen;
+    const QColor c(color);
+    if (c.isValid())
+        d->color = c;
+    const double w = width.toDouble(&ok);
+    if (ok && std::isfinite(w))
+        d->width = qBound(MinWidth, w, MaxWidth);
+    d->file = isAllowedFile(file, resDir) ? file : QString();
+    setPoints(textPoints(points));
 }
 
 QString LmStrokeItem::exportName() const

@@ -1,0 +1,89 @@
+#ifndef LMXMLREADER_H
+#define LMXMLREADER_H
+
+#include "LmGraphicsCoreGlobal.h"
+
+#include <QByteArray>
+#include <QScopedPointer>
+#include <QString>
+#include <QStringRef>
+#include <QXmlStreamAttributes>
+
+class QDomDocument;
+class QDomElement;
+class LmXmlReaderPrivate;
+
+// Bounded pull reader for XML from outside (lesson headers, page files, item XML).
+//
+// A text larger than maxDocumentBytes is refused before it is read (Qt's XML
+// parsers take seconds for tens of megabytes of text). Every token passes two
+// more bounds before anything is built from it: the nesting depth of elements,
+// and the text that entities declared in the document may add. Either bound
+// ends the reading with an error that names the line; nothing deeper or larger
+// is ever handed out. Only a document with a document type declaration can
+// expand entities, so that bound costs nothing for the board's own files.
+//
+// Text reads as the DOM reads it: a run of text that holds only white space is
+// dropped (QDomDocument::setContent does the same), CDATA is kept.
+class LMGRAPHICSCORE_EXPORT LmXmlReader
+{
+public:
+    struct Limits
+    {
+        // Deepest element nesting accepted (the document element is level 1).
+        int maxDepth = 256;
+        // Characters that entity references may add to the text of a document.
+        qint64 maxEntityExpansion = 1024 * 1024;
+        // Largest text read at all (a page of 10,000 items is about 2 MB).
+        qint64 maxDocumentBytes = Q_INT64_C(16) * 1024 * 1024;
+    };
+    // The bounds every reader of the process uses (tests lower them).
+    static Limits limits();
+    static void setLimits(const Limits& limits);
+
+    explicit LmXmlReader(const QByteArray& data);
+    ~LmXmlReader();
+
+    // Moves to the start of the document element; false when there is none.
+    bool readDocumentElement();
+    // Reads up to the next start element inside the current element: true on a
+    // start element, false at the end of the current element or on an error.
+    bool readNextStartElement();
+    // Name (as written, with a prefix if any) and attributes of the current start element.
+    QStringRef name() const;
+    QXmlStreamAttributes attributes() const;
+    QString attribute(QLatin1String name) const;
+    bool hasAttribute(QLatin1String name) const;
+    // Text of the current element and everything inside it (as QDomElement::text());
+    // afterwards the reader stands on the element's end.
+    QString readElementText();
+    void skipCurrentElement();
+    // The current element and everything inside it as a DOM element of doc (not
+    // yet inserted anywhere); afterwards the reader stands on the element's end.
+    QDomElement readDomElement(QDomDocument& doc);
+    // Reads what is left of the text, so that anything after the document
+    // element is checked too; false on an error.
+    bool readToEnd();
+    // Nesting depth of the current element (0 outside the document element).
+    int depth() const;
+
+    bool hasError() const;
+    QString errorString() const;
+    qint64 lineNumber() const;
+    qint64 columnNumber() const;
+    void raiseError(const QString& message);
+
+    // Reads the whole text under the bounds; false with the message and place of
+    // the first problem.
+    static bool check(const QByteArray& data, QString* error = nullptr, int* line = nullptr, int* column = nullptr);
+    // QDomDocument::setContent behind the same bounds: the text is checked first,
+    // so a hostile text never reaches the DOM parser.
+    static bool parseDom(QDomDocument* doc, const QByteArray& data, QString* error = nullptr, int* line = nullptr,
+                         int* column = nullptr);
+
+private:
+    Q_DISABLE_COPY(LmXmlReader)
+    QScopedPointer<LmXmlReaderPrivate> d;
+};
+
+#endif // LMXMLREADER_H

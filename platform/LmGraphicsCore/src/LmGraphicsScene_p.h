@@ -1,0 +1,54 @@
+#ifndef LMGRAPHICSSCENE_P_H
+#define LMGRAPHICSSCENE_P_H
+
+#include "LmGraphicsScene.h"
+#include "LmSelectionFrame.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QPixmap>
+#include <QPointer>
+
+class LmXmlReader;
+class LmXmlWriter;
+
+// The page's own part of a page file (the page element, "transform" and
+// "back") as text: read from a DOM or a stream, then applied in one place.
+struct LmPageFrame
+{
+    bool hasPage = false;
+    QString id;
+    QString width;
+    QString height;
+    QString activitie;
+    bool hasPropertyPage = false;
+    QString propertyPage;
+    bool hasTransform = false;
+    QString centerX, centerY, zoom, h, v, viewSceneRect;
+    bool hasBack = false;
+    QString color;
+    QString pix;
+};
+
+class LmGraphicsScenePrivate
+{
+public:
+    // What a page file holds of the page itself, for writing; a background
+    // picture from outside the resource folder is copied into it.
+    LmPageFrame frameForExport(LmGraphicsScene* q, const QString& resourceFolder) const;
+    void applyFrame(LmGraphicsScene* q, const LmPageFrame& frame, const QString& resourceFolder);
+
+    LmGraphicsScene::SceneViewState viewState;
+    QColor backColor = Qt::white;
+    QString backPixPath;
+    QPixmap backPixmap;
+    QString backPixError;
+    QSize docSize = QSize(1920, 1080);
+    QPointer<LmSelectionFrame> selectionFrame;
+    bool activitie = false;
+    // Sections of cores that are not loaded, written back unchanged.
+    QDomDocument keptDoc;
+    QList<QDomElement> keptSections;
+};
+
+#endif // LMGRAPHICSSCENE_P_H

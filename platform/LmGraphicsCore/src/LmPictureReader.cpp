@@ -1,0 +1,228 @@
+#include "LmPictureReader.h"
+
+#include "LmXmlReader.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QImageReader>
+#include <QMutex>
+#include <QVector>
+#include <cmath>
+
+namespace {
+
+QBasicMutex g_limitsMutex;
+LmPictureReader::Limits g_limits;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("LmPictureReader", text);
+}
+
+QImage fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return QImage();
+}
+
+QStringRef localName(const QStringRef& name)
+{
+    const int colon = name.lastIndexOf(QLatin1Char(':'));
+    return colon < 0 ? name : name.mid(colon + 1);
+}
+
+// Formats whose reader decodes a smaller picture without holding the whole one.
+bool readsScaled(const QByteArray& format)
+{
+    return format == "jpeg" || format == "jpg" || format == "svg";
+}
+
+QSize fitPixels(const QSize& size, qint64 pixels)
+{
+    const double area = double(size.width()) * double(size.height());
+    if (area <= double(pixels))
+        return size;
+    const double f = std::sqrt(double(pixels) / area);
+    return QSize(qMax(1, int(size.width() * f)), qMax(1, int(size.height() * f)));
+}
+
+} // namespace
+
+LmPictureReader::Limits LmPictureReader::limits()
+{
+    QMutexLocker lock(&g_limitsMutex);
+    return g_limits;
+}
+
+void LmPictureReader::setLimits(const Limits& limits)
+{
+    QMutexLocker lock(&g_limitsMutex);
+    g_limits = limits;
+}
+
+QImage LmPictureReader::read(const QString& path, QString* error, const QSize& fitSize)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, tr("The picture cannot be opened: %1").arg(file.errorString()));
+    const qint64 maxBytes = limits().maxFileBytes;
+    if (file.size() > maxBytes)
+        return fail(error, tr("The picture file is too large (%1 MB; at most %2 MB).")
+                               .arg(file.size() / (1024 * 1024)).arg(maxBytes / (1024 * 1024)));
+    return read(file.read(maxBytes), error, fitSize);
+}
+
+QImage LmPictureReader::read(const QByteArray& data, QString* error, const QSize& fitSize)
+{
+    const Limits l = limits();
+    if (data.size() > l.maxFileBytes)
+        return fail(error, tr("The picture file is too large (%1 MB; at most %2 MB).")
+                               .arg(data.size() / (1024 * 1024)).arg(l.maxFileBytes / (1024 * 1024)));
+    QByteArray bytes = data;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format.isEmpty())
+        return fail(error, tr("The picture cannot be read: %1").arg(reader.errorString()));
+    if (format == "svgz")
+        return fail(error, tr("Compressed SVG pictures are not read."));
+    const bool svg = format == "svg";
+    if (svg) {
+        QString why;
+        const qint64 count = svgElementCount(data, l.maxSvgElements, &why);
+        if (count < 0)
+            return fail(error, tr("The picture cannot be read: %1").arg(why));
+        if (count > l.maxSvgElements)
+            return fail(error, tr("The picture is too complex to draw (more than %1 elements).").arg(l.maxSvgElements));
+    }
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return fail(error, tr("The picture cannot be read: its size is unknown."));
+    QSize target = size;
+    if (fitSize.isValid() && !fitSize.isEmpty()
+        && (svg || size.width() > fitSize.width() || size.height() > fitSize.height()))
+        target = size.scaled(fitSize, Qt::KeepAspectRatio);
+    // What decoding holds: the whole picture, unless the format decodes scaled.
+    const QSize decoded = readsScaled(format) ? target : size;
+    if (qint64(decoded.width()) * decoded.height() > l.maxPixels) {
+        if (!readsScaled(format))
+            return fail(error, tr("The picture is too large (%1 x %2 pixels; at most %3 million).")
+                                   .arg(size.width()).arg(size.height()).arg(l.maxPixels / (1024 * 1024)));
+        target = fitPixels(target, l.scaledPixels);
+    }
+    if (target != size)
+        reader.setScaledSize(target);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return fail(error, tr("The picture cannot be read: %1").arg(reader.errorString()));
+    return image;
+}
+
+qint64 LmPictureReader::svgElementCount(const QByteArray& data, qint64 limit, QString* error)
+{
+    struct Node
+    {
+        int firstChild = -1;
+        int lastChild = -1;
+        int nextSibling = -1;
+        int useTarget = -1;
+        QString href;
+    };
+    const qint64 beyond = limit + 1;
+    LmXmlReader reader(data);
+    if (!reader.readDocumentElement()) {
+        if (error)
+            *error = reader.errorString();
+        return -1;
+    }
+    QVector<Node> nodes;
+    QHash<QString, int> ids;
+    QVector<int> open;
+    auto addNode = [&]() {
+        const int index = nodes.size();
+        Node node;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (const QXmlStreamAttribute& a : attributes) {
+            const QStringRef name = localName(a.qualifiedName());
+            if (name == QLatin1String("id") && !ids.contains(a.value().toString()))
+                ids.insert(a.value().toString(), index);
+            else if (name == QLatin1String("href") && localName(reader.name()) == QLatin1String("use")
+                     && a.value().startsWith(QLatin1Char('#')))
+                node.href = a.value().mid(1).toString();
+        }
+        if (!open.isEmpty()) {
+            Node& parent = nodes[open.last()];
+            if (parent.lastChild < 0)
+                parent.firstChild = index;
+            else
+                nodes[parent.lastChild].nextSibling = index;
+            parent.lastChild = index;
+        }
+        nodes.append(node);
+        open.append(index);
+    };
+    addNode();
+    while (!open.isEmpty()) {
+        if (reader.readNextStartElement()) {
+            addNode();
+            if (nodes.size() > limit)
+                return beyond;
+        } else if (reader.hasError()) {
+            if (error)
+                *error = reader.errorString();
+            return -1;
+        } else {
+            open.removeLast();
+        }
+    }
+    for (Node& node : nodes) {
+        if (!node.href.isEmpty())
+            node.useTarget = ids.value(node.href, -1);
+    }
+
+    // Elements drawn from each node: itself, its children and, for a <use>, what
+    // it refers to; worked out children first, without recursion.
+    QVector<qint64> cost(nodes.size(), 0);
+    QVector<char> state(nodes.size(), 0); // 0 new, 1 waiting for its parts, 2 done
+    QVector<int> stack;
+    stack.append(0);
+    while (!stack.isEmpty()) {
+        const int v = stack.last();
+        if (state[v] == 2) {
+            stack.removeLast();
+            continue;
+        }
+        const Node& node = nodes.at(v);
+        if (state[v] == 0) {
+            state[v] = 1;
+            // A part still waiting for its own parts leads back here: a <use>
+            // that repeats itself.
+            for (int c = node.firstChild; c >= 0; c = nodes.at(c).nextSibling) {
+                if (state[c] == 1)
+                    return beyond;
+                if (state[c] == 0)
+                    stack.append(c);
+            }
+            if (node.useTarget >= 0) {
+                if (state[node.useTarget] == 1)
+                    return beyond;
+                if (state[node.useTarget] == 0)
+                    stack.append(node.useTarget);
+            }
+            continue;
+        }
+        qint64 total = 1;
+        for (int c = node.firstChild; c >= 0; c = nodes.at(c).nextSibling)
+            total = qMin(beyond, total + cost.at(c));
+        if (node.useTarget >= 0)
+            total = qMin(beyond, total + cost.at(node.useTarget));
+        cost[v] = total;
+        state[v] = 2;
+        stack.removeLast();
+    }
+    return cost.at(0);
+}

@@ -1,0 +1,207 @@
+// Every kind of board item the tree has (strokes of each pen, stamps, text
+// items, groups) is written to the same bytes by the streaming page writer and
+// by the DOM page writer, and reads back through either reader to the same page.
+// Built twice, with the text plug-in's classes (LM_KINDS_TEXT) and with the
+// grouping plug-in's classes (LM_KINDS_GROUP): two plug-ins cannot share one
+// program.
+
+#include "ItemEffectData.h"
+#include "LmCoreInterface.h"
+#include "LmGraphicsItemDelegate.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmPenCore.h"
+#include "LmStrokeItem.h"
+#ifdef LM_KINDS_GROUP
+#include "LmGroupCore.h"
+#include "LmGroupItem.h"
+#endif
+#ifdef LM_KINDS_TEXT
+#include "LmCommonGraphicsTextItem.h"
+#include "LmTextItem.h"
+#include "LmTextItemCore.h"
+#endif
+#include "LmXmlWriter.h"
+#include "SceneEffectData.h"
+
+#include <QDomDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Every page gets the pen core and the text or group core, as the plug-ins give them.
+class AllCores : public QObject, public LmCoreInterface
+{
+public:
+    void addScene(LmCoreGraphicsScene* scene) override
+    {
+        auto* pen = new LmPenCore(scene);
+        pen->currentSceneChanged(scene);
+#ifdef LM_KINDS_TEXT
+        auto* text = new LmTextItemCore(scene);
+        text->currentSceneChanged(scene);
+#endif
+#ifdef LM_KINDS_GROUP
+        auto* group = new LmGroupCore(scene, nullptr);
+        group->currentSceneChanged(scene);
+#endif
+    }
+    bool initInterface() override { return true; }
+};
+
+QByteArray domPage(LmGraphicsScene* page, const QString& resDir)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("root"));
+    doc.appendChild(root);
+    page->exportXmlScene(&doc, &root, resDir);
+    return LmXmlWriter::fromDom(doc);
+}
+
+LmStrokeItem* addStroke(LmGraphicsScene* page, LmStrokeItem::Kind kind, const QString& file = QString())
+{
+    auto* s = new LmStrokeItem(kind, QColor(QStringLiteral("#80ff2000")), 6.5);
+    s->setFile(file);
+    s->setPoints({QPointF(1.5, 2.25), QPointF(40, 12), QPointF(80.125, -3)});
+    page->addItem(s);
+    return s;
+}
+
+#ifdef LM_KINDS_TEXT
+LmTextItem* addText(LmGraphicsScene* page, const QString& html)
+{
+    auto* t = new LmTextItem(nullptr);
+    t->textItem()->setHtml(html);
+    page->addItem(t);
+    return t;
+}
+#endif
+
+} // namespace
+
+class TstPageXmlKinds : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qApp->setProperty("scenarioType", 0); // preparation: empty texts stay visible
+    }
+
+    void streamAndDomGiveTheSameBytes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pen stroke") << "pen";
+        QTest::newRow("highlighter stroke") << "marker";
+        QTest::newRow("brush stroke") << "brush";
+        QTest::newRow("stamp") << "stamp";
+        QTest::newRow("stroke with mask, link and effects") << "dressed stroke";
+#ifdef LM_KINDS_TEXT
+        QTest::newRow("text") << "text";
+        QTest::newRow("text in a fixed box") << "boxed text";
+#endif
+#ifdef LM_KINDS_GROUP
+        QTest::newRow("group of strokes") << "group";
+#endif
+        QTest::newRow("everything on one page") << "all";
+    }
+
+    void streamAndDomGiveTheSameBytes()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString resDir = dir.filePath(QStringLiteral("res"));
+        QVERIFY(QDir().mkpath(resDir));
+        QImage stamp(12, 12, QImage::Format_ARGB32);
+        stamp.fill(Qt::magenta);
+        QVERIFY(stamp.save(resDir + QStringLiteral("/stamp.png")));
+
+        AllCores cores;
+        QByteArray written;
+        {
+            LmGraphicsView view;
+            view.addCoreInterface(&cores);
+            LmGraphicsScene* page = view.createScene();
+            view.addScene(page, -1, false);
+            const bool all = kind == QLatin1String("all");
+            if (all || kind == QLatin1String("pen"))
+                addStroke(page, LmStrokeItem::KindPen);
+            if (all || kind == QLatin1String("marker"))
+                addStroke(page, LmStrokeItem::KindMarker);
+            if (all || kind == QLatin1String("brush"))
+                addStroke(page, LmStrokeItem::KindBrush, QStringLiteral(":/penbase/brushes/chalk.svg"));
+            if (all || kind == QLatin1String("stamp"))
+                addStroke(page, LmStrokeItem::KindStamp, resDir + QStringLiteral("/stamp.png"));
+            if (all || kind == QLatin1String("dressed stroke")) {
+                LmStrokeItem* s = addStroke(page, LmStrokeItem::KindPen);
+                s->setZValue(7);
+                s->setTransform(QTransform().rotate(15));
+                s->showMaskLayer(true, false, false);
+                QPainterPath wiped;
+                wiped.addEllipse(0, 0, 5, 5);
+                s->addMaskPath(wiped, true);
+                if (s->delegate())
+                    s->delegate()->setSuperLinkInfo({{QStringLiteral("page"), 3}}, false);
+                s->itemEffectData()->setEffectData(2, {{QStringLiteral("type"), 4}});
+                s->setSourceUrl(QStringLiteral("remote://a&b"));
+            }
+#ifdef LM_KINDS_TEXT
+            if (all || kind == QLatin1String("text"))
+                addText(page, QStringLiteral("<p><b>Bold</b> &amp; <i>italic</i> &lt;tag&gt;</p><ul><li>one</li><li>two</li></ul>"
+                                             "<table><tr><td>a</td><td>b</td></tr></table>"));
+            if (all || kind == QLatin1String("boxed text")) {
+                LmTextItem* t = addText(page, QString::fromUtf8("<p align=\"center\">\xe4\xb8\xad\xe6\x96\x87 \"quoted\"</p>"));
+                t->resize(300, 120);
+                t->textItem()->setVLayoutIndex(2);
+                t->setPos(50, -60);
+            }
+#endif
+#ifdef LM_KINDS_GROUP
+            if (all || kind == QLatin1String("group")) {
+                LmStrokeItem* a = addStroke(page, LmStrokeItem::KindPen);
+                LmStrokeItem* b = addStroke(page, LmStrokeItem::KindMarker);
+                b->setPos(100, 100);
+                auto* group = new LmGroupItem;
+                page->addItem(group);
+                group->addToGroup(a);
+                group->addToGroup(b);
+            }
+#endif
+            page->setBackColor(QColor(QStringLiteral("#ff336699")));
+            page->sceneEffectData()->setEffectData({{QStringLiteral("type"), 1}});
+
+            written = page->exportPageXml(resDir);
+            QCOMPARE(written, domPage(page, resDir));
+        }
+        QVERIFY(written.contains("<LmPen"));
+        QFile out(QStringLiteral(LM_TEST_BUILD_DIR "/kinds-%1.xml").arg(kind).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(written);
+        out.close();
+
+        // Read by the stream and by the DOM: both readers give the same page.
+        LmGraphicsView view;
+        view.addCoreInterface(&cores);
+        LmGraphicsScene* streamed = view.createScene();
+        view.addScene(streamed, -1, false);
+        QString error;
+        QVERIFY2(streamed->importPageXml(written, resDir, &error), qPrintable(error));
+        LmGraphicsScene* dom = view.createScene();
+        view.addScene(dom, -1, false);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(written));
+        QDomElement root = doc.documentElement();
+        QVERIFY(dom->importXmlScene(&doc, &root, resDir));
+        QCOMPARE(streamed->boardItems().size(), dom->boardItems().size());
+        QVERIFY(!streamed->boardItems().isEmpty());
+        // (Reading is not the identity for every kind: the text item takes its
+        // HTML in Qt's form, a group fits its members to its stored size.)
+        const QByteArray again = dom->exportPageXml(resDir);
+        QCOMPARE(streamed->exportPageXml(resDir), again);
+        QCOMPARE(domPage(streamed, resDir), again);
+    }
+};
+
+QTEST_MAIN(TstPageXmlKinds)
+#include "tst_pagexmlkinds.moc"
