@@ -17,9 +17,12 @@ LmGroupImpl::LmGroupImpl(ctkPluginContext* context, QObject* parent) : QObject(p
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(3000);
     connect(&m_timeout, &QTimer::timeout, this, [this] { finish(true); });
-    lmRegisterEventHandler(m_context, this,
-                           {LmBus::Topic::Group, LmBus::Topic::Ungroup, LmBus::Topic::AnimationItemGroupDone,
-                            LmBus::Topic::AnimationItemUngroupDone});
+}
+
+QStringList LmGroupImpl::pluginEventTopics()
+{
+    return {LmBus::Topic::Group, LmBus::Topic::Ungroup, LmBus::Topic::AnimationItemGroupDone,
+            LmBus::Topic::AnimationItemUngroupDone};
 }
 
 LmGroupImpl::~LmGroupImpl()

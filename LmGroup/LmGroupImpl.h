@@ -29,6 +29,10 @@ public:
     explicit LmGroupImpl(ctkPluginContext* context, QObject* parent = nullptr);
     ~LmGroupImpl() override;
 
+    // The requests and the animation plug-in's replies; the activator
+    // registers the object as their handler.
+    static QStringList pluginEventTopics();
+
     void addScene(LmCoreGraphicsScene* scene) override;
     void setCurrentScene(LmCoreGraphicsScene* scene) override;
     bool initInterface() override;

@@ -11,9 +11,12 @@
 #       (when there is one) and INCLUDES are public include folders.
 #   lm_add_object_library(<Name> SOURCES ... [LIBS ...] [INCLUDES ...] [DEFINES ...])
 #       Objects for a program, a library or tests to link; LIBS and INCLUDES
-#       (default: the calling folder) are public.
-#   lm_add_static_library(<Name> SOURCES ... [LIBS ...] [INCLUDES ...])
+#       (default: the calling folder) are public, DEFINES private.
+#   lm_add_static_library(<Name> SOURCES ... [LIBS ...] [INCLUDES ...] [DEFINES ...])
 #       Static library; LIBS and INCLUDES (default: the calling folder) public.
+#   lm_add_interface_library(<Name> [HEADERS ...] [LIBS ...] [INCLUDES ...])
+#       Header-only target: INCLUDES (default: the calling folder) and LIBS
+#       reach every target that links it.
 #   lm_add_plugin(<Lib> SOURCES ... [LIBS ...]
 #                 [ACTIVATOR <Impl> [SERVICE <Interface>] [IMPL_HEADER <file>]]
 #                 [IID <text>] [SYMBOLIC_NAME <name>] [DESCRIPTION <text>]
@@ -33,8 +36,8 @@
 #   lm_add_resources(<target> <name> [PREFIX <prefix>] FILES <alias> <file> ...)
 #       Compiles a resource collection of (partly generated) files into the
 #       target; the files are dependencies, so they are made first.
-#   lm_add_executable(<Name> SOURCES ... [LIBS ...])
-#       Program in bin/.
+#   lm_add_executable(<Name> SOURCES ... [LIBS ...] [OUTPUT_DIRECTORY <folder>])
+#       Program in bin/ (or the folder: build-time tools, test helpers).
 #   lm_add_test(<tst_topic> [SOURCES ...] [LIBS ...] [DEPENDS ...] [DEFINES ...]
 #               [INCLUDES ...] [LABEL <deliverable>] [TIMEOUT <s>])
 #       QtTest program <deliverable>_<topic> (SOURCES default: tst_topic.cpp;
@@ -43,6 +46,9 @@
 #       QT_QPA_PLATFORM=offscreen and a fresh temporary LMBOARD_DATA_DIR.
 #   lm_check_tests_registered(<folder>)
 #       Fails when a tst_*.cpp below the folder belongs to no test.
+#   lm_check_sources_listed(<folder> ...)
+#       Fails when a .cpp below the folders is named by no target of these
+#       functions.
 #   lm_add_bench(<Name> SOURCES ... [LIBS ...] [DEPENDS ...])
 #       Benchmark program in bin/bench/.
 
@@ -155,6 +161,17 @@ function(_lm_includes out)
   set(${out} ${_inc} PARENT_SCOPE)
 endfunction()
 
+# Notes the named sources (relative to the calling folder) as listed by a
+# target, for lm_check_sources_listed.
+function(_lm_record_sources)
+  foreach(_s IN LISTS ARGN)
+    if(NOT _s MATCHES "^\\$<")
+      get_filename_component(_abs ${_s} ABSOLUTE)
+      set_property(GLOBAL APPEND PROPERTY LM_LISTED_SOURCES ${_abs})
+    endif()
+  endforeach()
+endfunction()
+
 # Compiles the resource collection file qrc with rcc into a source of target
 # t; the listed files are dependencies, so generated files (manifests, .qm)
 # are made first.
@@ -185,6 +202,7 @@ function(lm_add_library name)
   _lm_parse(lm_add_library "" "" "SOURCES;LIBS;PRIVATE_LIBS;INCLUDES" "SOURCES" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
   _lm_setup_target(${name})
+  _lm_record_sources(${A_SOURCES})
   set(_inc ${CMAKE_CURRENT_SOURCE_DIR})
   if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include)
     list(APPEND _inc ${CMAKE_CURRENT_SOURCE_DIR}/include)
@@ -199,10 +217,13 @@ function(lm_add_library name)
   set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "${name}_LIBRARY")
 endfunction()
 
-function(lm_add_object_library name)
-  _lm_parse(lm_add_object_library "" "" "SOURCES;LIBS;INCLUDES;DEFINES" "SOURCES" ${ARGN})
-  add_library(${name} OBJECT ${A_SOURCES})
+# Objects (OBJECT) or a static library (STATIC) with public LIBS and
+# INCLUDES (default: the calling folder).
+function(_lm_add_archive kind fn name)
+  _lm_parse(${fn} "" "" "SOURCES;LIBS;INCLUDES;DEFINES" "SOURCES" ${ARGN})
+  add_library(${name} ${kind} ${A_SOURCES})
   _lm_setup_target(${name})
+  _lm_record_sources(${A_SOURCES})
   _lm_includes(_inc ${A_INCLUDES})
   target_include_directories(${name} PUBLIC ${_inc})
   target_link_libraries(${name} PUBLIC Qt5::Core ${A_LIBS})
@@ -211,13 +232,24 @@ function(lm_add_object_library name)
   endif()
 endfunction()
 
+function(lm_add_object_library name)
+  _lm_add_archive(OBJECT lm_add_object_library ${name} ${ARGN})
+endfunction()
+
 function(lm_add_static_library name)
-  _lm_parse(lm_add_static_library "" "" "SOURCES;LIBS;INCLUDES" "SOURCES" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
-  _lm_setup_target(${name})
+  _lm_add_archive(STATIC lm_add_static_library ${name} ${ARGN})
+endfunction()
+
+function(lm_add_interface_library name)
+  _lm_parse(lm_add_interface_library "" "" "HEADERS;LIBS;INCLUDES" "" ${ARGN})
+  add_library(${name} INTERFACE)
+  if(A_HEADERS)
+    _lm_includes(_headers ${A_HEADERS})
+    target_sources(${name} INTERFACE ${_headers})
+  endif()
   _lm_includes(_inc ${A_INCLUDES})
-  target_include_directories(${name} PUBLIC ${_inc})
-  target_link_libraries(${name} PUBLIC Qt5::Core ${A_LIBS})
+  target_include_directories(${name} INTERFACE ${_inc})
+  target_link_libraries(${name} INTERFACE Qt5::Core ${A_LIBS})
 endfunction()
 
 function(lm_add_resources t name)
@@ -258,6 +290,7 @@ function(lm_add_plugin lib)
   endif()
   add_library(${lib}_objects OBJECT ${A_SOURCES})
   _lm_setup_target(${lib}_objects)
+  _lm_record_sources(${A_SOURCES})
   target_include_directories(${lib}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${lib}_objects PUBLIC Qt5::Core LmCoreInterface CTKPluginFramework ${A_LIBS})
   target_compile_definitions(${lib}_objects PRIVATE LM_PLUGIN_NAME="${lib}")
@@ -352,11 +385,15 @@ function(lm_add_plugin lib)
 endfunction()
 
 function(lm_add_executable name)
-  _lm_parse(lm_add_executable "" "" "SOURCES;LIBS" "SOURCES" ${ARGN})
+  _lm_parse(lm_add_executable "" "OUTPUT_DIRECTORY" "SOURCES;LIBS" "SOURCES" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   _lm_setup_target(${name})
+  _lm_record_sources(${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Core ${A_LIBS})
   _lm_set_rpath(${name})
+  if(A_OUTPUT_DIRECTORY)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${A_OUTPUT_DIRECTORY})
+  endif()
 endfunction()
 
 function(lm_add_test file)
@@ -377,6 +414,7 @@ function(lm_add_test file)
   set(name ${A_LABEL}_${_topic})
   add_executable(${name} ${A_SOURCES})
   _lm_setup_target(${name})
+  _lm_record_sources(${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Test ${A_LIBS})
   target_compile_definitions(${name} PRIVATE
     LM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
@@ -415,10 +453,31 @@ function(lm_check_tests_registered folder)
   endif()
 endfunction()
 
+# A .cpp file that no target names is code that silently stopped being
+# built (or never was).
+function(lm_check_sources_listed)
+  get_property(_listed GLOBAL PROPERTY LM_LISTED_SOURCES)
+  set(_missing "")
+  foreach(_folder IN LISTS ARGN)
+    get_filename_component(_folder ${_folder} ABSOLUTE)
+    file(GLOB_RECURSE _all CONFIGURE_DEPENDS ${_folder}/*.cpp)
+    foreach(_f IN LISTS _all)
+      if(NOT _f IN_LIST _listed)
+        list(APPEND _missing ${_f})
+      endif()
+    endforeach()
+  endforeach()
+  if(_missing)
+    list(JOIN _missing "\n  " _text)
+    message(FATAL_ERROR "These source files belong to no target:\n  ${_text}")
+  endif()
+endfunction()
+
 function(lm_add_bench name)
   _lm_parse(lm_add_bench "" "" "SOURCES;LIBS;DEPENDS" "SOURCES" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   _lm_setup_target(${name})
+  _lm_record_sources(${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Core ${A_LIBS})
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})

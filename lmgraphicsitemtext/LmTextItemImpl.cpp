@@ -28,7 +28,11 @@ const QString kPrefix = QStringLiteral(":/textItem/lmTextItem_");
 
 LmTextItemImpl::LmTextItemImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)
 {
-    lmRegisterEventHandler(m_context, this, {LmBus::Topic::Controller});
+}
+
+QStringList LmTextItemImpl::pluginEventTopics()
+{
+    return {LmBus::Topic::Controller};
 }
 
 LmTextItemImpl::~LmTextItemImpl() = default;

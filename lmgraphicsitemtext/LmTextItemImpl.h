@@ -21,6 +21,10 @@ public:
     explicit LmTextItemImpl(ctkPluginContext* context, QObject* parent = nullptr);
     ~LmTextItemImpl() override;
 
+    // The controller's paste requests; the activator registers the object
+    // as their handler.
+    static QStringList pluginEventTopics();
+
     void addScene(LmCoreGraphicsScene* scene) override;
     void removeScene(LmCoreGraphicsScene* scene) override;
     void setCurrentScene(LmCoreGraphicsScene* scene) override;

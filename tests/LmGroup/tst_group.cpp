@@ -91,6 +91,7 @@ private:
     LmTestEventRecorder m_animation;
     enum Mode { Reply, Silent, WrongReply } m_mode = Reply;
     PenPages* m_pens = nullptr;
+    LmPluginActivator<LmGroupImpl> m_activator;
     LmGroupImpl* m_impl = nullptr;
     LmMainController* c = nullptr;
 
@@ -148,7 +149,10 @@ private slots:
         c->setScenarioType(LmScenarioClassing);
         c->initUI();
         m_pens = new PenPages;
-        m_impl = new LmGroupImpl(m_context);
+        // Started as the plug-in's activator starts it: the object hears its
+        // topics only through that registration.
+        m_activator.start(m_context);
+        m_impl = m_activator.impl();
         QVERIFY(m_impl->initInterface());
         c->addCoreInterface(m_pens);
         c->addCoreInterface(m_impl);
@@ -159,7 +163,7 @@ private slots:
     {
         ctkPluginFrameworkLauncher::stop();
         delete LmMainController::getInstance();
-        delete m_impl;
+        m_activator.stop(m_context);
         delete m_pens;
     }
 

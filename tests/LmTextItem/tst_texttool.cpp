@@ -53,6 +53,7 @@ private:
     QTemporaryDir m_storage;
     ctkPluginContext* m_context = nullptr;
     LmMainController* c = nullptr;
+    LmPluginActivator<LmTextItemImpl> m_activator;
     LmTextItemImpl* m_impl = nullptr;
 
     LmGraphicsView* view() const { return c->mainView(); }
@@ -98,7 +99,9 @@ private slots:
         c->setScenarioType(LmScenarioPrepare);
         c->setContext(m_context);
         c->initUI();
-        m_impl = new LmTextItemImpl(m_context);
+        // Started as the plug-in's activator starts it, topics and all.
+        m_activator.start(m_context);
+        m_impl = m_activator.impl();
         m_impl->installTranslator(QStringLiteral("CN"));
         QVERIFY(m_impl->initInterface());
         c->addCoreInterface(m_impl);
@@ -113,7 +116,7 @@ private slots:
     void cleanupTestCase()
     {
         delete LmMainController::getInstance();
-        delete m_impl;
+        m_activator.stop(m_context);
         ctkPluginFrameworkLauncher::stop();
     }
 
