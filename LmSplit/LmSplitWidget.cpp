@@ -56,5 +56,9 @@ void LmSplitWidget::on_quitButton_clicked()
         return;
     ui->leftView->resetBoard();
     ui->rightView->resetBoard();
-    hide();
+    // The window's own switch brings the toolbar and the page bar back.
+    if (LmMainWidget* main = LmMainController::getInstance()->mainWidget(); main && main->splitWidget() == this)
+        main->setSplitVisible(false);
+    else
+        hide();
 }

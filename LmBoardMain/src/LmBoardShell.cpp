@@ -49,8 +49,8 @@ bool otherRuns(int scenario)
 
 } // namespace
 
-LmBoardShell::LmBoardShell(const QStringList& args, ctkPluginContext* context)
-    : m_args(args), m_context(context)
+LmBoardShell::LmBoardShell(const QStringList& args, ctkPluginContext* context, const QString& plugins)
+    : m_args(args), m_context(context), m_pluginFolder(plugins.isEmpty() ? pluginFolder() : plugins)
 {
 }
 
@@ -96,6 +96,7 @@ void LmBoardShell::stopWithMark(int mark)
     m_exitCode = ExitRefused;
     qDebug() << "*******************"
              << "release" << mark;
+    qWarning().noquote() << "start refused:" << refusalReason(mark);
 }
 
 void LmBoardShell::setScenario(int scenario)
@@ -115,6 +116,20 @@ void LmBoardShell::newDocumentIdentity()
 void LmBoardShell::emptyDocumentIdentity()
 {
     controller()->setDocumentId(QString(), QString());
+}
+
+// A board that shows a page can save it: a scenario other than the start
+// window always has a document identity, and with it its document folders.
+// A name the command line gave is kept.
+void LmBoardShell::ensureDocumentIdentity()
+{
+    LmMainController* c = controller();
+    if (c->getScenarioType() == LmScenarioTab || !c->getDocumentId().isEmpty())
+        return;
+    const QString name = c->getDocumentName();
+    newDocumentIdentity();
+    if (!name.isEmpty())
+        c->setDocumentName(name);
 }
 
 // Decides the scenario from the first argument; false when the process stops.
@@ -144,6 +159,7 @@ bool LmBoardShell::decideScenario()
             setScenario(LmScenarioPrepare);
             c->wakeWhiteBoard(true);
             m_exitCode = ExitRefused;
+            qWarning().noquote() << "start refused: the start window already runs: it was brought to the front";
             return false;
         }
         if (classingRuns) {
@@ -298,6 +314,7 @@ void LmBoardShell::startScenario()
 
     if (!decideScenario())
         return;
+    ensureDocumentIdentity();
 
     // Common part.
     if (c->getScenarioType() == LmScenarioPrepare) {
@@ -370,7 +387,7 @@ void LmBoardShell::followUp()
 bool LmBoardShell::loadPluginsByScenario()
 {
     LmMainController* c = controller();
-    const QString folder = pluginFolder();
+    const QString& folder = m_pluginFolder;
     switch (c->getScenarioType()) {
     case LmScenarioTab: {
         for (int pass = 1; pass <= 2; ++pass) {
@@ -462,7 +479,7 @@ void LmBoardShell::runPluginTest()
     controller()->setScenarioType(LmScenarioTab);
     if (!m_context)
         return;
-    for (const QString& path : pluginFiles(pluginFolder())) {
+    for (const QString& path : pluginFiles(m_pluginFolder)) {
         if (isEventAdmin(path))
             continue;
         qDebug() << "plugin load begin" << QFileInfo(path).fileName();
@@ -521,6 +538,10 @@ void LmBoardShell::openCommandLineDocument()
             }
         } else if (count() == 2 && isBoardDocument(QFileInfo(arg(1)).fileName()) && import) {
             import->importFile(QFileInfo(arg(1)).absoluteFilePath(), QString(), false);
+            c->setModified(false);
+        } else if (count() == 3 && arg(1) == QLatin1String("classing") && isBoardDocument(arg(2)) && import) {
+            // "classing lesson.lmba": the teaching board opens the lesson.
+            import->importFile(QFileInfo(arg(2)).absoluteFilePath(), QString(), false);
             c->setModified(false);
         }
         return;

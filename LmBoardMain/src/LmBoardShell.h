@@ -20,7 +20,9 @@ public:
         ExitStartPrepare = 4,
     };
 
-    LmBoardShell(const QStringList& args, ctkPluginContext* context);
+    // plugins: where the plug-ins are loaded from; empty: the program's
+    // own "wplugins" folder.
+    LmBoardShell(const QStringList& args, ctkPluginContext* context, const QString& plugins = QString());
 
     void startScenario();
     void runPluginTest();
@@ -44,6 +46,7 @@ private:
     void setScenario(int scenario);
     void newDocumentIdentity();
     void emptyDocumentIdentity();
+    void ensureDocumentIdentity();
     bool decideScenario();
     bool loadPluginsByScenario();
     bool checkCommandLineDocument();
@@ -53,6 +56,7 @@ private:
 
     QStringList m_args;
     ctkPluginContext* m_context = nullptr;
+    QString m_pluginFolder;
     int m_exitCode = ExitOk;
 };
 

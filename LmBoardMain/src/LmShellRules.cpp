@@ -154,4 +154,41 @@ bool looksLikeAccount(const QString& text)
     return ok && value != 0;
 }
 
+QString refusalReason(int mark)
+{
+    switch (mark) {
+    case 394:
+        return QStringLiteral("the start window already runs: it was brought to the front");
+    case 444:
+    case 462:
+        return QStringLiteral("a version check already runs");
+    case 479:
+        return QStringLiteral("this lesson is already open in another board process: it was brought to the front");
+    case 490:
+    case 610:
+    case 624:
+    case 645:
+        return QStringLiteral("a teaching board already runs: it was brought to the front");
+    case 510:
+    case 523:
+    case 655:
+    case 683:
+        return QStringLiteral("another board process of the same kind already runs: it was brought to the front");
+    case 562:
+    case 586:
+        return QStringLiteral("a board already runs: the account was handed to it");
+    case 671:
+    case 820:
+    case 851:
+    case 902:
+        return QStringLiteral("a preparation board runs only beside the start window, and no start window runs");
+    case 872:
+        return QStringLiteral("the lesson was handed to the running start window");
+    case 884:
+        return QStringLiteral("the lesson's version cannot be opened by this board");
+    default:
+        return QStringLiteral("the start was refused");
+    }
+}
+
 } // namespace LmShellRules

@@ -50,6 +50,9 @@ bool isBoardDocument(const QString& path);
 // Eleven characters that read as a non-zero decimal integer.
 bool looksLikeAccount(const QString& text);
 
+// Why a start stopped with the given mark, in words for the log.
+QString refusalReason(int mark);
+
 } // namespace LmShellRules
 
 #endif // LMSHELLRULES_H

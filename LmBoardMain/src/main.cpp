@@ -3,6 +3,7 @@
 // and opens a document named on the command line.
 
 #include "LmBoardApplication.h"
+#include "LmBoardLog.h"
 #include "LmBoardShell.h"
 #include "LmShellRules.h"
 
@@ -67,6 +68,10 @@ int main(int argc, char* argv[])
         if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") && QFileInfo::exists(fontConfig))
             qputenv("FONTCONFIG_FILE", QFile::encodeName(fontConfig));
         app = std::make_unique<LmBoardApplication>(argc, argv, true);
+        // The board's diagnostics also go to its log file.
+        const QString logs = LmMainController::dataDir() + QStringLiteral("/logs");
+        if (!LmBoardLog::install(logs))
+            qWarning() << "the log file cannot be written in" << logs;
 
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QSizeF size = screen->physicalSize();

@@ -59,6 +59,31 @@ void LmPenImpl::removeScene(LmCoreGraphicsScene* scene)
     m_penCores.remove(scene);
 }
 
+void LmPenImpl::setCurrentScene(LmCoreGraphicsScene* scene)
+{
+    keepPenVisible(scene);
+}
+
+QColor LmPenImpl::visiblePenColor(const LmCoreGraphicsScene* scene)
+{
+    const auto* page = qobject_cast<const LmGraphicsScene*>(scene);
+    const bool light = page && page->getBackColor().lightness() >= 128;
+    return QColor(light ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF"));
+}
+
+// Until the teacher picks a colour, the pen takes the one that shows on the
+// page: the default pen is never invisible.
+void LmPenImpl::keepPenVisible(LmCoreGraphicsScene* scene)
+{
+    if (m_penColorPicked || !m_penPopup || !scene)
+        return;
+    const QColor color = visiblePenColor(scene);
+    if (m_penPopup->penColor() == color)
+        return;
+    m_penPopup->setPenColor(color);
+    applyPenColor();
+}
+
 bool LmPenImpl::initInterface()
 {
     LmMainWidget* main = controller()->mainWidget();
@@ -87,6 +112,7 @@ bool LmPenImpl::initInterface()
     connect(m_penButton, &LmToolAction::clicked, this, &LmPenImpl::slotPenClicked);
     connect(m_penPopup, &LmPenPopup::penClicked, this, &LmPenImpl::applyPen);
     connect(m_penPopup, &LmPenPopup::penColorChanged, this, [this](const QColor& c) {
+        m_penColorPicked = true;
         applyPen();
         lmPostEvent(m_context, LmBus::Topic::PenColorChanged, LmBus::Title::PenColorChanged, c.name(),
                     LmBus::Author::Pen);
@@ -273,7 +299,8 @@ void LmPenImpl::slotDocumentOpened()
         return;
     if (!m_penPopup || !m_penButton)
         return;
-    m_penPopup->setPenColor(QColor(QStringLiteral("#FFFFFF")));
+    LmGraphicsView* view = controller()->mainView();
+    m_penPopup->setPenColor(visiblePenColor(view ? view->lmScene() : nullptr));
     m_penButton->click();
 }
 
@@ -287,6 +314,12 @@ void LmPenImpl::applyPen()
         core->setPenWidth(m_penPopup->penWidth);
         core->setPenColor(m_penPopup->penColor());
     }
+}
+
+void LmPenImpl::applyPenColor()
+{
+    for (LmPenCore* core : penCores())
+        core->setPenColor(m_penPopup->penColor());
 }
 
 void LmPenImpl::applyEraser()

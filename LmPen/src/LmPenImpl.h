@@ -31,6 +31,7 @@ public:
 
     void addScene(LmCoreGraphicsScene* scene) override;
     void removeScene(LmCoreGraphicsScene* scene) override;
+    void setCurrentScene(LmCoreGraphicsScene* scene) override;
     bool initInterface() override;
     void installTranslator(const QString& language) override;
     void updateTranslator(const QString& first, const QString& second) override;
@@ -47,6 +48,9 @@ public:
     int penClickCount() const;
     int eraseClickCount() const;
     bool isRemote() const;
+    // The pen colour that shows on a page: white on a dark page, black on a
+    // light one.
+    static QColor visiblePenColor(const LmCoreGraphicsScene* scene);
 
 private slots:
     void remoteData(int type, QString id, QJsonObject data);
@@ -56,6 +60,8 @@ private slots:
 
 private:
     void applyPen();
+    void applyPenColor();
+    void keepPenVisible(LmCoreGraphicsScene* scene);
     void applyEraser();
     void applyHighlighter();
     void applyBrush();
@@ -70,6 +76,8 @@ private:
     QPointer<LmErasePopup> m_erasePopup;
     ctkPluginContext* m_context = nullptr;
     bool m_remote = false;
+    // The teacher picked a pen colour: it is kept on every page.
+    bool m_penColorPicked = false;
     int m_penClickCount = 0;
     int m_eraseClickCount = 0;
 };

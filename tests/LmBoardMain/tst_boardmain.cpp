@@ -82,6 +82,13 @@ QStringList pluginNames()
     return names;
 }
 
+// The board's own log file in the data folder.
+QString boardLogFile()
+{
+    QFile f(qEnvironmentVariable("LMBOARD_DATA_DIR") + "/logs/board.log");
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 } // namespace
 
 class tst_BoardMain : public QObject
@@ -177,6 +184,10 @@ void tst_BoardMain::prepareWithoutTabStops()
     QVERIFY2(r.log.contains("release 671"), qPrintable(r.log));
     QVERIFY2(!r.log.contains("load begin"), qPrintable(r.log));
     QVERIFY(r.log.contains("app exit: 1"));
+    // Said plainly, on standard error and in the log file.
+    const QString reason = "start refused: a preparation board runs only beside the start window";
+    QVERIFY2(r.log.contains(reason), qPrintable(r.log));
+    QVERIFY2(boardLogFile().contains(reason), qPrintable(boardLogFile()));
 }
 
 void tst_BoardMain::scenarioProcessesMeet()
@@ -197,6 +208,7 @@ void tst_BoardMain::scenarioProcessesMeet()
     QCOMPARE(plain.exitCode, 1);
     QVERIFY2(!plain.log.contains("release"), qPrintable(plain.log));
     QVERIFY2(!plain.log.contains("load begin"), qPrintable(plain.log));
+    QVERIFY2(plain.log.contains("start refused: the start window already runs"), qPrintable(plain.log));
 
     // A prepare process beside the tab process starts and runs.
     Running prepare({"prepare"});
@@ -233,6 +245,8 @@ void tst_BoardMain::bigScreenFromSettingsOpensTheBoard()
     const Run again = runToEnd({});
     QCOMPARE(again.exitCode, 1);
     QVERIFY2(again.log.contains("release 610"), qPrintable(again.log));
+    QVERIFY2(again.log.contains("start refused: a teaching board already runs"), qPrintable(again.log));
+    QVERIFY2(boardLogFile().contains("start refused: a teaching board already runs"), qPrintable(boardLogFile()));
 }
 
 QTEST_GUILESS_MAIN(tst_BoardMain)

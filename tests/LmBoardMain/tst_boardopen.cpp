@@ -2,6 +2,7 @@
 // process started beside the start window, as the start window does when a
 // lesson is handed to it.
 
+#include "LmBoardProcesses.h"
 #include "LmExportLmba.h"
 
 #include <LmGraphicsScene.h>
@@ -14,8 +15,6 @@
 #include <QUuid>
 #include <QtTest>
 
-#include <csignal>
-
 class tst_BoardOpen : public QObject
 {
     Q_OBJECT
@@ -24,41 +23,17 @@ private slots:
     void brokenLessonLeavesTheBoardUsable();
     void lessonNamedFromItsFolder_data();
     void lessonNamedFromItsFolder();
+    void teachingBoardOpensTheNamedLesson();
 };
 
 namespace {
 
 QString program()
 {
-    return QStringLiteral(LM_BIN_DIR "/LmBoardMain");
+    return lmBoardProgram();
 }
 
-// The start window, running until the test ends.
-struct TabProcess
-{
-    QProcess p;
-    QString log;
-    TabProcess()
-    {
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program(), {QStringLiteral("tab")});
-    }
-    ~TabProcess()
-    {
-        p.kill();
-        p.waitForFinished(10000);
-    }
-    bool waitShown()
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!log.contains("total time cost:") && t.elapsed() < 120000 && p.state() != QProcess::NotRunning) {
-            p.waitForReadyRead(200);
-            log += QString::fromLocal8Bit(p.readAll());
-        }
-        return log.contains("total time cost:");
-    }
-};
+using TabProcess = LmTabProcess;
 
 // Runs the program until it shows its window and, when pages are given,
 // until that many pages were read (pages after the first are read once the
@@ -102,21 +77,9 @@ bool writeLesson(const QString& file, const QString& docFolder)
     return writer.exportFile(file) && QFileInfo(file).size() > 0;
 }
 
-// Board processes whose command line names the given text (started on our
-// behalf by the start window), ended by their ids.
 void endProcessesNaming(const QString& text)
 {
-    const QStringList pids = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& pid : pids) {
-        bool ok = false;
-        const qint64 id = pid.toLongLong(&ok);
-        QFile cmd("/proc/" + pid + "/cmdline");
-        if (!ok || id == QCoreApplication::applicationPid() || !cmd.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> argv = cmd.readAll().split('\0');
-        if (argv.value(0) == program().toLocal8Bit() && argv.contains(text.toLocal8Bit()))
-            ::kill(pid_t(id), SIGKILL);
-    }
+    lmEndBoardProcessesNaming(text);
 }
 
 } // namespace
@@ -216,6 +179,16 @@ void tst_BoardOpen::lessonNamedFromItsFolder()
         QVERIFY(QFileInfo::exists(dir.filePath(dataDir + "/config/setting.ini")));
         QCOMPARE(QFileInfo::exists(programData), programDataExisted);
     }
+}
+
+void tst_BoardOpen::teachingBoardOpensTheNamedLesson()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("lesson.lmba");
+    QVERIFY(writeLesson(file, dir.filePath("doc")));
+    const QString log = runUntilShown({"classing", file});
+    QVERIFY2(log.count("LmImportLmba::importScene true") == 3, qPrintable(log));
+    QVERIFY2(log.contains("total time cost:"), qPrintable(log));
 }
 
 int main(int argc, char** argv)

@@ -169,8 +169,15 @@ private slots:
         answerWith(AskDlg::Ok, &asked);
         navButton(w, "navRemove")->click();
         QCOMPARE(asked, 2);
-        QCOMPARE(a.take(), (QStringList{"current#3", "remove#2"}));
+        // The page is kept for undo: the plug-ins keep their cores of it.
+        QCOMPARE(a.take(), (QStringList{"current#3"}));
         QCOMPARE(c.mainView()->sceneCount(), 2);
+        QCOMPARE(w->getNavigator()->pageText(), QString("2/2"));
+        w->undoItem();
+        QCOMPARE(a.take(), (QStringList{"current#2"}));
+        QCOMPARE(w->getNavigator()->pageText(), QString("3/3"));
+        w->redoItem();
+        QCOMPARE(a.take(), (QStringList{"current#3"}));
         QCOMPARE(w->getNavigator()->pageText(), QString("2/2"));
 
         // Page keys of the window.
@@ -339,7 +346,7 @@ private slots:
 
         answerWith(AskDlg::Ok);
         emit w->sigRemovePage(1);
-        QCOMPARE(a.take(), QStringList{"remove#2"});
+        QCOMPARE(a.take(), QStringList());
         QCOMPARE(w->pageCount(), 2);
         QCOMPARE(w->currentPage(), 0);
 

@@ -14,6 +14,7 @@
 #include "LmGraphicsScene.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
+#include "LmNavigatorWidget.h"
 #include "LmPenCore.h"
 #include "LmPenPopup.h"
 #include "LmStrokeItem.h"
@@ -265,9 +266,19 @@ private slots:
         QCOMPARE(right->view()->page()->boardItems().size(), before);
         QCOMPARE(left->view()->getStylus(), 1);
 
+        LmMainWidget* main = c->mainWidget();
+        QVERIFY(!main->getBoardTool()->isVisible());
+        QVERIFY(!main->getNavigator()->isVisible());
         LmDialogHelper::setAnswerProvider([](QDialog*) { return 1; });
-        quit->click();
+        QTest::mouseClick(quit, Qt::LeftButton);
         QVERIFY(!split()->isVisible());
+        // The board is usable again: its toolbar and page bar are back.
+        QVERIFY(!main->isSplitVisible());
+        QVERIFY(main->getBoardTool()->isVisible());
+        QVERIFY(main->getNavigator()->isVisible());
+        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+        QDir().mkpath(dir);
+        QVERIFY(main->grab().save(dir + QStringLiteral("/split_left_board.png")));
         for (LmSplitOneWidget* half : {left, right}) {
             QVERIFY(half->view()->page()->boardItems().isEmpty());
             QCOMPARE(half->view()->getStylus(), 0);

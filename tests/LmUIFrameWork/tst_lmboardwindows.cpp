@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QDir>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -309,6 +311,40 @@ private slots:
         w.addInsertMenuAction(5, web);
         w.addInsertMenuAction(1, pic);
         QCOMPARE(w.insertMenu()->actions(), (QList<QAction*>{pic, web}));
+    }
+
+    // The menu bar shows every menu that has entries, by its title, on a wide
+    // window; a menu without entries shows nothing.
+    void prepareMenuBarShowsItsMenus()
+    {
+        LmPrepareMainUI w;
+        w.resize(1920, 1000);
+        w.addMenu(3, "Export")->addAction("Course");
+        w.addMenu(9, "Help")->addAction("About");
+        QMenu* empty = w.addMenu(5, "Tools");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* bar = w.findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QVERIFY(!w.insertMenu()->menuAction()->isVisible());
+        QVERIFY(!empty->menuAction()->isVisible());
+        auto* insertEntry = new QAction("Picture", &w);
+        w.addInsertMenuAction(1, insertEntry);
+        QVERIFY(w.insertMenu()->menuAction()->isVisible());
+        QCoreApplication::processEvents();
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible())
+                continue;
+            const QRect r = bar->actionGeometry(a);
+            QVERIFY2(r.isValid() && bar->rect().contains(r), qPrintable(a->text()));
+        }
+        if (QWidget* more = bar->findChild<QWidget*>("qt_menubar_ext_button"))
+            QVERIFY(!more->isVisible());
+        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+        QDir().mkpath(dir);
+        QVERIFY(bar->parentWidget()->grab().save(dir + "/prepare_menu_bar.png"));
+        w.insertMenu()->removeAction(insertEntry);
+        QVERIFY(!w.insertMenu()->menuAction()->isVisible());
     }
 
     void prepareWindowPagesAndProperties()

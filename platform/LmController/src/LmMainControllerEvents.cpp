@@ -180,8 +180,10 @@ bool LmMainController::requestQuit()
     }
     if (!allowed)
         return false;
+    d->quitting = true;
     if (QWidget* w = scenarioWindow())
         w->close();
+    d->quitting = false;
     QCoreApplication::quit();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "LmMainController.h"
 #include "LmQtROController.h"
 
+#include <QColor>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -44,6 +45,8 @@ public:
     QString docId, docDir, docName, localPath, originId, docVersion, tempDir;
     bool cloud = false;
     bool modified = false;
+    // requestQuit() is closing the windows itself.
+    bool quitting = false;
 
     QHash<QString, QTranslator*> translators;
     LmMainController::EventPoster poster;
@@ -95,7 +98,13 @@ public:
     void removePage(int index, bool ask);
     // Shows the whole page in the view, until the user zooms himself.
     void fitPage();
-    void createView(QWidget* parent);
+    // pageColor: the colour of new pages; invalid: the view's default.
+    // The preparation window's "teach": the pages go into the document
+    // folder, and a teaching board opens that folder at the current page.
+    bool startTeaching();
+    // A close of the window (its close button) runs the quit path instead.
+    void watchClose(QWidget* window);
+    void createView(QWidget* parent, const QColor& pageColor = QColor());
     void buildClassing();
     void buildPrepare();
     void buildTab();

@@ -16,6 +16,9 @@
 #include "LmToast.h"
 #include "LmToolAction.h"
 
+#include <LmExportService.h>
+#include <LmPluginKit.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -83,7 +86,34 @@ private:
     std::function<void()> m_onResize;
 };
 
+// Turns a close of a window that the quit path did not ask for (the window
+// manager's close button) into a request to quit.
+class LmWindowCloseWatcher : public QObject
+{
+public:
+    LmWindowCloseWatcher(LmMainControllerPrivate* d, QObject* parent) : QObject(parent), m_d(d) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || m_d->quitting)
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        // Not inside the window system's close: the quit path may ask first.
+        QTimer::singleShot(0, m_d->q, [controller = m_d->q] { controller->requestQuit(); });
+        return true;
+    }
+
+private:
+    LmMainControllerPrivate* m_d;
+};
+
 } // namespace
+
+void LmMainControllerPrivate::watchClose(QWidget* window)
+{
+    window->installEventFilter(new LmWindowCloseWatcher(this, window));
+}
 
 void LmMainControllerPrivate::refreshPages()
 {
@@ -135,7 +165,7 @@ void LmMainControllerPrivate::removePage(int index, bool ask)
         if (r != AskDlg::Ok)
             return;
     }
-    view->removeScene(index);
+    view->removeSceneUndoable(index);
 }
 
 // Shows the whole page in the view, until the user zooms himself.
@@ -152,10 +182,11 @@ void LmMainControllerPrivate::fitPage()
     view->centerOn(page.center());
 }
 
-void LmMainControllerPrivate::createView(QWidget* parent)
+void LmMainControllerPrivate::createView(QWidget* parent, const QColor& pageColor)
 {
     view = new LmGraphicsView(parent);
     view->setObjectName("LmBoardView");
+    view->setBackColor(pageColor);
     for (LmCoreInterface* i : qAsConst(interfaces))
         view->addCoreInterface(i);
     if (view->sceneCount() == 0) {
@@ -204,7 +235,10 @@ void LmMainControllerPrivate::createView(QWidget* parent)
 void LmMainControllerPrivate::buildClassing()
 {
     mainWidget = new LmMainWidget;
-    createView(mainWidget);
+    watchClose(mainWidget);
+    // New pages of the teaching board are a dark board, on which the pen's
+    // white shows, as on the split halves.
+    createView(mainWidget, QColor(QStringLiteral("#212121")));
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setFrameShape(QFrame::NoFrame);
@@ -235,6 +269,7 @@ void LmMainControllerPrivate::buildClassing()
 void LmMainControllerPrivate::buildPrepare()
 {
     prepareWidget = new LmPrepareMainUI;
+    watchClose(prepareWidget);
     createView(prepareWidget);
     prepareWidget->setThumbnailProvider([this](int index) {
         return view ? view->getThumbPixmap(index, LmPrepareMainUI::thumbnailSize()) : QPixmap();
@@ -255,6 +290,14 @@ void LmMainControllerPrivate::buildPrepare()
     QObject::connect(prepareWidget, &LmPrepareMainUI::sigSaveAs, q, [this] { q->requestDocumentSaveAs(); });
     QObject::connect(prepareWidget, &LmPrepareMainUI::sigPaste, q, [this] { q->requestPaste(); });
     QObject::connect(prepareWidget, &LmPrepareMainUI::sigExit, q, [this] { q->requestQuit(); });
+    auto* teach = new QPushButton(LmMainController::tr("Teach"));
+    teach->setObjectName("prepareTeach");
+    teach->setToolTip(LmMainController::tr("Teach this lesson on the teaching board"));
+    teach->setFixedHeight(28);
+    teach->setStyleSheet("QPushButton{border:none;border-radius:14px;background:#2F80ED;color:#FFFFFF;"
+                         "font-size:14px;padding:0 16px;}QPushButton:pressed{background:#1C64C8;}");
+    prepareWidget->addToolbarButton(true, 20, teach);
+    QObject::connect(teach, &QPushButton::clicked, q, [this] { startTeaching(); });
     QObject::connect(view, &LmGraphicsView::sigPropertyPageChanged, q, [this](int page) {
         if (!prepareWidget || !view)
             return;
@@ -266,9 +309,33 @@ void LmMainControllerPrivate::buildPrepare()
     refreshPages();
 }
 
+bool LmMainControllerPrivate::startTeaching()
+{
+    auto* exporter = lmService<LmExportService>(context);
+    if (!exporter || !view) {
+        qWarning() << "LmMainController: no document service, the lesson cannot be taught";
+        q->showLmToast(LmMainController::tr("The lesson cannot be handed to the teaching board"));
+        return false;
+    }
+    if (!exporter->exportDir(docDir)) {
+        qWarning() << "LmMainController: the pages were not written to" << docDir << exporter->errorString();
+        q->showLmToast(LmMainController::tr("The lesson cannot be handed to the teaching board"));
+        return false;
+    }
+    const QStringList args{QStringLiteral("classing"), docName, docDir, QString::number(view->currentSceneIndex())};
+    qDebug() << "teach:" << args;
+    if (programPath().isEmpty() || !QProcess::startDetached(programPath(), args)) {
+        qWarning() << "LmMainController: the teaching board cannot be started" << programPath();
+        q->showLmToast(LmMainController::tr("The teaching board cannot be started"));
+        return false;
+    }
+    return true;
+}
+
 void LmMainControllerPrivate::buildTab()
 {
     tabWidget = new LmTabStartWidget(q);
+    watchClose(tabWidget);
 }
 
 // ---- windows --------------------------------------------------------------

@@ -19,6 +19,7 @@ class ILmAnimation;
 class LmResourcesManagerService;
 class LmGraphicsViewPrivate;
 class LmPageThumbnails;
+class LmPageRemoveUndoCommand;
 
 // The board view: its list of pages, the active page, the undo stack, the stylus,
 // page thumbnails, the property panels and the hooks of the animation plug-in.
@@ -53,6 +54,9 @@ public:
     // activateNeighbour another page becomes active when the active one goes.
     bool removeScene(int index, bool activateNeighbour = true, bool keepUndo = false);
     bool removeScene(LmGraphicsScene* scene);
+    // Removes a page as one undo step: the page is kept by the step until
+    // the step leaves the undo stack, and the steps of other pages stay.
+    bool removeSceneUndoable(int index);
     // Removes every page; with addDefaultScene a fresh empty page follows.
     void clearScenes(bool addDefaultScene = false, bool clearUndo = true);
     // Makes a listed page the active one; with storeViewState the view state of
@@ -182,11 +186,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class LmPageRemoveUndoCommand;
     void onSceneSelectionChanged();
     void applyViewState(LmGraphicsScene* scene);
     void destroyScene(LmGraphicsScene* scene);
     void sceneListChanged();
     void buildNextIdleScene();
+    // Takes a page out of the list without destroying it (the plug-ins keep
+    // their cores of it), and puts it back.
+    void detachScene(LmGraphicsScene* scene);
+    void reattachScene(LmGraphicsScene* scene, int index);
     QScopedPointer<LmGraphicsViewPrivate> d;
 };
 

@@ -55,6 +55,47 @@ public:
     QTimer idleBuild;
 };
 
+// A page removed as an undo step. While the step is done the page is out of
+// the list but alive, so every step before it can still be undone; when the
+// step leaves the stack done, the page goes for good.
+class LmPageRemoveUndoCommand : public QUndoCommand
+{
+public:
+    LmPageRemoveUndoCommand(LmGraphicsView* view, LmGraphicsScene* scene, int index)
+        : QUndoCommand(LmGraphicsView::tr("Delete page")), m_view(view), m_scene(scene), m_index(index)
+    {
+    }
+    ~LmPageRemoveUndoCommand() override
+    {
+        if (m_removed && m_view && m_scene) {
+            const QList<LmCoreInterface*> interfaces = m_view->d->interfaces;
+            for (LmCoreInterface* iface : interfaces)
+                iface->removeScene(m_scene);
+            m_view->destroyScene(m_scene);
+        }
+    }
+    void redo() override
+    {
+        if (!m_view || !m_scene)
+            return;
+        m_view->detachScene(m_scene);
+        m_removed = true;
+    }
+    void undo() override
+    {
+        if (!m_view || !m_scene)
+            return;
+        m_view->reattachScene(m_scene, m_index);
+        m_removed = false;
+    }
+
+private:
+    QPointer<LmGraphicsView> m_view;
+    QPointer<LmGraphicsScene> m_scene;
+    int m_index;
+    bool m_removed = false;
+};
+
 LmGraphicsView::LmGraphicsView(QWidget* parent) : QGraphicsView(parent), d(new LmGraphicsViewPrivate)
 {
     qRegisterMetaType<LmGraphicsScene*>("LmGraphicsScene*");
@@ -200,6 +241,50 @@ bool LmGraphicsView::removeScene(int index, bool activateNeighbour, bool keepUnd
 bool LmGraphicsView::removeScene(LmGraphicsScene* scene)
 {
     return removeScene(d->scenes.indexOf(scene), true, false);
+}
+
+bool LmGraphicsView::removeSceneUndoable(int index)
+{
+    if (index < 0 || index >= d->scenes.size() || d->scenes.size() < 2)
+        return false;
+    d->stack->push(new LmPageRemoveUndoCommand(this, d->scenes.at(index), index));
+    return true;
+}
+
+void LmGraphicsView::detachScene(LmGraphicsScene* scene)
+{
+    const int index = d->scenes.indexOf(scene);
+    if (index < 0)
+        return;
+    if (scene == d->active) {
+        LmGraphicsScene* next = d->scenes.value(index + 1, d->scenes.value(index - 1));
+        if (next && next != scene) {
+            setActiveScene(next, true);
+        } else {
+            saveViewState();
+            d->active = nullptr;
+            setScene(nullptr);
+            emit sigActiveSceneChanged(nullptr);
+        }
+    }
+    scene->clearSelection();
+    disconnect(scene, &QGraphicsScene::selectionChanged, this, &LmGraphicsView::onSceneSelectionChanged);
+    d->scenes.removeAt(index);
+    d->modified = true;
+    sceneListChanged();
+}
+
+void LmGraphicsView::reattachScene(LmGraphicsScene* scene, int index)
+{
+    if (d->scenes.contains(scene))
+        return;
+    if (index < 0 || index > d->scenes.size())
+        index = d->scenes.size();
+    d->scenes.insert(index, scene);
+    connect(scene, &QGraphicsScene::selectionChanged, this, &LmGraphicsView::onSceneSelectionChanged);
+    d->modified = true;
+    sceneListChanged();
+    setActiveScene(scene, true);
 }
 
 void LmGraphicsView::clearScenes(bool addDefaultScene, bool clearUndo)

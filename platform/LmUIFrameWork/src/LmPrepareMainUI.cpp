@@ -69,6 +69,23 @@ int insertPos(const QList<Ordered>& list, int order)
             return i;
     return list.size();
 }
+// Shows a menu's title in the menu bar only while the menu has entries.
+class LmMenuEntriesWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+    static void refresh(QMenu* menu) { menu->menuAction()->setVisible(!menu->actions().isEmpty()); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The menu's list already holds the change when it is told.
+        if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved)
+            refresh(static_cast<QMenu*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class LmPrepareMainUIPrivate
@@ -160,8 +177,9 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     d->menuBar = new QMenuBar(top);
     d->menuBar->setNativeMenuBar(false);
     d->menuBar->setFixedHeight(40);
-    tl->addWidget(d->menuBar, 0, Qt::AlignVCenter);
-    tl->addStretch(1);
+    // The menu bar takes the free width of the bar: its menus never fold
+    // into the extension button while there is room for them.
+    tl->addWidget(d->menuBar, 1, Qt::AlignVCenter);
     d->titleLabel = new QLabel(top);
     d->titleLabel->setObjectName("documentTitle");
     d->titleLabel->setStyleSheet("QLabel{color:#FFFFFF;font-size:14px;}");
@@ -339,6 +357,8 @@ LmPrepareMainUI::~LmPrepareMainUI()
 QMenu* LmPrepareMainUI::addMenu(int order, const QString& text)
 {
     auto* m = new QMenu(text, this);
+    m->installEventFilter(new LmMenuEntriesWatcher(m));
+    LmMenuEntriesWatcher::refresh(m);
     const int pos = insertPos(d->menus, order);
     QAction* before = nullptr;
     for (int i = pos; i < d->menus.size() && !before; ++i)

@@ -1,0 +1,203 @@
+// The teaching board as a teacher meets it: started with "classing", the
+// default pen draws visibly on the page, the lesson saves, and the saved
+// lesson opens again with the same page.
+
+#include "LmBoardE2E.h"
+
+#include <LmBoardTool.h>
+#include <LmGraphicsCoreGlobal.h>
+#include <LmGraphicsScene.h>
+#include <LmGraphicsView.h>
+#include <LmImportService.h>
+#include <LmMainWidget.h>
+#include <LmNavigatorWidget.h>
+#include <LmPluginKit.h>
+#include <LmToolAction.h>
+
+#include <QTemporaryDir>
+
+class tst_ClassingBoard : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    LmE2EDialogs m_dialogs;
+    LmMainController* c = nullptr;
+
+    LmGraphicsView* view() const { return c->mainView(); }
+
+private slots:
+    void initTestCase()
+    {
+        LmDialogHelper::setProvider(&m_dialogs);
+        QVERIFY(lmStartBoard({QStringLiteral("classing")}, m_dir.filePath("ctk")));
+        c = LmMainController::getInstance();
+        QVERIFY(c->mainWidget());
+        QVERIFY(view());
+        c->mainWidget()->resize(1280, 720);
+        QCoreApplication::processEvents();
+    }
+
+    void cleanupTestCase()
+    {
+        LmDialogHelper::setProvider(nullptr);
+    }
+
+    // The board's own pen, as it comes, leaves a mark the class can see.
+    void defaultPenIsVisible()
+    {
+        QVERIFY(!c->getDocumentId().isEmpty());
+        LmGraphicsScene* page = view()->lmScene();
+        QVERIFY(page);
+        const int before = page->getFastAccessItems().size();
+        QWidget* surface = view()->viewport();
+        lmDrawStroke(surface, QPoint(300, 200), QPoint(700, 420));
+        QCOMPARE(page->getFastAccessItems().size(), before + 1);
+        QCoreApplication::processEvents();
+        const QImage shot = surface->grab().toImage();
+        QVERIFY(lmPixelsUnlike(shot, QRect(280, 180, 440, 280), page->getBackColor()) > 200);
+        QVERIFY(lmSaveRender(c->mainWidget(), QStringLiteral("classing_board")));
+    }
+
+    // A light page (as a prepared lesson brings) gets a dark pen until the
+    // teacher picks a colour; the picked colour then stays on every page.
+    void penShowsOnALightPage()
+    {
+        LmGraphicsScene* light = view()->lmScene();
+        light->setBackColor(Qt::white);
+        LmNavigatorWidget* nav = c->mainWidget()->getNavigator();
+        QTest::mouseClick(nav->findChild<QWidget*>(QStringLiteral("navAdd")), Qt::LeftButton);
+        QCOMPARE(view()->sceneCount(), 2);
+        QVERIFY(view()->lmScene()->getBackColor().lightness() < 64);
+        QTest::mouseClick(nav->findChild<QWidget*>(QStringLiteral("navPrev")), Qt::LeftButton);
+        QCOMPARE(view()->lmScene(), light);
+        lmDrawStroke(view()->viewport(), QPoint(300, 450), QPoint(700, 600));
+        QCoreApplication::processEvents();
+        QVERIFY(lmPixelsUnlike(view()->viewport()->grab().toImage(), QRect(280, 430, 440, 200), Qt::white) > 200);
+        QVERIFY(lmSaveRender(c->mainWidget(), QStringLiteral("classing_light_page")));
+
+        // The teacher picks red in the pen's pop-up: red on the dark page too.
+        auto* pen = c->mainWidget()->findChild<QWidget*>(QStringLiteral("penButton"));
+        QVERIFY(pen);
+        auto* popup = c->mainWidget()->findChild<QWidget*>(QStringLiteral("LmPenPopup"));
+        if (!popup->isVisible())
+            QTest::mouseClick(pen, Qt::LeftButton);
+        QTRY_VERIFY(popup->isVisible());
+        auto* red = popup->findChild<QWidget*>(QStringLiteral("color_ff0000"));
+        QVERIFY(red);
+        QTest::mouseClick(red, Qt::LeftButton);
+        QTest::mouseClick(nav->findChild<QWidget*>(QStringLiteral("navNext")), Qt::LeftButton);
+        QCOMPARE(view()->sceneCount(), 2);
+        QVERIFY(view()->lmScene() != light);
+        lmDrawStroke(view()->viewport(), QPoint(300, 200), QPoint(700, 420));
+        QCoreApplication::processEvents();
+        const QImage shot = view()->viewport()->grab().toImage();
+        QVERIFY(lmPixelsUnlike(shot, QRect(280, 180, 440, 280), view()->lmScene()->getBackColor()) > 200);
+        QVERIFY(lmPixelsUnlike(shot, QRect(280, 180, 440, 280), Qt::white) > 200);
+        // Back to the first page for the save below.
+        QTest::mouseClick(nav->findChild<QWidget*>(QStringLiteral("navPrev")), Qt::LeftButton);
+    }
+
+    // Ctrl+S on the board writes the lesson; opening it again shows the page.
+    void savesAndOpensAgain()
+    {
+        const QString file = m_dir.filePath("lesson.lmba");
+        m_dialogs.saveAnswer = file;
+        LmMainWidget* main = c->mainWidget();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        const QImage drawn = view()->lmScene()->renderThumbImage(QSize(320, 180));
+        const int items = view()->lmScene()->getFastAccessItems().size();
+
+        QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 0, 20000);
+        QTRY_VERIFY(!c->isModified());
+        QCOMPARE(c->getLocalFilePath(), QFileInfo(file).absoluteFilePath());
+
+        // Opened again: the same page, stroke for stroke.
+        view()->lmScene()->clearItems(false);
+        auto* import = lmService<LmImportService>(c->getContext());
+        QVERIFY(import);
+        QVERIFY(import->importFile(file, QString(), false));
+        QCOMPARE(view()->sceneCount(), 2);
+        QCOMPARE(view()->currentSceneIndex(), 0);
+        QCOMPARE(view()->lmScene()->getFastAccessItems().size(), items);
+        QCOMPARE(view()->lmScene()->renderThumbImage(QSize(320, 180)), drawn);
+    }
+
+    // A deleted page comes back with the undo button, with its ink, and
+    // undo still reaches the steps of the other pages.
+    void deletedPageComesBackWithUndo()
+    {
+        LmMainWidget* main = c->mainWidget();
+        LmNavigatorWidget* nav = main->getNavigator();
+        LmToolAction* undo = main->getBoardTool()->undoButton();
+        LmToolAction* redo = main->getBoardTool()->redoButton();
+        LmGraphicsScene* first = view()->lmScene();
+        const int firstItems = first->getFastAccessItems().size();
+        // The lesson was opened again: the teacher takes the pen.
+        if (view()->getStylus() != LmStylusPen)
+            QTest::mouseClick(main->findChild<QWidget*>(QStringLiteral("penButton")), Qt::LeftButton);
+        if (auto* popup = main->findChild<QWidget*>(QStringLiteral("LmPenPopup")))
+            popup->hide();
+        QCOMPARE(view()->getStylus(), int(LmStylusPen));
+        lmDrawStroke(view()->viewport(), QPoint(320, 240), QPoint(640, 300));
+        QCOMPARE(first->getFastAccessItems().size(), firstItems + 1);
+
+        QTest::mouseClick(nav->findChild<QWidget*>(QStringLiteral("navAdd")), Qt::LeftButton);
+        LmGraphicsScene* added = view()->lmScene();
+        QVERIFY(added != first);
+        lmDrawStroke(view()->viewport(), QPoint(320, 240), QPoint(640, 400));
+        QCOMPARE(added->getFastAccessItems().size(), 1);
+        const int pages = view()->sceneCount();
+
+        QTest::mouseClick(nav->findChild<QWidget*>(QStringLiteral("navRemove")), Qt::LeftButton);
+        QCOMPARE(view()->sceneCount(), pages - 1);
+        QCOMPARE(view()->indexOfScene(added), -1);
+        QVERIFY(lmSaveRender(main, QStringLiteral("classing_page_deleted")));
+        QVERIFY(undo->isEnabled());
+
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QCOMPARE(view()->sceneCount(), pages);
+        QCOMPARE(view()->lmScene(), added);
+        QCOMPARE(added->getFastAccessItems().size(), 1);
+        QTest::mouseClick(undo, Qt::LeftButton); // the stroke on the page
+        QCOMPARE(added->getFastAccessItems().size(), 0);
+        QTest::mouseClick(undo, Qt::LeftButton); // the stroke on the first page
+        QCOMPARE(first->getFastAccessItems().size(), firstItems);
+
+        // And forward again, down to the page's removal.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(redo->isEnabled());
+            QTest::mouseClick(redo, Qt::LeftButton);
+        }
+        QCOMPARE(first->getFastAccessItems().size(), firstItems + 1);
+        QCOMPARE(view()->sceneCount(), pages - 1);
+    }
+
+    // The window's close button runs the quit path: with changes the board
+    // offers to save first, and a refusal keeps it open.
+    void closeButtonRunsTheQuitPath()
+    {
+        LmMainWidget* main = c->mainWidget();
+        lmDrawStroke(view()->viewport(), QPoint(400, 300), QPoint(600, 500));
+        QVERIFY(c->isModified());
+        m_dialogs.shown.clear();
+        m_dialogs.modalAnswer = QDialog::Rejected;
+        main->close();
+        QTRY_COMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(m_dialogs.shown.first(), QStringLiteral("LmExportQuitDialog"));
+        QTest::qWait(50);
+        QVERIFY(main->isVisible());
+
+        // Saved meanwhile: the close goes through at once.
+        c->setModified(false);
+        main->close();
+        QTRY_VERIFY(!main->isVisible());
+        QCOMPARE(m_dialogs.shown.size(), 1);
+    }
+};
+
+QTEST_MAIN(tst_ClassingBoard)
+#include "tst_classingboard.moc"

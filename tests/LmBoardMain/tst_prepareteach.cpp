@@ -1,0 +1,76 @@
+// From preparing to teaching: the preparation window's "teach" writes the
+// lesson's pages into its document folder and starts the teaching board on
+// that folder, at the page the teacher was on.
+
+#include "LmBoardE2E.h"
+#include "LmBoardProcesses.h"
+
+#include <LmGraphicsScene.h>
+#include <LmGraphicsView.h>
+#include <LmPrepareMainUI.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+class tst_PrepareTeach : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    LmE2EDialogs m_dialogs;
+
+    static QString boardLog()
+    {
+        QFile f(qEnvironmentVariable("LMBOARD_DATA_DIR") + "/logs/board.log");
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private slots:
+    void initTestCase() { LmDialogHelper::setProvider(&m_dialogs); }
+    void cleanupTestCase() { LmDialogHelper::setProvider(nullptr); }
+
+    void teachOpensTheLessonOnTheTeachingBoard()
+    {
+        LmTabProcess tab;
+        QVERIFY2(tab.waitShown(), qPrintable(tab.log));
+        // This process is a board among the real program's processes.
+        QCoreApplication::setApplicationName(QStringLiteral("LmBoardMain"));
+        LmMainController::initApp(lmBoardProgram());
+        QVERIFY(lmStartBoard({QStringLiteral("prepare")}, m_dir.filePath("ctk")));
+        LmMainController* c = LmMainController::getInstance();
+        LmPrepareMainUI* window = c->prepareMainWidget();
+        QVERIFY(window);
+        window->resize(1600, 900);
+        auto* addPage = window->findChild<QPushButton*>(QStringLiteral("prepareAddPage"));
+        QVERIFY(addPage);
+        QTest::mouseClick(addPage, Qt::LeftButton);
+        QTest::mouseClick(addPage, Qt::LeftButton);
+        QCOMPARE(c->mainView()->sceneCount(), 3);
+        window->pageList()->setCurrentRow(1);
+        QCOMPARE(c->mainView()->currentSceneIndex(), 1);
+
+        auto* teach = window->findChild<QPushButton*>(QStringLiteral("prepareTeach"));
+        QVERIFY(teach);
+        QVERIFY(teach->isVisible());
+        QVERIFY(lmSaveRender(window, QStringLiteral("prepare_window")));
+        const QString folder = c->getDocumentDirPath();
+        const auto endBoard = qScopeGuard([folder] { lmEndBoardProcessesNaming(folder); });
+        QTest::mouseClick(teach, Qt::LeftButton);
+
+        // The pages are in the folder, and the teaching board opened them.
+        QVERIFY(QFileInfo::exists(folder + "/main.xml"));
+        QElapsedTimer t;
+        t.start();
+        while (boardLog().count("LmImportLmba::importScene true") < 3 && t.elapsed() < 120000)
+            QTest::qWait(200);
+        const QString log = boardLog();
+        QVERIFY2(log.count("LmImportLmba::importScene true") == 3, qPrintable(log));
+        QVERIFY2(!log.contains("start refused"), qPrintable(log));
+    }
+};
+
+QTEST_MAIN(tst_PrepareTeach)
+#include "tst_prepareteach.moc"
