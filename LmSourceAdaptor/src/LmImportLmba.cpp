@@ -208,6 +208,10 @@ bool LmImportLmba::importDir(const QString& folder, const int& page)
         m_docFolder = previousFolder;
         return fail(tr("The file is damaged or is no board document."));
     }
+    if (readablePages(header).isEmpty()) {
+        m_docFolder = previousFolder;
+        return fail(tr("None of the document's pages can be read."));
+    }
     if (!LmMainController::getInstance()->mainView()) {
         m_docFolder = previousFolder;
         return fail(tr("There is no board to open the document on."));

@@ -186,7 +186,8 @@ void tst_BoardOpen::teachingBoardOpensTheNamedLesson()
     QTemporaryDir dir;
     const QString file = dir.filePath("lesson.lmba");
     QVERIFY(writeLesson(file, dir.filePath("doc")));
-    const QString log = runUntilShown({"classing", file});
+    // Page 1 is built at once, the other two when the board is idle.
+    const QString log = runUntilShown({"classing", file}, 3);
     QVERIFY2(log.count("LmImportLmba::importScene true") == 3, qPrintable(log));
     QVERIFY2(log.contains("total time cost:"), qPrintable(log));
 }

@@ -230,7 +230,9 @@ private slots:
                 << qMakePair(QStringLiteral("sliders/") + kPage2 + QStringLiteral(".xml"), page2);
         if (!resource.isEmpty())
             entries << qMakePair(QStringLiteral("res/picture"), resource);
-        QVERIFY(LmDocFixture::writeZip(archive, entries));
+        // Stored, not deflated: these rows are about what the page holds, not
+        // about the archive's own bounds (tst_lmbahostile covers those).
+        QVERIFY(LmDocFixture::writeZip(archive, entries, true));
         entries.clear();
         page2.clear();
         mainXml.clear();
@@ -248,6 +250,14 @@ private slots:
         timer.start();
         const qint64 cpuBefore = cpuMs();
         const bool opened = service.importFile(archive, QString(), false);
+        // Pages are built and drawn when first shown; the teacher turns to
+        // every page.
+        m_view->buildAllScenes();
+        for (LmGraphicsScene* scene : m_view->sceneList()) {
+            QImage shown(320, 180, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&shown);
+            scene->render(&painter);
+        }
         // Processor time of the whole process (the unpacking thread included):
         // the wall clock of a shared test machine says more about its load.
         const qint64 ms = cpuMs() - cpuBefore;
@@ -274,8 +284,11 @@ private slots:
         }
         // Nothing new on disk but the opened lesson's own folders.
         QStringList own;
-        if (opens)
-            own << QDir(dataDir).relativeFilePath(c->getDocumentDirPath()) << QDir(dataDir).relativeFilePath(c->getTempDirPath());
+        if (opens) {
+            const QString folder = QDir(dataDir).relativeFilePath(c->getDocumentDirPath());
+            // The open lesson's folder is locked while the board uses it.
+            own << folder << folder + QStringLiteral(".lock") << QDir(dataDir).relativeFilePath(c->getTempDirPath());
+        }
         QStringList added;
         for (const QString& name : tree(dataDir)) {
             bool mine = false;

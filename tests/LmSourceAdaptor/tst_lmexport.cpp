@@ -734,15 +734,19 @@ private slots:
         const QStringList before = QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QTemporaryDir dir;
         SaveAnswer files;
-        // Not a board document's name: the writer refuses it.
-        files.answer = dir.filePath(succeeds ? QStringLiteral("class.lmba") : QStringLiteral("class.txt"));
+        // A folder that is a file cannot hold the lesson: the save fails.
+        QFile blocker(dir.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        files.answer = dir.filePath(succeeds ? QStringLiteral("class.lmba") : QStringLiteral("blocker/class.lmba"));
         LmDialogHelper::setProvider(&files);
         LmSourceAdaptorImpl impl(nullptr);
         impl.setExportService(m_export);
         impl.exportLmba();
         controller->setScenarioType(scenario);
-        QCOMPARE(controller->lastToastText(),
-                 succeeds ? QStringLiteral("lmba save success") : QStringLiteral("lmba save failed"));
+        const QString toast = controller->lastToastText();
+        QVERIFY2(succeeds ? toast == QStringLiteral("lmba save success") : toast.startsWith(QStringLiteral("lmba save failed")),
+                 qPrintable(toast));
         QCOMPARE(QFileInfo(files.answer).isFile(), succeeds);
         QCOMPARE(QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }

@@ -177,7 +177,7 @@ QByteArray entryData(const QString& archive, const QString& entry)
     return f.readAll();
 }
 
-bool writeZip(const QString& archive, const QList<QPair<QString, QByteArray>>& entries)
+bool writeZip(const QString& archive, const QList<QPair<QString, QByteArray>>& entries, bool stored)
 {
     QuaZip zip(archive);
     zip.setFileNameCodec("UTF-8");
@@ -185,7 +185,7 @@ bool writeZip(const QString& archive, const QList<QPair<QString, QByteArray>>& e
         return false;
     for (const auto& e : entries) {
         QuaZipFile f(&zip);
-        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(e.first)))
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(e.first), nullptr, 0, stored ? 0 : Z_DEFLATED))
             return false;
         f.write(e.second);
         f.close();

@@ -74,8 +74,9 @@ QString addResource(const QString& name, qint64 bytes, int seed);
 QStringList entryNames(const QString& archive);
 // Bytes of one entry; empty when missing.
 QByteArray entryData(const QString& archive, const QString& entry);
-// A zip archive with the given entries (name -> data), written with QuaZIP.
-bool writeZip(const QString& archive, const QList<QPair<QString, QByteArray>>& entries);
+// A zip archive with the given entries (name -> data), written with QuaZIP;
+// stored leaves the data uncompressed.
+bool writeZip(const QString& archive, const QList<QPair<QString, QByteArray>>& entries, bool stored = false);
 }
 
 #endif // LMDOCFIXTURE_H
