@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -21,9 +22,11 @@ struct Run
     QString log;
 };
 
-Run runToEnd(const QStringList& args, int timeoutMs = 120000)
+Run runToEnd(const QStringList& args, int timeoutMs = 120000,
+             const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program(), args);
     Run r;
@@ -128,46 +131,59 @@ void tst_BoardMain::frameworkStorageWipedOnlyForNewBuildOrFolder()
         return settings.status() == QSettings::NoError;
     };
     const QRegularExpression wipe("remove ctk configuration \"([^\"]*)\"");
-
-    // A new build: the framework's storage, and only that, is wiped.
-    QVERIFY(markOtherBuild());
-    const Run first = runToEnd({"runTest"});
-    QVERIFY2(first.exitCode == 0, qPrintable(first.log));
-    const QRegularExpressionMatch wiped = wipe.match(first.log);
-    QVERIFY2(wiped.hasMatch(), qPrintable(first.log));
-    const QString storage = QDir::cleanPath(wiped.captured(1));
-    QVERIFY(QDir::isAbsolutePath(storage));
-    // Its own folder: never one that holds other things, nor a parent of one.
+    // The framework's default folders are the program folder's
+    // "configuration" and the home folder's ".commontk": real files there
+    // belong to others. The home folder is the test's own.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
     const QString programFolder = QDir::cleanPath(QFileInfo(program()).absolutePath());
-    for (const QString& precious : {data, programFolder, QDir::homePath(), QDir::rootPath()}) {
-        const QString kept = QDir::cleanPath(precious);
-        QVERIFY2(storage != kept && !kept.startsWith(storage + '/'), qPrintable(storage + " holds " + kept));
-    }
-
-    // Files beside the storage, and one inside it.
     const QString tag = QString::number(QCoreApplication::applicationPid());
-    const QStringList beside = {programFolder + "/tst_boardmain-beside-" + tag, data + "/beside-" + tag};
-    const QString inside = storage + "/inside-" + tag;
-    auto cleanup = qScopeGuard([&beside] {
+    const QString defaultStorage = programFolder + "/configuration";
+    const bool defaultStorageExisted = QFileInfo::exists(defaultStorage);
+    const QStringList beside = {defaultStorage + "/tst_boardmain-kept-" + tag,
+                                home.path() + "/.commontk/kept-" + tag,
+                                programFolder + "/tst_boardmain-beside-" + tag, data + "/beside-" + tag};
+    auto cleanup = qScopeGuard([&] {
         for (const QString& f : beside)
             QFile::remove(f);
+        if (!defaultStorageExisted)
+            QDir().rmdir(defaultStorage);
     });
     auto writeFile = [](const QString& path) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write("kept") == 4;
     };
-    for (const QString& f : beside + QStringList{inside})
+    for (const QString& f : beside)
         QVERIFY2(writeFile(f), qPrintable(f));
 
+    // A new build: the framework's storage, and only that, is wiped; it is a
+    // folder of its own inside the data folder.
+    QVERIFY(markOtherBuild());
+    const Run first = runToEnd({"runTest"}, 120000, env);
+    QVERIFY2(first.exitCode == 0, qPrintable(first.log));
+    const QRegularExpressionMatch wiped = wipe.match(first.log);
+    QVERIFY2(wiped.hasMatch(), qPrintable(first.log));
+    const QString storage = QDir::cleanPath(wiped.captured(1));
+    for (const QString& f : beside)
+        QVERIFY2(QFile::exists(f), qPrintable(f + " was wiped\n" + first.log));
+    QVERIFY2(storage.startsWith(data + '/'), qPrintable(storage + " is not inside " + data));
+
+    // A file inside the storage.
+    const QString inside = storage + "/inside-" + tag;
+    QVERIFY2(writeFile(inside), qPrintable(inside));
+
     // The same build from the same folder again: nothing is wiped.
-    const Run second = runToEnd({"runTest"});
+    const Run second = runToEnd({"runTest"}, 120000, env);
     QCOMPARE(second.exitCode, 0);
     QVERIFY2(!second.log.contains("remove ctk configuration"), qPrintable(second.log));
+    QVERIFY(QFile::exists(inside));
 
     // Another build: the storage is wiped again, the files beside it stay.
     QVERIFY(markOtherBuild());
-    const Run third = runToEnd({"runTest"});
+    const Run third = runToEnd({"runTest"}, 120000, env);
     QCOMPARE(third.exitCode, 0);
     const QRegularExpressionMatch again = wipe.match(third.log);
     QVERIFY2(again.hasMatch(), qPrintable(third.log));
