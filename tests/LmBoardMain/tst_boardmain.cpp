@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 
 QString program()
@@ -92,6 +94,27 @@ QString boardLogFile()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// Ids of the board processes with this data folder whose arguments include
+// the given one.
+QList<qint64> boardProcessesOf(const QString& data, const QByteArray& argument)
+{
+    QList<qint64> ids;
+    const QByteArray dataEntry = "LMBOARD_DATA_DIR=" + data.toLocal8Bit();
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const qint64 id = pid.toLongLong(&ok);
+        QFile cmd("/proc/" + pid + "/cmdline");
+        QFile env("/proc/" + pid + "/environ");
+        if (!ok || !cmd.open(QIODevice::ReadOnly) || !env.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> argv = cmd.readAll().split('\0');
+        if (argv.value(0) == program().toLocal8Bit() && argv.mid(1).contains(argument)
+            && env.readAll().split('\0').contains(dataEntry))
+            ids << id;
+    }
+    return ids;
+}
+
 } // namespace
 
 class tst_BoardMain : public QObject
@@ -104,6 +127,7 @@ private slots:
     void scenarioProcessesMeet();
     void passwordsNeverLogged();
     void bigScreenFromSettingsOpensTheBoard();
+    void keptSignInStartsPreparation();
 };
 
 void tst_BoardMain::smokeTestLoadsEveryPlugin()
@@ -263,6 +287,38 @@ void tst_BoardMain::bigScreenFromSettingsOpensTheBoard()
     QVERIFY2(again.log.contains("release 610"), qPrintable(again.log));
     QVERIFY2(again.log.contains("start refused: a teaching board already runs"), qPrintable(again.log));
     QVERIFY2(boardLogFile().contains("start refused: a teaching board already runs"), qPrintable(boardLogFile()));
+}
+
+void tst_BoardMain::keptSignInStartsPreparation()
+{
+    // A teacher profile whose sign-in is kept and that opens the preparation
+    // board: the start window stays (exit code 4 is not the end) and starts
+    // a prepare process beside it.
+    const QString data = qEnvironmentVariable("LMBOARD_DATA_DIR");
+    {
+        QSettings settings(data + "/config/setting.ini", QSettings::IniFormat);
+        settings.remove("AppConfig/bigScreen");
+        settings.setValue("LoginProfile/user", "Li Hua");
+        settings.setValue("LoginProfile/salt", QString(32, '1'));
+        settings.setValue("LoginProfile/passwordDigest", QString(64, 'a'));
+        settings.setValue("LoginProfile/keepSignedIn", true);
+        settings.setValue("LoginProfile/startPrepare", true);
+    }
+    // The prepare process is started detached: ended by its id once seen.
+    auto endPrepare = qScopeGuard([&data] {
+        for (const qint64 pid : boardProcessesOf(data, "prepare"))
+            ::kill(pid_t(pid), SIGKILL);
+    });
+    Running tab({"tab"});
+    QVERIFY2(tab.waitFor("total time cost:"), qPrintable(tab.log()));
+    QVERIFY2(tab.log().contains("release 778"), qPrintable(tab.log()));
+    QVERIFY2(tab.log().contains("exit code: 4"), qPrintable(tab.log()));
+    QElapsedTimer t;
+    t.start();
+    while (boardProcessesOf(data, "prepare").isEmpty() && t.elapsed() < 60000)
+        QTest::qWait(100);
+    QCOMPARE(boardProcessesOf(data, "prepare").size(), 1);
+    QVERIFY(tab.running());
 }
 
 QTEST_GUILESS_MAIN(tst_BoardMain)
