@@ -1,58 +1,38 @@
 #include "LmBoardShell.h"
 
 #include "LmBoardApplication.h"
+#include "LmShellController.h"
 #include "LmShellRules.h"
 
-#include <LmImportService.h>
+#include <LmBus.h>
 #include <LmLoginModelService.h>
-#include <LmMainController.h>
-#include <LmPluginKit.h>
+#include <LmScenario.h>
 
 #include <ctkPlugin.h>
 #include <ctkPluginContext.h>
 #include <ctkPluginException.h>
-#include <ctkServiceReference.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
 using namespace LmShellRules;
 
-namespace {
-
-LmMainController* controller()
-{
-    return LmMainController::getInstance();
-}
-
-// A process of the scenario runs, other than this one: the controller also
-// sees the identity this process itself holds.
-bool otherRuns(int scenario)
-{
-    if (!controller()->checkScenario(scenario))
-        return false;
-    auto* app = qobject_cast<LmBoardApplication*>(QCoreApplication::instance());
-    const bool holdsIt = app && app->hasPeer()
-        && app->id() == appIdFor(scenario, QCoreApplication::applicationName()) && !app->isRunning();
-    return !holdsIt;
-}
-
-} // namespace
-
-LmBoardShell::LmBoardShell(const QStringList& args, ctkPluginContext* context, const QString& plugins)
-    : m_args(args), m_context(context), m_pluginFolder(plugins.isEmpty() ? pluginFolder() : plugins)
+LmBoardShell::LmBoardShell(const QStringList& args, ctkPluginContext* context, const QString& plugins,
+                           LmShellController* controller)
+    : m_args(args), m_context(context), m_pluginFolder(plugins.isEmpty() ? pluginFolder() : plugins),
+      m_ownController(controller ? nullptr : new LmShellSystemController(context)),
+      m_controller(controller ? controller : m_ownController.get())
 {
 }
+
+LmBoardShell::~LmBoardShell() = default;
 
 QString LmBoardShell::programPath()
 {
@@ -91,31 +71,37 @@ bool LmBoardShell::isAnotherInstanceRunning()
     return true;
 }
 
+void LmBoardShell::logMark(int mark)
+{
+    m_marks << mark;
+    qDebug() << "*******************"
+             << "release" << mark;
+}
+
 void LmBoardShell::stopWithMark(int mark)
 {
     m_exitCode = ExitRefused;
-    qDebug() << "*******************"
-             << "release" << mark;
+    logMark(mark);
     qWarning().noquote() << "start refused:" << refusalReason(mark);
 }
 
 void LmBoardShell::setScenario(int scenario)
 {
-    controller()->setScenarioType(scenario);
-    setWhiteBoardAppId(controller()->getScenarioType());
+    m_controller->setScenarioType(scenario);
+    m_controller->setWhiteBoardAppId(m_controller->getScenarioType());
 }
 
 void LmBoardShell::newDocumentIdentity()
 {
-    controller()->setDocumentId(QUuid::createUuid().toString(QUuid::Id128), QString());
-    controller()->setDocumentName(
+    m_controller->setDocumentId(QUuid::createUuid().toString(QUuid::Id128), QString());
+    m_controller->setDocumentName(
         QCoreApplication::translate("LmBoardMain", "WhiteBoardCourse")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm")));
 }
 
 void LmBoardShell::emptyDocumentIdentity()
 {
-    controller()->setDocumentId(QString(), QString());
+    m_controller->setDocumentId(QString(), QString());
 }
 
 // A board that shows a page can save it: a scenario other than the start
@@ -123,7 +109,7 @@ void LmBoardShell::emptyDocumentIdentity()
 // A name the command line gave is kept.
 void LmBoardShell::ensureDocumentIdentity()
 {
-    LmMainController* c = controller();
+    LmShellController* c = m_controller;
     if (c->getScenarioType() == LmScenarioTab || !c->getDocumentId().isEmpty())
         return;
     const QString name = c->getDocumentName();
@@ -135,11 +121,11 @@ void LmBoardShell::ensureDocumentIdentity()
 // Decides the scenario from the first argument; false when the process stops.
 bool LmBoardShell::decideScenario()
 {
-    LmMainController* c = controller();
-    const bool big = qApp->property(LmBus::AppProperty::BigScreen).toBool();
+    LmShellController* c = m_controller;
+    const bool big = c->isBigScreen();
     const QString a1 = arg(1);
-    const bool tabRuns = otherRuns(LmScenarioTab);
-    const bool classingRuns = otherRuns(LmScenarioClassing);
+    const bool tabRuns = c->otherRuns(LmScenarioTab);
+    const bool classingRuns = c->otherRuns(LmScenarioClassing);
 
     if (count() == 1) {
         if (big) {
@@ -149,7 +135,7 @@ bool LmBoardShell::decideScenario()
             }
             setScenario(LmScenarioClassing);
             newDocumentIdentity();
-            if (isAnotherInstanceRunning()) {
+            if (c->isAnotherInstanceRunning()) {
                 stopWithMark(624);
                 return false;
             }
@@ -169,7 +155,7 @@ bool LmBoardShell::decideScenario()
             return false;
         }
         setScenario(LmScenarioTab);
-        if (isAnotherInstanceRunning()) {
+        if (c->isAnotherInstanceRunning()) {
             c->wakeWhiteBoard(true);
             stopWithMark(655);
             return false;
@@ -210,8 +196,7 @@ bool LmBoardShell::decideScenario()
         return true;
     }
     if (a1 == QLatin1String("checkVersion")) {
-        if (!c->getSettingsValue(QStringLiteral("OpenedLocalDocList"), QStringLiteral("checkVersion"), QString())
-                 .toString().isEmpty()) {
+        if (!c->getSettingsValue(QStringLiteral("OpenedLocalDocList"), QStringLiteral("checkVersion")).isEmpty()) {
             stopWithMark(444);
             return false;
         }
@@ -228,7 +213,7 @@ bool LmBoardShell::decideScenario()
         return true;
     }
     if (isBoardDocument(a1)) {
-        if (!c->getSettingsValue(QStringLiteral("OpenedLocalDocList"), a1, QString()).toString().isEmpty()) {
+        if (!c->getSettingsValue(QStringLiteral("OpenedLocalDocList"), a1).isEmpty()) {
             setScenario(LmScenarioPrepare);
             c->wakeWhiteBoard(true);
             stopWithMark(479);
@@ -245,16 +230,16 @@ bool LmBoardShell::decideScenario()
             return true;
         }
         if (big) {
-            setWhiteBoardAppId(LmScenarioClassing);
-            if (isAnotherInstanceRunning()) {
+            c->setWhiteBoardAppId(LmScenarioClassing);
+            if (c->isAnotherInstanceRunning()) {
                 stopWithMark(510);
                 return false;
             }
             c->setScenarioType(LmScenarioClassing);
             return true;
         }
-        setWhiteBoardAppId(LmScenarioTab);
-        if (isAnotherInstanceRunning()) {
+        c->setWhiteBoardAppId(LmScenarioTab);
+        if (c->isAnotherInstanceRunning()) {
             stopWithMark(523);
             return false;
         }
@@ -285,24 +270,22 @@ bool LmBoardShell::decideScenario()
             newDocumentIdentity();
             return true;
         }
-        qDebug() << "*******************"
-                 << "release" << 578;
-        setWhiteBoardAppId(LmScenarioTab);
-        if (isAnotherInstanceRunning()) {
+        logMark(578);
+        c->setWhiteBoardAppId(LmScenarioTab);
+        if (c->isAnotherInstanceRunning()) {
             setScenario(LmScenarioPrepare);
             c->switchAccount(arg(1), arg(2), false);
             stopWithMark(586);
             return false;
         }
-        qDebug() << "*******************"
-                 << "release" << 591;
+        logMark(591);
         setScenario(LmScenarioTab);
         emptyDocumentIdentity();
         return true;
     }
     // Any other form keeps the controller's scenario; the single-instance
     // probe below needs an identity, so the current scenario's is set.
-    setWhiteBoardAppId(c->getScenarioType());
+    c->setWhiteBoardAppId(c->getScenarioType());
     return true;
 }
 
@@ -310,7 +293,7 @@ void LmBoardShell::startScenario()
 {
     QElapsedTimer started;
     started.start();
-    LmMainController* c = controller();
+    LmShellController* c = m_controller;
 
     if (!decideScenario())
         return;
@@ -318,11 +301,11 @@ void LmBoardShell::startScenario()
 
     // Common part.
     if (c->getScenarioType() == LmScenarioPrepare) {
-        if (!otherRuns(LmScenarioTab)) {
+        if (!c->otherRuns(LmScenarioTab)) {
             stopWithMark(671);
             return;
         }
-    } else if (isAnotherInstanceRunning()) {
+    } else if (c->isAnotherInstanceRunning()) {
         c->wakeWhiteBoard(true);
         stopWithMark(683);
         return;
@@ -333,7 +316,7 @@ void LmBoardShell::startScenario()
     if (!loadPluginsByScenario())
         return;
 
-    if (c->getScenarioType() == LmScenarioPrepare && !otherRuns(LmScenarioTab)) {
+    if (c->getScenarioType() == LmScenarioPrepare && !c->otherRuns(LmScenarioTab)) {
         stopWithMark(851);
         return;
     }
@@ -352,26 +335,25 @@ void LmBoardShell::startScenario()
 
 void LmBoardShell::followUp()
 {
-    LmMainController* c = controller();
+    LmShellController* c = m_controller;
     const int scenario = c->getScenarioType();
     if (scenario == LmScenarioPrepare) {
-        if (!otherRuns(LmScenarioTab))
+        if (!c->otherRuns(LmScenarioTab))
             stopWithMark(902);
         return;
     }
     if (scenario == LmScenarioTab) {
         if (count() == 2 && isBoardDocument(arg(1))) {
-            emit c->sigStartPrepare();
-            startProgram({arg(1)});
+            c->startPrepare();
+            c->startProgram({arg(1)});
         } else if (count() == 4 && arg(1) == QLatin1String("tab")) {
             if (!arg(2).isEmpty()) {
-                qDebug() << "*******************"
-                         << "release" << 922;
-                emit c->sigStartPrepare();
-                startProgram({arg(2)});
+                logMark(922);
+                c->startPrepare();
+                c->startProgram({arg(2)});
             } else if (arg(3) == QLatin1String("false")) {
-                emit c->sigStartPrepare();
-                startProgram({QStringLiteral("prepare")});
+                c->startPrepare();
+                c->startProgram({QStringLiteral("prepare")});
             }
         } else if (count() == 4 && arg(1) == QLatin1String("switchaccount")) {
             c->autoLogin(arg(2), arg(3));
@@ -380,13 +362,13 @@ void LmBoardShell::followUp()
         }
         return;
     }
-    if (scenario == LmScenarioClassing && count() == 3 && !otherRuns(LmScenarioTab))
+    if (scenario == LmScenarioClassing && count() == 3 && !c->otherRuns(LmScenarioTab))
         c->switchAccount(arg(1), arg(2), true);
 }
 
 bool LmBoardShell::loadPluginsByScenario()
 {
-    LmMainController* c = controller();
+    LmShellController* c = m_controller;
     const QString& folder = m_pluginFolder;
     switch (c->getScenarioType()) {
     case LmScenarioTab: {
@@ -405,18 +387,15 @@ bool LmBoardShell::loadPluginsByScenario()
         if (after == 3 || (after == 1 && isBoardDocument(arg(1)))
             || (after == 2 && !arg(1).isEmpty() && !arg(2).isEmpty()))
             return true;
-        auto* login = lmService<LmLoginModelService>(m_context);
-        if (!login)
-            return true;
-        const int state = login->checkLogin();
-        if (state == 2) {
+        // No login service: -1, go on.
+        const int state = c->checkLogin();
+        if (state == LmLoginModelService::LoginNotSignedIn) {
             qDebug() << "not login, app exit";
             m_exitCode = ExitNotLoggedIn;
             return false;
         }
-        if (state == 1) {
-            qDebug() << "*******************"
-                     << "release" << 778;
+        if (state == LmLoginModelService::LoginStartPrepare) {
+            logMark(778);
             m_exitCode = ExitStartPrepare;
         }
         return true;
@@ -426,7 +405,7 @@ bool LmBoardShell::loadPluginsByScenario()
         for (const QString& path : pluginFiles(folder)) {
             if (excludedInPrepare(path))
                 continue;
-            if (!otherRuns(LmScenarioTab)) {
+            if (!c->otherRuns(LmScenarioTab)) {
                 stopWithMark(820);
                 return false;
             }
@@ -443,40 +422,14 @@ bool LmBoardShell::loadPluginsByScenario()
 
 void LmBoardShell::loadPlugin(const QString& path)
 {
-    if (isEventAdmin(path) || !m_context)
+    if (isEventAdmin(path))
         return;
-    const QString fileName = QFileInfo(path).fileName();
-    QElapsedTimer timer;
-    timer.start();
-    qDebug() << fileName << "load begin";
-    try {
-        QSharedPointer<ctkPlugin> plugin = m_context->installPlugin(QUrl::fromLocalFile(path));
-        plugin->start(ctkPlugin::START_TRANSIENT);
-
-        // The interface this plug-in itself registered, never another's.
-        LmCoreInterface* iface = nullptr;
-        const QList<ctkServiceReference> refs = plugin->getRegisteredServices();
-        for (int i = refs.size() - 1; i >= 0 && !iface; --i) {
-            const QStringList classes = refs.at(i).getProperty(QStringLiteral("objectclass")).toStringList();
-            if (!classes.contains(QLatin1String(LmCoreInterface_iid)))
-                continue;
-            if (QObject* object = m_context->getService(refs.at(i)))
-                iface = qobject_cast<LmCoreInterface*>(object);
-        }
-        if (iface) {
-            iface->installTranslator(QStringLiteral("CN"));
-            if (iface->initInterface() && controller()->getScenarioType() != LmScenarioTab)
-                controller()->addCoreInterface(iface);
-        }
-    } catch (const ctkPluginException& e) {
-        qWarning() << "Plugin error" << e.what() << path;
-    }
-    qDebug() << fileName << "load end, cost time:" << timer.elapsed();
+    m_controller->loadPlugin(path);
 }
 
 void LmBoardShell::runPluginTest()
 {
-    controller()->setScenarioType(LmScenarioTab);
+    m_controller->setScenarioType(LmScenarioTab);
     if (!m_context)
         return;
     for (const QString& path : pluginFiles(m_pluginFolder)) {
@@ -494,22 +447,18 @@ void LmBoardShell::runPluginTest()
 
 bool LmBoardShell::checkCommandLineDocument()
 {
-    LmMainController* c = controller();
+    LmShellController* c = m_controller;
     if (count() < 2 || !isBoardDocument(arg(1)))
         return true;
-    if (otherRuns(LmScenarioTab)) {
+    if (c->otherRuns(LmScenarioTab)) {
         QJsonObject message;
         message.insert(QStringLiteral("file"), arg(1));
         c->notifyCheckDocVersion(message);
-        QEventLoop loop;
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        m_exitCode = ExitRefused;
-        qDebug() << "*******************"
-                 << "release" << 872 << c->getScenarioType();
+        c->waitForHandOver();
+        stopWithMark(872);
         return false;
     }
-    if (c->getScenarioType() == LmScenarioClassing && !c->checkDocVersion(arg(1), true)) {
+    if (c->getScenarioType() == LmScenarioClassing && !c->checkDocVersion(arg(1))) {
         stopWithMark(884);
         return false;
     }
@@ -518,8 +467,8 @@ bool LmBoardShell::checkCommandLineDocument()
 
 void LmBoardShell::openCommandLineDocument()
 {
-    LmMainController* c = controller();
-    auto* import = lmService<LmImportService>(m_context);
+    LmShellController* c = m_controller;
+    const bool import = c->hasImportService();
     const int scenario = c->getScenarioType();
     if (scenario == LmScenarioClassing) {
         if (count() >= 4 && QFileInfo(arg(3)).isDir()) {
@@ -533,15 +482,15 @@ void LmBoardShell::openCommandLineDocument()
                     c->setLocalFilePath(arg(5));
                     c->setDocumentName(QFileInfo(arg(5)).completeBaseName());
                 }
-                import->importDir(folder, page);
+                c->importDir(folder, page);
                 c->setModified(false);
             }
         } else if (count() == 2 && isBoardDocument(QFileInfo(arg(1)).fileName()) && import) {
-            import->importFile(QFileInfo(arg(1)).absoluteFilePath(), QString(), false);
+            c->importFile(QFileInfo(arg(1)).absoluteFilePath());
             c->setModified(false);
         } else if (count() == 3 && arg(1) == QLatin1String("classing") && isBoardDocument(arg(2)) && import) {
             // "classing lesson.lmba": the teaching board opens the lesson.
-            import->importFile(QFileInfo(arg(2)).absoluteFilePath(), QString(), false);
+            c->importFile(QFileInfo(arg(2)).absoluteFilePath());
             c->setModified(false);
         }
         return;
@@ -551,7 +500,7 @@ void LmBoardShell::openCommandLineDocument()
     if (count() == 3) {
         if (isBoardDocument(arg(2))) {
             if (import) {
-                import->importFile(arg(2), QString(), false);
+                c->importFile(arg(2));
                 c->setModified(false);
                 c->setIsCloudDocument(false);
             }
@@ -565,7 +514,7 @@ void LmBoardShell::openCommandLineDocument()
                 c->setIsCloudDocument(true);
         }
     } else if (count() == 4 && arg(1) == QLatin1String("cloud") && import) {
-        import->importDir(arg(3), 0);
+        c->importDir(arg(3), 0);
         c->setModified(false);
         c->setIsCloudDocument(true);
     }

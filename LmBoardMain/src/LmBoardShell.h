@@ -1,9 +1,13 @@
 #ifndef LMBOARDSHELL_H
 #define LMBOARDSHELL_H
 
+#include <QList>
 #include <QStringList>
 
+#include <memory>
+
 class ctkPluginContext;
+class LmShellController;
 
 // The start-up of the main program after the plug-in framework runs: picks
 // the scenario from the command line and the running processes, loads the
@@ -21,8 +25,11 @@ public:
     };
 
     // plugins: where the plug-ins are loaded from; empty: the program's
-    // own "wplugins" folder.
-    LmBoardShell(const QStringList& args, ctkPluginContext* context, const QString& plugins = QString());
+    // own "wplugins" folder. controller: what carries the decisions out (not
+    // owned); null: the real controller, processes and plug-ins.
+    LmBoardShell(const QStringList& args, ctkPluginContext* context, const QString& plugins = QString(),
+                 LmShellController* controller = nullptr);
+    ~LmBoardShell();
 
     void startScenario();
     void runPluginTest();
@@ -31,6 +38,8 @@ public:
 
     int exitCode() const { return m_exitCode; }
     void setExitCode(int code) { m_exitCode = code; }
+    // The marks logged by the start-up, in order; a refusal's is the last.
+    QList<int> marks() const { return m_marks; }
 
     // Sets the single-instance identity of a scenario on the application.
     static void setWhiteBoardAppId(int scenario);
@@ -42,6 +51,8 @@ public:
     static QString pluginFolder();
 
 private:
+    Q_DISABLE_COPY(LmBoardShell)
+    void logMark(int mark);
     void stopWithMark(int mark);
     void setScenario(int scenario);
     void newDocumentIdentity();
@@ -57,7 +68,10 @@ private:
     QStringList m_args;
     ctkPluginContext* m_context = nullptr;
     QString m_pluginFolder;
+    const std::unique_ptr<LmShellController> m_ownController;
+    LmShellController* const m_controller;
     int m_exitCode = ExitOk;
+    QList<int> m_marks;
 };
 
 #endif // LMBOARDSHELL_H

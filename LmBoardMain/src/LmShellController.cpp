@@ -1,0 +1,169 @@
+#include "LmShellController.h"
+
+#include "LmBoardApplication.h"
+#include "LmBoardShell.h"
+#include "LmShellRules.h"
+
+#include <LmImportService.h>
+#include <LmLoginModelService.h>
+#include <LmMainController.h>
+#include <LmPluginKit.h>
+
+#include <ctkPlugin.h>
+#include <ctkPluginContext.h>
+#include <ctkPluginException.h>
+#include <ctkServiceReference.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+LmMainController* controller()
+{
+    return LmMainController::getInstance();
+}
+
+} // namespace
+
+LmShellController::~LmShellController() = default;
+
+LmShellSystemController::LmShellSystemController(ctkPluginContext* context) : m_context(context)
+{
+}
+
+bool LmShellSystemController::isBigScreen()
+{
+    return qApp && qApp->property(LmBus::AppProperty::BigScreen).toBool();
+}
+
+// The controller also sees the identity this process itself holds.
+bool LmShellSystemController::otherRuns(int scenario)
+{
+    if (!controller()->checkScenario(scenario))
+        return false;
+    auto* app = qobject_cast<LmBoardApplication*>(QCoreApplication::instance());
+    const bool holdsIt = app && app->hasPeer()
+        && app->id() == LmShellRules::appIdFor(scenario, QCoreApplication::applicationName()) && !app->isRunning();
+    return !holdsIt;
+}
+
+void LmShellSystemController::setWhiteBoardAppId(int scenario)
+{
+    LmBoardShell::setWhiteBoardAppId(scenario);
+}
+
+bool LmShellSystemController::isAnotherInstanceRunning()
+{
+    return LmBoardShell::isAnotherInstanceRunning();
+}
+
+bool LmShellSystemController::startProgram(const QStringList& arguments)
+{
+    return LmBoardShell::startProgram(arguments);
+}
+
+void LmShellSystemController::setScenarioType(int scenario) { controller()->setScenarioType(scenario); }
+int LmShellSystemController::getScenarioType() { return controller()->getScenarioType(); }
+void LmShellSystemController::wakeWhiteBoard(bool raise) { controller()->wakeWhiteBoard(raise); }
+void LmShellSystemController::setDocumentId(const QString& id, const QString& folder)
+{
+    controller()->setDocumentId(id, folder);
+}
+QString LmShellSystemController::getDocumentId() { return controller()->getDocumentId(); }
+void LmShellSystemController::setDocumentName(const QString& name) { controller()->setDocumentName(name); }
+QString LmShellSystemController::getDocumentName() { return controller()->getDocumentName(); }
+void LmShellSystemController::setIsCloudDocument(bool cloud) { controller()->setIsCloudDocument(cloud); }
+void LmShellSystemController::setLocalFilePath(const QString& path) { controller()->setLocalFilePath(path); }
+void LmShellSystemController::setModified(bool modified) { controller()->setModified(modified); }
+QString LmShellSystemController::getSettingsValue(const QString& group, const QString& key)
+{
+    return controller()->getSettingsValue(group, key, QString()).toString();
+}
+void LmShellSystemController::notifyOpenNewDoc() { controller()->notifyOpenNewDoc(); }
+void LmShellSystemController::notifyCheckDocVersion(const QJsonObject& info)
+{
+    controller()->notifyCheckDocVersion(info);
+}
+bool LmShellSystemController::checkDocVersion(const QString& path) { return controller()->checkDocVersion(path, true); }
+void LmShellSystemController::switchAccount(const QString& user, const QString& password, bool local)
+{
+    controller()->switchAccount(user, password, local);
+}
+void LmShellSystemController::autoLogin(const QString& user, const QString& password)
+{
+    controller()->autoLogin(user, password);
+}
+void LmShellSystemController::initUI() { controller()->initUI(); }
+void LmShellSystemController::readMultDocumentInfo() { controller()->readMultDocumentInfo(); }
+void LmShellSystemController::endAllPlugins() { controller()->endAllPlugins(); }
+void LmShellSystemController::showMain() { controller()->showMain(); }
+void LmShellSystemController::startPrepare() { emit controller()->sigStartPrepare(); }
+
+void LmShellSystemController::waitForHandOver()
+{
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void LmShellSystemController::loadPlugin(const QString& path)
+{
+    if (!m_context)
+        return;
+    const QString fileName = QFileInfo(path).fileName();
+    QElapsedTimer timer;
+    timer.start();
+    qDebug() << fileName << "load begin";
+    try {
+        QSharedPointer<ctkPlugin> plugin = m_context->installPlugin(QUrl::fromLocalFile(path));
+        plugin->start(ctkPlugin::START_TRANSIENT);
+
+        // The interface this plug-in itself registered, never another's.
+        LmCoreInterface* iface = nullptr;
+        const QList<ctkServiceReference> refs = plugin->getRegisteredServices();
+        for (int i = refs.size() - 1; i >= 0 && !iface; --i) {
+            const QStringList classes = refs.at(i).getProperty(QStringLiteral("objectclass")).toStringList();
+            if (!classes.contains(QLatin1String(LmCoreInterface_iid)))
+                continue;
+            if (QObject* object = m_context->getService(refs.at(i)))
+                iface = qobject_cast<LmCoreInterface*>(object);
+        }
+        if (iface) {
+            iface->installTranslator(QStringLiteral("CN"));
+            if (iface->initInterface() && controller()->getScenarioType() != LmScenarioTab)
+                controller()->addCoreInterface(iface);
+        }
+    } catch (const ctkPluginException& e) {
+        qWarning() << "Plugin error" << e.what() << path;
+    }
+    qDebug() << fileName << "load end, cost time:" << timer.elapsed();
+}
+
+int LmShellSystemController::checkLogin()
+{
+    auto* login = lmService<LmLoginModelService>(m_context);
+    return login ? login->checkLogin() : -1;
+}
+
+bool LmShellSystemController::hasImportService()
+{
+    return lmService<LmImportService>(m_context) != nullptr;
+}
+
+void LmShellSystemController::importFile(const QString& path)
+{
+    if (auto* import = lmService<LmImportService>(m_context))
+        import->importFile(path, QString(), false);
+}
+
+void LmShellSystemController::importDir(const QString& folder, int page)
+{
+    if (auto* import = lmService<LmImportService>(m_context))
+        import->importDir(folder, page);
+}

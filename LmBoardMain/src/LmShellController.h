@@ -1,0 +1,112 @@
+#ifndef LMSHELLCONTROLLER_H
+#define LMSHELLCONTROLLER_H
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+class ctkPluginContext;
+
+// Everything the start-up asks of the world around it: the main controller,
+// the other board processes and the single-instance identity, the plug-ins
+// and their services, new processes. The shell decides; this carries the
+// decisions out. LmShellSystemController is the real one; a test puts in a
+// recording one to check the decisions alone.
+class LmShellController
+{
+public:
+    virtual ~LmShellController();
+
+    // ---- the screen and the other processes
+    virtual bool isBigScreen() = 0;
+    // A process of the scenario runs, other than this one.
+    virtual bool otherRuns(int scenario) = 0;
+    // The single-instance identity of a scenario, and whether another
+    // process holds the identity last set.
+    virtual void setWhiteBoardAppId(int scenario) = 0;
+    virtual bool isAnotherInstanceRunning() = 0;
+    // A new process of the program, detached.
+    virtual bool startProgram(const QStringList& arguments) = 0;
+
+    // ---- the main controller
+    virtual void setScenarioType(int scenario) = 0;
+    virtual int getScenarioType() = 0;
+    virtual void wakeWhiteBoard(bool raise) = 0;
+    virtual void setDocumentId(const QString& id, const QString& folder) = 0;
+    virtual QString getDocumentId() = 0;
+    virtual void setDocumentName(const QString& name) = 0;
+    virtual QString getDocumentName() = 0;
+    virtual void setIsCloudDocument(bool cloud) = 0;
+    virtual void setLocalFilePath(const QString& path) = 0;
+    virtual void setModified(bool modified) = 0;
+    virtual QString getSettingsValue(const QString& group, const QString& key) = 0;
+    virtual void notifyOpenNewDoc() = 0;
+    virtual void notifyCheckDocVersion(const QJsonObject& info) = 0;
+    virtual bool checkDocVersion(const QString& path) = 0;
+    virtual void switchAccount(const QString& user, const QString& password, bool local) = 0;
+    virtual void autoLogin(const QString& user, const QString& password) = 0;
+    virtual void initUI() = 0;
+    virtual void readMultDocumentInfo() = 0;
+    virtual void endAllPlugins() = 0;
+    virtual void showMain() = 0;
+    virtual void startPrepare() = 0; // sigStartPrepare
+    // The running start window was told about a lesson: give it a moment.
+    virtual void waitForHandOver() = 0;
+
+    // ---- plug-ins and their services
+    // Installs and starts one plug-in file and hands its interface on.
+    virtual void loadPlugin(const QString& path) = 0;
+    // The login service's state, or -1 when there is no login service.
+    virtual int checkLogin() = 0;
+    virtual bool hasImportService() = 0;
+    virtual void importFile(const QString& path) = 0;
+    virtual void importDir(const QString& folder, int page) = 0;
+};
+
+// The real world: LmMainController, the board application's single-instance
+// peer, the plug-in framework's context, QProcess.
+class LmShellSystemController : public LmShellController
+{
+public:
+    explicit LmShellSystemController(ctkPluginContext* context);
+
+    bool isBigScreen() override;
+    bool otherRuns(int scenario) override;
+    void setWhiteBoardAppId(int scenario) override;
+    bool isAnotherInstanceRunning() override;
+    bool startProgram(const QStringList& arguments) override;
+
+    void setScenarioType(int scenario) override;
+    int getScenarioType() override;
+    void wakeWhiteBoard(bool raise) override;
+    void setDocumentId(const QString& id, const QString& folder) override;
+    QString getDocumentId() override;
+    void setDocumentName(const QString& name) override;
+    QString getDocumentName() override;
+    void setIsCloudDocument(bool cloud) override;
+    void setLocalFilePath(const QString& path) override;
+    void setModified(bool modified) override;
+    QString getSettingsValue(const QString& group, const QString& key) override;
+    void notifyOpenNewDoc() override;
+    void notifyCheckDocVersion(const QJsonObject& info) override;
+    bool checkDocVersion(const QString& path) override;
+    void switchAccount(const QString& user, const QString& password, bool local) override;
+    void autoLogin(const QString& user, const QString& password) override;
+    void initUI() override;
+    void readMultDocumentInfo() override;
+    void endAllPlugins() override;
+    void showMain() override;
+    void startPrepare() override;
+    void waitForHandOver() override;
+
+    void loadPlugin(const QString& path) override;
+    int checkLogin() override;
+    bool hasImportService() override;
+    void importFile(const QString& path) override;
+    void importDir(const QString& folder, int page) override;
+
+private:
+    ctkPluginContext* m_context;
+};
+
+#endif // LMSHELLCONTROLLER_H
