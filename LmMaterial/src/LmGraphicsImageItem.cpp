@@ -497,3 +497,8 @@ QSizeF LmGraphicsImageItem::size() const
 {
     return QSizeF(d->width, d->height);
 }
+
+LmCoreGraphicsScene* LmGraphicsImageItem::scene() const
+{
+    return LmItem::scene();
+}

@@ -80,6 +80,8 @@ public:
     void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
     void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
     QString exportName() const override;
+    // The item's page (null outside a board page).
+    LmCoreGraphicsScene* scene() const override;
     QMap<int, QVariant> getLmPropertys() const override;
     QVariant getLmProperty(const int& id) const override;
     void setLmProperty(const int& id, const QVariant& value) override;

@@ -135,3 +135,8 @@ QVariant LmGraphicsMediaItem::itemChange(GraphicsItemChange change, const QVaria
         v = dg->itemChange(change, v);
     return QGraphicsProxyWidget::itemChange(change, v);
 }
+
+LmCoreGraphicsScene* LmGraphicsMediaItem::scene() const
+{
+    return LmItem::scene();
+}

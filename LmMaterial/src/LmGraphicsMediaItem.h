@@ -45,6 +45,8 @@ public:
     void setSelectOnRelease(QGraphicsItem* item);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // The item's page (null outside a board page).
+    LmCoreGraphicsScene* scene() const override;
 
 signals:
     // The delegate recorded a resize of the item.

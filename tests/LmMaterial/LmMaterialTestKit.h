@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QWidget>
 
@@ -38,8 +39,8 @@ private:
     QHash<LmCoreGraphicsScene*, LmMaterialCore*> m_cores;
 };
 
-// A player widget that, like a video surface, shows its picture only when it
-// is grabbed into a pixmap: painted any other way it stays blank.
+// A player widget that, like a video surface, cannot paint itself into a
+// PDF: it is red on screen and in pictures, blank when painted into a PDF.
 class LmTestPlayerWidget : public QWidget
 {
 public:
@@ -49,7 +50,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        if (p.device()->devType() == QInternal::Pixmap)
+        if (p.paintEngine()->type() != QPaintEngine::Pdf)
             p.fillRect(rect(), Qt::red);
     }
 };
