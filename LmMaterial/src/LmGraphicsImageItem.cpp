@@ -88,6 +88,8 @@ LmGraphicsImageItem::LmGraphicsImageItem(QGraphicsItem* parent) : QGraphicsItem(
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     delegate->setMinSize(160 * ratio, 90 * ratio);
     setFlag(ItemSendsGeometryChanges, true);
+    // A view repaints the picture from its own small copy at the view's scale.
+    setCacheMode(DeviceCoordinateCache);
     setData(LmDataHasFrame, true);
     setData(LmDataMovable, true);
     setFlag(ItemIsSelectable, true);
