@@ -173,6 +173,11 @@ void LmGraphicsImageItem::setImageEx(const QString& name, int w, int h)
     prepareGeometryChange();
     d->width = w;
     d->height = h;
+    useStoredPicture(name);
+}
+
+void LmGraphicsImageItem::useStoredPicture(const QString& name)
+{
     const QString full = LmMaterialResource::filePath(name);
     d->pix = full.isEmpty() ? QString() : name;
     d->isSvg = LmMaterialResource::isSvgName(name);
@@ -358,13 +363,7 @@ void LmGraphicsImageItem::importItemXml(QDomDocument* doc, QDomElement* element,
     d->penStyle = text("penStyle").toInt(nullptr, 10);
     update();
     setTransparency(text("Transparency").toDouble());
-    const QString name = text("pix");
-    const QString full = LmMaterialResource::filePath(name);
-    d->pix = full.isEmpty() ? QString() : name;
-    d->isSvg = LmMaterialResource::isSvgName(name);
-    if (d->isSvg && !d->svgRenderer && !full.isEmpty())
-        d->svgRenderer = LmMaterialResource::svgRenderer(full);
-    updatePixmap();
+    useStoredPicture(text("pix"));
     LmItem::importItemXml(doc, element, resDir);
 }
 

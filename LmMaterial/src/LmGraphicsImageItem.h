@@ -104,6 +104,8 @@ private:
     void applyBorderPreset(int type);
     void setTransparency(double transparency);
     void takeResource(const QString& name);
+    // A picture already in the resources (a name that leaves them is dropped).
+    void useStoredPicture(const QString& name);
     void scheduleRedraw();
 
     QScopedPointer<LmGraphicsImageItemPrivate> d;
