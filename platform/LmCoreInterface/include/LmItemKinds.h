@@ -32,6 +32,7 @@ enum LmItemDataKey {
     LmDataFrameOperation = 29,
     LmDataInGroup = 30,
     LmDataCanAnimate = 31,
+    LmDataStoredPos = 356,      // QPointF: where an item taken off its page by undo goes back to
     LmDataHelperItem = 99       // true on frames, handles and buttons of the core
 };
 
@@ -43,23 +44,27 @@ enum LmItemKindValue {
 };
 
 namespace LmItemKind {
-// Helper items of the board core.
-constexpr int DelegateFrame = LmItemTypeBase + 1;
-constexpr int DelegateButton = LmItemTypeBase + 2;
-constexpr int SelectionFrame = LmItemTypeBase + 3;
+// Helper items of the board core (never written; kept clear of the low ids
+// that board items use).
+constexpr int DelegateFrame = LmItemTypeBase + 3001;
+constexpr int DelegateButton = LmItemTypeBase + 3002;
+constexpr int SelectionFrame = LmItemTypeBase + 3003;
 // Board items.
 constexpr int Text = 65622;
 constexpr int Stroke = 65700;
 constexpr int Group = 65803;
+constexpr int Picture = 65538;
 
 // Page sections (the cores' exportName()).
 constexpr char TextSection[] = "LmTextItem";
 constexpr char StrokeSection[] = "LmPen";
 constexpr char GroupSection[] = "group";
+constexpr char MaterialSection[] = "material";
 // Item elements (the items' exportName()).
 constexpr char TextElement[] = "LmGraphicsTextItem";
 constexpr char StrokeElement[] = "LmStrokeItem";
 constexpr char GroupElement[] = "GroupItem";
+constexpr char PictureElement[] = "pixItem";
 } // namespace LmItemKind
 
 // One kind: its type id, its class, and where it is written (null for
@@ -79,6 +84,7 @@ constexpr LmItemKindInfo lmItemKinds[] = {
     {LmItemKind::Text, "LmTextItem", LmItemKind::TextSection, LmItemKind::TextElement},
     {LmItemKind::Stroke, "LmStrokeItem", LmItemKind::StrokeSection, LmItemKind::StrokeElement},
     {LmItemKind::Group, "LmGroupItem", LmItemKind::GroupSection, LmItemKind::GroupElement},
+    {LmItemKind::Picture, "LmGraphicsImageItem", LmItemKind::MaterialSection, LmItemKind::PictureElement},
 };
 
 struct LmItemDataKeyInfo
@@ -96,7 +102,7 @@ constexpr LmItemDataKeyInfo lmItemDataKeys[] = {
     {LmDataExportable, "Exportable"},     {LmDataGroupable, "Groupable"},
     {LmDataCanDelete, "CanDelete"},       {LmDataFrameOperation, "FrameOperation"},
     {LmDataInGroup, "InGroup"},           {LmDataCanAnimate, "CanAnimate"},
-    {LmDataHelperItem, "HelperItem"},
+    {LmDataHelperItem, "HelperItem"},     {LmDataStoredPos, "StoredPos"},
 };
 
 // What two entries of the tables share, one line per clash; empty when every

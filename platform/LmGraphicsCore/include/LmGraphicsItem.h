@@ -84,6 +84,10 @@ public:
     void beginDrawMask(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget);
     void endDrawMask(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget);
     bool isMaskShown() const;
+    // Drawn mirrored left to right (items that support it read this in paint);
+    // written as the attribute "mirror" when set.
+    bool mirror() const;
+    void setMirror(bool on);
     QPainterPath maskPath() const;
     QPainterPath maskClipPath() const;
 

@@ -91,9 +91,9 @@ public:
     // data LmDataMovable not false).
     bool canMove() const;
     // A move, resize or rotate gesture: begin records the geometry, end pushes one
-    // undo step when it changed.
-    void beginGesture();
-    void endGesture();
+    // undo step when it changed. Delegates that record their own steps extend both.
+    virtual void beginGesture();
+    virtual void endGesture();
 
 signals:
     void sigRemoved();

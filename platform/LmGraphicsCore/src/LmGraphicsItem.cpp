@@ -22,6 +22,7 @@ public:
     QPointer<LmGraphicsItemDelegate> delegate;
     bool maskShown = false;
     bool maskTip = false;
+    bool mirror = false;
     QPainterPath revealed;   // parts of the mask wiped away
     QPainterPath clip;       // area the mask covers; empty: the bounding rectangle
 };
@@ -171,6 +172,8 @@ BaseXml baseXml(const LmGraphicsItem* self)
         attribute(QStringLiteral("visible"), QStringLiteral("false"));
     if (!qFuzzyCompare(item->opacity(), 1.0))
         attribute(QStringLiteral("opacity"), LmQtConvert::variantToString(item->opacity()));
+    if (self->mirror())
+        attribute(QStringLiteral("mirror"), QStringLiteral("true"));
     if (LmGraphicsItemDelegate* dg = self->delegate()) {
         attribute(QStringLiteral("flags"), QString::number(dg->lmflags()));
         if (dg->isLocked())
@@ -268,6 +271,7 @@ void LmGraphicsItem::importBaseXml(const LmItemXmlRecord& record)
     const double opacity = record.attribute(QStringLiteral("opacity")).toDouble(&ok);
     if (ok && opacity >= 0.0 && opacity <= 1.0)
         item->setOpacity(opacity);
+    d_lmgraphicsitem->mirror = record.attribute(QStringLiteral("mirror")) == QLatin1String("true");
     if (r->hasPos)
         item->setPos(r->pos);
     if (r->hasTransform)
@@ -424,6 +428,22 @@ void LmGraphicsItem::endDrawMask(QPainter* painter, const QStyleOptionGraphicsIt
 bool LmGraphicsItem::isMaskShown() const
 {
     return d_lmgraphicsitem->maskShown;
+}
+
+bool LmGraphicsItem::mirror() const
+{
+    return d_lmgraphicsitem->mirror;
+}
+
+void LmGraphicsItem::setMirror(bool on)
+{
+    if (d_lmgraphicsitem->mirror == on)
+        return;
+    d_lmgraphicsitem->mirror = on;
+    if (QGraphicsItem* item = toGraphicsItem()) {
+        markModified(item);
+        item->update();
+    }
 }
 
 QPainterPath LmGraphicsItem::maskPath() const

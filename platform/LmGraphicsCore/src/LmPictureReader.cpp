@@ -72,7 +72,9 @@ QImage LmPictureReader::read(const QString& path, QString* error, const QSize& f
     if (file.size() > maxBytes)
         return fail(error, tr("The picture file is too large (%1 MB; at most %2 MB).")
                                .arg(file.size() / (1024 * 1024)).arg(maxBytes / (1024 * 1024)));
-    return read(file.read(maxBytes), error, fitSize);
+    // The size is checked: read what is there (read(maxBytes) would first
+    // reserve maxBytes for every picture).
+    return read(file.readAll(), error, fitSize);
 }
 
 QImage LmPictureReader::read(const QByteArray& data, QString* error, const QSize& fitSize)

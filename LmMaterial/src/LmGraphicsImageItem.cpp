@@ -1,0 +1,505 @@
+#include "LmGraphicsImageItem.h"
+
+#include "LmMaterialResource.h"
+
+#include "LmCoreGraphicsScene.h"
+#include "LmGraphicsItemDelegate.h"
+#include "LmMainController.h"
+#include "LmPictureReader.h"
+#include "LmQtConvert.h"
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+// Flag word of the picture's handles and buttons.
+constexpr int kDelegateFlags = 0x14BC;
+// Frame operations above this code change the item's size.
+constexpr int kSizeOperation = 2;
+// Opacity never falls below this: a fully transparent picture stays hit-testable.
+constexpr double kMinOpacity = 0.01;
+// After a resize outside a frame operation (undo, redo, a property), the
+// canvas is drawn again once the sizes stop coming.
+constexpr int kRedrawDelayMs = 120;
+
+double finiteOr(double value, double fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
+
+double opacityOf(double transparency)
+{
+    const double opacity = 1.0 - transparency;
+    return opacity <= kMinOpacity ? kMinOpacity : opacity;
+}
+
+// The clip of the ellipse border: a rounded rectangle whose roundness is half
+// the canvas height, in percent of the shorter side (capped at 99).
+QPainterPath roundedClip(const QRectF& r)
+{
+    const int roundness = int(r.height() * 0.5);
+    int xRnd = roundness;
+    int yRnd = roundness;
+    if (r.width() > r.height())
+        xRnd = int(roundness * r.height() / r.width());
+    else if (r.height() > 0)
+        yRnd = int(roundness * r.width() / r.height());
+    QPainterPath path;
+    path.addRoundedRect(r, qMin(xRnd, 99), qMin(yRnd, 99), Qt::RelativeSize);
+    return path;
+}
+
+} // namespace
+
+class LmGraphicsImageItemPrivate
+{
+public:
+    QString pix;
+    double width = 0;
+    double height = 0;
+    unsigned int penWidth = 1;
+    QColor penColor = QColor(QStringLiteral("#FFFFFF"));
+    int penStyle = Qt::NoPen;
+    int picType = LmGraphicsImageItem::BorderNone;
+    double transparency = 0;
+    std::shared_ptr<QSvgRenderer> svgRenderer;
+    bool isSvg = false;
+    QPixmap canvas;
+    QString fileName;
+    bool redrawAfterFrame = false;
+    QSizeF drawnSize;           // item size the canvas was drawn for
+    QTimer* redrawTimer = nullptr;
+};
+
+LmGraphicsImageItem::LmGraphicsImageItem(QGraphicsItem* parent) : QGraphicsItem(parent), d(new LmGraphicsImageItemPrivate)
+{
+    auto* delegate = new LmGraphicsItemDelegate(this, nullptr, kDelegateFlags);
+    setDelegate(delegate);
+    delegate->setOperationMode(LmGraphicsItemDelegate::OperationNormal);
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    delegate->setMinSize(160 * ratio, 90 * ratio);
+    setFlag(ItemSendsGeometryChanges, true);
+    // A view repaints the picture from its own small copy at the view's scale.
+    setCacheMode(DeviceCoordinateCache);
+    setData(LmDataHasFrame, true);
+    setData(LmDataMovable, true);
+    setFlag(ItemIsSelectable, true);
+    setData(LmDataKind, int(LmKindBoardItem));
+    setData(LmDataExportable, true);
+    setData(LmDataGroupable, true);
+    setUuid(QUuid::createUuid());
+    setSupportPropertyPageType(0x8008);
+}
+
+LmGraphicsImageItem::~LmGraphicsImageItem() = default;
+
+QString LmGraphicsImageItem::pix() const { return d->pix; }
+QString LmGraphicsImageItem::fileName() const { return d->fileName; }
+bool LmGraphicsImageItem::isSvg() const { return d->isSvg; }
+double LmGraphicsImageItem::transparency() const { return d->transparency; }
+QPixmap LmGraphicsImageItem::canvas() const { return d->canvas; }
+std::shared_ptr<QSvgRenderer> LmGraphicsImageItem::svgRenderer() const { return d->svgRenderer; }
+
+int LmGraphicsImageItem::setImage(const QString& path, int w, int h, QString* error)
+{
+    const QSize size = LmMaterialResource::pictureSize(path, error);
+    if (!size.isValid())
+        return 0;
+    std::shared_ptr<QSvgRenderer> renderer;
+    const bool svg = LmMaterialResource::isSvgName(path);
+    if (svg) {
+        renderer = d->svgRenderer ? d->svgRenderer : LmMaterialResource::svgRenderer(path);
+        if (!renderer || !renderer->isValid()) {
+            if (error)
+                *error = tr("The picture cannot be read: %1").arg(QFileInfo(path).fileName());
+            return 0;
+        }
+    }
+    prepareGeometryChange();
+    if (svg) {
+        d->svgRenderer = renderer;
+        d->width = renderer->viewBoxF().width();
+        d->height = renderer->viewBoxF().height();
+    } else {
+        d->width = size.width();
+        d->height = size.height();
+        if (w > 0 && h > 0) {
+            d->height = d->height * (double(w) / d->width);
+            d->width = w;
+        }
+    }
+    d->fileName = QFileInfo(path).fileName();
+    QPointer<LmGraphicsImageItem> self(this);
+    LmMainController::getInstance()->insertResource(path, [self](const QString& first, const QString& name) {
+        Q_UNUSED(first)
+        if (self)
+            self->takeResource(name);
+    });
+    return int(d->height);
+}
+
+void LmGraphicsImageItem::takeResource(const QString& name)
+{
+    const QString full = LmMaterialResource::filePath(name);
+    if (full.isEmpty()) {
+        // The copy failed (the name is then the source path) or the name
+        // would leave the resource folder: the item keeps no file.
+        qCWarning(lmMaterialLog) << "picture not taken into the lesson:" << name;
+        return;
+    }
+    d->pix = name;
+    d->fileName = name;
+    if (LmMaterialResource::isSvgName(full)) {
+        d->isSvg = true;
+        prepareGeometryChange();
+        setSvgPixmap(full, d->svgRenderer);
+    } else {
+        d->isSvg = false;
+    }
+    updatePixmap();
+}
+
+void LmGraphicsImageItem::setImageEx(const QString& name, int w, int h)
+{
+    prepareGeometryChange();
+    d->width = w;
+    d->height = h;
+    useStoredPicture(name);
+}
+
+void LmGraphicsImageItem::useStoredPicture(const QString& name)
+{
+    const QString full = LmMaterialResource::filePath(name);
+    d->pix = full.isEmpty() ? QString() : name;
+    d->isSvg = LmMaterialResource::isSvgName(name);
+    if (d->isSvg && !d->svgRenderer && !full.isEmpty())
+        d->svgRenderer = LmMaterialResource::svgRenderer(full);
+    updatePixmap();
+}
+
+int LmGraphicsImageItem::setSvgPixmap(const QString& path, std::shared_ptr<QSvgRenderer> renderer)
+{
+    d->svgRenderer = renderer ? renderer : LmMaterialResource::svgRenderer(path);
+    const QRectF box = d->svgRenderer ? d->svgRenderer->viewBoxF() : QRectF();
+    prepareGeometryChange();
+    d->width = box.width();
+    d->height = box.height();
+    return int(d->height);
+}
+
+void LmGraphicsImageItem::updatePixmap()
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QSize pixels(int(ratio * d->width), int(ratio * d->height));
+    // The canvas is a cache painted scaled into the item: never larger than
+    // the largest picture the board takes.
+    const int side = LmMaterialResource::maxPictureSide();
+    if (pixels.width() > side || pixels.height() > side)
+        pixels = pixels.scaled(side, side, Qt::KeepAspectRatio);
+    d->drawnSize = size();
+    if (pixels.isEmpty()) {
+        d->canvas = QPixmap();
+        update();
+        return;
+    }
+    d->canvas = QPixmap(pixels);
+    d->canvas.fill(Qt::transparent);
+    const QRectF rect(QPointF(0, 0), QSizeF(pixels));
+    QPainter painter(&d->canvas);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    if (d->picType == BorderEllipse) {
+        clip = roundedClip(rect);
+        painter.setClipPath(clip);
+    }
+    painter.setPen(QPen(QBrush(d->penColor), d->penWidth, Qt::PenStyle(d->penStyle)));
+    if (d->isSvg) {
+        if (d->svgRenderer)
+            d->svgRenderer->render(&painter, rect);
+    } else {
+        const QString full = LmMaterialResource::filePath(d->pix);
+        QString why;
+        // Decoded at the canvas size, within the bound on a picture's side.
+        if (!full.isEmpty() && LmMaterialResource::pictureSize(full, &why).isValid()) {
+            const QImage image = LmPictureReader::read(full, &why, pixels);
+            if (!image.isNull())
+                painter.drawImage(rect, image);
+        }
+        if (!why.isEmpty())
+            qCWarning(lmMaterialLog) << "picture drawn as an empty frame:" << d->pix << why;
+    }
+    painter.setBrush(Qt::NoBrush);
+    if (d->picType == BorderEllipse)
+        painter.drawPath(clip);
+    else
+        painter.drawRect(rect);
+    painter.end();
+    update();
+}
+
+void LmGraphicsImageItem::scheduleRedraw()
+{
+    if (!d->redrawTimer) {
+        d->redrawTimer = new QTimer(this);
+        d->redrawTimer->setSingleShot(true);
+        d->redrawTimer->setInterval(kRedrawDelayMs);
+        connect(d->redrawTimer, &QTimer::timeout, this, [this] {
+            if (!d->redrawAfterFrame && d->drawnSize != size())
+                updatePixmap();
+        });
+    }
+    d->redrawTimer->start();
+}
+
+QRectF LmGraphicsImageItem::boundingRect() const
+{
+    return QRectF(-0.5, -0.5, d->width, d->height);
+}
+
+void LmGraphicsImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (d->canvas.isNull())
+        return;
+    beginDrawMask(painter, option, widget);
+    painter->save();
+    const QRectF bounds = boundingRect();
+    const QPointF c = bounds.center();
+    QTransform flip;
+    flip.translate(c.x(), c.y());
+    flip.scale(mirror() ? -1 : 1, 1);
+    flip.translate(-c.x(), -c.y());
+    painter->setTransform(flip, true);
+    painter->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter->drawPixmap(bounds, d->canvas, QRectF(d->canvas.rect()));
+    painter->restore();
+    endDrawMask(painter, option, widget);
+}
+
+QVariant LmGraphicsImageItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    QVariant v = value;
+    if (LmGraphicsItemDelegate* dg = delegate())
+        v = dg->itemChange(change, v);
+    return QGraphicsItem::itemChange(change, v);
+}
+
+LmItem* LmGraphicsImageItem::deepCopy() const
+{
+    auto* copy = new LmGraphicsImageItem;
+    copyItemParameters(copy);
+    return copy;
+}
+
+void LmGraphicsImageItem::copyItemParameters(LmItem* target) const
+{
+    auto* t = dynamic_cast<LmGraphicsImageItem*>(target);
+    if (!t)
+        return;
+    t->d->fileName = d->fileName;
+    t->d->picType = d->picType;
+    t->d->penColor = d->penColor;
+    t->d->penStyle = d->penStyle;
+    t->update();
+    t->setOpacity(opacityOf(d->transparency));
+    t->d->transparency = d->transparency;
+    t->d->penWidth = d->penWidth;
+    // Copies share the SVG renderer.
+    t->d->svgRenderer = d->svgRenderer;
+    t->setImageEx(d->pix, int(d->width), int(d->height));
+    t->setPos(pos());
+    t->setTransform(transform());
+    t->setSourceUrl(sourceUrl());
+    t->setZValue(zValue());
+    if (delegate() && t->delegate()) {
+        t->delegate()->setLmFlags(delegate()->lmflags());
+        const QVariantMap link = delegate()->getSuperLinkInfo();
+        if (!link.isEmpty())
+            t->delegate()->setSuperLinkInfo(link, false);
+    }
+    t->setMirror(mirror());
+    LmItem::copyItemParameters(target);
+    copyMaskLayer(t);
+}
+
+void LmGraphicsImageItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    if (!doc || !element)
+        return;
+    exportBaseXml(doc, element, resDir);
+    LmQtConvert::insertDomString(doc, element, QStringLiteral("width"), QString::number(d->width, 'g', 6));
+    LmQtConvert::insertDomString(doc, element, QStringLiteral("height"), QString::number(d->height, 'g', 6));
+    LmQtConvert::insertDomString(doc, element, QStringLiteral("pix"), d->pix);
+    LmQtConvert::insertDomString(doc, element, QStringLiteral("picType"), QString::number(d->picType));
+    LmQtConvert::insertDomString(doc, element, QStringLiteral("penWidth"), QString::number(d->penWidth));
+    LmQtConvert::insertDomVariant(doc, element, QStringLiteral("penColor"), d->penColor);
+    LmQtConvert::insertDomVariant(doc, element, QStringLiteral("penStyle"), d->penStyle);
+    LmQtConvert::insertDomVariant(doc, element, QStringLiteral("Transparency"), d->transparency);
+    LmQtConvert::insertDomString(doc, element, QStringLiteral("fileName"), d->fileName);
+    LmItem::exportItemXml(doc, element, resDir);
+}
+
+void LmGraphicsImageItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    if (!element || element->isNull())
+        return;
+    importBaseXml(doc, element);
+    auto text = [element](const char* name) { return LmQtConvert::readDomString(element, QLatin1String(name)); };
+    prepareGeometryChange();
+    d->width = qMax(0.0, finiteOr(text("width").toDouble(), 0));
+    d->height = qMax(0.0, finiteOr(text("height").toDouble(), 0));
+    d->fileName = text("fileName");
+    d->picType = text("picType").toInt(nullptr, 10);
+    d->penWidth = text("penWidth").toUInt(nullptr, 10);
+    d->penColor = LmQtConvert::stringToColor(text("penColor"));
+    d->penStyle = text("penStyle").toInt(nullptr, 10);
+    update();
+    setTransparency(text("Transparency").toDouble());
+    useStoredPicture(text("pix"));
+    LmItem::importItemXml(doc, element, resDir);
+}
+
+QString LmGraphicsImageItem::exportName() const
+{
+    return QLatin1String(LmItemKind::PictureElement);
+}
+
+void LmGraphicsImageItem::setTransparency(double transparency)
+{
+    d->transparency = finiteOr(transparency, 0);
+    setOpacity(opacityOf(d->transparency));
+}
+
+void LmGraphicsImageItem::applyBorderPreset(int type)
+{
+    struct Preset
+    {
+        unsigned int width;
+        int style;
+    };
+    static const Preset presets[] = {{1, Qt::SolidLine}, {9, Qt::SolidLine}, {9, Qt::SolidLine}, {1, Qt::NoPen}};
+    if (type < BorderThin || type > BorderNone)
+        return;
+    d->penColor = QColor(QStringLiteral("#FFFFFF"));
+    d->penWidth = presets[type].width;
+    d->penStyle = presets[type].style;
+    update();
+}
+
+QMap<int, QVariant> LmGraphicsImageItem::getLmPropertys() const
+{
+    QMap<int, QVariant> map;
+    for (int id = PropertyBorderType; id <= PropertyMask; ++id)
+        map.insert(id, getLmProperty(id));
+    return map;
+}
+
+QVariant LmGraphicsImageItem::getLmProperty(const int& id) const
+{
+    switch (id) {
+    case PropertyBorderType: return d->picType;
+    case PropertyPicture: return d->fileName;
+    case PropertyBorderStyle: return QVariant::fromValue(Qt::PenStyle(d->penStyle));
+    case PropertyBorderColor: return d->penColor;
+    case PropertyBorderWidth: return d->penWidth;
+    case PropertyTransparency: return d->transparency;
+    case PropertyMask: return data(LmDataMaskShown).toBool();
+    default: return QVariant();
+    }
+}
+
+void LmGraphicsImageItem::setLmProperty(const int& id, const QVariant& value)
+{
+    switch (id) {
+    case PropertyBorderType:
+        applyBorderPreset(value.toInt());
+        d->picType = value.toInt();
+        break;
+    case PropertyPicture: {
+        QString path = value.toString();
+        if (!QFileInfo::exists(path))
+            path = LmMaterialResource::filePath(path);
+        QString why;
+        if (path.isEmpty() || setImage(path, DefaultWidth, DefaultHeight, &why) <= 0) {
+            qCWarning(lmMaterialLog) << "picture not replaced:" << value.toString() << why;
+        } else if (LmCoreGraphicsScene* page = LmItem::scene()) {
+            page->updateSelectionFrame();
+        }
+        break;
+    }
+    case PropertyBorderStyle:
+        d->penStyle = value.toInt();
+        update();
+        break;
+    case PropertyBorderColor: d->penColor = value.value<QColor>(); break;
+    case PropertyBorderWidth: d->penWidth = value.toUInt(); break;
+    case PropertyTransparency: setTransparency(value.toDouble()); break;
+    case PropertyMask: {
+        const QVariantMap map = value.toMap();
+        showMaskLayer(map.value(QStringLiteral("showMask")).toBool(), map.value(QStringLiteral("showBorder")).toBool(),
+                      true);
+        break;
+    }
+    default: break;
+    }
+    updatePixmap();
+    update();
+}
+
+QStringList LmGraphicsImageItem::getResourceList() const
+{
+    return d->pix.isEmpty() ? QStringList() : QStringList(d->pix);
+}
+
+void LmGraphicsImageItem::sceneVisibleChanged(bool visible)
+{
+    Q_UNUSED(visible)
+}
+
+QString LmGraphicsImageItem::animationTypeName() const
+{
+    return tr("Picture");
+}
+
+void LmGraphicsImageItem::operatorItemFrameBegin(const int& operation)
+{
+    if (operation > kSizeOperation)
+        d->redrawAfterFrame = true;
+}
+
+void LmGraphicsImageItem::operatorItemFrameEnd(const int& operation)
+{
+    if (operation > kSizeOperation && d->redrawAfterFrame) {
+        updatePixmap();
+        d->redrawAfterFrame = false;
+    }
+}
+
+void LmGraphicsImageItem::resize(double w, double h)
+{
+    if (qFuzzyCompare(w, d->width) && qFuzzyCompare(h, d->height))
+        return;
+    prepareGeometryChange();
+    d->width = w;
+    d->height = h;
+    LmResizableGraphicsItem::resize(w, h);
+    scheduleRedraw();
+}
+
+QSizeF LmGraphicsImageItem::size() const
+{
+    return QSizeF(d->width, d->height);
+}
+
+LmCoreGraphicsScene* LmGraphicsImageItem::scene() const
+{
+    return LmItem::scene();
+}

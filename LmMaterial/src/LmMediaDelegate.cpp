@@ -1,0 +1,72 @@
+#include "LmMediaDelegate.h"
+
+#include "LmGraphicsMediaItem.h"
+#include "LmMediaUndoCommands.h"
+
+#include "LmCoreGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmResizableGraphicsItem.h"
+
+LmMediaDelegate::LmMediaDelegate(QGraphicsItem* item, QObject* parent, int flags)
+    : LmGraphicsItemDelegate(item, parent, flags)
+{
+}
+
+LmMediaDelegate::~LmMediaDelegate() = default;
+
+void LmMediaDelegate::beginGesture()
+{
+    LmGraphicsItemDelegate::beginGesture();
+    startUndoStep();
+}
+
+void LmMediaDelegate::endGesture()
+{
+    LmGraphicsItemDelegate::endGesture();
+    commitUndoStep();
+}
+
+void LmMediaDelegate::startUndoStep()
+{
+    QGraphicsItem* item = delegated();
+    if (!item)
+        return;
+    m_startPos = item->pos();
+    auto* resizable = dynamic_cast<LmResizableGraphicsItem*>(item);
+    m_startSize = resizable ? resizable->size() : QSizeF();
+    m_stepClosed = false;
+}
+
+void LmMediaDelegate::commitUndoStep()
+{
+    QGraphicsItem* item = delegated();
+    auto* resizable = dynamic_cast<LmResizableGraphicsItem*>(item);
+    if (resizable && !m_stepClosed) {
+        const QSizeF now = resizable->size();
+        const bool same = qFuzzyCompare(now.width(), m_startSize.width())
+            && qFuzzyCompare(now.height(), m_startSize.height());
+        auto* page = qobject_cast<LmCoreGraphicsScene*>(item->scene());
+        LmGraphicsView* view = page ? page->getView() : nullptr;
+        if (!same && view) {
+            view->pushUndoCommand(new LmMediaItemSizeUndoCommand(item, m_startSize, now, m_startPos, item->pos()),
+                                  true);
+            if (auto* media = dynamic_cast<LmGraphicsMediaItem*>(item))
+                emit media->sizeChanged();
+        }
+    }
+    m_stepClosed = true;
+}
+
+void LmMediaDelegate::remove(bool canUndo, bool isClear)
+{
+    QGraphicsItem* item = delegated();
+    auto* page = item ? qobject_cast<LmCoreGraphicsScene*>(item->scene()) : nullptr;
+    if (canUndo && page && page->getView())
+        page->getView()->pushUndoCommand(new LmMediaItemUndoCommand(page, item, nullptr), true);
+    if (isClear) {
+        if (auto* media = dynamic_cast<LmGraphicsMediaItem*>(item))
+            media->stopMedia();
+    }
+    // Off the page now when the step took it; otherwise it goes for good.
+    LmGraphicsItemDelegate::remove(false, isClear);
+}

@@ -1,0 +1,460 @@
+// The picture item: its properties and border presets, the size a picture
+// takes, SVG or raster by the file name, resource names that would leave the
+// lesson's folder, pictures refused on insertion, broken files in a lesson,
+// the canvas after a resize, copies sharing the SVG renderer, and PNGs of
+// the border types for a reviewer.
+
+#include "LmGraphicsImageItem.h"
+#include "LmMaterialResource.h"
+#include "LmMaterialTestKit.h"
+
+#include "LmDocFixture.h"
+#include "LmHostileInput.h"
+
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmMainController.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QStyleOptionGraphicsItem>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+class tst_PictureItem : public QObject
+{
+    Q_OBJECT
+
+private:
+    LmMaterialPages m_pages;
+    QTemporaryDir m_outside;
+    LmGraphicsView* m_view = nullptr;
+
+    LmMainController* controller() const { return LmMainController::getInstance(); }
+    QString res(const QString& name) const { return controller()->getResourceDirPath() + QLatin1Char('/') + name; }
+    LmGraphicsScene* page() const { return m_view->lmScene(); }
+    LmMaterialCore* core() const { return m_pages.coreOf(page()); }
+
+    // A picture item read from a "pixItem" of these children.
+    static std::unique_ptr<LmGraphicsImageItem> fromXml(const QMap<QString, QString>& children)
+    {
+        QDomDocument doc;
+        QDomElement e = doc.createElement(QStringLiteral("pixItem"));
+        doc.appendChild(e);
+        for (auto it = children.constBegin(); it != children.constEnd(); ++it)
+            LmQtConvert::insertDomString(&doc, &e, it.key(), it.value());
+        auto item = std::make_unique<LmGraphicsImageItem>();
+        item->importItemXml(&doc, &e, QString());
+        return item;
+    }
+
+    static QMap<QString, QString> pixItem(const QString& pix, int w = 100, int h = 50)
+    {
+        return {{"pix", pix}, {"width", QString::number(w)}, {"height", QString::number(h)}, {"fileName", pix},
+                {"picType", "3"}, {"penWidth", "1"}, {"penStyle", "0"}, {"penColor", "#ffffff"}};
+    }
+
+    static QColor centre(const LmGraphicsImageItem& item)
+    {
+        const QImage canvas = item.canvas().toImage();
+        return canvas.isNull() ? QColor() : canvas.pixelColor(canvas.width() / 4, canvas.height() / 2);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_outside.isValid());
+        m_view = LmDocFixture::board(nullptr, LmScenarioPrepare);
+        QVERIFY(m_view);
+        controller()->addCoreInterface(&m_pages);
+    }
+
+    void init()
+    {
+        LmDocFixture::newDocument(1);
+        QVERIFY(core());
+    }
+
+    void cleanupTestCase()
+    {
+        LmDocFixture::tearDown();
+    }
+
+    // Presets of the border types, values that do not convert, the opacity floor.
+    void properties_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("picType");
+        QTest::addColumn<uint>("penWidth");
+        QTest::addColumn<QColor>("penColor");
+        QTest::addColumn<int>("penStyle");
+        QTest::addColumn<double>("opacity");
+
+        // Before each row: type 0, red, width 5, dashes, transparency 0.25.
+        const QColor red(Qt::red);
+        const QColor white(QStringLiteral("#FFFFFF"));
+        QTest::newRow("thin frame") << 20000 << QVariant(0) << 0 << 1u << white << 1 << 0.75;
+        QTest::newRow("picture frame") << 20000 << QVariant(1) << 1 << 9u << white << 1 << 0.75;
+        QTest::newRow("ellipse") << 20000 << QVariant(2) << 2 << 9u << white << 1 << 0.75;
+        QTest::newRow("no border keeps width 1") << 20000 << QVariant(3) << 3 << 1u << white << 0 << 0.75;
+        QTest::newRow("type 5 has no preset") << 20000 << QVariant(5) << 5 << 5u << red << 2 << 0.75;
+        QTest::newRow("style") << 20002 << QVariant::fromValue(Qt::DotLine) << 0 << 5u << red << 3 << 0.75;
+        QTest::newRow("colour") << 20003 << QVariant(QColor(Qt::yellow)) << 0 << 5u << QColor(Qt::yellow) << 2 << 0.75;
+        QTest::newRow("colour that does not convert") << 20003 << QVariant(QSize(1, 2)) << 0 << 5u << QColor() << 2
+                                                      << 0.75;
+        QTest::newRow("width") << 20004 << QVariant(7) << 0 << 7u << red << 2 << 0.75;
+        QTest::newRow("width that does not convert") << 20004 << QVariant(QStringLiteral("wide")) << 0 << 0u << red
+                                                     << 2 << 0.75;
+        QTest::newRow("transparency 0.5") << 20005 << QVariant(0.5) << 0 << 5u << red << 2 << 0.5;
+        QTest::newRow("transparency 0.995") << 20005 << QVariant(0.995) << 0 << 5u << red << 2 << 0.01;
+        QTest::newRow("transparency 1") << 20005 << QVariant(1.0) << 0 << 5u << red << 2 << 0.01;
+        QTest::newRow("transparency that does not convert") << 20005 << QVariant(QStringLiteral("clear")) << 0 << 5u
+                                                            << red << 2 << 1.0;
+        QTest::newRow("unknown id changes nothing") << 20007 << QVariant(1) << 0 << 5u << red << 2 << 0.75;
+    }
+
+    void properties()
+    {
+        QFETCH(int, id);
+        QFETCH(QVariant, value);
+        LmGraphicsImageItem item;
+        item.setLmProperty(20000, 0);
+        item.setLmProperty(20003, QColor(Qt::red));
+        item.setLmProperty(20004, 5);
+        item.setLmProperty(20002, QVariant::fromValue(Qt::DashLine));
+        item.setLmProperty(20005, 0.25);
+
+        item.setLmProperty(id, value);
+        QTEST(item.getLmProperty(20000).toInt(), "picType");
+        QTEST(item.getLmProperty(20004).toUInt(), "penWidth");
+        QTEST(item.getLmProperty(20003).value<QColor>(), "penColor");
+        QTEST(item.getLmProperty(20002).toInt(), "penStyle");
+        QTEST(qRound(item.opacity() * 1000) / 1000.0, "opacity");
+        QVERIFY(!item.getLmProperty(20007).isValid());
+        const QMap<int, QVariant> all = item.getLmPropertys();
+        QCOMPARE(all.keys(), QList<int>({20000, 20001, 20002, 20003, 20004, 20005, 20006}));
+        QCOMPARE(all.value(20006).toBool(), false);
+    }
+
+    void maskProperty()
+    {
+        LmGraphicsImageItem item;
+        item.setLmProperty(20006, QVariantMap{{"showMask", true}, {"showBorder", false}});
+        QVERIFY(item.getLmProperty(20006).toBool());
+        QVERIFY(item.isMaskShown());
+        item.setLmProperty(20006, QVariantMap{{"showMask", false}});
+        QVERIFY(!item.getLmProperty(20006).toBool());
+    }
+
+    // The size a new picture takes; an SVG keeps its view box.
+    void sizeOfANewPicture_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("1024 x 768 at 512 x 384") << "a.png" << QSize(1024, 768) << QSize(512, 384) << QSizeF(512, 384);
+        QTest::newRow("1000 x 500 at width 512") << "b.jpg" << QSize(1000, 500) << QSize(512, 384) << QSizeF(512, 256);
+        QTest::newRow("no size asked") << "c.bmp" << QSize(300, 600) << QSize(0, 0) << QSizeF(300, 600);
+        QTest::newRow("SVG keeps its view box") << "d.svg" << QSize(100, 50) << QSize(512, 384) << QSizeF(100, 50);
+        QTest::newRow("upper-case SVG keeps its view box") << "e.SVG" << QSize(80, 60) << QSize(512, 384)
+                                                           << QSizeF(80, 60);
+    }
+
+    void sizeOfANewPicture()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, picture);
+        QFETCH(QSize, requested);
+        QFETCH(QSizeF, size);
+        const QString path = m_outside.filePath(file);
+        if (LmMaterialResource::isSvgName(file))
+            QVERIFY(LmMaterialFiles::writeSvg(path, picture.width(), picture.height()));
+        else
+            QVERIFY(LmMaterialFiles::writePicture(path, picture));
+        LmGraphicsImageItem item;
+        QCOMPARE(item.setImage(path, requested.width(), requested.height()), int(size.height()));
+        QCOMPARE(item.size(), size);
+        QCOMPARE(item.boundingRect(), QRectF(QPointF(-0.5, -0.5), size));
+        // The copy into the lesson is done: the item names it and draws it.
+        QVERIFY(!item.pix().isEmpty());
+        QVERIFY(QFileInfo(res(item.pix())).isFile());
+        QCOMPARE(item.fileName(), item.pix());
+        QCOMPARE(item.getResourceList(), QStringList(item.pix()));
+        QCOMPARE(item.isSvg(), LmMaterialResource::isSvgName(file));
+        QCOMPARE(item.canvas().size(), (size * qApp->devicePixelRatio()).toSize());
+        const QColor c = centre(item); // JPEG is lossy
+        QVERIFY2(c.red() < 16 && c.green() > 240 && c.blue() < 16, qPrintable(c.name()));
+    }
+
+    // Whether a picture is drawn as SVG goes by its name's suffix, in any case.
+    void svgByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("svg");
+        QTest::newRow("a.svg") << "a.svg" << true;
+        QTest::newRow("B.SVG") << "B.SVG" << true;
+        QTest::newRow("c.Svg") << "c.Svg" << true;
+        QTest::newRow("a.svg.png") << "a.svg.png" << false;
+    }
+
+    void svgByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, svg);
+        if (svg)
+            QVERIFY(LmMaterialFiles::writeSvg(res(name), 100, 50));
+        else
+            QVERIFY(LmMaterialFiles::writePicture(res(name), QSize(100, 50), Qt::green, "PNG"));
+        auto item = fromXml(pixItem(name));
+        QCOMPARE(item->isSvg(), svg);
+        QCOMPARE(bool(item->svgRenderer()), svg);
+        QCOMPARE(centre(*item), QColor(Qt::green));
+    }
+
+    // A name read from a page or pasted that would leave the lesson's folder
+    // is refused: the item keeps no file and draws none.
+    void hostileNamesRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent folder") << "../x.png";
+        QTest::newRow("absolute path") << "ABSOLUTE";
+        QTest::newRow("down and up") << "a/../../x.png";
+        QTest::newRow("backslash") << "..\\x.png";
+        QTest::newRow("dot dot") << "..";
+    }
+
+    void hostileNamesRefused()
+    {
+        QFETCH(QString, name);
+        // Real pictures wait at every place the name could reach.
+        const QString outside = m_outside.filePath(QStringLiteral("x.png"));
+        QVERIFY(LmMaterialFiles::writePicture(outside, QSize(100, 50)));
+        QVERIFY(LmMaterialFiles::writePicture(QDir(controller()->getResourceDirPath()).absoluteFilePath("../x.png"),
+                                              QSize(100, 50)));
+        if (name == QLatin1String("ABSOLUTE"))
+            name = outside;
+
+        auto read = fromXml(pixItem(name));
+        LmGraphicsImageItem copied;
+        copied.setImageEx(name, 100, 50);
+        for (LmGraphicsImageItem* item : {read.get(), &copied}) {
+            QVERIFY(item->pix().isEmpty());
+            QVERIFY(item->getResourceList().isEmpty());
+            QCOMPARE(centre(*item).alpha(), 0);
+            QCOMPARE(item->size(), QSizeF(100, 50));
+        }
+        // Written again, the name is gone.
+        QDomDocument doc;
+        QDomElement e = doc.createElement(QStringLiteral("pixItem"));
+        read->exportItemXml(&doc, &e, QString());
+        QCOMPARE(LmQtConvert::readDomString(e, QStringLiteral("pix")), QString());
+    }
+
+    // A copy into the lesson that fails answers with the source path: the
+    // picture then keeps no file.
+    void failedCopyKeepsNoFile()
+    {
+        const QString path = m_outside.filePath(QStringLiteral("copy.png"));
+        QVERIFY(LmMaterialFiles::writePicture(path, QSize(64, 32)));
+        const auto hook = controller()->addResourceInserter(
+            [](const QString& file, LmMainController::ResourceDone done) { done(file, file); });
+        LmGraphicsImageItem item;
+        QCOMPARE(item.setImage(path, 0, 0), 32);
+        controller()->removeResourceInserter(hook);
+        QVERIFY(item.pix().isEmpty());
+        QVERIFY(item.getResourceList().isEmpty());
+    }
+
+    // A picture that cannot be read, or is larger than the bound, is refused
+    // with a message and adds nothing; the others of the same request go in.
+    void refusedOnInsertion_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("bound");
+        QTest::newRow("not a picture") << QByteArray("plain text, not a picture") << "png" << 0;
+        QTest::newRow("missing file") << QByteArray() << "jpg" << 0;
+        QTest::newRow("claims 20000 x 100") << LmHostileInput::pngHeader(20000, 100) << "png" << 0;
+        QTest::newRow("claims 100 x 16385") << LmHostileInput::pngHeader(100, 16385) << "png" << 0;
+        QTest::newRow("above a lowered bound") << QByteArray("BOUND") << "png" << 1000;
+        QTest::newRow("SVG that does not parse") << QByteArray("<svg><rect") << "svg" << 0;
+        QTest::newRow("SVG too large") << LmHostileInput::svg("", "width=\"40000\" height=\"10\"") << "svg" << 0;
+    }
+
+    void refusedOnInsertion()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, suffix);
+        QFETCH(int, bound);
+        const QString bad = m_outside.filePath(QStringLiteral("bad-%1.%2").arg(QTest::currentDataTag(), suffix));
+        QFile::remove(bad);
+        if (bytes == "BOUND")
+            QVERIFY(LmMaterialFiles::writePicture(bad, QSize(1200, 10)));
+        else if (!bytes.isEmpty())
+            QVERIFY(LmMaterialFiles::writeBytes(bad, bytes));
+        const QString good = m_outside.filePath(QStringLiteral("good.png"));
+        QVERIFY(LmMaterialFiles::writePicture(good, QSize(100, 100)));
+        if (bound)
+            controller()->setSettings(LmMaterialResource::SettingsGroup, LmMaterialResource::MaxPictureSideKey, bound);
+        const int before = m_view->undoStack()->count();
+        const int filesBefore = QDir(controller()->getResourceDirPath()).entryList(QDir::Files).size();
+
+        const QList<LmGraphicsImageItem*> alone = core()->insertPictures({bad}, QPointF(0, 0));
+        const QString toast = controller()->lastToastText();
+        const QList<LmGraphicsImageItem*> both = core()->insertPictures({bad, good}, QPointF(0, 0));
+        controller()->removeSettings(LmMaterialResource::SettingsGroup, LmMaterialResource::MaxPictureSideKey);
+
+        QVERIFY(alone.isEmpty());
+        QVERIFY2(toast.contains(QFileInfo(bad).fileName()), qPrintable(toast));
+        QCOMPARE(both.size(), 1);
+        QCOMPARE(page()->boardItems().size(), 1);
+        QCOMPARE(m_view->undoStack()->count(), before + 1);
+        // Only the good picture went into the lesson.
+        QCOMPARE(QDir(controller()->getResourceDirPath()).entryList(QDir::Files).size(), filesBefore + 1);
+    }
+
+    // A lesson's picture whose file is missing, broken or too large keeps its
+    // element, size and name, draws an empty frame and is written back whole.
+    void brokenFileInALesson_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("missing") << "gone.png" << QByteArray();
+        QTest::newRow("not a picture") << "text.png" << QByteArray("no picture here");
+        QTest::newRow("truncated JPEG") << "cut.jpg" << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF", 10);
+        QTest::newRow("claims 20000 x 20000") << "huge.png" << LmHostileInput::pngHeader(20000, 20000);
+        QTest::newRow("SVG that does not parse") << "bad.svg" << QByteArray("<svg><g>");
+        QTest::newRow("SVG of a billion elements") << "bomb.svg" << LmHostileInput::svgUseBomb(9);
+    }
+
+    void brokenFileInALesson()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        if (!bytes.isEmpty())
+            QVERIFY(LmMaterialFiles::writeBytes(res(name), bytes));
+        QMap<QString, QString> children = pixItem(name, 320, 240);
+        children.insert(QStringLiteral("picType"), QStringLiteral("0"));
+        children.insert(QStringLiteral("penStyle"), QStringLiteral("1"));
+        auto item = fromXml(children);
+        QCOMPARE(item->pix(), name);
+        QCOMPARE(item->fileName(), name);
+        QCOMPARE(item->size(), QSizeF(320, 240));
+        QCOMPARE(item->getResourceList(), QStringList(name));
+        QVERIFY(!item->canvas().isNull());
+        QCOMPARE(centre(*item).alpha(), 0); // no picture inside the frame
+
+        QDomDocument doc;
+        QDomElement e = doc.createElement(QStringLiteral("pixItem"));
+        item->exportItemXml(&doc, &e, QString());
+        for (auto it = children.constBegin(); it != children.constEnd(); ++it) {
+            if (it.key() != QLatin1String("penColor"))
+                QCOMPARE(LmQtConvert::readDomString(e, it.key()), it.value());
+        }
+    }
+
+    // A resize leaves the canvas alone; it is drawn again once the sizes stop
+    // coming, or at the end of a frame operation that resizes.
+    void canvasAfterResize()
+    {
+        QVERIFY(LmMaterialFiles::writePicture(res(QStringLiteral("r.png")), QSize(400, 200)));
+        auto item = fromXml(pixItem(QStringLiteral("r.png"), 400, 200));
+        const qreal ratio = qApp->devicePixelRatio();
+        QCOMPARE(item->canvas().size(), QSize(400, 200) * ratio);
+        item->resize(200, 100);
+        QCOMPARE(item->canvas().size(), QSize(400, 200) * ratio);
+        QTRY_COMPARE(item->canvas().size(), QSize(200, 100) * ratio);
+
+        item->operatorItemFrameBegin(3);
+        item->resize(300, 150);
+        QTest::qWait(300);
+        QCOMPARE(item->canvas().size(), QSize(200, 100) * ratio);
+        item->operatorItemFrameEnd(3);
+        QCOMPARE(item->canvas().size(), QSize(300, 150) * ratio);
+        QCOMPARE(centre(*item), QColor(Qt::green));
+    }
+
+    // Copies share one SVG renderer, released once the last copy is gone.
+    void copiesShareTheSvgRenderer()
+    {
+        QVERIFY(LmMaterialFiles::writeSvg(res(QStringLiteral("s.svg")), 100, 50));
+        auto item = fromXml(pixItem(QStringLiteral("s.svg")));
+        item->setMirror(true);
+        item->setLmProperty(20000, 1);
+        std::unique_ptr<LmItem> copy(item->deepCopy());
+        auto* picture = dynamic_cast<LmGraphicsImageItem*>(copy.get());
+        QVERIFY(picture);
+        QCOMPARE(picture->svgRenderer().get(), item->svgRenderer().get());
+        QCOMPARE(picture->pix(), item->pix());
+        QCOMPARE(picture->size(), item->size());
+        QVERIFY(picture->mirror());
+        QCOMPARE(picture->getLmProperty(20004).toUInt(), 9u);
+        QPointer<QSvgRenderer> renderer = item->svgRenderer().get();
+        item.reset();
+        copy.reset();
+        QVERIFY(renderer);
+        QTRY_VERIFY(!renderer);
+    }
+
+    // The four border types drawn on a page, for a reviewer; the ellipse
+    // clips the picture's corners.
+    void borderTypes()
+    {
+        QVERIFY(LmMaterialFiles::writePicture(res(QStringLiteral("b.png")), QSize(240, 160), Qt::darkGreen));
+        QGraphicsScene scene;
+        scene.setBackgroundBrush(Qt::gray);
+        for (int type = 0; type < 4; ++type) {
+            auto* item = fromXml(pixItem(QStringLiteral("b.png"), 240, 160)).release();
+            item->setLmProperty(20000, type);
+            item->setPos(type * 260 + 10, 10);
+            scene.addItem(item);
+            // Along the left edge: the border over the picture, or the picture.
+            const QImage canvas = item->canvas().toImage();
+            const QColor corner = canvas.pixelColor(1, 1);
+            const QColor edge = canvas.pixelColor(type == 0 ? 0 : 2, canvas.height() / 2);
+            QCOMPARE(corner.alpha(), type == 2 ? 0 : 255);
+            if (type == 3)
+                QCOMPARE(edge, QColor(Qt::darkGreen));
+            else if (type == 0)
+                QVERIFY2(edge.red() > 64 && edge.blue() > 64, qPrintable(edge.name()));
+            else
+                QCOMPARE(edge, QColor(Qt::white));
+        }
+        QImage image(1050, 180, QImage::Format_ARGB32);
+        image.fill(Qt::gray);
+        QPainter p(&image);
+        scene.render(&p, QRectF(), QRectF(0, 0, 1050, 180));
+        p.end();
+        QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/review"));
+        QVERIFY(image.save(QStringLiteral(LM_TEST_BUILD_DIR "/review/picture-borders.png")));
+    }
+
+    // Mirroring draws the picture left to right reversed.
+    void mirrorFlipsThePicture()
+    {
+        QVERIFY(LmMaterialFiles::writePicture(res(QStringLiteral("m.png")), QSize(100, 50), Qt::green));
+        auto item = fromXml(pixItem(QStringLiteral("m.png"), 100, 50));
+        auto draw = [&item] {
+            QImage image(100, 50, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.translate(0.5, 0.5);
+            QStyleOptionGraphicsItem option;
+            item->paint(&p, &option, nullptr);
+            p.end();
+            return image.pixelColor(10, 25);
+        };
+        QCOMPARE(draw(), QColor(Qt::green));
+        item->setMirror(true);
+        QCOMPARE(draw(), QColor(Qt::blue));
+    }
+};
+
+QTEST_MAIN(tst_PictureItem)
+#include "tst_pictureitem.moc"
