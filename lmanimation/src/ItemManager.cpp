@@ -107,9 +107,8 @@ void ItemManager::createEffectAnimation(const QRectF& pageRect, const QString& e
     ItemBase* renderer = createRenderer(values.type, graphicsItem, pageRect, values.direction);
 
     // The animation plays the bounded values; the stored record stays as read.
-    QVariantHash played = stored;
-    played.insert(QLatin1String(EffectKey::Action), values.action);
-    played.insert(QLatin1String(EffectKey::Duration), values.duration);
+    const QVariantHash played{{QLatin1String(EffectKey::Action), values.action},
+                              {QLatin1String(EffectKey::Duration), values.duration}};
     animation = createFrameAnimation(played, isCounting(values.type));
     // A step back runs the same values at once.
     if (backward)
