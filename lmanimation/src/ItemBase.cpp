@@ -20,7 +20,10 @@ qreal ItemBase::frame() const
 void ItemBase::setFrame(qreal value)
 {
     m_frame = value;
-    updateBoundingRect();
+    // No renderer's bounding rectangle depends on the frame, so a repaint of
+    // that area is enough; updateBoundingRect() would also throw away Qt's
+    // cached picture of the item and draw the item afresh at every frame.
+    update();
 }
 
 QGraphicsItem* ItemBase::item() const
@@ -57,11 +60,15 @@ QPointF ItemBase::itemCentre() const
     return m_item ? m_item->boundingRect().center() : QPointF();
 }
 
-QRectF ItemBase::pageInItem() const
+QRectF ItemBase::pageInViews() const
 {
-    if (!m_item || m_pageRect.isNull())
-        return QRectF();
-    return m_item->mapFromScene(m_pageRect).boundingRect();
+    QRectF all;
+    const QGraphicsScene* scene = m_item ? m_item->scene() : nullptr;
+    if (!scene)
+        return all;
+    for (const QGraphicsView* view : scene->views())
+        all |= QRectF(view->mapFromScene(m_pageRect).boundingRect());
+    return all;
 }
 
 void ItemBase::drawLogical(QPainter* painter, qreal scale, qreal angle, qreal opacity)

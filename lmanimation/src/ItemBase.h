@@ -26,7 +26,7 @@ public:
     ItemBase(QGraphicsItem* item, const QRectF& pageRect);
 
     qreal frame() const;
-    // Stores the value and has the view ask for the bounding rectangle again.
+    // Stores the value and has the view repaint the effect's area.
     virtual void setFrame(qreal value);
 
     QGraphicsItem* item() const;
@@ -42,8 +42,10 @@ protected:
     QRectF pageRectOnDevice(const QPainter* painter) const;
     // The centre of the item's own bounding rectangle.
     QPointF itemCentre() const;
-    // The page in item coordinates: what the page-crossing renderers may cover.
-    QRectF pageInItem() const;
+    // The page on every view of the item's scene, in view pixels: what the
+    // page-crossing renderers may cover. (The views ask boundingRectFor()
+    // in their own pixels.)
+    QRectF pageInViews() const;
 
     // The item's picture in item coordinates, drawn after turning it by angle
     // degrees and scaling it by scale about the item's centre; an opacity

@@ -141,7 +141,7 @@ ItemDrop::ItemDrop(QGraphicsItem* item, const QRectF& pageRect) : ItemBase(item,
 QRectF ItemDrop::boundingRectFor(const QRectF& sourceRect) const
 {
     Q_UNUSED(sourceRect)
-    return pageInItem();
+    return pageInViews();
 }
 
 void ItemDrop::draw(QPainter* painter)
@@ -168,7 +168,7 @@ ItemFloat::ItemFloat(QGraphicsItem* item, const QRectF& pageRect, int direction,
 QRectF ItemFloat::boundingRectFor(const QRectF& sourceRect) const
 {
     Q_UNUSED(sourceRect)
-    return pageInItem();
+    return pageInViews();
 }
 
 void ItemFloat::draw(QPainter* painter)
@@ -207,7 +207,7 @@ ItemTranslate::ItemTranslate(QGraphicsItem* item, const QRectF& pageRect, int di
 QRectF ItemTranslate::boundingRectFor(const QRectF& sourceRect) const
 {
     Q_UNUSED(sourceRect)
-    return pageInItem();
+    return pageInViews();
 }
 
 void ItemTranslate::draw(QPainter* painter)

@@ -9,6 +9,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QtTest>
 
 #include <functional>
@@ -345,23 +347,48 @@ private slots:
         QCOMPARE(inkBounds(image), shown ? ItemRect : QRect());
     }
 
-    // The page-crossing renderers cover the whole page wherever the item stands,
-    // so the view repaints every place the item crosses.
-    void pageCrossingBounds_data()
+    // Played on a shown view, frame after frame, the view repaints the
+    // picture wherever the page-crossing renderers move it.
+    void repaintsOnTheView_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* n : {"Drop", "Float in 4", "Translate 0"})
-            QTest::newRow(n) << QString::fromLatin1(n);
+        QTest::addColumn<QPoint>("at");   // the item's place
+        QTest::addColumn<QRect>("shown"); // at f = 0.5
+        QTest::newRow("Translate to the left") << "Translate 2" << QPoint(300, 200) << QRect(10, 200, 280, 140);
+        QTest::newRow("Translate from the corner") << "Translate 2" << QPoint(520, 460) << QRect(120, 460, 280, 140);
+        QTest::newRow("Float in from the left") << "Float in 0" << QPoint(300, 200) << QRect(200, 200, 280, 140);
+        QTest::newRow("Transparent") << "Transparent" << QPoint(300, 200) << ItemRect;
     }
-    void pageCrossingBounds()
+    void repaintsOnTheView()
     {
         QFETCH(QString, name);
-        std::unique_ptr<ItemBase> renderer(rendererNamed(name)->make(m_item));
-        m_item->setGraphicsEffect(renderer.get());
-        const QRectF covered = m_item->mapRectToScene(renderer->boundingRect());
-        renderer.release();
+        QFETCH(QPoint, at);
+        QFETCH(QRect, shown);
+        m_item->setPos(at);
+        const auto back = qScopeGuard([this] {
+            m_item->setGraphicsEffect(nullptr);
+            m_item->setPos(ItemPos);
+        });
+        const QImage plain = renderWith(nullptr, 0);
+        const Make make = name == QLatin1String("Translate 2")
+                              ? Make([](QGraphicsItem* i) { return new ItemTranslate(i, Page, ED_R2L); })
+                          : name == QLatin1String("Float in 0")
+                              ? Make([](QGraphicsItem* i) { return new ItemFloat(i, Page, ED_L2R, true); })
+                              : rendererNamed(name)->make;
+        const QImage quarter = renderWith(make, 0.25);
+        const QImage halfway = renderWith(make, 0.5);
+        QCOMPARE(inkBounds(halfway), shown);
+        // render() above drew into a picture; the screen shows the page afresh.
+        m_view->viewport()->repaint();
+        QVERIFY(grabView() == plain);
+        ItemBase* renderer = make(m_item);
+        renderer->setFrame(0.25);
+        m_item->setGraphicsEffect(renderer);
+        QTRY_VERIFY(grabView() == quarter);
+        renderer->setFrame(0.5);
+        QTRY_VERIFY(grabView() == halfway);
         m_item->setGraphicsEffect(nullptr);
-        QCOMPARE(covered, Page);
+        QTRY_VERIFY(grabView() == plain);
     }
 
     void rotateBounds()
@@ -422,6 +449,12 @@ private:
         m_view->viewport()->render(&image);
         m_item->setGraphicsEffect(nullptr);
         return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // What the view shows on the screen after its own repaints.
+    QImage grabView()
+    {
+        return m_view->screen()->grabWindow(m_view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     static void rendererRows()
