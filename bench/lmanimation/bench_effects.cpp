@@ -145,51 +145,44 @@ double boardRound(const QPixmap& picture, int type, QImage* last)
     return ms;
 }
 
-// Plain Qt: an opacity effect per picture.
-double bareFadeRound(const QPixmap& picture, QImage* last)
+// Plain Qt: bare pictures, each given its animations by animate.
+double bareRound(const QPixmap& picture, QImage* last,
+                 const std::function<void(Picture*, QPointF, QParallelAnimationGroup*)>& animate)
 {
     Page page;
     for (int i = 0; i < kPictures; ++i) {
         auto* item = new Picture(picture);
         item->setPos(placeOf(i));
         page.scene.addItem(item);
-        auto* effect = new QGraphicsOpacityEffect;
-        item->setGraphicsEffect(effect);
-        auto* animation = new QPropertyAnimation(effect, "opacity");
-        animation->setDuration(kDuration);
-        animation->setStartValue(0.0);
-        animation->setEndValue(1.0);
-        page.group.addAnimation(animation);
+        animate(item, placeOf(i), &page.group);
     }
     const double ms = page.play();
     *last = page.frame;
     return ms;
 }
 
-// Plain Qt: the position and the item's opacity.
-double bareFloatRound(const QPixmap& picture, QImage* last)
+QPropertyAnimation* animationOf(QObject* target, const char* property, const QVariant& from, const QVariant& to)
 {
-    Page page;
-    for (int i = 0; i < kPictures; ++i) {
-        auto* item = new Picture(picture);
-        const QPointF at = placeOf(i);
-        item->setPos(at);
-        page.scene.addItem(item);
-        // Float in from the left: 200 units.
-        auto* move = new QPropertyAnimation(item, "pos");
-        move->setDuration(kDuration);
-        move->setStartValue(at - QPointF(200, 0));
-        move->setEndValue(at);
-        auto* fade = new QPropertyAnimation(item, "opacity");
-        fade->setDuration(kDuration);
-        fade->setStartValue(0.0);
-        fade->setEndValue(1.0);
-        page.group.addAnimation(move);
-        page.group.addAnimation(fade);
-    }
-    const double ms = page.play();
-    *last = page.frame;
-    return ms;
+    auto* animation = new QPropertyAnimation(target, property);
+    animation->setDuration(kDuration);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    return animation;
+}
+
+// An opacity effect per picture.
+void fadeWithOpacityEffect(Picture* item, QPointF, QParallelAnimationGroup* group)
+{
+    auto* effect = new QGraphicsOpacityEffect;
+    item->setGraphicsEffect(effect);
+    group->addAnimation(animationOf(effect, "opacity", 0.0, 1.0));
+}
+
+// The position (in from the left, 200 units) and the item's opacity.
+void floatWithPosAndOpacity(Picture* item, QPointF at, QParallelAnimationGroup* group)
+{
+    group->addAnimation(animationOf(item, "pos", at - QPointF(200, 0), at));
+    group->addAnimation(animationOf(item, "opacity", 0.0, 1.0));
 }
 
 double median(std::vector<double> v)
@@ -231,9 +224,9 @@ int main(int argc, char** argv)
                 int(kPage.width()), int(kPage.height()), kDuration, kRounds);
     compare(
         "fade in", [&](QImage* last) { return boardRound(picture, ET_DanIn, last); },
-        [&](QImage* last) { return bareFadeRound(picture, last); }, 1.3);
+        [&](QImage* last) { return bareRound(picture, last, fadeWithOpacityEffect); }, 1.3);
     compare(
         "float in", [&](QImage* last) { return boardRound(picture, ET_FloatIn, last); },
-        [&](QImage* last) { return bareFloatRound(picture, last); }, 2.0);
+        [&](QImage* last) { return bareRound(picture, last, floatWithPosAndOpacity); }, 2.0);
     return 0;
 }

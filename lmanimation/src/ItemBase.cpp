@@ -87,6 +87,20 @@ void ItemBase::drawLogical(QPainter* painter, qreal scale, qreal angle, qreal op
     painter->restore();
 }
 
+void ItemBase::drawOnPage(QPainter* painter, const PagePlace& place)
+{
+    painter->save();
+    QPoint offset;
+    const QPixmap picture = sourcePixmap(Qt::DeviceCoordinates, &offset, NoPad);
+    const QRectF r = pageRectOnDevice(painter);
+    const QPointF at = place(r, sourceBoundingRect(Qt::DeviceCoordinates), offset, m_frame);
+    painter->setWorldTransform(QTransform());
+    painter->setClipRect(r, Qt::ReplaceClip);
+    painter->setOpacity(m_frame);
+    painter->drawPixmap(at, picture);
+    painter->restore();
+}
+
 int ItemBase::whole(qreal value)
 {
     if (!qIsFinite(value))

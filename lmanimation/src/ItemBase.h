@@ -4,6 +4,8 @@
 #include <QGraphicsEffect>
 #include <QRectF>
 
+#include <functional>
+
 class QGraphicsItem;
 
 // The base of the item effect renderers: a graphics effect that draws its
@@ -51,6 +53,14 @@ protected:
     // degrees and scaling it by scale about the item's centre; an opacity
     // below 0 leaves the painter's own.
     void drawLogical(QPainter* painter, qreal scale, qreal angle, qreal opacity);
+
+    // Where a page-crossing renderer puts the item's device picture: from the
+    // page on the device r, the device source rectangle s, the picture's own
+    // place offset and the frame f.
+    using PagePlace = std::function<QPointF(const QRectF& r, const QRectF& s, QPoint offset, qreal f)>;
+    // The device picture at place, clipped to the page on the device and
+    // faded by the frame, on the identity transform.
+    void drawOnPage(QPainter* painter, const PagePlace& place);
 
     // Truncation toward zero, kept within int.
     static int whole(qreal value);

@@ -146,18 +146,10 @@ QRectF ItemDrop::boundingRectFor(const QRectF& sourceRect) const
 
 void ItemDrop::draw(QPainter* painter)
 {
-    painter->save();
-    QPoint offset;
-    const QPixmap picture = sourcePixmap(Qt::DeviceCoordinates, &offset, NoPad);
-    const QRectF r = pageRectOnDevice(painter);
-    const qreal f = frame();
-    const qreal v = QEasingCurve(QEasingCurve::OutBounce).valueForProgress(f);
-    const qreal y = r.top() + v * (offset.y() - r.top());
-    painter->setWorldTransform(QTransform());
-    painter->setClipRect(r, Qt::ReplaceClip);
-    painter->setOpacity(f);
-    painter->drawPixmap(QPointF(offset.x(), whole(y)), picture);
-    painter->restore();
+    drawOnPage(painter, [](const QRectF& r, const QRectF&, QPoint offset, qreal f) {
+        const qreal v = QEasingCurve(QEasingCurve::OutBounce).valueForProgress(f);
+        return QPointF(offset.x(), whole(r.top() + v * (offset.y() - r.top())));
+    });
 }
 
 ItemFloat::ItemFloat(QGraphicsItem* item, const QRectF& pageRect, int direction, bool entering)
@@ -173,30 +165,22 @@ QRectF ItemFloat::boundingRectFor(const QRectF& sourceRect) const
 
 void ItemFloat::draw(QPainter* painter)
 {
-    painter->save();
-    QPoint offset;
-    const QPixmap picture = sourcePixmap(Qt::DeviceCoordinates, &offset, NoPad);
-    const QRectF r = pageRectOnDevice(painter);
-    const QRectF s = sourceBoundingRect(Qt::DeviceCoordinates);
-    const qreal f = frame();
     // 200 item units in device pixels.
     const qreal itemWidth = item() ? item()->boundingRect().width() : 0;
-    const qreal distance = itemWidth > 0 ? 200 * s.width() / itemWidth : 0;
-    const qreal g = (1 - f) * distance;
-    const qreal toward = m_entering ? -g : g;
-    qreal x = offset.x(), y = offset.y();
-    switch (m_direction) {
-    case ED_L2R: x = whole(x + toward); break;
-    case ED_R2L: x = whole(x - toward); break;
-    case ED_T2B: y = whole(y + toward); break;
-    case ED_B2T: y = whole(y - toward); break;
-    default: break;
-    }
-    painter->setWorldTransform(QTransform());
-    painter->setClipRect(r, Qt::ReplaceClip);
-    painter->setOpacity(f);
-    painter->drawPixmap(QPointF(x, y), picture);
-    painter->restore();
+    drawOnPage(painter, [=](const QRectF&, const QRectF& s, QPoint offset, qreal f) {
+        const qreal distance = itemWidth > 0 ? 200 * s.width() / itemWidth : 0;
+        const qreal g = (1 - f) * distance;
+        const qreal toward = m_entering ? -g : g;
+        qreal x = offset.x(), y = offset.y();
+        switch (m_direction) {
+        case ED_L2R: x = whole(x + toward); break;
+        case ED_R2L: x = whole(x - toward); break;
+        case ED_T2B: y = whole(y + toward); break;
+        case ED_B2T: y = whole(y - toward); break;
+        default: break;
+        }
+        return QPointF(x, y);
+    });
 }
 
 ItemTranslate::ItemTranslate(QGraphicsItem* item, const QRectF& pageRect, int direction)
@@ -212,26 +196,18 @@ QRectF ItemTranslate::boundingRectFor(const QRectF& sourceRect) const
 
 void ItemTranslate::draw(QPainter* painter)
 {
-    painter->save();
-    QPoint offset;
-    const QPixmap picture = sourcePixmap(Qt::DeviceCoordinates, &offset, NoPad);
-    const QRectF r = pageRectOnDevice(painter);
-    const QRectF s = sourceBoundingRect(Qt::DeviceCoordinates);
-    const qreal f = frame();
-    const qreal h = 1 - f;
-    qreal x = offset.x(), y = offset.y();
-    switch (m_direction) {
-    case ED_L2R: x = whole(h * (r.right() - s.left()) + x); break;
-    case ED_R2L: x = whole(x - h * (s.right() - r.left())); break;
-    case ED_T2B: y = whole(h * (r.bottom() - s.top()) + y); break;
-    case ED_B2T: y = whole(y - h * (s.bottom() - r.top())); break;
-    default: break;
-    }
-    painter->setWorldTransform(QTransform());
-    painter->setClipRect(r, Qt::ReplaceClip);
-    painter->setOpacity(f);
-    painter->drawPixmap(QPointF(x, y), picture);
-    painter->restore();
+    drawOnPage(painter, [this](const QRectF& r, const QRectF& s, QPoint offset, qreal f) {
+        const qreal h = 1 - f;
+        qreal x = offset.x(), y = offset.y();
+        switch (m_direction) {
+        case ED_L2R: x = whole(h * (r.right() - s.left()) + x); break;
+        case ED_R2L: x = whole(x - h * (s.right() - r.left())); break;
+        case ED_T2B: y = whole(h * (r.bottom() - s.top()) + y); break;
+        case ED_B2T: y = whole(y - h * (s.bottom() - r.top())); break;
+        default: break;
+        }
+        return QPointF(x, y);
+    });
 }
 
 ItemErase::ItemErase(QGraphicsItem* item, int direction, bool entering)
