@@ -14,6 +14,9 @@ class QGraphicsItem;
 class ItemEffectDataPrivate;
 class LmXmlWriter;
 
+// The three effect slots of every board item, in action order.
+enum EffectAction { EA_In = 0, EA_Doing = 1, EA_Out = 2 };
+
 // The effect records of one board item: one QVariantHash per action (0 entrance,
 // 1 emphasis, 2 exit), each with an effect id of its own. A record whose "type"
 // is missing or 0 is not in use. Kept and saved with the item (LmItem).

@@ -1,0 +1,48 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QObject</name>
+    <message><source>EA_In</source><translation>进入</translation></message>
+    <message><source>EA_Doing</source><translation>动作</translation></message>
+    <message><source>EA_Out</source><translation>消失</translation></message>
+    <message><source>ETR_Page</source><translation>点击下一页触发</translation></message>
+    <message><source>ETR_Sync</source><translation>与上一个动画同时</translation></message>
+    <message><source>ETR_After</source><translation>上一个动画之后</translation></message>
+    <message><source>ED_L2R</source><translation>自左侧</translation></message>
+    <message><source>ED_L2R_OUT</source><translation>向右侧</translation></message>
+    <message><source>ED_R2L</source><translation>自右侧</translation></message>
+    <message><source>ED_R2L_OUT</source><translation>向左侧</translation></message>
+    <message><source>ED_T2B</source><translation>自上方</translation></message>
+    <message><source>ED_T2B_OUT</source><translation>向下方</translation></message>
+    <message><source>ED_B2T</source><translation>自下方</translation></message>
+    <message><source>ED_B2T_OUT</source><translation>向上方</translation></message>
+    <message><source>ED_Horizontal</source><translation>水平</translation></message>
+    <message><source>ED_Verticality</source><translation>垂直</translation></message>
+    <message><source>ET_None</source><translation>无效果</translation></message>
+    <message><source>ET_DanIn</source><translation>淡入</translation></message>
+    <message><source>ET_ShuttersIn</source><translation>百叶窗</translation></message>
+    <message><source>ET_EraseIn</source><translation>擦入</translation></message>
+    <message><source>ET_FloatIn</source><translation>浮入</translation></message>
+    <message><source>ET_ScaleIn</source><translation>放大</translation></message>
+    <message><source>ET_RotateIn</source><translation>旋转</translation></message>
+    <message><source>ET_DropIn</source><translation>掉落</translation></message>
+    <message><source>ET_FlashDoing</source><translation>闪烁</translation></message>
+    <message><source>ET_ShakeDoing</source><translation>抖动</translation></message>
+    <message><source>ET_HeartbeatDoning</source><translation>心跳</translation></message>
+    <message><source>ET_RotateDoing</source><translation>旋转</translation></message>
+    <message><source>ET_BounceDoing</source><translation>翻转</translation></message>
+    <message><source>ET_DanOut</source><translation>淡出</translation></message>
+    <message><source>ET_ShuttersOut</source><translation>百叶窗</translation></message>
+    <message><source>ET_EraseOut</source><translation>擦出</translation></message>
+    <message><source>ET_FloatOut</source><translation>浮出</translation></message>
+    <message><source>ET_ScaleOut</source><translation>缩小</translation></message>
+    <message><source>ET_RotateOut</source><translation>旋转</translation></message>
+    <message><source>ET_JumpOut</source><translation>飞出</translation></message>
+    <message><source>SOURCE_NAME_PAGE</source><translation>翻页键</translation></message>
+</context>
+<context>
+    <name>ItemController</name>
+    <message><source>ErrorTriggerSource</source><translation>动画的触发源不能设置为元素自身</translation></message>
+</context>
+</TS>
