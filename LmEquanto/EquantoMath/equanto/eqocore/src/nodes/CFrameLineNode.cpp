@@ -399,3 +399,42 @@ bool CLineNode::load(QDataStream &in, CNodeCaret &caret, CNodeMarkerList &marker
     guard.done();
     return true;
 }
+
+// ---------------------------------------------------------------------------
+// Content marks
+
+CFormulaNode *CLineNode::tokenContentOwner() const
+{
+    if (childCount() != 1 || !parent || !parent->parent)
+        return nullptr;
+    CParentNode *owner = parent->parent;
+    if (owner->nodeType != NODE_FORMULA || owner->hasFlag(FBTN_CONTENT))
+        return nullptr;
+    const QString &name = owner->content.elementName;
+    if (name != QLatin1String("cn") && name != QLatin1String("ci") && name != QLatin1String("csymbol"))
+        return nullptr;
+    return static_cast<CFormulaNode *>(owner);
+}
+
+void CLineNode::updateTree()
+{
+    for (int i = 0; i < childCount();) {
+        CNode *child = childAt(i);
+        CFormulaNode *inner = nullptr;
+        if (child->nodeType == NODE_FORMULA && child->hasFlag(FBTN_CONTENT)) {
+            inner = static_cast<CFormulaNode *>(child)->singleSlotFormula();
+            if (inner && !inner->hasFlag(FBTN_CONTENT))
+                inner = nullptr;
+        }
+        if (!inner) {
+            child->updateTree();
+            ++i;
+            continue;
+        }
+        CParentNode *innerLine = inner->parent;
+        innerLine->takeChildAt(innerLine->indexOf(inner));
+        replaceChild(child, inner);
+        delete child;
+        recalcSize(0);
+    }
+}

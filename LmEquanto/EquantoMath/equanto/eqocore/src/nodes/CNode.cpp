@@ -351,6 +351,23 @@ CParentNode *CNode::enclosingLine(bool includeReadOnly, int *index)
     return nullptr;
 }
 
+void CNode::takeReadOnlyFrom(const CNode *node)
+{
+    if (!node)
+        node = parent;
+    if (!node)
+        return;
+    setFlag(FBTN_READ_ONLY, node->hasFlag(FBTN_READ_ONLY));
+    setFlag(FBTN_READ_ONLY_2, node->hasFlag(FBTN_READ_ONLY_2));
+}
+
+void CNode::markParentContent()
+{
+    if (parent && parent->nodeType == NODE_LINE)
+        if (CFormulaNode *owner = static_cast<CLineNode *>(parent)->tokenContentOwner())
+            owner->setFlag(FBTN_CONTENT);
+}
+
 // ---------------------------------------------------------------------------
 // Level metrics and geometry
 

@@ -139,6 +139,13 @@ public:
     CParentNode *enclosingLine(bool includeReadOnly, int *index = nullptr);
     bool isContentNode() const { return hasFlag(FBTN_CONTENT) || content.contentKind != 0; }
 
+    // The read-only pair of node (the parent when null).
+    void takeReadOnlyFrom(const CNode *node = nullptr);
+    // Marks the token-content owner of the enclosing line as content.
+    void markParentContent();
+    // The button's attributes for a node built from its template.
+    void applyButtonAttributes(const FXmlBtn &button);
+
     // Level metrics (a default token of the level measures them).
     static double levelAscent(int level);
     static double levelDescent(int level);

@@ -347,3 +347,160 @@ bool CParentNode::load(QDataStream &in, CNodeCaret &caret, CNodeMarkerList &mark
     guard.done();
     return true;
 }
+
+// ---------------------------------------------------------------------------
+// Queries
+
+namespace {
+
+CFormulaNode *asFormula(CNode *node)
+{
+    return node && node->nodeType == NODE_FORMULA ? static_cast<CFormulaNode *>(node) : nullptr;
+}
+
+bool isEditableFormula(const CNode *node)
+{
+    return node && node->nodeType == NODE_FORMULA
+           && (node->content.contentKind != 0 || node->hasFlag(FBTN_EDITABLE_SLOT));
+}
+
+bool isTokenContentElement(const QString &name)
+{
+    return name == QLatin1String("cn") || name == QLatin1String("ci") || name == QLatin1String("csymbol");
+}
+
+} // namespace
+
+CFormulaNode *CParentNode::firstFormulaChild() const
+{
+    return asFormula(firstChild());
+}
+
+CFormulaNode *CParentNode::lastFormulaChild() const
+{
+    return asFormula(lastChild());
+}
+
+CFormulaNode *CParentNode::lastEditableChild() const
+{
+    return editableFormulaAt(m_children.size() - 1);
+}
+
+CFormulaNode *CParentNode::editableFormulaAt(int index) const
+{
+    CNode *child = childAt(index);
+    return isEditableFormula(child) ? static_cast<CFormulaNode *>(child) : nullptr;
+}
+
+CLineNode *CParentNode::lineInFrameAt(int a, int b) const
+{
+    const CNode *frame = childAt(a);
+    if (!frame || frame->nodeType != NODE_FRAME)
+        return nullptr;
+    CNode *line = static_cast<const CParentNode *>(frame)->childAt(b);
+    return line && line->nodeType == NODE_LINE ? static_cast<CLineNode *>(line) : nullptr;
+}
+
+CNode *CParentNode::nodeInFrameAt(int a, int b) const
+{
+    const CParentNode *line = lineInFrameAt(a, 0);
+    if (!line)
+        return nullptr;
+    return b == -1 ? line->lastChild() : line->childAt(b);
+}
+
+CFormulaNode *CParentNode::formulaInFrameAt(int a, int b) const
+{
+    return asFormula(nodeInFrameAt(a, b));
+}
+
+CNode *CParentNode::singleNodeInFrameAt(int a) const
+{
+    const CNode *frame = childAt(a);
+    if (!frame || frame->nodeType != NODE_FRAME || static_cast<const CParentNode *>(frame)->childCount() != 1)
+        return nullptr;
+    const CParentNode *line = lineInFrameAt(a, 0);
+    return line && line->childCount() == 1 ? line->childAt(0) : nullptr;
+}
+
+CFormulaNode *CParentNode::emptyFrameFormulaAt(int a) const
+{
+    CFormulaNode *f = asFormula(singleNodeInFrameAt(a));
+    if (f && (f->content.contentKind != 0 || f->hasFlag(FBTN_CONTENT)) && f->buttonId == QLatin1String("@empty_frame"))
+        return f;
+    return nullptr;
+}
+
+void CParentNode::inheritContentFlags()
+{
+    const CNode *first = firstChild();
+    if (content.contentFlagA == 0 && first) {
+        content.contentFlagA = first->content.contentFlagA;
+        content.contentFlagB = first->content.contentFlagB;
+    }
+}
+
+void CParentNode::takeContentFlagsFromChild()
+{
+    if (m_children.size() == 1 && m_children.first()) {
+        content.contentFlagA = m_children.first()->content.contentFlagA;
+        content.contentFlagB = m_children.first()->content.contentFlagB;
+    } else {
+        content.contentFlagA = 0;
+        content.contentFlagB = 0;
+    }
+}
+
+void CParentNode::markReadOnlyTree()
+{
+    const int readOnly = FBTN_READ_ONLY | FBTN_READ_ONLY_2;
+    for (CNode *child : m_children) {
+        if (child->nodeType == NODE_TOKEN) {
+            child->setFlag(readOnly);
+        } else if (static_cast<CParentNode *>(child)->childCount() > 0) {
+            child->setFlag(readOnly);
+            static_cast<CParentNode *>(child)->markReadOnlyTree();
+        }
+    }
+}
+
+bool CParentNode::markReadOnlyUpward()
+{
+    const int readOnly = FBTN_READ_ONLY | FBTN_READ_ONLY_2;
+    bool all = true;
+    for (CNode *child : m_children) {
+        if (child->nodeType == NODE_TOKEN) {
+            if (child->hasFlag(readOnly))
+                child->setFlag(readOnly);
+            else
+                all = false;
+            continue;
+        }
+        auto *p = static_cast<CParentNode *>(child);
+        if (p->childCount() == 0) {
+            all = false;
+            continue;
+        }
+        const bool sub = p->markReadOnlyUpward();
+        switch (child->nodeType) {
+        case NODE_FRAME:
+            child->setFlag(readOnly);
+            break;
+        case NODE_LINE:
+            if (sub)
+                child->setFlag(readOnly);
+            break;
+        default:
+            if (child->hasFlag(readOnly))
+                break;
+            if (isTokenContentElement(child->content.elementName)) {
+                if (sub && child->parent && child->parent->enclosingContentFormula(true))
+                    child->setFlag(readOnly);
+            } else {
+                all = false;
+            }
+            break;
+        }
+    }
+    return all;
+}

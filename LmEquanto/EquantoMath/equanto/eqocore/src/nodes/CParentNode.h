@@ -41,6 +41,22 @@ public:
     CNode *lastChild() const { return childAt(m_children.size() - 1); }
     int indexOf(const CNode *node) const;
     bool containsNode(const CNode *node) const;
+    CFormulaNode *firstFormulaChild() const;
+    CFormulaNode *lastFormulaChild() const;
+    CFormulaNode *lastEditableChild() const;
+    CFormulaNode *editableFormulaAt(int index) const;
+
+    // Slot contents of formula nodes; null on any mismatch of kinds.
+    CLineNode *lineInFrameAt(int a, int b) const;
+    CNode *nodeInFrameAt(int a, int b) const;
+    CFormulaNode *formulaInFrameAt(int a, int b) const;
+    CNode *singleNodeInFrameAt(int a) const;
+    CFormulaNode *emptyFrameFormulaAt(int a) const;
+
+    void inheritContentFlags();
+    void takeContentFlagsFromChild();
+    void markReadOnlyTree();
+    bool markReadOnlyUpward();
 
     void insertChild(int index, CNode *node);
     // list: nodes chained among themselves; taken over, the list emptied.
@@ -105,7 +121,7 @@ public:
     int childrenInRect(const QRectF &rect, const QPointF &origin, CNode *&first, CNode *&last) override;
 
     // A factor <= 0 becomes 1; passed on to child frames. Lays nothing out.
-    void setLineSpacing(double factor);
+    virtual void setLineSpacing(double factor);
     double lineSpacing() const { return m_lineSpacing; }
     CLineNode *lineAt(int index) const;
 
@@ -134,8 +150,12 @@ public:
     QString typeDescription() const override;
     int childrenInRect(const QRectF &rect, const QPointF &origin, CNode *&first, CNode *&last) override;
 
+    void updateTree() override;
     CFormulaNode *formulaChildAt(int index) const;
     bool replaceChild(CNode *old, CNode *node);
+    // With one child: the formula two levels up when it is a token-content
+    // element ("cn", "ci", "csymbol") not yet marked as content.
+    CFormulaNode *tokenContentOwner() const;
     int nearestChildGap(const QRectF &rect, double x);
 
     double depthSpan = 0;

@@ -3,7 +3,11 @@
 #include "CEqoDrawEngineQt.h"
 #include "CParentNode.h"
 #include "EqGlobals.h"
+#include "EqAttributeValues.h"
+#include "EqColourFontTables.h"
+#include "EqEntityQueries.h"
 #include "EqStreamChecks.h"
+#include "FrelProgram.h"
 
 #include <QDataStream>
 
@@ -39,6 +43,19 @@ CPlaneText::CPlaneText(const CPlaneText &other)
     , storedFontSize(other.storedFontSize)
 {
     setStyleNo(other.styleNo, other.textStyleRecord());
+}
+
+CPlaneText::CPlaneText(CPlaneText &source, int a, int b)
+    : CPlaneText(source)
+{
+    const int start = std::max(a, 0);
+    if (b <= 0) {
+        text = source.text.mid(start);
+        source.text.truncate(start);
+    } else {
+        text = source.text.mid(start, b - start);
+        source.text.remove(start, b - start);
+    }
 }
 
 CPlaneText::~CPlaneText() = default;
@@ -79,6 +96,21 @@ const TextStyleRecord &CPlaneText::textStyleRecord() const
 double CPlaneText::fontSize() const
 {
     return storedFontSize != 0 ? storedFontSize : levelPointSize(level);
+}
+
+void CPlaneText::setFontSize(double size)
+{
+    if (size == 0) {
+        storedFontSize = 0;
+        return;
+    }
+    double difference = 0;
+    const QVector<int> classes = textStyles().nearestSizes(size, &difference);
+    const int own = std::max(-1, std::min(level, 2));
+    if (difference == 0 && classes.contains(own))
+        storedFontSize = 0;
+    else
+        storedFontSize = std::max(size, 5.0);
 }
 
 FontRecord CPlaneText::fontRecord() const
@@ -136,6 +168,8 @@ QRectF CPlaneText::rangeRect(int from, int to, double *ascentOut) const
     if (to < 0 || to >= text.size())
         w += rightOverhang();
     double h = size.height();
+    if (globalsStorage().optionSet(OPT_JUSTIFY_TEXT_HEIGHT))
+        h -= capitalGap(from, to);
     if (hasFlag(FBTN_PLACEHOLDER_SPACE)) {
         w = 0;
         if (marginTop + marginBottom != 0)
@@ -161,31 +195,111 @@ bool CPlaneText::takeSizeFromVariables(const QVector<double> &v)
     return true;
 }
 
-void CPlaneText::recalcSize(int propagate)
+double CPlaneText::capitalGap(int from, int to) const
 {
-    double asc = 0;
-    const QRectF r = prefixRect(-1, &asc);
+    if (text.isEmpty())
+        return 0;
+    const int end = to < 0 ? text.size() : std::min(to, int(text.size()));
+    const int start = std::max(0, std::min(from, end));
+    const double rise = CEqoDrawEngineQt::capitalRise(fontRecord(), text.mid(start, end - start), end - start);
+    return rise < 0 ? -rise : 0;
+}
+
+QSizeF CPlaneText::textSize(double *ascentOut) const
+{
+    const QRectF r = prefixRect(-1, ascentOut);
     double w = r.width() + marginLeft + marginRight;
     if (styleNo != OwnStyle)
         w += attributes.lspace + attributes.rspace;
     double h = r.height() + marginTop + marginBottom;
-    const bool space = verticalCenterKind == 6;
-    if (space) {
+    if (verticalCenterKind == 6) {
         if (attributes.width > 0)
             w = attributes.width;
         if (attributes.height > 0 || attributes.depth > 0)
             h = attributes.height + attributes.depth;
     }
-    width = w;
-    height = h;
-    const double classAscent = levelClassAscent(level);
-    const double xHeight = levelXSize(level).height();
-    if (space && attributes.height > 0)
-        ascent = attributes.height - classAscent + xHeight / 2;
-    else if (space && attributes.depth > 0 && h - attributes.depth >= 0)
-        ascent = h - attributes.depth - classAscent + xHeight / 2;
+    return QSizeF(w, h);
+}
+
+bool CPlaneText::useTextGlyphs(const QSizeF &size, double &h) const
+{
+    if (hasFlag(FBTN_PLACEHOLDER_SPACE)) {
+        h = size.height();
+        return false;
+    }
+    if (!parent || parent->nodeType != NODE_LINE || !hasFlag(FBTN_STRETCHY) || primitives.isEmpty())
+        return true;
+    h = static_cast<const CLineNode *>(parent)->depthSpan;
+    return h <= size.height() || (h - size.height()) / h <= 0.45;
+}
+
+double CPlaneText::stretchIncrement(const QString &expression, double h)
+{
+    if (expression.isEmpty())
+        return 0;
+    QVector<double> numbers;
+    for (const QString &part : expression.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString p = part.trimmed();
+        const QChar op = p.isEmpty() ? QChar() : p.at(0);
+        bool ok = false;
+        const double k = p.mid(1).toDouble(&ok);
+        if (op == QLatin1Char('*'))
+            numbers << (ok ? k * h : 0);
+        else if (op == QLatin1Char('+'))
+            numbers << (ok ? k + h : 0);
+        else if (op == QLatin1Char('-') && ok)
+            numbers << h - k;
+        else if (op == QLatin1Char('/'))
+            numbers << (ok && k != 0 ? h / k : 0);
+        else {
+            const double v = p.toDouble(&ok);
+            numbers << (ok ? v : 0);
+        }
+    }
+    if (numbers.size() != 4)
+        return 0;
+    return std::min(numbers[0] > h ? numbers[1] : numbers[2], numbers[3]);
+}
+
+void CPlaneText::storeSize(const QSizeF &size, double asc, bool glyphs)
+{
+    width = size.width();
+    height = size.height();
+    const double a = levelClassAscent(level);
+    const double xh = levelXSize(level).height();
+    if (verticalCenterKind == 6 && attributes.height > 0)
+        ascent = attributes.height - a + xh / 2;
+    else if (verticalCenterKind == 6 && attributes.depth > 0 && height - attributes.depth >= 0)
+        ascent = height - attributes.depth - a + xh / 2;
+    else if (!glyphs)
+        ascent = height == marginTop + marginBottom ? marginTop - xh / 2 : height / 2;
     else
-        ascent = asc - classAscent + xHeight / 2;
+        ascent = asc - a + xh / 2 - (globalsStorage().optionSet(OPT_JUSTIFY_TEXT_HEIGHT) ? capitalGap(0, -1) : 0);
+}
+
+void CPlaneText::recalcSize(int propagate)
+{
+    double asc = 0;
+    QSizeF size = textSize(&asc);
+    double h = 0;
+    const bool glyphs = useTextGlyphs(size, h);
+    auto stretch = [&]() {
+        if (glyphs)
+            return;
+        size.setHeight(h);
+        if (button) {
+            size.rwidth() += stretchIncrement(button->cannotDrawWidth, h);
+            size.rheight() += stretchIncrement(button->cannotDrawHeight, h);
+        }
+    };
+    refreshButton();
+    stretch();
+    storeSize(size, asc, glyphs);
+    if (!glyphs && placePrimitives(this, button)) {
+        size = textSize(&asc);
+        stretch();
+        storeSize(size, asc, glyphs);
+    }
     if (propagate && parent)
         parent->recalcSize(propagate);
 }
@@ -195,19 +309,80 @@ void CPlaneText::recalcTree()
     recalcSize(0);
 }
 
+bool CPlaneText::layoutChildren()
+{
+    if (!button) {
+        if (!buttonId.isEmpty())
+            setFlag(FBTN_UNKNOWN_BUTTON);
+        return false;
+    }
+    if (button->graphicsProgram.isEmpty())
+        return false;
+    const int n = primitives.size();
+    double positions[4] = {x, y, x + width, y + height};
+    double margins[4] = {0, 0, 0, 0};
+    QVector<double> objects(8 * n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        if (const CGraphPrim *p = primitives.at(i)) {
+            objects[4 * n + 4 * i] = p->x1;
+            objects[4 * n + 4 * i + 1] = p->y1;
+            objects[4 * n + 4 * i + 2] = p->x2;
+            objects[4 * n + 4 * i + 3] = p->y2;
+        }
+    }
+    QVector<double> locals = button->graphicsValues;
+    fillGeometryVariables(locals);
+    const int result = evaluateFrameExpressions(button->graphicsProgram, locals, positions, 4, margins, 4,
+                                                objects.data(), objects.size());
+    if (result < 0)
+        return false;
+    takeMarginsFromVariables(locals);
+    takeSizeFromVariables(locals);
+    for (int i = 0; i < n && i < button->graphics.size(); ++i) {
+        CGraphPrim *p = primitives.at(i);
+        if (p && button->graphics.at(i).positionScheme == 1) {
+            p->x1 = objects[4 * i];
+            p->y1 = objects[4 * i + 1];
+            p->x2 = objects[4 * i + 2];
+            p->y2 = objects[4 * i + 3];
+        }
+    }
+    return result != 0;
+}
+
 // ---------------------------------------------------------------------------
 // Drawing and text
 
 bool CPlaneText::draw(CEqoDrawEngine *engine, const QPointF &origin, const QRectF &)
 {
-    if (!engine || hasFlag(FBTN_HIDDEN))
+    if (!engine)
         return false;
+    const QRectF box(origin, QSizeF(width, height));
+    QString background;
+    if (attributes.findAttribute(QStringLiteral("mathbackground"), background) == 0) {
+        QColor colour;
+        if (parseMathMLColor(background, colour, currentPenColor()) == 0) {
+            BrushRecord brush;
+            brush.color = colour;
+            engine->fillRect(box, brush);
+        }
+    }
+    if (hasFlag(FBTN_HIDDEN))
+        return false;
+    double h = 0;
+    if (!useTextGlyphs(prefixRect(-1).size(), h)) {
+        drawPrimitives(engine, origin, this);
+        drawMarkers(engine);
+        return false;
+    }
+    const bool justify = globalsStorage().optionSet(OPT_JUSTIFY_TEXT_HEIGHT);
     const double lx = origin.x() + marginLeft + (styleNo != OwnStyle ? attributes.lspace : 0) + leftOverhang();
-    engine->drawText(lx, origin.y() + marginTop, text, fontRecord());
+    const double ly = origin.y() + marginTop - (justify ? capitalGap(0, -1) : 0);
+    engine->drawText(lx, ly, text, fontRecord());
     if (globalsStorage().optionSet(OPT_SHOW_READONLY) && hasFlag(FBTN_READ_ONLY | FBTN_READ_ONLY_2)) {
         PenRecord pen;
         pen.color = QColor(255, 0, 0, 255);
-        engine->drawRect(QRectF(origin, QSizeF(width, height)), pen);
+        engine->drawRect(box, pen);
     }
     drawMarkers(engine);
     return true;
@@ -215,9 +390,143 @@ bool CPlaneText::draw(CEqoDrawEngine *engine, const QPointF &origin, const QRect
 
 QString CPlaneText::plainText() const
 {
-    if (hasFlag(FBTN_NUMERIC_REFERENCE) && !text.isEmpty())
-        return QStringLiteral("&#%1;").arg(int(text.at(0).unicode()));
+    if (hasFlag(FBTN_NUMERIC_REFERENCE) && !text.isEmpty()) {
+        QString reference = QStringLiteral("&#%1;").arg(int(text.at(0).unicode()));
+        if (globalsStorage().optionSet(OPT_ENTITY_NAMES)) {
+            QVector<QString> pieces;
+            QVector<qint32> kinds;
+            quint16 code = 0;
+            entityTableQuery(pieces, kinds, reference, QString(), -5, code);
+        }
+        return reference;
+    }
     return text;
+}
+
+QString CPlaneText::typeDescription() const
+{
+    return QString();
+}
+
+int CPlaneText::charIndexAt(double documentX) const
+{
+    if (hasFlag(FBTN_PLACEHOLDER_SPACE))
+        return 0;
+    const double d = documentX - absolutePosition().x();
+    const int n = text.size();
+    if (n == 0)
+        return 0;
+    const FontRecord font = fontRecord();
+    if (n == 1) {
+        const double w = CEqoDrawEngineQt::measureText(text, 1, font).width() + leftOverhang() + rightOverhang();
+        return d > w / 2 ? 1 : 0;
+    }
+    double previous = 0;
+    for (int k = 1; k <= n; ++k) {
+        double w = CEqoDrawEngineQt::measureText(text, k, font).width() + leftOverhang();
+        if (k == n)
+            w += rightOverhang();
+        if (w >= d)
+            return (w + previous) / 2 < d ? k : k - 1;
+        previous = w;
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// Edits and merge tests
+
+void CPlaneText::appendText(const QString &more)
+{
+    text += more;
+}
+
+void CPlaneText::appendChar(QChar c)
+{
+    text += c;
+}
+
+void CPlaneText::insertText(int position, const QString &more)
+{
+    text.insert(position, more);
+}
+
+void CPlaneText::insertChar(int position, QChar c)
+{
+    text.insert(position, c);
+}
+
+void CPlaneText::removeChar(int position)
+{
+    text.remove(position, 1);
+}
+
+void CPlaneText::removeLastChar()
+{
+    removeChar(text.size() - 1);
+}
+
+void CPlaneText::appendTokenText(const CPlaneText &other)
+{
+    text += other.text;
+}
+
+void CPlaneText::setText(const QString &newText, int style, const TextStyleRecord &record, bool reference)
+{
+    if (reference)
+        setFlag(FBTN_NUMERIC_REFERENCE);
+    setStyleNo(style, record);
+    text = newText;
+}
+
+bool CPlaneText::hasOwnInfo() const
+{
+    return (flagWord & ~int(FBTN_MATHML_SUPPORT)) != 0 || !attributes.isDefault() || companion
+           || !buttonId.isEmpty() || button;
+}
+
+namespace {
+
+bool sameLook(const TextStyleRecord &a, const TextStyleRecord &b)
+{
+    return a.fixedPitch == b.fixedPitch && a.bold == b.bold && a.italic == b.italic && a.color == b.color
+           && a.fontFamily == b.fontFamily;
+}
+
+} // namespace
+
+bool CPlaneText::canMergeWith(const CPlaneText &other) const
+{
+    if (hasOwnInfo() || other.hasOwnInfo() || styleNo != other.styleNo || fontSize() != other.fontSize())
+        return false;
+    if (styleNo == OwnLookStyle)
+        return sameLook(textStyleRecord(), other.textStyleRecord());
+    return true;
+}
+
+int CPlaneText::differsFromStyle(double size, int style) const
+{
+    if (hasOwnInfo() || size != fontSize())
+        return 1;
+    if (styleNo == OwnLookStyle)
+        return sameLook(textStyleRecord(), textStyles().style(style)) ? 0 : 1;
+    if (styleNo == style)
+        return 0;
+    if ((styleNo == 2 || styleNo == 7) && (style == 2 || style == 4 || style == 7))
+        return 0;
+    return 1;
+}
+
+void CPlaneText::applyMathSpace(FBtnAttr &spaceAttributes)
+{
+    verticalCenterKind = 6;
+    verticalCenterValue = 0;
+    if (spaceAttributes.attributes.height < 0)
+        spaceAttributes.attributes.height = 0;
+    if (spaceAttributes.attributes.depth < 0)
+        spaceAttributes.attributes.depth = 0;
+    if (content.mathmlTemplate.isEmpty())
+        content.mathmlTemplate = writeMspace(spaceAttributes.attributes, currentLengthUnits());
 }
 
 // ---------------------------------------------------------------------------

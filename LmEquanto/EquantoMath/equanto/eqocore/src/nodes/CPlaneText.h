@@ -17,6 +17,9 @@ public:
 
     CPlaneText();
     CPlaneText(const CPlaneText &other);
+    // A copy that keeps the characters a..b-1 (b <= 0: a to the end); the
+    // source loses them.
+    CPlaneText(CPlaneText &source, int a, int b);
     ~CPlaneText() override;
 
     // Node block, link indices, identifier, primitives, text, caret claim,
@@ -31,10 +34,34 @@ public:
     double levelMetricB() override;
     void setLevel(int level) override;
     QString plainText() const override;
+    bool layoutChildren() override;
+    QString typeDescription() const override;
+
+    // Text edits.
+    void appendText(const QString &more);
+    void appendChar(QChar c);
+    void insertText(int position, const QString &more);
+    void insertChar(int position, QChar c);
+    void removeChar(int position);
+    void removeLastChar();
+    void appendTokenText(const CPlaneText &other);
+    void setText(const QString &newText, int style, const TextStyleRecord &record, bool reference);
+
+    // Merge tests.
+    bool hasOwnInfo() const;
+    bool canMergeWith(const CPlaneText &other) const;
+    int differsFromStyle(double size, int style) const;
+
+    // The data of a text button for a token; -1 for another kind of button.
+    static int setFromButton(const FXmlBtn &button, QString &text, int &textStyle, CNodeInfo &info,
+                             CNodeExInfo &exInfo);
+    // Makes the token a space token of the given attributes.
+    void applyMathSpace(FBtnAttr &attributes);
 
     void setStyleNo(int number, const TextStyleRecord &record);
     const TextStyleRecord &textStyleRecord() const;
     double fontSize() const;
+    void setFontSize(double size);
     FontRecord fontRecord() const;
     // The width up to character end (-1: the whole text) with overhangs.
     QRectF prefixRect(int end, double *ascentOut = nullptr) const;
@@ -42,11 +69,21 @@ public:
     double leftOverhang() const;
     double rightOverhang() const;
     bool takeSizeFromVariables(const QVector<double> &variables);
+    double capitalGap(int from, int to) const;
+    // Glyphs (true) or primitives stretched to height (false).
+    bool useTextGlyphs(const QSizeF &size, double &height) const;
+    int charIndexAt(double documentX) const;
+    // The growth a stretched token's button asks for at height h.
+    static double stretchIncrement(const QString &expression, double h);
 
     QString text;
     qint32 styleNo = 4;
     double storedFontSize = 0;
     std::unique_ptr<TextStyleRecord> ownStyle;
+
+private:
+    QSizeF textSize(double *ascentOut) const;
+    void storeSize(const QSizeF &size, double asc, bool glyphs);
 };
 
 #endif // CPLANETEXT_H
