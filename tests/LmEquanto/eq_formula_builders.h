@@ -11,6 +11,8 @@
 #include "EqTextStyles.h"
 #include "FrelProgram.h"
 
+#include <QStringList>
+
 #include <initializer_list>
 
 namespace EqBuild {
@@ -215,6 +217,27 @@ inline CFormulaNode *make(const FXmlBtn &button, std::initializer_list<std::init
     for (const auto &items : contents)
         fill(slotLine(f, i++), items);
     return f;
+}
+
+// The children of a parent as text: tokens by their text, others as "F".
+inline QString childTexts(const CParentNode *p)
+{
+    QStringList parts;
+    for (const CNode *c : p->children())
+        parts << (c->nodeType == NODE_TOKEN ? static_cast<const CPlaneText *>(c)->text : QStringLiteral("F"));
+    return parts.join(QLatin1Char(','));
+}
+
+// The sibling and parent links of a parent's children mirror the vector.
+inline bool linksSound(const CParentNode *p)
+{
+    const CNode *previous = nullptr;
+    for (const CNode *c : p->children()) {
+        if (c->parent != p || c->previous != previous || (previous && previous->next != c))
+            return false;
+        previous = c;
+    }
+    return !previous || !previous->next;
 }
 
 } // namespace EqBuild

@@ -21,25 +21,6 @@ CPlaneText *space(double w, double h)
     return t;
 }
 
-QString texts(const CParentNode *p)
-{
-    QStringList parts;
-    for (const CNode *c : p->children())
-        parts << (c->nodeType == NODE_TOKEN ? static_cast<const CPlaneText *>(c)->text : QStringLiteral("F"));
-    return parts.join(QLatin1Char(','));
-}
-
-bool linksSound(const CParentNode *p)
-{
-    const CNode *previous = nullptr;
-    for (const CNode *c : p->children()) {
-        if (c->parent != p || c->previous != previous || (previous && previous->next != c))
-            return false;
-        previous = c;
-    }
-    return !previous || !previous->next;
-}
-
 CLineNode *lineOf(std::initializer_list<const char *> items)
 {
     auto *line = new CLineNode();
@@ -255,7 +236,7 @@ void TestEqFormulaTree::insertAppends()
     line->insertChild(line->childCount(), token(QStringLiteral("d")));
     line->insertChild(0, token(QStringLiteral("0")));
     line->insertChild(2, token(QStringLiteral("m")));
-    QCOMPARE(texts(line.data()), QStringLiteral("0,a,m,b,c,d"));
+    QCOMPARE(childTexts(line.data()), QStringLiteral("0,a,m,b,c,d"));
     QVERIFY(linksSound(line.data()));
     CNode *old = nullptr;
     QVERIFY(line->replaceChildAt(2, token(QStringLiteral("M")), &old));
@@ -264,7 +245,7 @@ void TestEqFormulaTree::insertAppends()
     QScopedPointer<CPlaneText> outside(token(QStringLiteral("x")));
     QVERIFY(!line->replaceChildAt(9, outside.data(), &old) && !old);
     QVERIFY(!outside->parent);
-    QCOMPARE(texts(line.data()), QStringLiteral("0,a,M,b,c,d"));
+    QCOMPARE(childTexts(line.data()), QStringLiteral("0,a,M,b,c,d"));
     QVERIFY(linksSound(line.data()));
 }
 
@@ -275,17 +256,17 @@ void TestEqFormulaTree::copyChildren()
     line->copyChildren(list, 1, 3, false);
     QCOMPARE(list.size(), 2);
     QVERIFY(!list.first()->parent && !list.first()->next);
-    QCOMPARE(texts(line.data()), QStringLiteral("a,b,c,d"));
+    QCOMPARE(childTexts(line.data()), QStringLiteral("a,b,c,d"));
     qDeleteAll(list);
     line->copyChildren(list, 1, 3, true);
-    QCOMPARE(texts(line.data()), QStringLiteral("a,d"));
+    QCOMPARE(childTexts(line.data()), QStringLiteral("a,d"));
     QVERIFY(linksSound(line.data()));
     QCOMPARE(list.first()->next, list.last());
     QCOMPARE(list.last()->previous, list.first());
     QVERIFY(!list.first()->previous && !list.last()->next && !list.first()->parent);
     line->insertChildren(list, 1);
     QVERIFY(list.isEmpty());
-    QCOMPARE(texts(line.data()), QStringLiteral("a,b,c,d"));
+    QCOMPARE(childTexts(line.data()), QStringLiteral("a,b,c,d"));
     QVERIFY(linksSound(line.data()));
 }
 
@@ -296,7 +277,7 @@ void TestEqFormulaTree::appendChildrenOf()
     b->setLevel(2);
     a->appendChildrenOf(b.data());
     a->appendChildrenOf(nullptr);
-    QCOMPARE(texts(a.data()), QStringLiteral("a,b,c,d,e"));
+    QCOMPARE(childTexts(a.data()), QStringLiteral("a,b,c,d,e"));
     QCOMPARE(b->childCount(), 0);
     QVERIFY(linksSound(a.data()));
     QCOMPARE(a->childAt(4)->level, 0);
@@ -375,10 +356,10 @@ void TestEqFormulaTree::unknownChildKindFailsDocument()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown kind")));
     QDataStream in(damaged);
     QVERIFY(!target.loadTree(in));
-    QCOMPARE(texts(target.lineAt(0)), QStringLiteral("kept"));
+    QCOMPARE(childTexts(target.lineAt(0)), QStringLiteral("kept"));
     QDataStream good(bytes);
     QVERIFY(target.loadTree(good));
-    QCOMPARE(texts(target.lineAt(0)), QStringLiteral("a"));
+    QCOMPARE(childTexts(target.lineAt(0)), QStringLiteral("a"));
 }
 
 void TestEqFormulaTree::styleNumbers()
@@ -618,6 +599,11 @@ void TestEqFormulaTree::slotLevels()
     QCOMPARE(f->childAt(0)->level, 1);
     QCOMPARE(f->childAt(1)->level, 2);
     QCOMPARE(f->nodeInFrameAt(1, 0)->level, 2);
+    // A copy keeps the script's own level.
+    CFormulaNode copy(*f);
+    QCOMPARE(copy.childAt(0)->level, 1);
+    QCOMPARE(copy.childAt(1)->level, 2);
+    QCOMPARE(copy.nodeInFrameAt(1, 0)->level, 2);
     QScopedPointer<CFormulaNode> frac(make(fraction(), {{"1"}, {"2"}}));
     frac->setLevel(2);
     for (const CGraphPrim *p : frac->primitives)
@@ -771,7 +757,7 @@ void TestEqFormulaTree::buttonAttributes()
     QCOMPARE(f.attributes.findOtherAttribute(QStringLiteral("theirs"), v), -1);
     QCOMPARE(f.verticalCenterKind, 7);
     QVERIFY(f.companion && f.companion != companionBefore);
-    QCOMPARE(texts(static_cast<CParentNode *>(f.companion)), QStringLiteral("a,b"));
+    QCOMPARE(childTexts(static_cast<CParentNode *>(f.companion)), QStringLiteral("a,b"));
 }
 
 void TestEqFormulaTree::renderFormulas_data()

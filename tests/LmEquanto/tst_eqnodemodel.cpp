@@ -9,9 +9,12 @@
 #include "CPlaneText.h"
 #include "EqGlobals.h"
 #include "FBtnStream.h"
+#include "eq_formula_builders.h"
 #include "eq_recording_engine.h"
 
 #include <QBuffer>
+
+using namespace EqBuild;
 
 namespace {
 
@@ -47,13 +50,6 @@ bool loadNode(CNode &node, const QByteArray &bytes, CNodeCaret *caretOut = nullp
     CNodeMarkerList markers;
     const bool ok = node.load(in, caretOut ? *caretOut : caret, markersOut ? *markersOut : markers, 1);
     return ok && in.status() == QDataStream::Ok;
-}
-
-CPlaneText *token(const QString &text)
-{
-    auto *t = new CPlaneText();
-    t->text = text;
-    return t;
 }
 
 // Fills every field of the node block with a value other than its default.
@@ -112,26 +108,6 @@ CNode *at(CNode *n, std::initializer_list<int> path)
     for (int i : path)
         n = n && n->nodeType != NODE_TOKEN ? static_cast<CParentNode *>(n)->childAt(i) : nullptr;
     return n;
-}
-
-QString childTexts(const CParentNode *line)
-{
-    QStringList parts;
-    for (const CNode *c : line->children())
-        parts << (c->nodeType == NODE_TOKEN ? static_cast<const CPlaneText *>(c)->text : QStringLiteral("F"));
-    return parts.join(QLatin1Char(','));
-}
-
-// Links of a parent's children mirror the vector.
-bool linksSound(const CParentNode *p)
-{
-    const CNode *previous = nullptr;
-    for (const CNode *c : p->children()) {
-        if (c->parent != p || c->previous != previous || (previous && previous->next != c))
-            return false;
-        previous = c;
-    }
-    return !previous || !previous->next;
 }
 
 } // namespace

@@ -28,11 +28,7 @@ bool CFormulaNode::assignFrom(const CNode &other)
     copyInfoFrom(other);
     if (other.nodeType == NODE_FORMULA) {
         const auto &formula = static_cast<const CFormulaNode &>(other);
-        linkIndexA = formula.linkIndexA;
-        linkIndexB = formula.linkIndexB;
-        buttonId = formula.buttonId;
-        refreshButton();
-        assign(formula);
+        takeLinkFrom(formula);
         slotPrimitive = formula.slotPrimitive;
     }
     return true;
@@ -263,8 +259,8 @@ bool CFormulaNode::layoutChildren()
     for (CNode *c = firstChild(); c; c = c->next)
         frames.append(c);
     const int n = frames.size();
-    const int p = primitives.size();
-    QVector<double> positions(4 * n), margins(4 * n), objects(4 * n + 4 * p, 0.0);
+    QVector<double> positions(4 * n), margins(4 * n);
+    QVector<double> objects = programObjectValues(n);
     for (int i = 0; i < n; ++i) {
         const CNode *f = frames.at(i);
         positions[4 * i] = f->x;
@@ -276,14 +272,6 @@ bool CFormulaNode::layoutChildren()
         margins[4 * i + 2] = f->marginRight;
         margins[4 * i + 3] = f->marginBottom;
     }
-    for (int i = 0; i < p; ++i) {
-        if (const CGraphPrim *g = primitives.at(i)) {
-            objects[4 * n + 4 * i] = g->x1;
-            objects[4 * n + 4 * i + 1] = g->y1;
-            objects[4 * n + 4 * i + 2] = g->x2;
-            objects[4 * n + 4 * i + 3] = g->y2;
-        }
-    }
     QVector<double> locals = button->graphicsValues;
     fillGeometryVariables(locals);
     const int result = evaluateFrameExpressions(button->graphicsProgram, locals, positions.data(), positions.size(),
@@ -291,15 +279,7 @@ bool CFormulaNode::layoutChildren()
     if (result < 0)
         return false;
     takeMarginsFromVariables(locals);
-    for (int i = 0; i < p && i < button->graphics.size(); ++i) {
-        CGraphPrim *g = primitives.at(i);
-        if (g && button->graphics.at(i).positionScheme == 1) {
-            g->x1 = objects[4 * i];
-            g->y1 = objects[4 * i + 1];
-            g->x2 = objects[4 * i + 2];
-            g->y2 = objects[4 * i + 3];
-        }
-    }
+    takeProgramCorners(*button, objects);
     if (result != 0) {
         for (int i = 0; i < n; ++i) {
             CNode *f = frames.at(i);

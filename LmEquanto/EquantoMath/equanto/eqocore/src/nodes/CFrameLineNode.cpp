@@ -153,14 +153,7 @@ bool CFrameNode::draw(CEqoDrawEngine *engine, const QPointF &origin, const QRect
         engine->drawLine(r, b, l, b, pen);
         engine->drawLine(l, b, l, t, pen);
     }
-    CNode *first = nullptr, *last = nullptr;
-    if (childrenInRect(clip, origin, first, last) >= 0 && first) {
-        for (CNode *line = first; line; line = line->next) {
-            line->draw(engine, origin + QPointF(line->x, line->y), clip);
-            if (line == last)
-                break;
-        }
-    }
+    drawChildrenInRect(engine, origin, clip);
     return true;
 }
 
@@ -278,14 +271,7 @@ bool CLineNode::draw(CEqoDrawEngine *engine, const QPointF &origin, const QRectF
     if (hasFlag(FBTN_HIDDEN) || !engine)
         return false;
     if (childCount() > 0) {
-        CNode *first = nullptr, *last = nullptr;
-        if (childrenInRect(clip, origin, first, last) >= 0 && first) {
-            for (CNode *child = first; child; child = child->next) {
-                child->draw(engine, origin + QPointF(child->x, child->y), clip);
-                if (child == last)
-                    break;
-            }
-        }
+        drawChildrenInRect(engine, origin, clip);
         drawMarkers(engine);
         return true;
     }

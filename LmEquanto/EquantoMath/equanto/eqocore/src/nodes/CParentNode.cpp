@@ -18,14 +18,13 @@ CParentNode::CParentNode(const CParentNode &other)
     , rows(other.rows)
     , columns(other.columns)
 {
+    // Each copy keeps its own level: a formula's slots stand at levels of
+    // their own (a script one step smaller), which the formula's level alone
+    // would lose.
     m_children.reserve(other.m_children.size());
     for (const CNode *child : other.m_children) {
-        CNode *copy = cloneNode(*child);
-        if (!copy)
-            continue;
-        copy->parent = this;
-        copy->setLevel(level);
-        m_children.append(copy);
+        if (CNode *copy = cloneNode(*child))
+            m_children.append(copy);
     }
     relink();
 }
@@ -253,6 +252,18 @@ void CParentNode::visitPreOrder(CNodeVisitor callback, void *data)
     callback(this, data);
     for (int i = 0; i < m_children.size(); ++i)
         m_children.at(i)->visitPreOrder(callback, data);
+}
+
+void CParentNode::drawChildrenInRect(CEqoDrawEngine *engine, const QPointF &origin, const QRectF &clip)
+{
+    CNode *first = nullptr, *last = nullptr;
+    if (childrenInRect(clip, origin, first, last) < 0 || !first)
+        return;
+    for (CNode *child = first; child; child = child->next) {
+        child->draw(engine, origin + QPointF(child->x, child->y), clip);
+        if (child == last)
+            break;
+    }
 }
 
 int CParentNode::childrenInRect(const QRectF &, const QPointF &, CNode *&first, CNode *&last)

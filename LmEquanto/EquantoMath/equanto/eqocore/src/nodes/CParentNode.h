@@ -31,6 +31,8 @@ public:
     // index, -1 without children, 0 (none found) for the base.
     virtual int childrenInRect(const QRectF &rect, const QPointF &origin, CNode *&first, CNode *&last);
     virtual void recalcChildren();
+    // Draws the children that childrenInRect finds for clip.
+    void drawChildrenInRect(CEqoDrawEngine *engine, const QPointF &origin, const QRectF &clip);
     // The document root answers true (its lone empty line draws no box).
     virtual bool isRootFrame() const { return false; }
 

@@ -64,12 +64,7 @@ bool CPlaneText::assignFrom(const CNode &other)
 {
     copyInfoFrom(other);
     if (other.nodeType == NODE_TOKEN) {
-        const auto &token = static_cast<const CPlaneText &>(other);
-        linkIndexA = token.linkIndexA;
-        linkIndexB = token.linkIndexB;
-        buttonId = token.buttonId;
-        refreshButton();
-        assign(token);
+        takeLinkFrom(static_cast<const CPlaneText &>(other));
     }
     return true;
 }
@@ -318,18 +313,9 @@ bool CPlaneText::layoutChildren()
     }
     if (button->graphicsProgram.isEmpty())
         return false;
-    const int n = primitives.size();
     double positions[4] = {x, y, x + width, y + height};
     double margins[4] = {0, 0, 0, 0};
-    QVector<double> objects(8 * n, 0.0);
-    for (int i = 0; i < n; ++i) {
-        if (const CGraphPrim *p = primitives.at(i)) {
-            objects[4 * n + 4 * i] = p->x1;
-            objects[4 * n + 4 * i + 1] = p->y1;
-            objects[4 * n + 4 * i + 2] = p->x2;
-            objects[4 * n + 4 * i + 3] = p->y2;
-        }
-    }
+    QVector<double> objects = programObjectValues(primitives.size());
     QVector<double> locals = button->graphicsValues;
     fillGeometryVariables(locals);
     const int result = evaluateFrameExpressions(button->graphicsProgram, locals, positions, 4, margins, 4,
@@ -338,15 +324,7 @@ bool CPlaneText::layoutChildren()
         return false;
     takeMarginsFromVariables(locals);
     takeSizeFromVariables(locals);
-    for (int i = 0; i < n && i < button->graphics.size(); ++i) {
-        CGraphPrim *p = primitives.at(i);
-        if (p && button->graphics.at(i).positionScheme == 1) {
-            p->x1 = objects[4 * i];
-            p->y1 = objects[4 * i + 1];
-            p->x2 = objects[4 * i + 2];
-            p->y2 = objects[4 * i + 3];
-        }
-    }
+    takeProgramCorners(*button, objects);
     return result != 0;
 }
 

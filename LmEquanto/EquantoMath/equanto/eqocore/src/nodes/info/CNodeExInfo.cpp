@@ -41,6 +41,44 @@ FXmlBtn *CNodeExInfo::refreshButton()
     return button;
 }
 
+void CNodeExInfo::takeLinkFrom(const CNodeExInfo &other)
+{
+    linkIndexA = other.linkIndexA;
+    linkIndexB = other.linkIndexB;
+    buttonId = other.buttonId;
+    refreshButton();
+    assign(other);
+}
+
+QVector<double> CNodeExInfo::programObjectValues(int leadingEntries) const
+{
+    const int n = primitives.size();
+    QVector<double> objects(4 * leadingEntries + 4 * n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        if (const CGraphPrim *p = primitives.at(i)) {
+            double *at = objects.data() + 4 * leadingEntries + 4 * i;
+            at[0] = p->x1;
+            at[1] = p->y1;
+            at[2] = p->x2;
+            at[3] = p->y2;
+        }
+    }
+    return objects;
+}
+
+void CNodeExInfo::takeProgramCorners(const FXmlBtn &program, const QVector<double> &objects)
+{
+    for (int i = 0; i < primitives.size() && i < program.graphics.size() && 4 * i + 3 < objects.size(); ++i) {
+        CGraphPrim *p = primitives.at(i);
+        if (p && program.graphics.at(i).positionScheme == 1) {
+            p->x1 = objects.at(4 * i);
+            p->y1 = objects.at(4 * i + 1);
+            p->x2 = objects.at(4 * i + 2);
+            p->y2 = objects.at(4 * i + 3);
+        }
+    }
+}
+
 void CNodeExInfo::assign(const CNodeExInfo &other)
 {
     if (&other == this)

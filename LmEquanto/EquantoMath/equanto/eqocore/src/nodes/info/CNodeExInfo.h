@@ -62,6 +62,15 @@ public:
     bool fitPrimitivesToChild(CNode *node, int childIndex);
     // The identifier's button in the current toolbar set, cached.
     FXmlBtn *refreshButton();
+    // Link indices, identifier (its button looked up again) and primitives of
+    // another node's part.
+    void takeLinkFrom(const CNodeExInfo &other);
+    // A button program's object values: 4 values per entry of the leading
+    // block (zeros), then the four corners of every primitive.
+    QVector<double> programObjectValues(int leadingEntries) const;
+    // Primitives the button places by its program take their corners from
+    // the program's object values.
+    void takeProgramCorners(const FXmlBtn &program, const QVector<double> &objects);
 
     // Stream form of the part (without the identifier). load changes this
     // part only when the whole block reads; an unknown primitive or
