@@ -236,7 +236,13 @@ void FBtnToolbarSet::rebuildNameMaps()
 
 namespace {
 
-FBtnToolbarSet::ButtonReader g_buttonReader = nullptr;
+int readButtonElement(FXmlBtn &button, const AST_TXML_Tag *element, DiagnosticList &diagnostics, int messageKind)
+{
+    // The tree is the caller's private parse of one file.
+    return button.readFromXml(const_cast<AST_TXML_Tag *>(element), diagnostics, messageKind);
+}
+
+FBtnToolbarSet::ButtonReader g_buttonReader = readButtonElement;
 
 void readToolbarAttributes(FBtnToolbar &toolbar, const AST_TXML_Tag *element, DiagnosticList &diagnostics,
                            int messageKind)
