@@ -306,7 +306,13 @@ int FBtnToolbarSet::readButtonXmlFile(const QString &path, DiagnosticList &diagn
     const QString previousSource = diagnostics.sourceName();
     diagnostics.setSourceName(path);
     AST_TXML_Compound *doc = nullptr;
-    int result = parseXmlText(path, QString::fromUtf8(bytes), &doc, diagnostics, messageKind);
+    // The reader counts a line at CR LF; files with LF or CR ends give the
+    // same lines.
+    QString text = QString::fromUtf8(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    int result = parseXmlText(path, text, &doc, diagnostics, messageKind);
     if (result != 0 || !doc) {
         result = -1;
     } else {
