@@ -14,7 +14,8 @@ toolbar is the list below; everything else comes from data:
 - the hidden toolbar's text buttons: every button identifier of the operator
   dictionary that no visible toolbar carries and that is not a big-operator
   template (sums, products, integrals, unions and intersections with limits)
-  or a formula button of the hand-written files.
+  or a formula button of the hand-written files (whose identifiers no text
+  button takes).
 
 Usage: gen_text_buttons.py FOLDER
 Writes 01-*.xml to 09-*.xml into FOLDER and rewrites the generated part of
@@ -42,7 +43,7 @@ GREEK_CAPITAL = ["U+%04X" % c for c in range(0x0391, 0x03AA) if c != 0x03A2]
 
 TOOLBARS = [
     ("01-rel_logic.xml", "@t@Logics@", "Relational and logical symbols", "Relations and Logic", "base", "基本符号", 7, "op",
-     "< > &le; &ge; &ne; &equiv; &approx; &sim; &cong; &prop; &Lt; &Gt; &pr; &sc; &perp; &parallel; "
+     "&lt; &gt; &le; &ge; &ne; &equiv; &approx; &sim; &cong; &prop; &Lt; &Gt; &pr; &sc; &perp; &parallel; "
      "&and; &or; &not; &rArr; &hArr; &forall; &exist; &there4; &because; &asymp;"),
     ("02-spaces.xml", "@t@Space@", "Spaces templates", "Spaces", None, None, 4, "op",
      "&thinsp; &MediumSpace; &ThickSpace; &emsp;"),
@@ -153,6 +154,9 @@ class Builder:
         self.dictionary = operator_rows()
         self.names = unicode_names()
         self.used_ids = set()
+        # Identifiers of formula buttons stay theirs: a text button of the
+        # same identifier on an earlier toolbar would be found first.
+        self.formula_ids = formula_ids(folder)
 
     def dictionary_row(self, text):
         for row in self.dictionary:
@@ -173,7 +177,7 @@ class Builder:
             text = entry
             code = ord(entry)
         row = self.dictionary_row(text)
-        if row and row[2] and row[2] not in self.used_ids:
+        if row and row[2] and row[2] not in self.used_ids and row[2] not in self.formula_ids:
             ident = row[2]
         elif text.startswith("&"):
             ident = text[1:-1]
@@ -245,7 +249,7 @@ def main():
     end = hidden.find(END_MARK)
     if begin < 0 or end < begin:
         fail("00-hidden.xml lacks the marker comments")
-    buttons = builder.hidden_buttons(formula_ids(folder))
+    buttons = builder.hidden_buttons(builder.formula_ids)
     hidden = hidden[:begin + len(BEGIN_MARK)] + "\n" + "\n".join(buttons) + "\n  " + hidden[end:]
     write(hidden_path, hidden)
     print("00-hidden.xml: %d text buttons" % len(buttons))
