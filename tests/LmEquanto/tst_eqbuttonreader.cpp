@@ -356,6 +356,19 @@ void TestEqButtonReader::outOfRangeVerticalCenter()
              0);
     QCOMPARE(onlyButton(inRange)->verticalCenterKind, 1);
     QCOMPARE(onlyButton(inRange)->verticalCenterValue, 2);
+    // "half" and "blank-average" take no value.
+    FBtnToolbarSet half;
+    d.clear();
+    QCOMPARE(readFixture(m_dir, QStringLiteral("<button vertical-center-type='Half' vertical-center-value='7'>"
+                                               "<frames><frame name='A'/></frames></button>"
+                                               "<button vertical-center-type='blank-average'>"
+                                               "<frames><frame name='A'/></frames></button>"),
+                         half, d),
+             0);
+    QVERIFY(d.isEmpty());
+    QCOMPARE(half.at(0).at(0).verticalCenterKind, 5);
+    QCOMPARE(half.at(0).at(0).verticalCenterValue, 0);
+    QCOMPARE(half.at(0).at(1).verticalCenterKind, 4);
     FBtnToolbarSet noObjects;
     d.clear();
     QCOMPARE(readFixture(m_dir, QStringLiteral("<button vertical-center-type='object' vertical-center-value='3'>"

@@ -4,6 +4,7 @@
 #include "EqDiagnostics.h"
 #include "EqGlobals.h"
 #include "EqTextStyles.h"
+#include "Source.h"
 #include "TXML_Parser.h"
 
 #include <QFile>
@@ -306,13 +307,8 @@ int FBtnToolbarSet::readButtonXmlFile(const QString &path, DiagnosticList &diagn
     const QString previousSource = diagnostics.sourceName();
     diagnostics.setSourceName(path);
     AST_TXML_Compound *doc = nullptr;
-    // The reader counts a line at CR LF; files with LF or CR ends give the
-    // same lines.
-    QString text = QString::fromUtf8(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    int result = parseXmlText(path, text, &doc, diagnostics, messageKind);
+    // Files with LF or CR ends give the same lines as with CR LF.
+    int result = parseXmlText(path, withCrLfLineEnds(QString::fromUtf8(bytes)), &doc, diagnostics, messageKind);
     if (result != 0 || !doc) {
         result = -1;
     } else {

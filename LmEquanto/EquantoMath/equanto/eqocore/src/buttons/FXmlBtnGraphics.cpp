@@ -141,12 +141,8 @@ void readStyle(GraphicsObjectRecord &record, AST_TXML_Tag *object, int buttonLin
         }
     }
     const AST_TXML_Attribute *size = attribute(object, "size");
-    if (isText(size)) {
-        if (is(size->textValue, "fixed"))
-            record.sizeMode = 1;
-        else if (is(size->textValue, "variable"))
-            record.sizeMode = 2;
-    }
+    if (isText(size))
+        record.sizeMode = keywordValue(size->textValue, {{"fixed", 1}, {"variable", 2}}, record.sizeMode);
 }
 
 void readColour(GraphicsObjectRecord &record, AST_TXML_Tag *object, FrelCompileContext &context)
@@ -205,11 +201,9 @@ int readPathPoints(AST_TXML_Tag *object, GraphicsObjectRecord &record, FrelCompi
     record.pathKinds.clear();
     record.pathX.clear();
     record.pathY.clear();
-    QVector<AST_TXML_Tag *> children;
-    object->getChildTags(children);
     int result = 0;
-    for (AST_TXML_Tag *point : qAsConst(children)) {
-        if (point->localName != QLatin1String("point") || !point->attributes || point->attributes->count() == 0)
+    for (AST_TXML_Tag *point : childrenNamed(object, "point")) {
+        if (!hasAttributes(point))
             continue;
         const AST_TXML_Attribute *type = attribute(point, "type");
         const AST_TXML_Attribute *x = attribute(point, "x");
@@ -234,8 +228,8 @@ int readPathPoints(AST_TXML_Tag *object, GraphicsObjectRecord &record, FrelCompi
             fail("'type' property must be QString value");
             continue;
         }
-        const qint8 code = is(type->textValue, "moveto") ? 6 : is(type->textValue, "lineto") ? 2
-                                                        : is(type->textValue, "splnto") ? 4 : 0;
+        const qint8 code =
+            qint8(keywordValue(type->textValue, {{"moveto", 6}, {"lineto", 2}, {"splnto", 4}}, 0));
         if (code == 0) {
             fail("'type' property must be 'moveto', 'lineto' or 'splnto'");
             continue;
@@ -263,15 +257,11 @@ int FXmlBtn::readGraphicsObjects(AST_TXML_Tag *element, FrelCompileContext &cont
     AST_TXML_Tag *objects = element->findTag(QStringLiteral("objects"));
     if (!objects)
         return 0;
-    QVector<AST_TXML_Tag *> children;
-    objects->getChildTags(children);
+    const QVector<AST_TXML_Tag *> children = childrenNamed(objects, "object");
     int result = 0;
-    int index = -1;
-    for (AST_TXML_Tag *object : qAsConst(children)) {
-        if (object->localName != QLatin1String("object"))
-            continue;
-        ++index;
-        if (!object->attributes || object->attributes->count() == 0)
+    for (int index = 0; index < children.size(); ++index) {
+        AST_TXML_Tag *object = children.at(index);
+        if (!hasAttributes(object))
             continue;
         GraphicsObjectRecord record;
         const AST_TXML_Attribute *name = attribute(object, "name");
@@ -287,12 +277,8 @@ int FXmlBtn::readGraphicsObjects(AST_TXML_Tag *element, FrelCompileContext &cont
         if (isText(type))
             record.positionScheme = is(type->textValue, "formula") ? 1 : 0;
         const AST_TXML_Attribute *enable = attribute(object, "enable");
-        if (isText(enable)) {
-            if (is(enable->textValue, "on"))
-                record.enabled = 1;
-            else if (is(enable->textValue, "off"))
-                record.enabled = 0;
-        }
+        if (isText(enable))
+            record.enabled = keywordValue(enable->textValue, {{"on", 1}, {"off", 0}}, record.enabled);
         record.penWidth = readPenWidth(object);
 
         if (const AST_TXML_Attribute *stretchy = attribute(object, "stretchy")) {
@@ -307,13 +293,10 @@ int FXmlBtn::readGraphicsObjects(AST_TXML_Tag *element, FrelCompileContext &cont
             }
         }
 
-        qint32 vertical = 12, horizontal = 3;
         const AST_TXML_Attribute *valign = attribute(object, "valign");
-        if (isText(valign))
-            vertical = is(valign->textValue, "top") ? 4 : is(valign->textValue, "bottom") ? 8 : 12;
         const AST_TXML_Attribute *halign = attribute(object, "halign");
-        if (isText(halign))
-            horizontal = is(halign->textValue, "left") ? 1 : is(halign->textValue, "right") ? 2 : 3;
+        const qint32 vertical = isText(valign) ? keywordValue(valign->textValue, {{"top", 4}, {"bottom", 8}}, 12) : 12;
+        const qint32 horizontal = isText(halign) ? keywordValue(halign->textValue, {{"left", 1}, {"right", 2}}, 3) : 3;
         record.alignment = vertical + horizontal + (ellipse ? int(GraphicsObjectRecord::EllipseBit) : 0);
 
         if (const AST_TXML_Attribute *bind = attribute(object, "bind-to")) {

@@ -5,6 +5,9 @@
 // description reader. None of them changes the element they read from.
 
 #include <QString>
+#include <QVector>
+
+#include <initializer_list>
 
 class AST_TXML_Attribute;
 class AST_TXML_Tag;
@@ -22,6 +25,17 @@ bool asReal(const AST_TXML_Attribute *a, double &value);
 bool asInteger(const AST_TXML_Attribute *a, int &value);
 // Keyword values compare without regard to case.
 bool is(const QString &value, const char *word);
+struct Keyword
+{
+    const char *word;
+    int value;
+};
+// The value of the first word that text equals (without regard to case),
+// else otherwise.
+int keywordValue(const QString &text, std::initializer_list<Keyword> words, int otherwise);
+// The direct child elements of that name, in document order.
+QVector<AST_TXML_Tag *> childrenNamed(AST_TXML_Tag *parent, const char *name);
+bool hasAttributes(const AST_TXML_Tag *element);
 // The four edges "left", "top", "right", "bottom".
 extern const char *const edgeNames[4];
 

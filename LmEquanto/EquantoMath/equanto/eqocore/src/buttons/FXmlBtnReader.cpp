@@ -70,6 +70,31 @@ bool is(const QString &value, const char *word)
     return value.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
+int keywordValue(const QString &text, std::initializer_list<Keyword> words, int otherwise)
+{
+    for (const Keyword &k : words) {
+        if (is(text, k.word))
+            return k.value;
+    }
+    return otherwise;
+}
+
+QVector<AST_TXML_Tag *> childrenNamed(AST_TXML_Tag *parent, const char *name)
+{
+    QVector<AST_TXML_Tag *> all, named;
+    parent->getChildTags(all);
+    for (AST_TXML_Tag *child : qAsConst(all)) {
+        if (child->localName == QLatin1String(name))
+            named.append(child);
+    }
+    return named;
+}
+
+bool hasAttributes(const AST_TXML_Tag *element)
+{
+    return element->attributes && element->attributes->count() > 0;
+}
+
 } // namespace FXmlBtnRead
 
 using namespace FXmlBtnRead;
@@ -362,15 +387,10 @@ int FXmlBtn::readTemplateElement(AST_TXML_Tag *element, FrelCompileContext &cont
 
 qint32 readSlotAlignment(AST_TXML_Tag *frame)
 {
-    qint32 vertical = 12;
-    if (const AST_TXML_Attribute *v = attribute(frame, "valign")) {
-        const QString text = asText(v);
-        vertical = is(text, "top") ? 4 : is(text, "bottom") ? 8 : is(text, "baseline") ? 0 : 12;
-    }
-    qint32 horizontal = 3;
+    const qint32 vertical =
+        keywordValue(asText(attribute(frame, "valign")), {{"top", 4}, {"bottom", 8}, {"baseline", 0}}, 12);
     const AST_TXML_Attribute *h = attribute(frame, "halign");
-    if (isText(h))
-        horizontal = is(h->textValue, "left") ? 1 : is(h->textValue, "right") ? 2 : 3;
+    const qint32 horizontal = isText(h) ? keywordValue(h->textValue, {{"left", 1}, {"right", 2}}, 3) : 3;
     return vertical + horizontal;
 }
 
@@ -384,15 +404,11 @@ int FXmlBtn::readSlots(AST_TXML_Tag *element, FrelCompileContext &context)
                         QString(), element->line);
         return -1;
     }
-    QVector<AST_TXML_Tag *> children;
-    frames->getChildTags(children);
+    const QVector<AST_TXML_Tag *> children = childrenNamed(frames, "frame");
     int result = 0;
-    int index = -1;
-    for (AST_TXML_Tag *frame : qAsConst(children)) {
-        if (frame->localName != QLatin1String("frame"))
-            continue;
-        ++index;
-        if (!frame->attributes || frame->attributes->count() == 0)
+    for (int index = 0; index < children.size(); ++index) {
+        AST_TXML_Tag *frame = children.at(index);
+        if (!hasAttributes(frame))
             continue;
         SlotRecord slot;
         const AST_TXML_Attribute *nameAttribute = attribute(frame, "name");
