@@ -2,6 +2,7 @@
 // and the children's sizes give the formula's size and the slots' places.
 #include <QtTest>
 
+#include "CFormulaNode.h"
 #include "info/n_formula_calc.h"
 
 #include <QBuffer>
@@ -33,6 +34,8 @@ private slots:
     void streamForm();
     void damagedStream_data();
     void damagedStream();
+    void tableBaselines_data();
+    void tableBaselines();
 };
 
 void TestEqPercentSize::sizes_data()
@@ -163,5 +166,52 @@ void TestEqPercentSize::damagedStream()
     QVERIFY(in.status() != QDataStream::Ok);
 }
 
-QTEST_APPLESS_MAIN(TestEqPercentSize)
+void TestEqPercentSize::tableBaselines_data()
+{
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<double>("firstTop");
+    QTest::newRow("2 x 2 on the baseline") << 4 << 1 << 4.0;
+    QTest::newRow("2 x 2 centred") << 4 << 13 << 0.0;
+    QTest::newRow("three cells of 2 x 2") << 3 << 1 << 0.0;
+}
+
+// A 2 x 2 table whose first row's last lines have baselines 10 and 14: the
+// first cell moves down by 4 when its slot aligns on the baseline.
+void TestEqPercentSize::tableBaselines()
+{
+    QFETCH(int, cells);
+    QFETCH(int, alignment);
+    QFETCH(double, firstTop);
+    CFormulaNode table;
+    table.rows = 2;
+    table.columns = 2;
+    const double ascents[] = {10, 14, 6, 6};
+    for (int i = 0; i < cells; ++i) {
+        auto *cell = new CFrameNode();
+        table.insertChild(-1, cell);
+        cell->width = 30;
+        cell->height = 20;
+        cell->childAt(0)->ascent = ascents[i];
+        cell->childAt(0)->height = 20;
+        SlotRecord slot;
+        slot.rect = QRectF((i % 2) * 50, (i / 2) * 50, 50, 50);
+        slot.alignment = alignment;
+        table.slotList.append(slot);
+    }
+    const QSizeF size = table.calcSize(&table);
+    CNode *first = table.childAt(0);
+    QCOMPARE(first->marginTop, firstTop);
+    QCOMPARE(static_cast<CFrameNode *>(first)->childAt(0)->y, firstTop);
+    QCOMPARE(first->height, 20 + firstTop);
+    QCOMPARE(table.childAt(1)->marginTop, 0.0);
+    QCOMPARE(table.childAt(1)->height, 20.0);
+    // The size is taken again with the grown cell; the cells are placed.
+    QCOMPARE(size, QSizeF(60, 40 + firstTop));
+    QCOMPARE(table.childAt(1)->x, 30.0);
+    QCOMPARE(table.childAt(2)->y, 20 + firstTop);
+    QVERIFY(table.minimalSize().width() > 0);
+}
+
+QTEST_MAIN(TestEqPercentSize)
 #include "tst_eqpercentsize.moc"

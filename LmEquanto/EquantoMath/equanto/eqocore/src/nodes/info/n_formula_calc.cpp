@@ -1,5 +1,7 @@
 #include "info/n_formula_calc.h"
 
+#include "CFormulaNode.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QtDebug>
@@ -104,6 +106,84 @@ QRectF CFormulaExCalc::mapRect(const QRectF &rect)
     const double bottom = rect.top() == rect.bottom() ? top : GetMapValue(rect.bottom(), yMap);
     out.setCoords(left, top, right, bottom);
     return out;
+}
+
+QSizeF CFormulaExCalc::calcMinimalSize(const CFormulaNode *formula)
+{
+    QVector<QRectF> rects;
+    QVector<QSizeF> sizes;
+    for (int i = 0; i < slotList.size(); ++i) {
+        const CNode *child = formula->childAt(i);
+        if (!child)
+            continue;
+        rects.append(slotList.at(i).rect);
+        sizes.append(levelXSize(child->level));
+    }
+    return CalculateSizeByPercents(rects, sizes);
+}
+
+QSizeF CFormulaExCalc::calcSizeWithMinimum(const QSizeF &minimalSize, const CFormulaNode *formula)
+{
+    QVector<QRectF> rects{QRectF(0, 0, 100, 100)};
+    QVector<QSizeF> sizes{minimalSize};
+    for (int i = 0; i < slotList.size(); ++i) {
+        const CNode *child = formula->childAt(i);
+        if (!child)
+            continue;
+        rects.append(slotList.at(i).rect);
+        sizes.append(QSizeF(child->width, child->height));
+    }
+    return CalculateSizeByPercents(rects, sizes);
+}
+
+bool CFormulaExCalc::alignTableBaselines(CFormulaNode *formula)
+{
+    const int count = formula->childCount();
+    if (count <= 1 || count != formula->rows * formula->columns)
+        return false;
+    bool changed = false;
+    const int columns = formula->columns;
+    QVector<double> baselines(columns);
+    for (int r = 0; r < formula->rows; ++r) {
+        double rowBaseline = 0;
+        for (int c = 0; c < columns; ++c) {
+            const CNode *cell = formula->childAt(r * columns + c);
+            double b = 0;
+            if (cell && cell->nodeType == NODE_FRAME) {
+                const auto *frame = static_cast<const CParentNode *>(cell);
+                if (const CNode *line = frame->lastChild())
+                    b = line->y + line->ascent - cell->marginTop;
+            }
+            baselines[c] = b;
+            rowBaseline = std::max(rowBaseline, b);
+        }
+        for (int c = 0; c < columns; ++c) {
+            const int i = r * columns + c;
+            CNode *cell = formula->childAt(i);
+            if (!cell || i >= slotList.size() || (slotList.at(i).alignment & 12) != 0)
+                continue;
+            const double top = rowBaseline - baselines.at(c);
+            const double delta = top - cell->marginTop;
+            cell->marginTop = top;
+            if (cell->nodeType != NODE_TOKEN)
+                for (CNode *line : static_cast<CParentNode *>(cell)->children())
+                    line->y += delta;
+            cell->height = std::max(0.0, cell->height + delta);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+QSizeF CFormulaExCalc::calcSize(CFormulaNode *formula)
+{
+    minimal = calcMinimalSize(formula);
+    QSizeF size = calcSizeWithMinimum(minimal, formula);
+    if (alignTableBaselines(formula))
+        size = calcSizeWithMinimum(minimal, formula);
+    for (int i = 0; i < formula->childCount() && i < slotList.size(); ++i)
+        formula->childAt(i)->placeInRect(mapRect(slotList.at(i).rect), slotList.at(i).alignment);
+    return size;
 }
 
 void CFormulaExCalc::store(QDataStream &out) const

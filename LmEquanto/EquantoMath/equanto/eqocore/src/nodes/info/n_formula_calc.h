@@ -10,6 +10,7 @@
 
 #include <map>
 
+class CFormulaNode;
 class QDataStream;
 
 // Size calculation by percents: a formula's slots lie at rectangles given in
@@ -30,6 +31,9 @@ public:
     // a damaged or short stream leaves the list empty and gives false.
     virtual void store(QDataStream &out) const;
     virtual bool load(QDataStream &in);
+    // The formula's size; places every child in its slot rectangle. Table
+    // cells with baseline alignment are aligned row by row first.
+    virtual QSizeF calcSize(CFormulaNode *formula);
     // The size with every slot holding an empty line, of the last calculation.
     virtual QSizeF minimalSize() const;
     // A percent rectangle in logical units, through the last calculation's maps.
@@ -42,6 +46,13 @@ public:
     // The logical coordinate of percent coordinate x, interpolated (and kept)
     // between the map's keys; outside them a warning and 0.
     static double GetMapValue(double x, std::map<double, double> &map);
+    // Every slot that has a child at the size of an empty slot of its class.
+    QSizeF calcMinimalSize(const CFormulaNode *formula);
+    // The whole box at least minimal, every slot that has a child at the
+    // child's size.
+    QSizeF calcSizeWithMinimum(const QSizeF &minimalSize, const CFormulaNode *formula);
+    // Aligns the baselines of table cells row by row; true when a cell moved.
+    bool alignTableBaselines(CFormulaNode *formula);
 
     QVector<SlotRecord> slotList; // the formula's child frames, in child order
     QSizeF minimal;               // set by the formula's size calculation

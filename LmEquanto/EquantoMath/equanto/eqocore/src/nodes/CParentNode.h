@@ -1,0 +1,167 @@
+#ifndef CPARENTNODE_H
+#define CPARENTNODE_H
+
+#include "CNode.h"
+
+#include <QList>
+
+class CFormulaNode;
+class CLineNode;
+
+// The layer of nodes that own children: keeps the child vector and the
+// sibling and parent links in step.
+class EQUANTO_EXPORT CParentNode : public CNode
+{
+public:
+    explicit CParentNode(int nodeType);
+    CParentNode(const CParentNode &other);
+    ~CParentNode() override;
+
+    // Parent form: node block, rows, columns, the children by kind. load
+    // replaces the children only when every child read; a child kind outside
+    // 1-4 rejects the stream.
+    void store(QDataStream &out, const CNodeCaret &caret, const CNodeMarkerList &markers) const override;
+    bool load(QDataStream &in, CNodeCaret &caret, CNodeMarkerList &markers, int markerKind) override;
+    void recalcTree() override;
+    void setLevel(int level) override;
+    void updateTree() override;
+    void visitPostOrder(CNodeVisitor callback, void *data) override;
+    void visitPreOrder(CNodeVisitor callback, void *data) override;
+    // The children meeting rect (with the node at origin); the first one's
+    // index, -1 without children, 0 (none found) for the base.
+    virtual int childrenInRect(const QRectF &rect, const QPointF &origin, CNode *&first, CNode *&last);
+    virtual void recalcChildren();
+    // The document root answers true (its lone empty line draws no box).
+    virtual bool isRootFrame() const { return false; }
+
+    int childCount() const { return m_children.size(); }
+    const QVector<CNode *> &children() const { return m_children; }
+    CNode *childAt(int index) const;
+    CNode *firstChild() const { return childAt(0); }
+    CNode *lastChild() const { return childAt(m_children.size() - 1); }
+    int indexOf(const CNode *node) const;
+    bool containsNode(const CNode *node) const;
+    CFormulaNode *firstFormulaChild() const;
+    CFormulaNode *lastFormulaChild() const;
+    CFormulaNode *lastEditableChild() const;
+    CFormulaNode *editableFormulaAt(int index) const;
+
+    // Slot contents of formula nodes; null on any mismatch of kinds.
+    CLineNode *lineInFrameAt(int a, int b) const;
+    CNode *nodeInFrameAt(int a, int b) const;
+    CFormulaNode *formulaInFrameAt(int a, int b) const;
+    CNode *singleNodeInFrameAt(int a) const;
+    CFormulaNode *emptyFrameFormulaAt(int a) const;
+
+    void inheritContentFlags();
+    void takeContentFlagsFromChild();
+    void markReadOnlyTree();
+    bool markReadOnlyUpward();
+
+    void insertChild(int index, CNode *node);
+    // list: nodes chained among themselves; taken over, the list emptied.
+    void insertChildren(QList<CNode *> &list, int index);
+    bool replaceChildAt(int index, CNode *node, CNode **old);
+    CNode *takeChildAt(int index);
+    void deleteChildAt(int index);
+    void deleteAllChildren();
+    void copyChildren(QList<CNode *> &list, int from, int to, bool cut);
+    void appendChildrenOf(CParentNode *other);
+    void markChildrenEditable();
+
+    qint32 rows = 1;
+    qint32 columns = 1;
+
+protected:
+    // The parent form read aside; its children are deleted unless applied.
+    struct ParentForm
+    {
+        ~ParentForm();
+        NodeBlock block;
+        qint32 rows = 1;
+        qint32 columns = 1;
+        QVector<CNode *> children;
+    };
+    // Puts the caret and the marker list back when a load fails, so that
+    // neither points at a node that was read and deleted again.
+    class LoadGuard
+    {
+    public:
+        LoadGuard(CNodeCaret &caret, CNodeMarkerList &markers);
+        ~LoadGuard();
+        void done() { m_done = true; }
+
+    private:
+        CNodeCaret &m_caret;
+        CNodeMarkerList &m_markers;
+        const CNodeCaret m_caretBefore;
+        const CNodeMarkerList m_markersBefore;
+        bool m_done = false;
+    };
+    static bool readParentForm(QDataStream &in, CNodeCaret &caret, CNodeMarkerList &markers, int markerKind,
+                               ParentForm &form);
+    void applyParentForm(ParentForm &form);
+    void relink();
+
+private:
+    QVector<CNode *> m_children;
+};
+
+// A vertical list of lines.
+class EQUANTO_EXPORT CFrameNode : public CParentNode
+{
+public:
+    // Holds one empty line.
+    CFrameNode();
+    CFrameNode(const CFrameNode &other);
+
+    bool draw(CEqoDrawEngine *engine, const QPointF &origin, const QRectF &clip) override;
+    void recalcSize(int propagate) override;
+    QString plainText() const override;
+    int childrenInRect(const QRectF &rect, const QPointF &origin, CNode *&first, CNode *&last) override;
+
+    // A factor <= 0 becomes 1; passed on to child frames. Lays nothing out.
+    virtual void setLineSpacing(double factor);
+    double lineSpacing() const { return m_lineSpacing; }
+    CLineNode *lineAt(int index) const;
+
+protected:
+    void layoutFrame();
+
+private:
+    double m_lineSpacing = 1.0;
+};
+
+// A horizontal run of tokens and formula nodes.
+class EQUANTO_EXPORT CLineNode : public CParentNode
+{
+public:
+    CLineNode();
+    CLineNode(const CLineNode &other);
+    // Moves the children a..b-1 (b < 0: to the end) of source into the new line.
+    CLineNode(CLineNode &source, int a, int b);
+
+    // Line form: the parent form, the caret claim, the depth span, the markers.
+    void store(QDataStream &out, const CNodeCaret &caret, const CNodeMarkerList &markers) const override;
+    bool load(QDataStream &in, CNodeCaret &caret, CNodeMarkerList &markers, int markerKind) override;
+    bool draw(CEqoDrawEngine *engine, const QPointF &origin, const QRectF &clip) override;
+    void recalcSize(int propagate) override;
+    QString plainText() const override;
+    QString typeDescription() const override;
+    int childrenInRect(const QRectF &rect, const QPointF &origin, CNode *&first, CNode *&last) override;
+
+    void updateTree() override;
+    CFormulaNode *formulaChildAt(int index) const;
+    bool replaceChild(CNode *old, CNode *node);
+    // With one child: the formula two levels up when it is a token-content
+    // element ("cn", "ci", "csymbol") not yet marked as content.
+    CFormulaNode *tokenContentOwner() const;
+    int nearestChildGap(const QRectF &rect, double x);
+
+    double depthSpan = 0;
+
+protected:
+    void layoutLine();
+};
+
+#endif // CPARENTNODE_H
