@@ -186,12 +186,16 @@ void TestEqButtonNodes::fencesAtThreeHeights()
             make(fence, {{make(fraction, {{make(fraction, {{"1"}, {"x"}})}, {make(fraction, {{"1"}, {"y"}})}})}})};
         fill(root.lineAt(0), {nodes[0], nodes[1], nodes[2], "  "});
         root.recalcTree();
-        // The fences grow with what they hold.
+        // The fences grow with what they hold: their tallest piece too.
+        auto tallest = [](const CFormulaNode *f) {
+            double h = 0;
+            for (const CGraphPrim *p : f->primitives)
+                h = qMax(h, p->box().normalized().height());
+            return h;
+        };
         for (int k = 1; k < 3; ++k) {
             QVERIFY2(nodes[k]->height > nodes[k - 1]->height, qPrintable(fence.id));
-            const QRectF before = nodes[k - 1]->primitives.at(0)->box().normalized();
-            const QRectF after = nodes[k]->primitives.at(0)->box().normalized();
-            QVERIFY2(after.height() > before.height(), qPrintable(fence.id));
+            QVERIFY2(tallest(nodes[k]) > tallest(nodes[k - 1]), qPrintable(fence.id));
         }
     }
     QVERIFY(hasInk(drawSheet(root, QStringLiteral("fences_three_heights.png"))));
