@@ -17,6 +17,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-urw-base35
   # test helpers
   xvfb xauth zbar-tools poppler-utils unzip zip
+  unicode-data
 )
 
 missing=()

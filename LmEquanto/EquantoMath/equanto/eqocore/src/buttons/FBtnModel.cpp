@@ -4,6 +4,7 @@
 #include "EqDiagnostics.h"
 #include "EqGlobals.h"
 #include "EqTextStyles.h"
+#include "Source.h"
 #include "TXML_Parser.h"
 
 #include <QFile>
@@ -236,7 +237,13 @@ void FBtnToolbarSet::rebuildNameMaps()
 
 namespace {
 
-FBtnToolbarSet::ButtonReader g_buttonReader = nullptr;
+int readButtonElement(FXmlBtn &button, const AST_TXML_Tag *element, DiagnosticList &diagnostics, int messageKind)
+{
+    // The tree is the caller's private parse of one file.
+    return button.readFromXml(const_cast<AST_TXML_Tag *>(element), diagnostics, messageKind);
+}
+
+FBtnToolbarSet::ButtonReader g_buttonReader = readButtonElement;
 
 void readToolbarAttributes(FBtnToolbar &toolbar, const AST_TXML_Tag *element, DiagnosticList &diagnostics,
                            int messageKind)
@@ -300,7 +307,8 @@ int FBtnToolbarSet::readButtonXmlFile(const QString &path, DiagnosticList &diagn
     const QString previousSource = diagnostics.sourceName();
     diagnostics.setSourceName(path);
     AST_TXML_Compound *doc = nullptr;
-    int result = parseXmlText(path, QString::fromUtf8(bytes), &doc, diagnostics, messageKind);
+    // Files with LF or CR ends give the same lines as with CR LF.
+    int result = parseXmlText(path, withCrLfLineEnds(QString::fromUtf8(bytes)), &doc, diagnostics, messageKind);
     if (result != 0 || !doc) {
         result = -1;
     } else {

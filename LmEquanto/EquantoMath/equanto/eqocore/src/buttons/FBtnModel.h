@@ -147,7 +147,32 @@ public:
     // Every field, button by button.
     bool operator==(const FXmlBtn &o) const;
     bool operator!=(const FXmlBtn &o) const { return !(*this == o); }
+
+    // Fills this new button from one "button" element of a description file:
+    // 0, or -1 when the element is rejected. Every message goes to diagnostics
+    // with messageKind; the caller has made the list's source name the file.
+    int readFromXml(AST_TXML_Tag *element, DiagnosticList &diagnostics, int messageKind);
+
+    // The steps of readFromXml. Each takes the button element and the
+    // button's compile context, which carries the names of slots and objects
+    // from step to step and where messages go.
+    void readContentElement(AST_TXML_Tag *element, FrelCompileContext &context);
+    void readButtonAttributes(AST_TXML_Tag *element, FrelCompileContext &context);
+    void readHotKeys(AST_TXML_Tag *element, FrelCompileContext &context);
+    int readTemplateElement(AST_TXML_Tag *element, FrelCompileContext &context);
+    int readSlots(AST_TXML_Tag *element, FrelCompileContext &context);
+    int readGraphicsObjects(AST_TXML_Tag *element, FrelCompileContext &context);
+    int readGraphicsExpressions(AST_TXML_Tag *element, FrelCompileContext &context);
+    // Drops a vertical centre that names an object the button does not have.
+    void checkVerticalCenter(FrelCompileContext &context);
+    int checkConversionTemplate(AST_TXML_Tag *element, FrelCompileContext &context);
 };
+
+// The alignment bits of a slot from its frame element's "valign" and "halign".
+EQUANTO_EXPORT qint32 readSlotAlignment(AST_TXML_Tag *frame);
+// The path of a spline object from its "point" elements: 0, or -1 when a
+// point was rejected (with its message).
+EQUANTO_EXPORT int readPathPoints(AST_TXML_Tag *object, GraphicsObjectRecord &record, FrelCompileContext &context);
 
 class EQUANTO_EXPORT TLToolBar
 {
@@ -239,9 +264,10 @@ public:
     // with messageKind, under the file's path as source name.
     int readButtonXmlFile(const QString &path, DiagnosticList &diagnostics, int messageKind);
 
-    // The reader of one "button" element (the button description grammar):
-    // 0 when it filled the button, -1 when it rejects the element. Without a
-    // reader installed, a toolbar's button elements are passed over.
+    // The reader of one "button" element: FXmlBtn::readFromXml unless
+    // another is installed; 0 when it filled the button, -1 when it rejects
+    // the element. With null installed, a toolbar's button elements are
+    // passed over.
     typedef int (*ButtonReader)(FXmlBtn &button, const AST_TXML_Tag *element, DiagnosticList &diagnostics,
                                 int messageKind);
     static void setButtonReader(ButtonReader reader);

@@ -516,10 +516,7 @@ int compileFrameProgram(const QString &text, FBAST_Compound **result, Diagnostic
     if (result)
         *result = nullptr;
     // Lines end in LF, CR LF or a lone CR alike: the reader counts CR LF.
-    QString prepared = text;
-    prepared.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    prepared.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    prepared.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    QString prepared = withCrLfLineEnds(text);
     if (!prepared.isEmpty() && prepared.at(prepared.size() - 1).unicode() != 0)
         prepared.append(QChar(0));
 

@@ -61,6 +61,20 @@ int FrelCompileContext::registerObjectName(const QString &name)
     return objectNames.size() - 1;
 }
 
+int FrelCompileContext::registerSlotName(const QString &name, int line)
+{
+    if (slotNames.contains(name))
+        message(QStringLiteral("child frame name %1 already exists and will be ignored"), name, line);
+    return registerSlotName(name);
+}
+
+int FrelCompileContext::registerObjectName(const QString &name, int line)
+{
+    if (objectNames.contains(name) || slotNames.contains(name))
+        message(QStringLiteral("primitive name %1 already exists and will be ignored"), name, line);
+    return registerObjectName(name);
+}
+
 void FrelCompileContext::unassignedObjectEdges(QVector<QPair<qint32, qint32>> &out) const
 {
     out.clear();

@@ -54,6 +54,11 @@ public:
     // Appends a slot or graphic object name; its position.
     int registerSlotName(const QString &name);
     int registerObjectName(const QString &name);
+    // The same for a name read from a button description at line: a name
+    // that is taken already is warned about and registered all the same, so
+    // that positions keep following the slots and objects.
+    int registerSlotName(const QString &name, int line);
+    int registerObjectName(const QString &name, int line);
     // Every (object, edge) pair (edges 0 left, 1 top, 2 right, 3 bottom) that no
     // store of the program sets.
     void unassignedObjectEdges(QVector<QPair<qint32, qint32>> &out) const;

@@ -107,3 +107,12 @@ void Source::rewind()
     crPending = 0;
     m_readPastEnd = false;
 }
+
+QString withCrLfLineEnds(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return out;
+}

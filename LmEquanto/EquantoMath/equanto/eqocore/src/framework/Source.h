@@ -45,4 +45,8 @@ private:
     bool m_readPastEnd; // the last getChar() found the end and did not move
 };
 
+// The text with every line ending (LF, CR LF or a lone CR) written as CR LF,
+// the one line break a Source counts.
+EQUANTO_EXPORT QString withCrLfLineEnds(const QString &text);
+
 #endif // EQUANTO_SOURCE_H

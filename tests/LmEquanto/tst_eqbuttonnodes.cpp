@@ -1,0 +1,205 @@
+// Nodes made from the library's own formula buttons: every one is made, laid
+// out by its program with every object placed inside it, and drawn. Contact
+// sheets for a reviewer (PNGs under the build tree): every formula button
+// of a toolbar with empty slots and with slots holding x and y, and every
+// fence around contents of three heights.
+#include <QtTest>
+
+#include "CRootNode.h"
+#include "EqGlobals.h"
+#include "EqLibraryStart.h"
+#include "eq_formula_builders.h"
+
+#include <cmath>
+
+using namespace EqBuild;
+
+namespace {
+
+const FBtnToolbarSet &buttonSet()
+{
+    return *globalsStorage().toolbarSet();
+}
+
+// Slot i holds "x" or "y", by turns.
+CFormulaNode *filled(const FXmlBtn &button)
+{
+    CFormulaNode *f = createFormulaFromButton(button);
+    for (int i = 0; f && i < f->childCount(); ++i)
+        fill(slotLine(f, i), {i % 2 ? "y" : "x"});
+    return f;
+}
+
+// Draws the root into a picture under the build tree's "png" folder.
+QImage drawSheet(CRootNode &root, const QString &fileName)
+{
+    root.marginLeft = root.marginRight = root.marginTop = root.marginBottom = 8;
+    root.recalcTree();
+    const double scale = 2.5;
+    QImage sheet(int(std::ceil(root.width * scale)) + 1, int(std::ceil(root.height * scale)) + 1,
+                 QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    CEqoDrawEngine *engine = createDrawEngine(&painter, 0);
+    engine->plainOutput = 1;
+    engine->scale(scale, scale);
+    root.draw(engine, QPointF(0, 0), QRectF(0, 0, root.width, root.height));
+    releaseDrawEngine(engine);
+    painter.end();
+    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    QDir().mkpath(folder);
+    sheet.save(folder + QLatin1Char('/') + fileName);
+    return sheet;
+}
+
+bool hasInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestEqButtonNodes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyFormulaButton_data();
+    void everyFormulaButton();
+    void contactSheets();
+    void fencesAtThreeHeights();
+};
+
+void TestEqButtonNodes::initTestCase()
+{
+    initLibraryFromSettings();
+    QVERIFY(globalsStorage().toolbarSet());
+    QCOMPARE(buttonSet().count(), 21);
+}
+
+void TestEqButtonNodes::everyFormulaButton_data()
+{
+    QTest::addColumn<int>("toolbar");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("empty");
+    for (int t = 0; t < buttonSet().count(); ++t) {
+        for (int i = 0; i < buttonSet().at(t).count(); ++i) {
+            const FXmlBtn &b = buttonSet().at(t).at(i);
+            if (b.kind != FBtn::KindFormula)
+                continue;
+            QTest::newRow(qPrintable(b.id + QStringLiteral(" empty"))) << t << i << true;
+            QTest::newRow(qPrintable(b.id + QStringLiteral(" filled"))) << t << i << false;
+        }
+    }
+}
+
+void TestEqButtonNodes::everyFormulaButton()
+{
+    QFETCH(int, toolbar);
+    QFETCH(int, index);
+    QFETCH(bool, empty);
+    const FXmlBtn &b = buttonSet().at(toolbar).at(index);
+    const int messagesBefore = globalsStorage().diagnostics().count();
+    CRootNode root;
+    CFormulaNode *f = empty ? createFormulaFromButton(b) : filled(b);
+    QVERIFY(f);
+    const bool table = b.valueText.compare(QLatin1String("table"), Qt::CaseInsensitive) == 0;
+    QCOMPARE(f->childCount(), table ? b.rows * b.columns : b.slotList.size());
+    fill(root.lineAt(0), {"a", f, "b"});
+    root.recalcTree();
+    QVERIFY(f->button);
+    QVERIFY(!f->hasFlag(FBTN_UNKNOWN_BUTTON));
+    QVERIFY(f->width > 0 && f->height > 0);
+    QCOMPARE(f->primitives.size(), b.graphics.size());
+    // Every object the program places lies inside the node (a pen's width
+    // of room at the edges).
+    const double pen = 2.0;
+    for (int p = 0; p < f->primitives.size(); ++p) {
+        const QRectF box = f->primitives.at(p)->box().normalized();
+        QVERIFY2(std::isfinite(box.left()) && std::isfinite(box.bottom()), qPrintable(b.id));
+        QVERIFY2(box.left() >= -pen && box.right() <= f->width + pen && box.top() >= -pen
+                     && box.bottom() <= f->height + pen,
+                 qPrintable(QStringLiteral("%1 object %2: %3,%4 %5x%6 in %7x%8")
+                                .arg(b.id)
+                                .arg(p)
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(f->width)
+                                .arg(f->height)));
+    }
+    // Every slot lies inside the node.
+    for (const CNode *slotFrame : f->children()) {
+        QVERIFY(slotFrame->x >= -1e-9 && slotFrame->y >= -1e-9);
+        QVERIFY(slotFrame->x + slotFrame->width <= f->width + 1e-9);
+        QVERIFY(slotFrame->y + slotFrame->height <= f->height + 1e-9);
+    }
+    QCOMPARE(globalsStorage().diagnostics().count(), messagesBefore);
+}
+
+void TestEqButtonNodes::contactSheets()
+{
+    int sheets = 0;
+    for (int t = 0; t < buttonSet().count(); ++t) {
+        const FBtnToolbar &toolbar = buttonSet().at(t);
+        CRootNode root;
+        int nodes = 0;
+        for (const FXmlBtn &b : toolbar) {
+            if (b.kind != FBtn::KindFormula)
+                continue;
+            fill(root.lineAt(0), {createFormulaFromButton(b), " ", filled(b), "  "});
+            nodes += 2;
+        }
+        if (!nodes)
+            continue;
+        const QString name = toolbar.id.mid(3, toolbar.id.size() - 4).toLower();
+        const QImage sheet = drawSheet(root, QStringLiteral("buttons_%1.png").arg(name));
+        QVERIFY2(hasInk(sheet), qPrintable(name));
+        ++sheets;
+    }
+    QCOMPARE(sheets, 8);
+}
+
+void TestEqButtonNodes::fencesAtThreeHeights()
+{
+    int toolbarIndex = -1, fractionIndex = -1;
+    QCOMPARE(buttonSet().findButton(QStringLiteral("@fraction"), toolbarIndex, fractionIndex), 0);
+    const FXmlBtn &fraction = buttonSet().at(toolbarIndex).at(fractionIndex);
+    int fenceToolbar = -1;
+    for (int t = 0; t < buttonSet().count(); ++t)
+        if (buttonSet().at(t).id == QLatin1String("@t@Fence@"))
+            fenceToolbar = t;
+    QVERIFY(fenceToolbar >= 0);
+
+    CRootNode root;
+    for (const FXmlBtn &fence : buttonSet().at(fenceToolbar)) {
+        CFormulaNode *nodes[3] = {
+            make(fence, {{"x"}}),
+            make(fence, {{make(fraction, {{"x"}, {"y"}})}}),
+            make(fence, {{make(fraction, {{make(fraction, {{"1"}, {"x"}})}, {make(fraction, {{"1"}, {"y"}})}})}})};
+        fill(root.lineAt(0), {nodes[0], nodes[1], nodes[2], "  "});
+        root.recalcTree();
+        // The fences grow with what they hold: their tallest piece too.
+        auto tallest = [](const CFormulaNode *f) {
+            double h = 0;
+            for (const CGraphPrim *p : f->primitives)
+                h = qMax(h, p->box().normalized().height());
+            return h;
+        };
+        for (int k = 1; k < 3; ++k) {
+            QVERIFY2(nodes[k]->height > nodes[k - 1]->height, qPrintable(fence.id));
+            QVERIFY2(tallest(nodes[k]) > tallest(nodes[k - 1]), qPrintable(fence.id));
+        }
+    }
+    QVERIFY(hasInk(drawSheet(root, QStringLiteral("fences_three_heights.png"))));
+}
+
+QTEST_MAIN(TestEqButtonNodes)
+#include "tst_eqbuttonnodes.moc"
