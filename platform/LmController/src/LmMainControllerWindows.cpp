@@ -224,6 +224,10 @@ void LmMainControllerPrivate::createView(QWidget* parent, const QColor& pageColo
             mainWidget->getBoardTool()->selectButton()->setChecked(true);
     });
     QObject::connect(view, &LmGraphicsView::scaleChanged, q, [this] { userZoomed = true; });
+    // The frames' group and ungroup buttons reach the grouping plug-in over the bus.
+    QObject::connect(view, &LmGraphicsView::sigGroupingRequested, q, [this](bool group) {
+        lmPostEvent(context, group ? LmBus::Topic::Group : LmBus::Topic::Ungroup, ctkDictionary());
+    });
     viewWatcher = new LmViewResizeWatcher([this] { fitPage(); }, view);
     view->viewport()->installEventFilter(viewWatcher);
     thumbTimer.setSingleShot(true);
