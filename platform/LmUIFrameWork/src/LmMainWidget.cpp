@@ -194,12 +194,16 @@ void LmMainWidget::placeChildren()
                          .boundedTo(d->tool->maximumSize());
     d->tool->resize(ts);
     d->tool->move((width() - ts.width()) / 2, height() - ts.height() - 20);
+    // The page bar keeps its place whether the toolbar shows or hides, so a
+    // tap meant for it never lands on the board behind: it goes above the
+    // toolbar when the shown toolbar would reach under it.
+    const QSize shown = d->tool->shownSizeHint();
+    const int shownRight = (width() + shown.width()) / 2;
     const QSize ns = d->nav->sizeHint();
     d->nav->resize(ns);
-    int navX = width() - ns.width() - 20;
-    if (navX < d->tool->geometry().right() + 10)
-        navX = qMax(0, width() - ns.width() - 20);
-    d->nav->move(navX, height() - ns.height() - 20 - (navX < d->tool->geometry().right() + 10 ? ts.height() + 10 : 0));
+    const int navX = qMax(0, width() - ns.width() - 20);
+    const bool aboveTool = navX < shownRight + 10;
+    d->nav->move(navX, height() - ns.height() - 20 - (aboveTool ? shown.height() + 10 : 0));
     if (!isSplitVisible()) {
         d->tool->raise();
         d->nav->raise();
