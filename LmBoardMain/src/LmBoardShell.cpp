@@ -30,6 +30,9 @@ using namespace LmShellRules;
 
 namespace {
 
+// The language of the board's texts and of every plug-in's.
+constexpr char kLanguage[] = "CN";
+
 LmMainController* controller()
 {
     return LmMainController::getInstance();
@@ -315,6 +318,9 @@ void LmBoardShell::startScenario()
     if (!decideScenario())
         return;
     ensureDocumentIdentity();
+    // The board speaks the language its plug-ins are given.
+    if (!c->installOwnTranslators(QLatin1String(kLanguage)))
+        qWarning() << "LmBoardShell: the board's own translations are missing";
 
     // Common part.
     if (c->getScenarioType() == LmScenarioPrepare) {
@@ -464,7 +470,7 @@ void LmBoardShell::loadPlugin(const QString& path)
                 iface = qobject_cast<LmCoreInterface*>(object);
         }
         if (iface) {
-            iface->installTranslator(QStringLiteral("CN"));
+            iface->installTranslator(QLatin1String(kLanguage));
             if (iface->initInterface() && controller()->getScenarioType() != LmScenarioTab)
                 controller()->addCoreInterface(iface);
         }

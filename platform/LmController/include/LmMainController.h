@@ -163,7 +163,11 @@ public:
     bool installTranslator(const QString& path);
     bool updateTranslator(const QString& first, const QString& second);
     QStringList installedTranslators() const;
-    // Switches every handed interface from one language to another.
+    // The translations of the board's own layers (windows, controller, board
+    // core), ":/trans/<layer>_<language>"; before the windows are made.
+    bool installOwnTranslators(const QString& language);
+    // Switches the own layers and every handed interface from one language to
+    // another.
     void switchLanguage(const QString& from, const QString& to);
 
     // ---- messages to the user
