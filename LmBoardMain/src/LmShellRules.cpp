@@ -154,6 +154,21 @@ bool looksLikeAccount(const QString& text)
     return ok && value != 0;
 }
 
+QString frameworkStorageFolder(const QString& dataFolder)
+{
+    return QDir::cleanPath(dataFolder + QStringLiteral("/pluginframework"));
+}
+
+bool isWipeableStorage(const QString& storage, const QString& dataFolder)
+{
+    if (storage.isEmpty() || dataFolder.isEmpty() || QDir::isRelativePath(storage)
+        || QDir::isRelativePath(dataFolder))
+        return false;
+    const QString inner = QDir::cleanPath(storage);
+    const QString outer = QDir::cleanPath(dataFolder);
+    return inner.startsWith(outer + QLatin1Char('/')) && inner.size() > outer.size() + 1;
+}
+
 QString refusalReason(int mark)
 {
     switch (mark) {

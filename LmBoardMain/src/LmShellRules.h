@@ -22,6 +22,13 @@ QString buildIdentity(const QString& appName, const QString& version,
 // Lower-case hex MD5 of the identity immediately followed by the folder.
 QString versionHash(const QString& identity, const QString& programFolder);
 
+// The plug-in framework's storage: a folder of the board's own under the
+// data folder, the only folder a new build or program folder wipes.
+QString frameworkStorageFolder(const QString& dataFolder);
+// True when storage may be wiped: it lies strictly inside the data folder
+// (after cleaning both paths; symbolic links are not followed).
+bool isWipeableStorage(const QString& storage, const QString& dataFolder);
+
 // The single-instance identity of a scenario (0 prepare, 1 classing, else tab).
 QString appIdFor(int scenario, const QString& appName);
 

@@ -10,6 +10,7 @@
 #include <LmBus.h>
 #include <LmMainController.h>
 
+#include <ctkPluginConstants.h>
 #include <ctkPluginFrameworkLauncher.h>
 
 #include <QDateTime>
@@ -128,14 +129,23 @@ int main(int argc, char* argv[])
     const QString identity = buildIdentity(QCoreApplication::applicationName(),
                                            QString::fromLatin1(kVersion), __DATE__, __TIME__);
     const QString hash = versionHash(identity, programFolder);
+    // The framework keeps its state in a folder of our own under the data
+    // folder; its defaults (the program folder's "configuration", the home
+    // folder's ".commontk") may hold what others put there.
+    const QString dataFolder = LmMainController::dataDir();
+    ctkDictionary frameworkProperties;
+    frameworkProperties.insert(ctkPluginConstants::FRAMEWORK_STORAGE, frameworkStorageFolder(dataFolder));
+    ctkPluginFrameworkLauncher::setFrameworkProperties(frameworkProperties);
     if (controller->getSettingsValue(QStringLiteral("system"), QStringLiteral("softVerMd5"), QString())
             .toString() != hash) {
-        // Where the plug-in framework keeps its state.
         const QString storage = ctkPluginFrameworkLauncher::getFrameworkStorageLocation();
-        // An empty name would be the working folder: never wipe that.
-        if (!storage.isEmpty())
+        if (isWipeableStorage(storage, dataFolder)) {
             QDir(storage).removeRecursively();
-        qDebug() << "remove ctk configuration" << storage;
+            qDebug() << "remove ctk configuration" << storage;
+        } else {
+            qWarning() << "the plug-in framework's storage" << storage << "lies outside the data folder"
+                       << dataFolder << "and is not wiped";
+        }
         controller->setSettings(QStringLiteral("system"), QStringLiteral("softVerMd5"), hash);
     }
 

@@ -6,7 +6,10 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -21,9 +24,11 @@ struct Run
     QString log;
 };
 
-Run runToEnd(const QStringList& args, int timeoutMs = 120000)
+Run runToEnd(const QStringList& args, int timeoutMs = 120000,
+             const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program(), args);
     Run r;
@@ -89,6 +94,27 @@ QString boardLogFile()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// Ids of the board processes with this data folder whose arguments include
+// the given one.
+QList<qint64> boardProcessesOf(const QString& data, const QByteArray& argument)
+{
+    QList<qint64> ids;
+    const QByteArray dataEntry = "LMBOARD_DATA_DIR=" + data.toLocal8Bit();
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const qint64 id = pid.toLongLong(&ok);
+        QFile cmd("/proc/" + pid + "/cmdline");
+        QFile env("/proc/" + pid + "/environ");
+        if (!ok || !cmd.open(QIODevice::ReadOnly) || !env.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> argv = cmd.readAll().split('\0');
+        if (argv.value(0) == program().toLocal8Bit() && argv.mid(1).contains(argument)
+            && env.readAll().split('\0').contains(dataEntry))
+            ids << id;
+    }
+    return ids;
+}
+
 } // namespace
 
 class tst_BoardMain : public QObject
@@ -101,6 +127,7 @@ private slots:
     void scenarioProcessesMeet();
     void passwordsNeverLogged();
     void bigScreenFromSettingsOpensTheBoard();
+    void keptSignInStartsPreparation();
 };
 
 void tst_BoardMain::smokeTestLoadsEveryPlugin()
@@ -128,46 +155,59 @@ void tst_BoardMain::frameworkStorageWipedOnlyForNewBuildOrFolder()
         return settings.status() == QSettings::NoError;
     };
     const QRegularExpression wipe("remove ctk configuration \"([^\"]*)\"");
-
-    // A new build: the framework's storage, and only that, is wiped.
-    QVERIFY(markOtherBuild());
-    const Run first = runToEnd({"runTest"});
-    QVERIFY2(first.exitCode == 0, qPrintable(first.log));
-    const QRegularExpressionMatch wiped = wipe.match(first.log);
-    QVERIFY2(wiped.hasMatch(), qPrintable(first.log));
-    const QString storage = QDir::cleanPath(wiped.captured(1));
-    QVERIFY(QDir::isAbsolutePath(storage));
-    // Its own folder: never one that holds other things, nor a parent of one.
+    // The framework's default folders are the program folder's
+    // "configuration" and the home folder's ".commontk": real files there
+    // belong to others. The home folder is the test's own.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
     const QString programFolder = QDir::cleanPath(QFileInfo(program()).absolutePath());
-    for (const QString& precious : {data, programFolder, QDir::homePath(), QDir::rootPath()}) {
-        const QString kept = QDir::cleanPath(precious);
-        QVERIFY2(storage != kept && !kept.startsWith(storage + '/'), qPrintable(storage + " holds " + kept));
-    }
-
-    // Files beside the storage, and one inside it.
     const QString tag = QString::number(QCoreApplication::applicationPid());
-    const QStringList beside = {programFolder + "/tst_boardmain-beside-" + tag, data + "/beside-" + tag};
-    const QString inside = storage + "/inside-" + tag;
-    auto cleanup = qScopeGuard([&beside] {
+    const QString defaultStorage = programFolder + "/configuration";
+    const bool defaultStorageExisted = QFileInfo::exists(defaultStorage);
+    const QStringList beside = {defaultStorage + "/tst_boardmain-kept-" + tag,
+                                home.path() + "/.commontk/kept-" + tag,
+                                programFolder + "/tst_boardmain-beside-" + tag, data + "/beside-" + tag};
+    auto cleanup = qScopeGuard([&] {
         for (const QString& f : beside)
             QFile::remove(f);
+        if (!defaultStorageExisted)
+            QDir().rmdir(defaultStorage);
     });
     auto writeFile = [](const QString& path) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write("kept") == 4;
     };
-    for (const QString& f : beside + QStringList{inside})
+    for (const QString& f : beside)
         QVERIFY2(writeFile(f), qPrintable(f));
 
+    // A new build: the framework's storage, and only that, is wiped; it is a
+    // folder of its own inside the data folder.
+    QVERIFY(markOtherBuild());
+    const Run first = runToEnd({"runTest"}, 120000, env);
+    QVERIFY2(first.exitCode == 0, qPrintable(first.log));
+    const QRegularExpressionMatch wiped = wipe.match(first.log);
+    QVERIFY2(wiped.hasMatch(), qPrintable(first.log));
+    const QString storage = QDir::cleanPath(wiped.captured(1));
+    for (const QString& f : beside)
+        QVERIFY2(QFile::exists(f), qPrintable(f + " was wiped\n" + first.log));
+    QVERIFY2(storage.startsWith(data + '/'), qPrintable(storage + " is not inside " + data));
+
+    // A file inside the storage.
+    const QString inside = storage + "/inside-" + tag;
+    QVERIFY2(writeFile(inside), qPrintable(inside));
+
     // The same build from the same folder again: nothing is wiped.
-    const Run second = runToEnd({"runTest"});
+    const Run second = runToEnd({"runTest"}, 120000, env);
     QCOMPARE(second.exitCode, 0);
     QVERIFY2(!second.log.contains("remove ctk configuration"), qPrintable(second.log));
+    QVERIFY(QFile::exists(inside));
 
     // Another build: the storage is wiped again, the files beside it stay.
     QVERIFY(markOtherBuild());
-    const Run third = runToEnd({"runTest"});
+    const Run third = runToEnd({"runTest"}, 120000, env);
     QCOMPARE(third.exitCode, 0);
     const QRegularExpressionMatch again = wipe.match(third.log);
     QVERIFY2(again.hasMatch(), qPrintable(third.log));
@@ -247,6 +287,38 @@ void tst_BoardMain::bigScreenFromSettingsOpensTheBoard()
     QVERIFY2(again.log.contains("release 610"), qPrintable(again.log));
     QVERIFY2(again.log.contains("start refused: a teaching board already runs"), qPrintable(again.log));
     QVERIFY2(boardLogFile().contains("start refused: a teaching board already runs"), qPrintable(boardLogFile()));
+}
+
+void tst_BoardMain::keptSignInStartsPreparation()
+{
+    // A teacher profile whose sign-in is kept and that opens the preparation
+    // board: the start window stays (exit code 4 is not the end) and starts
+    // a prepare process beside it.
+    const QString data = qEnvironmentVariable("LMBOARD_DATA_DIR");
+    {
+        QSettings settings(data + "/config/setting.ini", QSettings::IniFormat);
+        settings.remove("AppConfig/bigScreen");
+        settings.setValue("LoginProfile/user", "Li Hua");
+        settings.setValue("LoginProfile/salt", QString(32, '1'));
+        settings.setValue("LoginProfile/passwordDigest", QString(64, 'a'));
+        settings.setValue("LoginProfile/keepSignedIn", true);
+        settings.setValue("LoginProfile/startPrepare", true);
+    }
+    // The prepare process is started detached: ended by its id once seen.
+    auto endPrepare = qScopeGuard([&data] {
+        for (const qint64 pid : boardProcessesOf(data, "prepare"))
+            ::kill(pid_t(pid), SIGKILL);
+    });
+    Running tab({"tab"});
+    QVERIFY2(tab.waitFor("total time cost:"), qPrintable(tab.log()));
+    QVERIFY2(tab.log().contains("release 778"), qPrintable(tab.log()));
+    QVERIFY2(tab.log().contains("exit code: 4"), qPrintable(tab.log()));
+    QElapsedTimer t;
+    t.start();
+    while (boardProcessesOf(data, "prepare").isEmpty() && t.elapsed() < 60000)
+        QTest::qWait(100);
+    QCOMPARE(boardProcessesOf(data, "prepare").size(), 1);
+    QVERIFY(tab.running());
 }
 
 QTEST_GUILESS_MAIN(tst_BoardMain)

@@ -30,6 +30,8 @@ private slots:
     void pluginFilesSkipSubfoldersAndOthers();
     void account_data();
     void account();
+    void wipeableStorage_data();
+    void wipeableStorage();
 };
 
 void tst_ShellRules::bigScreen_data()
@@ -251,6 +253,33 @@ void tst_ShellRules::account()
     QFETCH(QString, text);
     QFETCH(bool, account);
     QCOMPARE(looksLikeAccount(text), account);
+}
+
+void tst_ShellRules::wipeableStorage_data()
+{
+    QTest::addColumn<QString>("storage");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("wipeable");
+    QTest::newRow("own folder") << frameworkStorageFolder("/d/board") << "/d/board" << true;
+    QTest::newRow("data folder with slash") << "/d/board/pluginframework" << "/d/board/" << true;
+    QTest::newRow("program configuration") << "/opt/board/configuration" << "/d/board" << false;
+    QTest::newRow("home commontk") << "/home/t/.commontk" << "/d/board" << false;
+    QTest::newRow("data folder itself") << "/d/board" << "/d/board" << false;
+    QTest::newRow("data folder dotted") << "/d/board/." << "/d/board" << false;
+    QTest::newRow("climbs out") << "/d/board/../x" << "/d/board" << false;
+    QTest::newRow("sibling prefix") << "/d/board2/pluginframework" << "/d/board" << false;
+    QTest::newRow("parent") << "/d" << "/d/board" << false;
+    QTest::newRow("relative") << "pluginframework" << "/d/board" << false;
+    QTest::newRow("empty") << "" << "/d/board" << false;
+    QTest::newRow("no data folder") << "/d/board/pluginframework" << "" << false;
+}
+
+void tst_ShellRules::wipeableStorage()
+{
+    QFETCH(QString, storage);
+    QFETCH(QString, data);
+    QFETCH(bool, wipeable);
+    QCOMPARE(isWipeableStorage(storage, data), wipeable);
 }
 
 QTEST_GUILESS_MAIN(tst_ShellRules)

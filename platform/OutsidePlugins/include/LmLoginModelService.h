@@ -19,6 +19,11 @@ public:
     virtual int checkLogin() = 0;
     virtual QString userName() const = 0;
     virtual QString token() const = 0;
+
+    virtual bool isSignedIn() const = 0;
+    // Signs the user in; false with the reason in message.
+    virtual bool signIn(const QString& user, const QString& password, QString& message) = 0;
+    virtual void signOut() = 0;
 };
 
 Q_DECLARE_INTERFACE(LmLoginModelService, LmLoginModelService_iid)

@@ -1,0 +1,144 @@
+#include "LmFileDialogImpl.h"
+
+#include "LmDialogHelper.h"
+#include "LmMainController.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lmFileDialogLog, "lm.filedialog")
+
+namespace {
+
+const QString kGroup = QStringLiteral("FileDialog");
+const QString kLastFolder = QStringLiteral("lastFolder");
+
+QWidget* dialogParent()
+{
+    return LmMainController::getInstance()->scenarioWindow();
+}
+
+} // namespace
+
+LmFileDialogImpl::LmFileDialogImpl(QObject* parent) : QObject(parent)
+{
+}
+
+LmFileDialogImpl::~LmFileDialogImpl() = default;
+
+QString LmFileDialogImpl::lastFolder()
+{
+    const QString last =
+        LmMainController::getInstance()->getSettingsValue(kGroup, kLastFolder, QString()).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void LmFileDialogImpl::remember(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    LmMainController::getInstance()->setSettings(kGroup, kLastFolder, QFileInfo(folder).absoluteFilePath());
+}
+
+QString LmFileDialogImpl::startPath(const QString& dir)
+{
+    if (dir.trimmed().isEmpty())
+        return lastFolder();
+    const QFileInfo info(dir);
+    if (info.isAbsolute())
+        return dir;
+    // A relative folder or path would be taken against the working folder,
+    // which is the program's: a proposed name goes into the last folder.
+    return QDir(lastFolder()).filePath(dir);
+}
+
+QStringList LmFileDialogImpl::filterSuffixes(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([^\\s;()*?\\[\\]]+)"));
+    QStringList suffixes;
+    QRegularExpressionMatchIterator it = pattern.globalMatch(filter);
+    while (it.hasNext()) {
+        const QString suffix = it.next().captured(1);
+        if (!suffixes.contains(suffix, Qt::CaseInsensitive))
+            suffixes << suffix;
+    }
+    return suffixes;
+}
+
+QString LmFileDialogImpl::withDefaultSuffix(const QString& path, const QString& filter)
+{
+    const QStringList suffixes = filterSuffixes(filter);
+    if (path.isEmpty() || suffixes.isEmpty())
+        return path;
+    for (const QString& suffix : suffixes) {
+        if (path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+            return path;
+    }
+    QString result = path;
+    if (result.endsWith(QLatin1Char('.')))
+        result.chop(1);
+    return result + QLatin1Char('.') + suffixes.first();
+}
+
+QString LmFileDialogImpl::getSaveFileName(const QString& caption, const QString& dir, const QString& filter,
+                                          int options)
+{
+    QString answer = LmDialogHelper::getSaveFileName(dialogParent(), caption, startPath(dir), filter);
+    if (answer.isEmpty()) {
+        qCDebug(lmFileDialogLog) << "save dialog cancelled:" << caption;
+        return QString();
+    }
+    answer = QFileInfo(answer).absoluteFilePath();
+    if (options & DefaultSuffix)
+        answer = withDefaultSuffix(answer, filter);
+    remember(QFileInfo(answer).absolutePath());
+    qCDebug(lmFileDialogLog) << "save as" << answer;
+    return answer;
+}
+
+QString LmFileDialogImpl::getOpenFileName(const QString& caption, const QString& dir, const QString& filter,
+                                          int options)
+{
+    Q_UNUSED(options)
+    const QString answer = LmDialogHelper::getOpenFileName(dialogParent(), caption, startPath(dir), filter);
+    if (answer.isEmpty())
+        return QString();
+    const QFileInfo info(answer);
+    remember(info.absolutePath());
+    qCDebug(lmFileDialogLog) << "open" << info.absoluteFilePath();
+    return info.absoluteFilePath();
+}
+
+QStringList LmFileDialogImpl::getOpenFileNames(const QString& caption, const QString& dir, const QString& filter,
+                                               int options)
+{
+    Q_UNUSED(options)
+    QStringList answers;
+    for (const QString& answer :
+         LmDialogHelper::getOpenFileNames(dialogParent(), caption, startPath(dir), filter)) {
+        if (!answer.isEmpty())
+            answers << QFileInfo(answer).absoluteFilePath();
+    }
+    if (!answers.isEmpty())
+        remember(QFileInfo(answers.first()).absolutePath());
+    return answers;
+}
+
+QString LmFileDialogImpl::getExistingDirectory(const QString& caption, const QString& dir, int options)
+{
+    Q_UNUSED(options)
+    const QString answer = LmDialogHelper::getExistingDirectory(dialogParent(), caption, startPath(dir));
+    if (answer.isEmpty())
+        return QString();
+    const QString folder = QFileInfo(answer).absoluteFilePath();
+    remember(folder);
+    return folder;
+}

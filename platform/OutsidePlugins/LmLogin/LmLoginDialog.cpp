@@ -1,0 +1,120 @@
+#include "LmLoginDialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kEditStyle[] = "QLineEdit{border:1px solid #D5DAE0;border-radius:6px;padding:0 10px;font-size:16px;"
+                          "background:#FFFFFF;color:#22303B;}QLineEdit:focus{border-color:#2F80ED;}";
+const char kSignInStyle[] = "QPushButton{border:none;border-radius:6px;background:#2F80ED;color:#FFFFFF;"
+                            "font-size:16px;}QPushButton:pressed{background:#1C64C8;}"
+                            "QPushButton:disabled{background:#C9D3DF;}";
+const char kCancelStyle[] = "QPushButton{border:1px solid #D5DAE0;border-radius:6px;background:#FFFFFF;"
+                            "color:#22303B;font-size:16px;}QPushButton:pressed{background:#EEF1F5;}";
+
+} // namespace
+
+LmLoginDialog::LmLoginDialog(bool firstProfile, const QString& user, bool startPrepare, Check check,
+                             QWidget* parent)
+    : LmDialog(parent), m_check(std::move(check))
+{
+    setObjectName(QStringLiteral("LmLoginDialog"));
+    setWindowTitle(tr("Sign in"));
+    setFixedSize(480, 360);
+    setStyleSheet(QStringLiteral("QDialog#LmLoginDialog{background:#FFFFFF;}"));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(32, 28, 32, 24);
+    column->setSpacing(12);
+    auto* title = new QLabel(firstProfile ? tr("Create the teacher profile of this computer") : tr("Sign in"), this);
+    title->setObjectName(QStringLiteral("loginTitle"));
+    title->setWordWrap(true);
+    title->setStyleSheet(QStringLiteral("QLabel{font-size:20px;color:#22303B;}"));
+    column->addWidget(title);
+
+    m_user = new QLineEdit(user, this);
+    m_user->setObjectName(QStringLiteral("loginUser"));
+    m_user->setPlaceholderText(tr("Name"));
+    m_user->setFixedHeight(40);
+    m_user->setStyleSheet(QString::fromLatin1(kEditStyle));
+    column->addWidget(m_user);
+
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("loginPassword"));
+    m_password->setPlaceholderText(tr("Password"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setFixedHeight(40);
+    m_password->setStyleSheet(QString::fromLatin1(kEditStyle));
+    column->addWidget(m_password);
+
+    m_keep = new QCheckBox(tr("Keep me signed in on this computer"), this);
+    m_keep->setObjectName(QStringLiteral("loginKeep"));
+    column->addWidget(m_keep);
+    m_startPrepare = new QCheckBox(tr("Open the preparation board after signing in"), this);
+    m_startPrepare->setObjectName(QStringLiteral("loginStartPrepare"));
+    m_startPrepare->setChecked(startPrepare);
+    column->addWidget(m_startPrepare);
+
+    m_error = new QLabel(this);
+    m_error->setObjectName(QStringLiteral("loginError"));
+    m_error->setWordWrap(true);
+    m_error->setStyleSheet(QStringLiteral("QLabel{color:#D9534F;font-size:14px;}"));
+    column->addWidget(m_error);
+    column->addStretch(1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("loginCancel"));
+    cancel->setFixedHeight(40);
+    cancel->setStyleSheet(QString::fromLatin1(kCancelStyle));
+    m_signIn = new QPushButton(firstProfile ? tr("Create and sign in") : tr("Sign in"), this);
+    m_signIn->setObjectName(QStringLiteral("loginSignIn"));
+    m_signIn->setFixedHeight(40);
+    m_signIn->setDefault(true);
+    m_signIn->setStyleSheet(QString::fromLatin1(kSignInStyle));
+    buttons->addWidget(cancel);
+    buttons->addWidget(m_signIn);
+    column->addLayout(buttons);
+
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_signIn, &QPushButton::clicked, this, &LmLoginDialog::slotSignIn);
+    connect(m_password, &QLineEdit::returnPressed, this, &LmLoginDialog::slotSignIn);
+    if (!user.isEmpty())
+        m_password->setFocus();
+}
+
+LmLoginDialog::~LmLoginDialog() = default;
+
+bool LmLoginDialog::keepSignedIn() const
+{
+    return m_keep->isChecked();
+}
+
+bool LmLoginDialog::startPrepare() const
+{
+    return m_startPrepare->isChecked();
+}
+
+QString LmLoginDialog::errorText() const
+{
+    return m_error->text();
+}
+
+void LmLoginDialog::slotSignIn()
+{
+    QString message;
+    if (m_check && m_check(m_user->text(), m_password->text(), message)) {
+        m_error->clear();
+        accept();
+        return;
+    }
+    m_error->setText(message.isEmpty() ? tr("The name or the password is wrong.") : message);
+    m_password->clear();
+    m_password->setFocus();
+}

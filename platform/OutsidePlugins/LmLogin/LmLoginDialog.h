@@ -1,0 +1,45 @@
+#ifndef LMLOGINDIALOG_H
+#define LMLOGINDIALOG_H
+
+#include "LmDialog.h"
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The start window's sign-in: name, password, "keep me signed in" and "open
+// the preparation board". "Sign in" asks the check given to it; a refusal
+// shows its reason and keeps the dialog open with the password cleared.
+// With no profile yet, signing in creates it.
+class LmLoginDialog : public LmDialog
+{
+    Q_OBJECT
+public:
+    // Answers true to let the user in, else false with the reason.
+    using Check = std::function<bool(const QString& user, const QString& password, QString& message)>;
+
+    LmLoginDialog(bool firstProfile, const QString& user, bool startPrepare, Check check,
+                  QWidget* parent = nullptr);
+    ~LmLoginDialog() override;
+
+    bool keepSignedIn() const;
+    bool startPrepare() const;
+    QString errorText() const;
+
+public slots:
+    void slotSignIn();
+
+private:
+    Check m_check;
+    QLineEdit* m_user;
+    QLineEdit* m_password;
+    QCheckBox* m_keep;
+    QCheckBox* m_startPrepare;
+    QLabel* m_error;
+    QPushButton* m_signIn;
+};
+
+#endif // LMLOGINDIALOG_H

@@ -1,0 +1,331 @@
+// The login service: a local teacher profile, the sign-in dialog answered
+// headless, and the states the start window acts on.
+
+#include "LmLoginDialog.h"
+#include "LmLoginImpl.h"
+#include "LmLoginProfile.h"
+#include "LmTestEventBus.h"
+
+#include "LmDialogHelper.h"
+#include "LmMainController.h"
+#include "LmPluginKit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// One answer of the sign-in dialog: what the teacher types, and whether
+// "Sign in" or "Cancel" is pressed; several answers follow one another in
+// the same dialog (a wrong password, then the right one).
+struct Typed {
+    QString user;
+    QString password;
+    bool keep = false;
+    bool startPrepare = true;
+    bool cancel = false;
+};
+
+// Answers the sign-in dialog with the queued typing and records it.
+class LoginAnswers
+{
+public:
+    QList<Typed> typing;
+    int dialogs = 0;
+    QStringList errors; // the dialog's error text after each try
+    QImage picture;
+
+    void install()
+    {
+        LmDialogHelper::setAnswerProvider([this](QDialog* dialog) { return answer(dialog); });
+    }
+    static void remove() { LmDialogHelper::setAnswerProvider({}); }
+
+private:
+    int answer(QDialog* dialog)
+    {
+        ++dialogs;
+        auto* login = qobject_cast<LmLoginDialog*>(dialog);
+        if (!login)
+            return QDialog::Rejected;
+        if (picture.isNull())
+            picture = login->grab().toImage();
+        while (!typing.isEmpty() && login->result() != QDialog::Accepted) {
+            const Typed t = typing.takeFirst();
+            if (t.cancel) {
+                QTest::mouseClick(login->findChild<QPushButton*>(QStringLiteral("loginCancel")), Qt::LeftButton);
+                return login->result();
+            }
+            login->findChild<QLineEdit*>(QStringLiteral("loginUser"))->setText(t.user);
+            auto* password = login->findChild<QLineEdit*>(QStringLiteral("loginPassword"));
+            password->clear();
+            QTest::keyClicks(password, t.password);
+            login->findChild<QCheckBox*>(QStringLiteral("loginKeep"))->setChecked(t.keep);
+            login->findChild<QCheckBox*>(QStringLiteral("loginStartPrepare"))->setChecked(t.startPrepare);
+            QTest::mouseClick(login->findChild<QPushButton*>(QStringLiteral("loginSignIn")), Qt::LeftButton);
+            errors << login->errorText();
+        }
+        return login->result();
+    }
+};
+
+void forgetProfile()
+{
+    LmMainController* c = LmMainController::getInstance();
+    for (const char* key : {"user", "salt", "passwordDigest", "keepSignedIn", "startPrepare"})
+        c->removeSettings(QStringLiteral("LoginProfile"), QString::fromLatin1(key));
+}
+
+QByteArray settingsBytes()
+{
+    QFile f(LmMainController::settingsFilePath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Typed)
+Q_DECLARE_METATYPE(QList<Typed>)
+
+class tst_LmLogin : public QObject
+{
+    Q_OBJECT
+
+private:
+    LoginAnswers m_answers;
+    QTemporaryDir m_dir;
+
+    // A profile of "Li Hua" with the password "chalk-42".
+    static void makeProfile(bool keep, bool startPrepare)
+    {
+        LmLoginProfile profile;
+        QString message;
+        QVERIFY(profile.create(QStringLiteral("Li Hua"), QStringLiteral("chalk-42"), message));
+        profile.setKeepSignedIn(keep);
+        profile.setStartPrepare(startPrepare);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_answers.install();
+    }
+    void cleanupTestCase() { LoginAnswers::remove(); }
+
+    void init()
+    {
+        forgetProfile();
+        m_answers.typing.clear();
+        m_answers.errors.clear();
+        m_answers.dialogs = 0;
+    }
+
+    // The profile keeps a salted digest, never the password; the same
+    // password gives another digest in another profile.
+    void profileKeepsNoPassword()
+    {
+        LmLoginImpl login;
+        QString message;
+        QVERIFY(login.signIn(QStringLiteral("  Li Hua "), QStringLiteral("chalk-42"), message));
+        QCOMPARE(login.userName(), QStringLiteral("Li Hua"));
+        QVERIFY(login.token().isEmpty());
+        const QByteArray stored = settingsBytes();
+        QVERIFY(stored.contains("Li Hua"));
+        QVERIFY(!stored.contains("chalk-42"));
+        const QString first = LmMainController::getInstance()
+                                  ->getSettingsValue(QStringLiteral("LoginProfile"), QStringLiteral("passwordDigest"))
+                                  .toString();
+        QCOMPARE(first.size(), 64);
+        forgetProfile();
+        makeProfile(false, true);
+        const QString second = LmMainController::getInstance()
+                                   ->getSettingsValue(QStringLiteral("LoginProfile"), QStringLiteral("passwordDigest"))
+                                   .toString();
+        QVERIFY(second != first);
+    }
+
+    void signInRules_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("right") << "Li Hua" << "chalk-42" << true;
+        QTest::newRow("blanks around the name") << " Li Hua\t" << "chalk-42" << true;
+        QTest::newRow("wrong password") << "Li Hua" << "chalk-43" << false;
+        QTest::newRow("password with a blank") << "Li Hua" << "chalk-42 " << false;
+        QTest::newRow("other name") << "Wang Fang" << "chalk-42" << false;
+        QTest::newRow("name in other case") << "li hua" << "chalk-42" << false;
+        QTest::newRow("empty") << "" << "" << false;
+    }
+
+    void signInRules()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, ok);
+        makeProfile(false, true);
+        LmLoginImpl login;
+        QString message;
+        QCOMPARE(login.signIn(user, password, message), ok);
+        QCOMPARE(login.isSignedIn(), ok);
+        QCOMPARE(message.isEmpty(), ok);
+        QCOMPARE(login.userName(), ok ? QStringLiteral("Li Hua") : QString());
+    }
+
+    void firstProfileNeedsNameAndPassword_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "   " << "chalk-42" << "Please enter your name.";
+        QTest::newRow("no password") << "Li Hua" << "" << "Please enter a password.";
+        QTest::newRow("long name") << QString(65, QLatin1Char('x')) << "chalk-42"
+                                   << "The name is longer than 64 characters.";
+    }
+
+    void firstProfileNeedsNameAndPassword()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        LmLoginImpl login;
+        QString said;
+        QVERIFY(!login.signIn(user, password, said));
+        QCOMPARE(said, message);
+        QVERIFY(!LmLoginProfile().exists());
+    }
+
+    // What the start window is told, by profile and by what the teacher
+    // does in the sign-in dialog.
+    void checkLogin_data()
+    {
+        QTest::addColumn<bool>("profile");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<bool>("startPrepare");
+        QTest::addColumn<QList<Typed>>("typing");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<QString>("user");
+
+        const Typed right{QStringLiteral("Li Hua"), QStringLiteral("chalk-42"), false, true, false};
+        Typed rightNoPrepare = right;
+        rightNoPrepare.startPrepare = false;
+        Typed wrong = right;
+        wrong.password = QStringLiteral("chalk");
+        Typed cancel;
+        cancel.cancel = true;
+        QTest::newRow("no profile: go on") << false << false << true << QList<Typed>{} << 0 << 0 << "";
+        QTest::newRow("kept, prepare") << true << true << true << QList<Typed>{} << 1 << 0 << "Li Hua";
+        QTest::newRow("kept, no prepare") << true << true << false << QList<Typed>{} << 0 << 0 << "Li Hua";
+        QTest::newRow("cancelled") << true << false << true << QList<Typed>{cancel} << 2 << 1 << "";
+        QTest::newRow("wrong then cancelled") << true << false << true << QList<Typed>{wrong, cancel} << 2 << 1 << "";
+        QTest::newRow("signed in, prepare") << true << false << false << QList<Typed>{right} << 1 << 1 << "Li Hua";
+        QTest::newRow("wrong then right") << true << false << true << QList<Typed>{wrong, rightNoPrepare} << 0 << 1
+                                          << "Li Hua";
+    }
+
+    void checkLogin()
+    {
+        QFETCH(bool, profile);
+        QFETCH(bool, keep);
+        QFETCH(bool, startPrepare);
+        QFETCH(QList<Typed>, typing);
+        QFETCH(int, state);
+        QFETCH(int, dialogs);
+        QFETCH(QString, user);
+        if (profile)
+            makeProfile(keep, startPrepare);
+        m_answers.typing = typing;
+        LmLoginImpl login;
+        QCOMPARE(login.checkLogin(), state);
+        QCOMPARE(m_answers.dialogs, dialogs);
+        QCOMPARE(login.userName(), user);
+        QVERIFY(m_answers.typing.isEmpty());
+        // A wrong password says why and lets the teacher try again.
+        for (int i = 0; i + 1 < m_answers.errors.size(); ++i)
+            QCOMPARE(m_answers.errors.at(i), QStringLiteral("The name or the password is wrong."));
+    }
+
+    // The choices made in the dialog are what the next start finds: a kept
+    // sign-in needs no dialog, until the teacher signs out.
+    void keptUntilSignedOut()
+    {
+        makeProfile(false, true);
+        m_answers.typing = {Typed{QStringLiteral("Li Hua"), QStringLiteral("chalk-42"), true, false, false}};
+        {
+            LmLoginImpl login;
+            QCOMPARE(login.checkLogin(), 0);
+        }
+        QCOMPARE(m_answers.dialogs, 1);
+        {
+            LmLoginImpl next;
+            QCOMPARE(next.checkLogin(), 0);
+            QCOMPARE(m_answers.dialogs, 1);
+            QCOMPARE(next.userName(), QStringLiteral("Li Hua"));
+            QSignalSpy out(&next, &LmLoginImpl::sigSignedOut);
+            next.signOut();
+            QCOMPARE(out.count(), 1);
+            QVERIFY(!next.isSignedIn());
+        }
+        m_answers.typing = {Typed{QString(), QString(), false, false, true}};
+        LmLoginImpl after;
+        QCOMPARE(after.checkLogin(), 2);
+        QCOMPARE(m_answers.dialogs, 2);
+    }
+
+    // The controller's account requests sign in here; one handed to the
+    // start window process (not local) is not this process's.
+    void accountRequests()
+    {
+        LmMainController* c = LmMainController::getInstance();
+        LmLoginImpl login;
+        c->switchAccount(QStringLiteral("Li Hua"), QStringLiteral("chalk-42"), true);
+        QCOMPARE(login.userName(), QStringLiteral("Li Hua"));
+        login.signOut();
+        c->autoLogin(QStringLiteral("Li Hua"), QStringLiteral("wrong"));
+        QVERIFY(!login.isSignedIn());
+        QCOMPARE(c->lastToastText(), QStringLiteral("The name or the password is wrong."));
+        c->autoLogin(QStringLiteral("Li Hua"), QStringLiteral("chalk-42"));
+        QVERIFY(login.isSignedIn());
+    }
+
+    // The plug-in file publishes the service under its id.
+    void pluginPublishesService()
+    {
+        ctkPluginContext* context = lmStartEventBus(m_dir.filePath(QStringLiteral("storage")));
+        QVERIFY(context);
+        QSharedPointer<ctkPlugin> plugin =
+            context->installPlugin(QUrl::fromLocalFile(QStringLiteral(LM_PLUGIN_DIR "/LmLogin.so")));
+        QVERIFY(plugin);
+        plugin->start(ctkPlugin::START_TRANSIENT);
+        auto* service = lmService<LmLoginModelService>(context);
+        QVERIFY(service);
+        QCOMPARE(service->checkLogin(), 0);
+        QString message;
+        QVERIFY(service->signIn(QStringLiteral("Li Hua"), QStringLiteral("chalk-42"), message));
+        QCOMPARE(service->userName(), QStringLiteral("Li Hua"));
+    }
+
+    // The dialog as the teacher sees it, for a reviewer.
+    void dialogPicture()
+    {
+        makeProfile(false, true);
+        m_answers.picture = QImage();
+        m_answers.typing = {Typed{QString(), QString(), false, false, true}};
+        LmLoginImpl login;
+        login.checkLogin();
+        QVERIFY(!m_answers.picture.isNull());
+        QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/renders"));
+        QVERIFY(m_answers.picture.save(QStringLiteral(LM_TEST_BUILD_DIR "/renders/login_dialog.png")));
+    }
+};
+
+QTEST_MAIN(tst_LmLogin)
+#include "tst_lmlogin.moc"
