@@ -51,6 +51,26 @@
         <source>The teaching board cannot be started</source>
         <translation>无法启动授课白板</translation>
     </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>打开课件</translation>
+    </message>
+    <message>
+        <source>Lessons (*.%1)</source>
+        <translation>课件 (*.%1)</translation>
+    </message>
+    <message>
+        <source>The lesson cannot be opened: %1</source>
+        <translation>无法打开课件：%1</translation>
+    </message>
+    <message>
+        <source>This lesson is open in another window.</source>
+        <translation>此课件已在另一个窗口中打开。</translation>
+    </message>
+    <message>
+        <source>The lesson has changes that are not saved. Open another lesson anyway?</source>
+        <translation>课件有未保存的修改，仍要打开另一个课件吗？</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -61,6 +81,18 @@
     <message>
         <source>New lesson</source>
         <translation>新建课件</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Recent lessons</source>
+        <translation>最近打开的课件</translation>
+    </message>
+    <message>
+        <source>No lessons opened yet</source>
+        <translation>还没有打开过课件</translation>
     </message>
 </context>
 </TS>

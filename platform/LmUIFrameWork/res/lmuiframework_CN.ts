@@ -53,6 +53,10 @@
         <source>Exit</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
 </context>
 <context>
     <name>LmMessageDialog</name>
@@ -145,6 +149,10 @@
     <message>
         <source>Delete page</source>
         <translation>删除页面</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
     </message>
 </context>
 </TS>

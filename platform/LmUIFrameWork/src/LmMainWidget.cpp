@@ -43,10 +43,15 @@ LmMainWidget::LmMainWidget(QWidget* parent) : QWidget(parent), d(new LmMainWidge
     d->nav->installEventFilter(this);
 
     // Built-in entries of the main menu.
+    auto* open = new QAction(QIcon(":/lmui/icons/open.svg"), tr("Open"), this);
+    open->setObjectName("menuOpen");
+    connect(open, &QAction::triggered, this, &LmMainWidget::sigOpen);
+    d->tool->addMenuAction(1, open);
     auto* save = new QAction(QIcon(":/lmui/icons/save.svg"), tr("Save"), this);
     connect(save, &QAction::triggered, this, &LmMainWidget::sigSave);
     d->tool->addMenuAction(1, save);
     auto* saveAs = new QAction(tr("Save as"), this);
+    saveAs->setObjectName("menuSaveAs");
     connect(saveAs, &QAction::triggered, this, &LmMainWidget::sigSaveAs);
     d->tool->addMenuAction(1, saveAs);
     auto* exit = new QAction(QIcon(":/lmui/icons/exit.svg"), tr("Exit"), this);
@@ -71,6 +76,7 @@ LmMainWidget::LmMainWidget(QWidget* parent) : QWidget(parent), d(new LmMainWidge
     shortcut(QKeySequence::Redo, &LmMainWidget::redoItem);
     shortcut(QKeySequence(Qt::CTRL + Qt::Key_Y), &LmMainWidget::redoItem);
     shortcut(QKeySequence::Save, &LmMainWidget::sigSave);
+    shortcut(QKeySequence::Open, &LmMainWidget::sigOpen);
     shortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S), &LmMainWidget::sigSaveAs);
     shortcut(QKeySequence::Paste, &LmMainWidget::sigPaste);
     shortcut(QKeySequence(Qt::Key_PageUp), &LmMainWidget::sigPrevPage);

@@ -311,6 +311,8 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
 
     // Built-in menus.
     d->fileMenu = addMenu(0, tr("File"));
+    d->fileMenu->addAction(QIcon(":/lmui/icons/open.svg"), tr("Open"), this, &LmPrepareMainUI::sigOpen,
+                           QKeySequence::Open);
     d->fileMenu->addAction(QIcon(":/lmui/icons/save.svg"), tr("Save"), this, &LmPrepareMainUI::sigSave,
                            QKeySequence::Save);
     d->fileMenu->addAction(tr("Save as"), this, &LmPrepareMainUI::sigSaveAs,
