@@ -56,11 +56,8 @@ private:
 private slots:
     void initTestCase()
     {
-        LmDialogHelper::setProvider(&m_dialogs);
-        QVERIFY(lmStartBoard({QStringLiteral("classing")}, m_dir.filePath("ctk")));
-        c = LmMainController::getInstance();
-        c->mainWidget()->resize(1280, 720);
-        QCoreApplication::processEvents();
+        c = lmStartClassingBoard(&m_dialogs, m_dir.filePath("ctk"));
+        QVERIFY(c);
     }
 
     void cleanupTestCase() { LmDialogHelper::setProvider(nullptr); }

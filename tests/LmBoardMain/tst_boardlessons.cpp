@@ -43,14 +43,21 @@ private:
         QTRY_VERIFY(!menu->isVisible());
     }
 
+    // "Save as" from the menu, answered with path; the board then shows it.
+    void saveAs(const QString& path)
+    {
+        m_dialogs.saveAnswer = path;
+        chooseFromMenu(QStringLiteral("menuSaveAs"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 20000);
+        QTRY_COMPARE(c->getLocalFilePath(), QFileInfo(path).absoluteFilePath());
+        QTRY_VERIFY(!c->isModified());
+    }
+
 private slots:
     void initTestCase()
     {
-        LmDialogHelper::setProvider(&m_dialogs);
-        QVERIFY(lmStartBoard({QStringLiteral("classing")}, m_dir.filePath("ctk")));
-        c = LmMainController::getInstance();
-        main()->resize(1280, 720);
-        QCoreApplication::processEvents();
+        c = lmStartClassingBoard(&m_dialogs, m_dir.filePath("ctk"));
+        QVERIFY(c);
     }
 
     void cleanupTestCase() { LmDialogHelper::setProvider(nullptr); }
@@ -64,20 +71,12 @@ private slots:
         // One stroke, saved as the first lesson.
         lmDrawStroke(view()->viewport(), QPoint(300, 200), QPoint(600, 380));
         QCOMPARE(inkCount(), 1);
-        m_dialogs.saveAnswer = first;
-        chooseFromMenu(QStringLiteral("menuSaveAs"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(first).size() > 0, 20000);
-        QTRY_COMPARE(c->getLocalFilePath(), QFileInfo(first).absoluteFilePath());
-        QTRY_VERIFY(!c->isModified());
+        saveAs(first);
 
         // A second stroke, saved as the second lesson.
         lmDrawStroke(view()->viewport(), QPoint(300, 420), QPoint(600, 560));
         QCOMPARE(inkCount(), 2);
-        m_dialogs.saveAnswer = second;
-        chooseFromMenu(QStringLiteral("menuSaveAs"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(second).size() > 0, 20000);
-        QTRY_COMPARE(c->getLocalFilePath(), QFileInfo(second).absoluteFilePath());
-        QTRY_VERIFY(!c->isModified());
+        saveAs(second);
         QCOMPARE(c->recentDocuments(),
                  (QStringList{QFileInfo(second).absoluteFilePath(), QFileInfo(first).absoluteFilePath()}));
 

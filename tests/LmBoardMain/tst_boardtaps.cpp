@@ -64,10 +64,8 @@ private:
 private slots:
     void initTestCase()
     {
-        LmDialogHelper::setProvider(&m_dialogs);
-        QVERIFY(lmStartBoard({QStringLiteral("classing")}, m_dir.filePath("ctk")));
-        c = LmMainController::getInstance();
-        main()->resize(1280, 720);
+        c = lmStartClassingBoard(&m_dialogs, m_dir.filePath("ctk"));
+        QVERIFY(c);
         main()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main()));
         QCoreApplication::processEvents();
