@@ -3,10 +3,13 @@
 #include "LmGroupItem.h"
 
 #include "LmCoreGraphicsScene.h"
+#include "LmDelegateButton.h"
+#include "LmGraphicsView.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmPageCoreXml.h"
 
 #include <QDomDocument>
+#include <QPointer>
 
 namespace {
 constexpr int kMaxGroupsPerPage = 20000;
@@ -25,9 +28,33 @@ void LmGroupCore::showFrame(QGraphicsItem* item)
     LmGroupItem* group = LmGroupItem::fromItem(item);
     if (!group || !group->delegate())
         return;
-    group->delegate()->createControls();
+    LmGraphicsItemDelegate* delegate = group->delegate();
+    delegate->createControls();
+    addUngroupButton(group);
     group->setVisible(true);
     group->delegate()->showControls();
+}
+
+void LmGroupCore::addUngroupButton(LmGroupItem* group)
+{
+    LmGraphicsItemDelegate* delegate = group->delegate();
+    if (!delegate->frame())
+        return;
+    const QList<LmDelegateButton*> buttons = delegate->buttons();
+    for (LmDelegateButton* b : buttons) {
+        if (b->objectName() == QLatin1String("ungroup"))
+            return;
+    }
+    auto* b = new LmDelegateButton(QStringLiteral(":/LmGraphicsCore/res/ungroup.svg"), group, nullptr,
+                                   Qt::TopLeftSection);
+    b->setObjectName(QStringLiteral("ungroup"));
+    QPointer<LmGroupItem> guard(group);
+    connect(b, &LmDelegateButton::clicked, this, [guard]() {
+        auto* scene = guard ? qobject_cast<LmCoreGraphicsScene*>(guard->QGraphicsItemGroup::scene()) : nullptr;
+        if (scene && scene->getView())
+            scene->getView()->requestGrouping(false);
+    }, Qt::QueuedConnection);
+    delegate->addButton(b);
 }
 
 LmGraphicsItemDelegate* LmGroupCore::getItemDelegate(QGraphicsItem* item)

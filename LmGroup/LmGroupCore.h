@@ -6,6 +6,7 @@
 #include <QObject>
 
 class LmGroupImpl;
+class LmGroupItem;
 class LmCoreGraphicsScene;
 
 // Per-page core of the grouping plug-in: writes and reads the page's group
@@ -29,6 +30,9 @@ public:
     using LmObjectCore::pasteItem;
 
 private:
+    // A group's frame offers to dissolve it.
+    void addUngroupButton(LmGroupItem* group);
+
     LmGroupImpl* m_impl = nullptr;
 };
 

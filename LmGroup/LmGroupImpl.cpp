@@ -131,10 +131,25 @@ void LmGroupImpl::request(bool isGroup)
     m_pending.items = items;
     m_pending.scene = scene;
     m_pending.view = view;
+    const char* topic = isGroup ? LmBus::Topic::AnimationItemGroup : LmBus::Topic::AnimationItemUngroup;
+    // No animation plug-in listens: there are no animations to clear and no
+    // reply will come, so the grouping is done now.
+    if (!hasHandlerFor(topic)) {
+        finish(false);
+        return;
+    }
     m_timeout.start();
     ctkDictionary props;
     props.insert(LmBus::Key::Items, QVariant::fromValue(items));
-    lmPostEvent(m_context, isGroup ? LmBus::Topic::AnimationItemGroup : LmBus::Topic::AnimationItemUngroup, props);
+    lmPostEvent(m_context, topic, props);
+}
+
+bool LmGroupImpl::hasHandlerFor(const char* topic) const
+{
+    // A handler registered for this very topic (a catch-all handler such as a
+    // logger answers nothing).
+    const QString filter = QStringLiteral("(%1=%2)").arg(ctkEventConstants::EVENT_TOPIC, QLatin1String(topic));
+    return m_context && !m_context->getServiceReferences<ctkEventHandler>(filter).isEmpty();
 }
 
 void LmGroupImpl::animationGroupDone(QList<QGraphicsItem*> lsToGroup)

@@ -17,7 +17,8 @@ Q_DECLARE_METATYPE(QList<QGraphicsItem*>)
 // The grouping plug-in: groups and ungroups the selected items of the current
 // page on request. Before it changes anything it asks the animation plug-in
 // to clear the items' animations; the animation change and the grouping form
-// one undo step. A reply that does not come within the reply time-out is
+// one undo step. With no animation plug-in listening the grouping is done at
+// once. A reply that does not come within the reply time-out is
 // given up: the grouping is done without the animation step and the undo
 // step is closed all the same. A reply that answers no open request is
 // ignored.
@@ -56,6 +57,7 @@ signals:
 private:
     void request(bool isGroup);
     void finish(bool timedOut);
+    bool hasHandlerFor(const char* topic) const;
     QList<QGraphicsItem*> liveItems() const;
 
     struct Pending

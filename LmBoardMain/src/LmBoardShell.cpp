@@ -298,6 +298,9 @@ void LmBoardShell::startScenario()
     if (!decideScenario())
         return;
     ensureDocumentIdentity();
+    // The board speaks the language its plug-ins are given.
+    if (!c->installOwnTranslators())
+        qWarning() << "LmBoardShell: the board's own translations are missing";
 
     // Common part.
     if (c->getScenarioType() == LmScenarioPrepare) {

@@ -24,6 +24,9 @@
 
 namespace {
 
+// The language of the board's texts and of every plug-in's.
+constexpr char kLanguage[] = "CN";
+
 LmMainController* controller()
 {
     return LmMainController::getInstance();
@@ -85,6 +88,11 @@ QString LmShellSystemController::getSettingsValue(const QString& group, const QS
 {
     return controller()->getSettingsValue(group, key, QString()).toString();
 }
+bool LmShellSystemController::installOwnTranslators()
+{
+    return controller()->installOwnTranslators(QLatin1String(kLanguage));
+}
+
 void LmShellSystemController::notifyOpenNewDoc() { controller()->notifyOpenNewDoc(); }
 void LmShellSystemController::notifyCheckDocVersion(const QJsonObject& info)
 {
@@ -135,7 +143,7 @@ void LmShellSystemController::loadPlugin(const QString& path)
                 iface = qobject_cast<LmCoreInterface*>(object);
         }
         if (iface) {
-            iface->installTranslator(QStringLiteral("CN"));
+            iface->installTranslator(QLatin1String(kLanguage));
             if (iface->initInterface() && controller()->getScenarioType() != LmScenarioTab)
                 controller()->addCoreInterface(iface);
         }

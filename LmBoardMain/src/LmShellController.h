@@ -56,6 +56,8 @@ public:
     // ---- plug-ins and their services
     // Installs and starts one plug-in file and hands its interface on.
     virtual void loadPlugin(const QString& path) = 0;
+    // The board's own texts in the language every plug-in is given.
+    virtual bool installOwnTranslators() = 0;
     // The login service's state, or -1 when there is no login service.
     virtual int checkLogin() = 0;
     virtual bool hasImportService() = 0;
@@ -100,6 +102,7 @@ public:
     void waitForHandOver() override;
 
     void loadPlugin(const QString& path) override;
+    bool installOwnTranslators() override;
     int checkLogin() override;
     bool hasImportService() override;
     void importFile(const QString& path) override;

@@ -17,6 +17,7 @@
 namespace {
 
 const char* const kTranslationPrefix = ":/trans/lmpen_";
+const char* const kPenBasePrefix = ":/trans/lmpenbase_";
 
 LmMainController* controller()
 {
@@ -177,11 +178,14 @@ bool LmPenImpl::initInterface()
 void LmPenImpl::installTranslator(const QString& language)
 {
     controller()->installTranslator(QLatin1String(kTranslationPrefix) + language);
+    // The pen library's pop-ups come with this plug-in.
+    controller()->installTranslator(QLatin1String(kPenBasePrefix) + language);
 }
 
 void LmPenImpl::updateTranslator(const QString& first, const QString& second)
 {
     controller()->updateTranslator(QLatin1String(kTranslationPrefix) + first, QLatin1String(kTranslationPrefix) + second);
+    controller()->updateTranslator(QLatin1String(kPenBasePrefix) + first, QLatin1String(kPenBasePrefix) + second);
 }
 
 void LmPenImpl::handleEvent(const ctkEvent& event)

@@ -65,6 +65,22 @@ inline bool lmStartBoard(const QStringList& arguments, const QString& storage)
     return window && QTest::qWaitForWindowExposed(window);
 }
 
+// The teaching board started with "classing", its dialogs answered by
+// dialogs, its window at size. Null when the start failed.
+inline LmMainController* lmStartClassingBoard(LmE2EDialogs* dialogs, const QString& storage,
+                                              const QSize& size = QSize(1280, 720))
+{
+    LmDialogHelper::setProvider(dialogs);
+    if (!lmStartBoard({QStringLiteral("classing")}, storage))
+        return nullptr;
+    LmMainController* c = LmMainController::getInstance();
+    if (!c->mainWidget() || !c->mainView())
+        return nullptr;
+    c->mainWidget()->resize(size);
+    QCoreApplication::processEvents();
+    return c;
+}
+
 // A pen stroke with the left button held, as a finger or mouse draws it.
 inline void lmDrawStroke(QWidget* surface, const QPoint& from, const QPoint& to)
 {

@@ -142,6 +142,7 @@ public:
         if (w.tabEndsAfter == QStringLiteral("load#%1").arg(loads))
             w.running.remove(LmScenarioTab);
     }
+    bool installOwnTranslators() override { return true; }
     int checkLogin() override
     {
         record(QStringLiteral("checkLogin"));

@@ -89,6 +89,7 @@ private:
     QTemporaryDir m_storage;
     ctkPluginContext* m_context = nullptr;
     LmTestEventRecorder m_animation;
+    QList<ctkServiceRegistration> m_animationTopics;
     enum Mode { Reply, Silent, WrongReply } m_mode = Reply;
     PenPages* m_pens = nullptr;
     LmPluginActivator<LmGroupImpl> m_activator;
@@ -114,6 +115,12 @@ private:
         QSignalSpy done(m_impl, &LmGroupImpl::sigRequestFinished);
         admin()->postEvent(ctkEvent(topic));
         return done.wait(5000);
+    }
+
+    void listenAsAnimation()
+    {
+        m_animationTopics << m_animation.listen(m_context, QStringLiteral("org/vantrel/animation_item_group"))
+                          << m_animation.listen(m_context, QStringLiteral("org/vantrel/animation_item_ungroup"));
     }
 
 private slots:
@@ -142,8 +149,7 @@ private slots:
                                             props));
             }, Qt::QueuedConnection);
         };
-        m_animation.listen(m_context, QStringLiteral("org/vantrel/animation_item_group"));
-        m_animation.listen(m_context, QStringLiteral("org/vantrel/animation_item_ungroup"));
+        listenAsAnimation();
 
         c = LmMainController::getInstance();
         c->setScenarioType(LmScenarioClassing);
@@ -241,6 +247,39 @@ private slots:
         QCOMPARE(view()->undoStack()->count(), 1);
         view()->undo();
         QVERIFY(groups(page()).isEmpty());
+    }
+
+    // Without an animation plug-in nobody answers: the request is done at
+    // once, still as one undo step, and a catch-all listener changes nothing.
+    void withoutAnimationPluginGroupingIsImmediate()
+    {
+        for (ctkServiceRegistration& r : m_animationTopics)
+            r.unregister();
+        m_animationTopics.clear();
+        LmTestEventRecorder everything;
+        ctkServiceRegistration all = everything.listen(m_context, QStringLiteral("org/vantrel/*"));
+        auto* a = stroke(page(), QPointF(0, 0), QPointF(40, 40));
+        auto* b = stroke(page(), QPointF(100, 0), QPointF(140, 40));
+        a->setSelected(true);
+        b->setSelected(true);
+        QSignalSpy done(m_impl, &LmGroupImpl::sigRequestFinished);
+        m_impl->group();
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().at(1).toBool(), false);
+        QVERIFY(!m_impl->hasPendingRequest());
+        QVERIFY(!view()->isInMacro());
+        QCOMPARE(groups(page()).size(), 1);
+        QCOMPARE(view()->undoStack()->count(), 1);
+        QVERIFY(groups(page()).first()->isSelected());
+
+        m_impl->ungroup();
+        QCOMPARE(done.size(), 2);
+        QVERIFY(groups(page()).isEmpty());
+        QCOMPARE(view()->undoStack()->count(), 2);
+        QTest::qWait(50);
+        QCOMPARE(everything.count(QStringLiteral("org/vantrel/animation_item_group")), 0);
+        all.unregister();
+        listenAsAnimation();
     }
 
     void repliesThatAnswerNoRequestAreIgnored()

@@ -163,7 +163,11 @@ public:
     bool installTranslator(const QString& path);
     bool updateTranslator(const QString& first, const QString& second);
     QStringList installedTranslators() const;
-    // Switches every handed interface from one language to another.
+    // The translations of the board's own layers (windows, controller, board
+    // core), ":/trans/<layer>_<language>"; before the windows are made.
+    bool installOwnTranslators(const QString& language);
+    // Switches the own layers and every handed interface from one language to
+    // another.
     void switchLanguage(const QString& from, const QString& to);
 
     // ---- messages to the user
@@ -191,6 +195,22 @@ public:
     bool requestDocumentSave();
     bool requestDocumentSaveAs();
     bool requestLocalDocumentSave();
+
+    // ---- opening lessons
+    // Lessons opened or saved before, newest first, those still on disk
+    // (at most maxRecentDocuments()).
+    QStringList recentDocuments() const;
+    void addRecentDocument(const QString& path);
+    static int maxRecentDocuments();
+    // Asks for a lesson file through the file-dialog service (the dialog
+    // point itself without one); empty when the teacher cancelled.
+    QString chooseDocumentToOpen();
+    // Opens a lesson file: the boards open it in place (after asking when
+    // the lesson shown has unsaved changes); the start window hands it to a
+    // new preparation process. False when nothing was opened.
+    bool openDocument(const QString& path);
+    // chooseDocumentToOpen, then openDocument.
+    bool requestDocumentOpen();
     // Posts "pasteFiles", "pasteHtml" or "pasteText" for the clipboard.
     bool requestPaste();
 
@@ -211,6 +231,9 @@ public:
 
 signals:
     void sigStartPrepare();
+    // The start window handed path to a new preparation process.
+    void sigDocumentHandedOver(const QString& path);
+    void sigRecentDocumentsChanged();
     void sigOpenDocumentFinished();
     void sigAllPluginsLoaded();
     void sigScenarioChanged(int scenario);

@@ -155,8 +155,16 @@ void LmMainControllerPrivate::registerOpenDocument(const QString& oldPath, const
     if (!oldPath.isEmpty() &&
         q->getSettingsValue(kOpenedDocs, oldPath).toLongLong() == pid)
         q->removeSettings(kOpenedDocs, oldPath);
-    if (!newPath.isEmpty())
+    if (!newPath.isEmpty()) {
         q->setSettings(kOpenedDocs, newPath, pid);
+        q->addRecentDocument(newPath);
+    }
+}
+
+bool LmMainControllerPrivate::openElsewhere(const QString& path) const
+{
+    const qint64 pid = q->getSettingsValue(kOpenedDocs, path).toLongLong();
+    return pid != 0 && pid != QCoreApplication::applicationPid();
 }
 
 // ===========================================================================

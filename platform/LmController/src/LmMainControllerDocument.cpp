@@ -218,8 +218,23 @@ QStringList LmMainController::installedTranslators() const
     return keys;
 }
 
+namespace {
+const char* const kOwnTranslations[] = {":/trans/lmuiframework_", ":/trans/lmcontroller_",
+                                        ":/trans/lmgraphicscore_"};
+}
+
+bool LmMainController::installOwnTranslators(const QString& language)
+{
+    bool all = true;
+    for (const char* prefix : kOwnTranslations)
+        all = installTranslator(QLatin1String(prefix) + language) && all;
+    return all;
+}
+
 void LmMainController::switchLanguage(const QString& from, const QString& to)
 {
+    for (const char* prefix : kOwnTranslations)
+        updateTranslator(QLatin1String(prefix) + from, QLatin1String(prefix) + to);
     for (LmCoreInterface* i : qAsConst(d->interfaces))
         i->updateTranslator(from, to);
     setSettings("system", "language", to);

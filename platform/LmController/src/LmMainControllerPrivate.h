@@ -89,6 +89,8 @@ public:
     void onMessage(const LmQtROController::MsgContext& ctx);
     void setSearchPaths();
     void registerOpenDocument(const QString& oldPath, const QString& newPath);
+    // Whether another board process has the lesson file open.
+    bool openElsewhere(const QString& path) const;
 
     // --- windows and view (LmMainControllerWindows.cpp)
     void refreshPages();

@@ -22,6 +22,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QUndoStack>
@@ -33,7 +37,7 @@ namespace {
 class LmTabStartWidget : public QWidget
 {
 public:
-    explicit LmTabStartWidget(LmMainController* controller)
+    explicit LmTabStartWidget(LmMainController* controller) : m_controller(controller)
     {
         setObjectName("LmTabStartWidget");
         setWindowTitle(QObject::tr("Whiteboard"));
@@ -55,14 +59,71 @@ public:
         start->setFixedSize(180, 44);
         start->setStyleSheet("QPushButton{border:none;border-radius:22px;background:#2F80ED;color:#FFFFFF;"
                              "font-size:16px;}QPushButton:pressed{background:#1C64C8;}");
-        l->addWidget(start, 0, Qt::AlignCenter);
+        auto* open = new QPushButton(QObject::tr("Open"), this);
+        open->setObjectName("tabOpenLesson");
+        open->setFixedSize(180, 44);
+        open->setStyleSheet("QPushButton{border:1px solid #2F80ED;border-radius:22px;background:#FFFFFF;"
+                            "color:#2F80ED;font-size:16px;}QPushButton:pressed{background:#E8F0FD;}");
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(start);
+        buttons->addSpacing(16);
+        buttons->addWidget(open);
+        buttons->addStretch(1);
+        l->addLayout(buttons);
+        auto* recentTitle = new QLabel(QObject::tr("Recent lessons"), this);
+        recentTitle->setStyleSheet("QLabel{font-size:14px;color:#5B6670;margin-top:12px;}");
+        l->addWidget(recentTitle, 0, Qt::AlignHCenter);
+        m_recent = new QListWidget(this);
+        m_recent->setObjectName("tabRecentList");
+        m_recent->setFixedSize(420, 140);
+        m_recent->setStyleSheet("QListWidget{border:1px solid #DADDE2;border-radius:6px;background:#FFFFFF;"
+                                "font-size:14px;}QListWidget::item{padding:4px 8px;}");
+        l->addWidget(m_recent, 0, Qt::AlignHCenter);
         l->addStretch(2);
         QObject::connect(start, &QPushButton::clicked, controller, [controller] {
             emit controller->sigStartPrepare();
             if (!LmMainControllerPrivate::programPath().isEmpty())
                 QProcess::startDetached(LmMainControllerPrivate::programPath(), {"prepare"});
         });
+        QObject::connect(open, &QPushButton::clicked, controller, [controller] { controller->requestDocumentOpen(); });
+        QObject::connect(m_recent, &QListWidget::itemClicked, controller, [controller](QListWidgetItem* item) {
+            if (item && item->flags().testFlag(Qt::ItemIsEnabled))
+                controller->openDocument(item->data(Qt::UserRole).toString());
+        });
+        QObject::connect(controller, &LmMainController::sigRecentDocumentsChanged, this,
+                         [this, controller] { refresh(controller); });
+        refresh(controller);
     }
+
+protected:
+    // Other board processes add to the list too: read it again when shown.
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (m_controller)
+            refresh(m_controller);
+    }
+
+private:
+    // The lessons opened before, newest first; a line when there are none.
+    void refresh(LmMainController* controller)
+    {
+        m_recent->clear();
+        const QStringList paths = controller->recentDocuments();
+        for (const QString& path : paths) {
+            auto* item = new QListWidgetItem(QFileInfo(path).completeBaseName(), m_recent);
+            item->setToolTip(path);
+            item->setData(Qt::UserRole, path);
+        }
+        if (paths.isEmpty()) {
+            auto* none = new QListWidgetItem(QObject::tr("No lessons opened yet"), m_recent);
+            none->setFlags(Qt::NoItemFlags);
+        }
+    }
+
+    QListWidget* m_recent = nullptr;
+    QPointer<LmMainController> m_controller;
 };
 
 // Calls back when the board view changes its size.
@@ -224,6 +285,10 @@ void LmMainControllerPrivate::createView(QWidget* parent, const QColor& pageColo
             mainWidget->getBoardTool()->selectButton()->setChecked(true);
     });
     QObject::connect(view, &LmGraphicsView::scaleChanged, q, [this] { userZoomed = true; });
+    // The frames' group and ungroup buttons reach the grouping plug-in over the bus.
+    QObject::connect(view, &LmGraphicsView::sigGroupingRequested, q, [this](bool group) {
+        lmPostEvent(context, group ? LmBus::Topic::Group : LmBus::Topic::Ungroup, ctkDictionary());
+    });
     viewWatcher = new LmViewResizeWatcher([this] { fitPage(); }, view);
     view->viewport()->installEventFilter(viewWatcher);
     thumbTimer.setSingleShot(true);
@@ -261,6 +326,7 @@ void LmMainControllerPrivate::buildClassing()
     });
     QObject::connect(mainWidget, &LmMainWidget::sigSave, q, [this] { q->requestDocumentSave(); });
     QObject::connect(mainWidget, &LmMainWidget::sigSaveAs, q, [this] { q->requestDocumentSaveAs(); });
+    QObject::connect(mainWidget, &LmMainWidget::sigOpen, q, [this] { q->requestDocumentOpen(); });
     QObject::connect(mainWidget, &LmMainWidget::sigPaste, q, [this] { q->requestPaste(); });
     QObject::connect(mainWidget, &LmMainWidget::sigExit, q, [this] { q->requestQuit(); });
     refreshPages();
@@ -288,6 +354,7 @@ void LmMainControllerPrivate::buildPrepare()
                      [this](int i) { removePage(i, true); });
     QObject::connect(prepareWidget, &LmPrepareMainUI::sigSave, q, [this] { q->requestDocumentSave(); });
     QObject::connect(prepareWidget, &LmPrepareMainUI::sigSaveAs, q, [this] { q->requestDocumentSaveAs(); });
+    QObject::connect(prepareWidget, &LmPrepareMainUI::sigOpen, q, [this] { q->requestDocumentOpen(); });
     QObject::connect(prepareWidget, &LmPrepareMainUI::sigPaste, q, [this] { q->requestPaste(); });
     QObject::connect(prepareWidget, &LmPrepareMainUI::sigExit, q, [this] { q->requestQuit(); });
     auto* teach = new QPushButton(LmMainController::tr("Teach"));

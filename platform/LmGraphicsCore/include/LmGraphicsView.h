@@ -134,6 +134,10 @@ public:
 
     // --- selection and property panels
     QList<LmItem*> getSelectedSceneLmItems() const;
+    // The selection frame or a group's frame asks for the selection to be
+    // grouped (true) or its groups dissolved (false); the board's user
+    // interface passes the request on to the grouping plug-in.
+    void requestGrouping(bool group);
     // Adds a property panel for the property page id page (items announce their
     // pages with LmItem::setSupportPropertyPageType); the view owns it.
     void addPreparePropertyWidget(const QString& title, int page, LmPropertyBase* widget);
@@ -175,6 +179,7 @@ signals:
     void sigDocumentSizeChanged(const QSize& size);
     void scaleChanged(const double& factor);
     void sigModifiedChanged(bool modified);
+    void sigGroupingRequested(bool group);
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;

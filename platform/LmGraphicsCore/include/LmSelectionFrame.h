@@ -13,7 +13,7 @@ class LmGraphicsScene;
 class LmSelectionFramePrivate;
 
 // The frame around several selected items of a page: dragging it moves them all
-// (one undo step), its buttons remove or duplicate them.
+// (one undo step), its buttons remove, duplicate or group them.
 class LMGRAPHICSCORE_EXPORT LmSelectionFrame : public QObject, public QGraphicsRectItem
 {
     Q_OBJECT
@@ -42,6 +42,8 @@ signals:
 
 protected:
     void addFrameButton(LmDelegateButton* button);
+    // Enclosed board items that may join a group.
+    int groupableCount() const;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;

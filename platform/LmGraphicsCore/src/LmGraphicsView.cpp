@@ -692,6 +692,11 @@ QList<LmItem*> LmGraphicsView::getSelectedSceneLmItems() const
     return result;
 }
 
+void LmGraphicsView::requestGrouping(bool group)
+{
+    emit sigGroupingRequested(group);
+}
+
 void LmGraphicsView::addPreparePropertyWidget(const QString& title, int page, LmPropertyBase* widget)
 {
     if (!widget)

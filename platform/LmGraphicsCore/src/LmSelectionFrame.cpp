@@ -21,6 +21,7 @@ class LmSelectionFramePrivate
 public:
     QList<QGraphicsItem*> items;
     QList<QPointer<LmDelegateButton>> buttons;
+    QPointer<LmDelegateButton> groupButton;
     int builtFlags = -1;
     bool moving = false;
     QPointF pressScene;
@@ -52,6 +53,8 @@ void LmSelectionFrame::setEnclosedItems(const QList<QGraphicsItem*>& items)
     }
     if (flags != d->builtFlags)
         buttonsForFlags(flags);
+    if (d->groupButton)
+        d->groupButton->setVisible(groupableCount() >= 2);
     updateGeometry();
     setVisible(true);
 }
@@ -119,6 +122,27 @@ void LmSelectionFrame::buttonsForFlags(int flags)
         }, Qt::QueuedConnection);
         addFrameButton(b);
     }
+    // Grouping does not depend on the flag word: it is offered while at least
+    // two of the items may be grouped.
+    auto* g = new LmDelegateButton(QStringLiteral(":/LmGraphicsCore/res/group.svg"), nullptr, this, Qt::TopLeftSection);
+    g->setObjectName(QStringLiteral("group"));
+    connect(g, &LmDelegateButton::clicked, this, [this]() {
+        LmCoreGraphicsScene* scene = lmscene();
+        if (scene && scene->getView())
+            scene->getView()->requestGrouping(true);
+    }, Qt::QueuedConnection);
+    d->groupButton = g;
+    addFrameButton(g);
+}
+
+int LmSelectionFrame::groupableCount() const
+{
+    int n = 0;
+    for (QGraphicsItem* item : qAsConst(d->items)) {
+        if (dynamic_cast<LmItem*>(item) && item->data(LmDataGroupable).toBool())
+            ++n;
+    }
+    return n;
 }
 
 void LmSelectionFrame::addFrameButton(LmDelegateButton* button)
@@ -148,13 +172,16 @@ void LmSelectionFrame::updateGeometry()
         r = r.united(item->sceneBoundingRect());
     prepareGeometryChange();
     setRect(r);
-    int n = 0;
     for (const QPointer<LmDelegateButton>& b : qAsConst(d->buttons)) {
         if (!b)
             continue;
-        const QPointF p = b->section() == Qt::TopRightSection ? QPointF(r.right() + 22, r.top() - 22)
-                                                              : QPointF(r.right() + 22, r.bottom() + 22);
-        b->setPos(p + QPointF(0, 0 * n++));
+        QPointF p;
+        switch (b->section()) {
+        case Qt::TopRightSection: p = QPointF(r.right() + 22, r.top() - 22); break;
+        case Qt::TopLeftSection: p = QPointF(r.left() - 22, r.top() - 22); break;
+        default: p = QPointF(r.right() + 22, r.bottom() + 22); break;
+        }
+        b->setPos(p);
     }
 }
 

@@ -10,8 +10,8 @@ class LmPopupWidgetPrivate;
 
 // A floating tool panel (frameless tool window over its parent) that belongs
 // to one tool button. A mouse press anywhere outside the panel and outside its
-// tool button hides it and reports hideByClickedOtherArea; every hiding
-// reports hidePopupWidget.
+// tool button hides it and reports hideByClickedOtherArea; such a press on the
+// board goes no further. Every hiding reports hidePopupWidget.
 class LMPENBASE_EXPORT LmPopupWidget : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "LmPopupWidget.h"
 
+#include "LmPopupTap.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -12,6 +14,9 @@ class LmPopupWidgetPrivate
 {
 public:
     QPointer<QToolButton> toolAction;
+    // The press that closed the panel on the board: its moves and release
+    // go nowhere either.
+    bool swallowing = false;
 };
 
 LmPopupWidget::LmPopupWidget(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), d(new LmPopupWidgetPrivate)
@@ -54,6 +59,21 @@ void LmPopupWidget::showAbove(const QPoint& globalPoint)
 
 bool LmPopupWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (d->swallowing && watched->isWidgetType()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            d->swallowing = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+            return true;
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::MouseButtonPress:
+            d->swallowing = false;
+            break;
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress && isVisible()) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->isWindow() == false && w->window() == this)
@@ -65,6 +85,12 @@ bool LmPopupWidget::eventFilter(QObject* watched, QEvent* event)
         if (w) {
             hide();
             emit hideByClickedOtherArea();
+            // A tap on the board only closes the panel; elsewhere (another
+            // tool button) it also does what it does.
+            if (LmPopupTap::isBoardSurface(w)) {
+                d->swallowing = true;
+                return true;
+            }
         }
     }
     return false;

@@ -66,6 +66,9 @@ public:
     bool isHideTimerActive() const;
     bool isToolHidden() const;
     void showTool();
+    // The bar's size with all its buttons shown, also while it is hidden:
+    // neighbours that keep their place use it.
+    QSize shownSizeHint() const;
 
     void setUndoRedoEnabled(bool canUndo, bool canRedo);
     LmToolAction* selectButton() const;

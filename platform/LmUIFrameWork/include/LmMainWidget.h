@@ -54,6 +54,7 @@ signals:
     void sigSelectTool();
     void sigSave();
     void sigSaveAs();
+    void sigOpen();
     void sigPaste();
     void sigExit();
     void sigSplitVisibleChanged(bool visible);

@@ -84,6 +84,7 @@ signals:
     void sigRemovePage(int index);
     void sigSave();
     void sigSaveAs();
+    void sigOpen();
     void sigPaste();
     void sigExit();
 

@@ -1,4 +1,5 @@
 #include "LmBoardTool.h"
+#include "LmPopupTap.h"
 #include "LmToolAction.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@ public:
     LmToolAction* makeButton(QWidget* parent, const QString& icon, const QString& text)
     {
         auto* b = new LmToolAction(parent);
+        b->setObjectName(icon + QStringLiteral("Button"));
         b->setStypePre(":/lmui/icons/" + icon, true);
         b->setText(text);
         b->setToolTip(text);
@@ -108,6 +110,7 @@ LmBoardTool::LmBoardTool(QWidget* parent) : QWidget(parent), d(new LmBoardToolPr
         d->menu->popup(d->menuBtn->mapToGlobal(QPoint(0, -sh.height() - 6)));
     });
     connect(d->menu, &QMenu::aboutToHide, this, &LmBoardTool::forceStartHideTool);
+    LmPopupTap::consumeBoardTaps(d->menu);
 
     d->popupPanel = new QFrame(this, Qt::Popup | Qt::FramelessWindowHint);
     d->popupPanel->setObjectName("LmBoardToolPopup");
@@ -117,6 +120,7 @@ LmBoardTool::LmBoardTool(QWidget* parent) : QWidget(parent), d(new LmBoardToolPr
     d->popupLayout->setContentsMargins(10, 10, 10, 10);
     d->popupLayout->setSpacing(6);
     d->popupPanel->installEventFilter(this);
+    LmPopupTap::consumeBoardTaps(d->popupPanel);
 
     connect(d->selectBtn, &QToolButton::clicked, this, &LmBoardTool::sigSelectClicked);
     connect(d->undoBtn, &QToolButton::clicked, this, &LmBoardTool::sigUndo);
@@ -149,6 +153,7 @@ QMenu* LmBoardTool::addMenu(int order, const QIcon& icon, const QString& text)
 {
     auto* m = new QMenu(text, d->menu);
     m->setIcon(icon);
+    LmPopupTap::consumeBoardTaps(m);
     addMenuAction(order, m->menuAction());
     return m;
 }
@@ -384,6 +389,12 @@ void LmBoardTool::hideTool()
     d->content->hide();
     d->handleBtn->show();
     emit sigToolHidden(true);
+}
+
+QSize LmBoardTool::shownSizeHint() const
+{
+    const QMargins m = d->layout->contentsMargins();
+    return d->content->sizeHint().grownBy(m).expandedTo(minimumSize()).boundedTo(maximumSize());
 }
 
 void LmBoardTool::showTool()

@@ -43,10 +43,15 @@ LmMainWidget::LmMainWidget(QWidget* parent) : QWidget(parent), d(new LmMainWidge
     d->nav->installEventFilter(this);
 
     // Built-in entries of the main menu.
+    auto* open = new QAction(QIcon(":/lmui/icons/open.svg"), tr("Open"), this);
+    open->setObjectName("menuOpen");
+    connect(open, &QAction::triggered, this, &LmMainWidget::sigOpen);
+    d->tool->addMenuAction(1, open);
     auto* save = new QAction(QIcon(":/lmui/icons/save.svg"), tr("Save"), this);
     connect(save, &QAction::triggered, this, &LmMainWidget::sigSave);
     d->tool->addMenuAction(1, save);
     auto* saveAs = new QAction(tr("Save as"), this);
+    saveAs->setObjectName("menuSaveAs");
     connect(saveAs, &QAction::triggered, this, &LmMainWidget::sigSaveAs);
     d->tool->addMenuAction(1, saveAs);
     auto* exit = new QAction(QIcon(":/lmui/icons/exit.svg"), tr("Exit"), this);
@@ -71,6 +76,7 @@ LmMainWidget::LmMainWidget(QWidget* parent) : QWidget(parent), d(new LmMainWidge
     shortcut(QKeySequence::Redo, &LmMainWidget::redoItem);
     shortcut(QKeySequence(Qt::CTRL + Qt::Key_Y), &LmMainWidget::redoItem);
     shortcut(QKeySequence::Save, &LmMainWidget::sigSave);
+    shortcut(QKeySequence::Open, &LmMainWidget::sigOpen);
     shortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S), &LmMainWidget::sigSaveAs);
     shortcut(QKeySequence::Paste, &LmMainWidget::sigPaste);
     shortcut(QKeySequence(Qt::Key_PageUp), &LmMainWidget::sigPrevPage);
@@ -194,12 +200,16 @@ void LmMainWidget::placeChildren()
                          .boundedTo(d->tool->maximumSize());
     d->tool->resize(ts);
     d->tool->move((width() - ts.width()) / 2, height() - ts.height() - 20);
+    // The page bar keeps its place whether the toolbar shows or hides, so a
+    // tap meant for it never lands on the board behind: it goes above the
+    // toolbar when the shown toolbar would reach under it.
+    const QSize shown = d->tool->shownSizeHint();
+    const int shownRight = (width() + shown.width()) / 2;
     const QSize ns = d->nav->sizeHint();
     d->nav->resize(ns);
-    int navX = width() - ns.width() - 20;
-    if (navX < d->tool->geometry().right() + 10)
-        navX = qMax(0, width() - ns.width() - 20);
-    d->nav->move(navX, height() - ns.height() - 20 - (navX < d->tool->geometry().right() + 10 ? ts.height() + 10 : 0));
+    const int navX = qMax(0, width() - ns.width() - 20);
+    const bool aboveTool = navX < shownRight + 10;
+    d->nav->move(navX, height() - ns.height() - 20 - (aboveTool ? shown.height() + 10 : 0));
     if (!isSplitVisible()) {
         d->tool->raise();
         d->nav->raise();

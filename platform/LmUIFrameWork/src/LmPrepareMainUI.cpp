@@ -1,4 +1,5 @@
 #include "LmPrepareMainUI.h"
+#include "LmPopupTap.h"
 #include "LmLoading.h"
 #include "LmToast.h"
 
@@ -222,6 +223,7 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     d->toolsPopup->setStyleSheet("QFrame#prepareToolsPopup{background:#FFFFFF;border:1px solid #DADDE2;"
                                  "border-radius:8px;}");
     d->toolsPopupLayout = new QGridLayout(d->toolsPopup);
+    LmPopupTap::consumeBoardTaps(d->toolsPopup);
     d->toolsPopupLayout->setContentsMargins(8, 8, 8, 8);
     connect(d->toolsBtn, &QPushButton::clicked, this, [this] {
         d->toolsPopup->adjustSize();
@@ -309,6 +311,8 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
 
     // Built-in menus.
     d->fileMenu = addMenu(0, tr("File"));
+    d->fileMenu->addAction(QIcon(":/lmui/icons/open.svg"), tr("Open"), this, &LmPrepareMainUI::sigOpen,
+                           QKeySequence::Open);
     d->fileMenu->addAction(QIcon(":/lmui/icons/save.svg"), tr("Save"), this, &LmPrepareMainUI::sigSave,
                            QKeySequence::Save);
     d->fileMenu->addAction(tr("Save as"), this, &LmPrepareMainUI::sigSaveAs,
@@ -359,6 +363,7 @@ QMenu* LmPrepareMainUI::addMenu(int order, const QString& text)
     auto* m = new QMenu(text, this);
     m->installEventFilter(new LmMenuEntriesWatcher(m));
     LmMenuEntriesWatcher::refresh(m);
+    LmPopupTap::consumeBoardTaps(m);
     const int pos = insertPos(d->menus, order);
     QAction* before = nullptr;
     for (int i = pos; i < d->menus.size() && !before; ++i)

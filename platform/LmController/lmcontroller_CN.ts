@@ -1,0 +1,98 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>LmMainController</name>
+    <message>
+        <source>The courseware cannot be opened: the file is missing or damaged.</source>
+        <translation>无法打开课件：文件丢失或已损坏。</translation>
+    </message>
+    <message>
+        <source>This courseware needs version %1 of the board or later; please update.</source>
+        <translation>此课件需要 %1 或更高版本的白板，请升级。</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>The lesson has changes that are not saved. Exit anyway?</source>
+        <translation>课件有未保存的修改，仍要退出吗？</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Delete page</source>
+        <translation>删除页面</translation>
+    </message>
+    <message>
+        <source>Delete page %1?</source>
+        <translation>删除第 %1 页？</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>授课</translation>
+    </message>
+    <message>
+        <source>Teach this lesson on the teaching board</source>
+        <translation>在授课白板上讲授此课件</translation>
+    </message>
+    <message>
+        <source>The lesson cannot be handed to the teaching board</source>
+        <translation>无法将课件交给授课白板</translation>
+    </message>
+    <message>
+        <source>The teaching board cannot be started</source>
+        <translation>无法启动授课白板</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>打开课件</translation>
+    </message>
+    <message>
+        <source>Lessons (*.%1)</source>
+        <translation>课件 (*.%1)</translation>
+    </message>
+    <message>
+        <source>The lesson cannot be opened: %1</source>
+        <translation>无法打开课件：%1</translation>
+    </message>
+    <message>
+        <source>This lesson is open in another window.</source>
+        <translation>此课件已在另一个窗口中打开。</translation>
+    </message>
+    <message>
+        <source>The lesson has changes that are not saved. Open another lesson anyway?</source>
+        <translation>课件有未保存的修改，仍要打开另一个课件吗？</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>白板</translation>
+    </message>
+    <message>
+        <source>New lesson</source>
+        <translation>新建课件</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Recent lessons</source>
+        <translation>最近打开的课件</translation>
+    </message>
+    <message>
+        <source>No lessons opened yet</source>
+        <translation>还没有打开过课件</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,110 @@
+// Opening lessons: the file dialog, the list of lessons opened before, and
+// where an opened lesson goes (the board shown, or a new preparation process
+// from the start window).
+
+#include "LmMainController.h"
+#include "LmMainControllerPrivate.h"
+
+#include "LmDialogHelper.h"
+#include "LmFileDialogService.h"
+#include "LmImportService.h"
+#include "LmMessageDialog.h"
+#include "LmPluginKit.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+const char kRecentGroup[] = "RecentLessons";
+const char kRecentKey[] = "files";
+const char kLessonSuffix[] = "lmba";
+} // namespace
+
+int LmMainController::maxRecentDocuments()
+{
+    return 10;
+}
+
+QStringList LmMainController::recentDocuments() const
+{
+    QStringList list;
+    const QStringList stored = getSettingsValue(kRecentGroup, kRecentKey).toStringList();
+    for (const QString& path : stored) {
+        if (list.size() >= maxRecentDocuments())
+            break;
+        if (!path.isEmpty() && QFileInfo(path).isFile() && !list.contains(path))
+            list << path;
+    }
+    return list;
+}
+
+void LmMainController::addRecentDocument(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo(path).suffix().compare(QLatin1String(kLessonSuffix), Qt::CaseInsensitive) != 0)
+        return;
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    QStringList list = getSettingsValue(kRecentGroup, kRecentKey).toStringList();
+    list.removeAll(abs);
+    list.prepend(abs);
+    while (list.size() > maxRecentDocuments())
+        list.removeLast();
+    setSettings(kRecentGroup, kRecentKey, list);
+    emit sigRecentDocumentsChanged();
+}
+
+QString LmMainController::chooseDocumentToOpen()
+{
+    const QString caption = tr("Open lesson");
+    const QString filter = tr("Lessons (*.%1)").arg(QLatin1String(kLessonSuffix));
+    QString path;
+    if (auto* dialogs = lmService<LmFileDialogService>(d->context))
+        path = dialogs->getOpenFileName(caption, QString(), filter, LmFileDialogService::NoOption);
+    else
+        path = LmDialogHelper::getOpenFileName(scenarioWindow(), caption, QString(), filter);
+    return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
+bool LmMainController::openDocument(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || file.suffix().compare(QLatin1String(kLessonSuffix), Qt::CaseInsensitive) != 0) {
+        showLmToast(tr("The lesson cannot be opened: %1").arg(file.fileName()));
+        return false;
+    }
+    const QString abs = file.absoluteFilePath();
+    if (getScenarioType() == LmScenarioTab) {
+        // The start window hands the lesson to a preparation window of its own.
+        addRecentDocument(abs);
+        emit sigStartPrepare();
+        emit sigDocumentHandedOver(abs);
+        if (!LmMainControllerPrivate::programPath().isEmpty())
+            QProcess::startDetached(LmMainControllerPrivate::programPath(), {abs});
+        return true;
+    }
+    if (abs == getLocalFilePath())
+        return true;
+    if (d->openElsewhere(abs)) {
+        showLmToast(tr("This lesson is open in another window."));
+        return false;
+    }
+    auto* import = lmService<LmImportService>(d->context);
+    if (!import) {
+        showLmToast(tr("The lesson cannot be opened: %1").arg(file.fileName()));
+        return false;
+    }
+    if (isModified()
+        && LmMessageDialog::question(scenarioWindow(), tr("Open lesson"),
+                                     tr("The lesson has changes that are not saved. Open another lesson anyway?"))
+               == 0)
+        return false;
+    if (!import->importFile(abs, QString(), false))
+        return false;
+    setModified(false);
+    return true;
+}
+
+bool LmMainController::requestDocumentOpen()
+{
+    const QString path = chooseDocumentToOpen();
+    return !path.isEmpty() && openDocument(path);
+}

@@ -1,0 +1,99 @@
+// The board speaks one language: started as the program starts it, its own
+// windows (toolbar, menu, page bar, the preparation window's menu bar) show
+// the Chinese texts, as the plug-ins' forms do.
+
+#include "LmBoardE2E.h"
+
+#include <LmBoardTool.h>
+#include <LmMainWidget.h>
+#include <LmNavigatorWidget.h>
+#include <LmPrepareMainUI.h>
+#include <LmToolAction.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+class tst_BoardLanguage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    LmE2EDialogs m_dialogs;
+    LmMainController* c = nullptr;
+
+    static QStringList texts(const QList<QAction*>& actions)
+    {
+        QStringList list;
+        for (QAction* a : actions)
+            if (!a->isSeparator())
+                list << a->text();
+        return list;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        c = lmStartClassingBoard(&m_dialogs, m_dir.filePath("ctk"));
+        QVERIFY(c);
+    }
+
+    void cleanupTestCase() { LmDialogHelper::setProvider(nullptr); }
+
+    void ownTranslationsAreLoaded()
+    {
+        const QStringList loaded = c->installedTranslators();
+        for (const char* name : {":/trans/lmuiframework_CN", ":/trans/lmcontroller_CN", ":/trans/lmgraphicscore_CN",
+                                 ":/trans/lmpen_CN", ":/trans/lmpenbase_CN"})
+            QVERIFY2(loaded.contains(QLatin1String(name)), name);
+    }
+
+    void teachingBoardShowsChinese()
+    {
+        LmMainWidget* main = c->mainWidget();
+        LmBoardTool* tool = main->getBoardTool();
+        QCOMPARE(main->windowTitle(), QStringLiteral("白板"));
+        QCOMPARE(tool->selectButton()->text(), QStringLiteral("选择"));
+        QCOMPARE(tool->undoButton()->text(), QStringLiteral("撤销"));
+        QCOMPARE(tool->redoButton()->text(), QStringLiteral("重做"));
+        QCOMPARE(tool->menuButton()->text(), QStringLiteral("菜单"));
+        auto* pen = main->findChild<QAbstractButton*>(QStringLiteral("penButton"));
+        QVERIFY(pen);
+        QCOMPARE(pen->text(), QStringLiteral("笔"));
+        QCOMPARE(main->getNavigator()->findChild<QWidget*>(QStringLiteral("navAdd"))->toolTip(),
+                 QStringLiteral("新建页面"));
+        QVERIFY(lmSaveRender(main, QStringLiteral("classing_board_chinese")));
+
+        // The main menu, opened with its button.
+        QTest::mouseClick(tool->menuButton(), Qt::LeftButton);
+        auto* menu = tool->findChild<QMenu*>(QStringLiteral("LmBoardToolMenu"));
+        QTRY_VERIFY(menu->isVisible());
+        const QStringList entries = texts(menu->actions());
+        for (const char* text : {"保存", "另存为", "退出"})
+            QVERIFY2(entries.contains(QString::fromUtf8(text)), qPrintable(entries.join(QLatin1Char('|'))));
+        QVERIFY(menu->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/renders/classing_menu_chinese.png")));
+        menu->hide();
+    }
+
+    // The preparation window built in this process after start-up uses the
+    // same translations: its menu bar is Chinese.
+    void preparationMenuBarShowsChinese()
+    {
+        LmPrepareMainUI window;
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* bar = window.findChild<QMenuBar*>();
+        QVERIFY(bar);
+        const QStringList titles = texts(bar->actions());
+        QVERIFY2(titles.contains(QStringLiteral("文件")), qPrintable(titles.join(QLatin1Char('|'))));
+        for (const QString& title : titles) {
+            QVERIFY2(!title.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))), qPrintable(title));
+        }
+        QVERIFY(bar->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/renders/prepare_menu_bar_chinese.png")));
+    }
+};
+
+QTEST_MAIN(tst_BoardLanguage)
+#include "tst_boardlanguage.moc"

@@ -1,0 +1,137 @@
+// Lessons from the teaching board's own menu: "save as" writes a second
+// lesson, "open" brings the first one back (asking first when the lesson
+// shown has unsaved changes), and both lessons are listed as opened before.
+
+#include "LmBoardE2E.h"
+
+#include <LmBoardTool.h>
+#include <LmGraphicsScene.h>
+#include <LmGraphicsView.h>
+#include <LmMainWidget.h>
+#include <LmToolAction.h>
+
+#include <QMenu>
+#include <QTemporaryDir>
+
+class tst_BoardLessons : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    LmE2EDialogs m_dialogs;
+    LmMainController* c = nullptr;
+
+    LmMainWidget* main() const { return c->mainWidget(); }
+    LmGraphicsView* view() const { return c->mainView(); }
+    int inkCount() const { return view()->lmScene()->getFastAccessItems().size(); }
+
+    // Opens the board's menu with its button and clicks the named entry.
+    void chooseFromMenu(const QString& entry)
+    {
+        LmBoardTool* tool = main()->getBoardTool();
+        QTest::mouseClick(tool->menuButton(), Qt::LeftButton);
+        auto* menu = tool->findChild<QMenu*>(QStringLiteral("LmBoardToolMenu"));
+        QTRY_VERIFY(menu->isVisible());
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == entry)
+                action = a;
+        QVERIFY2(action, qPrintable(entry));
+        QVERIFY(lmSaveRender(menu, QStringLiteral("classing_menu")));
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
+    // "Save as" from the menu, answered with path; the board then shows it.
+    void saveAs(const QString& path)
+    {
+        m_dialogs.saveAnswer = path;
+        chooseFromMenu(QStringLiteral("menuSaveAs"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 20000);
+        QTRY_COMPARE(c->getLocalFilePath(), QFileInfo(path).absoluteFilePath());
+        QTRY_VERIFY(!c->isModified());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        c = lmStartClassingBoard(&m_dialogs, m_dir.filePath("ctk"));
+        QVERIFY(c);
+    }
+
+    void cleanupTestCase() { LmDialogHelper::setProvider(nullptr); }
+
+    void saveAsThenOpenFromTheMenu()
+    {
+        const QString first = m_dir.filePath("first.lmba");
+        const QString second = m_dir.filePath("second.lmba");
+        QVERIFY(c->recentDocuments().isEmpty());
+
+        // One stroke, saved as the first lesson.
+        lmDrawStroke(view()->viewport(), QPoint(300, 200), QPoint(600, 380));
+        QCOMPARE(inkCount(), 1);
+        saveAs(first);
+
+        // A second stroke, saved as the second lesson.
+        lmDrawStroke(view()->viewport(), QPoint(300, 420), QPoint(600, 560));
+        QCOMPARE(inkCount(), 2);
+        saveAs(second);
+        QCOMPARE(c->recentDocuments(),
+                 (QStringList{QFileInfo(second).absoluteFilePath(), QFileInfo(first).absoluteFilePath()}));
+
+        // Open the first lesson again: one stroke.
+        m_dialogs.openAnswer = first;
+        m_dialogs.asked.clear();
+        chooseFromMenu(QStringLiteral("menuOpen"));
+        QTRY_COMPARE(c->getLocalFilePath(), QFileInfo(first).absoluteFilePath());
+        QCOMPARE(m_dialogs.asked.size(), 1);
+        QCOMPARE(inkCount(), 1);
+        QCOMPARE(c->recentDocuments().first(), QFileInfo(first).absoluteFilePath());
+        QVERIFY(lmSaveRender(main(), QStringLiteral("classing_lesson_opened")));
+    }
+
+    // With unsaved changes the board asks first; a refusal keeps the lesson.
+    void openAsksBeforeDroppingChanges()
+    {
+        const QString shown = c->getLocalFilePath();
+        lmDrawStroke(view()->viewport(), QPoint(700, 200), QPoint(900, 300));
+        QVERIFY(c->isModified());
+        const int ink = inkCount();
+        m_dialogs.openAnswer = m_dir.filePath("second.lmba");
+        m_dialogs.shown.clear();
+        m_dialogs.asked.clear();
+        m_dialogs.modalAnswer = 0;
+        chooseFromMenu(QStringLiteral("menuOpen"));
+        QTRY_COMPARE(m_dialogs.asked.size(), 1);
+        QTRY_COMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(c->getLocalFilePath(), shown);
+        QCOMPARE(inkCount(), ink);
+
+        // Yes: the second lesson with its two strokes.
+        m_dialogs.modalAnswer = 1;
+        chooseFromMenu(QStringLiteral("menuOpen"));
+        QTRY_COMPARE(c->getLocalFilePath(), QFileInfo(m_dir.filePath("second.lmba")).absoluteFilePath());
+        QCOMPARE(inkCount(), 2);
+        QVERIFY(!c->isModified());
+    }
+
+    // A cancelled dialog or a file that is no lesson changes nothing.
+    void cancelledOrWrongFileChangesNothing()
+    {
+        const QString shown = c->getLocalFilePath();
+        m_dialogs.openAnswer.clear();
+        QVERIFY(!c->requestDocumentOpen());
+        QFile junk(m_dir.filePath("notes.txt"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a lesson");
+        junk.close();
+        QVERIFY(!c->openDocument(junk.fileName()));
+        QVERIFY(!c->openDocument(m_dir.filePath("missing.lmba")));
+        QCOMPARE(c->getLocalFilePath(), shown);
+        QVERIFY(!c->recentDocuments().contains(junk.fileName()));
+    }
+};
+
+QTEST_MAIN(tst_BoardLessons)
+#include "tst_boardlessons.moc"
