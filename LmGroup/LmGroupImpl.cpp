@@ -141,7 +141,7 @@ void LmGroupImpl::request(bool isGroup)
     m_timeout.start();
     ctkDictionary props;
     props.insert(LmBus::Key::Items, QVariant::fromValue(items));
-    lmPostEvent(m_context, topic, props);
+    lmPostEvent(m_context, isGroup ? LmBus::Topic::AnimationItemGroup : LmBus::Topic::AnimationItemUngroup, props);
 }
 
 bool LmGroupImpl::hasHandlerFor(const char* topic) const

@@ -11,6 +11,7 @@
 
 #include <LmDialogHelper.h>
 #include <LmMainController.h>
+#include <LmMainWidget.h>
 
 #include <QApplication>
 #include <QDialog>
