@@ -390,6 +390,7 @@ void LmMpvPlayer::handle_mpv_event(mpv_event* event)
         emit stateChanged(m_owner, 5);
         break;
     case MPV_EVENT_START_FILE:
+        m_ended.store(false);
         qDebug() << "----------mpv loading---------";
         setState(1);
         emit stateChanged(m_owner, 1);
@@ -410,6 +411,7 @@ void LmMpvPlayer::handle_mpv_event(mpv_event* event)
         emit ended(m_owner);
         {
             QMutexLocker lock(&m_frameLock);
+            m_ended.store(true);
             m_frame = QImage();
         }
         emit stateChanged(m_owner, 6);
@@ -546,6 +548,8 @@ void LmMpvPlayer::renderFrame()
     }
     {
         QMutexLocker lock(&m_frameLock);
+        if (m_ended.load())
+            return;
         m_frame.swap(image);
     }
     QString owner;

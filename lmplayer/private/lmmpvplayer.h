@@ -114,6 +114,8 @@ private:
 
     std::atomic<qint64> m_rotation{0};
     std::atomic_bool m_fresh{false};
+    // The file has ended: a render that finishes late keeps no picture.
+    std::atomic_bool m_ended{false};
     int m_state = 0;
     QString m_file;
     std::atomic_int m_frameWidth{0};
