@@ -11,6 +11,7 @@
 #include <LmToolAction.h>
 
 #include <QMenu>
+#include <QProcess>
 #include <QTemporaryDir>
 
 class tst_BoardLessons : public QObject
@@ -130,6 +131,26 @@ private slots:
         QVERIFY(!c->openDocument(m_dir.filePath("missing.lmba")));
         QCOMPARE(c->getLocalFilePath(), shown);
         QVERIFY(!c->recentDocuments().contains(junk.fileName()));
+    }
+
+    // A lesson another running board holds is refused; the entry a board
+    // left behind when it ended holds nothing.
+    void lessonHeldOnlyByARunningBoard()
+    {
+        const QString first = QFileInfo(m_dir.filePath("first.lmba")).absoluteFilePath();
+        QVERIFY(c->getLocalFilePath() != first);
+        QProcess other;
+        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(other.waitForStarted());
+        c->setSettings(QStringLiteral("OpenedLocalDocList"), first, other.processId());
+        QVERIFY(!c->openDocument(first));
+        QVERIFY(c->getLocalFilePath() != first);
+
+        other.kill();
+        QVERIFY(other.waitForFinished());
+        QVERIFY(c->openDocument(first));
+        QCOMPARE(c->getLocalFilePath(), first);
+        QCOMPARE(inkCount(), 1);
     }
 };
 

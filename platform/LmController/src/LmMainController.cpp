@@ -163,8 +163,10 @@ void LmMainControllerPrivate::registerOpenDocument(const QString& oldPath, const
 
 bool LmMainControllerPrivate::openElsewhere(const QString& path) const
 {
+    // A board that ended after this one started leaves its entry behind: only
+    // a running one holds the lesson.
     const qint64 pid = q->getSettingsValue(kOpenedDocs, path).toLongLong();
-    return pid != 0 && pid != QCoreApplication::applicationPid();
+    return pid != 0 && pid != QCoreApplication::applicationPid() && processAlive(pid);
 }
 
 // ===========================================================================
