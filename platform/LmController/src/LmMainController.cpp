@@ -161,6 +161,16 @@ void LmMainControllerPrivate::registerOpenDocument(const QString& oldPath, const
     }
 }
 
+bool LmMainControllerPrivate::startPreparation(const QStringList& args)
+{
+    emit q->sigStartPrepare();
+    if (programPath().isEmpty() || QProcess::startDetached(programPath(), args))
+        return true;
+    qWarning() << "LmMainController: the preparation window cannot be started" << programPath();
+    q->showLmToast(LmMainController::tr("The preparation window cannot be started"));
+    return false;
+}
+
 bool LmMainControllerPrivate::openElsewhere(const QString& path) const
 {
     // A board that ended after this one started leaves its entry behind: only

@@ -75,10 +75,9 @@ bool LmMainController::openDocument(const QString& path)
     if (getScenarioType() == LmScenarioTab) {
         // The start window hands the lesson to a preparation window of its own.
         addRecentDocument(abs);
-        emit sigStartPrepare();
+        if (!d->startPreparation({abs}))
+            return false;
         emit sigDocumentHandedOver(abs);
-        if (!LmMainControllerPrivate::programPath().isEmpty())
-            QProcess::startDetached(LmMainControllerPrivate::programPath(), {abs});
         return true;
     }
     if (abs == getLocalFilePath())

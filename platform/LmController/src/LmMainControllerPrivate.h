@@ -70,6 +70,9 @@ public:
 
     // The program's path given to initApp.
     static QString& programPath();
+    // Asks for a preparation window: tells the listeners and starts a process
+    // of this program with args; false (with a toast) when it cannot start.
+    bool startPreparation(const QStringList& args);
 
     // Takes the hook id off a list of hooks.
     template <class Hook>

@@ -37,7 +37,7 @@ namespace {
 class LmTabStartWidget : public QWidget
 {
 public:
-    explicit LmTabStartWidget(LmMainController* controller) : m_controller(controller)
+    LmTabStartWidget(LmMainController* controller, LmMainControllerPrivate* priv) : m_controller(controller)
     {
         setObjectName("LmTabStartWidget");
         setWindowTitle(QObject::tr("Whiteboard"));
@@ -81,11 +81,8 @@ public:
                                 "font-size:14px;}QListWidget::item{padding:4px 8px;}");
         l->addWidget(m_recent, 0, Qt::AlignHCenter);
         l->addStretch(2);
-        QObject::connect(start, &QPushButton::clicked, controller, [controller] {
-            emit controller->sigStartPrepare();
-            if (!LmMainControllerPrivate::programPath().isEmpty())
-                QProcess::startDetached(LmMainControllerPrivate::programPath(), {"prepare"});
-        });
+        QObject::connect(start, &QPushButton::clicked, controller,
+                         [priv] { priv->startPreparation({QStringLiteral("prepare")}); });
         QObject::connect(open, &QPushButton::clicked, controller, [controller] { controller->requestDocumentOpen(); });
         QObject::connect(m_recent, &QListWidget::itemClicked, controller, [controller](QListWidgetItem* item) {
             if (item && item->flags().testFlag(Qt::ItemIsEnabled))
@@ -93,7 +90,6 @@ public:
         });
         QObject::connect(controller, &LmMainController::sigRecentDocumentsChanged, this,
                          [this, controller] { refresh(controller); });
-        refresh(controller);
     }
 
 protected:
@@ -401,7 +397,7 @@ bool LmMainControllerPrivate::startTeaching()
 
 void LmMainControllerPrivate::buildTab()
 {
-    tabWidget = new LmTabStartWidget(q);
+    tabWidget = new LmTabStartWidget(q, this);
     watchClose(tabWidget);
 }
 
