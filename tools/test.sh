@@ -6,13 +6,14 @@
 #   build-rel/   optimised (RelWithDebInfo) without sanitizers, as a packager
 #                builds the board.
 # Both builds go through the same ccache. Arguments are handed to both ctest
-# runs (for example -L LmPen or -R tst_group). Both halves always run; the
+# runs (for example -L LmPen or -R tst_group); LM_JOBS caps the parallel jobs
+# (all cores by default). Both halves always run; the
 # command fails when either fails, and says how long each took.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash tools/setup.sh || exit 1
-jobs=$(nproc)
+jobs=${LM_JOBS:-$(nproc)}
 ctest_args=("$@")
 report=()
 status=0
