@@ -5,6 +5,7 @@
 // fence around contents of three heights.
 #include <QtTest>
 
+#include "CGraphPrim.h"
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
@@ -30,19 +31,21 @@ CFormulaNode *filled(const FXmlBtn &button)
     return f;
 }
 
-// Draws the root into a picture under the build tree's "png" folder.
+// Draws the root into a picture under the build tree's "png" folder. Empty
+// slots are drawn as the editor draws them (dashed boxes), so that the
+// objects of an empty node do not read as strokes of its filled neighbour.
 QImage drawSheet(CRootNode &root, const QString &fileName)
 {
     root.marginLeft = root.marginRight = root.marginTop = root.marginBottom = 8;
     root.recalcTree();
-    const double scale = 2.5;
+    const double scale = 4;
     QImage sheet(int(std::ceil(root.width * scale)) + 1, int(std::ceil(root.height * scale)) + 1,
                  QImage::Format_ARGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     CEqoDrawEngine *engine = createDrawEngine(&painter, 0);
-    engine->plainOutput = 1;
+    engine->plainOutput = 0;
     engine->scale(scale, scale);
     root.draw(engine, QPointF(0, 0), QRectF(0, 0, root.width, root.height));
     releaseDrawEngine(engine);
@@ -51,6 +54,27 @@ QImage drawSheet(CRootNode &root, const QString &fileName)
     QDir().mkpath(folder);
     sheet.save(folder + QLatin1Char('/') + fileName);
     return sheet;
+}
+
+// Every token of a tree, the tree's root first.
+void collectTokens(const CNode *node, QVector<const CPlaneText *> &out)
+{
+    if (node->nodeType == NODE_TOKEN) {
+        out.append(static_cast<const CPlaneText *>(node));
+        return;
+    }
+    for (const CNode *child : static_cast<const CParentNode *>(node)->children())
+        collectTokens(child, out);
+}
+
+// The first dark pixel of an image; (-1, -1) when there is none.
+QPoint firstInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return QPoint(x, y);
+    return QPoint(-1, -1);
 }
 
 bool hasInk(const QImage &image)
@@ -72,6 +96,8 @@ private slots:
     void initTestCase();
     void everyFormulaButton_data();
     void everyFormulaButton();
+    void everythingDrawnInItsBox_data();
+    void everythingDrawnInItsBox();
     void contactSheets();
     void fencesAtThreeHeights();
 };
@@ -144,6 +170,71 @@ void TestEqButtonNodes::everyFormulaButton()
     QCOMPARE(globalsStorage().diagnostics().count(), messagesBefore);
 }
 
+void TestEqButtonNodes::everythingDrawnInItsBox_data()
+{
+    QTest::addColumn<int>("toolbar");
+    QTest::addColumn<int>("index");
+    for (int t = 0; t < buttonSet().count(); ++t)
+        for (int i = 0; i < buttonSet().at(t).count(); ++i)
+            if (buttonSet().at(t).at(i).kind == FBtn::KindFormula)
+                QTest::newRow(qPrintable(buttonSet().at(t).at(i).id)) << t << i;
+}
+
+// A node made from a button and filled with x and y is drawn; painting white
+// over the laid-out box of every token and every object of the node (with a
+// little room for italic overhang, pen widths and outline offsets) must leave
+// no ink: text drawn away from its token, or an object away from the box its
+// program gave it, shows as ink left over.
+void TestEqButtonNodes::everythingDrawnInItsBox()
+{
+    QFETCH(int, toolbar);
+    QFETCH(int, index);
+    const FXmlBtn &b = buttonSet().at(toolbar).at(index);
+    CRootNode root;
+    CFormulaNode *f = filled(b);
+    fill(root.lineAt(0), {f});
+    root.marginLeft = root.marginRight = root.marginTop = root.marginBottom = 8;
+    root.recalcTree();
+    const double scale = 4;
+    QImage image(int(std::ceil(root.width * scale)) + 1, int(std::ceil(root.height * scale)) + 1,
+                 QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CEqoDrawEngine *engine = createDrawEngine(&painter, 0);
+    engine->plainOutput = 1;
+    engine->scale(scale, scale);
+    root.draw(engine, QPointF(0, 0), QRectF(0, 0, root.width, root.height));
+    releaseDrawEngine(engine);
+    QVERIFY(hasInk(image));
+
+    painter.setTransform(QTransform::fromScale(scale, scale));
+    const auto clear = [&painter](const QRectF &box, double room) {
+        painter.fillRect(box.normalized().adjusted(-room, -room, room, room), Qt::white);
+    };
+    const double em = currentLengthUnits()[0];
+    QVector<const CPlaneText *> tokens;
+    collectTokens(f, tokens);
+    QVERIFY(!tokens.isEmpty());
+    for (const CPlaneText *t : tokens)
+        clear(QRectF(t->absolutePosition(), QSizeF(t->width, t->height)), em / 3);
+    const QPointF at = f->absolutePosition();
+    for (const CGraphPrim *p : f->primitives) {
+        QRectF box = p->kind == PRIM_TEXT ? static_cast<const CGraphText *>(p)->placeText(f) : p->box();
+        double room = p->penWidth + 1;
+        if (p->kind == PRIM_SPLINE_EX) {
+            const auto *outline = static_cast<const CGraphBSplineEx *>(p);
+            room += qMax(std::fabs(outline->offsetDirectionX), std::fabs(outline->offsetDirectionY));
+        }
+        clear(box.translated(at), p->kind == PRIM_TEXT ? em / 3 : room);
+    }
+    painter.end();
+    const QPoint left = firstInk(image);
+    QVERIFY2(left.x() < 0, qPrintable(QStringLiteral("%1: ink outside every box at %2,%3 (node units)")
+                                          .arg(b.id)
+                                          .arg(left.x() / scale)
+                                          .arg(left.y() / scale)));
+}
+
 void TestEqButtonNodes::contactSheets()
 {
     int sheets = 0;
@@ -154,7 +245,7 @@ void TestEqButtonNodes::contactSheets()
         for (const FXmlBtn &b : toolbar) {
             if (b.kind != FBtn::KindFormula)
                 continue;
-            fill(root.lineAt(0), {createFormulaFromButton(b), " ", filled(b), "  "});
+            fill(root.lineAt(0), {createFormulaFromButton(b), "  ", filled(b), "    "});
             nodes += 2;
         }
         if (!nodes)
