@@ -714,8 +714,10 @@ void TestEqFormulaTree::textButton()
     b.id = QStringLiteral("op");
     b.valueText = value;
     b.textStyle = 8;
-    b.graphics = {object(GraphicsObjectRecord::ShapeLine, QRectF(0, 0, 100, 0))};
-    b.graphics.first().altGroup = 4;
+    // Two alternatives of the drawing, as the description reader sorts them.
+    b.graphics = {object(GraphicsObjectRecord::ShapeLine, QRectF(0, 0, 100, 0)),
+                  object(GraphicsObjectRecord::ShapeLine, QRectF(0, 50, 100, 50))};
+    b.graphics[1].altGroup = 4;
     CPlaneText t;
     QString got;
     int style = -1;
@@ -724,8 +726,8 @@ void TestEqFormulaTree::textButton()
     QCOMPARE(style, 8);
     QCOMPARE(t.hasFlag(FBTN_PLACEHOLDER_SPACE), placeholder);
     QCOMPARE(t.buttonId, QStringLiteral("op"));
-    QCOMPARE(t.primitives.size(), 1);
-    QCOMPARE(t.groups, QVector<qint32>({0}));
+    QCOMPARE(t.primitives.size(), 2);
+    QCOMPARE(t.groups, QVector<qint32>({0, 4}));
     b.kind = FBtn::KindFormula;
     CPlaneText untouched;
     QCOMPARE(CPlaneText::setFromButton(b, got, style, untouched, untouched), -1);

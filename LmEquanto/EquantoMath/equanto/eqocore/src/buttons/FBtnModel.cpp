@@ -13,19 +13,24 @@
 
 // --- current style ---------------------------------------------------------------
 
-QColor currentPenColor()
+const FS_TextStyles *currentTextStyles()
 {
     const EQUANTO__TheOneStyle *style = globalsStorage().currentStyle();
-    return style ? style->textStyles.penColor : QColor(0, 0, 0);
+    return style ? &style->textStyles : nullptr;
+}
+
+QColor currentPenColor()
+{
+    const FS_TextStyles *styles = currentTextStyles();
+    return styles ? styles->penColor : QColor(0, 0, 0);
 }
 
 QColor currentTextStyleColor(int number)
 {
-    const EQUANTO__TheOneStyle *style = globalsStorage().currentStyle();
-    if (!style)
+    const FS_TextStyles *styles = currentTextStyles();
+    if (!styles)
         return QColor(0, 0, 0);
-    const FS_TextStyles &styles = style->textStyles;
-    return styles.style(number >= 0 && number < styles.styleCount() ? number : EQ_STYLE_NUMBER).color;
+    return styles->style(number >= 0 && number < styles->styleCount() ? number : EQ_STYLE_NUMBER).color;
 }
 
 int currentDefaultTextStyle()

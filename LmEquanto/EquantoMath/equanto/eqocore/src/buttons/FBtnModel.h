@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVector>
 
+class FS_TextStyles;
+
 class DiagnosticList;
 class AST_TXML_Tag;
 
@@ -308,6 +310,8 @@ private:
 // the original order).
 EQUANTO_EXPORT void sortGraphicsByAltGroup(GraphicsObjectRecord *first, GraphicsObjectRecord *last);
 
+// The current style's text styles; null without a current style.
+EQUANTO_EXPORT const FS_TextStyles *currentTextStyles();
 // The current style's pen colour (opaque black without a current style).
 EQUANTO_EXPORT QColor currentPenColor();
 // The colour of a text style of the current style (style 4 when out of range).

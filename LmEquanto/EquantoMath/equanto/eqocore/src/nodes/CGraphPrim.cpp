@@ -71,12 +71,6 @@ void writePoints(QDataStream &out, const QVector<QPointF> &points)
         out << p;
 }
 
-const FS_TextStyles *currentStyles()
-{
-    const EQUANTO__TheOneStyle *style = globalsStorage().currentStyle();
-    return style ? &style->textStyles : nullptr;
-}
-
 // The colour of the typing style, for the function plotter's mode.
 QColor typingStyleColor()
 {
@@ -567,7 +561,7 @@ int CGraphText::assign(const CGraphPrimFormula &d)
 
 double CGraphText::fontSize() const
 {
-    const FS_TextStyles *styles = currentStyles();
+    const FS_TextStyles *styles = currentTextStyles();
     const double perPoint = currentLengthUnits()[11];
     const double points = heightMode != 0 ? heightMode - 1 : levelPointSize(level);
     double pixels = points * perPoint;
@@ -586,7 +580,7 @@ double CGraphText::fontSize() const
 
 FontRecord CGraphText::fontRecord() const
 {
-    const FS_TextStyles *styles = currentStyles();
+    const FS_TextStyles *styles = currentTextStyles();
     static const FS_TextStyles fallback;
     return FontRecord((styles ? *styles : fallback).style(style), fontSize());
 }

@@ -371,16 +371,6 @@ void CNode::markParentContent()
 // ---------------------------------------------------------------------------
 // Level metrics and geometry
 
-namespace {
-
-const FS_TextStyles *currentTextStyles()
-{
-    const EQUANTO__TheOneStyle *style = globalsStorage().currentStyle();
-    return style ? &style->textStyles : nullptr;
-}
-
-} // namespace
-
 int sizeClassIndex(int level)
 {
     return std::max(0, std::min(level + 1, 3));

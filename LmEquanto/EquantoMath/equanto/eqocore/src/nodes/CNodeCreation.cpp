@@ -18,6 +18,13 @@ QVector<CGraphPrimFormula> descriptionsOf(const FXmlBtn &button)
     return list;
 }
 
+// The alternative group of each of a button's graphic objects, in order.
+void appendAltGroups(QVector<qint32> &groups, const FXmlBtn &button)
+{
+    for (const GraphicsObjectRecord &g : button.graphics)
+        groups.append(g.altGroup);
+}
+
 } // namespace
 
 CFormulaNode *createFormulaFromButton(const FXmlBtn &button)
@@ -48,8 +55,7 @@ CFormulaNode *createFormulaFromButton(const FXmlBtn &button)
             node->insertChild(-1, new CFrameNode());
         }
         if (!button.graphics.isEmpty()) {
-            for (const GraphicsObjectRecord &g : button.graphics)
-                node->groups.append(g.altGroup);
+            appendAltGroups(node->groups, button);
             node->setPrimitivesFrom(descriptionsOf(button));
         }
     }
@@ -102,7 +108,10 @@ int CPlaneText::setFromButton(const FXmlBtn &button, QString &textOut, int &text
     }
     textStyleOut = button.textStyle;
     exInfo.buttonId = button.id;
+    // Like a formula button's, a text button's objects keep their
+    // alternative groups, so that only one alternative is drawn.
     if (!button.graphics.isEmpty()) {
+        appendAltGroups(exInfo.groups, button);
         exInfo.setPrimitivesFromDescriptions(descriptionsOf(button));
         exInfo.syncGroups();
     }

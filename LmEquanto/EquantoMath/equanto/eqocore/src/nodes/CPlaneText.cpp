@@ -19,8 +19,8 @@ namespace {
 const FS_TextStyles &textStyles()
 {
     static const FS_TextStyles fallback;
-    const EQUANTO__TheOneStyle *style = globalsStorage().currentStyle();
-    return style ? style->textStyles : fallback;
+    const FS_TextStyles *styles = currentTextStyles();
+    return styles ? *styles : fallback;
 }
 
 bool isTableStyle(qint32 number)
