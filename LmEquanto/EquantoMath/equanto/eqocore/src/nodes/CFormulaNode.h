@@ -42,6 +42,27 @@ public:
     CLineNode *singleFrameContent() const;
     void propagateReadOnly();
 
+    // Walks through content-MathML structures (the MathML reader, writer and
+    // the editing core use them).
+    // The one formula of the only slot of a content node, else this node.
+    CFormulaNode *contentChildOrSelf();
+    // contentChildOrSelf repeated while it finds a formula.
+    CFormulaNode *innermostSoleContent();
+    // From the formula around node's parent upward, up to stop: the last of
+    // the content formulas climbed through (node when none). Token-content
+    // elements met on the way are marked as content.
+    static CNode *outermostApply(CNode *node, CNode *stop);
+    // The same climb, ending also where the node reached is not the sole
+    // formula of the formula around it.
+    static CNode *outermostSoleContent(CNode *node, CNode *stop);
+    // The node that spans this node's content application together with the
+    // bracket pair around it (either nesting order).
+    CNode *bracketOwner(CNode *stop);
+    // Down through empty content frames and applications (not those of the
+    // button stopId) to the innermost content formula: through the first
+    // node of an application's first slot, or its last with last set.
+    static CNode *innermostContentSlot(CNode *node, bool last, const QString &stopId);
+
     QVector<qint32> slotPrimitive;
 
 private:
@@ -50,6 +71,11 @@ private:
     // The first frame's margins from the spacing attributes; may set the width.
     void applyPadding(QSizeF &size);
 };
+
+// Three nodes, each a child of a line, change places: c takes a's, a takes
+// b's and b takes c's. With swapReadOnly, b and c exchange their read-only
+// marks. Returns b.
+EQUANTO_EXPORT CNode *rotateThreeNodes(CNode *a, CNode *b, CNode *c, bool swapReadOnly);
 
 // A new formula node made from a formula button (a grid of cells for a table
 // button); null for another kind of button or one without slots.

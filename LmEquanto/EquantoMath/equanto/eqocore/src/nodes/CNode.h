@@ -138,6 +138,9 @@ public:
     CNode *enclosingContentFormula(bool includeEditable, int *index = nullptr);
     CParentNode *enclosingLine(bool includeReadOnly, int *index = nullptr);
     bool isContentNode() const { return hasFlag(FBTN_CONTENT) || content.contentKind != 0; }
+    // From node upward: the first content formula that bounds content MathML
+    // (semantics, annotations, token-content elements); null when none.
+    static CNode *contentBoundary(CNode *node);
 
     // The read-only pair of node (the parent when null).
     void takeReadOnlyFrom(const CNode *node = nullptr);
