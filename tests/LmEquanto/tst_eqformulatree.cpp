@@ -98,6 +98,8 @@ private slots:
     void stretchIncrement_data();
     void stretchIncrement();
     void splitAndMerge();
+    void fromParts_data();
+    void fromParts();
     // Formula nodes.
     void gapAscent();
     void childAscentFallback_data();
@@ -517,6 +519,60 @@ void TestEqFormulaTree::splitAndMerge()
     QVERIFY(!middle.canMergeWith(tail));
     QCOMPARE(middle.differsFromStyle(middle.fontSize(), middle.styleNo), 0);
     QCOMPARE(middle.differsFromStyle(middle.fontSize() + 1, middle.styleNo), 1);
+}
+
+void TestEqFormulaTree::fromParts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("styleNo");
+    QTest::newRow("digit, style of the character") << "2" << -1 << plainTextStyleForChar(QLatin1Char('2'));
+    QTest::newRow("letter, style of the character") << "x" << -1 << plainTextStyleForChar(QLatin1Char('x'));
+    QTest::newRow("style given") << "x" << int(EQ_STYLE_FUNCTION) << int(EQ_STYLE_FUNCTION);
+    QTest::newRow("style outside the table") << "x" << 20 << int(CPlaneText::OwnStyle);
+}
+
+// A token made from its text, an attribute source and a link source.
+void TestEqFormulaTree::fromParts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    QFETCH(int, styleNo);
+    CFormulaNode attributeSource;
+    attributeSource.content.elementName = QStringLiteral("mn");
+    attributeSource.verticalCenterKind = 6;
+    attributeSource.verticalCenterValue = 2;
+    attributeSource.setFlag(FBTN_READ_ONLY);
+    attributeSource.attributes.setAttribute(QStringLiteral("mathcolor"), QStringLiteral("red"));
+    attributeSource.setCompanion(lineOf({"c"}));
+    attributeSource.buttonId = QStringLiteral("not taken");
+    CPlaneText linkSource;
+    linkSource.text = QStringLiteral("not taken either");
+    linkSource.linkIndexA = 3;
+    linkSource.linkIndexB = 4;
+    linkSource.buttonId = QStringLiteral("op");
+    CGraphPrimFormula line;
+    line.kind = PRIM_LINE;
+    linkSource.setPrimitivesFromDescriptions({line, line});
+    linkSource.storedFontSize = 30;
+
+    CPlaneText t(text, style, attributeSource, linkSource);
+    QCOMPARE(t.text, text);
+    QCOMPARE(t.styleNo, styleNo);
+    QCOMPARE(bool(t.ownStyle), styleNo == CPlaneText::OwnStyle);
+    QCOMPARE(t.storedFontSize, 0.0);
+    QCOMPARE(t.content.elementName, QStringLiteral("mn"));
+    QCOMPARE(t.verticalCenterKind, 6);
+    QCOMPARE(t.verticalCenterValue, 2);
+    QVERIFY(t.hasFlag(FBTN_READ_ONLY));
+    QCOMPARE(t.attributes.attributeValue(QStringLiteral("mathcolor")), QStringLiteral("red"));
+    QVERIFY(t.companion && t.companion != attributeSource.companion);
+    QCOMPARE(childTexts(static_cast<CParentNode *>(t.companion)), QStringLiteral("c"));
+    QCOMPARE(t.buttonId, QStringLiteral("op"));
+    QCOMPARE(t.linkIndexA, 3);
+    QCOMPARE(t.linkIndexB, 4);
+    QCOMPARE(t.primitives.size(), 2);
+    QVERIFY(t.primitives.first() != linkSource.primitives.first());
 }
 
 void TestEqFormulaTree::gapAscent()

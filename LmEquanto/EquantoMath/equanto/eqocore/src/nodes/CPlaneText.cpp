@@ -58,6 +58,18 @@ CPlaneText::CPlaneText(CPlaneText &source, int a, int b)
     }
 }
 
+CPlaneText::CPlaneText(const QString &newText, int style, const CNodeInfo &attributeSource,
+                       const CNodeExInfo &linkSource)
+    : CNode(NODE_TOKEN)
+    , text(newText)
+{
+    if (style == -1)
+        style = textStyleForChar(newText.isEmpty() ? QChar() : newText.at(0));
+    setStyleNo(style, textStyles().style(style));
+    copyInfoFrom(attributeSource);
+    takeLinkFrom(linkSource);
+}
+
 CPlaneText::~CPlaneText() = default;
 
 bool CPlaneText::assignFrom(const CNode &other)

@@ -20,6 +20,10 @@ public:
     // A copy that keeps the characters a..b-1 (b <= 0: a to the end); the
     // source loses them.
     CPlaneText(CPlaneText &source, int a, int b);
+    // A token of text in a text style (-1: the style of its first character)
+    // with the information part of attributeSource and the button link and
+    // primitives of linkSource.
+    CPlaneText(const QString &text, int style, const CNodeInfo &attributeSource, const CNodeExInfo &linkSource);
     ~CPlaneText() override;
 
     // Node block, link indices, identifier, primitives, text, caret claim,
