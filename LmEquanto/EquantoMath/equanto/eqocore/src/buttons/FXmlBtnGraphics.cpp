@@ -80,11 +80,7 @@ bool readPosition(GraphicsObjectRecord &record, AST_TXML_Tag *object, FrelCompil
 {
     const AST_TXML_Attribute *edges[4];
     bool any = false, all = true;
-    for (int e = 0; e < 4; ++e) {
-        edges[e] = attribute(object, edgeNames[e]);
-        any = any || edges[e];
-        all = all && edges[e];
-    }
+    edgeAttributes(object, edges, any, all);
     if (record.positionScheme == 1) {
         if (any)
             context.message(QStringLiteral("for the formula scheme of drawing graphics position fields "
@@ -105,16 +101,13 @@ bool readPosition(GraphicsObjectRecord &record, AST_TXML_Tag *object, FrelCompil
                         QString(), object->line);
         return false;
     }
-    double v[4];
-    for (int e = 0; e < 4; ++e) {
-        if (!asReal(edges[e], v[e])) {
-            context.message(QStringLiteral("graphics position fields %1 must be of integer or real type")
-                                .arg(QLatin1String(edgeNames[e])),
-                            QString(), object->line);
-            return false;
-        }
+    const int bad = readEdges(edges, record.rect);
+    if (bad >= 0) {
+        context.message(QStringLiteral("graphics position fields %1 must be of integer or real type")
+                            .arg(QLatin1String(edgeNames[bad])),
+                        QString(), object->line);
+        return false;
     }
-    record.rect = QRectF(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
     return true;
 }
 
@@ -122,14 +115,10 @@ void readStyle(GraphicsObjectRecord &record, AST_TXML_Tag *object, int buttonLin
 {
     const AST_TXML_Attribute *style = attribute(object, "style");
     if (isText(style)) {
-        const EQUANTO__TheOneStyle *current = globalsStorage().currentStyle();
-        const int number = current ? current->textStyles.indexOfStyle(style->textValue) : -1;
-        if (number >= 0) {
-            record.style = number;
-        } else {
-            record.style = currentDefaultTextStyle();
+        bool known = false;
+        record.style = textStyleByName(style->textValue, known);
+        if (!known)
             context.message(QStringLiteral("style \"%1\" is unknown and ignored"), style->textValue, buttonLine);
-        }
     }
     const AST_TXML_Attribute *pen = attribute(object, "pen-style");
     if (isText(pen)) {

@@ -4,6 +4,7 @@
 // Small readers of attribute values shared by the steps of the button
 // description reader. None of them changes the element they read from.
 
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
@@ -38,6 +39,15 @@ QVector<AST_TXML_Tag *> childrenNamed(AST_TXML_Tag *parent, const char *name);
 bool hasAttributes(const AST_TXML_Tag *element);
 // The four edges "left", "top", "right", "bottom".
 extern const char *const edgeNames[4];
+// The element's four edge attributes (null where absent); whether any and
+// whether all of them are there.
+void edgeAttributes(AST_TXML_Tag *element, const AST_TXML_Attribute *edges[4], bool &any, bool &all);
+// Reads four edge attributes as numbers into rect: -1 when all read, else the
+// index of the first that does not (rect is then unchanged).
+int readEdges(const AST_TXML_Attribute *const edges[4], QRectF &rect);
+// The number of the current style's text style of that name; for an unknown
+// name the default text style, and known false.
+int textStyleByName(const QString &name, bool &known);
 
 } // namespace FXmlBtnRead
 

@@ -79,6 +79,36 @@ int keywordValue(const QString &text, std::initializer_list<Keyword> words, int 
     return otherwise;
 }
 
+void edgeAttributes(AST_TXML_Tag *element, const AST_TXML_Attribute *edges[4], bool &any, bool &all)
+{
+    any = false;
+    all = true;
+    for (int e = 0; e < 4; ++e) {
+        edges[e] = attribute(element, edgeNames[e]);
+        any = any || edges[e];
+        all = all && edges[e];
+    }
+}
+
+int readEdges(const AST_TXML_Attribute *const edges[4], QRectF &rect)
+{
+    double v[4];
+    for (int e = 0; e < 4; ++e) {
+        if (!asReal(edges[e], v[e]))
+            return e;
+    }
+    rect = QRectF(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
+    return -1;
+}
+
+int textStyleByName(const QString &name, bool &known)
+{
+    const FS_TextStyles *styles = currentTextStyles();
+    const int number = styles ? styles->indexOfStyle(name) : -1;
+    known = number >= 0;
+    return known ? number : currentDefaultTextStyle();
+}
+
 QVector<AST_TXML_Tag *> childrenNamed(AST_TXML_Tag *parent, const char *name)
 {
     QVector<AST_TXML_Tag *> all, named;
@@ -320,14 +350,10 @@ void FXmlBtn::readButtonAttributes(AST_TXML_Tag *element, FrelCompileContext &co
         if (kind != KindText) {
             context.message(QStringLiteral("style \"%1\" is for plane text only, it's ignored"), v, line);
         } else {
-            const EQUANTO__TheOneStyle *style = globalsStorage().currentStyle();
-            const int number = style ? style->textStyles.indexOfStyle(v) : -1;
-            if (number >= 0) {
-                textStyle = number;
-            } else {
-                textStyle = currentDefaultTextStyle();
+            bool known = false;
+            textStyle = textStyleByName(v, known);
+            if (!known)
                 context.message(QStringLiteral("style \"%1\" is unknown and ignored"), v, line);
-            }
         }
     }
     readHotKeys(element, context);
@@ -416,18 +442,10 @@ int FXmlBtn::readSlots(AST_TXML_Tag *element, FrelCompileContext &context)
                                  frame->line);
 
         const AST_TXML_Attribute *edges[4];
-        bool allEdges = true;
-        for (int e = 0; e < 4; ++e) {
-            edges[e] = attribute(frame, edgeNames[e]);
-            allEdges = allEdges && edges[e];
-        }
+        bool anyEdge = false, allEdges = true;
+        edgeAttributes(frame, edges, anyEdge, allEdges);
         if (allEdges) {
-            double v[4];
-            int bad = -1;
-            for (int e = 0; e < 4 && bad < 0; ++e) {
-                if (!asReal(edges[e], v[e]))
-                    bad = e;
-            }
+            const int bad = readEdges(edges, slot.rect);
             if (bad >= 0) {
                 context.message(QStringLiteral("child frame position fields %1 must be of integer or real type")
                                     .arg(QLatin1String(edgeNames[bad])),
@@ -435,7 +453,6 @@ int FXmlBtn::readSlots(AST_TXML_Tag *element, FrelCompileContext &context)
                 result = -1;
                 continue;
             }
-            slot.rect = QRectF(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
         }
         slot.alignment = readSlotAlignment(frame);
         if (const AST_TXML_Attribute *level = attribute(frame, "level")) {
