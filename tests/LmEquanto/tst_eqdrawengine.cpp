@@ -88,6 +88,8 @@ private slots:
     void styleHintSharesAFont();
     void nestedEngineReleasedWhileAnotherDraws();
     void functionUseMode();
+    void textAtItsTopLeftCorner_data();
+    void textAtItsTopLeftCorner();
     void fillBackgroundUsesTheExtent();
     void greekStyleDrawsGreekLetters();
     void reviewPicture();
@@ -359,6 +361,47 @@ void TestEqDrawEngine::functionUseMode()
     fromApp.engine->drawText(10, 10, QStringLiteral("x"), font(14, true));
     QVERIFY(fromApp.painter.font().italic());
     qApp->setProperty("isFunctionUse", QVariant());
+}
+
+void TestEqDrawEngine::textAtItsTopLeftCorner_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("size");
+    QTest::newRow("letter") << "x" << 10.0 << 20.0 << 20.0;
+    QTest::newRow("fractional corner") << "x" << 10.4 << 20.6 << 20.0;
+    QTest::newRow("run with a trailing blank") << "sin x " << 3.0 << 5.0 << 14.0;
+    QTest::newRow("operator") << "\u2211" << 30.0 << 12.0 << 30.0;
+    QTest::newRow("drawn twice from the same layout") << "a + b" << 0.0 << 40.0 << 12.0;
+}
+
+// The engine draws a text exactly where and as a painter puts a single line
+// whose top-left corner is at (x, y), also when the text's layout is kept
+// from an earlier drawing.
+void TestEqDrawEngine::textAtItsTopLeftCorner()
+{
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, size);
+    const FontRecord f = font(size);
+    QImage expected = blank(120, 80);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.setPen(QPen(f.color));
+        painter.setFont(CEqoDrawEngineQt::fontFor(f));
+        painter.drawText(QRectF(QPointF(x, y), QSizeF(0, 0)), CEqoDrawEngineQt::TextFlags, text);
+    }
+    for (int round = 0; round < 2; ++round) {
+        QImage drawn = blank(120, 80);
+        {
+            Engine e(drawn);
+            e.engine->drawText(x, y, text, f);
+        }
+        QCOMPARE(drawn, expected);
+    }
 }
 
 void TestEqDrawEngine::fillBackgroundUsesTheExtent()

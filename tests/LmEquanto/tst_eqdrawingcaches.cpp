@@ -14,6 +14,7 @@ private slots:
     void unreadableImage();
     void sharedObjectsAndClear();
     void styleHintIsNotPartOfTheKey();
+    void laidOutTexts();
     void enginesDoNotEmptyEachOthersCaches();
 };
 
@@ -118,6 +119,30 @@ void TestEqDrawingCaches::styleHintIsNotPartOfTheKey()
     red.color = Qt::red;
     caches.font(red);
     QCOMPARE(caches.fontCount(), 2);
+}
+
+// Texts laid out for drawing are kept per font and text, outlive clear() and
+// the engines, and never grow past their bound.
+void TestEqDrawingCaches::laidOutTexts()
+{
+    EqDrawingCaches &caches = EqDrawingCaches::instance();
+    EqFontKey serif;
+    serif.family = QStringLiteral("Liberation Serif");
+    EqFontKey bold = serif;
+    bold.bold = true;
+    const int before = caches.laidOutTextCount();
+    QStaticText &x = caches.laidOutText(serif, QStringLiteral("x"));
+    QCOMPARE(x.text(), QStringLiteral("x"));
+    QCOMPARE(&caches.laidOutText(serif, QStringLiteral("x")), &x);
+    QVERIFY(&caches.laidOutText(bold, QStringLiteral("x")) != &x);
+    QVERIFY(&caches.laidOutText(serif, QStringLiteral("y")) != &x);
+    QVERIFY(caches.laidOutTextCount() <= before + 3);
+    caches.clear();
+    QVERIFY(caches.laidOutTextCount() > 0);
+    for (int i = 0; i < EqDrawingCaches::LaidOutTextBound + 10; ++i)
+        caches.laidOutText(serif, QString::number(i));
+    QVERIFY(caches.laidOutTextCount() <= EqDrawingCaches::LaidOutTextBound);
+    QCOMPARE(caches.laidOutText(serif, QStringLiteral("7")).text(), QStringLiteral("7"));
 }
 
 void TestEqDrawingCaches::enginesDoNotEmptyEachOthersCaches()

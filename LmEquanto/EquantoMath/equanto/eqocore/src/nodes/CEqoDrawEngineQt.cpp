@@ -437,7 +437,8 @@ void CEqoDrawEngineQt::drawText(double x, double y, const QString &text, const F
     none.style = Qt::NoBrush;
     m_painter->setBrush(brushFor(none));
     m_painter->setPen(QPen(font.color));
-    QFont f = fontFor(font);
+    EqFontKey key = fontKey(font);
+    QFont f = caches().font(key);
     if (m_functionUse) {
         static const QString upright[] = {QStringLiteral("("), QStringLiteral(")"), QStringLiteral("+"),
                                           QString(QChar(0x00D7)), QString(QChar(0x00F7))};
@@ -446,9 +447,14 @@ void CEqoDrawEngineQt::drawText(double x, double y, const QString &text, const F
             italic = italic && text != u;
         f.setItalic(italic);
         f.setWeight(50);
+        key.italic = italic;
+        key.bold = false;
     }
     m_painter->setFont(f);
-    m_painter->drawText(QRectF(QPointF(x, y), QSizeF(0, 0)), m_textFlags, drawnText(text, font));
+    // The text's top-left corner at (x, y), as a single line with its
+    // trailing blanks; laid out once per font and text, as formulas are
+    // painted again and again.
+    m_painter->drawStaticText(QPointF(x, y), caches().laidOutText(key, drawnText(text, font)));
 }
 
 QSizeF CEqoDrawEngineQt::textSizeRange(const QString &text, int from, int to, const FontRecord &font) const

@@ -148,9 +148,14 @@ double CPlaneText::levelMetricB()
 
 double CPlaneText::leftOverhang() const
 {
+    return leftOverhangIn(fontRecord());
+}
+
+double CPlaneText::leftOverhangIn(const FontRecord &font) const
+{
     if (text.isEmpty())
         return 0;
-    const double bearing = CEqoDrawEngineQt::leftBearing(fontRecord(), text.at(0));
+    const double bearing = CEqoDrawEngineQt::leftBearing(font, text.at(0));
     return bearing < 0 ? -bearing : 0;
 }
 
@@ -359,16 +364,20 @@ bool CPlaneText::draw(CEqoDrawEngine *engine, const QPointF &origin, const QRect
     }
     if (hasFlag(FBTN_HIDDEN))
         return false;
+    // Only a placeholder or a stretchy token with primitives looks at its
+    // text's size to choose; every other token draws its glyphs unmeasured.
     double h = 0;
-    if (!useTextGlyphs(prefixRect(-1).size(), h)) {
+    const bool measured = hasFlag(FBTN_PLACEHOLDER_SPACE) || (hasFlag(FBTN_STRETCHY) && !primitives.isEmpty());
+    if (!useTextGlyphs(measured ? prefixRect(-1).size() : QSizeF(), h)) {
         drawPrimitives(engine, origin, this);
         drawMarkers(engine);
         return false;
     }
     const bool justify = globalsStorage().optionSet(OPT_JUSTIFY_TEXT_HEIGHT);
-    const double lx = origin.x() + marginLeft + (styleNo != OwnStyle ? attributes.lspace : 0) + leftOverhang();
+    const FontRecord font = fontRecord();
+    const double lx = origin.x() + marginLeft + (styleNo != OwnStyle ? attributes.lspace : 0) + leftOverhangIn(font);
     const double ly = origin.y() + marginTop - (justify ? capitalGap(0, -1) : 0);
-    engine->drawText(lx, ly, text, fontRecord());
+    engine->drawText(lx, ly, text, font);
     if (globalsStorage().optionSet(OPT_SHOW_READONLY) && hasFlag(FBTN_READ_ONLY | FBTN_READ_ONLY_2)) {
         PenRecord pen;
         pen.color = QColor(255, 0, 0, 255);

@@ -86,6 +86,7 @@ public:
     std::unique_ptr<TextStyleRecord> ownStyle;
 
 private:
+    double leftOverhangIn(const FontRecord &font) const;
     QSizeF textSize(double *ascentOut) const;
     void storeSize(const QSizeF &size, double asc, bool glyphs);
 };

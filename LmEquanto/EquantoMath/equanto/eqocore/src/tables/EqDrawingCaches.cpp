@@ -84,6 +84,21 @@ const QImage *EqDrawingCaches::image(const QString &path) const
     return it == m_images.end() ? nullptr : it->second.image.get();
 }
 
+QStaticText &EqDrawingCaches::laidOutText(const EqFontKey &key, const QString &text)
+{
+    auto entry = std::make_pair(key, text);
+    auto it = m_texts.find(entry);
+    if (it == m_texts.end()) {
+        if (m_texts.size() >= LaidOutTextBound)
+            m_texts.clear();
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        it = m_texts.emplace(std::move(entry), laidOut).first;
+    }
+    return it->second;
+}
+
 void EqDrawingCaches::clear()
 {
     m_brushes.clear();

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPen>
+#include <QStaticText>
 #include <QString>
 #include <map>
 #include <memory>
@@ -26,13 +27,22 @@ struct EQUANTO_EXPORT EqFontKey
     QColor color = QColor(0, 0, 0);
     double size = 12.0;
 
-    // Size, fixed pitch, bold, italic, family, then colour (alpha, red, green, blue).
+    // Size, fixed pitch, bold, italic, family, then colour (alpha, red, green,
+    // blue). Every text drawn looks its font up: nothing is copied here.
     bool operator<(const EqFontKey &other) const
     {
-        return std::make_tuple(size, fixedPitch, bold, italic, family, color.alpha(), color.red(), color.green(),
-                               color.blue())
-               < std::make_tuple(other.size, other.fixedPitch, other.bold, other.italic, other.family,
-                                 other.color.alpha(), other.color.red(), other.color.green(), other.color.blue());
+        if (size != other.size)
+            return size < other.size;
+        if (fixedPitch != other.fixedPitch)
+            return fixedPitch < other.fixedPitch;
+        if (bold != other.bold)
+            return bold < other.bold;
+        if (italic != other.italic)
+            return italic < other.italic;
+        if (const int byFamily = QString::compare(family, other.family))
+            return byFamily < 0;
+        return std::make_tuple(color.alpha(), color.red(), color.green(), color.blue())
+               < std::make_tuple(other.color.alpha(), other.color.red(), other.color.green(), other.color.blue());
     }
 };
 
@@ -58,7 +68,15 @@ public:
     int imageUseCount(const QString &path) const;
     const QImage *image(const QString &path) const;
 
-    // Deletes every cached brush, font and pen (images are left to their counts).
+    // A text laid out once in a font for repeated drawing. These are kept
+    // beyond the engines' lives (a formula is painted again and again); past
+    // a bound the whole set is dropped and refilled.
+    QStaticText &laidOutText(const EqFontKey &key, const QString &text);
+    int laidOutTextCount() const { return int(m_texts.size()); }
+    enum { LaidOutTextBound = 8192 };
+
+    // Deletes every cached brush, font and pen (images and laid-out texts are
+    // left).
     void clear();
 
     // Drawing engines announce their life: the caches are emptied when an
@@ -83,6 +101,7 @@ private:
     std::map<EqFontKey, QFont> m_fonts;
     std::map<QString, ImageEntry> m_images;
     std::map<std::tuple<QRgb, int, qreal>, QPen> m_pens;
+    std::map<std::pair<EqFontKey, QString>, QStaticText> m_texts;
     int m_liveEngines = 0;
 };
 
