@@ -6,6 +6,7 @@
 #include "LmAudioPlayer.h"
 #include "LmGraphicsVideoItem.h"
 #include "LmVideoPlayer.h"
+#include "LmReviewShot.h"
 #include "mediafixture.h"
 
 #include "LmDocFixture.h"
@@ -14,10 +15,13 @@
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 #include "lmplayer.h"
 
@@ -32,20 +36,23 @@ private:
     QString m_tone;
     QString m_text;
 
-    static QImage pageShot(QGraphicsScene* page, const QRectF& area)
+    // A plain view of the page's corner where the item is.
+    static std::unique_ptr<QGraphicsView> cornerView(QGraphicsScene* page)
     {
-        QImage image(area.size().toSize(), QImage::Format_ARGB32);
-        image.fill(Qt::gray);
-        QPainter p(&image);
-        page->render(&p, QRectF(), area);
-        return image;
+        auto view = std::make_unique<QGraphicsView>(page);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setBackgroundBrush(Qt::gray);
+        view->setSceneRect(0, 0, 340, 200);
+        view->resize(340, 200);
+        return view;
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/review")));
         m_clip = mediafixture::testVideo(m_dir.filePath(QStringLiteral("clip.mp4")), QStringLiteral("320x180"), 3);
         m_tone = mediafixture::tone(m_dir.filePath(QStringLiteral("tone.mp3")), 2);
         m_text = mediafixture::textFile(m_dir.filePath(QStringLiteral("notes.mp4")));
@@ -76,9 +83,8 @@ private slots:
         QCOMPARE(w->durationLabel()->text(), QStringLiteral("00:03"));
         QVERIFY(!w->toolBar()->isHidden());
 
-        const QRectF area(0, 0, 340, 200);
-        const QImage before = pageShot(m_view->lmScene(), area);
-        QVERIFY(before.save(QStringLiteral(LM_TEST_BUILD_DIR "/review/video-item-cover.png")));
+        auto view = cornerView(m_view->lmScene());
+        QVERIFY(lmReviewShot(view.get(), QStringLiteral("video-item-cover")));
 
         item->playMedia();
         QTRY_COMPARE_WITH_TIMEOUT(w->player()->state(), 3, 20000);
@@ -89,7 +95,7 @@ private slots:
         QVERIFY(!first.isNull() && !later.isNull());
         QVERIFY(mediafixture::meanDifference(first, later) > 0.5);
         QVERIFY(w->playButton()->isChecked());
-        QVERIFY(pageShot(m_view->lmScene(), area).save(QStringLiteral(LM_TEST_BUILD_DIR "/review/video-item-playing.png")));
+        QVERIFY(lmReviewShot(view.get(), QStringLiteral("video-item-playing")));
 
         // At the end: stopped at 00:00 with the cover.
         QTRY_COMPARE_WITH_TIMEOUT(w->player()->state(), 6, 20000);

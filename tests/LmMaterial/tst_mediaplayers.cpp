@@ -4,6 +4,7 @@
 
 #include "LmAudioPlayer.h"
 #include "LmFakePlayer.h"
+#include "LmReviewShot.h"
 #include "LmVideoPlayer.h"
 
 #include <QDir>
@@ -21,12 +22,6 @@ class tst_MediaPlayers : public QObject
 
 private:
     QTemporaryDir m_dir;
-
-    static QString reviewPath(const QString& name)
-    {
-        QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/review"));
-        return QStringLiteral(LM_TEST_BUILD_DIR "/review/") + name;
-    }
 
     // A video widget whose capture has answered with a picture of size.
     std::unique_ptr<LmVideoPlayer> loadedVideo(LmFakePlayers& fakes, qint64 duration, int playType = 0)
@@ -393,13 +388,13 @@ private slots:
         fakes.last->m_duration = 200000;
         fakes.last->report(75000);
         QCOMPARE(w.size(), QSize(676, 76));
-        QVERIFY(w.grab().save(reviewPath(QStringLiteral("audio-bar-unfolded.png"))));
+        QVERIFY(lmReviewShot(&w, QStringLiteral("audio-bar-unfolded")));
         w.controlButton()->click();
         QCOMPARE(w.size(), QSize(150, 76));
         QVERIFY(w.controlButton()->isChecked());
         QVERIFY(w.progressSlider()->isHidden());
         QVERIFY(w.timeLabel()->isHidden());
-        QVERIFY(w.grab().save(reviewPath(QStringLiteral("audio-bar-folded.png"))));
+        QVERIFY(lmReviewShot(&w, QStringLiteral("audio-bar-folded")));
         w.controlButton()->click();
         QCOMPARE(w.size(), QSize(676, 76));
         QVERIFY(!w.progressSlider()->isHidden());
