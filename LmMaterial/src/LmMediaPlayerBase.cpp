@@ -56,10 +56,13 @@ QString sliderStyle(bool imageHandle)
 
 WidgetRender::WidgetRender(QWidget* parent) : QWidget(parent) {}
 
-void WidgetRender::setImage(const QImage& image)
+void WidgetRender::setImage(const QImage& image, const QRect& dirty)
 {
     m_image = image;
-    update();
+    if (dirty.isNull())
+        update();
+    else
+        update(dirty);
 }
 
 QImage WidgetRender::image() const

@@ -35,7 +35,8 @@ class WidgetRender : public QWidget
     Q_OBJECT
 public:
     explicit WidgetRender(QWidget* parent = nullptr);
-    void setImage(const QImage& image);
+    // Shows image; only the dirty part is painted again (all when null).
+    void setImage(const QImage& image, const QRect& dirty = QRect());
     QImage image() const;
 
 protected:

@@ -160,8 +160,13 @@ void LmVideoPlayer::initConnects()
     connect(
         m_player, &LmPlayer::frameChanged, this,
         [this] {
-            if (m_player->isPlaying())
-                m_render->setImage(m_player->currentFrame());
+            if (!m_player->isPlaying())
+                return;
+            // The tool bar hides the picture's bottom: a frame leaves it be.
+            QRect dirty = m_render->rect();
+            if (!m_tool->isHidden())
+                dirty.setBottom(m_tool->y() - 1);
+            m_render->setImage(m_player->currentFrame(), dirty);
         },
         Qt::QueuedConnection);
     connect(m_player, &LmPlayer::captureFrame, this, &LmVideoPlayer::onCaptureFrame, Qt::QueuedConnection);

@@ -90,18 +90,24 @@ struct Figures
     double framesPerSecond = 0;
 };
 
-// Waits in the event loop until done() holds or ms pass; false on time out.
+// Waits in the event loop (sleeping between checks, so the waiting costs
+// no CPU) until done() holds or ms pass; false on time out.
 template <class Done>
 bool waitUntil(Done done, int ms)
 {
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
     QElapsedTimer t;
     t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || t.elapsed() > ms)
+            loop.quit();
+    });
+    poll.start(10);
+    loop.exec();
+    return done();
 }
 
 // Plays for seconds from the moment frames arrive; the figures of that span.
@@ -296,7 +302,7 @@ int main(int argc, char** argv)
     boardSide(clip, 2);
     const Figures board = boardSide(clip, seconds);
     const Figures bare = bareSide(clip, seconds);
-    std::printf("playback %d s in 1136x640:\n", seconds);
+    std::printf("\nplayback %d s in 1136x640:\n", seconds);
     std::printf("  board video item : %.3f CPU s per s, %.1f frames painted per s\n", board.cpuPerSecond,
                 board.framesPerSecond);
     std::printf("  bare libmpv      : %.3f CPU s per s, %.1f frames painted per s\n", bare.cpuPerSecond,
@@ -308,7 +314,7 @@ int main(int argc, char** argv)
     // Covers: ffmpeg first (its runs warm the file cache for both sides).
     const double reference = ffmpegCovers(covers, data.path());
     const double boardMs = boardCovers(covers);
-    std::printf("covers of 8 video items: board %.0f ms, 8 sequential ffmpeg runs %.0f ms, ratio %.2fx "
+    std::printf("\ncovers of 8 video items: board %.0f ms, 8 sequential ffmpeg runs %.0f ms, ratio %.2fx "
                 "(goal <= 1.0x: %s)\n",
                 boardMs, reference, boardMs / reference, boardMs <= reference ? "met" : "missed");
     return 0;
