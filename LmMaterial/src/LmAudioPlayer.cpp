@@ -109,28 +109,10 @@ void LmAudioPlayer::initConnects()
         }
     });
     connect(m_btnControl, &QPushButton::clicked, this, [this] { applyExpanded(!m_btnControl->isChecked()); });
-    attachProgress(m_progress);
-    connect(m_volume, &QSlider::valueChanged, this, [this](int value) {
-        if (m_player && m_player->isPlaying())
-            m_player->setVolume(value);
-    });
+    attachSliders(m_progress, m_volume);
     if (!m_player)
         return;
     connect(m_player, &LmPlayer::stateChanged, this, &LmAudioPlayer::onStateChanged, Qt::QueuedConnection);
-    connect(
-        m_player, &LmPlayer::lengthChanged, this,
-        [this](qint64 length) {
-            m_duration = length;
-            showProgress(m_player->position(), length);
-        },
-        Qt::QueuedConnection);
-    connect(
-        m_player, &LmPlayer::timeChanged, this,
-        [this](int time) {
-            if (!m_progress->isSliderDown())
-                showProgress(time, m_player->duration());
-        },
-        Qt::QueuedConnection);
     connect(
         m_player, &LmPlayer::started, this,
         [this] {

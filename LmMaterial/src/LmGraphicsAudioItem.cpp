@@ -30,12 +30,8 @@ LmGraphicsAudioItem::LmGraphicsAudioItem(QGraphicsItem* parent) : LmGraphicsMedi
 
 LmGraphicsAudioItem::~LmGraphicsAudioItem()
 {
-    if (LmAudioPlayer* player = m_player) {
-        m_player = nullptr;
-        player->stop();
-        setWidget(nullptr);
-        player->deleteLater();
-    }
+    releasePlayerWidget();
+    m_player = nullptr;
 }
 
 LmAudioPlayer* LmGraphicsAudioItem::player() const

@@ -225,6 +225,16 @@ LmMediaPlayerBase* LmGraphicsMediaItem::playerWidget() const
     return qobject_cast<LmMediaPlayerBase*>(widget());
 }
 
+void LmGraphicsMediaItem::releasePlayerWidget()
+{
+    QWidget* player = widget();
+    if (!player)
+        return;
+    stopMedia();
+    setWidget(nullptr);
+    player->deleteLater();
+}
+
 void LmGraphicsMediaItem::insertMediaFile(const QString& file, std::function<void(const QString& name)> loaded)
 {
     QPointer<LmGraphicsMediaItem> self(this);

@@ -77,6 +77,9 @@ protected:
     void setFileName(const QString& name);
     // The embedded player widget (null for a widget of another kind).
     LmMediaPlayerBase* playerWidget() const;
+    // For the subclass's destructor: stops the item's media, takes the
+    // player widget out of the item and lets it go later.
+    void releasePlayerWidget();
     // Hands file to the document's resources; loaded(name) runs once it is
     // there (never when the resource manager does not answer).
     void insertMediaFile(const QString& file, std::function<void(const QString& name)> loaded);

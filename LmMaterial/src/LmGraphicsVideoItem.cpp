@@ -41,12 +41,8 @@ LmGraphicsVideoItem::LmGraphicsVideoItem(QGraphicsItem* parent) : LmGraphicsMedi
 
 LmGraphicsVideoItem::~LmGraphicsVideoItem()
 {
-    if (LmVideoPlayer* player = m_player) {
-        m_player = nullptr;
-        player->stop();
-        setWidget(nullptr);
-        player->deleteLater();
-    }
+    releasePlayerWidget();
+    m_player = nullptr;
 }
 
 LmVideoPlayer* LmGraphicsVideoItem::player() const

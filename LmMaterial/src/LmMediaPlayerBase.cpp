@@ -153,9 +153,29 @@ void LmMediaPlayerBase::watchSlider(QSlider* slider)
     slider->installEventFilter(this);
 }
 
-void LmMediaPlayerBase::attachProgress(QSlider* progress)
+void LmMediaPlayerBase::attachSliders(QSlider* progress, QSlider* volume)
 {
     m_progress = progress;
+    connect(volume, &QSlider::valueChanged, this, [this](int value) {
+        if (m_player && m_player->isPlaying())
+            m_player->setVolume(value);
+    });
+    if (m_player) {
+        connect(
+            m_player, &LmPlayer::lengthChanged, this,
+            [this](qint64 length) {
+                m_duration = length;
+                showProgress(m_player->position(), length);
+            },
+            Qt::QueuedConnection);
+        connect(
+            m_player, &LmPlayer::timeChanged, this,
+            [this](int time) {
+                if (!m_progress->isSliderDown())
+                    showProgress(time, m_player->duration());
+            },
+            Qt::QueuedConnection);
+    }
     connect(progress, &QSlider::sliderPressed, this, [this] {
         if (m_player && m_player->isPlaying()) {
             m_player->pause();

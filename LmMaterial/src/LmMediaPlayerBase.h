@@ -82,8 +82,10 @@ public:
 protected:
     // Gives the slider its WStyle and watches its mouse presses.
     void watchSlider(QSlider* slider);
-    // The progress slider's press, move and release (see the class comment).
-    void attachProgress(QSlider* progress);
+    // The progress slider's press, move and release (see the class comment),
+    // the player's length and time reports shown on it, and the volume
+    // slider's changes handed to a playing player.
+    void attachSliders(QSlider* progress, QSlider* volume);
     // Writes the time labels for position and duration (ms).
     virtual void showTimes(qint64 position, qint64 duration) = 0;
     // The labels and the progress slider (range 0..duration / step).

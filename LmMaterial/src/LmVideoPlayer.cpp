@@ -150,11 +150,7 @@ void LmVideoPlayer::buildForm()
 void LmVideoPlayer::initConnects()
 {
     connect(m_btnPlay, &QPushButton::clicked, this, &LmVideoPlayer::togglePlay);
-    attachProgress(m_progress);
-    connect(m_volume, &QSlider::valueChanged, this, [this](int value) {
-        if (m_player && m_player->isPlaying())
-            m_player->setVolume(value);
-    });
+    attachSliders(m_progress, m_volume);
     if (!m_player)
         return;
     connect(
@@ -170,20 +166,6 @@ void LmVideoPlayer::initConnects()
         },
         Qt::QueuedConnection);
     connect(m_player, &LmPlayer::captureFrame, this, &LmVideoPlayer::onCaptureFrame, Qt::QueuedConnection);
-    connect(
-        m_player, &LmPlayer::lengthChanged, this,
-        [this](qint64 length) {
-            m_duration = length;
-            showProgress(m_player->position(), length);
-        },
-        Qt::QueuedConnection);
-    connect(
-        m_player, &LmPlayer::timeChanged, this,
-        [this](int time) {
-            if (!m_progress->isSliderDown())
-                showProgress(time, m_player->duration());
-        },
-        Qt::QueuedConnection);
     connect(m_player, &LmPlayer::stateChanged, this, &LmVideoPlayer::onStateChanged, Qt::QueuedConnection);
 }
 

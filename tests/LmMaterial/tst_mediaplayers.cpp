@@ -7,6 +7,7 @@
 #include "LmReviewShot.h"
 #include "LmVideoPlayer.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -190,38 +191,65 @@ private slots:
         QCOMPARE(fakes.last->calls, call.isEmpty() ? QStringList() : QStringList(call));
     }
 
-    // Loop plays again at the end of the video, never after a stop in the
-    // middle, and never for a file with no known length.
+    // Loop plays again at the end, never after a stop in the middle, and
+    // never for a file with no known length. A shut-down player loops the
+    // sound only.
     void loopAtTheEnd_data()
     {
+        QTest::addColumn<bool>("video");
         QTest::addColumn<int>("playType");
         QTest::addColumn<qint64>("duration");
         QTest::addColumn<qint64>("lastReport");
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("plays");
-        QTest::newRow("loop, end after 9.7 s of 10") << 1 << qint64(10000) << qint64(9700) << 6 << 1;
-        QTest::newRow("loop, stop at 4 s") << 1 << qint64(10000) << qint64(4000) << 6 << 0;
-        QTest::newRow("loop, shut down at the end") << 1 << qint64(10000) << qint64(9700) << 5 << 0;
-        QTest::newRow("once, end") << 0 << qint64(10000) << qint64(9700) << 6 << 0;
-        QTest::newRow("loop, file that cannot be played") << 1 << qint64(0) << qint64(0) << 6 << 0;
+        for (bool video : {true, false}) {
+            const char* kind = video ? "video" : "audio";
+            QTest::addRow("%s, loop, end after 9.7 s of 10", kind) << video << 1 << qint64(10000) << qint64(9700) << 6 << 1;
+            QTest::addRow("%s, loop, stop at 4 s", kind) << video << 1 << qint64(10000) << qint64(4000) << 6 << 0;
+            QTest::addRow("%s, loop, shut down at the end", kind)
+                << video << 1 << qint64(10000) << qint64(9700) << 5 << (video ? 0 : 1);
+            QTest::addRow("%s, once, end", kind) << video << 0 << qint64(10000) << qint64(9700) << 6 << 0;
+            QTest::addRow("%s, loop, file that cannot be played", kind) << video << 1 << qint64(0) << qint64(0) << 6 << 0;
+        }
     }
 
     void loopAtTheEnd()
     {
+        QFETCH(bool, video);
         QFETCH(int, playType);
         QFETCH(qint64, duration);
         QFETCH(qint64, lastReport);
         QFETCH(int, state);
         QFETCH(int, plays);
         LmFakePlayers fakes;
-        auto w = loadedVideo(fakes, duration, playType);
+        std::unique_ptr<LmMediaPlayerBase> w;
+        QAbstractButton* button = nullptr;
+        if (video) {
+            auto v = loadedVideo(fakes, duration, playType);
+            button = v->playButton();
+            w = std::move(v);
+        } else {
+            auto a = std::make_unique<LmAudioPlayer>(nullptr);
+            a->setPlayType(playType);
+            a->setMedia(QStringLiteral("/lesson/res/v.mp4"));
+            fakes.last->answerCapture(QString(), QSize(), duration);
+            button = a->playButton();
+            w = std::move(a);
+        }
         fakes.last->m_duration = duration;
+        button->click();
         fakes.last->setState(3);
+        QVERIFY(button->isChecked());
         fakes.last->report(lastReport);
+        fakes.last->calls.clear();
         fakes.last->setState(state);
-        QCOMPARE(fakes.last->count(QStringLiteral("play ")), plays);
+        QCOMPARE(fakes.last->count(QStringLiteral("play /lesson/res/v.mp4")), plays);
         if (!plays)
-            QCOMPARE(w->positionLabel()->text(), QStringLiteral("00:00"));
+            QVERIFY(!button->isChecked());
+        const QLabel* position = video ? static_cast<LmVideoPlayer*>(w.get())->positionLabel()
+                                       : static_cast<LmAudioPlayer*>(w.get())->timeLabel();
+        if (!plays)
+            QVERIFY(position->text().startsWith(QLatin1String("00:00")));
     }
 
     void videoClock_data()
@@ -336,46 +364,6 @@ private slots:
         fakes.last->m_duration = 0;
         fakes.last->report(7000);
         QCOMPARE(w.timeLabel()->text(), QStringLiteral("00:07/03:20"));
-    }
-
-    void audioLoop_data()
-    {
-        QTest::addColumn<int>("playType");
-        QTest::addColumn<qint64>("duration");
-        QTest::addColumn<qint64>("lastReport");
-        QTest::addColumn<int>("state");
-        QTest::addColumn<int>("plays");
-        QTest::newRow("loop, 300 ms before the end") << 1 << qint64(10000) << qint64(9700) << 6 << 1;
-        QTest::newRow("loop, shut down at the end") << 1 << qint64(10000) << qint64(9700) << 5 << 1;
-        QTest::newRow("loop, stop at 4 s") << 1 << qint64(10000) << qint64(4000) << 5 << 0;
-        QTest::newRow("once") << 0 << qint64(10000) << qint64(9700) << 6 << 0;
-        QTest::newRow("loop, file that cannot be played") << 1 << qint64(0) << qint64(0) << 6 << 0;
-    }
-
-    void audioLoop()
-    {
-        QFETCH(int, playType);
-        QFETCH(qint64, duration);
-        QFETCH(qint64, lastReport);
-        QFETCH(int, state);
-        QFETCH(int, plays);
-        LmFakePlayers fakes;
-        LmAudioPlayer w(nullptr);
-        w.setPlayType(playType);
-        w.setMedia(QStringLiteral("/a.mp3"));
-        fakes.last->answerCapture(QString(), QSize(), duration);
-        fakes.last->m_duration = duration;
-        w.playButton()->click();
-        fakes.last->setState(3);
-        QVERIFY(w.playButton()->isChecked());
-        fakes.last->report(lastReport);
-        fakes.last->calls.clear();
-        fakes.last->setState(state);
-        QCOMPARE(fakes.last->count(QStringLiteral("play /a.mp3")), plays);
-        if (!plays) {
-            QVERIFY(!w.playButton()->isChecked());
-            QVERIFY(w.timeLabel()->text().startsWith(QLatin1String("00:00/")));
-        }
     }
 
     // The arrow folds the bar to its play button and back; the bar is drawn
