@@ -2,15 +2,24 @@
 // real encode checked with ffprobe, the cache, and fake ffmpeg programs for
 // failing encoders, cancelling and a worker destroyed while it encodes.
 
+#include "LmProgressDialog.h"
 #include "QFFmpegProcess.h"
+#include "LmReviewShot.h"
+
+#include "LmDocFixture.h"
 #include "mediafixture.h"
 
 #include <QJsonArray>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "LmMainController.h"
 
 #include <memory>
 
@@ -74,6 +83,9 @@ private slots:
     }
 
     void cleanup() { qputenv("PATH", m_path); }
+
+    // The controller goes with its toast window.
+    void cleanupTestCase() { LmDocFixture::tearDown(); }
 
     void plan_data()
     {
@@ -278,6 +290,71 @@ private slots:
         QVERIFY(!QFileInfo::exists(target));
         QTest::qWait(300);
         QCOMPARE(calls(fake), QStringList({"new"}));
+    }
+    // The dialog: an optimised file is handed on as MP4 whatever the
+    // source's container; a video that cannot be optimised hands nothing on;
+    // cancel stops the encoder and leaves no file. The dialog closes.
+    void dialog_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("handedOn");
+        QTest::newRow("optimised") << "real" << true;
+        QTest::newRow("cannot be optimised") << "text" << false;
+        QTest::newRow("cancelled") << "cancel" << false;
+        QTest::newRow("closed") << "close" << false;
+    }
+
+    void dialog()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, handedOn);
+        QString source = m_dir.filePath(QStringLiteral("dialog.avi"));
+        if (how == QLatin1String("text"))
+            source = mediafixture::textFile(m_dir.filePath(QStringLiteral("dialog.wmv")));
+        else if (!QFileInfo::exists(source))
+            QVERIFY(QFile::copy(m_clip, source));
+        const bool stopped = how == QLatin1String("cancel") || how == QLatin1String("close");
+        QString fake;
+        if (stopped)
+            fake = fakeFfmpeg(QStringLiteral("dialog-") + how, "echo partial > \"$target\"\nsleep 30\n");
+        LmProgressDialog dlg;
+        QSignalSpy handed(&dlg, &LmProgressDialog::SigTransFile);
+        dlg.show();
+        dlg.startTransFile(source);
+        QCOMPARE(dlg.tipsLabel()->text(), QStringLiteral("importing file %1").arg(QFileInfo(source).fileName()));
+        QCOMPARE(dlg.taskId().size(), 32);
+        const QString target = QFFmpegProcess::targetPath(LmMainController::getInstance()->getTempDirPath(), dlg.taskId());
+        if (stopped) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(target), 30000);
+            dlg.findChild<QPushButton*>(how == QLatin1String("cancel") ? "cancleBtn" : "closeBtn")->click();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.isVisible(), 120000);
+        QCOMPARE(handed.count(), handedOn ? 1 : 0);
+        if (handedOn) {
+            QCOMPARE(handed.first().first().toString(), target);
+            QVERIFY(target.endsWith(QLatin1String(".mp4")));
+            QVERIFY(QFileInfo(target).size() > 0);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(target), 10000);
+        }
+        if (stopped) {
+            QTest::qWait(300);
+            QCOMPARE(calls(fake), QStringList({"new"}));
+        }
+    }
+
+    // The dialog part way, for a reviewer.
+    void dialogPicture()
+    {
+        LmProgressDialog dlg;
+        dlg.startTransFile(m_dir.filePath(QStringLiteral("missing-lesson-video.mp4")));
+        dlg.slotTransProgress(dlg.taskId(), 40);
+        QCOMPARE(dlg.progressBar()->value(), 40);
+        QCOMPARE(dlg.valueLabel()->text(), QStringLiteral("40%"));
+        dlg.slotTransProgress(dlg.taskId(), 140);
+        QCOMPARE(dlg.progressBar()->value(), 100);
+        dlg.slotTransProgress(dlg.taskId(), 40);
+        QVERIFY(lmReviewShot(&dlg, QStringLiteral("progress-dialog")));
     }
 };
 
