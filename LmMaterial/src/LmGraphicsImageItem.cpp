@@ -117,7 +117,7 @@ int LmGraphicsImageItem::setImage(const QString& path, int w, int h, QString* er
     std::shared_ptr<QSvgRenderer> renderer;
     const bool svg = LmMaterialResource::isSvgName(path);
     if (svg) {
-        renderer = d->svgRenderer ? d->svgRenderer : LmMaterialResource::svgRenderer(path);
+        renderer = LmMaterialResource::svgRenderer(path);
         if (!renderer || !renderer->isValid()) {
             if (error)
                 *error = tr("The picture cannot be read: %1").arg(QFileInfo(path).fileName());
@@ -433,7 +433,8 @@ void LmGraphicsImageItem::setLmProperty(const int& id, const QVariant& value)
         } else if (LmCoreGraphicsScene* page = LmItem::scene()) {
             page->updateSelectionFrame();
         }
-        break;
+        // The new picture redraws the canvas once it is in the lesson.
+        return;
     }
     case PropertyBorderStyle:
         d->penStyle = value.toInt();
@@ -441,14 +442,19 @@ void LmGraphicsImageItem::setLmProperty(const int& id, const QVariant& value)
         break;
     case PropertyBorderColor: d->penColor = value.value<QColor>(); break;
     case PropertyBorderWidth: d->penWidth = value.toUInt(); break;
-    case PropertyTransparency: setTransparency(value.toDouble()); break;
+    // Opacity and mask are applied when the item is painted: the canvas,
+    // and the picture file behind it, stay as they are.
+    case PropertyTransparency:
+        setTransparency(value.toDouble());
+        return;
     case PropertyMask: {
         const QVariantMap map = value.toMap();
         showMaskLayer(map.value(QStringLiteral("showMask")).toBool(), map.value(QStringLiteral("showBorder")).toBool(),
                       true);
-        break;
+        update();
+        return;
     }
-    default: break;
+    default: return;
     }
     updatePixmap();
     update();

@@ -2,6 +2,7 @@
 
 #include "LmMaterialResource.h"
 #include "LmMediaDelegate.h"
+#include "LmMediaPlayerBase.h"
 #include "LmMediaUndoCommands.h"
 
 #include "LmCoreGraphicsScene.h"
@@ -9,8 +10,12 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmItemKinds.h"
+#include "LmMainController.h"
+#include "LmQtConvert.h"
 
+#include <QDomElement>
 #include <QGraphicsSceneMouseEvent>
+#include <QPointer>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -35,6 +40,17 @@ LmGraphicsMediaItem::LmGraphicsMediaItem(int delegateFlags, QGraphicsItem* paren
     setData(LmDataCanCopy, false);
     setData(LmDataCanAnimate, false);
     setUuid(QUuid::createUuid());
+    // The view tells the page; the items go by its index in the page list.
+    if (LmGraphicsView* view = LmMainController::getInstance()->mainView()) {
+        connect(view, &LmGraphicsView::sigActiveSceneChanged, this, [this, view](LmGraphicsScene* page) {
+            slotActiveSceneChanged(view->sceneList().indexOf(page));
+        });
+    }
+}
+
+void LmGraphicsMediaItem::slotActiveSceneChanged(const int& iActiveIndex)
+{
+    Q_UNUSED(iActiveIndex)
 }
 
 LmGraphicsMediaItem::~LmGraphicsMediaItem() = default;
@@ -100,6 +116,12 @@ void LmGraphicsMediaItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void LmGraphicsMediaItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
+    // A drag on a slider of the player moves the slider, not the item.
+    LmMediaPlayerBase* player = playerWidget();
+    if (player && !player->canMoveItem()) {
+        QGraphicsProxyWidget::mouseMoveEvent(event);
+        return;
+    }
     if (!LmGraphicsItem::getItemData(this, LmDataNoHandles).toBool())
         setPos(event->scenePos() - m_pressScenePos + m_pressItemPos);
     QGraphicsProxyWidget::mouseMoveEvent(event);
@@ -139,4 +161,134 @@ QVariant LmGraphicsMediaItem::itemChange(GraphicsItemChange change, const QVaria
 LmCoreGraphicsScene* LmGraphicsMediaItem::scene() const
 {
     return LmItem::scene();
+}
+
+QMap<int, QVariant> LmGraphicsMediaItem::getLmPropertys() const
+{
+    QMap<int, QVariant> map;
+    for (int id : {PropertyPlayType, PropertySpreadPage, PropertyAutoPlay})
+        map.insert(id, getLmProperty(id));
+    return map;
+}
+
+QVariant LmGraphicsMediaItem::getLmProperty(const int& id) const
+{
+    switch (id) {
+    case PropertyPlayType: return m_playType;
+    case PropertySpreadPage: return m_spreadPage;
+    case PropertyAutoPlay: return m_autoPlay;
+    default: return QVariant();
+    }
+}
+
+void LmGraphicsMediaItem::setLmProperty(const int& id, const QVariant& value)
+{
+    LmMediaPlayerBase* player = playerWidget();
+    switch (id) {
+    case PropertyPlayType:
+        m_playType = value.toInt();
+        if (player)
+            player->setPlayType(m_playType);
+        break;
+    case PropertySpreadPage: m_spreadPage = value.toInt(); break;
+    case PropertyAutoPlay:
+        m_autoPlay = value.toBool();
+        if (player)
+            player->setAutoPlay(m_autoPlay);
+        break;
+    default: break;
+    }
+}
+
+QStringList LmGraphicsMediaItem::getResourceList() const
+{
+    return QStringList(m_fileName);
+}
+
+int LmGraphicsMediaItem::playType() const
+{
+    return m_playType;
+}
+
+int LmGraphicsMediaItem::spreadPage() const
+{
+    return m_spreadPage;
+}
+
+bool LmGraphicsMediaItem::autoPlay() const
+{
+    return m_autoPlay;
+}
+
+LmMediaPlayerBase* LmGraphicsMediaItem::playerWidget() const
+{
+    return qobject_cast<LmMediaPlayerBase*>(widget());
+}
+
+void LmGraphicsMediaItem::releasePlayerWidget()
+{
+    QWidget* player = widget();
+    if (!player)
+        return;
+    stopMedia();
+    setWidget(nullptr);
+    player->deleteLater();
+}
+
+void LmGraphicsMediaItem::insertMediaFile(const QString& file, std::function<void(const QString& name)> loaded)
+{
+    QPointer<LmGraphicsMediaItem> self(this);
+    LmMainController::getInstance()->insertResource(file, [self, loaded](const QString&, const QString& name) {
+        if (!self)
+            return;
+        // A failed copy answers with the source path: no file for the item.
+        if (!LmMaterialResource::isPlainName(name)) {
+            qCWarning(lmMaterialLog) << "media file not taken into the lesson:" << name;
+            return;
+        }
+        self->setFileName(name);
+        loaded(name);
+    });
+}
+
+void LmGraphicsMediaItem::centerWidgetOnOrigin()
+{
+    if (QWidget* w = widget())
+        setPos(-(w->width() / 2), -(w->height() / 2));
+}
+
+int LmGraphicsMediaItem::pageIndex() const
+{
+    auto* page = qobject_cast<LmGraphicsScene*>(QGraphicsItem::scene());
+    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    if (!page || !view)
+        return -1;
+    return view->sceneList().indexOf(page);
+}
+
+void LmGraphicsMediaItem::exportPlayback(QDomDocument* doc, QDomElement* element) const
+{
+    LmQtConvert::insertDomString(doc, element, QStringLiteral("PlayType"), QString::number(m_playType));
+    LmQtConvert::insertDomVariant(doc, element, QStringLiteral("autoPlay"), m_autoPlay);
+    LmQtConvert::insertDomVariant(doc, element, QStringLiteral("SpreadPage"), m_spreadPage);
+}
+
+void LmGraphicsMediaItem::importPlayback(QDomElement* element)
+{
+    setLmProperty(PropertyPlayType, LmQtConvert::readDomString(element, QStringLiteral("PlayType")).toInt(nullptr, 10));
+    setLmProperty(PropertyAutoPlay,
+                  LmQtConvert::stringToBool(LmQtConvert::readDomString(element, QStringLiteral("autoPlay"))));
+    setLmProperty(PropertySpreadPage,
+                  LmQtConvert::readDomString(element, QStringLiteral("SpreadPage")).toInt(nullptr, 10));
+}
+
+QString LmGraphicsMediaItem::storedName(const QString& name)
+{
+    return LmMaterialResource::filePath(name).isEmpty() ? QString() : name;
+}
+
+void LmGraphicsMediaItem::copyPlayback(LmGraphicsMediaItem* target) const
+{
+    for (int id : {PropertyPlayType, PropertySpreadPage, PropertyAutoPlay})
+        target->setLmProperty(id, getLmProperty(id));
 }

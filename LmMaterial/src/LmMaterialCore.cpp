@@ -1,6 +1,8 @@
 #include "LmMaterialCore.h"
 
+#include "LmGraphicsAudioItem.h"
 #include "LmGraphicsImageItem.h"
+#include "LmGraphicsVideoItem.h"
 #include "LmMaterialResource.h"
 
 #include "LmCoreGraphicsScene.h"
@@ -106,10 +108,16 @@ void LmMaterialCore::importSceneXml(QDomDocument* doc, QDomElement* section, con
         return;
     for (QDomElement e = section->firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString tag = e.tagName();
-        if (tag != QLatin1String(LmItemKind::PictureElement) && tag != kSvgElement)
+        QGraphicsItem* item = nullptr;
+        if (tag == QLatin1String(LmItemKind::PictureElement) || tag == kSvgElement)
+            item = new LmGraphicsImageItem;
+        else if (tag == QLatin1String("videoItem"))
+            item = new LmGraphicsVideoItem;
+        else if (tag == QLatin1String("audioItem"))
+            item = new LmGraphicsAudioItem;
+        else
             continue;
-        auto* item = new LmGraphicsImageItem;
-        item->importItemXml(doc, &e, resDir);
+        dynamic_cast<LmItem*>(item)->importItemXml(doc, &e, resDir);
         page->addItem(item);
     }
 }
@@ -123,12 +131,15 @@ void LmMaterialCore::pasteItem(QDomDocument& doc, QDomElement& element, QList<QG
     QString text = LmQtConvert::readDomString(element, QStringLiteral("itemType"));
     if (text.isEmpty())
         text = element.attribute(QStringLiteral("itemType"));
-    const int type = text.toInt(nullptr, 10);
-    if (type != LmItemKind::Picture)
-        return;
-    auto* item = new LmGraphicsImageItem;
+    LmItem* item = nullptr;
+    switch (text.toInt(nullptr, 10)) {
+    case LmItemKind::Picture: item = new LmGraphicsImageItem; break;
+    case AudioType: item = new LmGraphicsAudioItem; break;
+    case VideoType: item = new LmGraphicsVideoItem; break;
+    default: return;
+    }
     item->importPasteInfo(doc, element);
-    items.append(item);
+    items.append(item->toGraphicsItem());
 }
 
 QList<LmGraphicsImageItem*> LmMaterialCore::insertPictures(const QStringList& files, const QPointF& pos,

@@ -22,8 +22,24 @@ void LmMediaDelegate::beginGesture()
 
 void LmMediaDelegate::endGesture()
 {
+    // One step per gesture: a resize is the media size step (it carries the
+    // position too); any other change of the geometry (a rotation) is the
+    // board's transform step.
+    const bool resized = !m_stepClosed && sizeChanged();
+    const bool transformUndo = isCanTransformUndo();
+    setIsCanTransformUndo(!resized);
     LmGraphicsItemDelegate::endGesture();
+    setIsCanTransformUndo(transformUndo);
     commitUndoStep();
+}
+
+bool LmMediaDelegate::sizeChanged() const
+{
+    auto* resizable = dynamic_cast<LmResizableGraphicsItem*>(delegated());
+    if (!resizable)
+        return false;
+    const QSizeF now = resizable->size();
+    return !qFuzzyCompare(now.width(), m_startSize.width()) || !qFuzzyCompare(now.height(), m_startSize.height());
 }
 
 void LmMediaDelegate::startUndoStep()
@@ -42,14 +58,11 @@ void LmMediaDelegate::commitUndoStep()
     QGraphicsItem* item = delegated();
     auto* resizable = dynamic_cast<LmResizableGraphicsItem*>(item);
     if (resizable && !m_stepClosed) {
-        const QSizeF now = resizable->size();
-        const bool same = qFuzzyCompare(now.width(), m_startSize.width())
-            && qFuzzyCompare(now.height(), m_startSize.height());
         auto* page = qobject_cast<LmCoreGraphicsScene*>(item->scene());
         LmGraphicsView* view = page ? page->getView() : nullptr;
-        if (!same && view) {
-            view->pushUndoCommand(new LmMediaItemSizeUndoCommand(item, m_startSize, now, m_startPos, item->pos()),
-                                  true);
+        if (sizeChanged() && view) {
+            view->pushUndoCommand(
+                new LmMediaItemSizeUndoCommand(item, m_startSize, resizable->size(), m_startPos, item->pos()), true);
             if (auto* media = dynamic_cast<LmGraphicsMediaItem*>(item))
                 emit media->sizeChanged();
         }

@@ -27,6 +27,8 @@ public slots:
     void remove(bool canUndo, bool isClear) override;
 
 private:
+    // The item's size differs from the one startUndoStep recorded.
+    bool sizeChanged() const;
     QSizeF m_startSize = QSizeF(-1, -1);
     QPointF m_startPos;
     bool m_stepClosed = true;

@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(this->tags(section), tags);
     }
 
-    // Pasting: pictures only, in the prepare scenario only.
+    // Pasting: pictures, audio and video, in the prepare scenario only.
     void paste_data()
     {
         QTest::addColumn<int>("scenario");
@@ -225,7 +225,9 @@ private slots:
         QTest::newRow("in class") << int(LmScenarioClassing) << "attribute" << 65538 << 0;
         QTest::newRow("type 65570") << int(LmScenarioPrepare) << "attribute" << 65570 << 0;
         QTest::newRow("no item type") << int(LmScenarioPrepare) << "none" << 0 << 0;
-        QTest::newRow("audio not yet") << int(LmScenarioPrepare) << "child" << 65543 << 0;
+        QTest::newRow("audio") << int(LmScenarioPrepare) << "child" << 65543 << 1;
+        QTest::newRow("video") << int(LmScenarioPrepare) << "child" << 65542 << 1;
+        QTest::newRow("video in class") << int(LmScenarioClassing) << "child" << 65542 << 0;
     }
 
     void paste()
@@ -247,9 +249,9 @@ private slots:
         core()->pasteItem(doc, e, items);
         QCOMPARE(items.size(), pasted);
         for (QGraphicsItem* item : items) {
-            auto* picture = dynamic_cast<LmGraphicsImageItem*>(item);
-            QVERIFY(picture);
-            QCOMPARE(picture->pix(), QStringLiteral("a.png"));
+            QCOMPARE(item->type(), type);
+            if (auto* picture = dynamic_cast<LmGraphicsImageItem*>(item))
+                QCOMPARE(picture->pix(), QStringLiteral("a.png"));
             QVERIFY(!item->scene()); // adding it is the page's
             delete item;
         }

@@ -10,6 +10,8 @@
 
 #include "LmDocFixture.h"
 
+#include "LmGraphicsDelegateFrame.h"
+#include "LmGraphicsItemDelegate.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmItemKinds.h"
@@ -112,11 +114,13 @@ private slots:
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<bool>("gesture"); // through the handles' gesture
         QTest::addColumn<int>("steps");
-        QTest::newRow("resized") << true << QSizeF(300, 150) << false << 1;
-        QTest::newRow("resized by the handles") << true << QSizeF(300, 150) << true << 1;
-        QTest::newRow("back at the start size") << true << QSizeF(200, 100) << false << 0;
-        QTest::newRow("back at the start size by the handles") << true << QSizeF(200, 100) << true << 0;
-        QTest::newRow("commit without a start") << false << QSizeF(300, 150) << false << 0;
+        QTest::addColumn<int>("sizeSteps"); // of them, media size steps with sizeChanged
+        QTest::newRow("resized") << true << QSizeF(300, 150) << false << 1 << 1;
+        QTest::newRow("resized by the handles") << true << QSizeF(300, 150) << true << 1 << 1;
+        QTest::newRow("back at the start size") << true << QSizeF(200, 100) << false << 0 << 0;
+        // The gesture still moved the item: the board's transform step.
+        QTest::newRow("back at the start size by the handles") << true << QSizeF(200, 100) << true << 1 << 0;
+        QTest::newRow("commit without a start") << false << QSizeF(300, 150) << false << 0 << 0;
     }
 
     void resize()
@@ -125,6 +129,7 @@ private slots:
         QFETCH(QSizeF, size);
         QFETCH(bool, gesture);
         QFETCH(int, steps);
+        QFETCH(int, sizeSteps);
         LmTestMediaItem* item = addMedia();
         item->resize(200, 100);
         auto* dg = static_cast<LmMediaDelegate*>(item->delegate());
@@ -136,7 +141,7 @@ private slots:
         item->resize(size.width(), size.height());
         gesture ? dg->endGesture() : dg->commitUndoStep();
         QCOMPARE(stack()->count(), steps);
-        QCOMPARE(changed.count(), steps);
+        QCOMPARE(changed.count(), sizeSteps);
         if (!steps)
             return;
         stack()->undo();
@@ -145,6 +150,71 @@ private slots:
         stack()->redo();
         QCOMPARE(item->size(), size);
         QCOMPARE(item->pos(), QPointF(80, 40));
+    }
+
+    // Gestures on the item's frame as the board delivers them: each changed
+    // geometry is one undo step, whichever handle made it.
+    void frameGestures_data()
+    {
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<QPointF>("delta");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("corner resize") << int(LmGraphicsDelegateFrame::HandleBottomRight) << QPointF(60, 30) << 1;
+        QTest::newRow("corner back where it was") << int(LmGraphicsDelegateFrame::HandleBottomRight) << QPointF(0, 0)
+                                                  << 0;
+        QTest::newRow("side resize") << int(LmGraphicsDelegateFrame::HandleRight) << QPointF(40, 0) << 1;
+        QTest::newRow("rotation") << int(LmGraphicsDelegateFrame::HandleRotate) << QPointF(80, 80) << 1;
+    }
+
+    void frameGestures()
+    {
+        QFETCH(int, handle);
+        QFETCH(QPointF, delta);
+        QFETCH(int, steps);
+        LmTestMediaItem* item = addMedia();
+        item->resize(200, 100);
+        LmGraphicsItemDelegate* dg = item->delegate();
+        dg->setOperationMode(LmGraphicsItemDelegate::OperationNormal);
+        dg->createControls();
+        dg->showControls();
+        LmGraphicsDelegateFrame* frame = dg->frame();
+        QVERIFY(frame);
+        // The handle's point, found along the frame's edges and above it.
+        QPointF at;
+        const QRectF r = frame->rect();
+        for (qreal t = 0; t <= 1.0 && at.isNull(); t += 0.01) {
+            const QList<QPointF> probes{QPointF(r.left() + t * r.width(), r.top() - t * 60),
+                                        QPointF(r.right(), r.top() + t * r.height()),
+                                        QPointF(r.left() + t * r.width(), r.bottom())};
+            for (const QPointF& p : probes) {
+                if (frame->handleAt(p) == LmGraphicsDelegateFrame::Handle(handle)) {
+                    at = p;
+                    break;
+                }
+            }
+        }
+        QVERIFY(!at.isNull());
+        auto send = [&](QEvent::Type type, const QPointF& framePos) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setScenePos(frame->mapToScene(framePos));
+            event.setPos(framePos);
+            event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+            event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+            page()->sendEvent(frame, &event);
+        };
+        const QPointF startPos = item->pos();
+        const qreal startRotation = item->rotation();
+        send(QEvent::GraphicsSceneMousePress, at);
+        send(QEvent::GraphicsSceneMouseMove, at + delta / 2);
+        send(QEvent::GraphicsSceneMouseMove, at + delta);
+        send(QEvent::GraphicsSceneMouseRelease, at + delta);
+        QCOMPARE(stack()->count(), steps);
+        if (!steps)
+            return;
+        stack()->undo();
+        QCOMPARE(item->size(), QSizeF(200, 100));
+        QCOMPARE(item->pos(), startPos);
+        QCOMPARE(item->rotation(), startRotation);
     }
 
     // A removal comes back at the position the item had when it was removed.

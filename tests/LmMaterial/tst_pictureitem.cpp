@@ -380,6 +380,48 @@ private slots:
         QCOMPARE(centre(*item), QColor(Qt::green));
     }
 
+    // Opacity and mask leave the drawn picture alone: with its file gone
+    // (a lesson on a stick taken out) the picture stays; a border change
+    // draws the canvas again from the file.
+    void changesThatKeepThePicture_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("transparency") << 20005 << QVariant(0.4) << true;
+        QTest::newRow("mask") << 20006 << QVariant(QVariantMap{{"showMask", true}, {"showBorder", true}}) << true;
+        QTest::newRow("unknown id") << 20009 << QVariant(1) << true;
+        QTest::newRow("border colour") << 20003 << QVariant(QColor(Qt::yellow)) << false;
+    }
+
+    void changesThatKeepThePicture()
+    {
+        QFETCH(int, id);
+        QFETCH(QVariant, value);
+        QFETCH(bool, kept);
+        QVERIFY(LmMaterialFiles::writePicture(res(QStringLiteral("k.png")), QSize(200, 100)));
+        auto item = fromXml(pixItem(QStringLiteral("k.png"), 200, 100));
+        QCOMPARE(centre(*item), QColor(Qt::green));
+        QVERIFY(QFile::remove(res(QStringLiteral("k.png"))));
+        item->setLmProperty(id, value);
+        QCOMPARE(centre(*item) == QColor(Qt::green), kept);
+    }
+
+    // Replacing an SVG picture by another draws the new one at its own size.
+    void replacedSvgDrawsTheNewOne()
+    {
+        QVERIFY(LmMaterialFiles::writeSvg(res(QStringLiteral("first.svg")), 100, 50));
+        const QString second = m_outside.filePath(QStringLiteral("second.svg"));
+        QVERIFY(LmMaterialFiles::writeSvg(second, 60, 120));
+        auto item = fromXml(pixItem(QStringLiteral("first.svg")));
+        const QSvgRenderer* before = item->svgRenderer().get();
+        item->setLmProperty(20001, second);
+        QVERIFY(item->svgRenderer());
+        QVERIFY(item->svgRenderer().get() != before);
+        QCOMPARE(item->svgRenderer()->viewBoxF().size(), QSizeF(60, 120));
+        QCOMPARE(item->size(), QSizeF(60, 120));
+    }
+
     // Copies share one SVG renderer, released once the last copy is gone.
     void copiesShareTheSvgRenderer()
     {

@@ -1,0 +1,77 @@
+#ifndef QFFMPEGPROCESS_H
+#define QFFMPEGPROCESS_H
+
+#include <QAtomicInt>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QStringList>
+#include <QThread>
+
+class QProcess;
+
+// The worker thread that optimises videos: measures each queued source
+// with ffprobe and encodes it with ffmpeg at a smaller size and bit rate
+// into its target, trying two hardware H.264 encoders before the software
+// one. A source seen before is copied from its earlier result. The
+// programs are found beside the board's program, then on the PATH, and
+// started with argument lists.
+class QFFmpegProcess : public QThread
+{
+    Q_OBJECT
+public:
+    explicit QFFmpegProcess(QObject* parent = nullptr);
+    // Stops the loop (a running ffmpeg is killed, its partial target
+    // removed) and waits for the thread.
+    ~QFFmpegProcess() override;
+
+    void startWorker();
+    void appendTask(const QString& id, const QString& sourceFile, const QString& targetFile);
+    void cancelTask(const QString& id);
+
+    // MD5 of the file's content as lower-case hex; empty when it cannot be read.
+    static QString fileMd5(const QString& path);
+    // The target of a task: "<folder>/<id>.mp4" (the encoders write H.264 into MP4).
+    static QString targetPath(const QString& folder, const QString& id);
+    // Size text ("1280x720") and rate text ("4M", empty without a known bit
+    // rate) for a video of width x height at bitRate bits per second; false
+    // for a video without a size (the source is then used as it is).
+    static bool planFor(int width, int height, qint64 bitRate, QString* size, QString* rate);
+    // Percent done (0-100) for a chunk of ffmpeg's error output over a
+    // duration in seconds; -1 when the chunk holds no time or the duration
+    // is under a second.
+    static int progressOf(const QByteArray& errorOutput, double duration);
+    // The ffmpeg argument lists, in the order they are tried.
+    static QList<QStringList> encoderArguments(const QString& source, const QString& target, const QString& size,
+                                               const QString& rate);
+
+signals:
+    void sigTransResult(const QString& id, bool result, const QString& sourceFile, const QString& targetFile);
+    void sigTransProgress(const QString& id, int progress);
+
+protected:
+    void run() override;
+
+private:
+    struct Task
+    {
+        QString id;
+        QString source;
+        QString target;
+        QString extra;
+    };
+    bool takeTask(Task* task);
+    bool isCancelled(const QString& id);
+    // Encodes one task; true when a non-empty target was written.
+    bool transcode(QProcess& ffmpeg, const Task& task, const QString& md5);
+
+    QAtomicInt m_running{0};
+    QMutex m_cacheMutex;
+    QMap<QString, QString> m_cache;
+    QMutex m_queueMutex;
+    QList<Task> m_queue;
+    QMutex m_cancelMutex;
+    QMap<QString, bool> m_cancelled;
+};
+
+#endif // QFFMPEGPROCESS_H

@@ -1,0 +1,321 @@
+// Video benchmark, two parts, each side by side in one run.
+//
+// Playback: a generated 1080p clip (H.264, 25 fps) playing for a number of
+// seconds (default 10) in a 1136 x 640 video item on a page shown in a
+// view, against a bare program part that renders the same clip through
+// libmpv's software render API into a QImage painted into a plain QWidget
+// of the same size. Reported per side: CPU time (user + system of the whole
+// process) per second of playback and frames painted per second.
+//
+// Covers: the time until the covers of 8 video items of a page show (each
+// a different 1080p clip), against 8 sequential runs of
+// "ffmpeg -ss 1 -i clip -frames:v 1 out.png".
+//
+//   bench_lmmaterial_video [seconds]
+//
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include "LmGraphicsVideoItem.h"
+#include "LmVideoPlayer.h"
+
+#include "LmMainController.h"
+#include "lmplayer.h"
+
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUuid>
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+const QSize kItemSize(1136, 640);
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
+}
+
+bool ffmpeg(const QStringList& args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")), QStringList{"-y", "-v", "error"} + args);
+    return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool makeClip(const QString& path, int seconds, int variant)
+{
+    return ffmpeg({"-f", "lavfi", "-i",
+                   QStringLiteral("testsrc2=size=1920x1080:rate=25:duration=%1").arg(seconds), "-vf",
+                   QStringLiteral("hue=h=%1").arg(variant * 40), "-c:v", "libx264", "-preset", "veryfast",
+                   "-pix_fmt", "yuv420p", path});
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct Figures
+{
+    double cpuPerSecond = 0;
+    double framesPerSecond = 0;
+};
+
+// Waits in the event loop (sleeping between checks, so the waiting costs
+// no CPU) until done() holds or ms pass; false on time out.
+template <class Done>
+bool waitUntil(Done done, int ms)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer t;
+    t.start();
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || t.elapsed() > ms)
+            loop.quit();
+    });
+    poll.start(10);
+    loop.exec();
+    return done();
+}
+
+// Plays for seconds from the moment frames arrive; the figures of that span.
+template <class Frames>
+Figures measure(Frames paints, int seconds)
+{
+    waitUntil([&] { return paints() > 0; }, 20000);
+    const int paints0 = paints();
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    waitUntil([&] { return t.elapsed() >= seconds * 1000; }, seconds * 1000 + 1000);
+    const double wall = t.nsecsElapsed() / 1e9;
+    return {(cpuSeconds() - cpu0) / wall, (paints() - paints0) / wall};
+}
+
+Figures boardSide(const QString& clip, int seconds)
+{
+    QGraphicsScene scene(0, 0, kItemSize.width(), kItemSize.height());
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(kItemSize);
+    auto* item = new LmGraphicsVideoItem;
+    scene.addItem(item);
+    LmVideoPlayer* player = item->player();
+    player->setMedia(clip, false);
+    view.show();
+    if (!waitUntil([&] { return player->size() == kItemSize; }, 30000))
+        std::printf("board: the cover did not come\n");
+    PaintCounter counter;
+    player->render()->installEventFilter(&counter);
+    item->playMedia();
+    const Figures f = measure([&] { return counter.paints; }, seconds);
+    player->stop();
+    waitUntil([&] { return player->player()->state() == 6 || player->player()->state() == 5; }, 5000);
+    player->player()->release();
+    return f;
+}
+
+// The bare side: libmpv's software render API straight into a widget.
+class BareVideo : public QWidget
+{
+public:
+    int paints = 0;
+
+    bool start(const QString& clip)
+    {
+        m_mpv = mpv_create();
+        if (!m_mpv)
+            return false;
+        mpv_set_option_string(m_mpv, "vo", "libmpv");
+        mpv_set_option_string(m_mpv, "hwdec", "auto-safe");
+        if (mpv_initialize(m_mpv) < 0)
+            return false;
+        char api[] = MPV_RENDER_API_TYPE_SW;
+        mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, api}, {MPV_RENDER_PARAM_INVALID, nullptr}};
+        if (mpv_render_context_create(&m_render, m_mpv, params) < 0)
+            return false;
+        mpv_render_context_set_update_callback(m_render, &BareVideo::onUpdate, this);
+        const QByteArray file = clip.toUtf8();
+        const char* cmd[] = {"loadfile", file.constData(), nullptr};
+        return mpv_command(m_mpv, cmd) >= 0;
+    }
+
+    ~BareVideo() override
+    {
+        if (m_render)
+            mpv_render_context_free(m_render);
+        if (m_mpv)
+            mpv_terminate_destroy(m_mpv);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter p(this);
+        p.drawImage(rect(), m_image);
+    }
+
+private:
+    static void onUpdate(void* self)
+    {
+        auto* me = static_cast<BareVideo*>(self);
+        if (!me->m_pending.exchange(true))
+            QMetaObject::invokeMethod(me, [me] { me->renderFrame(); }, Qt::QueuedConnection);
+    }
+
+    void renderFrame()
+    {
+        m_pending = false;
+        if (!(mpv_render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME))
+            return;
+        if (m_image.size() != size())
+            m_image = QImage(size(), QImage::Format_RGB32);
+        int wh[2] = {m_image.width(), m_image.height()};
+        char format[] = "rgb0";
+        size_t stride = size_t(m_image.bytesPerLine());
+        mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, wh},
+                                     {MPV_RENDER_PARAM_SW_FORMAT, format},
+                                     {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+                                     {MPV_RENDER_PARAM_SW_POINTER, m_image.bits()},
+                                     {MPV_RENDER_PARAM_INVALID, nullptr}};
+        if (mpv_render_context_render(m_render, params) >= 0)
+            update();
+    }
+
+    mpv_handle* m_mpv = nullptr;
+    mpv_render_context* m_render = nullptr;
+    std::atomic_bool m_pending{false};
+    QImage m_image;
+};
+
+Figures bareSide(const QString& clip, int seconds)
+{
+    BareVideo w;
+    w.resize(kItemSize);
+    w.show();
+    if (!w.start(clip)) {
+        std::printf("bare: libmpv did not start\n");
+        return {};
+    }
+    return measure([&] { return w.paints; }, seconds);
+}
+
+double boardCovers(const QStringList& clips)
+{
+    QGraphicsScene scene;
+    QList<LmGraphicsVideoItem*> items;
+    int loaded = 0;
+    QElapsedTimer t;
+    t.start();
+    for (const QString& clip : clips) {
+        auto* item = new LmGraphicsVideoItem;
+        scene.addItem(item);
+        QObject::connect(item, &LmGraphicsVideoItem::loaded, [&loaded] { ++loaded; });
+        item->player()->setMedia(clip, false);
+        items << item;
+    }
+    waitUntil([&] { return loaded == clips.size(); }, 120000);
+    const double ms = t.nsecsElapsed() / 1e6;
+    for (LmGraphicsVideoItem* item : items) {
+        if (item->player()->render()->image().isNull())
+            std::printf("board: a cover is missing\n");
+    }
+    return ms;
+}
+
+double ffmpegCovers(const QStringList& clips, const QString& dir)
+{
+    QElapsedTimer t;
+    t.start();
+    int i = 0;
+    for (const QString& clip : clips) {
+        if (!ffmpeg({"-ss", "1", "-i", clip, "-frames:v", "1", QStringLiteral("%1/ref%2.png").arg(dir).arg(i++)}))
+            std::printf("ffmpeg: a cover failed\n");
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // libmpv needs it
+    const int seconds = argc > 1 ? qMax(2, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
+    QTemporaryDir data;
+    qputenv("LMBOARD_DATA_DIR", data.path().toUtf8());
+    LmMainController::getInstance()->setDocumentId(QUuid::createUuid().toString(QUuid::Id128), QString());
+
+    QElapsedTimer made;
+    made.start();
+    const QString clip = data.filePath(QStringLiteral("play.mp4"));
+    if (!makeClip(clip, seconds + 4, 0))
+        return 1;
+    QStringList covers;
+    for (int i = 0; i < 8; ++i) {
+        covers << data.filePath(QStringLiteral("cover%1.mp4").arg(i));
+        if (!makeClip(covers.last(), 3, i + 1))
+            return 1;
+    }
+    std::printf("clips: 1920x1080 H.264 25 fps, %d s to play and 8 of 3 s for covers, made in %.1f s\n",
+                seconds + 4, made.elapsed() / 1000.0);
+
+    // Playback, the board first, then the bare program, then the board again
+    // (the second board round is reported; the first warms the caches).
+    boardSide(clip, 2);
+    const Figures board = boardSide(clip, seconds);
+    const Figures bare = bareSide(clip, seconds);
+    std::printf("\nplayback %d s in 1136x640:\n", seconds);
+    std::printf("  board video item : %.3f CPU s per s, %.1f frames painted per s\n", board.cpuPerSecond,
+                board.framesPerSecond);
+    std::printf("  bare libmpv      : %.3f CPU s per s, %.1f frames painted per s\n", bare.cpuPerSecond,
+                bare.framesPerSecond);
+    const double cpuRatio = bare.cpuPerSecond > 0 ? board.cpuPerSecond / bare.cpuPerSecond : 0;
+    std::printf("  CPU ratio %.2fx (goal <= 1.3x: %s); frames %s\n", cpuRatio, cpuRatio <= 1.3 ? "met" : "missed",
+                board.framesPerSecond >= bare.framesPerSecond * 0.97 ? "no fewer (met)" : "fewer (missed)");
+
+    // Covers: ffmpeg first (its runs warm the file cache for both sides).
+    const double reference = ffmpegCovers(covers, data.path());
+    const double boardMs = boardCovers(covers);
+    std::printf("\ncovers of 8 video items: board %.0f ms, 8 sequential ffmpeg runs %.0f ms, ratio %.2fx "
+                "(goal <= 1.0x: %s)\n",
+                boardMs, reference, boardMs / reference, boardMs <= reference ? "met" : "missed");
+    return 0;
+}
