@@ -1,11 +1,19 @@
 #include "ItemController.h"
 #include "AnimationLog.h"
+#include "EffectMarkers.h"
+#include "ItemController_p.h"
 #include "ItemManager.h"
 
 #include "ItemEffectData.h"
+#include "LmGraphicsItem.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
 #include "LmItem.h"
 
 #include <QCoreApplication>
+#include <QSequentialAnimationGroup>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lmAnimationLog, "lm.animation")
 
@@ -92,11 +100,25 @@ const char* const commonKeys[] = {EffectKey::Type, EffectKey::Direction, EffectK
 
 } // namespace
 
-class ItemControllerPrivate
+bool ItemControllerPrivate::registerItem(LmItem* item, LmGraphicsScene* page)
 {
-public:
-    ItemManager* manager = nullptr;
-};
+    QGraphicsItem* graphics = item ? item->toGraphicsItem() : nullptr;
+    if (!graphics || !dynamic_cast<LmGraphicsItem*>(graphics) || !item->supportItemAnimation())
+        return false;
+    for (const QString& id : item->itemEffectData()->getValidID())
+        effectItems.insert(id, item);
+    registered.insert(item, RegisteredItem{page, graphics, LmItem::uuidText(item->uuid())});
+    return true;
+}
+
+TriggerSteps* ItemControllerPrivate::steps(LmGraphicsScene* page, const QString& key)
+{
+    auto pageIt = stepTable.find(page);
+    if (pageIt == stepTable.end())
+        return nullptr;
+    auto it = pageIt->find(key);
+    return it == pageIt->end() ? nullptr : &it.value();
+}
 
 ItemController* ItemController::instance()
 {
@@ -114,6 +136,7 @@ ItemController::ItemController() : d(new ItemControllerPrivate)
     doingTypes = {ET_None, ET_FlashDoing, ET_ShakeDoing, ET_HeartbeatDoning, ET_RotateDoing, ET_BounceDoing};
     outTypes = {ET_None, ET_DanOut, ET_ShuttersOut, ET_EraseOut, ET_FloatOut, ET_ScaleOut, ET_RotateOut, ET_JumpOut};
     d->manager = new ItemManager(this);
+    qRegisterMetaType<Playlist>("Playlist");
 }
 
 ItemController::~ItemController() = default;
@@ -152,4 +175,255 @@ QList<QVariantHash> ItemController::commonEffectData(const QList<LmItem*>& items
 ItemManager* ItemController::itemManager() const
 {
     return d->manager;
+}
+
+void ItemController::setView(LmGraphicsView* view)
+{
+    d->view = view;
+}
+
+LmGraphicsView* ItemController::view() const
+{
+    return d->view;
+}
+
+bool ItemController::isTeaching() const
+{
+    return d->teaching;
+}
+
+QHash<QString, LmItem*> ItemController::effectItems() const
+{
+    return d->effectItems;
+}
+
+void ItemController::onImportComplete(QList<LmGraphicsScene*> lsScene, bool teaching)
+{
+    clearEffects();
+    for (LmGraphicsScene* page : qAsConst(lsScene)) {
+        if (!page)
+            continue;
+        watch(page);
+        QSet<QGraphicsItem*> seen;
+        for (QGraphicsItem* item : page->items(Qt::DescendingOrder)) {
+            QGraphicsItem* top = item->topLevelItem();
+            if (seen.contains(top))
+                continue;
+            seen.insert(top);
+            d->registerItem(dynamic_cast<LmItem*>(top), page);
+        }
+        updatePlaylist(page);
+    }
+    if (teaching)
+        applyTeaching(true);
+}
+
+void ItemController::applyTeaching(bool teaching)
+{
+    d->teaching = teaching;
+    stop();
+    d->numbersShown = false;
+    d->namesShown = false;
+    for (NumberName* marker : qAsConst(d->markers)) {
+        marker->setNumbersVisible(false);
+        marker->setNameVisible(false);
+    }
+    for (auto it = d->effectItems.cbegin(); it != d->effectItems.cend(); ++it) {
+        QGraphicsItem* graphics = it.value()->toGraphicsItem();
+        if (!teaching)
+            graphics->show();
+        else if (it.value()->itemEffectData()->getData(it.key()).value(QLatin1String(EffectKey::Action)).toInt() == EA_In)
+            graphics->hide();
+    }
+}
+
+void ItemController::clearEffects()
+{
+    stop();
+    // The marker items stay with their board items here.
+    qDeleteAll(d->markers);
+    d->markers.clear();
+    d->stepTable.clear();
+    d->playlists.clear();
+    d->effectItems.clear();
+    d->itemNames.clear();
+    d->registered.clear();
+    d->markerPage = nullptr;
+}
+
+void ItemController::watch(LmGraphicsScene* page)
+{
+    if (d->watched.contains(page))
+        return;
+    d->watched.insert(page, page);
+    connect(page, &LmCoreGraphicsScene::sigItemRemoved, this, &ItemController::onItemRemoved);
+    connect(page, &LmCoreGraphicsScene::sigItemAdded, this, &ItemController::onItemAdded);
+    connect(page, &QObject::destroyed, this, &ItemController::onSceneDestroyed);
+}
+
+void ItemController::removeScene(LmGraphicsScene* page)
+{
+    if (!page)
+        return;
+    QList<LmItem*> items;
+    for (auto it = d->registered.cbegin(); it != d->registered.cend(); ++it) {
+        if (it->page == page)
+            items << it.key();
+    }
+    forgetItems(page, items, true);
+    if (d->markerPage == page)
+        releaseMarkers(d->markers.keys());
+    d->playlists.remove(page);
+    d->stepTable.remove(page);
+    if (d->scene == page)
+        d->scene = nullptr;
+    if (d->markerPage == page)
+        d->markerPage = nullptr;
+    if (d->watched.remove(page))
+        disconnect(page, nullptr, this, nullptr);
+}
+
+void ItemController::onSceneDestroyed(QObject* object)
+{
+    // The page's items are gone already: only pointers are compared here.
+    LmGraphicsScene* page = d->watched.take(object);
+    if (!page)
+        return;
+    QList<LmItem*> items;
+    for (auto it = d->registered.cbegin(); it != d->registered.cend(); ++it) {
+        if (it->page == page)
+            items << it.key();
+    }
+    forgetItems(page, items, false);
+    if (d->highlightPage == page) {
+        d->highlight = nullptr; // went with the item it framed
+        d->highlightOwner = nullptr;
+        d->highlightPage = nullptr;
+    }
+    if (d->markerPage == page) {
+        for (NumberName* marker : qAsConst(d->markers)) {
+            marker->abandon();
+            delete marker;
+        }
+        d->markers.clear();
+        d->markerPage = nullptr;
+    }
+    d->playlists.remove(page);
+    d->stepTable.remove(page);
+    if (d->scene == page)
+        d->scene = nullptr;
+}
+
+void ItemController::onItemRemoved(QGraphicsItem* item)
+{
+    auto* page = qobject_cast<LmGraphicsScene*>(sender());
+    auto* lm = dynamic_cast<LmItem*>(item);
+    if (!page || !lm)
+        return;
+    const QString uuid = LmItem::uuidText(lm->uuid());
+    const bool known = d->registered.contains(lm);
+    if (known)
+        forgetItems(page, {lm}, true);
+    if (d->markers.contains(uuid))
+        releaseMarkers({uuid});
+    if (d->highlightOwner == item)
+        highlightItem(QString());
+    // The shown page's numbers close up.
+    if (!d->teaching && d->markerPage == page)
+        updatePlaylist(page);
+}
+
+void ItemController::onItemAdded(QGraphicsItem* item)
+{
+    auto* page = qobject_cast<LmGraphicsScene*>(sender());
+    auto* lm = dynamic_cast<LmItem*>(item);
+    if (!page || !lm || item->parentItem() || !lm->itemEffectData()->hasEffects())
+        return;
+    if (d->registerItem(lm, page) && !d->teaching && d->markerPage == page)
+        updatePlaylist(page);
+}
+
+void ItemController::forgetItems(LmGraphicsScene* page, const QList<LmItem*>& items, bool alive)
+{
+    if (items.isEmpty())
+        return;
+    QSet<LmItem*> gone;
+    QSet<QGraphicsItem*> graphics;
+    QSet<QString> uuids;
+    for (LmItem* item : items) {
+        const RegisteredItem known = d->registered.take(item);
+        gone.insert(item);
+        graphics.insert(known.graphics);
+        uuids.insert(known.uuid);
+    }
+    // A run that shows one of them ends first.
+    if (d->runner && d->runner->state() != QAbstractAnimation::Stopped) {
+        if (!alive)
+            d->goneItems = graphics;
+        stop();
+        d->goneItems.clear();
+    }
+    QSet<QString> ids;
+    for (auto it = d->effectItems.begin(); it != d->effectItems.end();) {
+        if (gone.contains(it.value())) {
+            ids.insert(it.key());
+            it = d->effectItems.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (d->highlightOwner && graphics.contains(d->highlightOwner)) {
+        if (alive)
+            highlightItem(QString());
+        else
+            d->highlight = nullptr; // went with its parent
+        d->highlightOwner = nullptr;
+    }
+    if (!alive) {
+        // Their markers went with them or are abandoned with the page.
+        for (auto it = d->markers.begin(); it != d->markers.end();) {
+            if (uuids.contains(it.key())) {
+                it.value()->abandon();
+                delete it.value();
+                it = d->markers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    } else {
+        releaseMarkers(QStringList(uuids.cbegin(), uuids.cend()));
+    }
+    // Steps keep their places; entries of the items leave them.
+    auto pageSteps = d->stepTable.find(page);
+    if (pageSteps != d->stepTable.end()) {
+        for (TriggerSteps& trigger : *pageSteps) {
+            for (EffectStep& step : trigger.steps) {
+                for (EffectGroup& group : step) {
+                    group.erase(std::remove_if(group.begin(), group.end(),
+                                               [&](const ItemEffectEntry& e) { return gone.contains(e.item); }),
+                                group.end());
+                }
+            }
+        }
+    }
+    auto list = d->playlists.find(page);
+    if (list != d->playlists.end()) {
+        for (PlaylistEntry& entry : *list) {
+            entry.second.erase(std::remove_if(entry.second.begin(), entry.second.end(),
+                                              [&](const QVariantHash& row) {
+                                                  return ids.contains(row.value(QLatin1String(RowKey::Id)).toString());
+                                              }),
+                               entry.second.end());
+        }
+    }
+}
+
+void ItemController::releaseMarkers(const QStringList& uuids)
+{
+    for (const QString& uuid : uuids) {
+        if (NumberName* marker = d->markers.take(uuid)) {
+            marker->release();
+            delete marker;
+        }
+    }
 }

@@ -462,14 +462,22 @@ void LmGraphicsItem::repositionAnimationTip()
     const LmItem* lm = dynamic_cast<const LmItem*>(this);
     if (!item || !lm)
         return;
+    // The number column's top-right corner 6 left of the item's top-left
+    // corner, the name tag 6 below its bottom-left corner: in the item's
+    // coordinates while a badge is its child, else in the scene's.
+    constexpr qreal gap = 6;
     ItemEffectData* effects = lm->itemEffectData();
-    const QRectF r = item->sceneBoundingRect();
+    auto place = [item](QGraphicsItem* badge) {
+        return badge->parentItem() == item ? item->boundingRect() : item->sceneBoundingRect();
+    };
     if (QGraphicsItem* number = effects->numberItem()) {
-        const QRectF nb = number->boundingRect();
-        number->setPos(r.left() - nb.width(), r.top());
+        const QRectF r = place(number);
+        number->setPos(r.left() - gap - number->boundingRect().width(), r.top());
     }
-    if (QGraphicsItem* name = effects->nameItem())
-        name->setPos(r.right(), r.top());
+    if (QGraphicsItem* name = effects->nameItem()) {
+        const QRectF r = place(name);
+        name->setPos(r.left(), r.bottom() + gap);
+    }
 }
 
 QGraphicsItem* LmGraphicsItem::toGraphicsItem() const

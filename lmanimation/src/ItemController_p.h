@@ -1,0 +1,66 @@
+#ifndef ITEMCONTROLLER_P_H
+#define ITEMCONTROLLER_P_H
+
+#include "ItemEffectTypes.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+class QGraphicsItem;
+class QObject;
+class QSequentialAnimationGroup;
+class ItemHighlight;
+class ItemManager;
+class LmGraphicsScene;
+class LmGraphicsView;
+class LmItem;
+class NumberName;
+
+// What the controller knows of a registered item without touching it, so an
+// item destroyed with its page can be forgotten safely.
+struct RegisteredItem
+{
+    LmGraphicsScene* page = nullptr;
+    QGraphicsItem* graphics = nullptr;
+    QString uuid;
+};
+
+class ItemControllerPrivate
+{
+public:
+    LmGraphicsScene* scene = nullptr;
+    LmGraphicsView* view = nullptr;
+    ItemManager* manager = nullptr;
+    QSequentialAnimationGroup* runner = nullptr;
+    QHash<QString, LmItem*> effectItems;
+    bool teaching = false;
+    bool followRunning = false;
+    QHash<LmGraphicsScene*, Playlist> playlists;
+    QHash<LmGraphicsScene*, QHash<QString, TriggerSteps>> stepTable;
+    QHash<QString, NumberName*> markers;
+    QHash<QString, QString> itemNames;
+    ItemHighlight* highlight = nullptr;
+    bool numbersShown = true;
+    bool namesShown = false;
+
+    // The items of effectItems with their pages.
+    QHash<LmItem*, RegisteredItem> registered;
+    // The page whose markers exist (the one built last).
+    LmGraphicsScene* markerPage = nullptr;
+    // The item the highlight frame is a child of.
+    QGraphicsItem* highlightOwner = nullptr;
+    LmGraphicsScene* highlightPage = nullptr;
+    // Pages watched for leaving items and their end, by their QObject.
+    QHash<QObject*, LmGraphicsScene*> watched;
+    // Items destroyed while a run that shows them is stopped: their effect
+    // state is not touched.
+    QSet<QGraphicsItem*> goneItems;
+
+    // Registers the item's ids when it can play effects; false otherwise.
+    bool registerItem(LmItem* item, LmGraphicsScene* page);
+    // The page key's entry of the page; null when none.
+    TriggerSteps* steps(LmGraphicsScene* page, const QString& key);
+};
+
+#endif // ITEMCONTROLLER_P_H

@@ -1,0 +1,352 @@
+// The effect controller's derived views of a page: playlist, item names,
+// number labels and trigger steps, and the markers on the items.
+
+#include "EffectMarkers.h"
+#include "ItemController.h"
+#include "ItemController_p.h"
+
+#include "ItemEffectData.h"
+#include "LmGraphicsItem.h"
+#include "LmGraphicsScene.h"
+#include "LmItem.h"
+#include "SceneEffectData.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+QString key(const char* k)
+{
+    return QLatin1String(k);
+}
+
+// The effect record of id with the row's keys added.
+QVariantHash makeRow(const QString& id, LmItem* item, const QString& name, const QVariant& number)
+{
+    QVariantHash row = item->itemEffectData()->getData(id);
+    row.insert(key(RowKey::Id), id);
+    row.insert(key(RowKey::ItemName), name);
+    row.insert(key(RowKey::ItemIndex), item->getCreateIndex());
+    row.insert(key(RowKey::Number), number);
+    return row;
+}
+
+} // namespace
+
+QList<LmItem*> ItemController::sceneAnimatableItems(LmGraphicsScene* page) const
+{
+    QList<LmItem*> result;
+    if (!page)
+        return result;
+    QSet<QGraphicsItem*> seen;
+    for (QGraphicsItem* item : page->items(Qt::AscendingOrder)) {
+        QGraphicsItem* top = item->topLevelItem();
+        if (seen.contains(top))
+            continue;
+        seen.insert(top);
+        auto* lm = dynamic_cast<LmItem*>(top);
+        if (lm && dynamic_cast<LmGraphicsItem*>(top) && lm->supportItemAnimation())
+            result << lm;
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const LmItem* a, const LmItem* b) { return a->getCreateIndex() < b->getCreateIndex(); });
+    return result;
+}
+
+void ItemController::updateItemNames(const QList<LmItem*>& items)
+{
+    QMap<QString, QMultiMap<qint64, LmItem*>> byType;
+    for (LmItem* item : items) {
+        if (auto* graphics = dynamic_cast<LmGraphicsItem*>(item))
+            byType[graphics->animationTypeName()].insert(item->getCreateIndex(), item);
+    }
+    d->itemNames.clear();
+    for (auto type = byType.cbegin(); type != byType.cend(); ++type) {
+        int counter = 1;
+        for (LmItem* item : type.value())
+            d->itemNames.insert(LmItem::uuidText(item->uuid()), QStringLiteral("%1%2").arg(type.key()).arg(counter++));
+    }
+}
+
+void ItemController::updateItemNumbers(const QStringList& order, QStringList& staleMarkers)
+{
+    int counter = 0;
+    int lastTriggered = -1;
+    QHash<LmItem*, QVector<QPair<QString, int>>> numbers;
+    QList<LmItem*> numbered;
+    for (int i = 0; i < order.size(); ++i) {
+        const QString& id = order.at(i);
+        LmItem* item = d->effectItems.value(id);
+        if (!item)
+            continue; // not registered (its item left the page)
+        const QVariantHash record = item->itemEffectData()->getData(id);
+        if (!numbers.contains(item))
+            numbered << item;
+        QVector<QPair<QString, int>>& pairs = numbers[item];
+        if (!record.value(key(EffectKey::TriggerSource)).toString().isEmpty()) {
+            if (lastTriggered == -1)
+                pairs.prepend({id, TriggerNumber});
+            else
+                pairs.append({id, TriggerNumber});
+            lastTriggered = i;
+        } else if (record.value(key(EffectKey::Trigger)).toInt() == ETR_Sync && i > 0) {
+            pairs.append({id, counter});
+        } else {
+            pairs.append({id, ++counter});
+        }
+    }
+    for (LmItem* item : qAsConst(numbered)) {
+        const QString uuid = LmItem::uuidText(item->uuid());
+        staleMarkers.removeAll(uuid);
+        NumberName* marker = numberName(item);
+        marker->setNumbers(numbers.value(item));
+        marker->setNumbersVisible(!d->teaching && d->numbersShown);
+        marker->repositionTip();
+    }
+}
+
+void ItemController::updatePlaylist(LmGraphicsScene* page)
+{
+    if (!page)
+        return;
+    watch(page);
+    QStringList order = page->sceneEffectData()->getItemEffectList();
+    // Ids whose items left the page are not played or numbered.
+    order.erase(std::remove_if(order.begin(), order.end(),
+                               [this](const QString& id) { return !d->effectItems.contains(id); }),
+                order.end());
+    d->markerPage = page;
+    if (order.isEmpty()) {
+        d->stepTable.remove(page);
+        releaseMarkers(d->markers.keys());
+        d->playlists.insert(page, Playlist());
+        emit sgnlPlaylistChanged(Playlist());
+        return;
+    }
+
+    QStringList stale = d->markers.keys();
+    updateItemNumbers(order, stale);
+    const QList<LmItem*> items = sceneAnimatableItems(page);
+    updateItemNames(items);
+
+    Playlist playlist;
+    QList<QPair<QString, QList<ItemEffectEntry>>> triggerGroups;
+    QList<LmItem*> related;
+    for (LmItem* source : items) {
+        const QString sourceUuid = LmItem::uuidText(source->uuid());
+        if (NumberName* marker = d->markers.value(sourceUuid)) {
+            marker->setName(QString());
+            marker->setNameVisible(false);
+        }
+        QList<QVariantHash> rows;
+        QList<ItemEffectEntry> entries;
+        for (const QString& id : qAsConst(order)) {
+            LmItem* owner = d->effectItems.value(id);
+            const QVariantHash record = owner->itemEffectData()->getData(id);
+            if (record.value(key(EffectKey::TriggerSource)).toString() != sourceUuid)
+                continue;
+            const QVariantHash row = makeRow(id, owner, d->itemNames.value(LmItem::uuidText(owner->uuid())),
+                                             TriggerNumber);
+            for (LmItem* r : {source, owner}) {
+                if (!related.contains(r))
+                    related << r;
+            }
+            rows << row;
+            entries << ItemEffectEntry{owner, row};
+        }
+        if (rows.isEmpty())
+            continue;
+        playlist << PlaylistEntry(d->itemNames.value(sourceUuid), rows);
+        triggerGroups << qMakePair(sourceUuid, entries);
+        for (const QVariantHash& row : qAsConst(rows))
+            order.removeAll(row.value(key(RowKey::Id)).toString());
+    }
+
+    for (LmItem* item : qAsConst(related)) {
+        const QString uuid = LmItem::uuidText(item->uuid());
+        stale.removeAll(uuid);
+        NumberName* marker = numberName(item);
+        marker->setName(d->itemNames.value(uuid));
+        marker->setNameVisible(!d->teaching && d->namesShown);
+        marker->repositionTip();
+    }
+    releaseMarkers(stale);
+
+    QList<QVariantHash> rows;
+    QList<ItemEffectEntry> entries;
+    int counter = 0;
+    for (const QString& id : qAsConst(order)) {
+        LmItem* owner = d->effectItems.value(id);
+        const QVariantHash record = owner->itemEffectData()->getData(id);
+        const QVariant number =
+            record.value(key(EffectKey::Trigger)).toInt() == ETR_Sync ? QVariant() : QVariant(++counter);
+        const QVariantHash row = makeRow(id, owner, d->itemNames.value(LmItem::uuidText(owner->uuid())), number);
+        rows << row;
+        entries << ItemEffectEntry{owner, row};
+    }
+    playlist << PlaylistEntry(QCoreApplication::translate("QObject", "SOURCE_NAME_PAGE"), rows);
+    triggerGroups << qMakePair(QString::fromLatin1(PageSourceKey), entries);
+
+    d->playlists.insert(page, playlist);
+    buildTriggerSteps(triggerGroups, page);
+    if (!d->teaching)
+        emit sgnlPlaylistChanged(playlist);
+}
+
+void ItemController::buildTriggerSteps(const QList<QPair<QString, QList<ItemEffectEntry>>>& groups,
+                                       LmGraphicsScene* page)
+{
+    QHash<QString, TriggerSteps> table;
+    for (const auto& source : groups) {
+        TriggerSteps trigger;
+        EffectStep step;
+        EffectGroup group;
+        for (const ItemEffectEntry& entry : source.second) {
+            const int how = entry.data.value(key(EffectKey::Trigger)).toInt();
+            if (how == ETR_Page) {
+                if (!group.isEmpty()) {
+                    step << group;
+                    trigger.steps << step;
+                    step.clear();
+                    group.clear();
+                }
+            } else if (how != ETR_Sync && !group.isEmpty()) {
+                step << group;
+                group.clear();
+            }
+            group << entry;
+        }
+        if (!group.isEmpty()) {
+            step << group;
+            trigger.steps << step;
+        }
+        table.insert(source.first, trigger);
+    }
+    d->stepTable.insert(page, table);
+}
+
+QList<QPair<QString, QString>> ItemController::triggerSources()
+{
+    const QList<LmItem*> items = sceneAnimatableItems(d->scene);
+    updateItemNames(items);
+    QList<QPair<QString, QString>> sources;
+    for (LmItem* item : items) {
+        const QString uuid = LmItem::uuidText(item->uuid());
+        sources << qMakePair(uuid, d->itemNames.value(uuid));
+    }
+    return sources;
+}
+
+void ItemController::setCurrentScene(LmGraphicsScene* page)
+{
+    d->scene = page;
+    if (d->teaching)
+        return;
+    // The markers shown are those of the page built last: while preparing,
+    // a page met again gets its own.
+    if (page && d->markerPage != page && d->playlists.contains(page)) {
+        updatePlaylist(page);
+        return;
+    }
+    emit sgnlPlaylistChanged(d->playlists.value(page));
+}
+
+LmGraphicsScene* ItemController::currentScene() const
+{
+    return d->scene;
+}
+
+Playlist ItemController::playlist(LmGraphicsScene* page) const
+{
+    return d->playlists.value(page);
+}
+
+TriggerSteps ItemController::triggerSteps(LmGraphicsScene* page, const QString& key) const
+{
+    return d->stepTable.value(page).value(key);
+}
+
+QHash<QString, QString> ItemController::itemNames() const
+{
+    return d->itemNames;
+}
+
+NumberName* ItemController::numberName(LmItem* item)
+{
+    const QString uuid = LmItem::uuidText(item->uuid());
+    NumberName*& marker = d->markers[uuid];
+    if (!marker)
+        marker = new NumberName(item->toGraphicsItem(), nullptr);
+    return marker;
+}
+
+NumberName* ItemController::marker(const QString& uuid) const
+{
+    return d->markers.value(uuid);
+}
+
+QHash<QString, QRectF> ItemController::markerRects() const
+{
+    QHash<QString, QRectF> rects;
+    for (NumberName* marker : qAsConst(d->markers)) {
+        const QHash<QString, QRectF> own = marker->numberRects();
+        for (auto it = own.cbegin(); it != own.cend(); ++it)
+            rects.insert(it.key(), it.value());
+    }
+    return rects;
+}
+
+void ItemController::setNumbersVisible(bool on)
+{
+    d->numbersShown = on;
+    for (NumberName* marker : qAsConst(d->markers))
+        marker->setNumbersVisible(on);
+}
+
+void ItemController::setNamesVisible(bool on)
+{
+    d->namesShown = on;
+    for (NumberName* marker : qAsConst(d->markers))
+        marker->setNameVisible(on);
+}
+
+void ItemController::highlightItem(const QString& uuid)
+{
+    if (!d->highlight)
+        d->highlight = new ItemHighlight;
+    d->highlight->setParentItem(nullptr);
+    d->highlight->hide();
+    if (d->highlight->scene())
+        d->highlight->scene()->removeItem(d->highlight);
+    d->highlightOwner = nullptr;
+    d->highlightPage = nullptr;
+    if (uuid.isEmpty() || uuid == QLatin1String("-1"))
+        return;
+    for (LmItem* item : sceneAnimatableItems(d->scene)) {
+        if (LmItem::uuidText(item->uuid()) != uuid)
+            continue;
+        QGraphicsItem* graphics = item->toGraphicsItem();
+        d->highlight->setParentItem(graphics);
+        d->highlight->setRect(graphics->boundingRect().adjusted(-2, -2, 2, 2));
+        d->highlight->show();
+        d->highlightOwner = graphics;
+        d->highlightPage = d->scene;
+        return;
+    }
+}
+
+QGraphicsItem* ItemController::highlight() const
+{
+    return d->highlight;
+}
+
+void ItemController::onViewScaleChanged(double value)
+{
+    Q_UNUSED(value)
+    for (NumberName* marker : qAsConst(d->markers))
+        marker->repositionTip();
+}
