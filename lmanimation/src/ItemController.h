@@ -118,6 +118,9 @@ public:
     void stop();
     // A step or preview is playing.
     bool isRunning() const;
+    // The run's groups, one parallel group per group of effects; null before
+    // the first run. Tests and benchmarks drive it with setCurrentTime.
+    QAbstractAnimation* runningGroup() const;
 
 signals:
     void sgnlToast(QString text);

@@ -238,3 +238,8 @@ bool ItemController::isRunning() const
 {
     return d->runner && d->runner->state() != QAbstractAnimation::Stopped;
 }
+
+QAbstractAnimation* ItemController::runningGroup() const
+{
+    return d->runner;
+}

@@ -330,6 +330,7 @@ void ItemController::highlightItem(const QString& uuid)
         if (LmItem::uuidText(item->uuid()) != uuid)
             continue;
         QGraphicsItem* graphics = item->toGraphicsItem();
+        watch(d->scene); // the frame goes with its item's page
         d->highlight->setParentItem(graphics);
         d->highlight->setRect(graphics->boundingRect().adjusted(-2, -2, 2, 2));
         d->highlight->show();
