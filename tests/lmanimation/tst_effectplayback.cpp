@@ -129,13 +129,14 @@ private slots:
         QTest::newRow("an item that triggers nothing") << "item 2";
         QTest::newRow("an unknown uuid") << "unknown";
         QTest::newRow("an empty uuid") << "";
+        QTest::newRow("the page key's name, no page-key effects") << "page_source";
     }
     void triggerWithoutSteps()
     {
         QFETCH(QString, clicked);
-        LessonPage lesson("PPP", {"1:0:1:0:0", "2:1:8:0"}, 500);
+        LessonPage lesson("PPP", {"1:0:1:0:0", "2:1:8:0:1"}, 500);
         teach(lesson);
-        controller()->playNextStep();
+        controller()->triggerClicked(lesson.items.at(0)->uuidString());
         QVERIFY(controller()->isRunning());
         const QString uuid = clicked == "item 2" ? lesson.items.at(2)->uuidString() : clicked;
         controller()->triggerClicked(uuid);
