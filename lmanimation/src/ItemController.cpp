@@ -105,7 +105,10 @@ bool ItemControllerPrivate::registerItem(LmItem* item, LmGraphicsScene* page)
     QGraphicsItem* graphics = item ? item->toGraphicsItem() : nullptr;
     if (!graphics || !dynamic_cast<LmGraphicsItem*>(graphics) || !item->supportItemAnimation())
         return false;
-    for (const QString& id : item->itemEffectData()->getValidID())
+    const QStringList ids = item->itemEffectData()->getValidID();
+    if (ids.isEmpty())
+        return false; // nothing to forget later either
+    for (const QString& id : ids)
         effectItems.insert(id, item);
     registered.insert(item, RegisteredItem{page, graphics, LmItem::uuidText(item->uuid())});
     return true;
@@ -200,9 +203,8 @@ QHash<QString, LmItem*> ItemController::effectItems() const
 void ItemController::onImportComplete(QList<LmGraphicsScene*> lsScene, bool teaching)
 {
     clearEffects();
+    lsScene.removeAll(nullptr);
     for (LmGraphicsScene* page : qAsConst(lsScene)) {
-        if (!page)
-            continue;
         watch(page);
         QSet<QGraphicsItem*> seen;
         for (QGraphicsItem* item : page->items(Qt::DescendingOrder)) {
@@ -212,8 +214,10 @@ void ItemController::onImportComplete(QList<LmGraphicsScene*> lsScene, bool teac
             seen.insert(top);
             d->registerItem(dynamic_cast<LmItem*>(top), page);
         }
-        updatePlaylist(page);
     }
+    // Markers are those of the page built last: only its own are made.
+    for (LmGraphicsScene* page : qAsConst(lsScene))
+        rebuildPage(page, page == lsScene.last());
     if (teaching)
         applyTeaching(true);
 }
@@ -240,9 +244,8 @@ void ItemController::applyTeaching(bool teaching)
 void ItemController::clearEffects()
 {
     stop();
-    // The marker items stay with their board items here.
-    qDeleteAll(d->markers);
-    d->markers.clear();
+    // The markers' pages still exist (a page's end abandons its markers).
+    releaseMarkers(d->markers.keys());
     d->stepTable.clear();
     d->playlists.clear();
     d->effectItems.clear();

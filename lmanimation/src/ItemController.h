@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantHash>
+#include <QVector>
 
 #include <memory>
 
@@ -22,6 +23,7 @@ class LmGraphicsScene;
 class LmGraphicsView;
 class LmItem;
 class NumberName;
+struct PageEffect;
 
 // The item effect controller: one object for the whole process, created on
 // the first instance() call and never deleted. It holds the effect
@@ -141,6 +143,10 @@ private:
     void watch(LmGraphicsScene* page);
     void forgetItems(LmGraphicsScene* page, const QList<LmItem*>& items, bool alive);
     void releaseMarkers(const QStringList& uuids);
+    // updatePlaylist; without markers the page's markers are left alone
+    // (a document's pages before the last one).
+    void rebuildPage(LmGraphicsScene* page, bool withMarkers);
+    void applyNumbers(const QVector<PageEffect>& effects, QStringList& staleMarkers);
 
 private:
     ItemController();

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QVector>
 
 class QGraphicsItem;
 class QObject;
@@ -24,6 +25,15 @@ struct RegisteredItem
     LmGraphicsScene* page = nullptr;
     QGraphicsItem* graphics = nullptr;
     QString uuid;
+};
+
+// One effect of a page's playing order with its record, read once.
+struct PageEffect
+{
+    QString id;
+    LmItem* owner = nullptr;
+    QVariantHash record;
+    QString source; // "triggersource"
 };
 
 class ItemControllerPrivate
@@ -57,9 +67,12 @@ public:
     // state is not touched.
     QSet<QGraphicsItem*> goneItems;
 
-    // Registers the item's ids when it can play effects; false otherwise.
+    // Registers the item's ids when it can play effects and has some; false otherwise.
     bool registerItem(LmItem* item, LmGraphicsScene* page);
-    // The page key's entry of the page; null when none.
+    // The registered effects of a playing order (ids whose items left the
+    // page are dropped), with their records.
+    QVector<PageEffect> readEffects(const QStringList& order) const;
+    // The steps of a trigger key on the page; null when none.
     TriggerSteps* steps(LmGraphicsScene* page, const QString& key);
 };
 

@@ -24,13 +24,13 @@ QString key(const char* k)
     return QLatin1String(k);
 }
 
-// The effect record of id with the row's keys added.
-QVariantHash makeRow(const QString& id, LmItem* item, const QString& name, const QVariant& number)
+// The effect's record with the row's keys added.
+QVariantHash makeRow(const PageEffect& effect, const QString& name, const QVariant& number)
 {
-    QVariantHash row = item->itemEffectData()->getData(id);
-    row.insert(key(RowKey::Id), id);
+    QVariantHash row = effect.record;
+    row.insert(key(RowKey::Id), effect.id);
     row.insert(key(RowKey::ItemName), name);
-    row.insert(key(RowKey::ItemIndex), item->getCreateIndex());
+    row.insert(key(RowKey::ItemIndex), effect.owner->getCreateIndex());
     row.insert(key(RowKey::Number), number);
     return row;
 }
@@ -72,31 +72,47 @@ void ItemController::updateItemNames(const QList<LmItem*>& items)
     }
 }
 
+QVector<PageEffect> ItemControllerPrivate::readEffects(const QStringList& order) const
+{
+    QVector<PageEffect> effects;
+    effects.reserve(order.size());
+    for (const QString& id : order) {
+        LmItem* owner = effectItems.value(id);
+        if (!owner)
+            continue; // not registered (its item left the page)
+        PageEffect effect{id, owner, owner->itemEffectData()->getData(id), QString()};
+        effect.source = effect.record.value(key(EffectKey::TriggerSource)).toString();
+        effects << effect;
+    }
+    return effects;
+}
+
 void ItemController::updateItemNumbers(const QStringList& order, QStringList& staleMarkers)
+{
+    applyNumbers(d->readEffects(order), staleMarkers);
+}
+
+void ItemController::applyNumbers(const QVector<PageEffect>& effects, QStringList& staleMarkers)
 {
     int counter = 0;
     int lastTriggered = -1;
     QHash<LmItem*, QVector<QPair<QString, int>>> numbers;
     QList<LmItem*> numbered;
-    for (int i = 0; i < order.size(); ++i) {
-        const QString& id = order.at(i);
-        LmItem* item = d->effectItems.value(id);
-        if (!item)
-            continue; // not registered (its item left the page)
-        const QVariantHash record = item->itemEffectData()->getData(id);
-        if (!numbers.contains(item))
-            numbered << item;
-        QVector<QPair<QString, int>>& pairs = numbers[item];
-        if (!record.value(key(EffectKey::TriggerSource)).toString().isEmpty()) {
+    for (int i = 0; i < effects.size(); ++i) {
+        const PageEffect& effect = effects.at(i);
+        if (!numbers.contains(effect.owner))
+            numbered << effect.owner;
+        QVector<QPair<QString, int>>& pairs = numbers[effect.owner];
+        if (!effect.source.isEmpty()) {
             if (lastTriggered == -1)
-                pairs.prepend({id, TriggerNumber});
+                pairs.prepend({effect.id, TriggerNumber});
             else
-                pairs.append({id, TriggerNumber});
+                pairs.append({effect.id, TriggerNumber});
             lastTriggered = i;
-        } else if (record.value(key(EffectKey::Trigger)).toInt() == ETR_Sync && i > 0) {
-            pairs.append({id, counter});
+        } else if (effect.record.value(key(EffectKey::Trigger)).toInt() == ETR_Sync && i > 0) {
+            pairs.append({effect.id, counter});
         } else {
-            pairs.append({id, ++counter});
+            pairs.append({effect.id, ++counter});
         }
     }
     for (LmItem* item : qAsConst(numbered)) {
@@ -111,82 +127,100 @@ void ItemController::updateItemNumbers(const QStringList& order, QStringList& st
 
 void ItemController::updatePlaylist(LmGraphicsScene* page)
 {
+    rebuildPage(page, true);
+}
+
+void ItemController::rebuildPage(LmGraphicsScene* page, bool withMarkers)
+{
     if (!page)
         return;
     watch(page);
-    QStringList order = page->sceneEffectData()->getItemEffectList();
-    // Ids whose items left the page are not played or numbered.
-    order.erase(std::remove_if(order.begin(), order.end(),
-                               [this](const QString& id) { return !d->effectItems.contains(id); }),
-                order.end());
-    d->markerPage = page;
-    if (order.isEmpty()) {
+    const QVector<PageEffect> effects = d->readEffects(page->sceneEffectData()->getItemEffectList());
+    if (withMarkers)
+        d->markerPage = page;
+    if (effects.isEmpty()) {
         d->stepTable.remove(page);
-        releaseMarkers(d->markers.keys());
+        if (withMarkers)
+            releaseMarkers(d->markers.keys());
         d->playlists.insert(page, Playlist());
         emit sgnlPlaylistChanged(Playlist());
         return;
     }
 
     QStringList stale = d->markers.keys();
-    updateItemNumbers(order, stale);
+    if (withMarkers)
+        applyNumbers(effects, stale);
     const QList<LmItem*> items = sceneAnimatableItems(page);
     updateItemNames(items);
+    QHash<LmItem*, QString> uuids; // each item's uuid text, made once
+    for (LmItem* item : items)
+        uuids.insert(item, LmItem::uuidText(item->uuid()));
+    auto uuidOf = [&uuids](LmItem* item) {
+        auto it = uuids.constFind(item);
+        return it != uuids.cend() ? *it : LmItem::uuidText(item->uuid());
+    };
+    auto nameOf = [this, &uuidOf](LmItem* item) { return d->itemNames.value(uuidOf(item)); };
 
+    // The effects each trigger source starts, in page order.
+    QHash<QString, QVector<int>> bySource;
+    for (int i = 0; i < effects.size(); ++i) {
+        if (!effects.at(i).source.isEmpty())
+            bySource[effects.at(i).source] << i;
+    }
+    QVector<bool> triggered(effects.size(), false);
     Playlist playlist;
     QList<QPair<QString, QList<ItemEffectEntry>>> triggerGroups;
     QList<LmItem*> related;
     for (LmItem* source : items) {
-        const QString sourceUuid = LmItem::uuidText(source->uuid());
-        if (NumberName* marker = d->markers.value(sourceUuid)) {
+        const QString sourceUuid = uuidOf(source);
+        if (NumberName* marker = withMarkers ? d->markers.value(sourceUuid) : nullptr) {
             marker->setName(QString());
             marker->setNameVisible(false);
         }
+        const QVector<int> started = bySource.value(sourceUuid);
+        if (started.isEmpty())
+            continue;
         QList<QVariantHash> rows;
         QList<ItemEffectEntry> entries;
-        for (const QString& id : qAsConst(order)) {
-            LmItem* owner = d->effectItems.value(id);
-            const QVariantHash record = owner->itemEffectData()->getData(id);
-            if (record.value(key(EffectKey::TriggerSource)).toString() != sourceUuid)
-                continue;
-            const QVariantHash row = makeRow(id, owner, d->itemNames.value(LmItem::uuidText(owner->uuid())),
-                                             TriggerNumber);
-            for (LmItem* r : {source, owner}) {
+        for (int i : started) {
+            const PageEffect& effect = effects.at(i);
+            const QVariantHash row = makeRow(effect, nameOf(effect.owner), TriggerNumber);
+            for (LmItem* r : {source, effect.owner}) {
                 if (!related.contains(r))
                     related << r;
             }
             rows << row;
-            entries << ItemEffectEntry{owner, row};
+            entries << ItemEffectEntry{effect.owner, row};
+            triggered[i] = true;
         }
-        if (rows.isEmpty())
-            continue;
         playlist << PlaylistEntry(d->itemNames.value(sourceUuid), rows);
         triggerGroups << qMakePair(sourceUuid, entries);
-        for (const QVariantHash& row : qAsConst(rows))
-            order.removeAll(row.value(key(RowKey::Id)).toString());
     }
 
-    for (LmItem* item : qAsConst(related)) {
-        const QString uuid = LmItem::uuidText(item->uuid());
-        stale.removeAll(uuid);
-        NumberName* marker = numberName(item);
-        marker->setName(d->itemNames.value(uuid));
-        marker->setNameVisible(!d->teaching && d->namesShown);
-        marker->repositionTip();
+    if (withMarkers) {
+        for (LmItem* item : qAsConst(related)) {
+            const QString uuid = uuidOf(item);
+            stale.removeAll(uuid);
+            NumberName* marker = numberName(item);
+            marker->setName(d->itemNames.value(uuid));
+            marker->setNameVisible(!d->teaching && d->namesShown);
+            marker->repositionTip();
+        }
+        releaseMarkers(stale);
     }
-    releaseMarkers(stale);
 
     QList<QVariantHash> rows;
     QList<ItemEffectEntry> entries;
     int counter = 0;
-    for (const QString& id : qAsConst(order)) {
-        LmItem* owner = d->effectItems.value(id);
-        const QVariantHash record = owner->itemEffectData()->getData(id);
+    for (int i = 0; i < effects.size(); ++i) {
+        if (triggered.at(i))
+            continue;
+        const PageEffect& effect = effects.at(i);
         const QVariant number =
-            record.value(key(EffectKey::Trigger)).toInt() == ETR_Sync ? QVariant() : QVariant(++counter);
-        const QVariantHash row = makeRow(id, owner, d->itemNames.value(LmItem::uuidText(owner->uuid())), number);
+            effect.record.value(key(EffectKey::Trigger)).toInt() == ETR_Sync ? QVariant() : QVariant(++counter);
+        const QVariantHash row = makeRow(effect, nameOf(effect.owner), number);
         rows << row;
-        entries << ItemEffectEntry{owner, row};
+        entries << ItemEffectEntry{effect.owner, row};
     }
     playlist << PlaylistEntry(QCoreApplication::translate("QObject", "SOURCE_NAME_PAGE"), rows);
     triggerGroups << qMakePair(QString::fromLatin1(PageSourceKey), entries);

@@ -187,6 +187,22 @@ private slots:
         QVERIFY(c->playlist(lesson.page.get()).isEmpty());
     }
 
+    void reloadKeepsOneMarker()
+    {
+        // Loading the same pages again leaves one label column and one tag.
+        ItemController* c = ItemController::instance();
+        LessonPage lesson("PP", {"1:0:1:0:0", "1:1:8:0"});
+        c->onImportComplete({lesson.page.get()}, false);
+        c->onImportComplete({lesson.page.get()}, false);
+        c->setNamesVisible(true);
+        EffectItem* item = lesson.items.at(1);
+        int markers = 0;
+        for (QGraphicsItem* child : item->childItems())
+            markers += child->type() == ItemNumber::Type;
+        QCOMPARE(markers, 2);
+        QCOMPARE(item->itemEffectData()->numberItem()->parentItem(), item);
+    }
+
     void markersFollowTheShownPage()
     {
         // After loading, the page shown while preparing has its own markers.
