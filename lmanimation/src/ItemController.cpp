@@ -100,6 +100,20 @@ const char* const commonKeys[] = {EffectKey::Type, EffectKey::Direction, EffectK
 
 } // namespace
 
+QList<QGraphicsItem*> topLevelItems(QGraphicsScene* page, Qt::SortOrder order)
+{
+    QList<QGraphicsItem*> tops;
+    QSet<QGraphicsItem*> seen;
+    for (QGraphicsItem* item : page->items(order)) {
+        QGraphicsItem* top = item->topLevelItem();
+        if (!seen.contains(top)) {
+            seen.insert(top);
+            tops << top;
+        }
+    }
+    return tops;
+}
+
 bool ItemControllerPrivate::registerItem(LmItem* item, LmGraphicsScene* page)
 {
     QGraphicsItem* graphics = item ? item->toGraphicsItem() : nullptr;
@@ -112,6 +126,13 @@ bool ItemControllerPrivate::registerItem(LmItem* item, LmGraphicsScene* page)
         effectItems.insert(id, item);
     registered.insert(item, RegisteredItem{page, graphics, LmItem::uuidText(item->uuid())});
     return true;
+}
+
+void ItemControllerPrivate::enter(const QString& id, LmItem* item, LmGraphicsScene* page)
+{
+    effectItems.insert(id, item);
+    if (!registered.contains(item))
+        registered.insert(item, RegisteredItem{page, item->toGraphicsItem(), LmItem::uuidText(item->uuid())});
 }
 
 TriggerSteps* ItemControllerPrivate::steps(LmGraphicsScene* page, const QString& key)
@@ -206,14 +227,8 @@ void ItemController::onImportComplete(QList<LmGraphicsScene*> lsScene, bool teac
     lsScene.removeAll(nullptr);
     for (LmGraphicsScene* page : qAsConst(lsScene)) {
         watch(page);
-        QSet<QGraphicsItem*> seen;
-        for (QGraphicsItem* item : page->items(Qt::DescendingOrder)) {
-            QGraphicsItem* top = item->topLevelItem();
-            if (seen.contains(top))
-                continue;
-            seen.insert(top);
+        for (QGraphicsItem* top : topLevelItems(page, Qt::DescendingOrder))
             d->registerItem(dynamic_cast<LmItem*>(top), page);
-        }
     }
     // Markers are those of the page built last: only its own are made.
     for (LmGraphicsScene* page : qAsConst(lsScene))
@@ -268,20 +283,7 @@ void ItemController::removeScene(LmGraphicsScene* page)
 {
     if (!page)
         return;
-    QList<LmItem*> items;
-    for (auto it = d->registered.cbegin(); it != d->registered.cend(); ++it) {
-        if (it->page == page)
-            items << it.key();
-    }
-    forgetItems(page, items, true);
-    if (d->markerPage == page)
-        releaseMarkers(d->markers.keys());
-    d->playlists.remove(page);
-    d->stepTable.remove(page);
-    if (d->scene == page)
-        d->scene = nullptr;
-    if (d->markerPage == page)
-        d->markerPage = nullptr;
+    forgetPage(page, true);
     if (d->watched.remove(page))
         disconnect(page, nullptr, this, nullptr);
 }
@@ -289,26 +291,37 @@ void ItemController::removeScene(LmGraphicsScene* page)
 void ItemController::onSceneDestroyed(QObject* object)
 {
     // The page's items are gone already: only pointers are compared here.
-    LmGraphicsScene* page = d->watched.take(object);
-    if (!page)
-        return;
+    if (LmGraphicsScene* page = d->watched.take(object))
+        forgetPage(page, false);
+}
+
+void ItemController::forgetPage(LmGraphicsScene* page, bool alive)
+{
     QList<LmItem*> items;
     for (auto it = d->registered.cbegin(); it != d->registered.cend(); ++it) {
         if (it->page == page)
             items << it.key();
     }
-    forgetItems(page, items, false);
+    forgetItems(page, items, alive);
     if (d->highlightPage == page) {
-        d->highlight = nullptr; // went with the item it framed
-        d->highlightOwner = nullptr;
-        d->highlightPage = nullptr;
+        if (alive) {
+            highlightItem(QString());
+        } else {
+            d->highlight = nullptr; // went with the item it framed
+            d->highlightOwner = nullptr;
+            d->highlightPage = nullptr;
+        }
     }
     if (d->markerPage == page) {
-        for (NumberName* marker : qAsConst(d->markers)) {
-            marker->abandon();
-            delete marker;
+        if (alive) {
+            releaseMarkers(d->markers.keys());
+        } else {
+            for (NumberName* marker : qAsConst(d->markers)) {
+                marker->abandon();
+                delete marker;
+            }
+            d->markers.clear();
         }
-        d->markers.clear();
         d->markerPage = nullptr;
     }
     d->playlists.remove(page);

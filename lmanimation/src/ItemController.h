@@ -22,6 +22,7 @@ class ItemManager;
 class LmGraphicsScene;
 class LmGraphicsView;
 class LmItem;
+class LmUndoCommand;
 class NumberName;
 struct PageEffect;
 
@@ -106,6 +107,30 @@ public:
     // The frame item (null before the first highlightItem).
     QGraphicsItem* highlight() const;
 
+    // --- editing (each change an undo step on the view when one is set)
+    void changeEffectData(const QList<LmItem*>& items, const QVariantHash& record, bool withOrder);
+    // Stores records on the page (null: the current page); an empty order
+    // keeps the page's, without the ids of removed effects and with new ones
+    // appended. Called by the undo steps.
+    void applyEffectData(const QList<ItemEffectEntry>& entries, const QStringList& order,
+                         LmGraphicsScene* page = nullptr);
+    void setEffectAndOrder(const QString& id, const QVariantHash& record, const QStringList& order,
+                           LmGraphicsScene* page = nullptr);
+    void removeEffect(const QString& id);
+    void setEffectType(const QString& id, int type);
+    void setEffectTrigger(const QString& id, int trigger);
+    void setEffectTriggerSource(const QString& id, const QString& source);
+    // Moves the effect one row of shown (the playlist's ids, entry after entry).
+    void moveEffect(const QString& id, const QStringList& shown, bool down);
+    void applyToSelection(const QVariantHash& record);
+    // Every record of the items becomes "no effect"; the pushed step, or null
+    // without a view.
+    LmUndoCommand* clearItemsEffects(const QList<LmItem*>& items);
+    QList<LmItem*> selectedEffectItems(LmGraphicsScene* page) const;
+    void selectItems(QList<LmItem*> items);
+    void selectEffect(const QString& id);
+    void selectEffects(const QList<QString>& ids, const QList<QVariantHash>& records);
+
     // --- playback
     bool hasNextStep(LmGraphicsScene* page) const;
     bool hasPreviousStep(LmGraphicsScene* page) const;
@@ -142,6 +167,10 @@ private:
     void onSceneDestroyed(QObject* page);
     void watch(LmGraphicsScene* page);
     void forgetItems(LmGraphicsScene* page, const QList<LmItem*>& items, bool alive);
+    // The page goes (alive: about to; else destroyed already).
+    void forgetPage(LmGraphicsScene* page, bool alive);
+    // The page an edit of the items goes to: the current page, else theirs.
+    LmGraphicsScene* editedPage(const QList<LmItem*>& items) const;
     void releaseMarkers(const QStringList& uuids);
     // updatePlaylist; without markers the page's markers are left alone
     // (a document's pages before the last one).

@@ -4,11 +4,13 @@
 #include "ItemEffectTypes.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QVector>
 
 class QGraphicsItem;
+class QGraphicsScene;
 class QObject;
 class QSequentialAnimationGroup;
 class ItemHighlight;
@@ -17,6 +19,9 @@ class LmGraphicsScene;
 class LmGraphicsView;
 class LmItem;
 class NumberName;
+
+// The page's top-level items in stacking order, each once.
+QList<QGraphicsItem*> topLevelItems(QGraphicsScene* page, Qt::SortOrder order);
 
 // What the controller knows of a registered item without touching it, so an
 // item destroyed with its page can be forgotten safely.
@@ -67,6 +72,11 @@ public:
     // state is not touched.
     QSet<QGraphicsItem*> goneItems;
 
+    // Effect ids the markers show selected.
+    QList<QString> lastSelection;
+
+    // Enters one effect id of the item on the page.
+    void enter(const QString& id, LmItem* item, LmGraphicsScene* page);
     // Registers the item's ids when it can play effects and has some; false otherwise.
     bool registerItem(LmItem* item, LmGraphicsScene* page);
     // The registered effects of a playing order (ids whose items left the

@@ -42,12 +42,7 @@ QList<LmItem*> ItemController::sceneAnimatableItems(LmGraphicsScene* page) const
     QList<LmItem*> result;
     if (!page)
         return result;
-    QSet<QGraphicsItem*> seen;
-    for (QGraphicsItem* item : page->items(Qt::AscendingOrder)) {
-        QGraphicsItem* top = item->topLevelItem();
-        if (seen.contains(top))
-            continue;
-        seen.insert(top);
+    for (QGraphicsItem* top : topLevelItems(page, Qt::AscendingOrder)) {
         auto* lm = dynamic_cast<LmItem*>(top);
         if (lm && dynamic_cast<LmGraphicsItem*>(top) && lm->supportItemAnimation())
             result << lm;
