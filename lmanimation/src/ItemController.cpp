@@ -1,11 +1,19 @@
 #include "ItemController.h"
 #include "AnimationLog.h"
+#include "EffectMarkers.h"
+#include "ItemController_p.h"
 #include "ItemManager.h"
 
 #include "ItemEffectData.h"
+#include "LmGraphicsItem.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
 #include "LmItem.h"
 
 #include <QCoreApplication>
+#include <QSequentialAnimationGroup>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lmAnimationLog, "lm.animation")
 
@@ -92,11 +100,49 @@ const char* const commonKeys[] = {EffectKey::Type, EffectKey::Direction, EffectK
 
 } // namespace
 
-class ItemControllerPrivate
+QList<QGraphicsItem*> topLevelItems(QGraphicsScene* page, Qt::SortOrder order)
 {
-public:
-    ItemManager* manager = nullptr;
-};
+    QList<QGraphicsItem*> tops;
+    QSet<QGraphicsItem*> seen;
+    for (QGraphicsItem* item : page->items(order)) {
+        QGraphicsItem* top = item->topLevelItem();
+        if (!seen.contains(top)) {
+            seen.insert(top);
+            tops << top;
+        }
+    }
+    return tops;
+}
+
+bool ItemControllerPrivate::registerItem(LmItem* item, LmGraphicsScene* page)
+{
+    QGraphicsItem* graphics = item ? item->toGraphicsItem() : nullptr;
+    if (!graphics || !dynamic_cast<LmGraphicsItem*>(graphics) || !item->supportItemAnimation())
+        return false;
+    const QStringList ids = item->itemEffectData()->getValidID();
+    if (ids.isEmpty())
+        return false; // nothing to forget later either
+    for (const QString& id : ids)
+        effectItems.insert(id, item);
+    registered.insert(item, RegisteredItem{page, graphics, LmItem::uuidText(item->uuid())});
+    return true;
+}
+
+void ItemControllerPrivate::enter(const QString& id, LmItem* item, LmGraphicsScene* page)
+{
+    effectItems.insert(id, item);
+    if (!registered.contains(item))
+        registered.insert(item, RegisteredItem{page, item->toGraphicsItem(), LmItem::uuidText(item->uuid())});
+}
+
+TriggerSteps* ItemControllerPrivate::steps(LmGraphicsScene* page, const QString& key)
+{
+    auto pageIt = stepTable.find(page);
+    if (pageIt == stepTable.end())
+        return nullptr;
+    auto it = pageIt->find(key);
+    return it == pageIt->end() ? nullptr : &it.value();
+}
 
 ItemController* ItemController::instance()
 {
@@ -114,6 +160,7 @@ ItemController::ItemController() : d(new ItemControllerPrivate)
     doingTypes = {ET_None, ET_FlashDoing, ET_ShakeDoing, ET_HeartbeatDoning, ET_RotateDoing, ET_BounceDoing};
     outTypes = {ET_None, ET_DanOut, ET_ShuttersOut, ET_EraseOut, ET_FloatOut, ET_ScaleOut, ET_RotateOut, ET_JumpOut};
     d->manager = new ItemManager(this);
+    qRegisterMetaType<Playlist>("Playlist");
 }
 
 ItemController::~ItemController() = default;
@@ -152,4 +199,247 @@ QList<QVariantHash> ItemController::commonEffectData(const QList<LmItem*>& items
 ItemManager* ItemController::itemManager() const
 {
     return d->manager;
+}
+
+void ItemController::setView(LmGraphicsView* view)
+{
+    d->view = view;
+}
+
+LmGraphicsView* ItemController::view() const
+{
+    return d->view;
+}
+
+bool ItemController::isTeaching() const
+{
+    return d->teaching;
+}
+
+QHash<QString, LmItem*> ItemController::effectItems() const
+{
+    return d->effectItems;
+}
+
+void ItemController::onImportComplete(QList<LmGraphicsScene*> lsScene, bool teaching)
+{
+    clearEffects();
+    lsScene.removeAll(nullptr);
+    for (LmGraphicsScene* page : qAsConst(lsScene)) {
+        watch(page);
+        for (QGraphicsItem* top : topLevelItems(page, Qt::DescendingOrder))
+            d->registerItem(dynamic_cast<LmItem*>(top), page);
+    }
+    // Markers are those of the page built last: only its own are made.
+    for (LmGraphicsScene* page : qAsConst(lsScene))
+        rebuildPage(page, page == lsScene.last());
+    if (teaching)
+        applyTeaching(true);
+}
+
+void ItemController::applyTeaching(bool teaching)
+{
+    d->teaching = teaching;
+    stop();
+    d->numbersShown = false;
+    d->namesShown = false;
+    for (NumberName* marker : qAsConst(d->markers)) {
+        marker->setNumbersVisible(false);
+        marker->setNameVisible(false);
+    }
+    for (auto it = d->effectItems.cbegin(); it != d->effectItems.cend(); ++it) {
+        QGraphicsItem* graphics = it.value()->toGraphicsItem();
+        if (!teaching)
+            graphics->show();
+        else if (it.value()->itemEffectData()->getData(it.key()).value(QLatin1String(EffectKey::Action)).toInt() == EA_In)
+            graphics->hide();
+    }
+}
+
+void ItemController::clearEffects()
+{
+    stop();
+    // The markers' pages still exist (a page's end abandons its markers).
+    releaseMarkers(d->markers.keys());
+    d->stepTable.clear();
+    d->playlists.clear();
+    d->effectItems.clear();
+    d->itemNames.clear();
+    d->registered.clear();
+    d->markerPage = nullptr;
+}
+
+void ItemController::watch(LmGraphicsScene* page)
+{
+    if (d->watched.contains(page))
+        return;
+    d->watched.insert(page, page);
+    connect(page, &LmCoreGraphicsScene::sigItemRemoved, this, &ItemController::onItemRemoved);
+    connect(page, &LmCoreGraphicsScene::sigItemAdded, this, &ItemController::onItemAdded);
+    connect(page, &QObject::destroyed, this, &ItemController::onSceneDestroyed);
+}
+
+void ItemController::removeScene(LmGraphicsScene* page)
+{
+    if (!page)
+        return;
+    forgetPage(page, true);
+    if (d->watched.remove(page))
+        disconnect(page, nullptr, this, nullptr);
+}
+
+void ItemController::onSceneDestroyed(QObject* object)
+{
+    // The page's items are gone already: only pointers are compared here.
+    if (LmGraphicsScene* page = d->watched.take(object))
+        forgetPage(page, false);
+}
+
+void ItemController::forgetPage(LmGraphicsScene* page, bool alive)
+{
+    QList<LmItem*> items;
+    for (auto it = d->registered.cbegin(); it != d->registered.cend(); ++it) {
+        if (it->page == page)
+            items << it.key();
+    }
+    forgetItems(page, items, alive);
+    if (d->highlightPage == page) {
+        if (alive) {
+            highlightItem(QString());
+        } else {
+            d->highlight = nullptr; // went with the item it framed
+            d->highlightOwner = nullptr;
+            d->highlightPage = nullptr;
+        }
+    }
+    if (d->markerPage == page) {
+        if (alive) {
+            releaseMarkers(d->markers.keys());
+        } else {
+            for (NumberName* marker : qAsConst(d->markers)) {
+                marker->abandon();
+                delete marker;
+            }
+            d->markers.clear();
+        }
+        d->markerPage = nullptr;
+    }
+    d->playlists.remove(page);
+    d->stepTable.remove(page);
+    if (d->scene == page)
+        d->scene = nullptr;
+}
+
+void ItemController::onItemRemoved(QGraphicsItem* item)
+{
+    auto* page = qobject_cast<LmGraphicsScene*>(sender());
+    auto* lm = dynamic_cast<LmItem*>(item);
+    if (!page || !lm)
+        return;
+    const QString uuid = LmItem::uuidText(lm->uuid());
+    const bool known = d->registered.contains(lm);
+    if (known)
+        forgetItems(page, {lm}, true);
+    if (d->markers.contains(uuid))
+        releaseMarkers({uuid});
+    if (d->highlightOwner == item)
+        highlightItem(QString());
+    // The shown page's numbers close up.
+    if (!d->teaching && d->markerPage == page)
+        updatePlaylist(page);
+}
+
+void ItemController::onItemAdded(QGraphicsItem* item)
+{
+    auto* page = qobject_cast<LmGraphicsScene*>(sender());
+    auto* lm = dynamic_cast<LmItem*>(item);
+    if (!page || !lm || item->parentItem() || !lm->itemEffectData()->hasEffects())
+        return;
+    if (d->registerItem(lm, page) && !d->teaching && d->markerPage == page)
+        updatePlaylist(page);
+}
+
+void ItemController::forgetItems(LmGraphicsScene* page, const QList<LmItem*>& items, bool alive)
+{
+    if (items.isEmpty())
+        return;
+    QSet<LmItem*> gone;
+    QSet<QGraphicsItem*> graphics;
+    QSet<QString> uuids;
+    for (LmItem* item : items) {
+        const RegisteredItem known = d->registered.take(item);
+        gone.insert(item);
+        graphics.insert(known.graphics);
+        uuids.insert(known.uuid);
+    }
+    // A run that shows one of them ends first.
+    if (d->runner && d->runner->state() != QAbstractAnimation::Stopped) {
+        if (!alive)
+            d->goneItems = graphics;
+        stop();
+        d->goneItems.clear();
+    }
+    QSet<QString> ids;
+    for (auto it = d->effectItems.begin(); it != d->effectItems.end();) {
+        if (gone.contains(it.value())) {
+            ids.insert(it.key());
+            it = d->effectItems.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (d->highlightOwner && graphics.contains(d->highlightOwner)) {
+        if (alive)
+            highlightItem(QString());
+        else
+            d->highlight = nullptr; // went with its parent
+        d->highlightOwner = nullptr;
+    }
+    if (!alive) {
+        // Their markers went with them or are abandoned with the page.
+        for (auto it = d->markers.begin(); it != d->markers.end();) {
+            if (uuids.contains(it.key())) {
+                it.value()->abandon();
+                delete it.value();
+                it = d->markers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    } else {
+        releaseMarkers(QStringList(uuids.cbegin(), uuids.cend()));
+    }
+    // Steps keep their places; entries of the items leave them.
+    auto pageSteps = d->stepTable.find(page);
+    if (pageSteps != d->stepTable.end()) {
+        for (TriggerSteps& trigger : *pageSteps) {
+            for (EffectStep& step : trigger.steps) {
+                for (EffectGroup& group : step) {
+                    group.erase(std::remove_if(group.begin(), group.end(),
+                                               [&](const ItemEffectEntry& e) { return gone.contains(e.item); }),
+                                group.end());
+                }
+            }
+        }
+    }
+    auto list = d->playlists.find(page);
+    if (list != d->playlists.end()) {
+        for (PlaylistEntry& entry : *list) {
+            entry.second.erase(std::remove_if(entry.second.begin(), entry.second.end(),
+                                              [&](const QVariantHash& row) {
+                                                  return ids.contains(row.value(QLatin1String(RowKey::Id)).toString());
+                                              }),
+                               entry.second.end());
+        }
+    }
+}
+
+void ItemController::releaseMarkers(const QStringList& uuids)
+{
+    for (const QString& uuid : uuids) {
+        if (NumberName* marker = d->markers.take(uuid)) {
+            marker->release();
+            delete marker;
+        }
+    }
 }

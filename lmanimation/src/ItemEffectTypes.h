@@ -9,6 +9,7 @@
 #include "ItemEffectData.h"
 
 #include <QList>
+#include <QPair>
 #include <QMetaType>
 #include <QVariantHash>
 
@@ -95,6 +96,37 @@ struct ItemEffectEntry
     QVariantHash data;
 };
 
+// Effects of one trigger source cut into steps: the entries of a group play
+// together, the groups of a step one after another.
+using EffectGroup = QList<ItemEffectEntry>;
+using EffectStep = QList<EffectGroup>;
+
+// The steps of one trigger key and the index of the step that plays next.
+struct TriggerSteps
+{
+    QList<EffectStep> steps;
+    int next = 0;
+};
+
+// Trigger key of the effects the page key plays; other keys are the uuid
+// texts of trigger items.
+constexpr char PageSourceKey[] = "page_source";
+
+// A page's effects as the effect panel lists them: (title, rows) pairs, one
+// per trigger item, then the page key's entry. A row is the effect record
+// with "id", "item_name", "item_index" and "number" added.
+using PlaylistEntry = QPair<QString, QList<QVariantHash>>;
+using Playlist = QList<PlaylistEntry>;
+
+// Keys a playlist row adds to the record.
+namespace RowKey {
+constexpr char Id[] = "id";
+constexpr char ItemName[] = "item_name";
+constexpr char ItemIndex[] = "item_index";
+constexpr char Number[] = "number";
+} // namespace RowKey
+
 Q_DECLARE_METATYPE(ItemEffectEntry)
+Q_DECLARE_METATYPE(Playlist)
 
 #endif // ITEMEFFECTTYPES_H

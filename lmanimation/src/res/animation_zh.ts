@@ -40,6 +40,20 @@
     <message><source>ET_RotateOut</source><translation>旋转</translation></message>
     <message><source>ET_JumpOut</source><translation>飞出</translation></message>
     <message><source>SOURCE_NAME_PAGE</source><translation>翻页键</translation></message>
+    <message><source>SET_None</source><translation>无效果</translation></message>
+    <message><source>SET_Dan</source><translation>淡入</translation></message>
+    <message><source>SET_Push</source><translation>推入</translation></message>
+    <message><source>SET_Rotate</source><translation>旋转</translation></message>
+    <message><source>SET_Split</source><translation>分割</translation></message>
+    <message><source>SET_Swap</source><translation>交换</translation></message>
+    <message><source>SET_Circle</source><translation>圆形</translation></message>
+    <message><source>SET_UnCover</source><translation>揭开</translation></message>
+    <message><source>SED_ToLeft</source><translation>向左推进</translation></message>
+    <message><source>SED_ToRight</source><translation>向右推进</translation></message>
+    <message><source>SED_ToTop</source><translation>向上推进</translation></message>
+    <message><source>SED_ToBottom</source><translation>向下推进</translation></message>
+    <message><source>SED_ToIn</source><translation>向内</translation></message>
+    <message><source>SED_ToOut</source><translation>向外</translation></message>
 </context>
 <context>
     <name>ItemController</name>

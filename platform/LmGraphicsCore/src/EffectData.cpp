@@ -74,8 +74,9 @@ void ItemEffectData::setEffectData(int action, const QVariantHash& record)
 
 QVariantHash ItemEffectData::getData(const QString& id) const
 {
+    // An id not made yet is asked for by no one: none is made here.
     for (int a = 0; a < ActionCount; ++a) {
-        if (d->id(a) == id)
+        if (!d->ids[a].isEmpty() && d->ids[a] == id)
             return d->records[a];
     }
     return QVariantHash();

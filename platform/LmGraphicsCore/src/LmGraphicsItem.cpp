@@ -462,14 +462,16 @@ void LmGraphicsItem::repositionAnimationTip()
     const LmItem* lm = dynamic_cast<const LmItem*>(this);
     if (!item || !lm)
         return;
+    // In the item's coordinates (the badges are its children while shown):
+    // the number column's top-right corner 6 left of the item's top-left
+    // corner, the name tag 6 below its bottom-left corner.
+    constexpr qreal gap = 6;
     ItemEffectData* effects = lm->itemEffectData();
-    const QRectF r = item->sceneBoundingRect();
-    if (QGraphicsItem* number = effects->numberItem()) {
-        const QRectF nb = number->boundingRect();
-        number->setPos(r.left() - nb.width(), r.top());
-    }
+    const QRectF r = item->boundingRect();
+    if (QGraphicsItem* number = effects->numberItem())
+        number->setPos(r.left() - gap - number->boundingRect().width(), r.top());
     if (QGraphicsItem* name = effects->nameItem())
-        name->setPos(r.right(), r.top());
+        name->setPos(r.left(), r.bottom() + gap);
 }
 
 QGraphicsItem* LmGraphicsItem::toGraphicsItem() const
