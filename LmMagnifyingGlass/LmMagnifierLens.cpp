@@ -1,5 +1,8 @@
 #include "LmMagnifierLens.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <cmath>
 
 namespace LmMagnifierLens {
@@ -80,34 +83,40 @@ Placement classify(const QRect& s, const QSize& picture, const QRect& lens)
     return p;
 }
 
-QPixmap zoomedPicture(const QPixmap& picture, const QRect& clipped, int level)
+QPixmap lensPicture(const QPixmap& picture, const QRect& clipped, const QRect& s, const Placement& p, int level)
 {
     const QRect part = clipped & picture.rect();
-    if (part.isEmpty())
+    if (part.isEmpty() || p.place == Place::Other)
         return QPixmap();
     const double f = preScale(level, picture.height());
     const double z = zoom(level);
-    const QPixmap reduced = picture.copy(part).scaled(int(part.width() / f), int(part.height() / f),
-                                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (reduced.isNull())
+    // The part reduced by f, then enlarged by z x f: only the sizes are
+    // computed here, the pixels come in one smooth step below.
+    const QSize reduced(int(part.width() / f), int(part.height() / f));
+    if (reduced.isEmpty())
         return QPixmap();
-    return reduced.scaled(int(reduced.width() * z * f), int(reduced.height() * z * f), Qt::KeepAspectRatio,
-                          Qt::SmoothTransformation);
-}
-
-QPixmap lensPicture(const QPixmap& zoomed, const QRect& s, const Placement& p)
-{
-    if (zoomed.isNull() || p.place == Place::Other)
-        return QPixmap();
-    const QRect piece(zoomed.width() / 2 - s.width() / 2 + p.shiftX, zoomed.height() / 2 - s.height() / 2 + p.shiftY,
-                      s.width(), s.height());
-    QPixmap lens = zoomed.copy(piece & zoomed.rect());
+    // The size the whole enlargement would have, and the piece of it shown.
+    const QSize zoomed =
+        reduced.scaled(int(reduced.width() * z * f), int(reduced.height() * z * f), Qt::KeepAspectRatio);
+    QRect piece(zoomed.width() / 2 - s.width() / 2 + p.shiftX, zoomed.height() / 2 - s.height() / 2 + p.shiftY,
+                s.width(), s.height());
+    piece &= QRect(QPoint(0, 0), zoomed);
     if (p.cutWidth || p.cutHeight) {
-        const int w = p.cutWidth ? lens.width() - std::abs(p.shiftX) : lens.width();
-        const int h = p.cutHeight ? lens.height() - std::abs(p.shiftY) : lens.height();
-        lens = lens.copy(QRect(0, 0, w, h) & lens.rect());
+        const int w = p.cutWidth ? piece.width() - std::abs(p.shiftX) : piece.width();
+        const int h = p.cutHeight ? piece.height() - std::abs(p.shiftY) : piece.height();
+        piece.setSize(QSize(qMax(0, qMin(w, piece.width())), qMax(0, qMin(h, piece.height()))));
     }
-    return lens;
+    if (piece.isEmpty())
+        return QPixmap();
+    QImage lens(piece.size(), QImage::Format_ARGB32_Premultiplied);
+    lens.fill(Qt::transparent);
+    QPainter painter(&lens);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(-piece.x(), -piece.y());
+    painter.scale(double(zoomed.width()) / part.width(), double(zoomed.height()) / part.height());
+    painter.drawPixmap(QRectF(0, 0, part.width(), part.height()), picture, QRectF(part));
+    painter.end();
+    return QPixmap::fromImage(std::move(lens));
 }
 
 } // namespace LmMagnifierLens

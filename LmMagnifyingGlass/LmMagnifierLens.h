@@ -39,11 +39,12 @@ struct Placement
 // Where the source lies against the picture, and what follows for drawing.
 Placement classify(const QRect& source, const QSize& picture, const QRect& lens);
 
-// The enlarged part: reduced by preScale, then enlarged by zoom x preScale.
-QPixmap zoomedPicture(const QPixmap& picture, const QRect& clipped, int level);
-// The source-sized piece of the enlargement around its centre, shifted and
-// cut as the placement says.
-QPixmap lensPicture(const QPixmap& zoomed, const QRect& source, const Placement& placement);
+// The lens picture: the clipped part of the picture is reduced by preScale
+// and then enlarged by zoom x preScale (keeping its aspect); of that
+// enlargement the lens shows the source-sized piece around its centre,
+// shifted and cut as the placement says. Only that piece is rendered.
+QPixmap lensPicture(const QPixmap& picture, const QRect& clipped, const QRect& source, const Placement& placement,
+                    int level);
 
 } // namespace LmMagnifierLens
 

@@ -48,7 +48,7 @@ public:
     int lensWidth = 0, lensHeight = 0;
     QPoint handles[8];
     QRect lensRect, lastSquare, source, clipped;
-    QPixmap zoomed, lens;
+    QPixmap lens; // the piece of the enlargement the lens shows
     LmMagnifierLens::Placement placement;
     QImage background;
     int level = 2;
@@ -326,15 +326,13 @@ void LmMagnifyingGlassWidget::slotUpdateRectPoint()
 void LmMagnifyingGlassWidget::slotCopyPixmap()
 {
     using namespace LmMagnifierLens;
-    d->zoomed = QPixmap();
     d->lens = QPixmap();
     d->source = LmMagnifierLens::sourceRect(d->lensRect, d->ratioX, d->ratioY);
     if (d->picture.isNull())
         return;
     d->clipped = clippedSource(d->source, d->picture.size(), d->clipped);
-    d->zoomed = zoomedPicture(d->picture, d->clipped, d->level);
     d->placement = classify(d->source, d->picture.size(), d->lensRect);
-    d->lens = LmMagnifierLens::lensPicture(d->zoomed, d->source, d->placement);
+    d->lens = LmMagnifierLens::lensPicture(d->picture, d->clipped, d->source, d->placement, d->level);
 }
 
 void LmMagnifyingGlassWidget::paintEvent(QPaintEvent* event)
@@ -534,7 +532,11 @@ void LmMagnifyingGlassWidget::refreshButtons()
     d->shapeButton->setStypePre(img(d->circle ? "magnifying_rect" : "magnifying_circle", ""), true);
     d->shapeButton->setText(d->circle ? tr("MagnifyingRectButton") : tr("MagnifyingCircleButton"));
     d->focusButton->setStypePre(img(d->focus ? "magnifying_focus_selected" : "magnifying_focus", ""), true);
-    d->sliderPanel->setStyleSheet(sliderPanelStyle(d->focus ? "rgba(255,255,255,0.1)" : "rgba(0,0,0,0.6)"));
+    // The panels follow every move of the lens: a style sheet is set only
+    // when it changes (setting one polishes the whole panel again).
+    const QString style = sliderPanelStyle(d->focus ? "rgba(255,255,255,0.1)" : "rgba(0,0,0,0.6)");
+    if (d->sliderPanel->styleSheet() != style)
+        d->sliderPanel->setStyleSheet(style);
     d->shapeButton->update();
     d->focusButton->update();
 }

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -98,6 +99,13 @@ class tst_Magnifier : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        static QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/trans/LmMagnifyingGlass_CN")));
+        QCoreApplication::installTranslator(&translator);
+    }
+
     void opensCentred()
     {
         Opened o;
@@ -106,6 +114,7 @@ private slots:
         QCOMPARE(o.m->level(), 2);
         QVERIFY(!o.m->isCircle());
         QVERIFY(!o.m->isFocus());
+        QCOMPARE(o.child<LmMagnifyingToolAction>("shapeButton")->text(), QStringLiteral("圆形"));
         QCOMPARE(o.m->handlePoint(LmMagnifyingGlassWidget::RightMiddle), QPoint(1149, 540));
         QCOMPARE(o.m->handlePoint(LmMagnifyingGlassWidget::TopMiddle), QPoint(961, 352));
         // Level 2: zoom 2, no reduction; the lens shows the picture around
