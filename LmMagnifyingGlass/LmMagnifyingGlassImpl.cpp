@@ -58,6 +58,8 @@ bool LmMagnifyingGlassImpl::initInterface()
 
     m_magnifier = LmMagnifyingGlassWidget::instance();
     m_magnifier->setParent(main);
+    // A floating panel of the board window: it stays above the toolbar.
+    m_magnifier->setWindowFlag(Qt::WindowStaysOnTopHint);
     m_magnifier->hide();
     connect(m_button, &LmToolAction::clicked, this, &LmMagnifyingGlassImpl::slotClicked);
     return true;

@@ -6,6 +6,7 @@
 #include "LmMagnifierTestSupport.h"
 #include "LmMagnifyingGlassImpl.h"
 #include "LmMagnifyingGlassWidget.h"
+#include "LmTestUsageLog.h"
 
 #include "LmBoardTool.h"
 #include "LmMainController.h"
@@ -13,24 +14,7 @@
 #include "LmToolAction.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
 #include <QtTest>
-
-namespace {
-
-int logCount(int code)
-{
-    QFile f(LmMainController::usageLogPath());
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    int n = 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        n += QJsonDocument::fromJson(line).object().value(QStringLiteral("code")).toInt() == code;
-    return n;
-}
-
-} // namespace
 
 class tst_MagnifierPlugin : public QObject
 {
@@ -99,13 +83,13 @@ private slots:
         m_subject = new QWidget(main);
         m_subject->show();
         main->getBoardTool()->setSubjectPopup(m_subject);
-        const int logged = logCount(LmMagnifyingGlassImpl::kClickLogCode);
+        const int logged = lmUsageLogCount(LmMagnifyingGlassImpl::kClickLogCode);
 
         QElapsedTimer since;
         since.start();
         m_impl->magnifierButton()->click();
         QVERIFY(m_subject->isHidden());
-        QCOMPARE(logCount(LmMagnifyingGlassImpl::kClickLogCode), logged + 1);
+        QCOMPARE(lmUsageLogCount(LmMagnifyingGlassImpl::kClickLogCode), logged + 1);
         QVERIFY(m_impl->magnifier()->isHidden());
         QCOMPARE(m_grabs, 0);
         QTRY_VERIFY(m_impl->magnifier()->isVisible());
@@ -115,11 +99,16 @@ private slots:
         LmMagnifyingGlassWidget* m = m_impl->magnifier();
         QCOMPARE(m->geometry(), QRect(0, 0, 1920, 1080));
         QCOMPARE(m->lensRect(), QRect(772, 352, 378, 378));
+        // Over the whole board window, toolbar included, also after a relayout.
+        QVERIFY(!m->isWindow());
+        main->resize(1920, 1000);
+        main->resize(1920, 1080);
+        QVERIFY(main->children().indexOf(m) > main->children().indexOf(main->getBoardTool()));
         QVERIFY(main->grab().save(lmMagnifierPngPath("magnifier_in_board.png")));
         // Once per click.
         QTest::qWait(400);
         QCOMPARE(m_grabs, 1);
-        QCOMPARE(logCount(LmMagnifyingGlassImpl::kClickLogCode), logged + 1);
+        QCOMPARE(lmUsageLogCount(LmMagnifyingGlassImpl::kClickLogCode), logged + 1);
         m->hide();
     }
 
