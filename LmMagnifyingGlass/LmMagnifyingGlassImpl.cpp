@@ -19,15 +19,6 @@ namespace {
 const char* const kTranslationPrefix = ":/trans/LmMagnifyingGlass_";
 constexpr int kMagnifierToolType = 23;
 
-LmMagnifyingGlassImpl::Grab grabPrimaryScreen()
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    const QRect g = screen->geometry();
-    return {screen->grabWindow(0, 0, 0, g.width(), g.height()), g.size()};
-}
-
 } // namespace
 
 LmMagnifyingGlassImpl::LmMagnifyingGlassImpl(ctkPluginContext* context, QObject* parent)
@@ -35,6 +26,15 @@ LmMagnifyingGlassImpl::LmMagnifyingGlassImpl(ctkPluginContext* context, QObject*
 {
     m_delay.setSingleShot(false);
     connect(&m_delay, &QTimer::timeout, this, &LmMagnifyingGlassImpl::slotGrab);
+}
+
+LmMagnifyingGlassImpl::Grab LmMagnifyingGlassImpl::grabPrimaryScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect g = screen->geometry();
+    return {screen->grabWindow(0, 0, 0, g.width(), g.height()), g.size()};
 }
 
 // The window belongs to the main widget, the button to the toolbar.

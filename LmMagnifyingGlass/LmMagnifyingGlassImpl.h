@@ -43,6 +43,8 @@ public:
 
     // Tests hand in their own picture.
     void setGrabber(Grabber grabber);
+    // The grab used by default: the whole primary screen.
+    static Grab grabPrimaryScreen();
 
     LmMagnifyingGlassWidget* magnifier() const;
     LmToolAction* magnifierButton() const;

@@ -14,7 +14,18 @@
 #include "LmToolAction.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QtTest>
+
+namespace {
+
+// Run with -platform xcb on a 1920 x 1080 X server, the grab is real.
+bool onRealScreen()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
 
 class tst_MagnifierPlugin : public QObject
 {
@@ -27,6 +38,7 @@ private:
     int m_grabs = 0;
     bool m_subjectSeen = false;
     bool m_emptyGrab = false;
+    QSize m_realGrabSize;
 
 private slots:
     void initTestCase()
@@ -40,6 +52,11 @@ private slots:
             m_subjectSeen = m_subject && m_subject->isVisible();
             if (m_emptyGrab)
                 return LmMagnifyingGlassImpl::Grab{QPixmap(), QSize(1920, 1080)};
+            if (onRealScreen()) {
+                const LmMagnifyingGlassImpl::Grab real = LmMagnifyingGlassImpl::grabPrimaryScreen();
+                m_realGrabSize = real.picture.size();
+                return real;
+            }
             return LmMagnifyingGlassImpl::Grab{lmPlacePicture(1920, 1080), QSize(1920, 1080)};
         });
     }
@@ -96,6 +113,8 @@ private slots:
         QVERIFY(since.elapsed() >= 140);
         QCOMPARE(m_grabs, 1);
         QVERIFY(!m_subjectSeen);
+        if (onRealScreen())
+            QCOMPARE(m_realGrabSize, QSize(1920, 1080));
         LmMagnifyingGlassWidget* m = m_impl->magnifier();
         QCOMPARE(m->geometry(), QRect(0, 0, 1920, 1080));
         QCOMPARE(m->lensRect(), QRect(772, 352, 378, 378));
