@@ -1,6 +1,7 @@
 #ifndef LMTIMER_H
 #define LMTIMER_H
 
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
