@@ -44,6 +44,10 @@
 #       the deliverable: LABEL, default the calling folder's name), registered
 #       with CTest under that name and label; it runs with
 #       QT_QPA_PLATFORM=offscreen, a fresh temporary LMBOARD_DATA_DIR and its own TMPDIR.
+#   lm_add_xvfb_test(<test program>)
+#       Runs a test program of lm_add_test once more on a virtual X server
+#       with a 1920 x 1080 primary screen (Qt's xcb platform), as the test
+#       <program>_xvfb with the same label.
 #   lm_check_tests_registered(<folder>)
 #       Fails when a tst_*.cpp below the folder belongs to no test.
 #   lm_check_sources_listed(<folder> ...)
@@ -444,6 +448,23 @@ function(lm_add_test file)
     get_filename_component(_abs ${_s} ABSOLUTE)
     set_property(GLOBAL APPEND PROPERTY LM_TEST_SOURCES ${_abs})
   endforeach()
+endfunction()
+
+function(lm_add_xvfb_test name)
+  if(NOT TARGET ${name})
+    message(FATAL_ERROR "lm_add_xvfb_test: ${name} is no test program")
+  endif()
+  get_test_property(${name} LABELS _label)
+  add_test(NAME ${name}_xvfb
+    COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh
+            $<TARGET_FILE:${name}> -platform xcb)
+  set_tests_properties(${name}_xvfb PROPERTIES LABELS ${_label} TIMEOUT 300)
+  if(LM_SANITIZE)
+    # libxkbcommon-x11, loaded by Qt's xcb plug-in, hands strndup keymap
+    # names that end at the length given; strict string checks read past it.
+    set_tests_properties(${name}_xvfb PROPERTIES ENVIRONMENT
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=0:detect_stack_use_after_return=0")
+  endif()
 endfunction()
 
 function(lm_check_tests_registered folder)

@@ -9,6 +9,7 @@ PACKAGES=(
   # Qt 5.15 and the libraries the board links
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
   qtmultimedia5-dev libqt5sql5-sqlite
+  libqt5multimedia5-plugins # the timer's chime on machines with sound
   libquazip1-qt5-dev zlib1g-dev libqrencode-dev
   libprotobuf-dev protobuf-compiler libopencv-dev
   libmpv-dev ffmpeg libhttp-parser-dev

@@ -279,6 +279,44 @@ private slots:
         QCOMPARE(save.count(), 1);
     }
 
+    // A plug-in's floating panel (a child with the stay-on-top hint) stays
+    // above the toolbar and the page bar when they are laid out again; a
+    // plain child does not. The bar closes its subject pop-up on request.
+    void floatingPanelsAndSubjectPopup()
+    {
+        LmMainWidget w;
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* panel = new QWidget(&w);
+        panel->setWindowFlags(panel->windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        auto* plain = new QWidget(&w);
+        panel->show();
+        plain->show();
+        panel->lower();
+        plain->lower();
+        w.resize(1100, 700);
+        QCoreApplication::processEvents();
+        const QObjectList order = w.children();
+        auto at = [&](QObject* o) { return order.indexOf(o); };
+        QVERIFY(!panel->isWindow());
+        QVERIFY(at(panel) > at(w.getBoardTool()));
+        QVERIFY(at(panel) > at(w.getNavigator()));
+        QVERIFY(at(plain) < at(w.getBoardTool()));
+
+        LmBoardTool* tool = w.getBoardTool();
+        tool->hideSubjectPopup(); // none: nothing happens
+        auto* subject = new QWidget(&w);
+        subject->show();
+        tool->setSubjectPopup(subject);
+        QCOMPARE(tool->subjectPopup(), subject);
+        tool->hideSubjectPopup();
+        QVERIFY(subject->isHidden());
+        delete subject;
+        QVERIFY(!tool->subjectPopup());
+        tool->hideSubjectPopup();
+    }
+
     void prepareWindowOrdering()
     {
         LmPrepareMainUI w;

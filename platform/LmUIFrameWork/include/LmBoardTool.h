@@ -40,6 +40,11 @@ public:
     QWidget* popupPanel() const;
     void showPopupPanel();
     void hidePopupPanel();
+    // The pop-up a subject panel opened from the bar, if any: tools that
+    // photograph the screen close it first.
+    void setSubjectPopup(QWidget* popup);
+    QWidget* subjectPopup() const;
+    void hideSubjectPopup();
 
     // Hides / shows the built-in buttons (menu, select, undo, redo, more).
     void hideAllAction();

@@ -38,6 +38,7 @@ public:
     QList<MenuEntry> menuEntries;
     QList<QPointer<QWidget>> tools;
     QList<QPointer<QWidget>> popups;
+    QPointer<QWidget> subjectPopup;
     QFrame* popupPanel = nullptr;
     QGridLayout* popupLayout = nullptr;
     QButtonGroup* group = nullptr;
@@ -258,6 +259,22 @@ void LmBoardTool::showPopupPanel()
 void LmBoardTool::hidePopupPanel()
 {
     d->popupPanel->hide();
+}
+
+void LmBoardTool::setSubjectPopup(QWidget* popup)
+{
+    d->subjectPopup = popup;
+}
+
+QWidget* LmBoardTool::subjectPopup() const
+{
+    return d->subjectPopup;
+}
+
+void LmBoardTool::hideSubjectPopup()
+{
+    if (d->subjectPopup)
+        d->subjectPopup->hide();
 }
 
 void LmBoardTool::hideAllAction()

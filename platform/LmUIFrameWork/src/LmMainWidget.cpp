@@ -214,6 +214,11 @@ void LmMainWidget::placeChildren()
         d->tool->raise();
         d->nav->raise();
     }
+    // Floating panels of the plug-ins (children that carry the stay-on-top
+    // hint, such as the timer) stay above the toolbar and the page bar.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && (child->windowFlags() & Qt::WindowStaysOnTopHint) && !child->isHidden())
+            child->raise();
     d->toast->raise();
     d->loading->raise();
 }

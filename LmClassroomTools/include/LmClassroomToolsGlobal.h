@@ -1,0 +1,12 @@
+#ifndef LMCLASSROOMTOOLSGLOBAL_H
+#define LMCLASSROOMTOOLSGLOBAL_H
+
+#include <QtCore/qglobal.h>
+
+#if defined(LmClassroomTools_LIBRARY)
+#define LMCLASSROOMTOOLS_EXPORT Q_DECL_EXPORT
+#else
+#define LMCLASSROOMTOOLS_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // LMCLASSROOMTOOLSGLOBAL_H

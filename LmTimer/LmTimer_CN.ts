@@ -1,0 +1,64 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>LmTimerImpl</name>
+    <message>
+        <source>ToolButtonLmTimer</source>
+        <translation>计时器</translation>
+    </message>
+</context>
+<context>
+    <name>LmTimer</name>
+    <message>
+        <source>LmTimerTitle</source>
+        <translation>计时</translation>
+    </message>
+    <message>
+        <source>StatckTimer</source>
+        <translation>计时器</translation>
+    </message>
+    <message>
+        <source>StatckCountDown</source>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>TimerFullScreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>TimerReset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>计时器</translation>
+    </message>
+</context>
+<context>
+    <name>LmMinification</name>
+    <message>
+        <source>Form</source>
+        <translation>计时器</translation>
+    </message>
+</context>
+<context>
+    <name>LmFullScreen</name>
+    <message>
+        <source>LmTimerStart</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>LmTimerPause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>TimerReset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>计时器</translation>
+    </message>
+</context>
+</TS>

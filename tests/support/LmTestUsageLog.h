@@ -1,0 +1,23 @@
+#ifndef LMTESTUSAGELOG_H
+#define LMTESTUSAGELOG_H
+
+// How many lines of the controller's usage log carry a code.
+
+#include "LmMainController.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+inline int lmUsageLogCount(int code)
+{
+    QFile f(LmMainController::usageLogPath());
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    int n = 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        n += QJsonDocument::fromJson(line).object().value(QStringLiteral("code")).toInt() == code;
+    return n;
+}
+
+#endif // LMTESTUSAGELOG_H
