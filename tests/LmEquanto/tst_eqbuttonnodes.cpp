@@ -31,25 +31,32 @@ CFormulaNode *filled(const FXmlBtn &button)
     return f;
 }
 
-// Draws the root into a picture under the build tree's "png" folder. Empty
-// slots are drawn as the editor draws them (dashed boxes), so that the
-// objects of an empty node do not read as strokes of its filled neighbour.
-QImage drawSheet(CRootNode &root, const QString &fileName)
+const double kScale = 4;
+
+// Lays the root out with a margin and draws it at kScale. Without
+// plainOutput empty slots are drawn as the editor draws them (dashed boxes).
+QImage render(CRootNode &root, int plainOutput)
 {
     root.marginLeft = root.marginRight = root.marginTop = root.marginBottom = 8;
     root.recalcTree();
-    const double scale = 4;
-    QImage sheet(int(std::ceil(root.width * scale)) + 1, int(std::ceil(root.height * scale)) + 1,
+    QImage image(int(std::ceil(root.width * kScale)) + 1, int(std::ceil(root.height * kScale)) + 1,
                  QImage::Format_ARGB32);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    image.fill(Qt::white);
+    QPainter painter(&image);
     CEqoDrawEngine *engine = createDrawEngine(&painter, 0);
-    engine->plainOutput = 0;
-    engine->scale(scale, scale);
+    engine->plainOutput = quint8(plainOutput);
+    engine->scale(kScale, kScale);
     root.draw(engine, QPointF(0, 0), QRectF(0, 0, root.width, root.height));
     releaseDrawEngine(engine);
-    painter.end();
+    return image;
+}
+
+// Draws the root into a picture under the build tree's "png" folder, empty
+// slots as dashed boxes, so that the objects of an empty node do not read as
+// strokes of its filled neighbour.
+QImage drawSheet(CRootNode &root, const QString &fileName)
+{
+    const QImage sheet = render(root, 0);
     const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
     QDir().mkpath(folder);
     sheet.save(folder + QLatin1Char('/') + fileName);
@@ -193,21 +200,11 @@ void TestEqButtonNodes::everythingDrawnInItsBox()
     CRootNode root;
     CFormulaNode *f = filled(b);
     fill(root.lineAt(0), {f});
-    root.marginLeft = root.marginRight = root.marginTop = root.marginBottom = 8;
-    root.recalcTree();
-    const double scale = 4;
-    QImage image(int(std::ceil(root.width * scale)) + 1, int(std::ceil(root.height * scale)) + 1,
-                 QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    CEqoDrawEngine *engine = createDrawEngine(&painter, 0);
-    engine->plainOutput = 1;
-    engine->scale(scale, scale);
-    root.draw(engine, QPointF(0, 0), QRectF(0, 0, root.width, root.height));
-    releaseDrawEngine(engine);
+    QImage image = render(root, 1);
     QVERIFY(hasInk(image));
 
-    painter.setTransform(QTransform::fromScale(scale, scale));
+    QPainter painter(&image);
+    painter.setTransform(QTransform::fromScale(kScale, kScale));
     const auto clear = [&painter](const QRectF &box, double room) {
         painter.fillRect(box.normalized().adjusted(-room, -room, room, room), Qt::white);
     };
@@ -231,8 +228,8 @@ void TestEqButtonNodes::everythingDrawnInItsBox()
     const QPoint left = firstInk(image);
     QVERIFY2(left.x() < 0, qPrintable(QStringLiteral("%1: ink outside every box at %2,%3 (node units)")
                                           .arg(b.id)
-                                          .arg(left.x() / scale)
-                                          .arg(left.y() / scale)));
+                                          .arg(left.x() / kScale)
+                                          .arg(left.y() / kScale)));
 }
 
 void TestEqButtonNodes::contactSheets()
