@@ -412,22 +412,25 @@ void TstPanel::badConfiguration_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("emptyWidget");
 
     const QString failed = QStringLiteral("ConfigManager::readButtonCfg() failed");
-    QTest::newRow("missing") << QString() << QByteArray() << failed;
-    QTest::newRow("empty") << QStringLiteral("empty.json") << QByteArray() << failed;
+    QTest::newRow("missing") << QString() << QByteArray() << failed << true;
+    QTest::newRow("empty") << QStringLiteral("empty.json") << QByteArray() << failed << true;
     QTest::newRow("malformed") << QStringLiteral("bad.json") << QByteArray(R"([{"level": "false", "button": [)")
-                               << QString();
+                               << QString() << true;
     QTest::newRow("top-level object") << QStringLiteral("object.json")
-                                      << QByteArray(R"({"level": "false", "button": [{"icon_normal": "a"}]})") << QString();
+                                      << QByteArray(R"({"level": "false", "button": [{"icon_normal": "a"}]})") << QString()
+                                      << true;
+    // Sections without usable buttons: the sections are laid out, empty.
     QTest::newRow("buttons not an array") << QStringLiteral("buttons.json")
                                           << QByteArray(R"([{"level": "false", "button": {"icon_normal": "a"}},
                                                             {"level": "true", "button": "a"}])")
-                                          << QString();
+                                          << QString() << false;
     QTest::newRow("buttons not objects") << QStringLiteral("entries.json")
                                          << QByteArray(R"([{"level": "false", "button": [1, "a", null, []]},
                                                            {"level": "true", "button": [true]}])")
-                                         << QString();
+                                         << QString() << false;
 }
 
 void TstPanel::badConfiguration()
@@ -435,6 +438,7 @@ void TstPanel::badConfiguration()
     QFETCH(QString, name);
     QFETCH(QByteArray, json);
     QFETCH(QString, message);
+    QFETCH(bool, emptyWidget);
 
     const QString path = name.isEmpty() ? m_files.path(QStringLiteral("absent.json")) : m_files.write(name, json);
     for (int model : {1, 0}) {
@@ -446,6 +450,12 @@ void TstPanel::badConfiguration()
         panel.setModel(model);
         panel.show();
         QVERIFY(panelButtons(&panel).isEmpty());
+        // Without sections the classroom panel is an empty widget: no fixed
+        // size, no separator line.
+        if (model != 0)
+            QCOMPARE(separator(&panel) != nullptr, !emptyWidget);
+        if (emptyWidget)
+            QCOMPARE(panel.minimumSize(), QSize(0, 0));
         QTest::mouseClick(&panel, Qt::LeftButton);
     }
 }
