@@ -359,25 +359,25 @@ bool LmBaseSubLib::eventFilter(QObject* watched, QEvent* event)
     auto* button = qobject_cast<QToolButton*>(watched);
     if (!button)
         return false;
-    const auto it = d->attributes.constFind(button->objectName());
-    if (it != d->attributes.constEnd()) {
-        switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::HoverEnter
+        || type == QEvent::HoverLeave) {
+        const ButtonAttribute a = d->attributes.value(button->objectName());
+        switch (type) {
         case QEvent::MouseButtonPress:
-            setChangedIcon(button, it->pressedIcon);
+            setChangedIcon(button, a.pressedIcon);
             break;
         case QEvent::HoverEnter:
-            setChangedIcon(button, it->hoverIcon);
+            setChangedIcon(button, a.hoverIcon);
             break;
         case QEvent::MouseButtonRelease:
             // Back to the normal icon, where the press changed it.
-            if (!it->pressedIcon.isEmpty())
+            if (!a.pressedIcon.isEmpty())
                 setChangedIcon(button, button->objectName());
             break;
-        case QEvent::HoverLeave:
-            if (!it->hoverIcon.isEmpty() || !it->pressedIcon.isEmpty())
+        default: // hover leave
+            if (!a.hoverIcon.isEmpty() || !a.pressedIcon.isEmpty())
                 setChangedIcon(button, button->objectName());
-            break;
-        default:
             break;
         }
     }
