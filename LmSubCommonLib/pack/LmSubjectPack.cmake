@@ -87,6 +87,7 @@ public:
 
   # The pictures, drawn now; the panel files, as written.
   set(_pics ${_bin}/pictures)
+  file(GLOB _data CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.tsv)
   if(NOT A_PICTURE_FOLDER)
     set(A_PICTURE_FOLDER imgs)
   endif()
@@ -103,7 +104,7 @@ public:
   endforeach()
   add_custom_command(OUTPUT ${_outputs}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:lm_subject_pictures> ${pack} ${_pics}
-    DEPENDS lm_subject_pictures VERBATIM)
+            $<TARGET_FILE:lm_subject_pictures> ${pack} ${_pics} ${CMAKE_CURRENT_SOURCE_DIR}
+    DEPENDS lm_subject_pictures ${_data} VERBATIM)
   lm_add_resources(${pack}_objects ${pack}_data PREFIX /${A_FOLDER} FILES ${_files})
 endfunction()

@@ -7,6 +7,8 @@
 #include "LmCalligraphySubImpl.h"
 #include "LmChemicaService.h"
 #include "LmChemisSubImpl.h"
+#include "LmFineArtsSubImpl.h"
+#include "LmSportsSubImpl.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmPanelTestSupport.h"
@@ -35,8 +37,18 @@ LmSubjectPack* makePack(const QString& name, ctkPluginContext* context)
         return new LmChemisSubImpl(context);
     if (name == QLatin1String("LmCalligraphySub"))
         return new LmCalligraphySubImpl(context);
+    if (name == QLatin1String("LmSportsSub"))
+        return new LmSportsSubImpl(context);
+    if (name == QLatin1String("LmFineArtsSub"))
+        return new LmFineArtsSubImpl(context);
     return nullptr;
 }
+
+// The packs of the board and their resource folders.
+const QStringList kPacks{QStringLiteral("LmChemisSub"), QStringLiteral("LmCalligraphySub"),
+                         QStringLiteral("LmSportsSub"), QStringLiteral("LmFineArtsSub")};
+const QStringList kFolders{QStringLiteral(":/chemissub/res/"), QStringLiteral(":/LmCalligraphySub/UiConfig/res/"),
+                           QStringLiteral(":/LmSportsSub/UiConfig/res/"), QStringLiteral(":/LmFineArtsSub/UiConfig/res/")};
 
 int logCount(int code)
 {
@@ -152,10 +164,14 @@ void TstSubjectPacks::panelInWindow_data()
     QTest::addColumn<int>("buttons");
     QTest::addColumn<bool>("grid");
 
-    QTest::newRow("chemistry, classing") << "LmChemisSub" << int(LmScenarioClassing) << "化学" << 4 << 12 << false;
-    QTest::newRow("chemistry, prepare") << "LmChemisSub" << int(LmScenarioPrepare) << "化学" << 4 << 12 << false;
+    QTest::newRow("chemistry, classing") << "LmChemisSub" << int(LmScenarioClassing) << "化学" << 4 << 13 << false;
+    QTest::newRow("chemistry, prepare") << "LmChemisSub" << int(LmScenarioPrepare) << "化学" << 4 << 13 << false;
     QTest::newRow("calligraphy, classing") << "LmCalligraphySub" << int(LmScenarioClassing) << "书法" << 10 << 4 << false;
     QTest::newRow("calligraphy, prepare") << "LmCalligraphySub" << int(LmScenarioPrepare) << "书法" << 10 << 4 << false;
+    QTest::newRow("sports, classing") << "LmSportsSub" << int(LmScenarioClassing) << "体育" << 13 << 8 << false;
+    QTest::newRow("sports, prepare grid") << "LmSportsSub" << int(LmScenarioPrepare) << "体育" << 13 << 8 << true;
+    QTest::newRow("fine arts, classing") << "LmFineArtsSub" << int(LmScenarioClassing) << "美术" << 12 << 5 << false;
+    QTest::newRow("fine arts, prepare") << "LmFineArtsSub" << int(LmScenarioPrepare) << "美术" << 12 << 5 << false;
 }
 
 void TstSubjectPacks::panelInWindow()
@@ -197,7 +213,7 @@ void TstSubjectPacks::panelInWindow()
 
 void TstSubjectPacks::tabScenario()
 {
-    for (const QString& name : {QStringLiteral("LmChemisSub"), QStringLiteral("LmCalligraphySub")}) {
+    for (const QString& name : kPacks) {
         LmSubjectPack* p = start(name, LmScenarioTab);
         QVERIFY(p);
         QVERIFY(!p->initInterface());
@@ -220,6 +236,10 @@ void TstSubjectPacks::clickPosts_data()
     QTest::newRow("chemistry, vessel") << "LmChemisSub" << ":/chemissub/res/imgs/chemis/beaker.svg" << 400 << 400 << false;
     QTest::newRow("calligraphy, grid")
         << "LmCalligraphySub" << ":/LmCalligraphySub/UiConfig/res/imgs/mizige.svg" << 580 << 580 << true;
+    QTest::newRow("sports, football pitch")
+        << "LmSportsSub" << ":/LmSportsSub/UiConfig/res/imgs/football.svg" << 880 << 598 << true;
+    QTest::newRow("fine arts, colour wheel")
+        << "LmFineArtsSub" << ":/LmFineArtsSub/UiConfig/res/imgs/colourwheel.svg" << 600 << 600 << true;
 }
 
 void TstSubjectPacks::clickPosts()
@@ -282,33 +302,41 @@ void TstSubjectPacks::equationButton()
 void TstSubjectPacks::usageCodeLogged()
 {
     LmSubjectPack* p = start(QStringLiteral("LmChemisSub"), LmScenarioClassing);
-    QVERIFY(p);
+    QVERIFY(p && p->initInterface());
+    QToolButton* table = classroomButton(p, QStringLiteral(":/chemissub/res/imgs/chemis/periodictable.svg"));
+    QVERIFY(table);
     const int before = logCount(113023);
-    p->slotShowSubjectPic(QStringLiteral(":/chemissub/res/imgs/chemis/periodictable.svg"), 980, 688, 5284, 113023, 7);
+    table->click();
     QCOMPARE(logCount(113023), before + 1);
     QTRY_COMPARE(m_recorder.count(kAddImg), 1);
     const ctkEvent e = m_recorder.events(kAddImg).first();
     QCOMPARE(e.getProperty(QStringLiteral("imgWidth")).toInt(), 980);
     QCOMPARE(e.getProperty(QStringLiteral("imgHeight")).toInt(), 688);
+    QCOMPARE(e.getProperty(QStringLiteral("flags")).toInt(), 5284);
     QVERIFY(!e.containsProperty(QStringLiteral("x")));
 }
 
+// Without the event admin a click posts nothing; the chemistry pack still
+// writes its usage log.
 void TstSubjectPacks::withoutEventAdmin()
 {
     delete LmMainController::getInstance();
-    LmMainController::getInstance()->setScenarioType(LmScenarioClassing);
+    LmMainController* c = LmMainController::getInstance();
+    c->setScenarioType(LmScenarioClassing);
+    c->initUI();
     LmChemisSubImpl chemistry(nullptr);
-    LmCalligraphySubImpl calligraphy(nullptr);
+    QVERIFY(chemistry.initInterface());
+    QToolButton* table = classroomButton(&chemistry, QStringLiteral(":/chemissub/res/imgs/chemis/periodictable.svg"));
+    QVERIFY(table);
     const int before = logCount(113023);
-    chemistry.slotShowSubjectPic(QStringLiteral(":/chemissub/res/imgs/chemis/periodictable.svg"), 980, 688, 5284,
-                                 113023, 0);
+    table->click();
+    QCOMPARE(logCount(113023), before + 1);
+    LmCalligraphySubImpl calligraphy(nullptr);
     calligraphy.slotShowSubjectPic(QStringLiteral(":/LmCalligraphySub/UiConfig/res/imgs/mizige.svg"), 580, 580, 5284, 0,
                                    3);
-    QCOMPARE(logCount(113023), before + 1);
     QTest::qWait(50);
     QCOMPARE(m_recorder.count(kAddImg), 0);
     // Generation A needs its context for a panel.
-    LmMainController::getInstance()->initUI();
     QVERIFY(!calligraphy.initInterface());
 }
 
@@ -317,7 +345,7 @@ void TstSubjectPacks::withoutEventAdmin()
 void TstSubjectPacks::everyPictureLoads_data()
 {
     QTest::addColumn<QString>("config");
-    for (const QString& folder : {QStringLiteral(":/chemissub/res/"), QStringLiteral(":/LmCalligraphySub/UiConfig/res/")}) {
+    for (const QString& folder : kFolders) {
         for (const QString& file : {QStringLiteral("button_config.json"), QStringLiteral("button_config_prepare.json")})
             QTest::newRow(qPrintable(folder + file)) << folder + file;
     }
@@ -362,7 +390,7 @@ void TstSubjectPacks::everyPictureLoads()
 
 void TstSubjectPacks::renderClassroomPanels()
 {
-    for (const QString& name : {QStringLiteral("LmChemisSub"), QStringLiteral("LmCalligraphySub")}) {
+    for (const QString& name : kPacks) {
         LmSubjectPack* p = start(name, LmScenarioClassing);
         QVERIFY(p && p->initInterface());
         LmBaseSubLib* panel = p->classroomPanel();
