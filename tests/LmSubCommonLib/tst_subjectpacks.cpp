@@ -385,6 +385,16 @@ void TstSubjectPacks::everyPictureLoads()
         QSvgRenderer renderer(path);
         QVERIFY2(renderer.isValid(), qPrintable(path));
         QVERIFY2(!renderer.defaultSize().isEmpty(), qPrintable(path));
+        // The board-size pictures, drawn for a reviewer.
+        const QString stem = QFileInfo(path).completeBaseName();
+        if (!stem.startsWith(QLatin1String("icon_")) && renderer.defaultSize().width() > 100) {
+            QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            painter.end();
+            QVERIFY(image.save(QStringLiteral(LM_TEST_BUILD_DIR "/png/picture_%1.png").arg(stem)));
+        }
     }
 }
 
