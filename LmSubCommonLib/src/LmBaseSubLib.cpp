@@ -139,13 +139,31 @@ ButtonAttribute LmBaseSubLib::buttonAttribute(const QString& key) const
     return d->attributes.value(key);
 }
 
-void LmBaseSubLib::initWidget()
+QVBoxLayout* LmBaseSubLib::beginBuild()
 {
     if (d->built)
-        return;
+        return nullptr;
     d->built = true;
     auto* box = new QVBoxLayout(this);
     box->setSpacing(0);
+    return box;
+}
+
+QGroupBox* LmBaseSubLib::createSectionGroupBox(const QJsonObject& section)
+{
+    auto* group = new QGroupBox(this);
+    group->setFlat(true);
+    group->setObjectName(textKey(section, "icon_level"));
+    FlowLayout* flow = sectionFlow(sectionLayout(section, false), group);
+    createToolButtonFlowLayout(section, section.value(QLatin1String("button")).toArray(), flow);
+    return group;
+}
+
+void LmBaseSubLib::initWidget()
+{
+    QVBoxLayout* box = beginBuild();
+    if (!box)
+        return;
 
     if (!d->plainSections.isEmpty()) {
         const QJsonObject plain = d->firstPlainSection();
@@ -177,12 +195,8 @@ void LmBaseSubLib::initWidget()
         for (const QJsonValue& value : qAsConst(d->levelSections)) {
             const QJsonObject section = value.toObject();
             const QString icon = textKey(section, "icon_level");
-            auto* group = new QGroupBox(this);
-            group->setFlat(true);
-            group->setObjectName(icon);
-            FlowLayout* flow = sectionFlow(sectionLayout(section, false), group);
-            createToolButtonFlowLayout(section, section.value(QLatin1String("button")).toArray(), flow);
-            toolBox->addItem(group, icon.isEmpty() ? QIcon() : QIcon(icon), textKey(section, "name_level"));
+            toolBox->addItem(createSectionGroupBox(section), icon.isEmpty() ? QIcon() : QIcon(icon),
+                             textKey(section, "name_level"));
             toolBox->setStyleSheet(QStringLiteral("LmQtToolBox{ icon-size: 14px; }"));
         }
         auto* toolBoxLayout = new QVBoxLayout;
@@ -195,11 +209,9 @@ void LmBaseSubLib::initWidget()
 
 void LmBaseSubLib::initPrepareWidget()
 {
-    if (d->built)
+    QVBoxLayout* box = beginBuild();
+    if (!box)
         return;
-    d->built = true;
-    auto* box = new QVBoxLayout(this);
-    box->setSpacing(0);
 
     if (!d->plainSections.isEmpty()) {
         const QJsonObject plain = d->firstPlainSection();
@@ -237,12 +249,7 @@ void LmBaseSubLib::initPrepareWidget()
         auto* buttonBox = new ButtonBox(this);
         for (const QJsonValue& value : qAsConst(d->levelSections)) {
             const QJsonObject section = value.toObject();
-            auto* group = new QGroupBox(this);
-            group->setFlat(true);
-            group->setObjectName(textKey(section, "icon_level"));
-            FlowLayout* flow = sectionFlow(sectionLayout(section, false), group);
-            createToolButtonFlowLayout(section, section.value(QLatin1String("button")).toArray(), flow);
-            buttonBox->addGroupBox(textKey(section, "name_level"), group);
+            buttonBox->addGroupBox(textKey(section, "name_level"), createSectionGroupBox(section));
         }
         buttonBox->collapseAll();
         box->addSpacing(17);

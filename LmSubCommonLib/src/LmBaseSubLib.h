@@ -11,7 +11,9 @@
 #include <memory>
 
 class FlowLayout;
+class QGroupBox;
 class QToolButton;
+class QVBoxLayout;
 class LmBaseSubLibPrivate;
 
 // How the preparation panel lays out its untitled buttons.
@@ -74,6 +76,10 @@ private slots:
     void toolBoxChanged(int index);
 
 private:
+    // The panel's box layout, or null when the panel was built already.
+    QVBoxLayout* beginBuild();
+    // A titled section's flat group box with its flow of buttons.
+    QGroupBox* createSectionGroupBox(const QJsonObject& section);
     QToolButton* createToolButton(const QJsonObject& button);
     void createToolButtonFlowLayout(const QJsonObject& section, const QJsonArray& buttons, FlowLayout* layout);
     void setAttributeHash(const QJsonObject& section, const QJsonObject& button);

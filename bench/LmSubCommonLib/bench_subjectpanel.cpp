@@ -9,6 +9,7 @@
 // the medians against the goal of 1.5. Runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
 
+#include "../LmSourceAdaptor/LmBenchRuns.h"
 #include "LmBaseSubLib.h"
 
 #include <QApplication>
@@ -20,29 +21,16 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVector>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 
 constexpr int kButtons = 100;
 constexpr int kRounds = 15;
 constexpr double kGoal = 1.5;
-
-struct Figure
-{
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> s = ms;
-        std::sort(s.begin(), s.end());
-        return s[s.size() / 2];
-    }
-};
 
 // An icon of a few shapes in its own colours, so no two icons are alike.
 QByteArray icon(int i)
@@ -143,13 +131,13 @@ int main(int argc, char** argv)
         return w;
     };
 
-    Figure panelFigure;
-    Figure bareFigure;
-    const auto run = [](const std::function<QWidget*()>& side, Figure& figure) {
+    QVector<double> panelTimes;
+    QVector<double> bareTimes;
+    const auto run = [](const std::function<QWidget*()>& side, QVector<double>& times) {
         QElapsedTimer timer;
         timer.start();
         QWidget* w = side();
-        figure.ms.push_back(timer.nsecsElapsed() / 1e6);
+        times << timer.nsecsElapsed() / 1e6;
         delete w;
         QCoreApplication::processEvents();
     };
@@ -158,20 +146,22 @@ int main(int argc, char** argv)
     delete bareSide();
     for (int round = 0; round < kRounds; ++round) {
         if (round % 2 == 0) {
-            run(panelSide, panelFigure);
-            run(bareSide, bareFigure);
+            run(panelSide, panelTimes);
+            run(bareSide, bareTimes);
         } else {
-            run(bareSide, bareFigure);
-            run(panelSide, panelFigure);
+            run(bareSide, bareTimes);
+            run(panelSide, panelTimes);
         }
     }
+    const LmBenchRuns::Figure panelFigure = LmBenchRuns::figureOf(panelTimes);
+    const LmBenchRuns::Figure bareFigure = LmBenchRuns::figureOf(bareTimes);
 
-    std::printf("%-40s %9.1f ms best %9.1f ms median\n", "subject panel (LmBaseSubLib)", panelFigure.best(),
-                panelFigure.median());
-    std::printf("%-40s %9.1f ms best %9.1f ms median\n", "bare QToolButtons in a QGridLayout", bareFigure.best(),
-                bareFigure.median());
-    const double ratio = panelFigure.median() / bareFigure.median();
+    std::printf("%-40s %9.1f ms best %9.1f ms median\n", "subject panel (LmBaseSubLib)", panelFigure.best,
+                panelFigure.median);
+    std::printf("%-40s %9.1f ms best %9.1f ms median\n", "bare QToolButtons in a QGridLayout", bareFigure.best,
+                bareFigure.median);
+    const double ratio = panelFigure.median / bareFigure.median;
     std::printf("ratio build+show %5.2f (median; best %5.2f), goal <= %.1f: %s\n", ratio,
-                panelFigure.best() / bareFigure.best(), kGoal, ratio <= kGoal ? "met" : "MISSED");
+                panelFigure.best / bareFigure.best, kGoal, ratio <= kGoal ? "met" : "MISSED");
     return 0;
 }
