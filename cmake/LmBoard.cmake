@@ -19,13 +19,14 @@
 #       reach every target that links it.
 #   lm_add_plugin(<Lib> SOURCES ... [LIBS ...]
 #                 [ACTIVATOR <Impl> [SERVICE <Interface>] [IMPL_HEADER <file>]]
-#                 [IID <text>] [SYMBOLIC_NAME <name>] [DESCRIPTION <text>]
+#                 [IID <text>] [SYMBOLIC_NAME <name>] [NAME <name>] [DESCRIPTION <text>]
 #                 [VENDOR <text>] [CONTACT <text>]
 #                 [TRANSLATION_PREFIX <prefix> TRANSLATIONS <x_LANG.ts> ...]
 #                 [OUTPUT_DIRECTORY <folder>])
 #       Plug-in <Lib>.so in bin/wplugins, built with hidden visibility, with
 #       its manifest at ":/<Lib>/META-INF/MANIFEST.MF" (SYMBOLIC_NAME defaults
-#       to "<Lib>.Vantrel", DESCRIPTION to "A plugin for vantrel board") and
+#       to "<Lib>.Vantrel", NAME (its category and name) to <Lib>,
+#       DESCRIPTION to "A plugin for vantrel board") and
 #       its translations compiled into ":/<prefix><LANG>". ACTIVATOR generates
 #       the activator class <Lib>Activator (over LmPluginActivator<Impl, Service>
 #       of LmPluginKit.h; Service defaults to LmCoreInterface, the header to
@@ -302,7 +303,7 @@ endfunction()
 
 function(lm_add_plugin lib)
   _lm_parse(lm_add_plugin ""
-    "ACTIVATOR;SERVICE;IMPL_HEADER;IID;SYMBOLIC_NAME;DESCRIPTION;VENDOR;CONTACT;TRANSLATION_PREFIX;OUTPUT_DIRECTORY"
+    "ACTIVATOR;SERVICE;IMPL_HEADER;IID;SYMBOLIC_NAME;NAME;DESCRIPTION;VENDOR;CONTACT;TRANSLATION_PREFIX;OUTPUT_DIRECTORY"
     "SOURCES;LIBS;TRANSLATIONS" "SOURCES" ${ARGN})
   if(A_TRANSLATIONS AND NOT A_TRANSLATION_PREFIX)
     message(FATAL_ERROR "lm_add_plugin(${lib}): TRANSLATIONS need a TRANSLATION_PREFIX")
@@ -344,6 +345,9 @@ function(lm_add_plugin lib)
   if(NOT A_SYMBOLIC_NAME)
     set(A_SYMBOLIC_NAME "${lib}.Vantrel")
   endif()
+  if(NOT A_NAME)
+    set(A_NAME ${lib})
+  endif()
   if(NOT A_DESCRIPTION)
     set(A_DESCRIPTION "A plugin for vantrel board")
   endif()
@@ -358,10 +362,10 @@ function(lm_add_plugin lib)
   file(WRITE ${_mf}.in
     "${_bom}Plugin-SymbolicName: ${A_SYMBOLIC_NAME}\n"
     "Plugin-ActivationPolicy: eager\n"
-    "Plugin-Category: ${lib}\n"
+    "Plugin-Category: ${A_NAME}\n"
     "Plugin-ContactAddress: ${A_CONTACT}\n"
     "Plugin-Description: ${A_DESCRIPTION}\n"
-    "Plugin-Name: ${lib}\n"
+    "Plugin-Name: ${A_NAME}\n"
     "Plugin-Vendor: ${A_VENDOR}\n"
     "Plugin-Version: 1.0.0\n")
   configure_file(${_mf}.in ${_mf} COPYONLY)

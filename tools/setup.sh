@@ -21,6 +21,8 @@ PACKAGES=(
   # test helpers
   xvfb xauth zbar-tools poppler-utils unzip zip
   unicode-data
+  # data the subject packs draw their pictures from
+  python3-periodictable
 )
 
 missing=()

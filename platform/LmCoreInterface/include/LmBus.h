@@ -20,6 +20,7 @@
 #define LmUploadService_iid "org.lm.service.board.LmUploadService"
 #define LmFileDialogService_iid "org.lm.service.board.LmFileDialogService"
 #define LmLoginModelService_iid "org.lm.service.board.LmLoginModelService"
+#define LmChemicaService_iid "org.lm.service.board.LmChemicaService"
 
 namespace LmBus {
 
@@ -83,6 +84,8 @@ constexpr char ImageHeight[] = "imgHeight";
 constexpr char Flags[] = "flags";
 constexpr char Type[] = "type";
 constexpr char Location[] = "location";
+constexpr char X[] = "x";               // subject pictures: the button's usage code
+constexpr char Y[] = "y";               // subject pictures: the vertical offset
 } // namespace Key
 
 // Values of Key::Type.
@@ -95,6 +98,7 @@ namespace Author {
 constexpr char Controller[] = "LmMainController";
 constexpr char Pen[] = "LmPen";
 constexpr char Split[] = "LmSplit";
+constexpr char SubjectPack[] = "LmSubjectPack";
 } // namespace Author
 
 // Dynamic properties of the application object.

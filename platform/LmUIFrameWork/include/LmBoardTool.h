@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class LmBoardToolPrivate;
+class LmSubjectArea;
 class LmToolAction;
 class QAction;
 class QMenu;
@@ -36,6 +37,10 @@ public:
     // A widget in the pop-up panel of the "more" button.
     void addPopupWidget(QWidget* widget);
     QList<QWidget*> toolWidgets() const;   // in the order shown
+    // A subject panel in the subject area under the pop-up panel's tools,
+    // ordered by position; the toolbar takes it as a child.
+    void insertSubjectWidget(int position, const QString& title, QWidget* panel);
+    LmSubjectArea* subjectArea() const;     // null until the first panel
     QList<QWidget*> popupWidgets() const;
     QWidget* popupPanel() const;
     void showPopupPanel();

@@ -10,6 +10,7 @@
 
 class LmLoading;
 class LmPrepareMainUIPrivate;
+class LmSubjectArea;
 class LmToast;
 class QAction;
 class QListWidget;
@@ -40,6 +41,11 @@ public:
     // Buttons in the pop-up of the toolbar's "Tools" button.
     void addToolsPopupButton(QWidget* button);
     QWidget* getToolsPopupWidget() const;
+
+    // A subject panel in the subject area at the right of the board, ordered
+    // by position; the window takes it as a child.
+    void addSubjectWidget(const int& position, const QString& title, QWidget* panel);
+    LmSubjectArea* subjectArea() const;     // null until the first panel
 
     // Property panel pages by id; showPropertyWidget(-1) hides the panel.
     void addPropertyWidget(const QString& title, int id, QWidget* widget);

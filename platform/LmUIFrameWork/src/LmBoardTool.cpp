@@ -1,5 +1,7 @@
 #include "LmBoardTool.h"
+
 #include "LmPopupTap.h"
+#include "LmSubjectArea.h"
 #include "LmToolAction.h"
 
 #include <QAction>
@@ -41,6 +43,7 @@ public:
     QPointer<QWidget> subjectPopup;
     QFrame* popupPanel = nullptr;
     QGridLayout* popupLayout = nullptr;
+    LmSubjectArea* subjects = nullptr;
     QButtonGroup* group = nullptr;
     QList<int> sortList;
     bool showMore = true;
@@ -205,6 +208,23 @@ void LmBoardTool::addWidget(QWidget* widget, bool toolGroup)
     d->tools.append(widget);
     sortWidget();
     widget->show();
+}
+
+void LmBoardTool::insertSubjectWidget(int position, const QString& title, QWidget* panel)
+{
+    if (!panel)
+        return;
+    if (!d->subjects) {
+        d->subjects = new LmSubjectArea(d->popupPanel);
+        // Below every row of tools.
+        d->popupLayout->addWidget(d->subjects, 1000, 0, 1, 4);
+    }
+    d->subjects->insertSubject(position, title, panel);
+}
+
+LmSubjectArea* LmBoardTool::subjectArea() const
+{
+    return d->subjects;
 }
 
 void LmBoardTool::addPopupWidget(QWidget* widget)

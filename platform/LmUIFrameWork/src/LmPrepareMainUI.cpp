@@ -2,6 +2,7 @@
 #include "LmPopupTap.h"
 #include "LmLoading.h"
 #include "LmToast.h"
+#include "LmSubjectArea.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -113,6 +114,8 @@ public:
     QPointer<QWidget> view;
     QLabel* emptyLabel = nullptr;
     QFrame* propertyPanel = nullptr;
+    QHBoxLayout* body = nullptr;
+    LmSubjectArea* subjects = nullptr;
     QLabel* propertyTitle = nullptr;
     QStackedWidget* propertyStack = nullptr;
     QMap<int, QPair<QString, QPointer<QWidget>>> properties;
@@ -305,6 +308,7 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     d->propertyPanel->hide();
     body->addWidget(d->propertyPanel);
     root->addLayout(body, 1);
+    d->body = body;
 
     d->toast = new LmToast(this);
     d->loading = new LmLoading(this);
@@ -437,6 +441,24 @@ void LmPrepareMainUI::addToolsPopupButton(QWidget* button)
 QWidget* LmPrepareMainUI::getToolsPopupWidget() const
 {
     return d->toolsPopup;
+}
+
+void LmPrepareMainUI::addSubjectWidget(const int& position, const QString& title, QWidget* panel)
+{
+    if (!panel)
+        return;
+    if (!d->subjects) {
+        d->subjects = new LmSubjectArea(this);
+        d->subjects->setFixedWidth(352);
+        // Between the board and the property panel.
+        d->body->insertWidget(d->body->indexOf(d->propertyPanel), d->subjects);
+    }
+    d->subjects->insertSubject(position, title, panel);
+}
+
+LmSubjectArea* LmPrepareMainUI::subjectArea() const
+{
+    return d->subjects;
 }
 
 void LmPrepareMainUI::addPropertyWidget(const QString& title, int id, QWidget* widget)

@@ -1,0 +1,412 @@
+#include "LmBaseSubLib.h"
+
+#include "ButtonBox.h"
+#include "ConfigManager.h"
+#include "FlowLayout.h"
+#include "LmQtToolBox.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kDefaultPicSize = 300;
+const char* const kDefaultFlags = "0x14A4";
+
+// Sizes that fall back to their default when missing, not a whole number,
+// or 0.
+struct SectionLayout
+{
+    int spacingH;
+    int spacingV;
+    QMargins margins;
+};
+
+int intKey(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toInt();
+}
+
+QString textKey(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toString();
+}
+
+int orDefault(int value, int fallback)
+{
+    return value != 0 ? value : fallback;
+}
+
+// The plain section's layout (each 0 takes the house default) or a level
+// section's (0 stays 0).
+SectionLayout sectionLayout(const QJsonObject& s, bool plain)
+{
+    return {orDefault(intKey(s, "spacing_h"), plain ? 22 : 0),
+            orDefault(intKey(s, "spacing_v"), plain ? 20 : 0),
+            QMargins(orDefault(intKey(s, "margin_left"), plain ? 19 : 0),
+                     orDefault(intKey(s, "margin_top"), plain ? 10 : 0),
+                     orDefault(intKey(s, "margin_right"), plain ? 20 : 0),
+                     orDefault(intKey(s, "margin_bottom"), plain ? 12 : 0))};
+}
+
+FlowLayout* sectionFlow(const SectionLayout& l, QWidget* parent = nullptr)
+{
+    auto* flow = parent ? new FlowLayout(parent, -1, l.spacingH, l.spacingV)
+                        : new FlowLayout(-1, l.spacingH, l.spacingV);
+    flow->setContentsMargins(l.margins);
+    return flow;
+}
+
+// Hexadecimal flags with an optional "0x"; 0 when missing or unreadable.
+int parseFlags(QString text)
+{
+    text = text.trimmed();
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        text = text.mid(2);
+    bool ok = false;
+    const int value = text.toInt(&ok, 16);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+class LmBaseSubLibPrivate
+{
+public:
+    QString configPath;
+    int model = 0;
+    LayoutType layoutType = FlowLayoutType;
+    QJsonArray allSections;
+    QJsonArray plainSections;
+    QJsonArray levelSections;
+    QHash<QString, ButtonAttribute> attributes;
+    bool built = false;
+
+    QJsonObject firstPlainSection() const { return plainSections.first().toObject(); }
+};
+
+LmBaseSubLib::LmBaseSubLib(const QString& configPath, QWidget* parent)
+    : QWidget(parent)
+    , d(new LmBaseSubLibPrivate)
+{
+    d->configPath = configPath;
+}
+
+LmBaseSubLib::~LmBaseSubLib() = default;
+
+void LmBaseSubLib::loadStyleSheet(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lmSubPanelLog) << "Qss file open failed!";
+        return;
+    }
+    QByteArray sheet = file.readAll();
+    const int nul = sheet.indexOf('\0');
+    if (nul >= 0)
+        sheet.truncate(nul);
+    setStyleSheet(QString::fromLatin1(sheet));
+}
+
+void LmBaseSubLib::readButtonCfg()
+{
+    ConfigManager* config = ConfigManager::getInstance();
+    config->loadButtonCfg(d->configPath);
+    d->allSections = config->allSections();
+    d->plainSections = config->plainSections();
+    d->levelSections = config->levelSections();
+}
+
+void LmBaseSubLib::setModel(int model)
+{
+    d->model = model;
+}
+
+void LmBaseSubLib::setLayoutType(const LayoutType& type)
+{
+    d->layoutType = type;
+}
+
+ButtonAttribute LmBaseSubLib::buttonAttribute(const QString& key) const
+{
+    return d->attributes.value(key);
+}
+
+QVBoxLayout* LmBaseSubLib::beginBuild()
+{
+    if (d->built)
+        return nullptr;
+    d->built = true;
+    auto* box = new QVBoxLayout(this);
+    box->setSpacing(0);
+    return box;
+}
+
+QGroupBox* LmBaseSubLib::createSectionGroupBox(const QJsonObject& section)
+{
+    auto* group = new QGroupBox(this);
+    group->setFlat(true);
+    group->setObjectName(textKey(section, "icon_level"));
+    FlowLayout* flow = sectionFlow(sectionLayout(section, false), group);
+    createToolButtonFlowLayout(section, section.value(QLatin1String("button")).toArray(), flow);
+    return group;
+}
+
+void LmBaseSubLib::initWidget()
+{
+    QVBoxLayout* box = beginBuild();
+    if (!box)
+        return;
+
+    if (!d->plainSections.isEmpty()) {
+        const QJsonObject plain = d->firstPlainSection();
+        setFixedSize(516, 308);
+        auto* line = new QWidget(this);
+        line->setFixedSize(516, 1);
+        line->setStyleSheet(QStringLiteral("QWidget{border: 0; background-color: #D7D7D7; margin: 0;}"));
+        box->addWidget(line);
+
+        FlowLayout* flow = sectionFlow(sectionLayout(plain, true));
+        createToolButtonFlowLayout(QJsonObject(), plain.value(QLatin1String("button")).toArray(), flow);
+        if (d->levelSections.isEmpty()) {
+            auto* scroll = new QScrollArea(this);
+            scroll->setWidgetResizable(true);
+            scroll->setStyleSheet(QStringLiteral("QScrollArea{border: 0;}"));
+            auto* content = new QWidget;
+            content->setLayout(flow);
+            scroll->setWidget(content);
+            box->addWidget(scroll);
+        } else {
+            box->addLayout(flow);
+        }
+    }
+
+    if (!d->levelSections.isEmpty()) {
+        auto* toolBox = new LmQtToolBox(this);
+        toolBox->layout()->setSpacing(0);
+        connect(toolBox, &LmQtToolBox::currentChanged, this, &LmBaseSubLib::toolBoxChanged);
+        for (const QJsonValue& value : qAsConst(d->levelSections)) {
+            const QJsonObject section = value.toObject();
+            const QString icon = textKey(section, "icon_level");
+            toolBox->addItem(createSectionGroupBox(section), icon.isEmpty() ? QIcon() : QIcon(icon),
+                             textKey(section, "name_level"));
+            toolBox->setStyleSheet(QStringLiteral("LmQtToolBox{ icon-size: 14px; }"));
+        }
+        auto* toolBoxLayout = new QVBoxLayout;
+        toolBoxLayout->addWidget(toolBox);
+        box->addLayout(toolBoxLayout);
+    }
+
+    box->setContentsMargins(1, 0, 1, 5);
+}
+
+void LmBaseSubLib::initPrepareWidget()
+{
+    QVBoxLayout* box = beginBuild();
+    if (!box)
+        return;
+
+    if (!d->plainSections.isEmpty()) {
+        const QJsonObject plain = d->firstPlainSection();
+        const SectionLayout l = sectionLayout(plain, true);
+        const QJsonArray buttons = plain.value(QLatin1String("button")).toArray();
+        if (d->layoutType == GridLayoutType) {
+            auto* grid = new QGridLayout;
+            grid->setContentsMargins(0, 0, 0, 0);
+            grid->setHorizontalSpacing(l.spacingH);
+            grid->setVerticalSpacing(l.spacingV);
+            int i = 0;
+            for (const QJsonValue& value : buttons) {
+                if (!value.isObject())
+                    continue;
+                const QJsonObject button = value.toObject();
+                QToolButton* b = createToolButton(button);
+                const bool twoLines = textKey(button, "name_CN").contains(QLatin1Char('\n'));
+                b->setFixedSize(60, twoLines ? 96 : 74);
+                grid->addWidget(b, i / 4, i % 4);
+                setAttributeHash(QJsonObject(), button);
+                ++i;
+            }
+            grid->setContentsMargins(l.margins);
+            box->addLayout(grid);
+            if (d->levelSections.isEmpty())
+                box->addStretch();
+        } else {
+            FlowLayout* flow = sectionFlow(l);
+            createToolButtonFlowLayout(QJsonObject(), buttons, flow);
+            box->addLayout(flow);
+        }
+    }
+
+    if (!d->levelSections.isEmpty()) {
+        auto* buttonBox = new ButtonBox(this);
+        for (const QJsonValue& value : qAsConst(d->levelSections)) {
+            const QJsonObject section = value.toObject();
+            buttonBox->addGroupBox(textKey(section, "name_level"), createSectionGroupBox(section));
+        }
+        buttonBox->collapseAll();
+        box->addSpacing(17);
+        auto* buttonBoxLayout = new QVBoxLayout;
+        buttonBoxLayout->addWidget(buttonBox);
+        box->addLayout(buttonBoxLayout);
+    }
+
+    box->setContentsMargins(11, 0, 10, 5);
+}
+
+void LmBaseSubLib::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (d->built)
+        return;
+    readButtonCfg();
+    if (d->model != 0)
+        initWidget();
+    else
+        initPrepareWidget();
+}
+
+QToolButton* LmBaseSubLib::createToolButton(const QJsonObject& button)
+{
+    auto* b = new QToolButton(this);
+    connect(b, &QToolButton::clicked, this, &LmBaseSubLib::onToolButtonClicked);
+    const QString icon = textKey(button, "icon_normal");
+    b->setObjectName(icon);
+    if (!icon.isEmpty())
+        b->setIcon(QIcon(icon));
+    const int edge = intKey(button, "icon_size");
+    b->setIconSize(QSize(edge, edge));
+    const int width = intKey(button, "width");
+    if (width != 0)
+        b->setFixedSize(width, intKey(button, "height"));
+    b->setAutoRaise(true);
+    if (textKey(button, "name_exist") == QLatin1String("true")) {
+        b->setText(textKey(button, "name_CN"));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    } else {
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    b->setAttribute(Qt::WA_Hover);
+    b->installEventFilter(this);
+    return b;
+}
+
+void LmBaseSubLib::createToolButtonFlowLayout(const QJsonObject& section, const QJsonArray& buttons,
+                                              FlowLayout* layout)
+{
+    for (const QJsonValue& value : buttons) {
+        if (!value.isObject())
+            continue;
+        const QJsonObject button = value.toObject();
+        layout->addWidget(createToolButton(button));
+        setAttributeHash(section, button);
+    }
+}
+
+void LmBaseSubLib::setAttributeHash(const QJsonObject& section, const QJsonObject& button)
+{
+    ButtonAttribute a;
+    a.name = textKey(button, "name_CN");
+    a.alternativeName = textKey(button, "name");
+    a.dest = textKey(button, "dest");
+    a.pressedIcon = textKey(button, "icon_pressed");
+    a.hoverIcon = textKey(button, "icon_hover");
+    a.imgWidth = getPicSize(section, button, QStringLiteral("img_width"));
+    a.imgHeight = getPicSize(section, button, QStringLiteral("img_height"));
+    a.flags = parseFlags(textKey(button, "flags"));
+    if (a.flags == 0)
+        a.flags = parseFlags(textKey(section, "flags"));
+    if (a.flags == 0)
+        a.flags = parseFlags(QLatin1String(kDefaultFlags));
+    a.number = intKey(button, "number");
+    d->attributes.insert(textKey(button, "icon_normal"), a);
+}
+
+int LmBaseSubLib::getPicSize(const QJsonObject& section, const QJsonObject& button, const QString& key)
+{
+    const int own = button.value(key).toInt();
+    if (own != 0)
+        return own;
+    const int inherited = section.value(key).toInt();
+    return inherited != 0 ? inherited : kDefaultPicSize;
+}
+
+int LmBaseSubLib::getRandomNumber(int size, bool horizontal)
+{
+    // A picture as large as the screen (or larger) has no room to move: it
+    // goes to the edge.
+    const int room = (horizontal ? 1920 : 1080) - size;
+    return room > 0 ? QRandomGenerator::global()->bounded(room) : 0;
+}
+
+void LmBaseSubLib::setChangedIcon(QToolButton* button, const QString& path)
+{
+    if (!path.isEmpty())
+        button->setIcon(QIcon(path));
+}
+
+void LmBaseSubLib::onToolButtonClicked()
+{
+    const auto* button = qobject_cast<QToolButton*>(sender());
+    if (!button)
+        return;
+    const ButtonAttribute a = d->attributes.value(button->objectName());
+    emit showSubjectPic(a.dest, a.imgWidth, a.imgHeight, a.flags, a.number, getRandomNumber(a.imgHeight, false));
+}
+
+bool LmBaseSubLib::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (!button)
+        return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::HoverEnter
+        || type == QEvent::HoverLeave) {
+        const ButtonAttribute a = d->attributes.value(button->objectName());
+        switch (type) {
+        case QEvent::MouseButtonPress:
+            setChangedIcon(button, a.pressedIcon);
+            break;
+        case QEvent::HoverEnter:
+            setChangedIcon(button, a.hoverIcon);
+            break;
+        case QEvent::MouseButtonRelease:
+            // Back to the normal icon, where the press changed it.
+            if (!a.pressedIcon.isEmpty())
+                setChangedIcon(button, button->objectName());
+            break;
+        default: // hover leave
+            if (!a.hoverIcon.isEmpty() || !a.pressedIcon.isEmpty())
+                setChangedIcon(button, button->objectName());
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LmBaseSubLib::toolBoxChanged(int index)
+{
+    auto* toolBox = qobject_cast<LmQtToolBox*>(sender());
+    if (!toolBox) {
+        qCDebug(lmSubPanelLog) << "this is not toolBox;";
+        return;
+    }
+    const QWidget* current = toolBox->currentWidget();
+    if (!current)
+        return;
+    // A section without a tab icon has no stem, and its tabs stay bare.
+    const QString stem = current->objectName().split(QLatin1Char('_')).first();
+    if (stem.isEmpty())
+        return;
+    const QIcon up(stem + QStringLiteral("_up.svg"));
+    const QIcon down(stem + QStringLiteral("_down.svg"));
+    for (int i = 0; i < toolBox->count(); ++i)
+        toolBox->setItemIcon(i, i == index ? up : down);
+}

@@ -1,0 +1,420 @@
+// The subject packs: each pack's panel in the classing and the prepare
+// window, what a click posts, the chemistry pack's equation button and usage
+// logs, and every picture a configuration names. Pictures of each pack's
+// classroom panel go to png/ under the build folder.
+
+#include "LmBoardTool.h"
+#include "LmCalligraphySubImpl.h"
+#include "LmChemicaService.h"
+#include "LmChemisSubImpl.h"
+#include "LmFineArtsSubImpl.h"
+#include "LmSportsSubImpl.h"
+#include "LmMainController.h"
+#include "LmMainWidget.h"
+#include "LmPanelTestSupport.h"
+#include "LmPrepareMainUI.h"
+#include "LmScenario.h"
+#include "LmSubjectArea.h"
+#include "LmTestEventBus.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSvgRenderer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kAddImg = QStringLiteral("org/vantrel/view/addImg");
+
+LmSubjectPack* makePack(const QString& name, ctkPluginContext* context)
+{
+    if (name == QLatin1String("LmChemisSub"))
+        return new LmChemisSubImpl(context);
+    if (name == QLatin1String("LmCalligraphySub"))
+        return new LmCalligraphySubImpl(context);
+    if (name == QLatin1String("LmSportsSub"))
+        return new LmSportsSubImpl(context);
+    if (name == QLatin1String("LmFineArtsSub"))
+        return new LmFineArtsSubImpl(context);
+    return nullptr;
+}
+
+// The packs of the board and their resource folders.
+const QStringList kPacks{QStringLiteral("LmChemisSub"), QStringLiteral("LmCalligraphySub"),
+                         QStringLiteral("LmSportsSub"), QStringLiteral("LmFineArtsSub")};
+const QStringList kFolders{QStringLiteral(":/chemissub/res/"), QStringLiteral(":/LmCalligraphySub/UiConfig/res/"),
+                           QStringLiteral(":/LmSportsSub/UiConfig/res/"), QStringLiteral(":/LmFineArtsSub/UiConfig/res/")};
+
+int logCount(int code)
+{
+    QFile f(LmMainController::usageLogPath());
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    int n = 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        n += QJsonDocument::fromJson(line).object().value(QStringLiteral("code")).toInt() == code;
+    return n;
+}
+
+QJsonArray sections(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QJsonArray();
+    return QJsonDocument::fromJson(f.readAll()).array();
+}
+
+class FakeChemica : public QObject, public LmChemicaService
+{
+    Q_OBJECT
+    Q_INTERFACES(LmChemicaService)
+public:
+    void openChemicaDialog() override { ++opened; }
+    int opened = 0;
+};
+
+} // namespace
+
+class TstSubjectPacks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void panelInWindow_data();
+    void panelInWindow();
+    void tabScenario();
+    void clickPosts_data();
+    void clickPosts();
+    void equationButton();
+    void usageCodeLogged();
+    void withoutEventAdmin();
+    void everyPictureLoads_data();
+    void everyPictureLoads();
+    void renderClassroomPanels();
+
+private:
+    // A fresh controller of the scenario with its windows, and the pack.
+    LmSubjectPack* start(const QString& name, int scenario, bool windows = true);
+    QToolButton* classroomButton(LmSubjectPack* pack, const QString& dest);
+
+    QTemporaryDir m_storage;
+    ctkPluginContext* m_context = nullptr;
+    LmTestEventRecorder m_recorder;
+    std::unique_ptr<LmSubjectPack> m_pack;
+};
+
+void TstSubjectPacks::initTestCase()
+{
+    m_context = lmStartEventBus(m_storage.path());
+    QVERIFY(m_context);
+    m_recorder.listen(m_context, kAddImg);
+    QVERIFY(QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png")));
+}
+
+void TstSubjectPacks::cleanup()
+{
+    m_pack.reset();
+    delete LmMainController::getInstance();
+    m_recorder.clear();
+}
+
+void TstSubjectPacks::cleanupTestCase()
+{
+    ctkPluginFrameworkLauncher::stop();
+}
+
+LmSubjectPack* TstSubjectPacks::start(const QString& name, int scenario, bool windows)
+{
+    delete LmMainController::getInstance();
+    LmMainController* c = LmMainController::getInstance();
+    c->setScenarioType(scenario);
+    m_pack.reset(makePack(name, m_context));
+    if (!m_pack)
+        return nullptr;
+    m_pack->installTranslator(QStringLiteral("CN"));
+    if (windows)
+        c->initUI();
+    return m_pack.get();
+}
+
+QToolButton* TstSubjectPacks::classroomButton(LmSubjectPack* pack, const QString& dest)
+{
+    for (QToolButton* b : panelButtons(pack->classroomPanel())) {
+        if (pack->classroomPanel()->buttonAttribute(b->objectName()).dest == dest)
+            return b;
+    }
+    return nullptr;
+}
+
+// Pack, scenario; the title, the position and the buttons of the panel.
+void TstSubjectPacks::panelInWindow_data()
+{
+    QTest::addColumn<QString>("pack");
+    QTest::addColumn<int>("scenario");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<bool>("grid");
+
+    QTest::newRow("chemistry, classing") << "LmChemisSub" << int(LmScenarioClassing) << "化学" << 4 << 13 << false;
+    QTest::newRow("chemistry, prepare") << "LmChemisSub" << int(LmScenarioPrepare) << "化学" << 4 << 13 << false;
+    QTest::newRow("calligraphy, classing") << "LmCalligraphySub" << int(LmScenarioClassing) << "书法" << 10 << 4 << false;
+    QTest::newRow("calligraphy, prepare") << "LmCalligraphySub" << int(LmScenarioPrepare) << "书法" << 10 << 4 << false;
+    QTest::newRow("sports, classing") << "LmSportsSub" << int(LmScenarioClassing) << "体育" << 13 << 8 << false;
+    QTest::newRow("sports, prepare grid") << "LmSportsSub" << int(LmScenarioPrepare) << "体育" << 13 << 8 << true;
+    QTest::newRow("fine arts, classing") << "LmFineArtsSub" << int(LmScenarioClassing) << "美术" << 12 << 5 << false;
+    QTest::newRow("fine arts, prepare") << "LmFineArtsSub" << int(LmScenarioPrepare) << "美术" << 12 << 5 << false;
+}
+
+void TstSubjectPacks::panelInWindow()
+{
+    QFETCH(QString, pack);
+    QFETCH(int, scenario);
+    QFETCH(QString, title);
+    QFETCH(int, position);
+    QFETCH(int, buttons);
+    QFETCH(bool, grid);
+
+    LmSubjectPack* p = start(pack, scenario, false);
+    QVERIFY(p);
+    QVERIFY(!p->initInterface()); // no window yet
+    LmMainController* c = LmMainController::getInstance();
+    c->initUI();
+    QVERIFY(p->initInterface());
+    QVERIFY(p->initInterface()); // once
+
+    const bool classing = scenario == LmScenarioClassing;
+    LmSubjectArea* area = classing ? c->mainWidget()->getBoardTool()->subjectArea()
+                                   : c->prepareMainWidget()->subjectArea();
+    QVERIFY(area);
+    QCOMPARE(area->count(), 1);
+    QCOMPARE(area->tabText(0), title);
+    QCOMPARE(area->subjectPosition(0), position);
+    LmBaseSubLib* panel = classing ? p->classroomPanel() : p->preparePanel();
+    QVERIFY(panel);
+    QCOMPARE(area->widget(0), panel);
+    QVERIFY(!(classing ? p->preparePanel() : p->classroomPanel()));
+    if (!classing) {
+        QVERIFY(panelButtons(panel).isEmpty()); // built on its first show
+        c->prepareMainWidget()->show();
+        QTRY_VERIFY(panel->isVisible());
+    }
+    QCOMPARE(panelButtons(panel).size(), buttons);
+    QCOMPARE(panel->findChild<QGridLayout*>() != nullptr, grid);
+}
+
+void TstSubjectPacks::tabScenario()
+{
+    for (const QString& name : kPacks) {
+        LmSubjectPack* p = start(name, LmScenarioTab);
+        QVERIFY(p);
+        QVERIFY(!p->initInterface());
+        QVERIFY(!p->classroomPanel() && !p->preparePanel());
+    }
+}
+
+// A picture button's click: the event with its properties, and a usage log
+// only where the button has a code.
+void TstSubjectPacks::clickPosts_data()
+{
+    QTest::addColumn<QString>("pack");
+    QTest::addColumn<QString>("dest");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("xy");
+
+    QTest::newRow("chemistry, reaction equation")
+        << "LmChemisSub" << ":/chemissub/res/imgs/chemis/eq_water.svg" << 588 << 880 << false;
+    QTest::newRow("chemistry, vessel") << "LmChemisSub" << ":/chemissub/res/imgs/chemis/beaker.svg" << 400 << 400 << false;
+    QTest::newRow("calligraphy, grid")
+        << "LmCalligraphySub" << ":/LmCalligraphySub/UiConfig/res/imgs/mizige.svg" << 580 << 580 << true;
+    QTest::newRow("sports, football pitch")
+        << "LmSportsSub" << ":/LmSportsSub/UiConfig/res/imgs/football.svg" << 880 << 598 << true;
+    QTest::newRow("fine arts, colour wheel")
+        << "LmFineArtsSub" << ":/LmFineArtsSub/UiConfig/res/imgs/colourwheel.svg" << 600 << 600 << true;
+}
+
+void TstSubjectPacks::clickPosts()
+{
+    QFETCH(QString, pack);
+    QFETCH(QString, dest);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, xy);
+
+    LmSubjectPack* p = start(pack, LmScenarioClassing);
+    QVERIFY(p && p->initInterface());
+    QToolButton* b = classroomButton(p, dest);
+    QVERIFY(b);
+    const int logsBefore = logCount(113024);
+    for (int i = 0; i < 20; ++i)
+        b->click();
+    QTRY_COMPARE(m_recorder.count(kAddImg), 20);
+    for (const ctkEvent& e : m_recorder.events(kAddImg)) {
+        QCOMPARE(e.getProperty(QStringLiteral("title")).toString(), QStringLiteral("addImg"));
+        QCOMPARE(e.getProperty(QStringLiteral("content")).toString(), dest);
+        QCOMPARE(e.getProperty(QStringLiteral("imgWidth")).toInt(), width);
+        QCOMPARE(e.getProperty(QStringLiteral("imgHeight")).toInt(), height);
+        QCOMPARE(e.getProperty(QStringLiteral("flags")).toInt(), 5284);
+        QVERIFY(!e.getProperty(QStringLiteral("author")).toString().isEmpty());
+        QCOMPARE(e.containsProperty(QStringLiteral("x")), xy);
+        QCOMPARE(e.containsProperty(QStringLiteral("y")), xy);
+        if (xy) {
+            QCOMPARE(e.getProperty(QStringLiteral("x")).toInt(), 0);
+            const int y = e.getProperty(QStringLiteral("y")).toInt();
+            QVERIFY2(y >= 0 && y < 1080 - height, qPrintable(QString::number(y)));
+        }
+    }
+    QCOMPARE(logCount(113024), logsBefore);
+}
+
+void TstSubjectPacks::equationButton()
+{
+    LmSubjectPack* p = start(QStringLiteral("LmChemisSub"), LmScenarioClassing);
+    QVERIFY(p && p->initInterface());
+    QToolButton* b = classroomButton(p, QStringLiteral("LmChemicalEquation"));
+    QVERIFY(b);
+
+    FakeChemica chemica;
+    ctkServiceRegistration registration = m_context->registerService<LmChemicaService>(&chemica);
+    const int before = logCount(113024);
+    b->click();
+    QCOMPARE(chemica.opened, 1);
+    QCOMPARE(logCount(113024), before + 1);
+    registration.unregister();
+
+    // Without the formula plug-in the button only writes its log.
+    b->click();
+    QCOMPARE(chemica.opened, 1);
+    QCOMPARE(logCount(113024), before + 2);
+    QTest::qWait(50);
+    QCOMPARE(m_recorder.count(kAddImg), 0);
+}
+
+void TstSubjectPacks::usageCodeLogged()
+{
+    LmSubjectPack* p = start(QStringLiteral("LmChemisSub"), LmScenarioClassing);
+    QVERIFY(p && p->initInterface());
+    QToolButton* table = classroomButton(p, QStringLiteral(":/chemissub/res/imgs/chemis/periodictable.svg"));
+    QVERIFY(table);
+    const int before = logCount(113023);
+    table->click();
+    QCOMPARE(logCount(113023), before + 1);
+    QTRY_COMPARE(m_recorder.count(kAddImg), 1);
+    const ctkEvent e = m_recorder.events(kAddImg).first();
+    QCOMPARE(e.getProperty(QStringLiteral("imgWidth")).toInt(), 980);
+    QCOMPARE(e.getProperty(QStringLiteral("imgHeight")).toInt(), 688);
+    QCOMPARE(e.getProperty(QStringLiteral("flags")).toInt(), 5284);
+    QVERIFY(!e.containsProperty(QStringLiteral("x")));
+}
+
+// Without the event admin a click posts nothing; the chemistry pack still
+// writes its usage log.
+void TstSubjectPacks::withoutEventAdmin()
+{
+    delete LmMainController::getInstance();
+    LmMainController* c = LmMainController::getInstance();
+    c->setScenarioType(LmScenarioClassing);
+    c->initUI();
+    LmChemisSubImpl chemistry(nullptr);
+    QVERIFY(chemistry.initInterface());
+    QToolButton* table = classroomButton(&chemistry, QStringLiteral(":/chemissub/res/imgs/chemis/periodictable.svg"));
+    QVERIFY(table);
+    const int before = logCount(113023);
+    table->click();
+    QCOMPARE(logCount(113023), before + 1);
+    LmCalligraphySubImpl calligraphy(nullptr);
+    calligraphy.slotShowSubjectPic(QStringLiteral(":/LmCalligraphySub/UiConfig/res/imgs/mizige.svg"), 580, 580, 5284, 0,
+                                   3);
+    QTest::qWait(50);
+    QCOMPARE(m_recorder.count(kAddImg), 0);
+    // Generation A needs its context for a panel.
+    QVERIFY(!calligraphy.initInterface());
+}
+
+// Every configuration of every pack names pictures and icons that exist in
+// the pack and load.
+void TstSubjectPacks::everyPictureLoads_data()
+{
+    QTest::addColumn<QString>("config");
+    for (const QString& folder : kFolders) {
+        for (const QString& file : {QStringLiteral("button_config.json"), QStringLiteral("button_config_prepare.json")})
+            QTest::newRow(qPrintable(folder + file)) << folder + file;
+    }
+}
+
+void TstSubjectPacks::everyPictureLoads()
+{
+    QFETCH(QString, config);
+    const QJsonArray all = sections(config);
+    QVERIFY(!all.isEmpty());
+    QStringList paths;
+    for (const QJsonValue& s : all) {
+        const QJsonObject section = s.toObject();
+        const QString level = section.value(QStringLiteral("icon_level")).toString();
+        if (!level.isEmpty()) {
+            const QString stem = level.split(QLatin1Char('_')).first();
+            paths << level << stem + QStringLiteral("_up.svg") << stem + QStringLiteral("_down.svg");
+        }
+        for (const QJsonValue& v : section.value(QStringLiteral("button")).toArray()) {
+            const QJsonObject b = v.toObject();
+            paths << b.value(QStringLiteral("icon_normal")).toString();
+            const QString dest = b.value(QStringLiteral("dest")).toString();
+            if (dest.startsWith(QLatin1String(":/")))
+                paths << dest;
+            else
+                QCOMPARE(dest, QStringLiteral("LmChemicalEquation"));
+            for (const char* key : {"icon_hover", "icon_pressed"}) {
+                const QString icon = b.value(QLatin1String(key)).toString();
+                if (!icon.isEmpty())
+                    paths << icon;
+            }
+        }
+    }
+    QVERIFY(!paths.isEmpty());
+    for (const QString& path : paths) {
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QSvgRenderer renderer(path);
+        QVERIFY2(renderer.isValid(), qPrintable(path));
+        QVERIFY2(!renderer.defaultSize().isEmpty(), qPrintable(path));
+        // The board-size pictures, drawn for a reviewer.
+        const QString stem = QFileInfo(path).completeBaseName();
+        if (!stem.startsWith(QLatin1String("icon_")) && renderer.defaultSize().width() > 100) {
+            QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            painter.end();
+            QVERIFY(image.save(QStringLiteral(LM_TEST_BUILD_DIR "/png/picture_%1.png").arg(stem)));
+        }
+    }
+}
+
+void TstSubjectPacks::renderClassroomPanels()
+{
+    for (const QString& name : kPacks) {
+        LmSubjectPack* p = start(name, LmScenarioClassing);
+        QVERIFY(p && p->initInterface());
+        LmBaseSubLib* panel = p->classroomPanel();
+        panel->setParent(nullptr);
+        panel->resize(panel->sizeHint().expandedTo(QSize(516, 308)));
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        panel->render(&image);
+        QVERIFY(image.save(QStringLiteral(LM_TEST_BUILD_DIR "/png/pack_%1.png").arg(name)));
+        delete panel;
+    }
+}
+
+QTEST_MAIN(TstSubjectPacks)
+#include "tst_subjectpacks.moc"
