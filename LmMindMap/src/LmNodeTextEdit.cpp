@@ -31,6 +31,9 @@ KeyboardProgram& keyboard()
 LmNodeTextEdit::LmNodeTextEdit(QGraphicsItem* parent) : LmCommonGraphicsTextItem(parent, false)
 {
     setTextType(NodeText);
+    // The box pads the text itself (44 across); the text keeps a thin margin.
+    document()->setDocumentMargin(4);
+    setMargin(4);
     setLmProperty(10, 2);
     setLmProperty(11, 2);
     setInitDefaultFontColor(QStringLiteral("#666666"));
