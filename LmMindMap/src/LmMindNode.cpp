@@ -558,8 +558,10 @@ void LmMindNode::readSide(QDomDocument* doc, const QDomElement& side, QList<LmNo
         child->importItemXml(doc, &e, resDir);
         children.append(child);
         edges.append(edge);
-        sortByIndex(children);
     }
+    // Sorted once the side is read: siblings stored with equal numbers keep
+    // the order of the file.
+    sortByIndex(children);
 }
 
 void LmMindNode::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
