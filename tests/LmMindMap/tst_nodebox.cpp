@@ -6,7 +6,10 @@
 #include "LmNodeItem.h"
 #include "LmNodeTextEdit.h"
 
+#include "LmDelegateButton.h"
+#include "LmGraphicsDelegateFrame.h"
 #include "LmGraphicsScene.h"
+#include "LmNodeDelegate.h"
 #include "LmMainController.h"
 
 #include <QApplication>
@@ -35,6 +38,14 @@ QStringList texts(const QList<QAction*>& actions)
 void send(QGraphicsScene* scene, QGraphicsItem* item, QEvent* event)
 {
     scene->sendEvent(item, event);
+}
+
+int topics(const LmMindNode* node)
+{
+    int n = 1;
+    for (LmNode* child : node->leftChildren() + node->rightChildren())
+        n += topics(qobject_cast<LmMindNode*>(child));
+    return n;
 }
 
 void key(QGraphicsScene* scene, QGraphicsItem* item, int k, Qt::KeyboardModifiers mods = Qt::NoModifier,
@@ -263,6 +274,69 @@ private slots:
             menu->actions().at(1)->trigger();
         }
         QCOMPARE(subordinate.count(), 1);
+    }
+
+    // The "+" buttons of a selected box: centred on the frame's sides,
+    // overlapping it by 3, following it when the box grows.
+    void addButtonsOnFrame_data()
+    {
+        QTest::addColumn<int>("where"); // -1 root, 0 a left branch, 1 a right branch
+        QTest::addColumn<QList<int>>("sections");
+        QTest::newRow("root") << -1 << QList<int>{Qt::LeftSection, Qt::RightSection};
+        QTest::newRow("right branch") << 1 << QList<int>{Qt::RightSection, Qt::TopSection, Qt::BottomSection};
+        QTest::newRow("left branch") << 0 << QList<int>{Qt::LeftSection, Qt::TopSection, Qt::BottomSection};
+    }
+
+    void addButtonsOnFrame()
+    {
+        QFETCH(int, where);
+        QFETCH(QList<int>, sections);
+        LmGraphicsScene page;
+        auto* root = new LmMindNode(nullptr);
+        page.QGraphicsScene::addItem(root);
+        root->setIsRoot(true);
+        LmMindNode* target = where < 0 ? root : root->newChildNode(0, where, false);
+        LmNodeItem* box = target->nodeItem();
+        auto* dg = qobject_cast<LmNodeDelegate*>(box->delegate());
+        QVERIFY(dg);
+        box->setSelected(true);
+        dg->showControls();
+        QVERIFY(dg->frame());
+        const qreal z = dg->frame()->zValue();
+        dg->showControls();
+        QCOMPARE(dg->frame()->zValue(), z + 100);
+
+        auto check = [&] {
+            const QRectF f = dg->frame()->mapRectToScene(dg->frame()->rect());
+            const QList<LmDelegateButton*> buttons = dg->nodeButtons();
+            QCOMPARE(buttons.size(), sections.size());
+            for (int i = 0; i < buttons.size(); ++i) {
+                LmDelegateButton* b = buttons.at(i);
+                QCOMPARE(int(b->section()), sections.at(i));
+                QVERIFY(b->isVisible());
+                const QRectF r = b->mapRectToScene(b->boundingRect());
+                QCOMPARE(r.size(), QSizeF(16, 16));
+                switch (b->section()) {
+                case Qt::LeftSection: QCOMPARE(r.right(), f.left() + 3); QCOMPARE(r.center().y(), f.center().y()); break;
+                case Qt::RightSection: QCOMPARE(r.left(), f.right() - 3); QCOMPARE(r.center().y(), f.center().y()); break;
+                case Qt::TopSection: QCOMPARE(r.bottom(), f.top() + 3); QCOMPARE(r.center().x(), f.center().x()); break;
+                case Qt::BottomSection: QCOMPARE(r.top(), f.bottom() - 3); QCOMPARE(r.center().x(), f.center().x()); break;
+                default: QFAIL("unexpected section");
+                }
+            }
+        };
+        check();
+        box->setText(QStringLiteral("A much longer topic than before, on two sides"));
+        check();
+
+        // The first button adds a topic on its side.
+        const int before = topics(root);
+        emit dg->nodeButtons().first()->clicked(false);
+        QCOMPARE(topics(root), before + 1);
+        const LmMindNode* grown = where < 0 ? root : target;
+        const QList<LmNode*> side = sections.first() == Qt::LeftSection ? grown->leftChildren() : grown->rightChildren();
+        QCOMPARE(side.size(), 1);
+        delete root;
     }
 
     // --- the editor
