@@ -43,7 +43,7 @@
 #       QtTest program <deliverable>_<topic> (SOURCES default: tst_topic.cpp;
 #       the deliverable: LABEL, default the calling folder's name), registered
 #       with CTest under that name and label; it runs with
-#       QT_QPA_PLATFORM=offscreen and a fresh temporary LMBOARD_DATA_DIR.
+#       QT_QPA_PLATFORM=offscreen, a fresh temporary LMBOARD_DATA_DIR and its own TMPDIR.
 #   lm_check_tests_registered(<folder>)
 #       Fails when a tst_*.cpp below the folder belongs to no test.
 #   lm_check_sources_listed(<folder> ...)

@@ -1,11 +1,13 @@
 #!/bin/sh
-# Runs one test program headless with a data folder of its own.
+# Runs one test program headless with a data folder and a temporary folder
+# of its own, so tests running side by side never see each other's files.
 data=$(mktemp -d "${TMPDIR:-/tmp}/lmtest.XXXXXX") || exit 1
 LMBOARD_DATA_DIR="$data"
 QT_QPA_PLATFORM=offscreen
 XDG_RUNTIME_DIR="$data/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export LMBOARD_DATA_DIR QT_QPA_PLATFORM XDG_RUNTIME_DIR
+mkdir -p "$XDG_RUNTIME_DIR" "$data/tmp" && chmod 700 "$XDG_RUNTIME_DIR"
+TMPDIR="$data/tmp"
+export LMBOARD_DATA_DIR QT_QPA_PLATFORM XDG_RUNTIME_DIR TMPDIR
 # The board's font substitutes, as the main program uses them.
 fonts="$(dirname "$1")/../fonts/lmboard-fonts.conf"
 if [ -z "${FONTCONFIG_FILE:-}" ] && [ -f "$fonts" ]; then

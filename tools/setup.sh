@@ -15,6 +15,8 @@ PACKAGES=(
   libzinnia-dev tegaki-zinnia-simplified-chinese libsqlcipher-dev
   qtwebengine5-dev libqt5webchannel5-dev
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-urw-base35
+  # Qt's own texts (dialog buttons) in Chinese
+  qttranslations5-l10n
   # test helpers
   xvfb xauth zbar-tools poppler-utils unzip zip
   unicode-data

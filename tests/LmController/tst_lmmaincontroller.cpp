@@ -275,6 +275,18 @@ private slots:
         QCOMPARE(c.getSettingsValue("system", "language").toString(), QString("EN"));
     }
 
+    // Qt's own texts (a dialog's buttons) follow the board's language.
+    void qtTextsFollowTheLanguage()
+    {
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        LmMainController c;
+        QCOMPARE(cancel(), QString("Cancel"));
+        c.installOwnTranslators("CN");
+        QCOMPARE(cancel(), QString::fromUtf8("取消"));
+        c.switchLanguage("CN", "EN");
+        QCOMPARE(cancel(), QString("Cancel"));
+    }
+
     void scenarioIdentity_data()
     {
         QTest::addColumn<int>("scenario");

@@ -40,6 +40,7 @@ public:
     int dialogs = 0;
     QStringList errors; // the dialog's error text after each try
     QImage picture;
+    QString title; // of the first dialog shown
 
     void install()
     {
@@ -54,8 +55,10 @@ private:
         auto* login = qobject_cast<LmLoginDialog*>(dialog);
         if (!login)
             return QDialog::Rejected;
-        if (picture.isNull())
+        if (picture.isNull()) {
             picture = login->grab().toImage();
+            title = login->windowTitle();
+        }
         while (!typing.isEmpty() && login->result() != QDialog::Accepted) {
             const Typed t = typing.takeFirst();
             if (t.cancel) {
@@ -184,10 +187,10 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << "   " << "chalk-42" << "Please enter your name.";
-        QTest::newRow("no password") << "Li Hua" << "" << "Please enter a password.";
+        QTest::newRow("no name") << "   " << "chalk-42" << QString::fromUtf8("请输入姓名。");
+        QTest::newRow("no password") << "Li Hua" << "" << QString::fromUtf8("请输入密码。");
         QTest::newRow("long name") << QString(65, QLatin1Char('x')) << "chalk-42"
-                                   << "The name is longer than 64 characters.";
+                                   << QString::fromUtf8("姓名超过 64 个字符。");
     }
 
     void firstProfileNeedsNameAndPassword()
@@ -250,7 +253,7 @@ private slots:
         QVERIFY(m_answers.typing.isEmpty());
         // A wrong password says why and lets the teacher try again.
         for (int i = 0; i + 1 < m_answers.errors.size(); ++i)
-            QCOMPARE(m_answers.errors.at(i), QStringLiteral("The name or the password is wrong."));
+            QCOMPARE(m_answers.errors.at(i), QString::fromUtf8("姓名或密码错误。"));
     }
 
     // The choices made in the dialog are what the next start finds: a kept
@@ -291,7 +294,7 @@ private slots:
         login.signOut();
         c->autoLogin(QStringLiteral("Li Hua"), QStringLiteral("wrong"));
         QVERIFY(!login.isSignedIn());
-        QCOMPARE(c->lastToastText(), QStringLiteral("The name or the password is wrong."));
+        QCOMPARE(c->lastToastText(), QString::fromUtf8("姓名或密码错误。"));
         c->autoLogin(QStringLiteral("Li Hua"), QStringLiteral("chalk-42"));
         QVERIFY(login.isSignedIn());
     }
@@ -322,6 +325,7 @@ private slots:
         LmLoginImpl login;
         login.checkLogin();
         QVERIFY(!m_answers.picture.isNull());
+        QCOMPARE(m_answers.title, QString::fromUtf8("登录"));
         QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/renders"));
         QVERIFY(m_answers.picture.save(QStringLiteral(LM_TEST_BUILD_DIR "/renders/login_dialog.png")));
     }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
@@ -221,13 +222,28 @@ QStringList LmMainController::installedTranslators() const
 namespace {
 const char* const kOwnTranslations[] = {":/trans/lmuiframework_", ":/trans/lmcontroller_",
                                         ":/trans/lmgraphicscore_"};
+
+// Qt's own texts (the buttons of its dialogs, a line edit's menu) for one of
+// the board's languages; empty where Qt's English is right.
+QString qtTranslation(const QString& language)
+{
+    static const QHash<QString, QString> locales{{QStringLiteral("CN"), QStringLiteral("zh_CN")},
+                                                 {QStringLiteral("TW"), QStringLiteral("zh_TW")}};
+    const QString locale = locales.value(language);
+    if (locale.isEmpty())
+        return QString();
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + locale;
 }
+} // namespace
 
 bool LmMainController::installOwnTranslators(const QString& language)
 {
     bool all = true;
     for (const char* prefix : kOwnTranslations)
         all = installTranslator(QLatin1String(prefix) + language) && all;
+    // Qt's texts come from the system's translation package; without it Qt
+    // stays in English and the board's own texts are still translated.
+    installTranslator(qtTranslation(language));
     return all;
 }
 
@@ -235,6 +251,7 @@ void LmMainController::switchLanguage(const QString& from, const QString& to)
 {
     for (const char* prefix : kOwnTranslations)
         updateTranslator(QLatin1String(prefix) + from, QLatin1String(prefix) + to);
+    updateTranslator(qtTranslation(from), qtTranslation(to));
     for (LmCoreInterface* i : qAsConst(d->interfaces))
         i->updateTranslator(from, to);
     setSettings("system", "language", to);

@@ -12,6 +12,11 @@ Q_LOGGING_CATEGORY(lmLoginLog, "lm.login")
 LmLoginImpl::LmLoginImpl(QObject* parent) : QObject(parent)
 {
     LmMainController* c = LmMainController::getInstance();
+    // The sign-in texts in the board's language (the controller installs a
+    // translation once, however many services are made).
+    c->installTranslator(QStringLiteral(":/trans/lmlogin_") +
+                         c->getSettingsValue(QStringLiteral("system"), QStringLiteral("language"), QStringLiteral("CN"))
+                             .toString());
     connect(c, &LmMainController::sigSwitchAccount, this,
             [this](const QString& user, const QString& password, bool local) {
                 if (local)
