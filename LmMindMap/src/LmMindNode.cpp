@@ -300,34 +300,31 @@ void LmMindNode::setExpanded(bool expanded, int side)
 
 void LmMindNode::setIsLeftExpanded(bool expanded, bool undoable)
 {
-    if (expanded == m_leftExpanded)
-        return;
-    if (undoable)
-        pushExpandUndo(expanded, LmMind::DirLeft);
-    m_leftButton->setChecked(expanded);
-    m_leftExpanded = expanded;
-    for (LmNode* child : qAsConst(m_leftChildren))
-        child->setVisible(expanded);
-    for (LmEdge* edge : qAsConst(m_leftEdges)) {
-        if (edge)
-            edge->setVisible(expanded);
-    }
-    updateNodes();
+    setSideExpanded(LmMind::DirLeft, expanded, undoable);
 }
 
 void LmMindNode::setIsRightExpanded(bool expanded, bool undoable)
 {
-    if (expanded == m_rightExpanded)
+    if (expanded != m_rightExpanded) {
+        qCDebug(lmMindMapLog) << "right side of" << uuid() << "requested expanded:" << expanded;
+        qCDebug(lmMindMapLog) << "right side of" << uuid() << "currently expanded:" << m_rightExpanded;
+    }
+    setSideExpanded(LmMind::DirRight, expanded, undoable);
+}
+
+void LmMindNode::setSideExpanded(int side, bool expanded, bool undoable)
+{
+    const bool left = side == LmMind::DirLeft;
+    bool& flag = left ? m_leftExpanded : m_rightExpanded;
+    if (expanded == flag)
         return;
-    qCDebug(lmMindMapLog) << "right side of" << uuid() << "requested expanded:" << expanded;
-    qCDebug(lmMindMapLog) << "right side of" << uuid() << "currently expanded:" << m_rightExpanded;
     if (undoable)
-        pushExpandUndo(expanded, LmMind::DirRight);
-    m_rightButton->setChecked(expanded);
-    m_rightExpanded = expanded;
-    for (LmNode* child : qAsConst(m_rightChildren))
+        pushExpandUndo(expanded, side);
+    (left ? m_leftButton : m_rightButton)->setChecked(expanded);
+    flag = expanded;
+    for (LmNode* child : left ? m_leftChildren : m_rightChildren)
         child->setVisible(expanded);
-    for (LmEdge* edge : qAsConst(m_rightEdges)) {
+    for (LmEdge* edge : left ? m_leftEdges : m_rightEdges) {
         if (edge)
             edge->setVisible(expanded);
     }
@@ -504,24 +501,19 @@ void LmMindNode::copyItemParameters(LmItem* target) const
     auto* other = dynamic_cast<LmMindNode*>(target);
     if (!other)
         return;
-    for (const LmNode* child : m_leftChildren) {
-        auto* copy = dynamic_cast<LmNode*>(child->deepCopy());
-        if (!copy)
-            continue;
-        attachToParent(copy, other);
-        other->m_leftChildren.append(copy);
-        other->m_leftEdges.append(copy->edge());
-        other->sortLeftChildren();
-    }
-    for (const LmNode* child : m_rightChildren) {
-        auto* copy = dynamic_cast<LmNode*>(child->deepCopy());
-        if (!copy)
-            continue;
-        attachToParent(copy, other);
-        other->m_rightChildren.append(copy);
-        other->m_rightEdges.append(copy->edge());
-        other->sortRightChildren();
-    }
+    auto copySide = [other](const QList<LmNode*>& from, QList<LmNode*>& to, QList<LmEdge*>& edges) {
+        for (const LmNode* child : from) {
+            auto* copy = dynamic_cast<LmNode*>(child->deepCopy());
+            if (!copy)
+                continue;
+            attachToParent(copy, other);
+            to.append(copy);
+            edges.append(copy->edge());
+        }
+        sortByIndex(to);
+    };
+    copySide(m_leftChildren, other->m_leftChildren, other->m_leftEdges);
+    copySide(m_rightChildren, other->m_rightChildren, other->m_rightEdges);
     other->setIsLeftExpanded(m_leftExpanded, false);
     other->setIsRightExpanded(m_rightExpanded, false);
     other->updateNodes();

@@ -69,6 +69,7 @@ private:
     void readSide(QDomDocument* doc, const QDomElement& side, QList<LmNode*>& children, QList<LmEdge*>& edges,
                   const QString& resDir);
     void addBeside(double delta);
+    void setSideExpanded(int side, bool expanded, bool undoable);
     QRectF sideBlock(const QList<LmNode*>& children, bool expanded) const;
     void placeSide(const QList<LmNode*>& children, bool left, const QRectF& block);
     void placeCollapseButtons();
