@@ -46,9 +46,15 @@ LmGraphicsView* LmCommonGraphicsTextItemPrivate::boardView() const
     return s ? s->getView() : nullptr;
 }
 
+bool LmCommonGraphicsTextItemPrivate::recordsSteps() const
+{
+    // The text of a diagram's topic is no undo step of its own.
+    return textType == LmCommonGraphicsTextItem::BoardText;
+}
+
 bool LmCommonGraphicsTextItemPrivate::canRecord() const
 {
-    return isAllowEdit && !isContextChangByCommand && !restoring && !suppressSteps && boardView();
+    return isAllowEdit && !isContextChangByCommand && !restoring && !suppressSteps && recordsSteps() && boardView();
 }
 
 QString LmCommonGraphicsTextItemPrivate::rawText() const
@@ -191,7 +197,7 @@ void LmCommonGraphicsTextItemPrivate::trackTextChange()
         closeRun(); // a change of formats: the run no longer rebuilds this state
         return;
     }
-    if (suppressSteps) {
+    if (suppressSteps || !recordsSteps()) {
         closeRun();
         return;
     }

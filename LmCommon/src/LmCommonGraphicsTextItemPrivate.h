@@ -125,6 +125,7 @@ public:
     bool editing() const;
     LmGraphicsView* boardView() const;
     bool canRecord() const;
+    bool recordsSteps() const;
     QString rawText() const;
     QString rawText(int from, int count) const;
     void onContentsChange(int pos, int removed, int added);

@@ -54,17 +54,27 @@ constexpr int Text = 65622;
 constexpr int Stroke = 65700;
 constexpr int Group = 65803;
 constexpr int Picture = 65538;
+constexpr int MindMap = 65572;
+constexpr int MindNode = 65573;
+constexpr int MindEdge = 65574;
+constexpr int MindNodeItem = 65575;
 
 // Page sections (the cores' exportName()).
 constexpr char TextSection[] = "LmTextItem";
 constexpr char StrokeSection[] = "LmPen";
 constexpr char GroupSection[] = "group";
 constexpr char MaterialSection[] = "material";
+constexpr char MindMapSection[] = "mindMap";
 // Item elements (the items' exportName()).
 constexpr char TextElement[] = "LmGraphicsTextItem";
 constexpr char StrokeElement[] = "LmStrokeItem";
 constexpr char GroupElement[] = "GroupItem";
 constexpr char PictureElement[] = "pixItem";
+constexpr char MindMapElement[] = "mindItem";
+// Parts of a diagram, written inside their diagram's element.
+constexpr char MindNodeElement[] = "node";
+constexpr char MindEdgeElement[] = "edge";
+constexpr char MindNodeItemElement[] = "nodeItem";
 } // namespace LmItemKind
 
 // One kind: its type id, its class, and where it is written (null for
@@ -85,6 +95,10 @@ constexpr LmItemKindInfo lmItemKinds[] = {
     {LmItemKind::Stroke, "LmStrokeItem", LmItemKind::StrokeSection, LmItemKind::StrokeElement},
     {LmItemKind::Group, "LmGroupItem", LmItemKind::GroupSection, LmItemKind::GroupElement},
     {LmItemKind::Picture, "LmGraphicsImageItem", LmItemKind::MaterialSection, LmItemKind::PictureElement},
+    {LmItemKind::MindMap, "LmMindMapItem", LmItemKind::MindMapSection, LmItemKind::MindMapElement},
+    {LmItemKind::MindNode, "LmNode", nullptr, LmItemKind::MindNodeElement},
+    {LmItemKind::MindEdge, "LmEdge", nullptr, LmItemKind::MindEdgeElement},
+    {LmItemKind::MindNodeItem, "LmNodeItem", nullptr, LmItemKind::MindNodeItemElement},
 };
 
 struct LmItemDataKeyInfo

@@ -1,0 +1,141 @@
+#include "LmMindMapImpl.h"
+
+#include "LmMindMapCore.h"
+#include "LmMindMapGlobal.h"
+#include "LmMindSelectWidget.h"
+
+#include "LmBoardTool.h"
+#include "LmCoreGraphicsScene.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmMainController.h"
+#include "LmMainWidget.h"
+#include "LmPrepareMainUI.h"
+#include "LmPrepareToolButton.h"
+#include "LmToolAction.h"
+
+#include <QJsonObject>
+
+namespace {
+
+constexpr char kTranslations[] = ":/trans/lmmind_";
+constexpr int kToolbarSlot = 19;
+constexpr int kCodeShown = 110001;
+
+} // namespace
+
+LmMindMapImpl::LmMindMapImpl(QObject* parent) : QObject(parent)
+{
+}
+
+LmMindMapImpl::~LmMindMapImpl()
+{
+    delete m_selectWidget.data();
+    m_cores.clear();
+}
+
+void LmMindMapImpl::addScene(LmCoreGraphicsScene* scene)
+{
+    auto* core = new LmMindMapCore(this);
+    core->currentSceneChanged(scene);
+    delete m_cores.value(scene);
+    m_cores.insert(scene, core);
+}
+
+void LmMindMapImpl::removeScene(LmCoreGraphicsScene* scene)
+{
+    LmMindMapCore* core = m_cores.take(scene);
+    if (core == m_currentCore)
+        m_currentCore = nullptr;
+    delete core;
+}
+
+void LmMindMapImpl::setCurrentScene(LmCoreGraphicsScene* scene)
+{
+    m_currentScene = scene;
+    m_currentCore = m_cores.value(scene, nullptr);
+}
+
+LmMindMapCore* LmMindMapImpl::core(LmCoreGraphicsScene* scene) const
+{
+    return m_cores.value(scene, nullptr);
+}
+
+LmMindMapCore* LmMindMapImpl::currentCore() const
+{
+    return m_currentCore;
+}
+
+LmMindSelectWidget* LmMindMapImpl::selectWidget() const
+{
+    return m_selectWidget.data();
+}
+
+bool LmMindMapImpl::initInterface()
+{
+    LmMainController* c = LmMainController::getInstance();
+    if (m_selectWidget)
+        return true;
+    if (c->getScenarioType() == LmScenarioClassing && c->mainWidget()) {
+        LmMainWidget* main = c->mainWidget();
+        m_selectWidget = new LmMindSelectWidget(main);
+        auto* action = new LmToolAction;
+        action->setObjectName(QStringLiteral("mindMapButton"));
+        action->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        action->setText(tr("MindMap"));
+        action->setStypePre(QStringLiteral(":/images/icon_mind"), true);
+        action->setProperty("type", kToolbarSlot);
+        main->getBoardTool()->addPopupWidget(action);
+        connect(action, &LmToolAction::clicked, this, [this, action] {
+            LmMainController::getInstance()->uploadNormalLog(kCodeShown, QJsonObject());
+            const QWidget* bar = action->parentWidget() ? action->parentWidget() : action;
+            const QPoint topLeft = bar->mapToGlobal(QPoint(0, 0));
+            m_selectWidget->move(int(topLeft.x() + (bar->width() - m_selectWidget->width()) * 0.5),
+                                 topLeft.y() - m_selectWidget->height() - 20);
+            m_selectWidget->show();
+        });
+    } else if (c->getScenarioType() == LmScenarioPrepare && c->prepareMainWidget()) {
+        LmPrepareMainUI* main = c->prepareMainWidget();
+        m_selectWidget = new LmMindSelectWidget(main);
+        auto* button = new LmPrepareToolButton;
+        button->setObjectName(QStringLiteral("mindMapButton"));
+        button->setIcon(QStringLiteral(":/images/btn_Pre_pressed.svg"), QSize(21, 21));
+        button->setToolText(tr("MindMap"));
+        button->setFixedSize(128, 32);
+        main->addToolbarButton(false, kToolbarSlot, button);
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            LmMainController::getInstance()->uploadNormalLog(kCodeShown, QJsonObject());
+            const QPoint bottom = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+            QRect r(QPoint(0, 0), m_selectWidget->size());
+            r.moveCenter(bottom);
+            r.moveTop(bottom.y() + 10);
+            m_selectWidget->move(r.topLeft());
+            m_selectWidget->show();
+        });
+    }
+    if (m_selectWidget) {
+        connect(m_selectWidget, &LmMindSelectWidget::mindSelected, this, [this] { insertKind(LmMind::KindMindMap, 110002); });
+        connect(m_selectWidget, &LmMindSelectWidget::origenSelected, this,
+                [this] { insertKind(LmMind::KindOrganization, 110003); });
+        connect(m_selectWidget, &LmMindSelectWidget::fishSelected, this, [this] { insertKind(LmMind::KindFishbone, 110004); });
+    }
+    return true;
+}
+
+void LmMindMapImpl::insertKind(int kind, int code)
+{
+    LmMainController* c = LmMainController::getInstance();
+    LmGraphicsView* view = c->mainView();
+    if (view)
+        view->setStylus(3);
+    c->setSelected();
+    LmCoreGraphicsScene* page = view ? view->lmScene() : nullptr;
+    if (LmMindMapCore* core = m_cores.value(page, nullptr))
+        core->createMindMap(kind);
+    c->uploadNormalLog(code, QJsonObject());
+}
+
+void LmMindMapImpl::installTranslator(const QString& language)
+{
+    LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations) + language);
+}
