@@ -51,11 +51,14 @@ public:
 LmGraphicsScene* makePage(int seed)
 {
     auto* page = new LmGraphicsScene;
-    page->setSceneRect(QRectF(QPointF(), kSize));
+    page->setDocumentSize(kSize);
+    // The page's picture is its document area, centred on (0, 0).
+    const QRectF area = page->normalizedSceneRect();
+    page->setSceneRect(area);
     for (int i = 0; i < kItems; ++i) {
         auto* item = new BenchItem;
         item->setRect(0, 0, 40 + (i * 37 + seed) % 260, 30 + (i * 53 + seed) % 200);
-        item->setPos((i * 173 + seed) % 1800, (i * 97 + seed) % 1000);
+        item->setPos(area.left() + (i * 173 + seed) % 1800, area.top() + (i * 97 + seed) % 1000);
         item->setBrush(QColor::fromHsv((i * 29 + seed) % 360, 160, 220));
         item->setPen(QPen(Qt::black, 2));
         page->addItem(item);
@@ -133,10 +136,10 @@ int main(int argc, char** argv)
         {
             QPainter pa(&a);
             pa.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            pages.at(0)->QGraphicsScene::render(&pa, QRectF(a.rect()), pages.at(0)->sceneRect());
+            pages.at(0)->QGraphicsScene::render(&pa, QRectF(a.rect()), pages.at(0)->normalizedSceneRect());
             QPainter pb(&b);
             pb.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            pages.at(1)->QGraphicsScene::render(&pb, QRectF(b.rect()), pages.at(1)->sceneRect());
+            pages.at(1)->QGraphicsScene::render(&pb, QRectF(b.rect()), pages.at(1)->normalizedSceneRect());
         }
         const double bare = t.nsecsElapsed() / 1e6;
         t.restart();
@@ -155,6 +158,10 @@ int main(int argc, char** argv)
             frameBoard.push_back(perFrame);
             frameBare.push_back(bareFrame);
         }
+    }
+    if (pages.at(0)->normalizedSceneRect().size() != QSizeF(kSize)) {
+        std::fprintf(stderr, "the pages' document area is not %d x %d\n", kSize.width(), kSize.height());
+        return 1;
     }
     std::printf("transition between two pages of %d items at %d x %d\n", kItems, kSize.width(), kSize.height());
     std::printf("  key to first frame   median %8.2f ms | two bare renders  median %8.2f ms | ratio %.3f (goal <= 1.2)\n",
