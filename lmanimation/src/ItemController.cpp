@@ -100,11 +100,11 @@ const char* const commonKeys[] = {EffectKey::Type, EffectKey::Direction, EffectK
 
 } // namespace
 
-QList<QGraphicsItem*> topLevelItems(QGraphicsScene* page, Qt::SortOrder order)
+QList<QGraphicsItem*> topLevelItems(const QList<QGraphicsItem*>& items)
 {
     QList<QGraphicsItem*> tops;
     QSet<QGraphicsItem*> seen;
-    for (QGraphicsItem* item : page->items(order)) {
+    for (QGraphicsItem* item : items) {
         QGraphicsItem* top = item->topLevelItem();
         if (!seen.contains(top)) {
             seen.insert(top);
@@ -112,6 +112,11 @@ QList<QGraphicsItem*> topLevelItems(QGraphicsScene* page, Qt::SortOrder order)
         }
     }
     return tops;
+}
+
+QList<QGraphicsItem*> topLevelItems(QGraphicsScene* page, Qt::SortOrder order)
+{
+    return topLevelItems(page->items(order));
 }
 
 bool ItemControllerPrivate::registerItem(LmItem* item, LmGraphicsScene* page)

@@ -20,7 +20,9 @@ class LmGraphicsView;
 class LmItem;
 class NumberName;
 
-// The page's top-level items in stacking order, each once.
+// The top-level items of the items, each once, in the order first met; of a
+// page, in stacking order.
+QList<QGraphicsItem*> topLevelItems(const QList<QGraphicsItem*>& items);
 QList<QGraphicsItem*> topLevelItems(QGraphicsScene* page, Qt::SortOrder order);
 
 // What the controller knows of a registered item without touching it, so an

@@ -14,8 +14,6 @@
 #include "LmItem.h"
 #include "SceneEffectData.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace {
@@ -252,12 +250,7 @@ QList<LmItem*> ItemController::selectedEffectItems(LmGraphicsScene* page) const
     QList<LmItem*> result;
     if (!page)
         return result;
-    QSet<QGraphicsItem*> seen;
-    for (QGraphicsItem* item : page->selectedItems()) {
-        QGraphicsItem* top = item->topLevelItem();
-        if (seen.contains(top))
-            continue;
-        seen.insert(top);
+    for (QGraphicsItem* top : topLevelItems(page->selectedItems())) {
         auto* lm = dynamic_cast<LmItem*>(top);
         if (lm && dynamic_cast<LmGraphicsItem*>(top) && lm->supportItemAnimation())
             result << lm;

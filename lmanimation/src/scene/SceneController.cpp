@@ -1,6 +1,7 @@
 #include "SceneController.h"
 #include "AnimationLog.h"
 #include "ItemController.h"
+#include "ItemController_p.h"
 #include "SceneBase.h"
 
 #include "LmGraphicsItem.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPropertyAnimation>
-#include <QSet>
 
 #include <functional>
 
@@ -269,12 +269,7 @@ void SceneController::noticeItemsAnimationState(int page, bool first, bool secon
     LmGraphicsScene* scene = pageAt(page);
     if (!scene)
         return;
-    QSet<QGraphicsItem*> seen;
-    for (QGraphicsItem* item : scene->items()) {
-        QGraphicsItem* top = item->topLevelItem();
-        if (seen.contains(top))
-            continue;
-        seen.insert(top);
+    for (QGraphicsItem* top : topLevelItems(scene, Qt::DescendingOrder)) {
         auto* lm = dynamic_cast<LmItem*>(top);
         auto* board = dynamic_cast<LmGraphicsItem*>(top);
         if (lm && board && lm->supportItemAnimation() && !ItemController::instance()->hasInEffect(lm))
