@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +117,36 @@ private slots:
         tool.setIsBoardShowText(false);
         QCOMPARE(pen->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QCOMPARE(later->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    }
+
+    // The tools panel opens above its button, but a toolbar at the screen's
+    // top-left corner keeps the panel on the screen.
+    void popupPanelStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("toolAt");
+        QTest::addColumn<bool>("above");
+        QTest::newRow("room above") << QPoint(300, 500) << true;
+        QTest::newRow("top-left corner") << QPoint(0, 0) << false;
+    }
+    void popupPanelStaysOnTheScreen()
+    {
+        QFETCH(QPoint, toolAt);
+        QFETCH(bool, above);
+        QWidget win;
+        win.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        auto* tool = new LmBoardTool(&win);
+        tool->move(toolAt);
+        for (int i = 0; i < 6; ++i)
+            tool->addPopupWidget(toolButton(10 + i, QStringLiteral("Tool %1").arg(i), false));
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        tool->moreButton()->click();
+        const QRect panel = tool->popupPanel()->frameGeometry();
+        QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(panel),
+                 qPrintable(QStringLiteral("panel at %1,%2").arg(panel.x()).arg(panel.y())));
+        const int buttonTop = tool->moreButton()->mapToGlobal(QPoint(0, 0)).y();
+        QCOMPARE(panel.bottom() < buttonTop, above);
+        tool->hidePopupPanel();
     }
 
     void popupPanelAndHideAll()
