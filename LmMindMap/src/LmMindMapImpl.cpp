@@ -15,6 +15,7 @@
 #include "LmToolAction.h"
 
 #include <QJsonObject>
+#include <QScreen>
 
 namespace {
 
@@ -90,9 +91,8 @@ bool LmMindMapImpl::initInterface()
             LmMainController::getInstance()->uploadNormalLog(kCodeShown, QJsonObject());
             const QWidget* bar = action->parentWidget() ? action->parentWidget() : action;
             const QPoint topLeft = bar->mapToGlobal(QPoint(0, 0));
-            m_selectWidget->move(int(topLeft.x() + (bar->width() - m_selectWidget->width()) * 0.5),
-                                 topLeft.y() - m_selectWidget->height() - 20);
-            m_selectWidget->show();
+            showPicker(QPoint(int(topLeft.x() + (bar->width() - m_selectWidget->width()) * 0.5),
+                              topLeft.y() - m_selectWidget->height() - 20));
         });
     } else if (c->getScenarioType() == LmScenarioPrepare && c->prepareMainWidget()) {
         LmPrepareMainUI* main = c->prepareMainWidget();
@@ -109,8 +109,7 @@ bool LmMindMapImpl::initInterface()
             QRect r(QPoint(0, 0), m_selectWidget->size());
             r.moveCenter(bottom);
             r.moveTop(bottom.y() + 10);
-            m_selectWidget->move(r.topLeft());
-            m_selectWidget->show();
+            showPicker(r.topLeft());
         });
     }
     if (m_selectWidget) {
@@ -120,6 +119,19 @@ bool LmMindMapImpl::initInterface()
         connect(m_selectWidget, &LmMindSelectWidget::fishSelected, this, [this] { insertKind(LmMind::KindFishbone, 110004); });
     }
     return true;
+}
+
+void LmMindMapImpl::showPicker(QPoint at)
+{
+    // Above a tall tools panel there may be no room: the picker then keeps
+    // its top on the screen.
+    if (const QScreen* screen = m_selectWidget->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - m_selectWidget->width())));
+        at.setY(qMax(room.top(), qMin(at.y(), room.bottom() + 1 - m_selectWidget->height())));
+    }
+    m_selectWidget->move(at);
+    m_selectWidget->show();
 }
 
 void LmMindMapImpl::insertKind(int kind, int code)

@@ -33,6 +33,8 @@ public:
     LmMindSelectWidget* selectWidget() const;
     // Inserts a diagram of kind on the main view's page and logs code.
     void insertKind(int kind, int code);
+    // Shows the kind picker at a place on the screen, kept inside the screen.
+    void showPicker(QPoint at);
 
 private:
     QMap<LmCoreGraphicsScene*, LmMindMapCore*> m_cores;
