@@ -12,10 +12,10 @@
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmPrepareToolButton.h"
+#include "LmScreenPlace.h"
 #include "LmToolAction.h"
 
 #include <QJsonObject>
-#include <QScreen>
 
 namespace {
 
@@ -125,12 +125,7 @@ void LmMindMapImpl::showPicker(QPoint at)
 {
     // Above a tall tools panel there may be no room: the picker then keeps
     // its top on the screen.
-    if (const QScreen* screen = m_selectWidget->screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - m_selectWidget->width())));
-        at.setY(qMax(room.top(), qMin(at.y(), room.bottom() + 1 - m_selectWidget->height())));
-    }
-    m_selectWidget->move(at);
+    m_selectWidget->move(lmKeepOnScreen(m_selectWidget->screen(), at, m_selectWidget->size()));
     m_selectWidget->show();
 }
 

@@ -10,6 +10,7 @@
 #include "LmFineArtsSubImpl.h"
 #include "LmSportsSubImpl.h"
 #include "LmMainController.h"
+#include "LmTestUsageLog.h"
 #include "LmMainWidget.h"
 #include "LmPanelTestSupport.h"
 #include "LmPrepareMainUI.h"
@@ -49,17 +50,6 @@ const QStringList kPacks{QStringLiteral("LmChemisSub"), QStringLiteral("LmCallig
                          QStringLiteral("LmSportsSub"), QStringLiteral("LmFineArtsSub")};
 const QStringList kFolders{QStringLiteral(":/chemissub/res/"), QStringLiteral(":/LmCalligraphySub/UiConfig/res/"),
                            QStringLiteral(":/LmSportsSub/UiConfig/res/"), QStringLiteral(":/LmFineArtsSub/UiConfig/res/")};
-
-int logCount(int code)
-{
-    QFile f(LmMainController::usageLogPath());
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    int n = 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        n += QJsonDocument::fromJson(line).object().value(QStringLiteral("code")).toInt() == code;
-    return n;
-}
 
 QJsonArray sections(const QString& path)
 {
@@ -254,7 +244,7 @@ void TstSubjectPacks::clickPosts()
     QVERIFY(p && p->initInterface());
     QToolButton* b = classroomButton(p, dest);
     QVERIFY(b);
-    const int logsBefore = logCount(113024);
+    const int logsBefore = lmUsageLogCount(113024);
     for (int i = 0; i < 20; ++i)
         b->click();
     QTRY_COMPARE(m_recorder.count(kAddImg), 20);
@@ -273,7 +263,7 @@ void TstSubjectPacks::clickPosts()
             QVERIFY2(y >= 0 && y < 1080 - height, qPrintable(QString::number(y)));
         }
     }
-    QCOMPARE(logCount(113024), logsBefore);
+    QCOMPARE(lmUsageLogCount(113024), logsBefore);
 }
 
 void TstSubjectPacks::equationButton()
@@ -285,16 +275,16 @@ void TstSubjectPacks::equationButton()
 
     FakeChemica chemica;
     ctkServiceRegistration registration = m_context->registerService<LmChemicaService>(&chemica);
-    const int before = logCount(113024);
+    const int before = lmUsageLogCount(113024);
     b->click();
     QCOMPARE(chemica.opened, 1);
-    QCOMPARE(logCount(113024), before + 1);
+    QCOMPARE(lmUsageLogCount(113024), before + 1);
     registration.unregister();
 
     // Without the formula plug-in the button only writes its log.
     b->click();
     QCOMPARE(chemica.opened, 1);
-    QCOMPARE(logCount(113024), before + 2);
+    QCOMPARE(lmUsageLogCount(113024), before + 2);
     QTest::qWait(50);
     QCOMPARE(m_recorder.count(kAddImg), 0);
 }
@@ -305,9 +295,9 @@ void TstSubjectPacks::usageCodeLogged()
     QVERIFY(p && p->initInterface());
     QToolButton* table = classroomButton(p, QStringLiteral(":/chemissub/res/imgs/chemis/periodictable.svg"));
     QVERIFY(table);
-    const int before = logCount(113023);
+    const int before = lmUsageLogCount(113023);
     table->click();
-    QCOMPARE(logCount(113023), before + 1);
+    QCOMPARE(lmUsageLogCount(113023), before + 1);
     QTRY_COMPARE(m_recorder.count(kAddImg), 1);
     const ctkEvent e = m_recorder.events(kAddImg).first();
     QCOMPARE(e.getProperty(QStringLiteral("imgWidth")).toInt(), 980);
@@ -328,9 +318,9 @@ void TstSubjectPacks::withoutEventAdmin()
     QVERIFY(chemistry.initInterface());
     QToolButton* table = classroomButton(&chemistry, QStringLiteral(":/chemissub/res/imgs/chemis/periodictable.svg"));
     QVERIFY(table);
-    const int before = logCount(113023);
+    const int before = lmUsageLogCount(113023);
     table->click();
-    QCOMPARE(logCount(113023), before + 1);
+    QCOMPARE(lmUsageLogCount(113023), before + 1);
     LmCalligraphySubImpl calligraphy(nullptr);
     calligraphy.slotShowSubjectPic(QStringLiteral(":/LmCalligraphySub/UiConfig/res/imgs/mizige.svg"), 580, 580, 5284, 0,
                                    3);

@@ -1,13 +1,13 @@
 #include "LmPopupWidget.h"
 
 #include "LmPopupTap.h"
+#include "LmScreenPlace.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QToolButton>
 
 class LmPopupWidgetPrivate
@@ -46,13 +46,8 @@ QToolButton* LmPopupWidget::toolAction() const
 void LmPopupWidget::showAbove(const QPoint& globalPoint)
 {
     adjustSize();
-    QPoint p(globalPoint.x(), globalPoint.y() - height() - 10);
-    if (QScreen* screen = QGuiApplication::screenAt(globalPoint)) {
-        const QRect area = screen->availableGeometry();
-        p.setX(qBound(area.left(), p.x(), qMax(area.left(), area.right() - width())));
-        p.setY(qBound(area.top(), p.y(), qMax(area.top(), area.bottom() - height())));
-    }
-    move(p);
+    move(lmKeepOnScreen(QGuiApplication::screenAt(globalPoint), {globalPoint.x(), globalPoint.y() - height() - 10},
+                        size()));
     show();
     raise();
 }

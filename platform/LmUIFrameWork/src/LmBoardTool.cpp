@@ -1,6 +1,7 @@
 #include "LmBoardTool.h"
 
 #include "LmPopupTap.h"
+#include "LmScreenPlace.h"
 #include "LmSubjectArea.h"
 #include "LmToolAction.h"
 
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -273,16 +273,12 @@ void LmBoardTool::showPopupPanel()
     stopHideTool();
     d->popupPanel->adjustSize();
     const QPoint g = d->moreBtn->mapToGlobal(QPoint(d->moreBtn->width() / 2, 0));
-    QPoint at(g.x() - d->popupPanel->width() / 2, g.y() - d->popupPanel->height() - 10);
     // Above the button, but never past the screen's edges: a panel taller
     // than the room above the toolbar (a small screen, many subject tabs)
     // keeps its top on the screen and covers the toolbar instead.
-    if (const QScreen* screen = d->moreBtn->screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - d->popupPanel->width())));
-        at.setY(qMax(room.top(), at.y()));
-    }
-    d->popupPanel->move(at);
+    d->popupPanel->move(lmKeepOnScreen(d->moreBtn->screen(),
+                                       {g.x() - d->popupPanel->width() / 2, g.y() - d->popupPanel->height() - 10},
+                                       d->popupPanel->size()));
     d->popupPanel->show();
 }
 
