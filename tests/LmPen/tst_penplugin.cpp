@@ -3,6 +3,7 @@
 
 #include "LmPenImpl.h"
 #include "LmTestEventBus.h"
+#include "LmTestUsageLog.h"
 
 #include "LmBoardTool.h"
 #include "LmNavigatorWidget.h"
@@ -18,31 +19,11 @@
 
 #include "ctkPlugin.h"
 
-#include <QFile>
-#include <QJsonDocument>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
 #include <QtTest>
-
-namespace {
-
-int logCount(int code)
-{
-    QFile f(LmMainController::usageLogPath());
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    int n = 0;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        const QJsonObject o = QJsonDocument::fromJson(line).object();
-        if (o.value(QStringLiteral("code")).toInt() == code)
-            ++n;
-    }
-    return n;
-}
-
-} // namespace
 
 class tst_PenPlugin : public QObject
 {
@@ -174,9 +155,9 @@ private slots:
     {
         LmBoardTool* tool = c->mainWidget()->getBoardTool();
         view()->setStylus(LmStylusEraser);
-        const int logged = logCount(101130001);
+        const int logged = lmUsageLogCount(101130001);
         m_impl->penButton()->click();
-        QCOMPARE(logCount(101130001), logged + 1);
+        QCOMPARE(lmUsageLogCount(101130001), logged + 1);
         QVERIFY(!m_impl->penPopup()->isVisible());
         QCOMPARE(view()->getStylus(), int(LmStylusPen));
         QVERIFY(tool->isHideTimerActive());
@@ -184,7 +165,7 @@ private slots:
         m_impl->penButton()->click();
         QVERIFY(m_impl->penPopup()->isVisible());
         QVERIFY(!tool->isHideTimerActive());
-        QCOMPARE(logCount(101130001), logged + 1);
+        QCOMPARE(lmUsageLogCount(101130001), logged + 1);
 
         m_impl->penButton()->click();
         QVERIFY(!m_impl->penPopup()->isVisible());
@@ -204,16 +185,16 @@ private slots:
     void eraseButtonClickParity()
     {
         view()->setStylus(LmStylusPen);
-        const int logged = logCount(101130002);
+        const int logged = lmUsageLogCount(101130002);
         m_impl->eraseButton()->click();
-        QCOMPARE(logCount(101130002), logged + 1);
+        QCOMPARE(lmUsageLogCount(101130002), logged + 1);
         QVERIFY(!m_impl->erasePopup()->isVisible());
         QCOMPARE(view()->getStylus(), int(LmStylusEraser));
         for (LmPenCore* core : m_impl->penCores())
             QCOMPARE(core->eraserWidth(), 75.0);
         m_impl->eraseButton()->click();
         QVERIFY(m_impl->erasePopup()->isVisible());
-        QCOMPARE(logCount(101130002), logged + 1);
+        QCOMPARE(lmUsageLogCount(101130002), logged + 1);
         m_recorder.clear();
         m_impl->erasePopup()->findChild<QSlider*>(QStringLiteral("eraseWidthSlider"))->setValue(40);
         QTRY_COMPARE(m_recorder.count(QStringLiteral("org/vantrel/view/eraseWidthChanged")), 1);

@@ -7,6 +7,7 @@
 #include "LmSplitView.h"
 #include "LmSplitWidget.h"
 #include "LmTestEventBus.h"
+#include "LmTestUsageLog.h"
 
 #include "LmBoardTool.h"
 #include "LmDialogHelper.h"
@@ -21,7 +22,6 @@
 #include "LmToolAction.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -44,16 +44,6 @@ void draw(LmSplitView* view, const QPoint& from, const QPoint& to)
     send(QEvent::MouseButtonRelease, to);
 }
 
-int logCount(int code)
-{
-    QFile f(LmMainController::usageLogPath());
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    int n = 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        n += QJsonDocument::fromJson(line).object().value(QStringLiteral("code")).toInt() == code;
-    return n;
-}
 
 } // namespace
 
@@ -106,11 +96,11 @@ private slots:
         main->resize(1001, 700);
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
-        const int logged = logCount(101133001);
+        const int logged = lmUsageLogCount(101133001);
         m_impl->splitButton()->click();
         QVERIFY(main->isSplitVisible());
         QVERIFY(split()->isVisible());
-        QCOMPARE(logCount(101133001), logged + 1);
+        QCOMPARE(lmUsageLogCount(101133001), logged + 1);
     }
 
     void halvesAndDividerGeometry_data()
