@@ -452,10 +452,10 @@ void TstSubjectPacks::everyPictureLoads()
     QHash<QString, QSize> asked; // picture -> the size its button asks for
     for (const QJsonValue& s : all) {
         const QJsonObject section = s.toObject();
-        const bool level = section.value(QStringLiteral("level")).toString() == QLatin1String("true");
+        const bool levelSection = section.value(QStringLiteral("level")).toString() == QLatin1String("true");
         const auto picSize = [&](const QJsonObject& b, const QString& key) {
             const int own = b.value(key).toInt();
-            const int inherited = level ? section.value(key).toInt() : 0;
+            const int inherited = levelSection ? section.value(key).toInt() : 0;
             return own ? own : (inherited ? inherited : 300);
         };
         const QString level = section.value(QStringLiteral("icon_level")).toString();

@@ -1,11 +1,13 @@
 // Draws the pictures and icons of the subject packs at build time:
 //   lm_subject_pictures <pack> <folder> <pack source folder>
-// writes every picture of that pack (SVG) into the folder; data a pack's
-// pictures are drawn from lie in its source folder or come from Debian data
-// packages. Each picture is
-// drawn once and written twice: at its board size and as a 48-pixel icon.
-// The drawings follow public conventions (the practice grids of Chinese
-// handwriting, the usual laboratory vessels, reaction equations set as text).
+// writes every picture of that pack (SVG) into the folder. The data the
+// pictures are drawn from lie in the pack's source folder, come from Debian
+// packages (element data, the Noto Music font) or from the npm data packages
+// in LM_NPM_DIR (the land of the maps). Each picture is drawn once and
+// written twice: at its board size and as a 48-pixel icon. The drawings
+// follow public conventions and standards (the practice grids of Chinese
+// handwriting, the usual laboratory vessels, reaction equations set as text,
+// the sports' rules); the packs' own drawings are in the files beside this one.
 
 #include "SvgKit.h"
 
