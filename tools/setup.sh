@@ -47,6 +47,12 @@ fi
 # (LM_NPM_DIR of the build; the subject packs' maps come from world-atlas).
 NPM_DIR=${LM_NPM_DIR:-/usr/local/share/lmboard/npm}
 NPM_PACKAGES=(world-atlas@2.0.2)
+if ! command -v npm >/dev/null 2>&1; then
+  # Debian's nodejs comes without its client; a nodejs that bundles it needs nothing more.
+  SUDO=""
+  if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends npm
+fi
 for p in "${NPM_PACKAGES[@]}"; do
   name=${p%@*}
   if [ ! -f "$NPM_DIR/node_modules/$name/package.json" ]; then
