@@ -2,7 +2,8 @@
 #                     TITLE_CN <translation> FOLDER <resource folder>
 #                     GENERATION A|B [GRID] [CHEMISTRY]
 #                     [MANIFEST_NAME <name>] [DESCRIPTION <text>]
-#                     [PICTURE_FOLDER <folder>] PICTURES <stem> ...)
+#                     [PICTURE_FOLDER <folder>] [DATA <file> ...]
+#                     PICTURES <stem> ...)
 #   One subject pack from its description (the calling folder's
 #   CMakeLists.txt) and its data: the four panel files of the calling folder
 #   and the pictures that lm_subject_pictures draws for <Pack> (each stem
@@ -10,10 +11,11 @@
 #   plug-in <Pack> (wplugins/<Pack>.so) with <Pack>Impl (and, generation B,
 #   <Pack>Widget), IID "<Pack>_VANTREL", its manifest and ":/Trans/<Pack>_CN".
 #   FOLDER is the resource folder without ":/" and the closing "/"; the
-#   pictures land in "<FOLDER>/<PICTURE_FOLDER>/" (default "imgs").
+#   pictures land in "<FOLDER>/<PICTURE_FOLDER>/" (default "imgs"). DATA names
+#   files outside the tree the pictures are drawn from (npm data, fonts).
 function(lm_add_subject_pack pack)
   _lm_parse(lm_add_subject_pack "GRID;CHEMISTRY"
-    "POSITION;TITLE;TITLE_CONTEXT;TITLE_CN;FOLDER;GENERATION;MANIFEST_NAME;DESCRIPTION;PICTURE_FOLDER" "PICTURES"
+    "POSITION;TITLE;TITLE_CONTEXT;TITLE_CN;FOLDER;GENERATION;MANIFEST_NAME;DESCRIPTION;PICTURE_FOLDER" "PICTURES;DATA"
     "POSITION;TITLE;TITLE_CONTEXT;TITLE_CN;FOLDER;GENERATION;PICTURES" ${ARGN})
   set(_bin ${CMAKE_CURRENT_BINARY_DIR})
   set(PACK ${pack})
@@ -103,8 +105,8 @@ public:
     endforeach()
   endforeach()
   add_custom_command(OUTPUT ${_outputs}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LM_NPM_DIR=${LM_NPM_DIR}
             $<TARGET_FILE:lm_subject_pictures> ${pack} ${_pics} ${CMAKE_CURRENT_SOURCE_DIR}
-    DEPENDS lm_subject_pictures ${_data} VERBATIM)
+    DEPENDS lm_subject_pictures ${_data} ${A_DATA} VERBATIM)
   lm_add_resources(${pack}_objects ${pack}_data PREFIX /${A_FOLDER} FILES ${_files})
 endfunction()

@@ -3,11 +3,19 @@
 // logs, and every picture a configuration names. Pictures of each pack's
 // classroom panel go to png/ under the build folder.
 
+#include "LmBiologySubImpl.h"
 #include "LmBoardTool.h"
 #include "LmCalligraphySubImpl.h"
 #include "LmChemicaService.h"
 #include "LmChemisSubImpl.h"
 #include "LmFineArtsSubImpl.h"
+#include "LmGeographySubImpl.h"
+#include "LmHistorySubImpl.h"
+#include "LmMoralsSubImpl.h"
+#include "LmMusicSubImpl.h"
+#include "LmPhysicsSubImpl.h"
+#include "LmQtToolBox.h"
+#include "LmScienceSubImpl.h"
 #include "LmSportsSubImpl.h"
 #include "LmMainController.h"
 #include "LmTestUsageLog.h"
@@ -18,11 +26,13 @@
 #include "LmSubjectArea.h"
 #include "LmTestEventBus.h"
 
+#include <QColor>
 #include <QDir>
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -34,22 +44,64 @@ const QString kAddImg = QStringLiteral("org/vantrel/view/addImg");
 
 LmSubjectPack* makePack(const QString& name, ctkPluginContext* context)
 {
-    if (name == QLatin1String("LmChemisSub"))
-        return new LmChemisSubImpl(context);
-    if (name == QLatin1String("LmCalligraphySub"))
-        return new LmCalligraphySubImpl(context);
-    if (name == QLatin1String("LmSportsSub"))
-        return new LmSportsSubImpl(context);
-    if (name == QLatin1String("LmFineArtsSub"))
-        return new LmFineArtsSubImpl(context);
-    return nullptr;
+    static const QHash<QString, std::function<LmSubjectPack*(ctkPluginContext*)>> makers{
+        {QStringLiteral("LmPhysicsSub"), [](ctkPluginContext* c) { return new LmPhysicsSubImpl(c); }},
+        {QStringLiteral("LmChemisSub"), [](ctkPluginContext* c) { return new LmChemisSubImpl(c); }},
+        {QStringLiteral("LmBiologySub"), [](ctkPluginContext* c) { return new LmBiologySubImpl(c); }},
+        {QStringLiteral("LmHistorySub"), [](ctkPluginContext* c) { return new LmHistorySubImpl(c); }},
+        {QStringLiteral("LmGeographySub"), [](ctkPluginContext* c) { return new LmGeographySubImpl(c); }},
+        {QStringLiteral("LmMoralsSub"), [](ctkPluginContext* c) { return new LmMoralsSubImpl(c); }},
+        {QStringLiteral("LmScienceSub"), [](ctkPluginContext* c) { return new LmScienceSubImpl(c); }},
+        {QStringLiteral("LmCalligraphySub"), [](ctkPluginContext* c) { return new LmCalligraphySubImpl(c); }},
+        {QStringLiteral("LmMusicSub"), [](ctkPluginContext* c) { return new LmMusicSubImpl(c); }},
+        {QStringLiteral("LmFineArtsSub"), [](ctkPluginContext* c) { return new LmFineArtsSubImpl(c); }},
+        {QStringLiteral("LmSportsSub"), [](ctkPluginContext* c) { return new LmSportsSubImpl(c); }},
+    };
+    const auto maker = makers.value(name);
+    return maker ? maker(context) : nullptr;
 }
 
 // The packs of the board and their resource folders.
-const QStringList kPacks{QStringLiteral("LmChemisSub"), QStringLiteral("LmCalligraphySub"),
-                         QStringLiteral("LmSportsSub"), QStringLiteral("LmFineArtsSub")};
-const QStringList kFolders{QStringLiteral(":/chemissub/res/"), QStringLiteral(":/LmCalligraphySub/UiConfig/res/"),
-                           QStringLiteral(":/LmSportsSub/UiConfig/res/"), QStringLiteral(":/LmFineArtsSub/UiConfig/res/")};
+const QStringList kPacks{QStringLiteral("LmPhysicsSub"),   QStringLiteral("LmChemisSub"),
+                         QStringLiteral("LmBiologySub"),   QStringLiteral("LmHistorySub"),
+                         QStringLiteral("LmGeographySub"), QStringLiteral("LmMoralsSub"),
+                         QStringLiteral("LmScienceSub"),   QStringLiteral("LmCalligraphySub"),
+                         QStringLiteral("LmMusicSub"),     QStringLiteral("LmFineArtsSub"),
+                         QStringLiteral("LmSportsSub")};
+const QStringList kFolders{QStringLiteral(":/physicssub/res/"),   QStringLiteral(":/chemissub/res/"),
+                           QStringLiteral(":/biologysub/res/"),   QStringLiteral(":/historysub/res/"),
+                           QStringLiteral(":/geographysub/res/"), QStringLiteral(":/moralssub/res/"),
+                           QStringLiteral(":/LmScienceSub/UiConfig/res/"),
+                           QStringLiteral(":/LmCalligraphySub/UiConfig/res/"),
+                           QStringLiteral(":/musicsub/res/"),     QStringLiteral(":/LmFineArtsSub/UiConfig/res/"),
+                           QStringLiteral(":/LmSportsSub/UiConfig/res/")};
+
+// The buttons per row of a preparation grid ("4,4,1"), empty without a grid.
+QString gridRows(const QWidget* panel)
+{
+    const QGridLayout* grid = panel->findChild<QGridLayout*>();
+    if (!grid)
+        return QString();
+    QMap<int, int> perRow;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        ++perRow[row];
+    }
+    QStringList counts;
+    for (int n : perRow)
+        counts << QString::number(n);
+    return counts.join(QLatin1Char(','));
+}
+
+// The level sections a panel shows: tool-box pages (classroom) or
+// categories (preparation).
+int levelSections(const QWidget* panel)
+{
+    if (const LmQtToolBox* box = panel->findChild<LmQtToolBox*>())
+        return box->count();
+    return panel->findChildren<CategoryWidget*>().size();
+}
 
 QJsonArray sections(const QString& path)
 {
@@ -152,16 +204,33 @@ void TstSubjectPacks::panelInWindow_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("buttons");
-    QTest::addColumn<bool>("grid");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<QString>("grid"); // buttons per grid row
 
-    QTest::newRow("chemistry, classing") << "LmChemisSub" << int(LmScenarioClassing) << "化学" << 4 << 13 << false;
-    QTest::newRow("chemistry, prepare") << "LmChemisSub" << int(LmScenarioPrepare) << "化学" << 4 << 13 << false;
-    QTest::newRow("calligraphy, classing") << "LmCalligraphySub" << int(LmScenarioClassing) << "书法" << 10 << 4 << false;
-    QTest::newRow("calligraphy, prepare") << "LmCalligraphySub" << int(LmScenarioPrepare) << "书法" << 10 << 4 << false;
-    QTest::newRow("sports, classing") << "LmSportsSub" << int(LmScenarioClassing) << "体育" << 13 << 8 << false;
-    QTest::newRow("sports, prepare grid") << "LmSportsSub" << int(LmScenarioPrepare) << "体育" << 13 << 8 << true;
-    QTest::newRow("fine arts, classing") << "LmFineArtsSub" << int(LmScenarioClassing) << "美术" << 12 << 5 << false;
-    QTest::newRow("fine arts, prepare") << "LmFineArtsSub" << int(LmScenarioPrepare) << "美术" << 12 << 5 << false;
+    struct Row
+    {
+        const char* pack;
+        const char* title;
+        int position;
+        int buttons;
+        int classroomLevels;
+        int prepareLevels;
+        const char* grid;
+    };
+    const Row rows[] = {
+        {"LmPhysicsSub", "物理", 3, 39, 2, 1, ""},        {"LmChemisSub", "化学", 4, 13, 2, 2, ""},
+        {"LmBiologySub", "生物", 5, 10, 0, 0, ""},        {"LmHistorySub", "历史", 6, 7, 0, 0, "4,3"},
+        {"LmGeographySub", "地理", 7, 13, 0, 0, "4,4,4,1"}, {"LmMoralsSub", "道德与法治", 8, 7, 0, 0, ""},
+        {"LmScienceSub", "科学", 9, 9, 0, 0, ""},         {"LmCalligraphySub", "书法", 10, 4, 0, 0, ""},
+        {"LmMusicSub", "音乐", 11, 12, 0, 0, ""},         {"LmFineArtsSub", "美术", 12, 5, 0, 0, ""},
+        {"LmSportsSub", "体育", 13, 18, 0, 0, "4,4,4,4,2"},
+    };
+    for (const Row& r : rows) {
+        QTest::addRow("%s, classing", r.pack) << r.pack << int(LmScenarioClassing) << QString::fromUtf8(r.title)
+                                              << r.position << r.buttons << r.classroomLevels << QString();
+        QTest::addRow("%s, prepare", r.pack) << r.pack << int(LmScenarioPrepare) << QString::fromUtf8(r.title)
+                                             << r.position << r.buttons << r.prepareLevels << QString::fromLatin1(r.grid);
+    }
 }
 
 void TstSubjectPacks::panelInWindow()
@@ -171,7 +240,8 @@ void TstSubjectPacks::panelInWindow()
     QFETCH(QString, title);
     QFETCH(int, position);
     QFETCH(int, buttons);
-    QFETCH(bool, grid);
+    QFETCH(int, levels);
+    QFETCH(QString, grid);
 
     LmSubjectPack* p = start(pack, scenario, false);
     QVERIFY(p);
@@ -198,7 +268,19 @@ void TstSubjectPacks::panelInWindow()
         QTRY_VERIFY(panel->isVisible());
     }
     QCOMPARE(panelButtons(panel).size(), buttons);
-    QCOMPARE(panel->findChild<QGridLayout*>() != nullptr, grid);
+    QCOMPARE(levelSections(panel), levels);
+    QCOMPARE(gridRows(panel), grid);
+    if (classing) {
+        // A plain section fixes the classroom panel's size (516 x 308); with
+        // level sections only (physics) the tool box fills the panel, its
+        // first page open.
+        bool plain = false;
+        for (const QJsonValue& section : sections(kFolders.at(kPacks.indexOf(pack)) + QStringLiteral("button_config.json")))
+            plain = plain || section.toObject().value(QStringLiteral("level")).toString() == QLatin1String("false");
+        QCOMPARE(panel->maximumSize() == QSize(516, 308), plain);
+        if (const LmQtToolBox* box = panel->findChild<LmQtToolBox*>())
+            QCOMPARE(box->currentIndex(), 0);
+    }
 }
 
 void TstSubjectPacks::tabScenario()
@@ -230,6 +312,19 @@ void TstSubjectPacks::clickPosts_data()
         << "LmSportsSub" << ":/LmSportsSub/UiConfig/res/imgs/football.svg" << 880 << 598 << true;
     QTest::newRow("fine arts, colour wheel")
         << "LmFineArtsSub" << ":/LmFineArtsSub/UiConfig/res/imgs/colourwheel.svg" << 600 << 600 << true;
+    QTest::newRow("physics, formula: the page's size")
+        << "LmPhysicsSub" << ":/physicssub/res/imgs/f_ohm.svg" << 880 << 588 << false;
+    QTest::newRow("physics, circuit symbol")
+        << "LmPhysicsSub" << ":/physicssub/res/imgs/s_ammeter.svg" << 400 << 400 << false;
+    QTest::newRow("biology, cell") << "LmBiologySub" << ":/biologysub/res/imgs/animalcell.svg" << 800 << 600 << false;
+    QTest::newRow("history, dynasties") << "LmHistorySub" << ":/historysub/res/imgs/dynasties.svg" << 700 << 960 << false;
+    QTest::newRow("geography, hemisphere")
+        << "LmGeographySub" << ":/geographysub/res/imgs/easthemisphere.svg" << 600 << 600 << false;
+    QTest::newRow("morals, flag") << "LmMoralsSub" << ":/moralssub/res/imgs/nationalflag.svg" << 900 << 600 << false;
+    QTest::newRow("music, scale") << "LmMusicSub" << ":/musicsub/res/imgs/cmajor.svg" << 980 << 500 << false;
+    QTest::newRow("science, solar system")
+        << "LmScienceSub" << ":/LmScienceSub/UiConfig/res/imgs/solarsystem.svg" << 980 << 500 << true;
+    QTest::newRow("sports, futsal") << "LmSportsSub" << ":/LmSportsSub/UiConfig/res/imgs/futsal.svg" << 880 << 480 << true;
 }
 
 void TstSubjectPacks::clickPosts()
@@ -255,8 +350,15 @@ void TstSubjectPacks::clickPosts()
         QCOMPARE(e.getProperty(QStringLiteral("imgHeight")).toInt(), height);
         QCOMPARE(e.getProperty(QStringLiteral("flags")).toInt(), 5284);
         QVERIFY(!e.getProperty(QStringLiteral("author")).toString().isEmpty());
-        QCOMPARE(e.containsProperty(QStringLiteral("x")), xy);
-        QCOMPARE(e.containsProperty(QStringLiteral("y")), xy);
+        // Exactly the properties of the pack's generation, nothing else.
+        QStringList keys = e.getProperties().keys();
+        QStringList expected{QStringLiteral("title"), QStringLiteral("content"), QStringLiteral("imgWidth"),
+                             QStringLiteral("imgHeight"), QStringLiteral("flags"), QStringLiteral("author")};
+        if (xy)
+            expected << QStringLiteral("x") << QStringLiteral("y");
+        keys.sort();
+        expected.sort();
+        QCOMPARE(keys, expected);
         if (xy) {
             QCOMPARE(e.getProperty(QStringLiteral("x")).toInt(), 0);
             const int y = e.getProperty(QStringLiteral("y")).toInt();
@@ -347,8 +449,15 @@ void TstSubjectPacks::everyPictureLoads()
     const QJsonArray all = sections(config);
     QVERIFY(!all.isEmpty());
     QStringList paths;
+    QHash<QString, QSize> asked; // picture -> the size its button asks for
     for (const QJsonValue& s : all) {
         const QJsonObject section = s.toObject();
+        const bool levelSection = section.value(QStringLiteral("level")).toString() == QLatin1String("true");
+        const auto picSize = [&](const QJsonObject& b, const QString& key) {
+            const int own = b.value(key).toInt();
+            const int inherited = levelSection ? section.value(key).toInt() : 0;
+            return own ? own : (inherited ? inherited : 300);
+        };
         const QString level = section.value(QStringLiteral("icon_level")).toString();
         if (!level.isEmpty()) {
             const QString stem = level.split(QLatin1Char('_')).first();
@@ -358,8 +467,10 @@ void TstSubjectPacks::everyPictureLoads()
             const QJsonObject b = v.toObject();
             paths << b.value(QStringLiteral("icon_normal")).toString();
             const QString dest = b.value(QStringLiteral("dest")).toString();
-            if (dest.startsWith(QLatin1String(":/")))
+            if (dest.startsWith(QLatin1String(":/"))) {
                 paths << dest;
+                asked.insert(dest, QSize(picSize(b, QStringLiteral("img_width")), picSize(b, QStringLiteral("img_height"))));
+            }
             else
                 QCOMPARE(dest, QStringLiteral("LmChemicalEquation"));
             for (const char* key : {"icon_hover", "icon_pressed"}) {
@@ -375,6 +486,20 @@ void TstSubjectPacks::everyPictureLoads()
         QSvgRenderer renderer(path);
         QVERIFY2(renderer.isValid(), qPrintable(path));
         QVERIFY2(!renderer.defaultSize().isEmpty(), qPrintable(path));
+        if (asked.contains(path))
+            QCOMPARE(renderer.defaultSize(), asked.value(path));
+        // Every colour is one the board's SVG renderer draws (it knows no
+        // hsl(), for one, and paints such a fill black).
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svgText = QString::fromUtf8(file.readAll());
+        static const QRegularExpression paint(QStringLiteral("(?:fill|stroke)=\"([^\"]*)\""));
+        for (auto m = paint.globalMatch(svgText); m.hasNext();) {
+            const QString value = m.next().captured(1);
+            QVERIFY2(value == QLatin1String("none") || QColor::isValidColor(value),
+                     qPrintable(path + QStringLiteral(": ") + value));
+        }
+        QVERIFY2(!svgText.contains(QLatin1String("clip-path")), qPrintable(path)); // not drawn by the renderer
         // The board-size pictures, drawn for a reviewer.
         const QString stem = QFileInfo(path).completeBaseName();
         if (!stem.startsWith(QLatin1String("icon_")) && renderer.defaultSize().width() > 100) {

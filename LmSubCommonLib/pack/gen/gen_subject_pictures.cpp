@@ -1,13 +1,19 @@
 // Draws the pictures and icons of the subject packs at build time:
 //   lm_subject_pictures <pack> <folder> <pack source folder>
-// writes every picture of that pack (SVG) into the folder; data a pack's
-// pictures are drawn from lie in its source folder or come from Debian data
-// packages. Each picture is
-// drawn once and written twice: at its board size and as a 48-pixel icon.
-// The drawings follow public conventions (the practice grids of Chinese
-// handwriting, the usual laboratory vessels, reaction equations set as text).
+// writes every picture of that pack (SVG) into the folder. The data the
+// pictures are drawn from lie in the pack's source folder, come from Debian
+// packages (element data, the Noto Music font) or from the npm data packages
+// in LM_NPM_DIR (the land of the maps). Each picture is drawn once and
+// written twice: at its board size and as a 48-pixel icon. The drawings
+// follow public conventions and standards (the practice grids of Chinese
+// handwriting, the usual laboratory vessels, reaction equations set as text,
+// the sports' rules); the packs' own drawings are in the files beside this one.
 
+#include "SvgKit.h"
+
+#include <QColor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QtGlobal>
 #include <QFile>
@@ -20,26 +26,9 @@
 #include <map>
 #include <vector>
 
+using namespace svgkit;
+
 namespace {
-
-struct Picture
-{
-    QString stem;        // file stem: "<stem>.svg" and "icon_<stem>.svg"
-    int width;           // board size
-    int height;
-    QString body;        // SVG content in a width x height coordinate system
-};
-
-QString svg(int width, int height, int viewWidth, int viewHeight, const QString& body)
-{
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-                          "viewBox=\"0 0 %3 %4\">\n%5</svg>\n")
-        .arg(width)
-        .arg(height)
-        .arg(viewWidth)
-        .arg(viewHeight)
-        .arg(body);
-}
 
 bool write(const QString& path, const QString& text)
 {
@@ -49,45 +38,9 @@ bool write(const QString& path, const QString& text)
     return f.write(text.toUtf8()) >= 0;
 }
 
-QString line(double x1, double y1, double x2, double y2, const QString& stroke, double width, bool dashed = false)
-{
-    return QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" stroke-width=\"%6\"%7/>\n")
-        .arg(x1)
-        .arg(y1)
-        .arg(x2)
-        .arg(y2)
-        .arg(stroke)
-        .arg(width)
-        .arg(dashed ? QStringLiteral(" stroke-dasharray=\"12 8\"") : QString());
-}
-
-QString rect(double x, double y, double w, double h, const QString& stroke, double width,
-             const QString& fill = QStringLiteral("none"))
-{
-    return QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\" stroke=\"%6\" "
-                          "stroke-width=\"%7\"/>\n")
-        .arg(x)
-        .arg(y)
-        .arg(w)
-        .arg(h)
-        .arg(fill)
-        .arg(stroke)
-        .arg(width);
-}
-
-QString text(double x, double y, double size, const QString& content, const QString& anchor = QStringLiteral("middle"))
-{
-    return QStringLiteral("<text x=\"%1\" y=\"%2\" font-family=\"Noto Sans CJK SC, DejaVu Sans, sans-serif\" "
-                          "font-size=\"%3\" fill=\"#222222\" text-anchor=\"%4\">%5</text>\n")
-        .arg(x)
-        .arg(y)
-        .arg(size)
-        .arg(anchor)
-        .arg(content);
-}
-
-// The pack's source folder, for the data its pictures are drawn from.
+// The pack's source folder and the npm data folder.
 QString g_source;
+QString g_npm;
 
 // ---- chemistry: the periodic table (IUPAC element data of Debian's
 // python3-periodictable, Chinese names from the national list), 980 x 688 ----
@@ -323,13 +276,8 @@ std::vector<Picture> chemistry()
                      + QStringLiteral("<path d=\"M235 170 L255 185 L235 200 Z\" fill=\"%1\"/>\n").arg(kGlass)
                      + text(200, 330, 36, QStringLiteral("化学方程式"))});
     // Tab arrows of the tool box: open (up) and closed (down).
-    const auto chevron = [](const QString& points) {
-        return QStringLiteral("<polyline points=\"%1\" fill=\"none\" stroke=\"#8A8F99\" stroke-width=\"4\" "
-                              "stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n")
-            .arg(points);
-    };
-    p.push_back({QStringLiteral("up"), 28, 28, chevron(QStringLiteral("6,18 14,10 22,18"))});
-    p.push_back({QStringLiteral("down"), 28, 28, chevron(QStringLiteral("6,10 14,18 22,10"))});
+    for (Picture& arrow : tabArrows())
+        p.push_back(arrow);
     return p;
 }
 
@@ -477,6 +425,130 @@ std::vector<Picture> sports()
         }
         p.push_back(c.picture(QStringLiteral("handball"), b));
     }
+    {   // Beach volleyball (FIVB): 16 x 8 m, the net over the centre line.
+        const Court c{16, 8, QStringLiteral("#D9B26F")};
+        QString b = c.ground(QStringLiteral("沙滩排球场 16 m × 8 m"));
+        b += c.ln(8, -0.5, 8, 8.5);
+        p.push_back(c.picture(QStringLiteral("beachvolleyball"), b));
+    }
+    {   // Futsal (Futsal Laws of the Game): 40 x 20 m; penalty areas of 6 m
+        // quarter circles about the posts joined by a 3.16 m line.
+        const Court c{40, 20, QStringLiteral("#2E7D6B")};
+        QString b = c.ground(QStringLiteral("五人制足球场 40 m × 20 m"));
+        b += c.ln(20, 0, 20, 20) + c.circle(20, 10, 3) + c.circle(20, 10, 0.1, QStringLiteral("#FFFFFF"));
+        for (int side = 0; side < 2; ++side) {
+            const double x = side ? 40 : 0;
+            const double d = side ? -1 : 1;
+            b += c.ln(x + d * 6, 10 - 1.58, x + d * 6, 10 + 1.58);
+            b += side ? c.arc(40, 8.42, 6, 180, 270) + c.arc(40, 11.58, 6, 90, 180)
+                      : c.arc(0, 8.42, 6, 270, 360) + c.arc(0, 11.58, 6, 0, 90);
+            b += c.circle(x + d * 6, 10, 0.1, QStringLiteral("#FFFFFF")) + c.circle(x + d * 10, 10, 0.1, QStringLiteral("#FFFFFF"));
+        }
+        p.push_back(c.picture(QStringLiteral("futsal"), b));
+    }
+    {   // Field hockey (FIH): 91.40 x 55 m; 23 m lines; shooting circles of
+        // 14.63 m about the posts joined by a 3.66 m line; penalty spots.
+        const Court c{91.4, 55, QStringLiteral("#1E88E5")};
+        QString b = c.ground(QStringLiteral("曲棍球场 91.40 m × 55 m"));
+        b += c.ln(45.7, 0, 45.7, 55) + c.ln(22.9, 0, 22.9, 55) + c.ln(91.4 - 22.9, 0, 91.4 - 22.9, 55);
+        for (int side = 0; side < 2; ++side) {
+            const double x = side ? 91.4 : 0;
+            const double d = side ? -1 : 1;
+            b += c.ln(x + d * 14.63, 27.5 - 1.83, x + d * 14.63, 27.5 + 1.83);
+            b += side ? c.arc(91.4, 25.67, 14.63, 180, 270) + c.arc(91.4, 29.33, 14.63, 90, 180)
+                      : c.arc(0, 25.67, 14.63, 270, 360) + c.arc(0, 29.33, 14.63, 0, 90);
+            b += c.circle(x + d * 6.475, 27.5, 0.15, QStringLiteral("#FFFFFF"));
+        }
+        p.push_back(c.picture(QStringLiteral("hockey"), b));
+    }
+    {   // Rugby union (World Rugby): field of play 100 x 70 m with in-goal areas
+        // of 10 m; 22 m lines, 10 m lines and the 5 m and 15 m lines dashed.
+        const Court c{120, 70, QStringLiteral("#43A047")};
+        QString b = c.ground(QStringLiteral("橄榄球场 100 m × 70 m（另加两端得分区）"));
+        b += c.ln(10, 0, 10, 70) + c.ln(110, 0, 110, 70) + c.ln(60, 0, 60, 70);
+        b += c.ln(32, 0, 32, 70) + c.ln(88, 0, 88, 70);
+        b += c.ln(50, 0, 50, 70, true) + c.ln(70, 0, 70, 70, true);
+        b += c.ln(15, 0, 15, 70, true) + c.ln(105, 0, 105, 70, true);
+        for (const double y : {5.0, 15.0, 55.0, 65.0})
+            b += c.ln(10, y, 110, y, true);
+        p.push_back(c.picture(QStringLiteral("rugby"), b));
+    }
+    {   // Baseball (Official Baseball Rules): bases 90 ft (27.43 m) apart,
+        // the pitcher's plate 60 ft 6 in (18.44 m) from home plate.
+        const double base = 27.43;
+        const double reach = 100;
+        const Court c{2 * reach * 0.7071 + 10, reach + 8, QStringLiteral("#3C8D40")};
+        QString b = rect(0, 0, c.pixelWidth(), c.pixelHeight(), QStringLiteral("none"), 0, c.surface)
+            + QStringLiteral("<text x=\"440\" y=\"28\" font-family=\"Noto Sans CJK SC, sans-serif\" "
+                             "font-size=\"22\" fill=\"#FFFFFF\" text-anchor=\"middle\">棒球场 垒间距 27.43 m</text>\n");
+        const double hx = c.w / 2, hy = reach + 3;
+        const double k = base * 0.7071;
+        const QVector<QPointF> diamond{QPointF(c.X(hx), c.Y(hy)), QPointF(c.X(hx + k), c.Y(hy - k)),
+                                       QPointF(c.X(hx), c.Y(hy - 2 * k)), QPointF(c.X(hx - k), c.Y(hy - k))};
+        b += polygon(diamond, QStringLiteral("#FFFFFF"), 3, QStringLiteral("#C98A4B"));
+        b += c.ln(hx, hy, hx + reach * 0.7071, hy - reach * 0.7071) + c.ln(hx, hy, hx - reach * 0.7071, hy - reach * 0.7071);
+        b += c.arc(hx, hy, reach, 225, 315);
+        b += c.circle(hx, hy - 18.44, 2.74, QStringLiteral("#C98A4B"));
+        for (const QPointF& pt : diamond)
+            b += rect(pt.x() - 6, pt.y() - 6, 12, 12, QStringLiteral("none"), 0, QStringLiteral("#FFFFFF"));
+        p.push_back(c.picture(QStringLiteral("baseball"), b));
+    }
+    {   // 50 m pool (World Aquatics): 50 x 25 m, ten lanes of 2.5 m; the
+        // backstroke flags 5 m and the false-start rope 15 m from each end.
+        const Court c{50, 25, QStringLiteral("#4FC3F7")};
+        QString b = c.ground(QStringLiteral("50 m 标准游泳池"));
+        for (int lane = 1; lane < 10; ++lane)
+            b += c.ln(0, lane * 2.5, 50, lane * 2.5);
+        b += c.ln(5, 0, 5, 25, true) + c.ln(45, 0, 45, 25, true) + c.ln(15, 0, 15, 25, true) + c.ln(35, 0, 35, 25, true);
+        p.push_back(c.picture(QStringLiteral("swimmingpool"), b));
+    }
+    // Throwing areas (World Athletics): the circle and the 34.92° sector.
+    const auto throwing = [&p](const QString& stem, const QString& title, double diameter, double reach) {
+        const double half = 34.92 / 2 * 3.14159265358979 / 180;
+        const Court c{reach + 4, 2 * reach * std::sin(half) + 4, QStringLiteral("#B5473A")};
+        QString b = rect(0, 0, c.pixelWidth(), c.pixelHeight(), QStringLiteral("none"), 0, c.surface)
+            + QStringLiteral("<text x=\"440\" y=\"28\" font-family=\"Noto Sans CJK SC, sans-serif\" "
+                             "font-size=\"22\" fill=\"#FFFFFF\" text-anchor=\"middle\">%1</text>\n").arg(title);
+        const double cx = 2, cy = c.h / 2;
+        const double r = diameter / 2;
+        b += c.ln(cx + r * std::cos(half), cy - r * std::sin(half), cx + reach * std::cos(half), cy - reach * std::sin(half));
+        b += c.ln(cx + r * std::cos(half), cy + r * std::sin(half), cx + reach * std::cos(half), cy + reach * std::sin(half));
+        b += c.circle(cx, cy, r, QStringLiteral("#9E9E9E"));
+        for (double arcR = 10; arcR < reach; arcR += 10)
+            b += c.arc(cx, cy, arcR, -17.46, 17.46);
+        p.push_back(c.picture(stem, b));
+    };
+    throwing(QStringLiteral("shotput"), QStringLiteral("铅球投掷区 圆直径 2.135 m 扇形 34.92°"), 2.135, 25);
+    throwing(QStringLiteral("discus"), QStringLiteral("铁饼投掷区 圆直径 2.50 m 扇形 34.92°"), 2.5, 70);
+    {   // Javelin (World Athletics): runway 4 m wide ending in an arc of 8 m
+        // radius; the 28.96° sector runs from the arc's centre through the
+        // arc's ends.
+        const double half = 28.96 / 2 * 3.14159265358979 / 180;
+        const double runway = 30, reach = 90;
+        const double centre = runway - 8 * std::cos(half);
+        const Court c{centre + reach + 2, 2 * reach * std::sin(half) + 4, QStringLiteral("#3C8D40")};
+        QString b = rect(0, 0, c.pixelWidth(), c.pixelHeight(), QStringLiteral("none"), 0, c.surface)
+            + QStringLiteral("<text x=\"440\" y=\"28\" font-family=\"Noto Sans CJK SC, sans-serif\" "
+                             "font-size=\"22\" fill=\"#FFFFFF\" text-anchor=\"middle\">标枪投掷区 助跑道宽 4 m 扇形 28.96°</text>\n");
+        const double cy = c.h / 2;
+        b += c.ln(0, cy - 2, runway, cy - 2) + c.ln(0, cy + 2, runway, cy + 2);
+        b += c.arc(centre, cy, 8, -14.48, 14.48);
+        b += c.ln(runway, cy - 2, centre + reach * std::cos(half), cy - reach * std::sin(half));
+        b += c.ln(runway, cy + 2, centre + reach * std::cos(half), cy + reach * std::sin(half));
+        p.push_back(c.picture(QStringLiteral("javelin"), b));
+    }
+    {   // Long jump (World Athletics): runway 1.22 m wide, take-off board
+        // 0.20 m, the landing area 2.75 m wide from 1 m after the take-off
+        // line to at least 10 m beyond it.
+        const Court c{52, 6, QStringLiteral("#B5473A")};
+        QString b = rect(0, 0, c.pixelWidth(), c.pixelHeight(), QStringLiteral("none"), 0, c.surface)
+            + QStringLiteral("<text x=\"440\" y=\"28\" font-family=\"Noto Sans CJK SC, sans-serif\" "
+                             "font-size=\"22\" fill=\"#FFFFFF\" text-anchor=\"middle\">跳远场地 助跑道 40 m × 1.22 m</text>\n");
+        b += c.box(0, 3 - 0.61, 40, 1.22);
+        b += rect(c.X(39.8), c.Y(3 - 0.61), 0.2 * c.scale(), 1.22 * c.scale(), QStringLiteral("#FFFFFF"), 1, QStringLiteral("#FFFFFF"));
+        b += rect(c.X(41), c.Y(3 - 1.375), 9 * c.scale(), 2.75 * c.scale(), QStringLiteral("#FFFFFF"), 3, QStringLiteral("#E8C37A"));
+        p.push_back(c.picture(QStringLiteral("longjump"), b));
+    }
     {   // 400 m track (World Athletics): straights 84.39 m, inner radius 36.5 m, 8 lanes of 1.22 m.
         const double r = 36.5;
         const double lanes = 8 * 1.22;
@@ -507,7 +579,8 @@ std::vector<Picture> sports()
 
 QString hsl(double h, double s, double l)
 {
-    return QStringLiteral("hsl(%1, %2%, %3%)").arg(qRound(h)).arg(qRound(s)).arg(qRound(l));
+    // As a hex colour: the board's SVG renderer knows no hsl().
+    return QColor::fromHslF(h / 360, s / 100, l / 100).name();
 }
 
 QString sector(double cx, double cy, double r0, double r1, double a0, double a1, const QString& fill)
@@ -583,14 +656,33 @@ const std::map<QString, std::function<std::vector<Picture>()>>& packs()
         {QStringLiteral("LmChemisSub"), chemistry},
         {QStringLiteral("LmSportsSub"), sports},
         {QStringLiteral("LmFineArtsSub"), fineArts},
+        {QStringLiteral("LmPhysicsSub"), physics},
+        {QStringLiteral("LmBiologySub"), biology},
+        {QStringLiteral("LmHistorySub"), history},
+        {QStringLiteral("LmGeographySub"), geography},
+        {QStringLiteral("LmMoralsSub"), morals},
+        {QStringLiteral("LmMusicSub"), music},
+        {QStringLiteral("LmScienceSub"), science},
     };
     return all;
 }
 
 } // namespace
 
+QString svgkit::sourceFolder()
+{
+    return g_source;
+}
+
+QString svgkit::npmFolder()
+{
+    return g_npm;
+}
+
 int main(int argc, char** argv)
 {
+    // Glyph outlines (music) need the GUI part of Qt; no window is shown.
+    QGuiApplication app(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s <pack> <folder> <pack source folder>\n", argv[0]);
         return 2;
@@ -598,6 +690,7 @@ int main(int argc, char** argv)
     const QString pack = QString::fromLocal8Bit(argv[1]);
     const QString folder = QString::fromLocal8Bit(argv[2]);
     g_source = QString::fromLocal8Bit(argv[3]);
+    g_npm = qEnvironmentVariable("LM_NPM_DIR", QStringLiteral("/usr/local/share/lmboard/npm"));
     const auto it = packs().find(pack);
     if (it == packs().end()) {
         std::fprintf(stderr, "no pictures for %s\n", argv[1]);

@@ -1,0 +1,175 @@
+// Science: the solar system (IAU planets and their mean radii), the phases of
+// the moon, water's states and cycle, a simple circuit, a plant's and an
+// insect's parts, light and shadow, and the earth's orbit.
+#include "SvgKit.h"
+
+#include <cmath>
+
+namespace svgkit {
+
+namespace {
+
+const QString kInk = QStringLiteral("#222222");
+const QString kGreen = QStringLiteral("#3C8D40");
+
+} // namespace
+
+std::vector<Picture> science()
+{
+    std::vector<Picture> p;
+    {   // The eight planets in their order from the sun, drawn to one scale
+        // of their mean radii (km); the distances are not to scale.
+        struct Planet { QString name; double radius; QString colour; };
+        const QList<Planet> planets{{QStringLiteral("水星"), 2439.7, QStringLiteral("#9E9E9E")},
+                                    {QStringLiteral("金星"), 6051.8, QStringLiteral("#E6C07B")},
+                                    {QStringLiteral("地球"), 6371.0, QStringLiteral("#4A90D9")},
+                                    {QStringLiteral("火星"), 3389.5, QStringLiteral("#C1440E")},
+                                    {QStringLiteral("木星"), 69911, QStringLiteral("#C99B6D")},
+                                    {QStringLiteral("土星"), 58232, QStringLiteral("#E3C88F")},
+                                    {QStringLiteral("天王星"), 25362, QStringLiteral("#8FD3E0")},
+                                    {QStringLiteral("海王星"), 24622, QStringLiteral("#3F63C8")}};
+        QString b = rect(0, 0, 980, 500, QStringLiteral("none"), 0, QStringLiteral("#0B1D3A"));
+        b += text(490, 50, 34, QStringLiteral("太阳系八大行星"), QStringLiteral("middle"), QStringLiteral("#FFFFFF"), true);
+        b += circle(-260, 260, 330, QStringLiteral("none"), 0, QStringLiteral("#FFB300"));
+        b += text(30, 270, 26, QStringLiteral("太阳"), QStringLiteral("start"), kInk, true);
+        const double k = 62.0 / 69911; // Jupiter 62 px
+        double x = 110;
+        for (int i = 0; i < planets.size(); ++i) {
+            const Planet& pl = planets.at(i);
+            const double r = std::max(3.0, pl.radius * k);
+            x += r + 14;
+            b += circle(x, 260, r, QStringLiteral("none"), 0, pl.colour);
+            if (pl.name == QLatin1String("土星"))
+                b += ellipse(x, 260, r * 1.9, r * 0.45, QStringLiteral("#E3C88F"), 4);
+            b += text(x, 380 + (pl.radius < 10000 && i % 2 ? 34 : 0), 20, pl.name, QStringLiteral("middle"), QStringLiteral("#FFFFFF"));
+            x += r + (pl.name == QLatin1String("土星") ? 40 : 14);
+        }
+        b += text(490, 480, 16, QStringLiteral("行星大小按平均半径同比例绘制，距离未按比例"), QStringLiteral("middle"), QStringLiteral("#B0BEC5"));
+        p.push_back({QStringLiteral("solarsystem"), 980, 500, b});
+    }
+    {   // The phases of the moon through one month, as seen from the northern hemisphere.
+        QString b = sheet(980, 400, QStringLiteral("月相变化"));
+        const QStringList names{QStringLiteral("新月"), QStringLiteral("蛾眉月"), QStringLiteral("上弦月"), QStringLiteral("盈凸月"),
+                                QStringLiteral("满月"), QStringLiteral("亏凸月"), QStringLiteral("下弦月"), QStringLiteral("残月")};
+        for (int i = 0; i < 8; ++i) {
+            const double cx = 70 + i * 120, cy = 200, r = 44;
+            const double phase = i / 8.0;                       // 0 new, 0.5 full
+            const double c = std::cos(2 * kPi * phase);          // terminator as an ellipse of half width r*|c|
+            const bool waxing = phase <= 0.5;
+            b += circle(cx, cy, r, QStringLiteral("#90A4AE"), 1.5, QStringLiteral("#37474F"));
+            if (i != 0) {
+                // lit part: the half on the sun's side plus or minus the terminator ellipse
+                const QString side = waxing ? QStringLiteral("1") : QStringLiteral("0");
+                const QString inner = c > 0 ? (waxing ? QStringLiteral("0") : QStringLiteral("1")) : side;
+                b += QStringLiteral("<path d=\"M%1 %2 A%3 %3 0 0 %4 %1 %5 A%6 %3 0 0 %7 %1 %2 Z\" fill=\"#FFF59D\"/>\n")
+                         .arg(cx)
+                         .arg(cy - r)
+                         .arg(r)
+                         .arg(side)
+                         .arg(cy + r)
+                         .arg(std::max(0.01, std::abs(c) * r))
+                         .arg(inner);
+            }
+            b += text(cx, 290, 22, names.at(i));
+            b += text(cx, 320, 16, QStringLiteral("农历%1").arg(QStringList{QStringLiteral("初一"), QStringLiteral("初三"), QStringLiteral("初七、八"), QStringLiteral("十一"), QStringLiteral("十五、十六"), QStringLiteral("十九"), QStringLiteral("廿二、廿三"), QStringLiteral("廿六")}.at(i)),
+                      QStringLiteral("middle"), QStringLiteral("#616161"));
+        }
+        p.push_back({QStringLiteral("moonphases"), 980, 400, b});
+    }
+    {   // Water's three states and the changes between them.
+        QString b = sheet(880, 588, QStringLiteral("水的三态变化"));
+        const QPointF solid(180, 470), liquid(700, 470), gas(440, 170);
+        b += rect(solid.x() - 90, solid.y() - 45, 180, 90, QStringLiteral("#1565C0"), 3, QStringLiteral("#E3F2FD"), 14) + text(solid.x(), solid.y() + 10, 28, QStringLiteral("冰（固态）"));
+        b += rect(liquid.x() - 90, liquid.y() - 45, 180, 90, QStringLiteral("#1565C0"), 3, QStringLiteral("#BBDEFB"), 14) + text(liquid.x(), liquid.y() + 10, 28, QStringLiteral("水（液态）"));
+        b += rect(gas.x() - 110, gas.y() - 45, 220, 90, QStringLiteral("#1565C0"), 3, QStringLiteral("#FFFFFF"), 14) + text(gas.x(), gas.y() + 10, 28, QStringLiteral("水蒸气（气态）"));
+        b += arrow(275, 455, 605, 455, QStringLiteral("#E65100"), 3) + text(440, 445, 22, QStringLiteral("熔化（吸热）"));
+        b += arrow(605, 495, 275, 495, QStringLiteral("#1565C0"), 3) + text(440, 525, 22, QStringLiteral("凝固（放热）"));
+        b += arrow(680, 420, 520, 220, QStringLiteral("#E65100"), 3) + text(640, 300, 22, QStringLiteral("汽化（吸热）"), QStringLiteral("start"));
+        b += arrow(470, 220, 630, 420, QStringLiteral("#1565C0"), 3) + text(520, 360, 22, QStringLiteral("液化"), QStringLiteral("start"));
+        b += arrow(200, 420, 360, 220, QStringLiteral("#E65100"), 3) + text(240, 300, 22, QStringLiteral("升华（吸热）"), QStringLiteral("end"));
+        b += arrow(410, 220, 250, 420, QStringLiteral("#1565C0"), 3) + text(345, 360, 22, QStringLiteral("凝华"), QStringLiteral("end"));
+        p.push_back({QStringLiteral("waterstates"), 880, 588, b});
+    }
+    {   // The water cycle.
+        QString b = sheet(880, 588, QStringLiteral("水循环"));
+        b += path(QStringLiteral("M0 470 L280 470 L420 300 L520 380 L600 470 L880 470 L880 588 L0 588 Z"), QStringLiteral("none"), 0, QStringLiteral("#A5D6A7"));
+        b += rect(0, 490, 300, 98, QStringLiteral("none"), 0, QStringLiteral("#64B5F6")) + text(150, 560, 24, QStringLiteral("海洋"));
+        b += circle(90, 130, 44, QStringLiteral("#F57F17"), 2, QStringLiteral("#FFD54F"));
+        b += ellipse(460, 140, 120, 44, QStringLiteral("#90A4AE"), 2, QStringLiteral("#ECEFF1"));
+        b += arrow(150, 470, 330, 180, QStringLiteral("#1565C0"), 4) + text(200, 300, 24, QStringLiteral("蒸发"), QStringLiteral("end"));
+        b += text(460, 148, 24, QStringLiteral("凝结成云"));
+        for (int i = 0; i < 6; ++i)
+            b += line(430 + i * 24, 200, 420 + i * 24, 240, QStringLiteral("#1565C0"), 3);
+        b += text(620, 240, 24, QStringLiteral("降水"), QStringLiteral("start"));
+        b += arrow(600, 480, 300, 510, QStringLiteral("#1565C0"), 4) + text(480, 465, 24, QStringLiteral("径流"));
+        p.push_back({QStringLiteral("watercycle"), 880, 588, b});
+    }
+    {   // A simple circuit.
+        QString b = sheet(800, 600, QStringLiteral("简单电路"));
+        b += QStringLiteral("<g transform=\"translate(0 60)\">\n") + simpleCircuit(800, 540) + QStringLiteral("</g>\n");
+        p.push_back({QStringLiteral("circuit"), 800, 600, b});
+    }
+    {   // The parts of a flowering plant.
+        QString b = sheet(800, 700, QStringLiteral("植物的六大器官"));
+        b += rect(0, 520, 800, 180, QStringLiteral("none"), 0, QStringLiteral("#D7CCC8"));
+        b += path(QStringLiteral("M400 520 L400 180"), kGreen, 10);
+        b += path(QStringLiteral("M400 520 q-40 60 -90 100 M400 520 q10 80 -10 140 M400 520 q50 50 100 90 M350 580 q-30 20 -50 20"), QStringLiteral("#8D6E63"), 5);
+        b += path(QStringLiteral("M400 400 q-120 -60 -170 -10 q80 40 170 10 Z"), kGreen, 3, QStringLiteral("#81C784"));
+        b += path(QStringLiteral("M400 330 q120 -60 170 -10 q-80 40 -170 10 Z"), kGreen, 3, QStringLiteral("#81C784"));
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 72 * kPi / 180;
+            b += ellipse(400 + 34 * std::sin(a), 150 - 34 * std::cos(a), 22, 22, QStringLiteral("#C2185B"), 2, QStringLiteral("#F8BBD0"));
+        }
+        b += circle(400, 150, 16, QStringLiteral("#F9A825"), 2, QStringLiteral("#FFEB3B"));
+        b += path(QStringLiteral("M400 440 q60 10 70 50"), kGreen, 4) + circle(478, 500, 20, QStringLiteral("#C62828"), 2, QStringLiteral("#EF5350"));
+        b += ellipse(478, 500, 5, 8, QStringLiteral("none"), 0, QStringLiteral("#5D4037"));
+        b += label(430, 150, 620, 130, QStringLiteral("花"), 28);
+        b += label(250, 395, 130, 360, QStringLiteral("叶"), 28);
+        b += label(400, 470, 180, 470, QStringLiteral("茎"), 28);
+        b += label(460, 600, 640, 640, QStringLiteral("根"), 28);
+        b += label(496, 494, 660, 460, QStringLiteral("果实"), 28);
+        b += label(478, 500, 660, 540, QStringLiteral("种子"), 28);
+        p.push_back({QStringLiteral("plantparts"), 800, 700, b});
+    }
+    {   // An insect's body: head, thorax, abdomen; three pairs of legs on the thorax.
+        QString b = sheet(800, 600, QStringLiteral("昆虫的身体"));
+        const QString body = QStringLiteral("#6D4C41");
+        for (int i = 0; i < 3; ++i) {
+            const double x = 340 + i * 50;
+            b += path(QStringLiteral("M%1 330 L%2 250 L%3 200").arg(x).arg(x - 40 + i * 30).arg(x - 70 + i * 60), body, 4);
+            b += path(QStringLiteral("M%1 330 L%2 410 L%3 470").arg(x).arg(x - 40 + i * 30).arg(x - 70 + i * 60), body, 4);
+        }
+        b += path(QStringLiteral("M400 320 C380 200 300 160 250 190 C300 230 360 290 400 320 Z"), QStringLiteral("#90A4AE"), 2, QStringLiteral("#ECEFF1"));
+        b += path(QStringLiteral("M420 320 C440 200 520 160 570 190 C520 230 460 290 420 320 Z"), QStringLiteral("#90A4AE"), 2, QStringLiteral("#ECEFF1"));
+        b += circle(250, 330, 42, body, 3, QStringLiteral("#8D6E63"));
+        b += ellipse(370, 330, 72, 46, body, 3, QStringLiteral("#A1887F"));
+        b += ellipse(560, 330, 120, 56, body, 3, QStringLiteral("#BCAAA4"));
+        b += path(QStringLiteral("M225 300 Q190 220 150 200 M240 295 Q220 210 200 180"), body, 3);
+        b += text(250, 430, 26, QStringLiteral("头")) + text(370, 440, 26, QStringLiteral("胸")) + text(560, 425, 26, QStringLiteral("腹"));
+        b += label(160, 205, 110, 160, QStringLiteral("触角"), 24);
+        b += label(300, 195, 250, 120, QStringLiteral("翅"), 24);
+        b += label(320, 450, 300, 540, QStringLiteral("三对足"), 24);
+        p.push_back({QStringLiteral("insect"), 800, 600, b});
+    }
+    {   // Light travels in straight lines: a lamp, an object and its shadow.
+        QString b = sheet(880, 500, QStringLiteral("光的直线传播与影子"));
+        // The ray over the object's top edge meets the ground where the shadow ends.
+        const QPointF lamp(120, 110), top(450, 230);
+        const double ground = 350;
+        const double end = lamp.x() + (top.x() - lamp.x()) * (ground - lamp.y()) / (top.y() - lamp.y());
+        b += circle(lamp.x(), lamp.y(), 30, QStringLiteral("#F57F17"), 3, QStringLiteral("#FFEB3B")) + text(lamp.x(), lamp.y() + 62, 22, QStringLiteral("光源"));
+        b += rect(400, top.y(), 50, ground - top.y(), kInk, 3, QStringLiteral("#90A4AE")) + text(425, 385, 22, QStringLiteral("物体"));
+        b += line(lamp.x(), lamp.y(), end, ground, QStringLiteral("#F9A825"), 2, true);
+        b += rect(450, ground - 8, end - 450, 8, QStringLiteral("none"), 0, QStringLiteral("#424242"));
+        b += line(60, ground, 840, ground, kInk, 3) + text((450 + end) / 2, 385, 22, QStringLiteral("影子"));
+        p.push_back({QStringLiteral("shadow"), 880, 500, b});
+    }
+    {   // The earth's orbit and the seasons.
+        QString b = sheet(980, 560, QStringLiteral("地球绕太阳公转"));
+        b += seasonsOrbit(980, 560);
+        p.push_back({QStringLiteral("earthorbit"), 980, 560, b});
+    }
+    return p;
+}
+
+} // namespace svgkit
