@@ -275,15 +275,20 @@ void TestAiObject::commands()
     client->getSelectionUrl(3);
     QTRY_COMPARE(m_box->requests().size(), 4);
     const QByteArray body = "{\"active_callback\":\"" + client->callbackAddress().toUtf8() + "\"}";
-    const QList<QByteArray> paths{"/server/v1/active?command=attend_begin", "/server/v1/active?command=attend_end",
-                                  "/server/v1/active?command=random&randomsize=3"};
-    for (int i = 0; i < 3; ++i) {
-        const LmFakeHttpServer::Request r = m_box->requests().at(i + 1);
+    // The manager may send the three over connections of their own, so
+    // they arrive in any order.
+    QList<QByteArray> paths;
+    for (int i = 1; i < 4; ++i) {
+        const LmFakeHttpServer::Request r = m_box->requests().at(i);
         QCOMPARE(r.method, QByteArray("PUT"));
-        QCOMPARE(r.path, paths.at(i));
         QCOMPARE(r.headers.value("content-type"), QByteArray("application/json"));
         QCOMPARE(r.body, body);
+        paths << r.path;
     }
+    std::sort(paths.begin(), paths.end());
+    QCOMPARE(paths, (QList<QByteArray>{"/server/v1/active?command=attend_begin",
+                                       "/server/v1/active?command=attend_end",
+                                       "/server/v1/active?command=random&randomsize=3"}));
     QTest::qWait(3 * m_timing.retryIntervalMs);
     QVERIFY(client->isRegistered());
     QCOMPARE(m_box->requestCount(kFlush), 1);
@@ -304,7 +309,7 @@ void TestAiObject::addressChange()
     client->getSelectionUrl(4);
     QTRY_COMPARE(other.requests().size(), 2);
     QCOMPARE(other.requestCount(kFlush), 1);
-    QCOMPARE(other.requests().at(1).path, QByteArray("/server/v1/active?command=random&randomsize=4"));
+    QCOMPARE(other.requestCount("/server/v1/active?command=random&randomsize=4"), 1);
     QCOMPARE(client->boxRegistrationUrl().host(), QString("127.0.0.2"));
     QCOMPARE(m_box->requests().size(), 1);
     QTRY_VERIFY(client->isRegistered());
