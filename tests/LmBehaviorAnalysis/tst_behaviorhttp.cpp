@@ -275,8 +275,13 @@ void TestBehaviorHttp::noApiBase()
     LmBehaviorHttpControl control;
     QSignalSpy uploaded(&control, &LmBehaviorHttpControl::signalUploadFilesInfo);
     QSignalSpy shared(&control, &LmBehaviorHttpControl::signalGetQRCodeInfo);
+    // Said plainly, once for each request, before anything is tried.
+    const QRegularExpression said("is no http or https address; nothing is sent");
+    QTest::ignoreMessage(QtWarningMsg, said);
+    QTest::ignoreMessage(QtWarningMsg, said);
     control.uploadFiles({file});
     control.getQRCode(1);
+    QCOMPARE(uploaded.count() + shared.count(), 0); // the failure comes later, as a reply would
     QTRY_COMPARE(uploaded.count(), 1);
     QTRY_COMPARE(shared.count(), 1);
     QCOMPARE(uploaded.first().at(0).toBool(), false);
