@@ -176,6 +176,12 @@ void TestHttpServer::requests_data()
                              "200\r\n" + QByteArray(512, 'a') + "\r\n", "200\r\n" + QByteArray(512, 'b') + "\r\n",
                              "1\r\nc\r\n0\r\n\r\n"}
         << QList<int>{413} << QList<QByteArray>{"Payload Too Large"} << true;
+    QTest::newRow("expect 100-continue")
+        << QList<QByteArray>{"PUT /echo HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 5\r\n\r\n", "hello"}
+        << QList<int>{100, 200} << QList<QByteArray>{QByteArray(), "hello"} << false;
+    QTest::newRow("expect 100-continue, too large")
+        << QList<QByteArray>{"PUT /echo HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 5000\r\n\r\n"}
+        << QList<int>{413} << QList<QByteArray>{"Payload Too Large"} << true;
     QTest::newRow("connection close")
         << QList<QByteArray>{"GET /json HTTP/1.1\r\nConnection: close\r\n\r\n" + hello} << QList<int>{200}
         << QList<QByteArray>{"{\"code\":0}"} << true;

@@ -194,6 +194,12 @@ int QHttpServerConnection::onHeadersComplete(http_parser* parser)
         c->m_tooLarge = true;
         return -1;
     }
+    // A client that waits before it sends its body (curl does past 1 KiB).
+    for (const auto& h : qAsConst(c->m_headers)) {
+        if (h.first.compare("expect", Qt::CaseInsensitive) == 0
+            && h.second.trimmed().compare("100-continue", Qt::CaseInsensitive) == 0 && c->m_socket)
+            c->m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+    }
     return 0;
 }
 
