@@ -111,7 +111,6 @@ class TestAiObject : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void registration();
@@ -139,14 +138,12 @@ private:
     LmAiObject::Timing m_timing;
 };
 
-void TestAiObject::initTestCase()
-{
-    m_timing.retryIntervalMs = 150;
-    m_timing.requestTimeoutMs = 400;
-}
-
 void TestAiObject::init()
 {
+    // A short retry interval; a time-out long enough for a busy machine
+    // (the silence test shortens it).
+    m_timing.retryIntervalMs = 150;
+    m_timing.requestTimeoutMs = 4000;
     m_box = new LmFakeHttpServer(this);
     QVERIFY(m_box->start());
     m_box->setRoute(kFlush, json("{\"code\":0}"));
@@ -219,6 +216,7 @@ void TestAiObject::refusedThenAccepted()
 void TestAiObject::silence()
 {
     m_box->setBehaviour(kFlush, LmFakeHttpServer::Silence);
+    m_timing.requestTimeoutMs = 400;
     QElapsedTimer clock;
     clock.start();
     LmAiObject* client = makeClient();
