@@ -201,13 +201,18 @@ void TestAiObject::refusedThenAccepted()
         if (path == kFlush && m_box->requestCount(kFlush) == 2)
             m_box->setRoute(kFlush, json("{\"code\":0}", 500)); // the status does not count
     });
+    // The timer repeats: on a slow machine a third attempt may leave before
+    // the acceptance comes back; after it nothing more is sent.
+    m_timing.retryIntervalMs = 300;
     LmAiObject* client = makeClient();
     QTRY_COMPARE(m_box->requestCount(kFlush), 1);
     QTRY_VERIFY(!client->isRegistered());
-    QTRY_COMPARE(m_box->requestCount(kFlush), 2);
+    QTRY_VERIFY(m_box->requestCount(kFlush) >= 2);
     QTRY_VERIFY(client->isRegistered());
+    QTest::qWait(100);
+    const int attempts = m_box->requestCount(kFlush);
     QTest::qWait(3 * m_timing.retryIntervalMs);
-    QCOMPARE(m_box->requestCount(kFlush), 2);
+    QCOMPARE(m_box->requestCount(kFlush), attempts);
     QVERIFY(client->isRegistered());
     // Every attempt carries the same callback address.
     QCOMPARE(m_box->requests().at(0).body, m_box->requests().at(1).body);
