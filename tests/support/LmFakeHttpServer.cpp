@@ -48,7 +48,12 @@ LmFakeHttpServer::~LmFakeHttpServer() = default;
 
 bool LmFakeHttpServer::start()
 {
-    return m_server->listen(QHostAddress(QHostAddress::LocalHost), 0);
+    return start(QHostAddress(QHostAddress::LocalHost));
+}
+
+bool LmFakeHttpServer::start(const QHostAddress& address)
+{
+    return m_server->listen(address, 0);
 }
 
 quint16 LmFakeHttpServer::port() const
@@ -58,7 +63,7 @@ quint16 LmFakeHttpServer::port() const
 
 QUrl LmFakeHttpServer::url(const QString& path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+    return QUrl(QStringLiteral("http://%1:%2%3").arg(m_server->serverAddress().toString()).arg(port()).arg(path));
 }
 
 void LmFakeHttpServer::setRoute(const QByteArray& path, const Route& route)

@@ -6,6 +6,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
 
+class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 
@@ -46,8 +47,10 @@ public:
 
     // Listens on 127.0.0.1 on a free port.
     bool start();
+    // Listens on another loopback address (127.0.0.2, ...) on a free port.
+    bool start(const QHostAddress& address);
     quint16 port() const;
-    // http://127.0.0.1:<port> + path
+    // http://<address>:<port> + path
     QUrl url(const QString& path = QString()) const;
     QString urlText(const QString& path = QString()) const { return url(path).toString(); }
 
