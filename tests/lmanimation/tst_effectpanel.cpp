@@ -227,6 +227,7 @@ private slots:
         QVERIFY(!m_panel->durationRow(1)->isHidden());
         QCOMPARE(m_panel->typeGroup(2)->checkedId(), 13);
         QVERIFY(m_panel->durationRow(2)->isHidden()); // mixed time
+        QApplication::processEvents(); // pending layouts, as the event loop would
         QVERIFY(m_panel->grab().save(pngPath("effect_panel_mixed.png")));
     }
 

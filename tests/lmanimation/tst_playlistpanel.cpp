@@ -279,6 +279,7 @@ private slots:
             texts << entry->text();
         QCOMPARE(texts, QStringList({"闪烁", "抖动", "心跳", "旋转", "翻转"}));
         m_panel->openMenu()->close();
+        QApplication::processEvents(); // pending layouts, as the event loop would
         QVERIFY(m_panel->grab().save(pngPath("playlist_panel.png")));
     }
 

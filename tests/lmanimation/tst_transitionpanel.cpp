@@ -165,8 +165,10 @@ private slots:
         // Every commit previews from the page before into the current one.
         QCOMPARE(SceneController::instance()->animation()->state() == QAbstractAnimation::Running,
                  stored.value("type").toInt() != SET_None);
-        if (direction >= 0)
+        if (direction >= 0) {
+            QApplication::processEvents(); // pending layouts, as the event loop would
             QVERIFY(m_panel->grab().save(pngPath("transition_panel_uncover.png")));
+        }
     }
 
     void applyToAll()
@@ -225,7 +227,20 @@ private slots:
         QVERIFY(m_panel->typeGroup()->button(SET_UnCover)->isChecked());
         QCOMPARE(m_panel->findChild<QDoubleSpinBox*>("sbDuration")->value(), 1.2);
         QCOMPARE(m_panel->findChild<ComboBox*>("cbDrct")->text(), SceneController::sceneEffectDirectionNames.value(1));
+        QApplication::processEvents(); // pending layouts, as the event loop would
         QVERIFY(m_panel->grab().save(pngPath("transition_panel_page_record.png")));
+    }
+
+    // A time being typed when the panel goes is not committed by its end.
+    void closingCommitsNothing()
+    {
+        auto* spin = m_panel->findChild<QDoubleSpinBox*>("sbDuration");
+        QApplication::setActiveWindow(m_panel.get());
+        spin->setFocus();
+        spin->setValue(4.0);
+        const int steps = m_view->undoStack()->count();
+        m_panel.reset();
+        QCOMPARE(m_view->undoStack()->count(), steps);
     }
 
 private:

@@ -169,6 +169,9 @@ ItemEffectWidget::ItemEffectWidget(QWidget* parent) : QWidget(parent)
 
 ItemEffectWidget::~ItemEffectWidget()
 {
+    // A spin box losing its focus while the panel goes commits nothing.
+    for (Section* s : qAsConst(m_sections))
+        disconnect(s->spin, nullptr, this, nullptr);
     qDeleteAll(m_sections);
 }
 

@@ -137,6 +137,12 @@ SceneEffectWidget::SceneEffectWidget(QWidget* parent) : QWidget(parent)
     QMetaObject::connectSlotsByName(this);
 }
 
+SceneEffectWidget::~SceneEffectWidget()
+{
+    // The spin box losing its focus while the panel goes commits nothing.
+    disconnect(m_spin, nullptr, this, nullptr);
+}
+
 void SceneEffectWidget::showRows(int type)
 {
     m_durationRow->setVisible(type != SET_None);

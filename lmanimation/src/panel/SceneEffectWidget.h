@@ -23,6 +23,7 @@ class SceneEffectWidget : public QWidget
 
 public:
     explicit SceneEffectWidget(QWidget* parent = nullptr);
+    ~SceneEffectWidget() override;
 
     // Shows a page's record; an empty record shows "no transition" and puts
     // the panel back to its start values.
