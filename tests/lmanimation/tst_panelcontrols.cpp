@@ -4,6 +4,8 @@
 
 #include "PanelControls.h"
 
+#include "LmBus.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -15,7 +17,7 @@ class TstPanelControls : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { qApp->setProperty(MenuValidRectProperty, QVariant()); }
+    void cleanup() { qApp->setProperty(LmBus::AppProperty::MenuValidRect, QVariant()); }
 
     // A menu of 120 x 100 against an anchor at (500, 300).
     void placement_data()
@@ -52,7 +54,7 @@ private slots:
         QWidget host;
         host.setGeometry(100, 100, 300, 200);
         host.show();
-        qApp->setProperty(MenuValidRectProperty, QRect(0, 0, 1920, 1080));
+        qApp->setProperty(LmBus::AppProperty::MenuValidRect, QRect(0, 0, 1920, 1080));
         auto* menu = new Menu(&host);
         menu->setFixedWidth(200);
         menu->addItem(QStringLiteral("one"), 1, true, true);

@@ -1,5 +1,7 @@
 #include "PanelControls.h"
 
+#include "LmBus.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -207,7 +209,7 @@ QPoint Menu::placement(const QSize& size, const QPoint& globalPos, int width, in
 void Menu::popup(const QPoint& globalPos, int width, int height)
 {
     adjustSize();
-    const QRect valid = qApp->property(MenuValidRectProperty).toRect();
+    const QRect valid = qApp->property(LmBus::AppProperty::MenuValidRect).toRect();
     move(placement(size(), globalPos, width, height, valid));
     show();
 }

@@ -17,10 +17,6 @@ class QAbstractButton;
 class QLabel;
 class QVBoxLayout;
 
-// Application property (a QRect in global coordinates): the area the pop-up
-// menus of the animation panels stay in; written by the side panel.
-constexpr char MenuValidRectProperty[] = "a_menu_valid_rect";
-
 // An exclusive group of checkable buttons keyed by an int id. A click always
 // leaves the clicked button checked and emits its id, also on a re-click.
 class ButtonGroup : public QObject
@@ -68,7 +64,7 @@ public:
     // Opens below the anchor (globalPos, width x height), centred on it, or
     // above it when that leaves the valid area; with width 0 the top-right
     // corner goes to globalPos, or the bottom-right corner when that fits
-    // better.
+    // better. The valid area is the application's LmBus::AppProperty::MenuValidRect.
     void popup(const QPoint& globalPos, int width, int height);
 
     // Where a menu of the size opens (its top-left corner), as popup places it.
