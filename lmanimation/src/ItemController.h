@@ -109,6 +109,9 @@ public:
 
     // --- editing (each change an undo step on the view when one is set)
     void changeEffectData(const QList<LmItem*>& items, const QVariantHash& record, bool withOrder);
+    // One undo step from the items' records before to after.
+    void changeEffectEntries(const QList<ItemEffectEntry>& before, const QList<ItemEffectEntry>& after,
+                             bool withOrder);
     // Stores records on the page (null: the current page); an empty order
     // keeps the page's, without the ids of removed effects and with new ones
     // appended. Called by the undo steps.
@@ -122,6 +125,8 @@ public:
     void setEffectTriggerSource(const QString& id, const QString& source);
     // Moves the effect one row of shown (the playlist's ids, entry after entry).
     void moveEffect(const QString& id, const QStringList& shown, bool down);
+    // The record for every selected animatable item, then a preview; an item
+    // that has an effect of the action keeps its trigger and trigger source.
     void applyToSelection(const QVariantHash& record);
     // Every record of the items becomes "no effect"; the pushed step, or null
     // without a view.

@@ -57,8 +57,17 @@ void ItemController::changeEffectData(const QList<LmItem*>& items, const QVarian
         before << ItemEffectEntry{item, item->itemEffectData()->getEffectData(action)};
         after << ItemEffectEntry{item, record};
     }
+    changeEffectEntries(before, after, withOrder);
+}
+
+void ItemController::changeEffectEntries(const QList<ItemEffectEntry>& before, const QList<ItemEffectEntry>& after,
+                                         bool withOrder)
+{
     if (after.isEmpty())
         return;
+    QList<LmItem*> items;
+    for (const ItemEffectEntry& entry : after)
+        items << entry.item;
     LmGraphicsScene* page = editedPage(items);
     if (d->view && page) {
         const QStringList order = withOrder ? page->sceneEffectData()->getItemEffectList() : QStringList();
@@ -213,8 +222,25 @@ void ItemController::moveEffect(const QString& id, const QStringList& shown, boo
 void ItemController::applyToSelection(const QVariantHash& record)
 {
     const QList<LmItem*> items = selectedEffectItems(d->scene);
-    changeEffectData(items, record, false);
-    previewAction(items, record.value(key(EffectKey::Action), 0).toInt());
+    const int action = record.value(key(EffectKey::Action), 0).toInt();
+    const bool none = record.value(key(EffectKey::Type)).toInt() == ET_None;
+    QList<ItemEffectEntry> before, after;
+    for (LmItem* item : items) {
+        const QVariantHash old = item->itemEffectData()->getEffectData(action);
+        QVariantHash mine = record;
+        // A change of an effect the item has keeps what starts it; only a
+        // new effect starts on the page key.
+        if (!none && old.value(key(EffectKey::Type)).toInt() != ET_None) {
+            for (const char* k : {EffectKey::Trigger, EffectKey::TriggerSource}) {
+                if (old.contains(key(k)))
+                    mine.insert(key(k), old.value(key(k)));
+            }
+        }
+        before << ItemEffectEntry{item, old};
+        after << ItemEffectEntry{item, mine};
+    }
+    changeEffectEntries(before, after, false);
+    previewAction(items, action);
 }
 
 LmUndoCommand* ItemController::clearItemsEffects(const QList<LmItem*>& items)

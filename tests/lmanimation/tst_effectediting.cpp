@@ -7,6 +7,8 @@
 #include "ItemController.h"
 #include "tst_lessonpage.h"
 
+#include "LmAnimation.h"
+#include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsView.h"
 
 #include <QSignalSpy>
@@ -257,6 +259,54 @@ private slots:
         m_view->undoStack()->redo();
         QCOMPARE(orderText(first), QStringLiteral("1"));
         QCOMPARE(orderText(second), QStringLiteral("0"));
+    }
+
+    // An item taken off the page (by the delete key, or by its frame's remove,
+    // which first drops its effects in the same step) and brought back by
+    // undo: the restored item reports itself, so its effects are in the
+    // playlist at their old places with their markers; redo takes them out.
+    void removedItemComesBack_data()
+    {
+        QTest::addColumn<bool>("effectsDropped");
+        QTest::newRow("delete key") << false;
+        QTest::newRow("frame's remove") << true;
+    }
+    void removedItemComesBack()
+    {
+        QFETCH(bool, effectsDropped);
+        LmAnimation animation;
+        m_view->setIAnimation(&animation);
+        LessonPage lesson("PPP", {"0:0:1:0", "1:0:3:0", "2:0:4:0", "1:2:13:2"});
+        controller()->onImportComplete({lesson.page.get()}, false);
+        controller()->setCurrentScene(lesson.page.get());
+        animation.setCurrentScene(lesson.page.get());
+        EffectItem* gone = lesson.items.at(1);
+        const QList<QVariantHash> records = gone->itemEffectData()->getAllData();
+
+        m_view->beginMacro(QStringLiteral("remove"));
+        if (effectsDropped) {
+            QList<LmItem*> items{gone};
+            QVERIFY(m_view->clearItemsEffect(items));
+        }
+        m_view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(lesson.page.get(), gone, nullptr), true);
+        m_view->endMacro();
+        QCOMPARE(shownIds(lesson.page.get()), (QStringList{lesson.ids.at(0), lesson.ids.at(2)}));
+        QVERIFY(!controller()->marker(gone->uuidString()));
+
+        m_view->undoStack()->undo();
+        QCOMPARE(gone->scene(), lesson.page.get());
+        QCOMPARE(shownIds(lesson.page.get()), lesson.ids);
+        QCOMPARE(orderText(lesson), QStringLiteral("0 1 2 3"));
+        QCOMPARE(gone->itemEffectData()->getAllData(), records);
+        QVERIFY(controller()->marker(gone->uuidString()));
+        QCOMPARE(controller()->effectItems().value(lesson.ids.at(3)), static_cast<LmItem*>(gone));
+
+        m_view->undoStack()->redo();
+        QCOMPARE(shownIds(lesson.page.get()), (QStringList{lesson.ids.at(0), lesson.ids.at(2)}));
+        m_view->undoStack()->undo();
+        QCOMPARE(shownIds(lesson.page.get()), lesson.ids);
+        m_view->undoStack()->clear();
+        m_view->setIAnimation(nullptr);
     }
 
     void selectionFeedsThePanel()

@@ -10,6 +10,8 @@
 
 #include "LmGraphicsView.h"
 
+#include <QGraphicsRectItem>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -151,6 +153,44 @@ private slots:
         scenes()->onPreviousPage(); // page 2's push again, backward
         QCOMPARE(scenes()->animation()->state(), QAbstractAnimation::Running);
         QCOMPARE(scenes()->animation()->direction(), QAbstractAnimation::Backward);
+        finishAll();
+        QCOMPARE(scenes()->currentPage(), 1);
+    }
+
+    // Each run shows its own two pages, also when it draws into the memory of
+    // the run before.
+    void picturesOfEachRun()
+    {
+        build({0, SET_Dan, SET_Dan});
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+        for (int i = 0; i < 3; ++i) {
+            auto* cover = new QGraphicsRectItem(-4000, -4000, 8000, 8000);
+            cover->setBrush(colours.at(i));
+            cover->setPen(Qt::NoPen);
+            m_lessons.at(i)->page->addItem(cover);
+        }
+        auto shown = [](double p) {
+            auto* scene = qobject_cast<SceneBase*>(scenes()->animation()->targetObject());
+            if (!scene)
+                return QColor();
+            QImage target(200, 100, QImage::Format_ARGB32_Premultiplied);
+            target.fill(Qt::white);
+            QPainter painter(&target);
+            scene->setFrame(p);
+            scene->paint(&painter, target.rect());
+            return target.pixelColor(100, 50);
+        };
+        scenes()->onNextPage(); // 0 -> 1
+        QCOMPARE(shown(0), QColor(Qt::red));
+        QCOMPARE(shown(1), QColor(Qt::green));
+        finishAll();
+        scenes()->onNextPage(); // 1 -> 2
+        QCOMPARE(shown(0), QColor(Qt::green));
+        QCOMPARE(shown(1), QColor(Qt::blue));
+        finishAll();
+        scenes()->onPreviousPage(); // 2 -> 1, backwards
+        QCOMPARE(shown(0), QColor(Qt::green));
+        QCOMPARE(shown(1), QColor(Qt::blue));
         finishAll();
         QCOMPARE(scenes()->currentPage(), 1);
     }

@@ -59,4 +59,12 @@
     <name>ItemController</name>
     <message><source>ErrorTriggerSource</source><translation>动画的触发源不能设置为元素自身</translation></message>
 </context>
+<context>
+    <name>PlayItemWidget</name>
+    <message><source>(In)</source><translation>（入）</translation></message>
+    <message><source>(Out)</source><translation>（出）</translation></message>
+    <message><source>Preview</source><translation>预览</translation></message>
+    <message><source>TriggerSource</source><translation>触发源</translation></message>
+    <message><source>More</source><translation>更多</translation></message>
+</context>
 </TS>

@@ -46,10 +46,16 @@ void SceneBase::begin(QPainter* painter)
 void SceneTransparent::paint(QPainter* painter, const QRect& rect)
 {
     begin(painter);
-    painter->setOpacity(1 - frame());
-    painter->drawPixmap(rect, m_earlier);
-    painter->setOpacity(frame());
-    painter->drawPixmap(rect, m_later);
+    // A picture at no opacity leaves no trace: it is not drawn (the first
+    // and last steps draw one picture).
+    if (frame() < 1) {
+        painter->setOpacity(1 - frame());
+        painter->drawPixmap(rect, m_earlier);
+    }
+    if (frame() > 0) {
+        painter->setOpacity(frame());
+        painter->drawPixmap(rect, m_later);
+    }
     painter->restore();
 }
 

@@ -199,9 +199,13 @@ void SceneController::onPreviousPage()
     updatePageButtons(page);
 }
 
-QPixmap SceneController::picture(int index, const QSize& size) const
+QPixmap SceneController::picture(int index, const QSize& size, int slot)
 {
-    QPixmap picture(size);
+    // The run before has ended and let go of its pictures: their memory is
+    // drawn over again instead of being handed back and asked for anew.
+    QPixmap& picture = m_pictures[slot];
+    if (picture.size() != size || !picture.isDetached())
+        picture = QPixmap(size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -227,8 +231,8 @@ void SceneController::playTransition(int from, int to, bool noticeItems, bool ch
         return;
     }
     const QSize size = later->sceneRect().size().toSize();
-    const QPixmap earlierPicture = picture(forward ? from : to, size);
-    const QPixmap laterPicture = picture(forward ? to : from, size);
+    const QPixmap earlierPicture = picture(forward ? from : to, size, 0);
+    const QPixmap laterPicture = picture(forward ? to : from, size, 1);
 
     m_animation->disconnect();
     m_animation->setProperty("from_page", from);

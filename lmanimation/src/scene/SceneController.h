@@ -110,7 +110,9 @@ private:
     Q_DISABLE_COPY(SceneController)
     bool isPage(int index) const { return index >= 0 && index < m_pages.size(); }
     LmGraphicsScene* pageAt(int index) const { return isPage(index) ? m_pages.at(index) : nullptr; }
-    QPixmap picture(int index, const QSize& size) const;
+    // The page's picture (a black one for no page) drawn into picture slot 0
+    // (the earlier) or 1 (the later).
+    QPixmap picture(int index, const QSize& size, int slot);
 
     LmGraphicsView* m_view = nullptr;
     SceneManager* m_manager;
@@ -119,6 +121,7 @@ private:
     int m_previous = -1;
     bool m_teaching = false;
     QList<LmGraphicsScene*> m_pages;
+    QPixmap m_pictures[2];
 };
 
 #endif // SCENECONTROLLER_H

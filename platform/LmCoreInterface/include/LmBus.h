@@ -110,6 +110,8 @@ constexpr char Domain[] = "domain";
 constexpr char ApiBase[] = "apiBase";
 constexpr char Token[] = "token";
 constexpr char ScenarioType[] = "scenarioType";
+// QRect in global coordinates: the area the animation panels' pop-up menus stay in.
+constexpr char MenuValidRect[] = "a_menu_valid_rect";
 } // namespace AppProperty
 
 } // namespace LmBus
