@@ -247,8 +247,14 @@ bool readMathMLText(CFrameNode *frame, const QString &text, const QString &sourc
         if (n && n->kind == AST_TXML_Node::KindTag && isMathTag(static_cast<AST_TXML_Tag *>(n)->localName))
             math = static_cast<AST_TXML_Tag *>(n);
     }
-    if (!math || !math->children)
+    if (!math)
         return false;
+    if (!math->children) {
+        // An empty document: one empty line.
+        frame->deleteAllChildren();
+        frame->insertChild(-1, new CLineNode());
+        return true;
+    }
     math->apply(nullptr, [](AST_TXML_Node *n, void *) { takeTemplateFlags(n, false); }, 0);
     MathMLReadScope scope(documentFolder, limits);
     frame->deleteAllChildren();
@@ -410,6 +416,8 @@ CNode *CLineNode::readElement(AST_TXML_Tag *element)
     }
     DepthGuard guard;
     CNode *node = nullptr;
+    if (code == MML_mrow && !element->children && !(element->flags & TAG_READ_WHEN_EMPTY))
+        return nullptr;
     if (code == MML_mrow && (childListCount(element) == 1 || (element->flags & TAG_FLATTEN_ROW))
         && !(element->flags & TAG_KEEP_AS_ROW)) {
         insertRange(element->children, 0);

@@ -60,8 +60,9 @@ private:
 EQUANTO_EXPORT QString currentReadDocumentFolder();
 
 // Parses text (sourceName tags the parser's messages) and reads its "math"
-// element into frame, whose lines are replaced. True when the text parsed
-// and held a "math" element; false otherwise, with frame left as it was.
+// element into frame, whose lines are replaced (an empty "math" gives one
+// empty line). True when the text parsed and held a "math" element; false
+// otherwise, with frame left as it was.
 EQUANTO_EXPORT bool readMathMLText(CFrameNode *frame, const QString &text, const QString &sourceName,
                                    const QString &documentFolder = QString(),
                                    const MathMLReadLimits &limits = MathMLReadLimits());

@@ -199,6 +199,9 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
     const bool pmml = globalsStorage().optionSet(OPT_FORCE_DEFAULT_VARIANT_COLOR);
     int familyOnly = 0;
     const int variant = mathVariantOfTag(element, familyOnly);
+    const bool explicitVariant = element->getAttribute(QStringLiteral("mathvariant"))
+                                 || element->getAttribute(QStringLiteral("fontweight"))
+                                 || element->getAttribute(QStringLiteral("fontstyle"));
     CNode *lineBreak = nullptr;
 
     for (int i = 0; i < runs.size(); ++i) {
@@ -237,7 +240,12 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
         TextStyleRecord look = base;
         bool changed = false;
         TextStyleRecord fromAttributes = base;
-        if (!glyph && textStyleFromAttributes(pmml, styleNumber, textStyles(), record, fromAttributes) == 0) {
+        // A variant the element states decides bold and italic (a bold mn
+        // stays bold); otherwise, and under the preset that forces the
+        // default look, the text style does.
+        if (!glyph
+            && textStyleFromAttributes(explicitVariant && !pmml, styleNumber, textStyles(), record, fromAttributes)
+                   == 0) {
             look.fixedPitch = fromAttributes.fixedPitch;
             look.styleHint = fromAttributes.styleHint;
             if (!nodeFromButton || (variant >= 0 && !familyOnly)) {
@@ -288,9 +296,17 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
             }
         }
 
-        // Step 7: text, level and size.
-        node->setText(nodeText, styleNumber, textStyles().style(styleNumber),
-                      node->hasFlag(FBTN_NUMERIC_REFERENCE));
+        // Step 7: text, level and size. A look outside the thirteen table
+        // styles is the token's own look, so that it is drawn and written
+        // as read.
+        if (styleNumber > CPlaneText::LastTableStyle) {
+            const TextStyleRecord own = textStyles().style(styleNumber);
+            node->setText(nodeText, styleNumber, own, node->hasFlag(FBTN_NUMERIC_REFERENCE));
+            node->styleNo = CPlaneText::OwnLookStyle;
+        } else {
+            node->setText(nodeText, styleNumber, textStyles().style(styleNumber),
+                          node->hasFlag(FBTN_NUMERIC_REFERENCE));
+        }
         node->setLevel(level);
         const int sizeIndex = sizeClassIndex(level);
         const QVector<double> &sizes = textStyles().sizes;

@@ -93,7 +93,9 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
             }
             at += automaton.consumed;
         }
-        if ((s == EQ_STYLE_OP || s == EQ_STYLE_TEXT) && !names.isEmpty()) {
+        // A token of its own look that holds blanks reads back as text.
+        const bool ownText = s == OwnLookStyle && plain.contains(QLatin1Char(' '));
+        if ((s == EQ_STYLE_OP || s == EQ_STYLE_TEXT || ownText) && !names.isEmpty()) {
             const QString joined = texts.join(QString());
             names = QStringList{s == EQ_STYLE_OP ? QStringLiteral("mo") : QStringLiteral("mtext")};
             texts = QStringList{joined};
@@ -107,6 +109,8 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
     const bool pmml = globalsStorage().optionSet(OPT_FORCE_DEFAULT_VARIANT_COLOR);
     const int s = styleNo == -1 ? EQ_STYLE_NUMBER : styleNo;
     const TextStyleRecord reference = (s == OwnLookStyle || ownStyle) ? textStyleRecord() : table.style(s);
+    // The table style a look of its own is compared with.
+    const int base = s == OwnLookStyle ? EQ_STYLE_VARIABLE : s;
     bool anyReport = false;
     for (int i = 0; i < names.size(); ++i) {
         const QString &name = names.at(i);
@@ -121,7 +125,7 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
         bool changed = false;
         if (!pmml) {
             if (ownStyle) {
-                changed = *ownStyle != table.style(s);
+                changed = *ownStyle != table.style(base);
             } else {
                 QVector<QString> pieces;
                 QVector<qint32> kinds;
@@ -132,11 +136,11 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
             }
         }
         QString attributes;
-        TextStyleRecord derived = table.style(s);
-        const bool derivedOk = textStyleFromAttributes(pmml, s, table, defaults, derived) == 0;
+        TextStyleRecord derived = table.style(base);
+        const bool derivedOk = textStyleFromAttributes(pmml, base, table, defaults, derived) == 0;
         if (!derivedOk || derived.fontFamily != reference.fontFamily || derived.bold != reference.bold
             || derived.italic != reference.italic || changed) {
-            const bool familyFromStyle = reference.fontFamily != table.style(s).fontFamily;
+            const bool familyFromStyle = reference.fontFamily != table.style(base).fontFamily;
             QString variant;
             writeMathVariantAttributes(variant, reference, name, text, this->attributes, familyFromStyle);
             if ((changed || s == OwnLookStyle) && !variant.contains(QLatin1String("mathvariant"))) {
@@ -146,7 +150,7 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
             }
             attributes += variant;
         }
-        const QColor fallback = pmml ? table.style(currentDefaultTextStyle()).color : table.style(s).color;
+        const QColor fallback = pmml ? table.style(currentDefaultTextStyle()).color : table.style(base).color;
         QColor defaultColour;
         if (!(parseMathMLColor(defaults.attributeValue(QStringLiteral("mathcolor")), defaultColour, fallback) == 0
               && defaultColour == reference.color)) {

@@ -134,8 +134,13 @@ void writeTable(const CFormulaNode &node, QString &out, int level, int &count)
     auto alignmentOf = [&node](int cell) {
         return cell < node.slotList.size() ? node.slotList.at(cell).alignment : 15;
     };
+    // The alignments come from the cells; attributes of the same names that
+    // the table was read with are not written twice.
+    MathMLAttributes others = node.attributes;
+    for (const char *name : {"align", "rowalign", "columnalign"})
+        others.removeOtherAttribute(QLatin1String(name));
     QString tableAttributes;
-    node.attributes.writeOtherAttributes(tableAttributes);
+    others.writeOtherAttributes(tableAttributes);
     static const char *const kinds[] = {"axis", "center", "top", "bottom"};
     const int kind = node.verticalCenterKind;
     if (kind >= 7 && kind <= 10) {
@@ -225,7 +230,10 @@ void writeSchema(const CFormulaNode &node, QString &out, int level, int &count)
 void writeTemplateFill(const CFormulaNode &node, QString &out, int level, int &count)
 {
     count = -1;
+    // The button files keep CR LF line ends; the writer's lines end in LF.
     QString work = node.content.mathmlTemplate;
+    work.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    work.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QVector<int> extraLevels;
     for (int from = 0;;) {
         const int mark = work.indexOf(kSlotMark, from);
@@ -251,6 +259,8 @@ void writeTemplateFill(const CFormulaNode &node, QString &out, int level, int &c
         slotTexts << text;
     }
     substitutePlaceholders(out, indentTemplate(work, level), slotTexts);
+    if (!out.isEmpty() && !out.endsWith(QLatin1Char('\n')))
+        out += QLatin1Char('\n');
 }
 
 void writeOperatorForm(const CFormulaNode &node, QString &out, int level, int &count)

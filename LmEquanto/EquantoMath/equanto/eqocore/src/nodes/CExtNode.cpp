@@ -7,6 +7,7 @@
 #include "CParentNode.h"
 #include "EqDrawingCaches.h"
 #include "EqLibraryHelpers.h"
+#include "MathMLReader.h"
 #include "MathMLText.h"
 
 #include <QDataStream>
@@ -210,6 +211,8 @@ bool CExtNodeContent_Image::load(QDataStream &in)
     if (in.status() != QDataStream::Ok)
         return false;
     mode = m;
+    if (documentFolder.isEmpty())
+        documentFolder = currentReadDocumentFolder();
     if ((mode & 3) != 0) {
         setPath(p);
     } else {
