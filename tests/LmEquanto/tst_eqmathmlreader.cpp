@@ -116,6 +116,7 @@ private slots:
     void deepAndWideInput();
     void everyPrefixOfADocument();
     void renderedDocument();
+    void roleCarrierSearch();
 
 private:
     QTemporaryDir m_dir;
@@ -194,6 +195,7 @@ void TestEqMathMLReader::tokens_data()
     QTest::newRow("glyph without alt") << math("<mglyph fontfamily='Symbol' index='97'/>") << "[_]";
     QTest::newRow("glyph index beyond the characters") << math("<mglyph fontfamily='Symbol' index='1114112' alt='x'/>")
                                                        << "[_]";
+    QTest::newRow("glyph index beyond 16 bits") << math("<mglyph fontfamily='Symbol' index='70000' alt='x'/>") << "[_]";
     QTest::newRow("glyph index zero") << math("<mglyph fontfamily='Symbol' index='0' alt='x'/>") << "[_]";
     QTest::newRow("empty text") << math("<mtext></mtext><mi>a</mi>") << "['a's2]";
     QTest::newRow("big identifier") << math("<mi mathsize='big'>x</mi>") << "['x's2@17]";
@@ -307,6 +309,8 @@ void TestEqMathMLReader::pictures()
     // Nothing outside the document's folder was read.
     QCOMPARE(EqDrawingCaches::instance().imageUseCount(outside), 0);
     QCOMPARE(EqDrawingCaches::instance().imageUseCount(QDir(folder).filePath(QStringLiteral("huge.ppm"))), 0);
+    // The image cache itself refuses the picture from its header.
+    QVERIFY(!EqDrawingCaches::instance().loadImage(QDir(folder).filePath(QStringLiteral("huge.ppm"))));
 }
 
 void TestEqMathMLReader::pictureChosenElsewhereIsCopied()
@@ -497,6 +501,35 @@ void TestEqMathMLReader::renderedDocument()
         for (int x = 0; x < image.width() && !blue; ++x)
             blue = image.pixelColor(x, y) == QColor(30, 120, 200);
     QVERIFY(blue);
+}
+
+void TestEqMathMLReader::roleCarrierSearch()
+{
+    CRootNode root;
+    QVERIFY(readMathMLText(&root, math("<msqrt><mfrac><mi>a</mi><mi>b</mi></mfrac></msqrt><msqrt><mi>c</mi></msqrt>"),
+                           QStringLiteral("t"), QString()));
+    auto *line = static_cast<CLineNode *>(root.firstChild());
+    auto *outer = static_cast<CFormulaNode *>(line->childAt(0));
+    CFormulaNode *inner = outer->formulaInFrameAt(0, 0);
+    QVERIFY(inner);
+    CNode *found = nullptr;
+    root.findChild(QStringLiteral("lowlimit"), found);
+    QVERIFY(!found);
+    inner->setFlag(FBTN_TEMPLATE_PART);
+    inner->content.mathmlTemplate = QStringLiteral("lowlimit");
+    root.findChild(QStringLiteral("lowlimit"), found);
+    QCOMPARE(found, static_cast<CNode *>(inner));
+    // A content formula whose hidden line keeps a role beside its operator
+    // is passed over with everything below it.
+    outer->content.contentKind = 1;
+    auto *hidden = new CLineNode();
+    auto *kept = new CPlaneText();
+    kept->setFlag(FBTN_TEMPLATE_SLOT);
+    hidden->insertChild(-1, kept);
+    outer->setCompanion(hidden);
+    found = nullptr;
+    root.findChild(QStringLiteral("lowlimit"), found);
+    QVERIFY(!found);
 }
 
 QTEST_MAIN(TestEqMathMLReader)

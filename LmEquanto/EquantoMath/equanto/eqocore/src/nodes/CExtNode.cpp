@@ -390,7 +390,11 @@ CExtNodeContent_Image_Data *createImageContent(int mode, const QString &name, co
         if (path.isEmpty() || documentFolder.isEmpty() || looksAbsolute(path) || hasParentStep(path))
             return nullptr;
         const QString file = fileInsideFolder(documentFolder, path);
-        if (file.isEmpty() || !EqDrawingCaches::acceptableImageSize(QImageReader(file).size()))
+        if (file.isEmpty())
+            return nullptr;
+        // The image cache checks the size again when it loads the file.
+        const QSize announced = QImageReader(file).size();
+        if (announced.isValid() && !EqDrawingCaches::acceptableImageSize(announced))
             return nullptr;
     } else {
         if (path.isEmpty() && (openImageDialog(path, documentFolder) != 0 || path.isEmpty()))

@@ -40,6 +40,11 @@ public:
     // the number of elements (-1 once any child's count is unknown).
     void writeMathML(QString &out, int depth, int &written) const override;
     void writeChildSequence(QString &out, int depth, int &written) const;
+    // Depth first, the first formula node below this one that carries its
+    // role (flag 0x80000) under the given name; a content formula whose
+    // hidden line holds a role kept beside its operator is passed over with
+    // its children. node stays untouched when there is none.
+    virtual void findChild(const QString &name, CNode *&node) const;
 
     int childCount() const { return m_children.size(); }
     const QVector<CNode *> &children() const { return m_children; }

@@ -59,10 +59,13 @@ const QImage *EqDrawingCaches::loadImage(const QString &path)
     // The size is read from the file's header and checked before anything
     // is decoded, so that a file claiming a huge picture costs no memory.
     QImageReader reader(path);
-    if (!acceptableImageSize(reader.size()))
+    const QSize announced = reader.size();
+    // A format that gives no size before decoding is checked after it.
+    const bool known = announced.isValid() || reader.supportsOption(QImageIOHandler::Size);
+    if (known && !acceptableImageSize(announced))
         return nullptr;
     std::unique_ptr<QImage> image(new QImage(reader.read()));
-    if (image->isNull())
+    if (image->isNull() || !acceptableImageSize(image->size()))
         return nullptr;
     ImageEntry &entry = m_images[path];
     entry.uses = 1;
