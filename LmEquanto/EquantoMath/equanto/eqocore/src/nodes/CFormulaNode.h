@@ -28,6 +28,9 @@ public:
     void setLevel(int level) override;
     bool layoutChildren() override;
     QString typeDescription() const override;
+    // MathML of the node: the template fill, the fenced bracket, the operator
+    // forms and the schema of its element.
+    void writeMathML(QString &out, int depth, int &written) const override;
 
     bool setPrimitivesFrom(const QVector<CGraphPrimFormula> &list);
     double verticalCenter(const QSizeF &size) const;

@@ -1,6 +1,7 @@
 #include "CNode.h"
 
 #include "AST_TXML.h"
+#include "CExtNode.h"
 #include "CFormulaNode.h"
 #include "CParentNode.h"
 #include "CPlaneText.h"
@@ -102,6 +103,8 @@ CNode *CNode::cloneNode(const CNode &node)
     case NODE_LINE:
         return new CLineNode(static_cast<const CLineNode &>(node));
     case NODE_TOKEN:
+        if (const auto *extension = dynamic_cast<const CExtNode *>(&node))
+            return new CExtNode(*extension);
         return new CPlaneText(static_cast<const CPlaneText &>(node));
     case NODE_FORMULA:
         return new CFormulaNode(static_cast<const CFormulaNode &>(node));
@@ -112,7 +115,8 @@ CNode *CNode::cloneNode(const CNode &node)
 
 CNode *CNode::createNode(int type, bool extension)
 {
-    Q_UNUSED(extension)
+    if (type == NODE_TOKEN && extension)
+        return new CExtNode();
     switch (type) {
     case NODE_FRAME:
         return new CFrameNode();
@@ -242,7 +246,7 @@ bool CNode::layoutChildren()
     return false;
 }
 
-void CNode::beforeRead()
+void CNode::beforeRead(AST_TXML_Compound *)
 {
 }
 

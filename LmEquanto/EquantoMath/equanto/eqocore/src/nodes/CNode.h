@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 
+class AST_TXML_Compound;
 class AST_TXML_Node;
 class AST_TXML_Tag;
 class CEqoDrawEngine;
@@ -108,7 +109,8 @@ public:
     virtual QString plainText() const;
     virtual bool layoutChildren();
     // MathML reading and writing.
-    virtual void beforeRead();
+    // Frames: a new line reading the element list.
+    virtual void beforeRead(AST_TXML_Compound *elements);
     virtual int readMathML(AST_TXML_Tag *element);
     virtual void writeMathML(QString &out, int depth, int &written) const;
     QString mathMLKind() const;

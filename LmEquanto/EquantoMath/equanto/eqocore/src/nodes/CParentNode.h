@@ -36,6 +36,16 @@ public:
     // The document root answers true (its lone empty line draws no box).
     virtual bool isRootFrame() const { return false; }
 
+    // MathML: the children written one after the other at depth; written is
+    // the number of elements (-1 once any child's count is unknown).
+    void writeMathML(QString &out, int depth, int &written) const override;
+    void writeChildSequence(QString &out, int depth, int &written) const;
+    // Depth first, the first formula node below this one that carries its
+    // role (flag 0x80000) under the given name; a content formula whose
+    // hidden line holds a role kept beside its operator is passed over with
+    // its children. node stays untouched when there is none.
+    virtual void findChild(const QString &name, CNode *&node) const;
+
     int childCount() const { return m_children.size(); }
     const QVector<CNode *> &children() const { return m_children; }
     CNode *childAt(int index) const;
@@ -122,6 +132,16 @@ public:
     QString plainText() const override;
     int childrenInRect(const QRectF &rect, const QPointF &origin, CNode *&first, CNode *&last) override;
 
+    // MathML reading: a slot frame reads an element into a new line (a table
+    // with linebreak "true" and one cell per row into one line per row); the
+    // root reads a "math" element.
+    void beforeRead(AST_TXML_Compound *elements) override;
+    int readMathML(AST_TXML_Tag *element) override;
+    // A frame of two or more lines writes an mtable with a row per line; the
+    // document frame writes the math element.
+    void writeMathML(QString &out, int depth, int &written) const override;
+    QString getMathML() const;
+
     // A factor <= 0 becomes 1; passed on to child frames. Lays nothing out.
     virtual void setLineSpacing(double factor);
     double lineSpacing() const { return m_lineSpacing; }
@@ -153,6 +173,13 @@ public:
     int childrenInRect(const QRectF &rect, const QPointF &origin, CNode *&first, CNode *&last) override;
 
     void updateTree() override;
+    // MathML reading: an element through readElement; a list of elements
+    // (a lone mrow's children instead of it); one element by its name.
+    int readMathML(AST_TXML_Tag *element) override;
+    void insertRange(AST_TXML_Compound *list, int flag);
+    CNode *readElement(AST_TXML_Tag *element);
+    void writeMathML(QString &out, int depth, int &written) const override;
+
     CFormulaNode *formulaChildAt(int index) const;
     bool replaceChild(CNode *old, CNode *node);
     // With one child: the formula two levels up when it is a token-content

@@ -402,11 +402,6 @@ QString CPlaneText::plainText() const
     return text;
 }
 
-QString CPlaneText::typeDescription() const
-{
-    return QString();
-}
-
 int CPlaneText::charIndexAt(double documentX) const
 {
     if (hasFlag(FBTN_PLACEHOLDER_SPACE))

@@ -6,6 +6,8 @@
 #include "EqTextStyles.h"
 #include "info/CNodeExInfo.h"
 
+#include <QStringList>
+
 #include <memory>
 
 // A token: a run of text in one text style and size.
@@ -42,14 +44,23 @@ public:
     QString typeDescription() const override;
 
     // Text edits.
-    void appendText(const QString &more);
+    virtual void appendText(const QString &more);
     void appendChar(QChar c);
-    void insertText(int position, const QString &more);
+    virtual void insertText(int position, const QString &more);
     void insertChar(int position, QChar c);
-    void removeChar(int position);
-    void removeLastChar();
-    void appendTokenText(const CPlaneText &other);
-    void setText(const QString &newText, int style, const TextStyleRecord &record, bool reference);
+    virtual void removeChar(int position);
+    virtual void removeLastChar();
+    virtual void appendTokenText(const CPlaneText &other);
+    virtual void setText(const QString &newText, int style, const TextStyleRecord &record, bool reference);
+
+    // MathML: the token elements of the text (see tokenSplit), or the
+    // content token form of a content node, or the template text.
+    void writeMathML(QString &out, int depth, int &written) const override;
+    // The token elements the node writes as: element names, texts and
+    // attribute texts; true when some element reports attributes.
+    bool tokenSplit(QStringList &names, QStringList &texts, QStringList &attributeTexts) const;
+    // The element the node writes as when it writes exactly one; else empty.
+    QString describeMathML() const;
 
     // Merge tests.
     bool hasOwnInfo() const;
@@ -69,14 +80,14 @@ public:
     FontRecord fontRecord() const;
     // The width up to character end (-1: the whole text) with overhangs.
     QRectF prefixRect(int end, double *ascentOut = nullptr) const;
-    QRectF rangeRect(int from, int to, double *ascentOut = nullptr) const;
+    virtual QRectF rangeRect(int from, int to, double *ascentOut = nullptr) const;
     double leftOverhang() const;
     double rightOverhang() const;
     bool takeSizeFromVariables(const QVector<double> &variables);
     double capitalGap(int from, int to) const;
     // Glyphs (true) or primitives stretched to height (false).
     bool useTextGlyphs(const QSizeF &size, double &height) const;
-    int charIndexAt(double documentX) const;
+    virtual int charIndexAt(double documentX) const;
     // The growth a stretched token's button asks for at height h.
     static double stretchIncrement(const QString &expression, double h);
 

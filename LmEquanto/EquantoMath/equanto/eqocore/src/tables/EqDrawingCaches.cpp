@@ -1,5 +1,7 @@
 #include "EqDrawingCaches.h"
 
+#include <QImageReader>
+
 EqDrawingCaches &EqDrawingCaches::instance()
 {
     static EqDrawingCaches caches;
@@ -54,13 +56,27 @@ const QImage *EqDrawingCaches::loadImage(const QString &path)
         ++it->second.uses;
         return it->second.image.get();
     }
-    std::unique_ptr<QImage> image(new QImage(path));
-    if (image->isNull())
+    // The size is read from the file's header and checked before anything
+    // is decoded, so that a file claiming a huge picture costs no memory.
+    QImageReader reader(path);
+    const QSize announced = reader.size();
+    // A format that gives no size before decoding is checked after it.
+    const bool known = announced.isValid() || reader.supportsOption(QImageIOHandler::Size);
+    if (known && !acceptableImageSize(announced))
+        return nullptr;
+    std::unique_ptr<QImage> image(new QImage(reader.read()));
+    if (image->isNull() || !acceptableImageSize(image->size()))
         return nullptr;
     ImageEntry &entry = m_images[path];
     entry.uses = 1;
     entry.image = std::move(image);
     return entry.image.get();
+}
+
+bool EqDrawingCaches::acceptableImageSize(const QSize &size)
+{
+    return size.isValid() && !size.isEmpty() && size.width() <= MaxImageSide && size.height() <= MaxImageSide
+           && qint64(size.width()) * size.height() <= MaxImagePixels;
 }
 
 void EqDrawingCaches::releaseImage(const QString &path)

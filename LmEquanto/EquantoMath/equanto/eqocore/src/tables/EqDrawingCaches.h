@@ -60,8 +60,14 @@ public:
     QFont font(const EqFontKey &key);
     QPen pen(const QColor &color, Qt::PenStyle style, qreal width);
 
+    // The largest picture the cache decodes: a side and a pixel count.
+    enum { MaxImageSide = 10000 };
+    static constexpr qint64 MaxImagePixels = 40000000;
+    // Whether a picture of that size (read from a file's header) may be decoded.
+    static bool acceptableImageSize(const QSize &size);
     // Loads an image (or adds 1 to the use count of one already loaded);
-    // null when the file cannot be read as an image.
+    // null when the file cannot be read as an image or its picture is larger
+    // than the bounds above.
     const QImage *loadImage(const QString &path);
     // Takes 1 off the use count; at 0 the image and its entry are deleted.
     void releaseImage(const QString &path);

@@ -300,3 +300,12 @@ bool CNodeExInfo::loadExInfo(QDataStream &in)
     swapPrimitiveData(read);
     return true;
 }
+
+void CNodeExInfo::setPrimitiveColor(const QColor &colour)
+{
+    for (CGraphPrimFormula &d : descriptions)
+        d.color = colour;
+    for (CGraphPrim *p : primitives)
+        if (p)
+            p->color = colour;
+}

@@ -50,6 +50,8 @@ public:
     bool setPrimitivesFromDescriptions(const QVector<CGraphPrimFormula> &list);
     bool appendPrimitives(const CGraphPrimFormula *array, int n);
     void syncGroups();
+    // One colour on every primitive and every description.
+    void setPrimitiveColor(const QColor &colour);
     void bindChildren(QVector<qint32> &bindings) const;
     void selectActiveGroup(const CNode *node);
     // The first and one-past-last index of the active group's run; first == end

@@ -1,0 +1,258 @@
+// Text nodes written as MathML token elements: the text cut into mi, mn, mo
+// and mtext by the token-text automaton, each element with the attributes
+// that make the node's style, colour and size differ from what a reader
+// assumes for it; content tokens and template texts.
+#include "MathMLWriter.h"
+
+#include "CParentNode.h"
+#include "CPlaneText.h"
+#include "EqAttributeValues.h"
+#include "EqColourFontTables.h"
+#include "EqEntityQueries.h"
+#include "EqGlobals.h"
+#include "EqOperatorDictionary.h"
+#include "EqTextStyles.h"
+#include "LMMLChar.h"
+#include "MathMLText.h"
+
+namespace {
+
+const FS_TextStyles &textStyles()
+{
+    static const FS_TextStyles fallback;
+    const FS_TextStyles *styles = currentTextStyles();
+    return styles ? *styles : fallback;
+}
+
+QString indentText(const QString &text, int level)
+{
+    const QString pad(std::max(0, level) * 2, QLatin1Char(' '));
+    auto startsWithMark = [&text](int at) {
+        while (at < text.size() && text.at(at) == QLatin1Char(' '))
+            ++at;
+        return text.midRef(at).startsWith(QLatin1String("///$$$"));
+    };
+    QString out;
+    if (!text.isEmpty() && !startsWithMark(0))
+        out += pad;
+    for (int i = 0; i < text.size(); ++i) {
+        out += text.at(i);
+        if (text.at(i) == QLatin1Char('\n') && i + 1 < text.size() && !startsWithMark(i + 1))
+            out += pad;
+    }
+    return out;
+}
+
+// Blanks that a reader would collapse: a leading blank, a trailing one (in a
+// text longer than one character) and the second of two neighbours.
+QString protectBlanks(const QString &text)
+{
+    const QString nbsp = QStringLiteral("&nbsp;");
+    QVector<bool> protect(text.size(), false);
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char(' '))
+            continue;
+        if (i == 0 || (i == text.size() - 1 && text.size() > 1))
+            protect[i] = true;
+        else if (text.at(i - 1) == QLatin1Char(' ') && !protect[i - 1])
+            protect[i] = true;
+    }
+    QString out;
+    for (int i = 0; i < text.size(); ++i)
+        out += protect[i] ? nbsp : QString(text.at(i));
+    return out;
+}
+
+} // namespace
+
+bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList &attributeTexts) const
+{
+    names.clear();
+    texts.clear();
+    attributeTexts.clear();
+    if (!content.value.isEmpty() && !content.type.isEmpty()) {
+        names << content.type;
+        texts << content.value;
+    } else if (hasFlag(FBTN_NUMERIC_REFERENCE)) {
+        names << (content.elementName.isEmpty() ? QStringLiteral("mi") : content.elementName);
+        texts << plainText();
+    } else {
+        const QString plain = plainText();
+        const int s = styleNo;
+        LMMLChar automaton(s == EQ_STYLE_GREEK, s == EQ_STYLE_NUMBER, s == EQ_STYLE_VARIABLE || s == EQ_STYLE_FUNCTION,
+                           s == EQ_STYLE_TEXT);
+        for (int at = 0; at < plain.size();) {
+            automaton.reset();
+            automaton.run(plain.midRef(at));
+            if (automaton.consumed <= 0)
+                break;
+            const QString name = automaton.typeName();
+            if (!name.isEmpty() && !automaton.text().isEmpty()) {
+                names << name;
+                texts << automaton.text();
+            }
+            at += automaton.consumed;
+        }
+        // A token of its own look that holds blanks reads back as text.
+        const bool ownText = s == OwnLookStyle && plain.contains(QLatin1Char(' '));
+        if ((s == EQ_STYLE_OP || s == EQ_STYLE_TEXT || ownText) && !names.isEmpty()) {
+            const QString joined = texts.join(QString());
+            names = QStringList{s == EQ_STYLE_OP ? QStringLiteral("mo") : QStringLiteral("mtext")};
+            texts = QStringList{joined};
+        }
+    }
+    for (QString &t : texts)
+        t = protectBlanks(t);
+
+    // Attributes of each element against what a reader assumes for it.
+    const FS_TextStyles &table = textStyles();
+    const bool pmml = globalsStorage().optionSet(OPT_FORCE_DEFAULT_VARIANT_COLOR);
+    const int s = styleNo == -1 ? EQ_STYLE_NUMBER : styleNo;
+    const TextStyleRecord reference = (s == OwnLookStyle || ownStyle) ? textStyleRecord() : table.style(s);
+    // The table style a look of its own is compared with.
+    const int base = s == OwnLookStyle ? EQ_STYLE_VARIABLE : s;
+    bool anyReport = false;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        const QString &text = texts.at(i);
+        MathMLAttributes defaults(name, text);
+        if (isMoTag(name)) {
+            SymbolRecord dictionary;
+            if (operatorRecordFor(text, dictionary))
+                defaults.applyOperatorRecord(dictionary);
+        }
+        bool reports = s == OwnLookStyle;
+        bool changed = false;
+        if (!pmml) {
+            if (ownStyle) {
+                changed = *ownStyle != table.style(base);
+            } else {
+                QVector<QString> pieces;
+                QVector<qint32> kinds;
+                QString piecesOf = text;
+                quint16 code = 0;
+                entityTableQuery(pieces, kinds, piecesOf, name, EntityQueryRuns, code);
+                changed = pieces.size() >= 2 || (pieces.size() == 1 && kinds.first() != s);
+            }
+        }
+        QString attributes;
+        TextStyleRecord derived = table.style(base);
+        const bool derivedOk = textStyleFromAttributes(pmml, base, table, defaults, derived) == 0;
+        if (!derivedOk || derived.fontFamily != reference.fontFamily || derived.bold != reference.bold
+            || derived.italic != reference.italic || changed) {
+            const bool familyFromStyle = reference.fontFamily != table.style(base).fontFamily;
+            QString variant;
+            writeMathVariantAttributes(variant, reference, name, text, this->attributes, familyFromStyle);
+            if ((changed || s == OwnLookStyle) && !variant.contains(QLatin1String("mathvariant"))) {
+                const char *plainVariant = reference.bold ? (reference.italic ? "bold-italic" : "bold")
+                                                          : (reference.italic ? "italic" : "normal");
+                variant.prepend(QStringLiteral(" mathvariant='%1'").arg(QLatin1String(plainVariant)));
+            }
+            attributes += variant;
+        }
+        const QColor fallback = pmml ? table.style(currentDefaultTextStyle()).color : table.style(base).color;
+        QColor defaultColour;
+        if (!(parseMathMLColor(defaults.attributeValue(QStringLiteral("mathcolor")), defaultColour, fallback) == 0
+              && defaultColour == reference.color)) {
+            writeMathColorAttribute(attributes, reference.color);
+            reports = true;
+        }
+        QString background;
+        if (this->attributes.findAttribute(QStringLiteral("mathbackground"), background) == 0) {
+            attributes += QStringLiteral(" mathbackground='%1'").arg(escapeQuotes(background));
+            reports = true;
+        }
+        const int index = sizeClassIndex(level);
+        const double levelSize = index < table.sizes.size() ? table.sizes.at(index) : fontSize();
+        const double size = storedFontSize != 0 ? storedFontSize : levelSize;
+        if (size != levelSize) {
+            auto entry = [&table](int k) { return k < table.sizes.size() ? table.sizes.at(k) : -1.0; };
+            if (size == entry(2))
+                attributes += QStringLiteral(" mathsize='small'");
+            else if (size == entry(1))
+                attributes += QStringLiteral(" mathsize='normal'");
+            else if (size == entry(0))
+                attributes += QStringLiteral(" mathsize='big'");
+            else
+                writeMathSizeAttribute(attributes, size);
+            reports = true;
+        }
+        this->attributes.writeTokenAttributes(currentLengthUnits(), attributes, defaults, name);
+        attributeTexts << attributes;
+        anyReport = anyReport || reports;
+    }
+    return anyReport;
+}
+
+void CPlaneText::writeMathML(QString &out, int depth, int &written) const
+{
+    out.clear();
+    written = 0;
+    if (content.contentKind != 0 || hasFlag(FBTN_EDITABLE_SLOT)) {
+        if (hasFlag(FBTN_EDITABLE_SLOT))
+            return;
+        QString others;
+        attributes.writeOtherAttributes(others);
+        switch (content.contentKind) {
+        case 1:
+            makeMathMLInlineTag(out, content.elementName, content.value, others, depth);
+            written = 1;
+            break;
+        case 6:
+            if (!content.elementName.isEmpty()) {
+                makeMathMLLine(out, content.elementName, others, depth);
+                written = 1;
+            }
+            if (companion && companion->nodeType == NODE_LINE) {
+                QString hidden;
+                int count = 0;
+                static_cast<const CParentNode *>(companion)->writeChildSequence(hidden, depth, count);
+                out += hidden;
+                written = addElementCount(written, count);
+            }
+            break;
+        case 10:
+            if (!content.elementName.isEmpty()) {
+                makeMathMLLine(out, content.elementName, others, depth);
+                written = 1;
+            } else if (!content.extraText.isEmpty()) {
+                makeMathMLInlineTag(out, content.extraText, content.value, others, depth);
+                written = 1;
+            }
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (!content.mathmlTemplate.isEmpty()) {
+        out = indentText(content.mathmlTemplate, depth);
+        written = -1;
+        return;
+    }
+    QStringList names, texts, attributeTexts;
+    tokenSplit(names, texts, attributeTexts);
+    for (int i = 0; i < names.size(); ++i) {
+        QString element;
+        makeMathMLInlineTag(element, names.at(i), texts.at(i), attributeTexts.at(i), depth);
+        out += element;
+    }
+    written = names.size();
+}
+
+QString CPlaneText::describeMathML() const
+{
+    if (hasFlag(FBTN_EDITABLE_SLOT) || !content.mathmlTemplate.isEmpty())
+        return QString();
+    if (content.contentKind != 0)
+        return content.elementName;
+    QStringList names, texts, attributeTexts;
+    tokenSplit(names, texts, attributeTexts);
+    return names.size() == 1 ? names.first() : QString();
+}
+
+QString CPlaneText::typeDescription() const
+{
+    const QString name = describeMathML();
+    return name.isEmpty() ? QString() : QLatin1Char('"') + name + QStringLiteral("\" token element");
+}

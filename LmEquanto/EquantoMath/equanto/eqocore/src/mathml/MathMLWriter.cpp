@@ -1,0 +1,525 @@
+// The formula tree written as MathML: child sequences, lines (rows of a
+// multi-line frame, rows of a slot), frames and the document's math element
+// with its namespace forms, and formula nodes (template fill, fenced
+// brackets, operator forms, schemata and tables).
+#include "MathMLWriter.h"
+
+#include "AST_TXML.h"
+#include "CFormulaNode.h"
+#include "CParentNode.h"
+#include "EqGlobals.h"
+#include "EqLibraryHelpers.h"
+#include "MathMLText.h"
+#include "TXML_Parser.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString kSlotMark = QStringLiteral("///$$$");
+
+QString indent(int level)
+{
+    return QString(std::max(0, level) * 2, QLatin1Char(' '));
+}
+
+QString attribute(const QString &name, const QString &value)
+{
+    return QStringLiteral(" %1='%2'").arg(name, value);
+}
+
+// A node that carries content meaning: a content type, the content bit or
+// the auxiliary bit.
+bool isContentMarked(const CNode *node)
+{
+    return node->content.contentKind != 0 || node->hasFlag(FBTN_CONTENT) || node->hasFlag(FBTN_EDITABLE_SLOT);
+}
+
+// Whether a line starting at position begins (after blanks) with the slot mark.
+bool lineStartsWithMark(const QString &text, int position)
+{
+    int i = position;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return text.midRef(i).startsWith(kSlotMark);
+}
+
+// The formula's indentation at the start of text and after every line feed
+// that is not its last character, except before a line that begins with the
+// slot mark.
+QString indentTemplate(const QString &text, int level)
+{
+    const QString pad = indent(level);
+    QString out;
+    out.reserve(text.size() + pad.size() * 8);
+    if (!text.isEmpty() && !lineStartsWithMark(text, 0))
+        out += pad;
+    for (int i = 0; i < text.size(); ++i) {
+        out += text.at(i);
+        if (text.at(i) == QLatin1Char('\n') && i + 1 < text.size() && !lineStartsWithMark(text, i + 1))
+            out += pad;
+    }
+    return out;
+}
+
+// A slot written at level; a slot of two or more elements again one level
+// deeper inside an mrow.
+QString slotInRow(const CNode *slot, int level)
+{
+    QString text;
+    int count = 0;
+    slot->writeMathML(text, level, count);
+    if (count >= 2) {
+        slot->writeMathML(text, level + 1, count);
+        QString wrapped;
+        makeMrowElement(wrapped, text, level, false);
+        return wrapped;
+    }
+    return text;
+}
+
+QString horizontalName(int bits)
+{
+    switch (bits & 3) {
+    case 1: return QStringLiteral("left");
+    case 2: return QStringLiteral("right");
+    case 3: return QStringLiteral("center");
+    default: return QString();
+    }
+}
+
+QString verticalName(int bits)
+{
+    switch (bits & 12) {
+    case 4: return QStringLiteral("top");
+    case 8: return QStringLiteral("bottom");
+    case 12: return QStringLiteral("center");
+    default: return QStringLiteral("baseline");
+    }
+}
+
+// The names of a list of alignment values: all of them when two neighbours
+// differ, the first when none differ and not all equal the default; empty
+// otherwise.
+QString alignmentList(const QVector<int> &values, int defaultValue, QString (*name)(int))
+{
+    if (values.isEmpty())
+        return QString();
+    bool differ = false;
+    bool allDefault = true;
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0 && values.at(i) != values.at(i - 1))
+            differ = true;
+        if (values.at(i) != defaultValue)
+            allDefault = false;
+    }
+    if (differ) {
+        QStringList names;
+        for (int v : values)
+            names << name(v);
+        return names.join(QLatin1Char(' '));
+    }
+    return allDefault ? QString() : name(values.first());
+}
+
+void writeTable(const CFormulaNode &node, QString &out, int level, int &count)
+{
+    count = 1;
+    const int columns = std::max(1, int(node.columns));
+    const int cells = node.childCount();
+    const int rows = (cells + columns - 1) / columns;
+    auto alignmentOf = [&node](int cell) {
+        return cell < node.slotList.size() ? node.slotList.at(cell).alignment : 15;
+    };
+    // The alignments come from the cells; attributes of the same names that
+    // the table was read with are not written twice.
+    MathMLAttributes others = node.attributes;
+    for (const char *name : {"align", "rowalign", "columnalign"})
+        others.removeOtherAttribute(QLatin1String(name));
+    QString tableAttributes;
+    others.writeOtherAttributes(tableAttributes);
+    static const char *const kinds[] = {"axis", "center", "top", "bottom"};
+    const int kind = node.verticalCenterKind;
+    if (kind >= 7 && kind <= 10) {
+        const int v = node.verticalCenterValue;
+        if (v >= 1 && v <= cells)
+            tableAttributes += attribute(QStringLiteral("align"),
+                                         QStringLiteral("%1 %2").arg(QLatin1String(kinds[kind - 7])).arg((v - 1) / columns + 1));
+        else if (kind != 7)
+            tableAttributes += attribute(QStringLiteral("align"), QLatin1String(kinds[kind - 7]));
+    }
+    QVector<int> rowValues, columnValues;
+    for (int r = 0; r < rows; ++r)
+        rowValues << (alignmentOf(r * columns) & 12);
+    for (int c = 0; c < columns && c < cells; ++c)
+        columnValues << (alignmentOf(c) & 3);
+    const QString rowAlign = alignmentList(rowValues, 0, verticalName);
+    if (!rowAlign.isEmpty())
+        tableAttributes += attribute(QStringLiteral("rowalign"), rowAlign);
+    const QString columnAlign = alignmentList(columnValues, 3, horizontalName);
+    if (!columnAlign.isEmpty())
+        tableAttributes += attribute(QStringLiteral("columnalign"), columnAlign);
+
+    QString body;
+    int cell = 0;
+    for (int r = 0; r < rows && cell < cells; ++r) {
+        QString rowText;
+        for (int c = 0; c < columns && cell < cells; ++c, ++cell) {
+            QString cellAttributes;
+            const int a = alignmentOf(cell);
+            if ((a & 12) != (r < rowValues.size() ? rowValues.at(r) : 0))
+                cellAttributes += attribute(QStringLiteral("rowalign"), verticalName(a));
+            if ((a & 3) != (c < columnValues.size() ? columnValues.at(c) : 3))
+                cellAttributes += attribute(QStringLiteral("columnalign"), horizontalName(a));
+            QString cellText, wrapped;
+            int ignored = 0;
+            node.childAt(cell)->writeMathML(cellText, level + 3, ignored);
+            makeMtdElement(wrapped, cellText, cellAttributes, level + 2, false);
+            rowText += wrapped;
+        }
+        QString wrappedRow;
+        makeMtrElement(wrappedRow, rowText, level + 1, false);
+        body += wrappedRow;
+    }
+    makeMtableElement(out, body, tableAttributes, level, false);
+}
+
+void writeSchema(const CFormulaNode &node, QString &out, int level, int &count)
+{
+    count = 1;
+    const QString &name = node.content.elementName;
+    QString attributes;
+    QString body;
+    if (name == QLatin1String("mfrac")) {
+        auto alignmentOf = [&node](int i) { return i < node.slotList.size() ? node.slotList.at(i).alignment : 15; };
+        const int numerator = alignmentOf(0);
+        if (numerator != 11 && ((numerator & 3) == 1 || (numerator & 3) == 2))
+            attributes += attribute(QStringLiteral("numalign"), horizontalName(numerator));
+        const int denominator = alignmentOf(1);
+        if (denominator != 7 && ((denominator & 3) == 1 || (denominator & 3) == 2))
+            attributes += attribute(QStringLiteral("denomalign"), horizontalName(denominator));
+        const double width = node.descriptions.isEmpty() ? -1.0 : node.descriptions.first().penWidth;
+        if (width != 1.0)
+            attributes += attribute(QStringLiteral("linethickness"),
+                                    width <= 0 ? QStringLiteral("0") : QString::number(width, 'g') + QStringLiteral("px"));
+    }
+    static const char *const scripted[] = {"mroot", "mfrac", "msup", "msub", "msubsup", "munder", "mover",
+                                           "munderover"};
+    bool isScripted = false;
+    for (const char *s : scripted)
+        isScripted = isScripted || name == QLatin1String(s);
+    if (isScripted) {
+        for (const CNode *slot : node.children())
+            body += slotInRow(slot, level + 1);
+    } else {
+        if (name == QLatin1String("menclose"))
+            attributes += attribute(QStringLiteral("notation"), escapeQuotes(node.content.type));
+        int ignored = 0;
+        node.writeChildSequence(body, level + 1, ignored);
+    }
+    node.attributes.writeOtherAttributes(attributes);
+    if (name == QLatin1String("none") && body.isEmpty())
+        makeMathMLLine(out, name, attributes, level);
+    else
+        makeMathMLTag(out, name, body, attributes, level, false);
+}
+
+void writeTemplateFill(const CFormulaNode &node, QString &out, int level, int &count)
+{
+    count = -1;
+    // The button files keep CR LF line ends; the writer's lines end in LF.
+    QString work = node.content.mathmlTemplate;
+    work.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    work.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QVector<int> extraLevels;
+    for (int from = 0;;) {
+        const int mark = work.indexOf(kSlotMark, from);
+        if (mark < 0)
+            break;
+        int start = mark;
+        while (start > 0 && work.at(start - 1) == QLatin1Char(' '))
+            --start;
+        extraLevels << (mark - start) / 2;
+        work.remove(start, mark - start);
+        from = start + kSlotMark.size();
+    }
+    QStringList slotTexts;
+    for (int i = 0; i < node.childCount(); ++i) {
+        int slotLevel = (i < extraLevels.size() ? extraLevels.at(i) : 0) + level;
+        if (slotLevel == 0)
+            slotLevel = 1;
+        QString text;
+        int ignored = 0;
+        node.childAt(i)->writeMathML(text, slotLevel, ignored);
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        slotTexts << text;
+    }
+    substitutePlaceholders(out, indentTemplate(work, level), slotTexts);
+    if (!out.isEmpty() && !out.endsWith(QLatin1Char('\n')))
+        out += QLatin1Char('\n');
+}
+
+void writeOperatorForm(const CFormulaNode &node, QString &out, int level, int &count)
+{
+    count = 1;
+    const bool postfix = node.hasFlag(FBTN_MATHML_POSTFIX);
+    const bool infix = !postfix && node.hasFlag(FBTN_MATHML_INFIX);
+    QString op;
+    makeMathMLInlineTag(op, node.content.type, node.content.value, QString(), level + 1);
+    const bool framed = !node.content.frame.isEmpty();
+    const int slotLevel = framed ? level + 1 : level + (node.childCount() > 1 ? 2 : 1);
+    QString slotText;
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (infix && i > 0) {
+            if (framed) {
+                slotText += op;
+            } else {
+                QString inner;
+                makeMathMLInlineTag(inner, node.content.type, node.content.value, QString(), slotLevel);
+                slotText += inner;
+            }
+        }
+        QString text;
+        int ignored = 0;
+        node.childAt(i)->writeMathML(text, slotLevel, ignored);
+        slotText += text;
+    }
+    if (framed) {
+        QString attributes;
+        node.attributes.writeOtherAttributes(attributes);
+        const QString body = infix ? slotText : postfix ? op + slotText : slotText + op;
+        makeMathMLTag(out, node.content.frame, body, attributes, level, false);
+        return;
+    }
+    if (node.childCount() > 1) {
+        QString row;
+        makeMrowElement(row, slotText, level + 1, false);
+        slotText = row;
+    }
+    const QString body = infix ? slotText : postfix ? slotText + op : op + slotText;
+    makeMrowElement(out, body, level, false);
+}
+
+} // namespace
+
+int addElementCount(int total, int count)
+{
+    return total == -1 || count == -1 ? -1 : total + count;
+}
+
+QString nodeMathML(const CNode *node, int level)
+{
+    QString text;
+    int count = 0;
+    if (node)
+        node->writeMathML(text, level, count);
+    return text;
+}
+
+QString prefixMathMLNames(const QString &text)
+{
+    AST_TXML_Compound *tree = nullptr;
+    DiagnosticList messages;
+    const int rc = parseXmlText(QStringLiteral("(internal postprocessing)"), text, &tree, messages, 0);
+    std::unique_ptr<AST_TXML_Compound> owner(tree);
+    if (rc != 0 || !tree)
+        return text;
+    AST_TXML_Tag *math = tree->findTag(QStringLiteral("math"));
+    if (!math)
+        return text;
+    QVector<int> positions;
+    math->apply(&positions,
+                [](AST_TXML_Node *n, void *data) {
+                    if (n->kind != AST_TXML_Node::KindTag)
+                        return;
+                    auto *list = static_cast<QVector<int> *>(data);
+                    list->append(n->startPosition);
+                    list->append(n->endPosition);
+                },
+                0);
+    std::sort(positions.begin(), positions.end());
+    QString out = text;
+    int inserted = 0;
+    for (int p : positions) {
+        const int at = p + inserted;
+        if (p < 0 || at >= out.size())
+            continue;
+        out.insert(at, QLatin1String("m:"));
+        inserted += 2;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Child sequences, lines and frames
+
+void CParentNode::writeMathML(QString &out, int depth, int &written) const
+{
+    writeChildSequence(out, depth, written);
+}
+
+void CParentNode::writeChildSequence(QString &out, int depth, int &written) const
+{
+    out.clear();
+    written = 0;
+    for (const CNode *child : children()) {
+        QString text;
+        int count = 0;
+        child->writeMathML(text, depth, count);
+        out += text;
+        written = addElementCount(written, count);
+    }
+}
+
+void CLineNode::writeMathML(QString &out, int depth, int &written) const
+{
+    out.clear();
+    written = 0;
+    const CNode *frame = parent;
+    const bool rowOfFrame = frame && frame->nodeType == NODE_FRAME && parent->childCount() >= 2
+                            && frame->content.contentKind != 14;
+    if (rowOfFrame) {
+        QString inner;
+        int count = 0;
+        if (childCount() == 0)
+            makeInlineMrowElement(inner, QString(), depth + 2);
+        else
+            writeChildSequence(inner, depth + 2, count);
+        QString cell;
+        makeMtdElement(cell, inner, QString(), depth + 1, false);
+        makeMtrElement(out, cell, depth, false);
+        written = 1;
+        return;
+    }
+    const CNode *owner = frame ? frame->parent : nullptr;
+    if (owner && owner->nodeType == NODE_FORMULA) {
+        const auto *formula = static_cast<const CFormulaNode *>(owner);
+        if (formula->buttonId == QLatin1String("@empty_frame")) {
+            if (childCount() > 0)
+                writeChildSequence(out, depth, written);
+            return;
+        }
+        if (childCount() == 0) {
+            if (!isContentMarked(this)) {
+                makeInlineMrowElement(out, QString(), depth);
+                written = 1;
+            }
+            return;
+        }
+        if (childCount() == 1 || formula->content.contentKind != 0) {
+            writeChildSequence(out, depth, written);
+            return;
+        }
+        QString inner;
+        int count = 0;
+        writeChildSequence(inner, depth + 1, count);
+        makeMrowElement(out, inner, depth, false);
+        written = 1;
+        return;
+    }
+    bool unwrapped = childCount() == 0;
+    if (childCount() == 1 && firstChild()->nodeType == NODE_FORMULA
+        && static_cast<const CFormulaNode *>(firstChild())->buttonId == QLatin1String("@empty_frame"))
+        unwrapped = true;
+    if (!unwrapped) {
+        bool allContent = true;
+        for (const CNode *child : children())
+            allContent = allContent && isContentMarked(child);
+        unwrapped = allContent;
+    }
+    if (unwrapped) {
+        writeChildSequence(out, depth, written);
+        return;
+    }
+    QString inner;
+    int count = 0;
+    writeChildSequence(inner, depth + 1, count);
+    makeMrowElement(out, inner, depth, false);
+    written = 1;
+}
+
+void CFrameNode::writeMathML(QString &out, int depth, int &written) const
+{
+    out.clear();
+    written = 0;
+    const QString tableAttributes = attribute(QStringLiteral("columnalign"), QStringLiteral("left"))
+                                    + attribute(QStringLiteral("linebreak"), QStringLiteral("true"));
+    if (depth > 0) {
+        if (childCount() < 2 || content.contentKind == 14) {
+            writeChildSequence(out, depth, written);
+            return;
+        }
+        QString lines;
+        int count = 0;
+        writeChildSequence(lines, depth + 1, count);
+        makeMtableElement(out, lines, tableAttributes, depth, false);
+        written = 1;
+        return;
+    }
+    written = 1;
+    QString inner;
+    int count = 0;
+    if (childCount() < 2) {
+        writeChildSequence(inner, 1, count);
+    } else {
+        QString lines;
+        writeChildSequence(lines, 2, count);
+        makeMtableElement(inner, lines, tableAttributes, 1, false);
+    }
+    const OptionSet *options = globalsStorage().currentOptions();
+    const int choice = options ? options->namespaceMode : 0;
+    if (choice == 2) {
+        makeMathBlockElementWithNamespace(out, inner, 0, false);
+        return;
+    }
+    makeMathBlockElement(out, inner, 0, false);
+    if (choice == 1)
+        out = prefixMathMLNames(out);
+}
+
+QString CFrameNode::getMathML() const
+{
+    return nodeMathML(this, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Formula nodes
+
+void CFormulaNode::writeMathML(QString &out, int depth, int &written) const
+{
+    out.clear();
+    written = 0;
+    // Content meaning is written by the content writer; until a node carries
+    // it, its slotText stand for it.
+    if (isContentMarked(this) || !hasFlag(FBTN_MATHML_SUPPORT)) {
+        writeChildSequence(out, depth, written);
+        return;
+    }
+    if (!content.mathmlTemplate.isEmpty() && !hasFlag(FBTN_TEMPLATE_PART)) {
+        writeTemplateFill(*this, out, depth, written);
+        return;
+    }
+    if (content.type == QLatin1String("bracket")) {
+        QString inner;
+        int count = 0;
+        writeChildSequence(inner, depth + 1, count);
+        makeMfencedElement(out, inner, content.left, content.right, depth, false);
+        written = 1;
+        return;
+    }
+    if (!content.value.isEmpty() && !content.type.isEmpty()) {
+        writeOperatorForm(*this, out, depth, written);
+        return;
+    }
+    if (content.type == QLatin1String("table") && !content.elementName.isEmpty()) {
+        writeTable(*this, out, depth, written);
+        return;
+    }
+    if (content.elementName.isEmpty())
+        return;
+    writeSchema(*this, out, depth, written);
+}
