@@ -305,17 +305,25 @@ QSize LmMaterialImpl::screenSize() const
 
 QPoint LmMaterialImpl::startPosition() const
 {
+    // 65 px in from the top-left corner of a page that fills the screen; on
+    // a board that shows less of the page, 65 px in from what it shows.
     const QSize screen = screenSize();
-    return QPoint(65 - screen.width() / 2, 65 - screen.height() / 2);
+    const QPoint start(65 - screen.width() / 2, 65 - screen.height() / 2);
+    LmGraphicsView* view = m_currentScene ? m_currentScene->getView() : nullptr;
+    if (!view)
+        return start;
+    const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+    if (visible.contains(QPointF(start)))
+        return start;
+    return (visible.topLeft() + QPointF(65, 65)).toPoint();
 }
 
 QPoint LmMaterialImpl::takeNextPosition(const QSizeF& size)
 {
     LmGraphicsView* view = m_currentScene ? m_currentScene->getView() : nullptr;
-    if (view && m_nextPosition != startPosition()) {
+    if (view) {
         const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
-        const QRectF placed(m_nextPosition, size);
-        if (placed.right() > visible.right() || placed.bottom() > visible.bottom())
+        if (!visible.contains(QRectF(m_nextPosition, size)))
             m_nextPosition = startPosition();
     }
     const QPoint at = m_nextPosition;

@@ -86,7 +86,10 @@ public:
     // given up (by default the cover capture's limits and a margin).
     void setLoadTimeLimit(int ms);
 
+    // Where the next item that is not centred goes (before the wrap below).
     QPoint nextPosition() const;
+    // Where a run of items starts again once the next one would leave the
+    // visible page.
     QPoint startPosition() const;
     LmCoreGraphicsScene* currentScene() const;
     LmMaterialCore* coreOf(LmCoreGraphicsScene* scene) const;
@@ -113,8 +116,8 @@ signals:
 private:
     void buildUI();
     QSize screenSize() const;
-    // Where the next item that is not centred goes; starts again at the
-    // start position when an item of size there would leave the visible page.
+    // Takes the next position for an item of size; starts the run again at
+    // the start position when the item would leave the visible page there.
     QPoint takeNextPosition(const QSizeF& size);
     // A picture item at the centre (center), at pos, or at the next position.
     void placePicture(const QString& path, const QSize& size, bool center, const QPointF* pos);
