@@ -88,7 +88,11 @@ void LmAudioAndVideoPropertyForm::setupUi(QWidget* page)
     buttonGroup = new QButtonGroup(page);
     buttonGroup->setObjectName(QStringLiteral("buttonGroup"));
     for (QPushButton* b : {btnSinglePlay, btnLoopPlayBack}) {
-        b->setFixedSize(140, 32);
+        // 140 x 32; narrower where the property panel is narrower.
+        b->setFixedHeight(32);
+        b->setMinimumWidth(96);
+        b->setMaximumWidth(140);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setCheckable(true);
         buttonGroup->addButton(b);
         playRow->addWidget(b);

@@ -14,6 +14,7 @@
 #include "LmMainController.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -117,6 +118,10 @@ void LmPicturePropertyForm::setupUi(QWidget* page)
     buttonGroup = new QButtonGroup(page);
     buttonGroup->setObjectName(QStringLiteral("buttonGroup"));
     for (QPushButton* b : {btnBorder, btnPictureFrame, btnEllipse}) {
+        // 91 x 57; narrower (the picture scaled down) in a narrower panel.
+        b->setMinimumWidth(56);
+        b->setMaximumWidth(91);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setCheckable(true);
         buttonGroup->addButton(b);
         typeRow->addWidget(b);
@@ -129,6 +134,7 @@ void LmPicturePropertyForm::setupUi(QWidget* page)
     column->addWidget(label);
     auto* nameRow = new QHBoxLayout;
     lblPath = ::label(page, "lblPath", QString());
+    lblPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     btnReplace = button(page, "btnReplace", QStringLiteral("替换"), QSize(74, 32));
     btnReplace->setToolTip(QStringLiteral("替换图片"));
     nameRow->addWidget(lblPath, 1);
@@ -205,6 +211,7 @@ public:
     LmPicturePropertyForm form;
     bool built = false;
     QGraphicsItem* current = nullptr;
+    QString fileName;
     // Transparency of each item before the slider drag that previews on it.
     QHash<LmItem*, QVariant> dragStart;
 };
@@ -246,7 +253,15 @@ void LmPicturePropertyUI::buildForm()
     slider->setStyleSheet(QLatin1String(kSliderStyle));
     connect(slider, &LmElementSlider::sigSMoveValueChange, this, &LmPicturePropertyUI::slotSMoveValueChange);
     connect(slider, &LmElementSlider::sigSReleaseValueChange, this, &LmPicturePropertyUI::slotSReleaseValueChange);
+    f.lblPath->installEventFilter(this);
     d->built = true;
+}
+
+bool LmPicturePropertyUI::eventFilter(QObject* watched, QEvent* event)
+{
+    if (d->built && watched == d->form.lblPath && event->type() == QEvent::Resize)
+        elideFileName();
+    return LmPropertyBase::eventFilter(watched, event);
 }
 
 void LmPicturePropertyUI::showEvent(QShowEvent* event)
@@ -275,8 +290,17 @@ void LmPicturePropertyUI::setPropertyItems(QList<QGraphicsItem*> items)
 
 void LmPicturePropertyUI::showFileName(const QString& path)
 {
+    d->fileName = QFileInfo(path).fileName();
+    elideFileName();
+}
+
+void LmPicturePropertyUI::elideFileName()
+{
     QLabel* l = d->form.lblPath;
-    l->setText(QFontMetrics(l->font()).elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, 200));
+    // At most 200 px, less where the panel leaves the label less room.
+    const int room = l->isVisible() && l->width() > 40 ? qMin(200, l->width()) : 200;
+    l->setText(QFontMetrics(l->font()).elidedText(d->fileName, Qt::ElideMiddle, room));
+    l->setToolTip(d->fileName);
 }
 
 void LmPicturePropertyUI::setLmProperty(const int& id, const QVariant& value)

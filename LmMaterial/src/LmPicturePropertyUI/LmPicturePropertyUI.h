@@ -56,10 +56,12 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildForm();
     void showFileName(const QString& path);
+    void elideFileName();
 
     QScopedPointer<LmPicturePropertyUIPrivate> d;
 };
