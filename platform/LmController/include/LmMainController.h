@@ -4,6 +4,7 @@
 #include "LmControllerGlobal.h"
 #include "LmScenario.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
@@ -12,6 +13,7 @@
 
 class ctkPluginContext;
 class LmBoardTool;
+class LmCoreGraphicsScene;
 class LmCoreInterface;
 class LmGraphicsView;
 class LmMainControllerPrivate;
@@ -180,6 +182,13 @@ public:
     // ---- usage logs
     void uploadNormalLog(int code, const QJsonObject& object = QJsonObject());
     void uploadErrorLog(int code, const QJsonObject& object = QJsonObject());
+
+    // ---- media controlled by animations
+    // Per page, the uuids (without braces) of the audio and video items that
+    // the page's item effects start; the animation plug-in sets them after a
+    // lesson is opened in class. Autoplay leaves these items alone.
+    void setAnimationCtrlItems(const QHash<LmCoreGraphicsScene*, QStringList>& items);
+    QHash<LmCoreGraphicsScene*, QStringList> animationCtrlItems() const;
 
     // ---- selection and events
     void setSelected();

@@ -70,6 +70,16 @@ void LmMainController::setSelected()
     emit sigSelected();
 }
 
+void LmMainController::setAnimationCtrlItems(const QHash<LmCoreGraphicsScene*, QStringList>& items)
+{
+    d->animationCtrlItems = items;
+}
+
+QHash<LmCoreGraphicsScene*, QStringList> LmMainController::animationCtrlItems() const
+{
+    return d->animationCtrlItems;
+}
+
 void LmMainController::setEventPoster(EventPoster poster) { d->poster = std::move(poster); }
 bool LmMainController::hasEventPoster() const
 {

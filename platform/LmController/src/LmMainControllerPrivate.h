@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class LmCoreGraphicsScene;
 class LmGraphicsView;
 class LmLoading;
 class LmMainWidget;
@@ -67,6 +68,8 @@ public:
     QMetaObject::Connection channelConnection;
     QTimer monitor;
     QTimer thumbTimer;
+    // Per page, the media items that item effects control.
+    QHash<LmCoreGraphicsScene*, QStringList> animationCtrlItems;
 
     // The program's path given to initApp.
     static QString& programPath();

@@ -46,16 +46,22 @@ constexpr char AnimationItemGroup[] = "org/vantrel/animation_item_group";
 constexpr char AnimationItemUngroup[] = "org/vantrel/animation_item_ungroup";
 constexpr char AnimationItemGroupDone[] = "org/vantrel/animation_item_group_done";
 constexpr char AnimationItemUngroupDone[] = "org/vantrel/animation_item_ungroup_done";
+// Pictures to put on the main board as one undo step ("files").
+constexpr char MaterialAddImages[] = "org/vantrel/material/addimages";
+// The animations of an opened lesson are ready (its media may autoplay now).
+constexpr char AnimationLoadDone[] = "org/vantrel/animation_load_done";
+// Files for the documents plug-in to put on the board ("files").
+constexpr char DocumentAddDoc[] = "org/vantrel/lmdocument/adddoc";
 } // namespace Topic
 
 // Posted topics whose handlers live outside this tree for now.
 constexpr const char* outwardOnlyTopics[] = {
-    Topic::ViewAddImage,        // the media material plug-in
     Topic::PenColorChanged,     // tools that follow the pen
     Topic::PenWidthChanged,
     Topic::EraseWidthChanged,
     Topic::AnimationItemGroup,  // the animation plug-in
     Topic::AnimationItemUngroup,
+    Topic::DocumentAddDoc,      // the documents plug-in
 };
 
 namespace Title {
@@ -66,6 +72,7 @@ constexpr char PasteText[] = "pasteText";
 constexpr char PasteHtml[] = "pasteHtml";
 constexpr char PasteFiles[] = "pasteFiles";
 constexpr char AddImage[] = "addImg";
+constexpr char AddIcon[] = "addIcon";
 constexpr char PenColorChanged[] = "penColorChanged";
 constexpr char PenWidthChanged[] = "penWidthChanged";
 constexpr char EraseWidthChanged[] = "eraseWidthChanged";

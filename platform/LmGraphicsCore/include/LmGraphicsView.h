@@ -138,6 +138,10 @@ public:
     // grouped (true) or its groups dissolved (false); the board's user
     // interface passes the request on to the grouping plug-in.
     void requestGrouping(bool group);
+    // Shows (true) or hides the mask layer of the selected items as one undo
+    // step; keepPaths keeps the parts of the mask already wiped away. Nothing
+    // happens when no selected item has a mask layer.
+    void actionSetMask(const bool& show, const bool& keepPaths);
     // Adds a property panel for the property page id page (items announce their
     // pages with LmItem::setSupportPropertyPageType); the view owns it.
     void addPreparePropertyWidget(const QString& title, int page, LmPropertyBase* widget);

@@ -3,11 +3,13 @@
 #include "ILmAnimation.h"
 #include "LmCoreInterface.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmGraphicsItem.h"
 #include "LmGraphicsScene.h"
 #include "LmItem.h"
 #include "LmPageThumbnails.h"
 #include "LmPropertyBase.h"
 #include "LmUndoCommand.h"
+#include "UndoCommands_p.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -695,6 +697,18 @@ QList<LmItem*> LmGraphicsView::getSelectedSceneLmItems() const
 void LmGraphicsView::requestGrouping(bool group)
 {
     emit sigGroupingRequested(group);
+}
+
+void LmGraphicsView::actionSetMask(const bool& show, const bool& keepPaths)
+{
+    QList<LmGraphicsItem*> masked;
+    for (LmItem* item : getSelectedSceneLmItems()) {
+        if (auto* graphics = dynamic_cast<LmGraphicsItem*>(item))
+            masked << graphics;
+    }
+    if (masked.isEmpty())
+        return;
+    pushUndoCommand(new LmMaskUndoCommand(d->active, masked, show, keepPaths), true);
 }
 
 void LmGraphicsView::addPreparePropertyWidget(const QString& title, int page, LmPropertyBase* widget)

@@ -274,6 +274,32 @@ QVariant LmPropertyUndoCommand::newValue() const
 
 // ------------------------------------------------------------- internal commands
 
+LmMaskUndoCommand::LmMaskUndoCommand(LmCoreGraphicsScene* scene, const QList<LmGraphicsItem*>& items, bool show,
+                                     bool keepPaths)
+    : m_items(items), m_show(show), m_keepPaths(keepPaths)
+{
+    setLmScene(scene);
+    for (LmGraphicsItem* item : items)
+        m_before << State{item->isMaskShown(), item->maskPath()};
+}
+
+void LmMaskUndoCommand::redo()
+{
+    LmUndoCommand::redo();
+    for (LmGraphicsItem* item : qAsConst(m_items))
+        item->showMaskLayer(m_show, m_keepPaths, false);
+}
+
+void LmMaskUndoCommand::undo()
+{
+    LmUndoCommand::undo();
+    for (int i = 0; i < m_items.size(); ++i) {
+        m_items[i]->showMaskLayer(m_before[i].shown, false, false);
+        if (!m_before[i].revealed.isEmpty())
+            m_items[i]->addMaskPath(m_before[i].revealed, true);
+    }
+}
+
 LmZOrderUndoCommand::LmZOrderUndoCommand(LmCoreGraphicsScene* scene, const QHash<QGraphicsItem*, qreal>& before,
                                          const QHash<QGraphicsItem*, qreal>& after)
     : m_before(before), m_after(after)

@@ -4,6 +4,8 @@
 #include "LmUndoCommand.h"
 
 #include <QHash>
+#include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QSizeF>
 #include <QTransform>
@@ -86,6 +88,29 @@ private:
     Kind m_kind;
     QVariant m_before;
     QVariant m_after;
+};
+
+// The mask layer of items shown or hidden together (with the parts wiped
+// away before, which a shown mask starts without).
+class LmGraphicsItem;
+class LmMaskUndoCommand : public LmUndoCommand
+{
+public:
+    struct State
+    {
+        bool shown = false;
+        QPainterPath revealed;
+    };
+    LmMaskUndoCommand(LmCoreGraphicsScene* scene, const QList<LmGraphicsItem*>& items, bool show, bool keepPaths);
+    int getType() const override { return TypeProperty; }
+    void redo() override;
+    void undo() override;
+
+private:
+    QList<LmGraphicsItem*> m_items;
+    QList<State> m_before;
+    bool m_show;
+    bool m_keepPaths;
 };
 
 #endif // LMUNDOCOMMANDS_P_H

@@ -1,0 +1,39 @@
+#include "LmMaterialFileDialog.h"
+
+#include "LmMaterialResource.h"
+
+#include "LmDialogHelper.h"
+#include "LmFileDialogService.h"
+
+#include "ctkPluginContext.h"
+#include "ctkPluginException.h"
+#include "ctkPluginFrameworkLauncher.h"
+
+#include <QStandardPaths>
+
+namespace LmMaterialFileDialog {
+
+const char pictureFileFilter[] = "Files (*.png *.bmp *.jpg *.svg *.jpeg)";
+
+QString getOpenFileName(QWidget* parent, const QString& caption, const QString& filter, int mode)
+{
+    ctkPluginContext* context = ctkPluginFrameworkLauncher::getPluginContext();
+    try {
+        const ctkServiceReference reference =
+            context ? context->getServiceReference<LmFileDialogService>() : ctkServiceReference();
+        if (!reference)
+            return LmDialogHelper::getOpenFileName(parent, caption, QString(), filter);
+        auto* service = context->getService<LmFileDialogService>(reference);
+        if (!service) {
+            qCWarning(lmMaterialLog) << "the file-dialog service is registered but cannot be obtained";
+            return QString();
+        }
+        return service->getOpenFileName(caption, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                        filter, mode);
+    } catch (const ctkPluginException& e) {
+        qCDebug(lmMaterialLog) << "Failed to get LmFileDialogService" << e.what();
+    }
+    return QString();
+}
+
+} // namespace LmMaterialFileDialog

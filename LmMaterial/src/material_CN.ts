@@ -1,0 +1,97 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>LmMaterialImpl</name>
+    <message>
+        <source>Material</source>
+        <translation>素材</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>AAndV</source>
+        <translation>音视频</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>The file size is too large which may affect the smoothness of the application. Should you optimize it?</source>
+        <translation>文件太大可能影响应用流畅性，是否进行优化？</translation>
+    </message>
+    <message>
+        <source>The video cannot be shown: %1</source>
+        <translation>视频无法显示：%1</translation>
+    </message>
+    <message>
+        <source>This file cannot be put on the board: %1</source>
+        <translation>此文件无法放到白板上：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LmGraphicsImageItem</name>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>无法读取图片：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LmGraphicsAudioItem</name>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+</context>
+<context>
+    <name>LmGraphicsVideoItem</name>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+</context>
+<context>
+    <name>LmAudioAndVideoPropertyUI</name>
+    <message>
+        <source>Spread page</source>
+        <translation>跨页播放</translation>
+    </message>
+    <message>
+        <source>Spread page to</source>
+        <translation>跨页播放至</translation>
+    </message>
+</context>
+<context>
+    <name>LmPicturePropertyUI</name>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+</context>
+<context>
+    <name>LmProgressDialog</name>
+    <message>
+        <source>importing file %1</source>
+        <translation>正在导入文件 %1</translation>
+    </message>
+    <message>
+        <source>The video could not be optimised; it is used as it is.</source>
+        <translation>视频无法优化，将按原样使用。</translation>
+    </message>
+</context>
+</TS>
