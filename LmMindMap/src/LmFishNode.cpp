@@ -70,7 +70,11 @@ void LmFishNode::setDirection(const int& direction)
         toEdges.append(boneOf(child));
     }
     for (LmNode* child : qAsConst(to)) {
-        child->setDirection(direction);
+        // A child that just moved has its direction (and its subtree)
+        // already: turning it again would turn its subtree again, level
+        // by level.
+        if (!moving.contains(child))
+            child->setDirection(direction);
         if (LmEdge* e = child->edge())
             e->setDirection(direction);
     }
@@ -385,8 +389,11 @@ void LmFishNode::importItemXml(QDomDocument* doc, QDomElement* element, const QS
             line->setStartNode(this);
             line->setEndNode(child);
             child->setMindMapItem(mindMapItem());
-            attachToParent(child, this);
+            // Hung under this node once it is read: its layouts while it
+            // reads do not run up the whole tree.
+            child->setParentNode(this);
             child->importItemXml(doc, &e, resDir);
+            attachToParent(child, this);
             QList<LmNode*>& children = side.second ? m_topChildren : m_bottomChildren;
             children.append(child);
             (side.second ? m_topEdges : m_bottomEdges).append(line);

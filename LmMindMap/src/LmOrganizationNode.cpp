@@ -387,9 +387,12 @@ void LmOrganizationNode::importItemXml(QDomDocument* doc, QDomElement* element, 
         line->QObject::setParent(this);
         line->setStartNode(this);
         line->setEndNode(child);
-        attachToParent(child, this);
         child->setMindMapItem(mindMapItem());
+        // Hung under this node once it is read: its layouts while it reads
+        // do not run up the whole tree.
+        child->setParentNode(this);
         child->importItemXml(doc, &e, resDir);
+        attachToParent(child, this);
         // The file's order and numbers are kept as they are.
         m_childEdges.append(line);
         m_children.append(child);

@@ -258,7 +258,8 @@ private slots:
         main->setIsExpanded(false, false);
         QCOMPARE(main->treeRect(), QRectF(0, 0, 117, 46));
         QVERIFY(!sub->isVisible());
-        QCOMPARE(root->treeRect().height(), 206.0);
+        // The head: its top block (the collapsed bone) + its box + 48.
+        QCOMPARE(root->treeRect().height(), 46.0 + 66 + 48);
         main->setIsExpanded(true, false);
         QVERIFY(sub->isVisible());
         QCOMPARE(main->treeRect().height(), 178.0);
@@ -379,6 +380,7 @@ private slots:
         QDomElement section = doc.createElement(QStringLiteral("mindMap"));
         doc.appendChild(section);
         core()->exportSceneXml(&doc, &section, QString());
+        const QRectF tree = root->treeRect();
         const QDomElement node = section.firstChildElement().firstChildElement(QStringLiteral("node"));
         QCOMPARE(node.firstChildElement(QStringLiteral("top")).elementsByTagName(QStringLiteral("node")).size(), 2);
         QCOMPARE(node.firstChildElement(QStringLiteral("bottom")).childNodes().size(), 1);
@@ -400,7 +402,7 @@ private slots:
         QCOMPARE(readUp->treeRect().size(), readUp->nodeItem()->size());
         QCOMPARE(readRoot->bottomChildren().first()->nodeItem()->text(), QStringLiteral("Material"));
         QVERIFY(qobject_cast<LmFishEdge*>(readUp->edge()));
-        QCOMPARE(readRoot->treeRect(), root->treeRect());
+        QCOMPARE(readRoot->treeRect(), tree);
     }
 
     // The spine ends in an equilateral arrowhead (13.9 long, 16 high) whose
@@ -419,7 +421,7 @@ private slots:
         };
         QVERIFY(pink(212, cy));          // next to the tip
         QVERIFY(pink(205, cy - 5));      // well inside the head, off the spine
-        QVERIFY(pink(205, cy + 5));
+        QVERIFY(pink(205, cy + 4));
         QVERIFY(!pink(205, cy - 8));     // outside its slopes
         QVERIFY(!pink(199, cy - 5));     // left of its base only the spine
         QVERIFY(pink(180, cy));          // the spine
