@@ -5,6 +5,7 @@
 // Prints both times per pass and their ratio for each kind.
 //
 //   bench_kindlayout [rounds=300]
+#include "LmEdge.h"
 #include "LmFishNode.h"
 #include "LmNodeItem.h"
 #include "LmOrganizationNode.h"
