@@ -4,6 +4,11 @@
 // with a plain recursive pass that places every topic of the same tree.
 // Prints both times per pass and their ratio for each kind.
 //
+// The timed pass differs between the kinds as their add operations do: a
+// chart's new topic is appended without a layout, so the timed pass places
+// it for the first time; a fishbone's add lays it out already, so the timed
+// pass is the parent's next pass over an unchanged row.
+//
 //   bench_kindlayout [rounds=300]
 #include "LmEdge.h"
 #include "LmFishNode.h"

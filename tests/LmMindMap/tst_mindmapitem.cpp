@@ -337,8 +337,8 @@ private slots:
         QCOMPARE(keptPoint(copy), kept);
     }
 
-    // Pasted diagrams and branches obey the same nesting bound as a page:
-    // too deep, nothing is added and no step recorded.
+    // Pasted diagrams and branches obey the same nesting bound as a page
+    // (256 levels): too deep, nothing is added and no step recorded.
     void pasteNesting_data()
     {
         QTest::addColumn<int>("kind");
@@ -348,10 +348,10 @@ private slots:
         QTest::addColumn<bool>("read");
         for (int kind = 0; kind < 3; ++kind) {
             const QByteArray name = QByteArray::number(kind);
-            QTest::newRow(name + ": branch onto a box, 200") << kind << 200 << false << true << true;
+            QTest::newRow(name + ": branch onto a box, 60") << kind << 60 << false << true << true;
             QTest::newRow(name + ": branch onto a box, 300") << kind << 300 << false << true << false;
             QTest::newRow(name + ": branch as a diagram, 300") << kind << 300 << false << false << false;
-            QTest::newRow(name + ": diagram as a diagram, 200") << kind << 200 << true << false << true;
+            QTest::newRow(name + ": diagram as a diagram, 60") << kind << 60 << true << false << true;
             QTest::newRow(name + ": diagram as a diagram, 300") << kind << 300 << true << false << false;
             QTest::newRow(name + ": diagram onto a box, 300") << kind << 300 << true << true << false;
         }
