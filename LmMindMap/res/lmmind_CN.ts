@@ -38,6 +38,10 @@
         <translation>矢量文件(*.svg);;图像文件(*.png)</translation>
     </message>
     <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>图片无法保存到 %1。</translation>
+    </message>
+    <message>
         <source>The diagram nests its topics deeper than %1 levels and is not read.</source>
         <translation>导图的主题嵌套超过 %1 层，未读取。</translation>
     </message>

@@ -88,8 +88,13 @@ void LmEdge::updatePath()
     m_path = path;
 }
 
+// Each setter rebuilds the path only when it changes something: a layout
+// sets every branch's values again on every pass.
+
 void LmEdge::setDirection(const int& direction)
 {
+    if (direction == m_direction && !m_path.isEmpty())
+        return;
     m_direction = direction;
     updatePath();
     update();
@@ -97,12 +102,16 @@ void LmEdge::setDirection(const int& direction)
 
 void LmEdge::setHierarchy(int hierarchy)
 {
+    if (hierarchy == m_hierarchy && !m_path.isEmpty())
+        return;
     m_hierarchy = hierarchy;
     updatePath();
 }
 
 void LmEdge::setUpward(bool upward)
 {
+    if (upward == m_upward && !m_straight && !m_path.isEmpty())
+        return;
     m_upward = upward;
     m_straight = false;
     updatePath();
@@ -110,12 +119,16 @@ void LmEdge::setUpward(bool upward)
 
 void LmEdge::setStraight(bool straight)
 {
+    if (straight == m_straight && !m_path.isEmpty())
+        return;
     m_straight = straight;
     updatePath();
 }
 
 void LmEdge::setLeftward(bool leftward)
 {
+    if (leftward == m_leftward && !m_path.isEmpty())
+        return;
     m_leftward = leftward;
     updatePath();
     update();
@@ -123,6 +136,8 @@ void LmEdge::setLeftward(bool leftward)
 
 void LmEdge::setEdgeSize(const QSize& size)
 {
+    if (size == m_size && !m_path.isEmpty())
+        return;
     prepareGeometryChange();
     m_size = size;
     updatePath();

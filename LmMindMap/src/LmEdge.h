@@ -66,6 +66,10 @@ public:
     QString exportName() const override;
     LmCoreGraphicsScene* scene() const override;
 
+protected:
+    // Replaces the path without a repaint (for a rebuild inside paint).
+    void storePath(const QPainterPath& path) { m_path = path; }
+
 private:
     QPointer<LmNode> m_startNode;
     QPointer<LmNode> m_endNode;

@@ -1,5 +1,7 @@
 #include "LmMindMapGlobal.h"
 
+#include "LmNode.h"
+
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
@@ -8,6 +10,7 @@
 #include <QDomElement>
 #include <QGraphicsItem>
 #include <QVector>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lmMindMapLog, "lm.mindmap")
 
@@ -89,6 +92,19 @@ int nodeNesting(const QDomElement& element, int limit)
             stack.append({c, top.second + (c.tagName() == node ? 1 : 0)});
     }
     return deepest;
+}
+
+void sortByIndex(QList<LmNode*>& children)
+{
+    std::stable_sort(children.begin(), children.end(),
+                     [](const LmNode* a, const LmNode* b) { return a->index() < b->index(); });
+    for (int i = 0; i < children.size(); ++i)
+        children.at(i)->setIndex(i);
+}
+
+void placeButton(QGraphicsItem* button, const QPointF& topLeft)
+{
+    button->setPos(topLeft - button->boundingRect().topLeft() * button->scale());
 }
 
 } // namespace LmMind

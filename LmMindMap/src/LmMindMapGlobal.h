@@ -6,6 +6,7 @@
 
 class QDomElement;
 class QGraphicsItem;
+class LmNode;
 class LmCoreGraphicsScene;
 class LmUndoCommand;
 
@@ -17,6 +18,10 @@ namespace LmMind {
 enum Kind { KindMindMap = 0, KindOrganization = 1, KindFishbone = 2 };
 // Side of its parent on which a topic hangs.
 enum Direction { DirLeft = 0, DirRight = 1, DirTop = 2, DirBottom = 3 };
+
+// Pictures of the collapse and add buttons.
+constexpr char AddPicture[] = ":/images/icon_add.svg";
+constexpr char DelPicture[] = ":/images/icon_del.svg";
 
 // Deepest nesting of topics read from a page or a paste.
 constexpr int MaxNesting = 256;
@@ -41,6 +46,12 @@ void selectAlone(QGraphicsItem* item);
 // when it is a "node"), counted without recursion and given up beyond limit
 // (the answer is then limit + 1).
 int nodeNesting(const QDomElement& element, int limit);
+
+// Orders siblings by their numbers (equal numbers keep their order, however
+// many siblings there are) and renumbers them 0, 1, 2, ...
+void sortByIndex(QList<LmNode*>& children);
+// Places a button so that its picture's top-left corner lies at topLeft.
+void placeButton(QGraphicsItem* button, const QPointF& topLeft);
 
 } // namespace LmMind
 

@@ -1,7 +1,9 @@
 #include "LmMindMapItem.h"
 
 #include "LmMindMapGlobal.h"
+#include "LmFishNode.h"
 #include "LmMindNode.h"
+#include "LmOrganizationNode.h"
 #include "LmNodeItem.h"
 
 #include "LmCoreGraphicsScene.h"
@@ -35,6 +37,10 @@ LmNode* LmMindMapItem::makeNode(int kind)
     switch (kind) {
     case LmMind::KindMindMap:
         return new LmMindNode(nullptr);
+    case LmMind::KindOrganization:
+        return new LmOrganizationNode(nullptr);
+    case LmMind::KindFishbone:
+        return new LmFishNode(nullptr);
     default:
         qCWarning(lmMindMapLog) << "diagram kind" << kind << "is not drawn on this board";
         return nullptr;

@@ -17,28 +17,14 @@ namespace {
 constexpr qreal kColumnGap = 30;  // between a box and its children's column
 constexpr qreal kEdgeInset = 40;  // a branch starts this far inside its box
 constexpr qreal kRootMargin = 4;  // around the central topic's box
-const char kAddPicture[] = ":/images/icon_add.svg";
-const char kDelPicture[] = ":/images/icon_del.svg";
 
 bool shown(const LmNode* child, const LmNode* parent)
 {
     return child->isVisibleTo(parent);
 }
 
-void sortByIndex(QList<LmNode*>& children)
-{
-    // Equal numbers keep their order, however many siblings there are.
-    std::stable_sort(children.begin(), children.end(),
-                     [](const LmNode* a, const LmNode* b) { return a->index() < b->index(); });
-    for (int i = 0; i < children.size(); ++i)
-        children.at(i)->setIndex(i);
-}
-
-// Places a button so that its picture's top-left corner lies at topLeft.
-void placeButton(QGraphicsItem* button, const QPointF& topLeft)
-{
-    button->setPos(topLeft - button->boundingRect().topLeft() * button->scale());
-}
+using LmMind::placeButton;
+using LmMind::sortByIndex;
 
 } // namespace
 
@@ -55,9 +41,9 @@ LmMindNode::LmMindNode(QGraphicsItem* parent) : LmNode(parent)
     connect(item, &LmMindNodeItem::addBottomNode, this, &LmMindNode::addBelow);
 
     for (LmCheckDelegateButton** slot : {&m_leftButton, &m_rightButton}) {
-        auto* button = new LmCheckDelegateButton(QString::fromLatin1(kAddPicture), this, this, Qt::TopLeftSection);
+        auto* button = new LmCheckDelegateButton(QString::fromLatin1(LmMind::AddPicture), this, this, Qt::TopLeftSection);
         button->hide();
-        button->setCheckedFileName(QString::fromLatin1(kDelPicture));
+        button->setCheckedFileName(QString::fromLatin1(LmMind::DelPicture));
         button->setButtonSize(16, 16);
         *slot = button;
     }

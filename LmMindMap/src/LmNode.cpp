@@ -217,13 +217,7 @@ void LmNode::setNodeItem(LmNodeItem* item)
     if (!item)
         return;
     item->setNode(this);
-    connect(item, &LmNodeItem::sigExport, this, [this] {
-        // The picture always shows the whole diagram.
-        LmNode* root = this;
-        while (root->parentNode())
-            root = root->parentNode();
-        emit root->sigExportRequested();
-    });
+    connect(item, &LmNodeItem::sigExport, this, &LmNode::exportDiagram);
     connect(item, &LmNodeItem::sizeChanged, this, &LmNode::slotUpdateNodes);
     connect(item, &LmNodeItem::sigInsertSuperior, this, [this] {
         if (LmNode* parent = parentNode())

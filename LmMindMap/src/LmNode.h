@@ -105,17 +105,25 @@ public:
     QString exportName() const override;
     LmCoreGraphicsScene* scene() const override;
 
+    // The "Export" entry of a box: asks where and saves a picture of the
+    // whole diagram (PNG, or SVG for a name ending in ".svg" in any case);
+    // a picture that cannot be written is reported with a toast. Through
+    // the file-dialog service when there is one, else through the board's
+    // save dialog starting in the folder last chosen ("mind"/"dir").
+    void exportDiagram();
+    // The topic whose picture a box's export shows: its diagram's central
+    // topic.
+    LmNode* exportRoot();
+
 signals:
     void sizeChanged();
-    // A box of the diagram asked for a picture of the whole diagram (emitted
-    // by the root).
-    void sigExportRequested();
 
 public slots:
     void slotUpdateNodes();
     // This node and everything below it as a picture: a PNG (or the format
     // the suffix names) with a transparent background at the screen's pixel
-    // ratio, or an SVG drawing. False when the file cannot be written.
+    // ratio, or an SVG drawing. False when the file cannot be written; a
+    // file that was there stays as it was then.
     bool exportPixmap(const QString& file);
     bool exportSvg(const QString& file);
 

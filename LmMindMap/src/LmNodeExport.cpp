@@ -1,11 +1,25 @@
-// Pictures of a node and everything below it.
+// Pictures of a node and everything below it, and the export of a whole
+// diagram through a save dialog.
 #include "LmNode.h"
 
-#include "LmItemKinds.h"
+#include "LmMindMapGlobal.h"
+#include "LmMindMapItem.h"
 
+#include "LmDialogHelper.h"
+#include "LmFileDialogService.h"
+#include "LmItemKinds.h"
+#include "LmMainController.h"
+#include "LmPluginKit.h"
+#include "LmPrepareMainUI.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgGenerator>
 #include <cmath>
@@ -43,6 +57,19 @@ void paintTree(QPainter* painter, LmNode* node)
     paintDescendants(painter, node, node, option);
 }
 
+bool isSvgName(const QString& file)
+{
+    return file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+// Where the file-dialog service gets the ready picture: the document's
+// temporary folder, else the system's.
+QString temporaryFolder()
+{
+    const QString folder = QDir::searchPaths(QStringLiteral("lmTempPath")).value(0);
+    return folder.isEmpty() ? QDir::tempPath() : folder;
+}
+
 } // namespace
 
 bool LmNode::exportPixmap(const QString& file)
@@ -58,19 +85,97 @@ bool LmNode::exportPixmap(const QString& file)
         painter.scale(ratio, ratio);
         paintTree(&painter, this);
     }
-    return pixmap.save(file);
+    // The format follows the name's suffix; a name without a known one is
+    // written as PNG.
+    QByteArray format = QFileInfo(file).suffix().toLower().toLatin1();
+    if (format.isEmpty())
+        format = "png";
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (!pixmap.save(&out, format.constData()) && !pixmap.save(&out, "png")) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
 }
 
 bool LmNode::exportSvg(const QString& file)
 {
     const QSize size = pictureSize(treeRect());
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
     QSvgGenerator generator;
-    generator.setFileName(file);
+    generator.setOutputDevice(&out);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     QPainter painter;
-    if (!painter.begin(&generator))
+    if (!painter.begin(&generator)) {
+        out.cancelWriting();
         return false;
+    }
     paintTree(&painter, this);
-    return painter.end();
+    if (!painter.end()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+LmNode* LmNode::exportRoot()
+{
+    if (auto* map = dynamic_cast<LmMindMapItem*>(mindMapItem())) {
+        if (LmNode* root = map->rootNode())
+            return root;
+    }
+    LmNode* root = this;
+    while (root->parentNode())
+        root = root->parentNode();
+    return root;
+}
+
+void LmNode::exportDiagram()
+{
+    LmNode* root = exportRoot();
+    LmMainController* c = LmMainController::getInstance();
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString folder = c->getSettingsValue(QStringLiteral("mind"), QStringLiteral("dir"), desktop).toString();
+    const QString baseName = tr("MindMap");
+    auto write = [root](const QString& file) { return isSvgName(file) ? root->exportSvg(file) : root->exportPixmap(file); };
+    auto failed = [c](const QString& file) {
+        qCWarning(lmMindMapLog) << "picture not written:" << file;
+        c->showToast(tr("The picture could not be saved to %1.").arg(QDir::toNativeSeparators(file)));
+    };
+
+    if (LmFileDialogService* dialogs = lmService<LmFileDialogService>(c->getContext())) {
+        // The service gets a ready picture in the temporary folder and
+        // proposes its name.
+        const QString temporary = temporaryFolder();
+        QDir().mkpath(temporary);
+        const QString picture = temporary + QLatin1Char('/') + baseName + QStringLiteral(".png");
+        QFile::remove(picture);
+        if (!root->exportPixmap(picture)) {
+            failed(picture);
+            return;
+        }
+        const QString answer = dialogs->getSaveFileName(tr("Export Image"), QStringLiteral("clouddisk$") + picture,
+                                                        tr("Images File (*.png)"), LmFileDialogService::DefaultSuffix);
+        // The service only answers where: the picture is written there.
+        if (!answer.isEmpty() && QFileInfo(answer).absoluteFilePath() != QFileInfo(picture).absoluteFilePath()
+            && !write(answer))
+            failed(answer);
+        return;
+    }
+
+    QWidget* parent = c->prepareMainWidget();
+    if (!parent)
+        parent = c->scenarioWindow();
+    const QString answer = LmDialogHelper::getSaveFileName(parent, tr("Export Image"), folder,
+                                                           tr("Svg File (*.svg);;Images File (*.png)"));
+    if (answer.isEmpty())
+        return;
+    c->setSettings(QStringLiteral("mind"), QStringLiteral("dir"), QFileInfo(answer).absolutePath());
+    if (!write(answer))
+        failed(answer);
 }

@@ -7,6 +7,7 @@
 
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsDelegateFrame.h"
+#include "LmObjectCore.h"
 #include "LmQtConvert.h"
 #include "LmXmlReader.h"
 
@@ -264,6 +265,14 @@ QVariant LmNodeItem::itemChange(GraphicsItemChange change, const QVariant& value
 {
     if (LmGraphicsItemDelegate* dg = delegate())
         dg->itemChange(change, value);
+    // The page frames only the items at its top level: a box (a child of
+    // its topic) asks its page core for its frame and "+" buttons itself.
+    if (change == ItemSelectedHasChanged && value.toBool()) {
+        if (LmCoreGraphicsScene* page = LmMind::pageOf(this)) {
+            if (LmObjectCore* core = page->coreForItemType(Type))
+                core->showFrame(this);
+        }
+    }
     return QGraphicsItem::itemChange(change, value);
 }
 

@@ -172,6 +172,12 @@ private slots:
         service.getSaveFileName(QStringLiteral("Save"), second + QStringLiteral("/b.lmba"), kLessons, 0);
         QCOMPARE(m_recorder.calls.last().dir, second + QStringLiteral("/b.lmba"));
 
+        // A ready picture offered for the cloud disk: its name in the last folder.
+        m_recorder.answers << QString();
+        service.getSaveFileName(QStringLiteral("Export"), QStringLiteral("clouddisk$") + second + QStringLiteral("/Map.png"),
+                                QStringLiteral("*.png"), 0);
+        QCOMPARE(m_recorder.calls.last().dir, first + QStringLiteral("/Map.png"));
+
         m_recorder.answers << second;
         QCOMPARE(service.getExistingDirectory(QStringLiteral("Folder"), QString(), 0), second);
         QCOMPARE(m_recorder.calls.last().dir, first);

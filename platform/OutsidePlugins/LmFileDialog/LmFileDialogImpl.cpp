@@ -52,6 +52,12 @@ QString LmFileDialogImpl::startPath(const QString& dir)
 {
     if (dir.trimmed().isEmpty())
         return lastFolder();
+    // "clouddisk$" + a ready file: a picture that could also go to the
+    // cloud disk. There is no cloud disk here: its name is proposed in the
+    // last folder.
+    const QString cloudDisk = QStringLiteral("clouddisk$");
+    if (dir.startsWith(cloudDisk))
+        return QDir(lastFolder()).filePath(QFileInfo(dir.mid(cloudDisk.size())).fileName());
     const QFileInfo info(dir);
     if (info.isAbsolute())
         return dir;

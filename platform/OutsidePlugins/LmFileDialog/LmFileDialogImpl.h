@@ -29,6 +29,7 @@ public:
 
     // Where a dialog given dir starts: dir itself when it names a folder or
     // an absolute path, a bare name inside the last folder, nothing: the
+    // last folder; "clouddisk$" + a ready file: that file's name inside the
     // last folder.
     static QString startPath(const QString& dir);
     // The last folder the user chose, or the documents folder (or home).
