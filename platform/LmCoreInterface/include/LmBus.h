@@ -46,6 +46,8 @@ constexpr char AnimationItemGroup[] = "org/vantrel/animation_item_group";
 constexpr char AnimationItemUngroup[] = "org/vantrel/animation_item_ungroup";
 constexpr char AnimationItemGroupDone[] = "org/vantrel/animation_item_group_done";
 constexpr char AnimationItemUngroupDone[] = "org/vantrel/animation_item_ungroup_done";
+// Requests of the cloud plug-in (the settings dialog: Title::ShowSetting).
+constexpr char Cloud[] = "org/vantrel/LmBoard/LmCloud";
 } // namespace Topic
 
 // Posted topics whose handlers live outside this tree for now.
@@ -69,6 +71,7 @@ constexpr char AddImage[] = "addImg";
 constexpr char PenColorChanged[] = "penColorChanged";
 constexpr char PenWidthChanged[] = "penWidthChanged";
 constexpr char EraseWidthChanged[] = "eraseWidthChanged";
+constexpr char ShowSetting[] = "showSetting";
 } // namespace Title
 
 namespace Key {
@@ -99,6 +102,7 @@ constexpr char Controller[] = "LmMainController";
 constexpr char Pen[] = "LmPen";
 constexpr char Split[] = "LmSplit";
 constexpr char SubjectPack[] = "LmSubjectPack";
+constexpr char Cloud[] = "LmCloud";
 } // namespace Author
 
 // Dynamic properties of the application object.
