@@ -74,12 +74,13 @@ LmStageCurtainItem::LmStageCurtainItem(QGraphicsItem* parent) : QObject(nullptr)
         auto* label = new QLabel;
         label->setFixedSize(kHandleSize, kHandleSize);
         const QString normal = imagePath(QLatin1String(look.normal));
-        label->setStyleSheet(labelStyle(normal));
         label->setProperty(kNormalProperty, normal);
         label->setProperty(kPressedProperty, imagePath(QLatin1String(look.pressed)));
-        label->setAttribute(Qt::WA_TranslucentBackground);
         auto* proxy = new QGraphicsProxyWidget(this);
         proxy->setWidget(label);
+        // Drawn on the curtain: no translucent-background attribute, which
+        // would keep the label's picture from being painted in the proxy.
+        label->setStyleSheet(labelStyle(normal));
         // Presses on a handle reach the curtain, which tells the handles apart.
         proxy->setAcceptedMouseButtons(Qt::NoButton);
         m_labels.insert(look.handle, label);

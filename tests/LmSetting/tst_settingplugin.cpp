@@ -76,8 +76,9 @@ private:
     // A fresh controller and windows of scenario, and the plug-in.
     void startScenario(int scenario)
     {
-        delete m_impl;
         delete LmMainController::getInstance();
+        delete m_impl;
+        m_impl = nullptr;
         QFile::remove(LmMainController::settingsFilePath());
         c = LmMainController::getInstance();
         c->setScenarioType(scenario);
@@ -105,8 +106,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        delete m_impl;
         delete LmMainController::getInstance();
+        delete m_impl;
     }
 
     void settingsFileOnlyUnderAnAbsoluteFolder_data()

@@ -15,6 +15,7 @@
 #include <QDomDocument>
 #include <QGraphicsProxyWidget>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QUndoStack>
 #include <QtTest>
@@ -97,7 +98,20 @@ private slots:
         QCOMPARE(proxy->parentItem(), static_cast<QGraphicsItem*>(curtain));
         QCOMPARE(proxy->widget(), static_cast<QWidget*>(curtain->handleLabel(handle)));
         QCOMPARE(proxy->size(), QSizeF(54, 54));
+        QVERIFY(proxy->isVisible());
+        QVERIFY(curtain->handleLabel(handle)->isVisible());
         QCOMPARE(proxy->pos(), QPointF(whole));
+
+        // Drawn over the curtain: its middle is the light disc of the picture.
+        QImage shot(54, 54, QImage::Format_ARGB32);
+        shot.fill(Qt::black);
+        {
+            QPainter p(&shot);
+            m_page->render(&p, QRectF(0, 0, 54, 54), QRectF(QPointF(whole), QSizeF(54, 54)));
+        }
+        QVERIFY2(shot.pixelColor(12, 27).lightness() > 200, qPrintable(shot.pixelColor(12, 27).name()));
+        if (handle == H::LeftResize)
+            QVERIFY(shot.save(lmCurtainPngPath("curtain_handle.png")));
 
         curtain->setHalfScreen();
         QCOMPARE(curtain->curtainRect(), QRectF(0, 540, 1920, 540));

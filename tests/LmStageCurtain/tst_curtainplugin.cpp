@@ -19,7 +19,10 @@
 #include "LmPrepareMainUI.h"
 #include "LmToolAction.h"
 
+#include <QDomDocument>
+#include <QGraphicsProxyWidget>
 #include <QGridLayout>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
@@ -66,9 +69,10 @@ private:
     // A fresh controller with the windows of scenario and the plug-in in it.
     void startScenario(int scenario)
     {
+        // The windows first: the board view tells the plug-in its pages go.
+        delete LmMainController::getInstance();
         delete m_impl;
         m_impl = nullptr;
-        delete LmMainController::getInstance();
         c = LmMainController::getInstance();
         c->setScenarioType(scenario);
         c->initUI();
@@ -96,8 +100,8 @@ private:
 private slots:
     void cleanupTestCase()
     {
-        delete m_impl;
         delete LmMainController::getInstance();
+        delete m_impl;
     }
 
     // In the preparation window the button joins the tools pop-up as group
@@ -105,7 +109,6 @@ private slots:
     // orders of its group.
     void preparationToolsPopup()
     {
-        delete LmMainController::getInstance();
         c = LmMainController::getInstance();
         c->setScenarioType(LmScenarioPrepare);
         c->initUI();
@@ -117,7 +120,6 @@ private slots:
         prepare->addToolsPopupButton(1, 20, later);
         prepare->addToolsPopupButton(0, 50, first);
         prepare->addToolsPopupButton(1, 3, earlier);
-        delete m_impl;
         m_impl = new LmStageCurtainImpl(nullptr);
         m_impl->installTranslator(QStringLiteral("CN"));
         c->addCoreInterface(m_impl);
@@ -338,6 +340,11 @@ private slots:
             fresh->renderSceneThumb(&p, QRectF(whole.rect()));
         }
         QVERIFY(whole.save(lmCurtainPngPath("curtain_full.png")));
+        // As the teaching board shows it, with its handles.
+        c->mainWidget()->resize(1280, 720);
+        c->mainWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+        QVERIFY(c->mainWidget()->grab().save(lmCurtainPngPath("curtain_full_in_board.png")));
     }
 };
 
