@@ -2,12 +2,12 @@
 #define LMEXHIBITIONSTANDIMPL_H
 
 #include "LmPluginKit.h"
+#include "LmToolAction.h"
 
 #include <QObject>
 #include <QPointer>
 
 class LmExhibitionStand;
-class LmToolAction;
 
 // The document-camera plug-in: the "展台" button (tool type 44) in the
 // teaching board's tools panel; a click starts the document-camera program

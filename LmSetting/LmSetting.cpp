@@ -243,6 +243,9 @@ void LmSetting::setVersionText(const QString& version, const QString& date)
 
 void LmSetting::showCenter()
 {
+    // At the size it will be shown with, so that the centre is the centre.
+    ensurePolished();
+    resize(size().expandedTo(minimumSizeHint()));
     if (QWidget* p = parentWidget()) {
         QRect r = geometry();
         r.moveCenter(p->geometry().center());

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -27,8 +28,6 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
-
-Q_DECLARE_METATYPE(LmQtROController::MsgContext)
 
 namespace {
 
@@ -91,11 +90,14 @@ private:
         QVERIFY(m_impl->initInterface());
     }
 
+    // A new dialog on request (null when none came).
     LmSetting* open()
     {
+        const QPointer<LmSetting> before = m_impl->dialog();
         m_impl->handleEvent(settingsRequest());
-        QTRY_VERIFY_WITH_TIMEOUT(m_impl->dialog() && m_impl->dialog()->isVisible(), 2000);
-        return m_impl->dialog();
+        for (int i = 0; i < 100 && (m_impl->dialog() == before || !m_impl->dialog()->isVisible()); ++i)
+            QTest::qWait(20);
+        return m_impl->dialog() != before ? m_impl->dialog() : nullptr;
     }
 
 private slots:
@@ -108,6 +110,14 @@ private slots:
     {
         delete LmMainController::getInstance();
         delete m_impl;
+    }
+
+    // A dialog a failed test left open goes.
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<LmSetting*>(w))
+                delete w;
     }
 
     void settingsFileOnlyUnderAnAbsoluteFolder_data()
@@ -145,6 +155,7 @@ private slots:
         startScenario(LmScenarioClassing);
         c->setVersionInfo(QStringLiteral("2.0.5.0"));
         LmSetting* dialog = open();
+        QVERIFY(dialog);
         QCOMPARE(dialog->parentWidget(), static_cast<QWidget*>(c->mainWidget()));
         QCOMPARE(dialog->geometry().center(), c->mainWidget()->geometry().center());
         QCOMPARE(dialog->autoSaveBox()->text(), QStringLiteral("3分钟"));
@@ -176,6 +187,7 @@ private slots:
         settingsFile()->setValue(QStringLiteral("AppConfig/autoSave"), stored);
         settingsFile()->sync();
         LmSetting* dialog = open();
+        QVERIFY(dialog);
         QCOMPARE(dialog->autoSaveBox()->text(), shown);
         QCOMPARE(fileValue(QStringLiteral("autoSave")).toInt(), stored);
         dialog->close();
@@ -193,6 +205,7 @@ private slots:
         QSignalSpy received(&peer, &LmQtROController::sigRcvMsgContext);
 
         LmSetting* dialog = open();
+        QVERIFY(dialog);
         pickMinutes(dialog, 30);
         QCOMPARE(fileValue(QStringLiteral("autoSave")).toInt(), 30);
         QTRY_COMPARE(received.count(), 1);
@@ -220,6 +233,7 @@ private slots:
     void switchesInClass()
     {
         LmSetting* dialog = open();
+        QVERIFY(dialog);
         LmBoardTool* tool = c->mainWidget()->getBoardTool();
         QVERIFY(tool->isBoardShowText());
         QTest::mouseClick(dialog->textSwitch(), Qt::LeftButton);
@@ -236,6 +250,7 @@ private slots:
 
         // Read back at the next opening.
         dialog = open();
+        QVERIFY(dialog);
         QVERIFY(!dialog->textSwitch()->isChecked());
         QVERIFY(dialog->bigScreenSwitch()->isChecked());
         dialog->close();
@@ -247,6 +262,7 @@ private slots:
     void addressButton()
     {
         QPointer<LmSetting> dialog = open();
+        QVERIFY(dialog);
         QTest::mouseClick(dialog->addressButton(), Qt::LeftButton);
         QVERIFY(dialog);
         QVERIFY(dialog->isHidden());
@@ -279,6 +295,7 @@ private slots:
             return true;
         });
         QPointer<LmSetting> dialog = open();
+        QVERIFY(dialog);
         QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
         QVERIFY(dialog->isHidden());
         QCOMPARE(started.size(), 0);
@@ -351,6 +368,7 @@ private slots:
     {
         startScenario(LmScenarioTab);
         LmSetting* dialog = open();
+        QVERIFY(dialog);
         QCOMPARE(dialog->parentWidget(), c->tabMainWidget());
         QTest::mouseClick(dialog->textSwitch(), Qt::LeftButton);
         QCOMPARE(fileValue(QStringLiteral("showText")).toBool(), false);

@@ -3,11 +3,10 @@
 
 #include "LmPluginKit.h"
 
+#include <QAction>
 #include <QObject>
 #include <QPointer>
-
-class QAction;
-class QToolButton;
+#include <QToolButton>
 
 // Stand-in for the cloud plug-in: there is no cloud service here, so of the
 // cloud plug-in only its "设置" entry is offered, in the teaching board's
