@@ -1,13 +1,12 @@
 #ifndef LMEXHIBITIONSTANDIMPL_H
 #define LMEXHIBITIONSTANDIMPL_H
 
+#include "LmExhibitionStand.h"
 #include "LmPluginKit.h"
 #include "LmToolAction.h"
 
 #include <QObject>
 #include <QPointer>
-
-class LmExhibitionStand;
 
 // The document-camera plug-in: the "展台" button (tool type 44) in the
 // teaching board's tools panel; a click starts the document-camera program

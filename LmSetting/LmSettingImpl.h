@@ -2,12 +2,11 @@
 #define LMSETTINGIMPL_H
 
 #include "LmPluginKit.h"
+#include "LmSetIPWgt.h"
+#include "LmSetting.h"
 
 #include <QObject>
 #include <QPointer>
-
-class LmSetting;
-class LmSetIPWgt;
 
 // The settings plug-in: on the cloud plug-in's request ("showSetting") it
 // opens the settings dialog over the start window or the teaching board,
