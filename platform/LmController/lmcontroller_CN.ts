@@ -4,6 +4,18 @@
 <context>
     <name>LmMainController</name>
     <message>
+        <source>No update address is set: updates cannot be looked for</source>
+        <translation>未设置更新地址，无法检查更新</translation>
+    </message>
+    <message>
+        <source>The updater is missing</source>
+        <translation>未找到更新程序</translation>
+    </message>
+    <message>
+        <source>The updater cannot be started</source>
+        <translation>更新程序无法启动</translation>
+    </message>
+    <message>
         <source>The courseware cannot be opened: the file is missing or damaged.</source>
         <translation>无法打开课件：文件丢失或已损坏。</translation>
     </message>

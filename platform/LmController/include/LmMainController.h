@@ -238,6 +238,16 @@ public:
     void removeQuitGuard(HookId id);
     bool requestQuit();
 
+    // ---- updates: updateProgram() starts the board's updater ("update"
+    // beside the program) as a detached process and returns at once. With no
+    // update address (setting group "update", key "url") or no updater it
+    // says so in a toast and starts nothing; false when nothing started.
+    // Programs are started through the starter (default
+    // QProcess::startDetached; tests put their own).
+    using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+    bool updateProgram();
+    void setProgramStarter(ProgramStarter starter);
+
 signals:
     void sigStartPrepare();
     // The start window handed path to a new preparation process.

@@ -249,6 +249,34 @@ QString LmMainController::programDir()
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
 }
 
+void LmMainController::setProgramStarter(ProgramStarter starter)
+{
+    d->programStarter = std::move(starter);
+}
+
+bool LmMainController::updateProgram()
+{
+    const QString address = getSettingsValue(QStringLiteral("update"), QStringLiteral("url")).toString().trimmed();
+    if (address.isEmpty()) {
+        qWarning() << "LmMainController: no update address";
+        showLmToast(tr("No update address is set: updates cannot be looked for"));
+        return false;
+    }
+    const QFileInfo updater(programDir() + QStringLiteral("/update"));
+    if (!updater.isFile() || !updater.isExecutable()) {
+        qWarning() << "LmMainController: no updater at" << updater.filePath();
+        showLmToast(tr("The updater is missing"));
+        return false;
+    }
+    const bool started = d->programStarter ? d->programStarter(updater.absoluteFilePath(), QStringList())
+                                           : QProcess::startDetached(updater.absoluteFilePath(), QStringList());
+    if (!started) {
+        qWarning() << "LmMainController: the updater cannot be started" << updater.absoluteFilePath();
+        showLmToast(tr("The updater cannot be started"));
+    }
+    return started;
+}
+
 bool LmMainController::checkDpi()
 {
     // Qt 5.15 scales by itself on Linux; the application object never needs

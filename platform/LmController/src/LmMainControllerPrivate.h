@@ -52,6 +52,7 @@ public:
     QHash<QString, QTranslator*> translators;
     LmMainController::EventPoster poster;
     LmMainController::DocumentInfoReader infoReader;
+    LmMainController::ProgramStarter programStarter;
     // Hooks added by plug-ins, in the order added.
     QList<QPair<LmMainController::HookId, LmMainController::ResourceInserter>> inserters;
     QList<QPair<LmMainController::HookId, std::function<bool()>>> quitGuards;

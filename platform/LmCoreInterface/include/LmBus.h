@@ -52,6 +52,8 @@ constexpr char MaterialAddImages[] = "org/vantrel/material/addimages";
 constexpr char AnimationLoadDone[] = "org/vantrel/animation_load_done";
 // Files for the documents plug-in to put on the board ("files").
 constexpr char DocumentAddDoc[] = "org/vantrel/lmdocument/adddoc";
+// Requests of the cloud plug-in (the settings dialog: Title::ShowSetting).
+constexpr char Cloud[] = "org/vantrel/LmBoard/LmCloud";
 } // namespace Topic
 
 // Posted topics whose handlers live outside this tree for now.
@@ -76,6 +78,7 @@ constexpr char AddIcon[] = "addIcon";
 constexpr char PenColorChanged[] = "penColorChanged";
 constexpr char PenWidthChanged[] = "penWidthChanged";
 constexpr char EraseWidthChanged[] = "eraseWidthChanged";
+constexpr char ShowSetting[] = "showSetting";
 } // namespace Title
 
 namespace Key {
@@ -106,6 +109,7 @@ constexpr char Controller[] = "LmMainController";
 constexpr char Pen[] = "LmPen";
 constexpr char Split[] = "LmSplit";
 constexpr char SubjectPack[] = "LmSubjectPack";
+constexpr char Cloud[] = "LmCloud";
 } // namespace Author
 
 // Dynamic properties of the application object.

@@ -58,6 +58,7 @@ constexpr int MindMap = 65572;
 constexpr int MindNode = 65573;
 constexpr int MindEdge = 65574;
 constexpr int MindNodeItem = 65575;
+constexpr int StageCurtain = 65620;
 
 // Page sections (the cores' exportName()).
 constexpr char TextSection[] = "LmTextItem";
@@ -65,12 +66,14 @@ constexpr char StrokeSection[] = "LmPen";
 constexpr char GroupSection[] = "group";
 constexpr char MaterialSection[] = "material";
 constexpr char MindMapSection[] = "mindMap";
+constexpr char StageCurtainSection[] = "LmStageCurtaint";
 // Item elements (the items' exportName()).
 constexpr char TextElement[] = "LmGraphicsTextItem";
 constexpr char StrokeElement[] = "LmStrokeItem";
 constexpr char GroupElement[] = "GroupItem";
 constexpr char PictureElement[] = "pixItem";
 constexpr char MindMapElement[] = "mindItem";
+constexpr char StageCurtainElement[] = "LmStageCurtainItem";
 // Parts of a diagram, written inside their diagram's element.
 constexpr char MindNodeElement[] = "node";
 constexpr char MindEdgeElement[] = "edge";
@@ -99,6 +102,7 @@ constexpr LmItemKindInfo lmItemKinds[] = {
     {LmItemKind::MindNode, "LmNode", nullptr, LmItemKind::MindNodeElement},
     {LmItemKind::MindEdge, "LmEdge", nullptr, LmItemKind::MindEdgeElement},
     {LmItemKind::MindNodeItem, "LmNodeItem", nullptr, LmItemKind::MindNodeItemElement},
+    {LmItemKind::StageCurtain, "LmStageCurtainItem", LmItemKind::StageCurtainSection, LmItemKind::StageCurtainElement},
 };
 
 struct LmItemDataKeyInfo

@@ -111,6 +111,16 @@ public:
     void setIsActivitie(bool on);
     bool isActivitie() const;
 
+    // The page's stage curtain (at most one in normal use). addStageCurtainItem
+    // makes item the page's curtain and puts it on the page when it is not
+    // there yet; null clears the record and leaves the page's items alone.
+    // hasStageCurtainItem: a recorded curtain lies on this page (one taken off
+    // by an undo step, deleted, or cleared away with the page's items counts
+    // as none).
+    void addStageCurtainItem(QGraphicsItem* item);
+    bool hasStageCurtainItem() const;
+    QGraphicsItem* stageCurtainItem() const;
+
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 

@@ -349,6 +349,33 @@ bool LmGraphicsScene::isActivitie() const
     return d_page->activitie;
 }
 
+void LmGraphicsScene::addStageCurtainItem(QGraphicsItem* item)
+{
+    d_page->curtain = item;
+    d_page->curtainObject = dynamic_cast<QObject*>(item);
+    d_page->curtainIsObject = d_page->curtainObject != nullptr;
+    if (item && item->scene() != this) {
+        if (auto* other = qobject_cast<LmCoreGraphicsScene*>(item->scene()))
+            other->removeItem(item, false);
+        else if (item->scene())
+            item->scene()->removeItem(item);
+        addItem(item);
+    }
+}
+
+QGraphicsItem* LmGraphicsScene::stageCurtainItem() const
+{
+    if (d_page->curtainIsObject && !d_page->curtainObject)
+        return nullptr;
+    return d_page->curtain;
+}
+
+bool LmGraphicsScene::hasStageCurtainItem() const
+{
+    const QGraphicsItem* item = stageCurtainItem();
+    return item && item->scene() == this;
+}
+
 void LmGraphicsScene::drawBackground(QPainter* painter, const QRectF& rect)
 {
     painter->fillRect(rect, d_page->backColor);

@@ -46,6 +46,11 @@ public:
     QSize docSize = QSize(1920, 1080);
     QPointer<LmSelectionFrame> selectionFrame;
     bool activitie = false;
+    // The page's curtain; a curtain that is a QObject is also watched, so a
+    // deleted one is never handed out.
+    QGraphicsItem* curtain = nullptr;
+    QPointer<QObject> curtainObject;
+    bool curtainIsObject = false;
     // Sections of cores that are not loaded, written back unchanged.
     QDomDocument keptDoc;
     QList<QDomElement> keptSections;

@@ -38,8 +38,12 @@ public:
     // right false: the tool area in the middle; true: the right-hand area.
     void addToolbarButton(bool right, int order, QWidget* button);
     QList<QWidget*> toolbarButtons(bool right) const;
-    // Buttons in the pop-up of the toolbar's "Tools" button.
+    // Buttons in the pop-up of the toolbar's "Tools" button: by group (each
+    // group starts a new row, lower groups first), within a group by order
+    // (equal orders keep their adding order). Without group and order the
+    // button goes last into group 0.
     void addToolsPopupButton(QWidget* button);
+    void addToolsPopupButton(const int& group, const int& order, QWidget* button);
     QWidget* getToolsPopupWidget() const;
 
     // A subject panel in the subject area at the right of the board, ordered

@@ -1,4 +1,5 @@
 #include "LmPrepareMainUI.h"
+
 #include "LmPopupTap.h"
 #include "LmLoading.h"
 #include "LmToast.h"
@@ -23,6 +24,8 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 struct Ordered
@@ -108,7 +111,8 @@ public:
     QPushButton* toolsBtn = nullptr;
     QFrame* toolsPopup = nullptr;
     QGridLayout* toolsPopupLayout = nullptr;
-    int toolsPopupCount = 0;
+    // Buttons of the tools pop-up by group, each group sorted by order.
+    QMap<int, QList<Ordered>> toolsPopupGroups;
     QListWidget* pages = nullptr;
     QWidget* viewHost = nullptr;
     QPointer<QWidget> view;
@@ -142,6 +146,31 @@ public:
                          "QPushButton:disabled{opacity:0.4;}");
         return b;
     }
+
+    // Each group of the tools pop-up starts a row of its own; four buttons a row.
+    void relayoutToolsPopup()
+    {
+        while (toolsPopupLayout->count() > 0)
+            delete toolsPopupLayout->takeAt(0);
+        int row = 0;
+        for (const QList<Ordered>& group : qAsConst(toolsPopupGroups)) {
+            int column = 0;
+            for (const Ordered& o : group) {
+                auto* w = qobject_cast<QWidget*>(o.object.data());
+                if (!w)
+                    continue;
+                if (column == kToolsPopupColumns) {
+                    column = 0;
+                    ++row;
+                }
+                toolsPopupLayout->addWidget(w, row, column++);
+            }
+            if (column > 0)
+                ++row;
+        }
+    }
+
+    static constexpr int kToolsPopupColumns = 4;
 
     static void relayout(QHBoxLayout* layout, const QList<Ordered>& list)
     {
@@ -427,11 +456,17 @@ QList<QWidget*> LmPrepareMainUI::toolbarButtons(bool right) const
 
 void LmPrepareMainUI::addToolsPopupButton(QWidget* button)
 {
+    addToolsPopupButton(0, std::numeric_limits<int>::max(), button);
+}
+
+void LmPrepareMainUI::addToolsPopupButton(const int& group, const int& order, QWidget* button)
+{
     if (!button)
         return;
     button->setParent(d->toolsPopup);
-    d->toolsPopupLayout->addWidget(button, d->toolsPopupCount / 4, d->toolsPopupCount % 4);
-    ++d->toolsPopupCount;
+    QList<Ordered>& list = d->toolsPopupGroups[group];
+    list.insert(insertPos(list, order), Ordered{order, button});
+    d->relayoutToolsPopup();
     button->show();
     d->toolsBtn->show();
     if (auto* b = qobject_cast<QAbstractButton*>(button))

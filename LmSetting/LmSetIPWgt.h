@@ -1,0 +1,51 @@
+#ifndef LMSETTINGSETIPWGT_H
+#define LMSETTINGSETIPWGT_H
+
+#include "LmDialogHelper.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+// The AI camera box's address: an edit that only takes text that is, or
+// can still grow into, a dotted IPv4 address. "确定" stores a whole address,
+// or the empty text for an empty field, under "ai" / "url"; an incomplete
+// address keeps the dialog open and stores nothing. "取消" and the close
+// button store nothing. Application-modal, deleted on close.
+class LmSetIPWgt : public QWidget, public LmDialogHelper
+{
+    Q_OBJECT
+public:
+    // The whole-address pattern.
+    static const QString& addressPattern();
+    static bool isWholeAddress(const QString& text);
+
+    explicit LmSetIPWgt(QWidget* parent = nullptr);
+    ~LmSetIPWgt() override;
+
+    QLineEdit* addressEdit() const { return m_edit; }
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    QPushButton* closeButton() const { return m_close; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void accept();
+    void reject();
+
+    QWidget* m_panel = nullptr;
+    QLineEdit* m_edit = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_close = nullptr;
+    QPoint m_pressPos;
+    bool m_dragging = false;
+};
+
+#endif // LMSETTINGSETIPWGT_H

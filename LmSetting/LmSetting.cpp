@@ -1,0 +1,255 @@
+#include "LmSetting.h"
+
+#include "ComboBox.h"
+
+#include "TwFramelessHelper.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString minutesText(int minutes)
+{
+    return QStringLiteral("%1分钟").arg(minutes);
+}
+
+QPushButton* makeSwitch(QWidget* parent, const QString& name)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setCheckable(true);
+    b->setFixedSize(33, 20);
+    b->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;"
+                                    "border-image:url(:/images/unchecked.svg);}"
+                                    "QPushButton:checked{border-image:url(:/images/checked.svg);}"));
+    return b;
+}
+
+QPushButton* makeAction(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFixedSize(66, 28);
+    b->setStyleSheet(QStringLiteral("QPushButton{border:1px solid #DE6F6F;border-radius:5px;color:#DE6F6F;"
+                                    "font-size:14px;background:transparent;}"
+                                    "QPushButton:pressed{background:#22DE6F6F;}"));
+    return b;
+}
+
+QLabel* makeNote(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setStyleSheet(QStringLiteral("color:#666666;border:none;"));
+    return l;
+}
+
+} // namespace
+
+const QList<int>& LmSetting::autoSaveChoices()
+{
+    static const QList<int> choices{1, 3, 5, 10, 15, 20, 30};
+    return choices;
+}
+
+QString LmSetting::versionLine(const QString& version)
+{
+    const QStringList parts = version.split(QLatin1Char('.'));
+    const QString shown = parts.size() > 3 ? parts.mid(0, 3).join(QLatin1Char('.')) : version;
+    return QStringLiteral("当前版本: ") + shown;
+}
+
+LmSetting::LmSetting(QWidget* parent) : QWidget(parent)
+{
+    buildForm();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Dialog);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+
+    m_frameless = new TwFramelessHelper(this);
+    m_frameless->activateOn(this);
+    m_frameless->setWidgetMovable(true);
+    m_frameless->setWidgetResizable(false);
+
+    setAutoSaveInterval(3);
+
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_address, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_update, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_autoSave, &ComboBox::activated, this, &LmSetting::sgnlAutoSaveChanged);
+    connect(m_textSwitch, &QPushButton::clicked, this, &LmSetting::sgnlTextVisibleChanged);
+    connect(m_address, &QPushButton::clicked, this, &LmSetting::sgnlShowIPSetting, Qt::QueuedConnection);
+    connect(m_update, &QPushButton::clicked, this, &LmSetting::sgnlCheckUpdate, Qt::QueuedConnection);
+    connect(m_bigScreen, &QPushButton::clicked, this, &LmSetting::sgnlEnableBigScreen);
+}
+
+LmSetting::~LmSetting() = default;
+
+void LmSetting::buildForm()
+{
+    setObjectName(QStringLiteral("LmSetting"));
+    setWindowTitle(QStringLiteral("设置"));
+    resize(573, 336);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("wdEffect"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#wdEffect{background:#FFFFFF;border-radius:6px;}"
+                                        "QLabel{font-size:16px;color:#333333;}"));
+    auto* shadow = new QGraphicsDropShadowEffect(panel);
+    shadow->setOffset(0, 0);
+    shadow->setColor(QColor(0, 0, 0, 50));
+    shadow->setBlurRadius(40);
+    panel->setGraphicsEffect(shadow);
+    outer->addWidget(panel);
+
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Header.
+    auto* top = new QWidget(panel);
+    top->setObjectName(QStringLiteral("wdTop"));
+    auto* topRow = new QHBoxLayout(top);
+    topRow->setContentsMargins(20, 0, 20, 0);
+    auto* title = new QLabel(QStringLiteral("设置"), top);
+    title->setObjectName(QStringLiteral("label"));
+    topRow->addWidget(title);
+    topRow->addStretch(1);
+    m_close = new QPushButton(top);
+    m_close->setObjectName(QStringLiteral("pbClose"));
+    m_close->setFixedSize(14, 14);
+    m_close->setStyleSheet(QStringLiteral("QPushButton{border:none;border-image:url(:/images/close.svg);}"
+                                          "QPushButton:pressed{border-image:url(:/images/close_pressed.svg);}"));
+    topRow->addWidget(m_close);
+    column->addWidget(top, 45);
+
+    // Body: captions on the left, controls on the right.
+    auto* body = new QWidget(panel);
+    body->setObjectName(QStringLiteral("wdBody"));
+    body->setStyleSheet(QStringLiteral("#wdBody{border-top:1px solid #E4E4E4;}"));
+    auto* bodyRow = new QHBoxLayout(body);
+    bodyRow->setContentsMargins(0, 0, 0, 0);
+    bodyRow->setSpacing(0);
+    auto* left = new QWidget(body);
+    left->setObjectName(QStringLiteral("wdL"));
+    auto* right = new QWidget(body);
+    right->setObjectName(QStringLiteral("wdR"));
+    right->setAttribute(Qt::WA_StyledBackground);
+    right->setStyleSheet(QStringLiteral("#wdR{border-left:1px solid #E4E4E4;}"));
+    bodyRow->addWidget(left, 143);
+    bodyRow->addWidget(right, 409);
+    column->addWidget(body, 298);
+
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setSpacing(0);
+    auto* rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    rightColumn->setSpacing(0);
+
+    const QStringList captions{QStringLiteral("自动保存"), QStringLiteral("工具名称"), QStringLiteral("智能行为分析盒"),
+                               QStringLiteral("大屏模式"), QStringLiteral("版本升级")};
+    const QStringList captionNames{QStringLiteral("label_2"), QStringLiteral("label_3"), QStringLiteral("label_4"),
+                                   QStringLiteral("label_8"), QStringLiteral("label_5")};
+    const QStringList rowNames{QStringLiteral("wdR1"), QStringLiteral("wdR2"), QStringLiteral("wdR3"),
+                               QStringLiteral("wdR5"), QStringLiteral("wdR4")};
+    QList<QHBoxLayout*> rows;
+    for (int i = 0; i < captions.size(); ++i) {
+        const QString line = i == 0 ? QStringLiteral("border:none;") : QStringLiteral("border-top:1px solid #E4E4E4;");
+        auto* caption = new QLabel(captions.at(i), left);
+        caption->setObjectName(captionNames.at(i));
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        caption->setStyleSheet(QStringLiteral("QLabel{%1padding-left:16px;}").arg(line));
+        leftColumn->addWidget(caption, 69);
+        auto* row = new QWidget(right);
+        row->setObjectName(rowNames.at(i));
+        row->setAttribute(Qt::WA_StyledBackground);
+        row->setStyleSheet(QStringLiteral("#%1{%2}").arg(rowNames.at(i), line));
+        rightColumn->addWidget(row, 69);
+        rows << new QHBoxLayout(row);
+    }
+    leftColumn->addStretch(25);
+    rightColumn->addStretch(25);
+
+    // 1: auto-save.
+    rows[0]->setContentsMargins(14, 0, 0, 0);
+    rows[0]->setSpacing(20);
+    m_autoSave = new ComboBox(right);
+    m_autoSave->setObjectName(QStringLiteral("pbComboBox"));
+    m_autoSave->setFixedSize(125, 28);
+    rows[0]->addWidget(m_autoSave);
+    rows[0]->addWidget(makeNote(right, QStringLiteral("label_6"), QStringLiteral("保存一次课件至云课件")), 1);
+    // 2: text under the toolbar icons.
+    rows[1]->setContentsMargins(14, 0, 0, 0);
+    rows[1]->setSpacing(20);
+    m_textSwitch = makeSwitch(right, QStringLiteral("pbSwitch"));
+    rows[1]->addWidget(m_textSwitch);
+    rows[1]->addWidget(makeNote(right, QStringLiteral("label_7"), QStringLiteral("开启后工具栏显示图标+文字")), 1);
+    // 3: the AI camera box.
+    rows[2]->setContentsMargins(0, 0, 20, 0);
+    rows[2]->addStretch(1);
+    m_address = makeAction(right, QStringLiteral("pbIP"), QStringLiteral("设置"));
+    rows[2]->addWidget(m_address);
+    // 4: large screen.
+    rows[3]->setContentsMargins(14, 0, 0, 0);
+    rows[3]->setSpacing(18);
+    m_bigScreen = makeSwitch(right, QStringLiteral("pbSwitch_4"));
+    rows[3]->addWidget(m_bigScreen);
+    rows[3]->addWidget(makeNote(right, QStringLiteral("label_11"), QStringLiteral("开启后打开白板进入授课页面")), 1);
+    // 5: version.
+    rows[4]->setContentsMargins(14, 0, 20, 0);
+    rows[4]->setSpacing(52);
+    m_version = makeNote(right, QStringLiteral("lbVersion"), QStringLiteral("当前版本：1.0.0"));
+    m_date = new QLabel(QStringLiteral("2022年3月2日"), right);
+    m_date->setObjectName(QStringLiteral("lbVersionDate"));
+    m_date->setStyleSheet(QStringLiteral("QLabel{color:#999999;font-size:12px;border:none;}"));
+    m_update = makeAction(right, QStringLiteral("pbUpdate"), QStringLiteral("更新"));
+    rows[4]->addWidget(m_version);
+    rows[4]->addWidget(m_date);
+    rows[4]->addStretch(1);
+    rows[4]->addWidget(m_update);
+}
+
+void LmSetting::setAutoSaveInterval(int minutes)
+{
+    m_autoSave->removeItems();
+    for (int choice : autoSaveChoices())
+        m_autoSave->addItem(minutesText(choice), choice, choice == minutes);
+}
+
+void LmSetting::setShowText(bool on)
+{
+    m_textSwitch->setChecked(on);
+}
+
+void LmSetting::setBigScreen(bool on)
+{
+    m_bigScreen->setChecked(on);
+}
+
+void LmSetting::setVersionText(const QString& version, const QString& date)
+{
+    m_version->setText(versionLine(version));
+    m_date->setText(date);
+}
+
+void LmSetting::showCenter()
+{
+    // At the size it will be shown with, so that the centre is the centre.
+    ensurePolished();
+    resize(size().expandedTo(minimumSizeHint()));
+    if (QWidget* p = parentWidget()) {
+        QRect r = geometry();
+        r.moveCenter(p->geometry().center());
+        move(r.topLeft());
+    }
+    show();
+}

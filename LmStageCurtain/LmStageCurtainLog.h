@@ -1,0 +1,8 @@
+#ifndef LMSTAGECURTAINLOG_H
+#define LMSTAGECURTAINLOG_H
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lmStageCurtainLog)
+
+#endif // LMSTAGECURTAINLOG_H

@@ -1,0 +1,90 @@
+#include "LmCloudImpl.h"
+
+#include "LmBoardTool.h"
+#include "LmMainController.h"
+#include "LmMainWidget.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QToolButton>
+
+Q_LOGGING_CATEGORY(lmCloudLog, "lm.cloud")
+
+namespace {
+
+const char* const kSettingsIcon = ":/LmSetting/Image/res/menu_setting.svg";
+
+} // namespace
+
+LmCloudImpl::LmCloudImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)
+{
+}
+
+LmCloudImpl::~LmCloudImpl()
+{
+    delete m_startMenu.data();
+}
+
+bool LmCloudImpl::initInterface()
+{
+    if (m_settings)
+        return true;
+    LmMainController* c = LmMainController::getInstance();
+    const QString text = QStringLiteral("设置");
+    if (c->getScenarioType() == LmScenarioClassing && c->mainWidget()) {
+        auto* action = new QAction(QIcon(QLatin1String(kSettingsIcon)), text, c->mainWidget());
+        action->setObjectName(QStringLiteral("menuSetting"));
+        c->mainWidget()->getBoardTool()->addMenuAction(kMenuOrder, action);
+        m_settings = action;
+    } else if (c->getScenarioType() == LmScenarioTab && c->tabMainWidget()) {
+        QWidget* window = c->tabMainWidget();
+        auto* button = new QToolButton(window);
+        button->setObjectName(QStringLiteral("tabMainMenu"));
+        button->setIcon(QIcon(QLatin1String(kSettingsIcon)));
+        button->setIconSize(QSize(22, 22));
+        button->setFixedSize(36, 36);
+        button->setAutoRaise(true);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setToolTip(QStringLiteral("菜单"));
+        auto* menu = new QMenu(button);
+        menu->setObjectName(QStringLiteral("tabMainMenuList"));
+        auto* action = menu->addAction(QIcon(QLatin1String(kSettingsIcon)), text);
+        action->setObjectName(QStringLiteral("menuSetting"));
+        button->setMenu(menu);
+        m_startMenu = button;
+        m_settings = action;
+        window->installEventFilter(this);
+        placeStartMenu();
+        button->show();
+    } else {
+        return true; // nothing of the cloud in this window
+    }
+    connect(m_settings, &QAction::triggered, this, &LmCloudImpl::requestSettings);
+    return true;
+}
+
+bool LmCloudImpl::requestSettings()
+{
+    const bool posted = lmPostEvent(m_context, LmBus::Topic::Cloud, QLatin1String(LmBus::Title::ShowSetting),
+                                    QVariant(), QLatin1String(LmBus::Author::Cloud));
+    if (!posted)
+        qCWarning(lmCloudLog) << "settings request not posted";
+    return posted;
+}
+
+void LmCloudImpl::placeStartMenu()
+{
+    if (QToolButton* b = m_startMenu.data()) {
+        if (QWidget* window = b->parentWidget())
+            b->move(window->width() - b->width() - 12, 12);
+    }
+}
+
+bool LmCloudImpl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && m_startMenu && watched == m_startMenu->parentWidget())
+        placeStartMenu();
+    return QObject::eventFilter(watched, event);
+}
