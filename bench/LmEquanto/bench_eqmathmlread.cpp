@@ -88,7 +88,7 @@ int main(int argc, char **argv)
         t.restart();
         CRootNode root;
         {
-            MathMLReadScope scope(QString());
+            MathMLReadScope scope{QString()};
             root.deleteAllChildren();
             root.readMathML(math);
         }
