@@ -6,6 +6,7 @@
 
 #include <LmBoardTool.h>
 #include <LmMainWidget.h>
+#include <LmToolAction.h>
 
 #include <QMenu>
 #include <QPushButton>
