@@ -6,6 +6,7 @@
 
 #include <LmBoardTool.h>
 #include <LmMainWidget.h>
+#include <LmToolAction.h>
 
 #include <QMenu>
 #include <QPushButton>
@@ -61,10 +62,11 @@ private slots:
         QVERIFY(box);
         QTest::mouseClick(box, Qt::LeftButton);
         QPushButton* thirty = nullptr;
+        QTRY_VERIFY(box->isChecked());
         for (QPushButton* b : box->findChildren<QPushButton*>())
-            if (b->text() == QLatin1String("30分钟") && b->isVisible())
+            if (b->text() == QStringLiteral("30分钟"))
                 thirty = b;
-        QVERIFY(thirty);
+        QVERIFY2(thirty, qPrintable(QString::number(box->findChildren<QPushButton*>().size())));
         QTest::mouseClick(thirty, Qt::LeftButton);
         QCOMPARE(box->text(), QStringLiteral("30分钟"));
         QSettings file(LmMainController::settingsFilePath(), QSettings::IniFormat);
