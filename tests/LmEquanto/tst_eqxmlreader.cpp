@@ -345,25 +345,36 @@ void TestEqXmlReader::largeInputsReadFast()
     QFETCH(QString, element);
     QFETCH(int, count);
     QFETCH(bool, attributes);
-    QString xml;
-    xml.reserve(count * (element.size() + 7) + 16);
-    xml += attributes ? QStringLiteral("<r") : QStringLiteral("<r>");
-    for (int i = 0; i < count; ++i)
-        xml += attributes ? element.arg(i) : element;
-    xml += attributes ? QStringLiteral("/>") : QStringLiteral("</r>");
+    // Reads n elements and answers the milliseconds taken.
+    const auto readTimed = [&](int n) -> qint64 {
+        QString xml;
+        xml.reserve(n * (element.size() + 7) + 16);
+        xml += attributes ? QStringLiteral("<r") : QStringLiteral("<r>");
+        for (int i = 0; i < n; ++i)
+            xml += attributes ? element.arg(i) : element;
+        xml += attributes ? QStringLiteral("/>") : QStringLiteral("</r>");
 
-    QElapsedTimer timer;
-    timer.start();
-    DiagnosticList d;
-    AST_TXML_Compound *doc = nullptr;
-    QCOMPARE(parseXmlText(QString(), xml, &doc, d, 0), 0);
-    QScopedPointer<AST_TXML_Compound> owner(doc);
-    const qint64 ms = timer.elapsed();
-    auto *root = static_cast<AST_TXML_Tag *>(doc->item(0));
-    QCOMPARE(attributes ? root->attributes->count() : root->children->count(), count);
-    // Linear growth reads either in a few seconds even under the sanitizers;
-    // growing the node lists by a fixed step took minutes.
-    QVERIFY2(ms < 60000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QElapsedTimer timer;
+        timer.start();
+        DiagnosticList d;
+        AST_TXML_Compound *doc = nullptr;
+        if (parseXmlText(QString(), xml, &doc, d, 0) != 0)
+            return -1;
+        QScopedPointer<AST_TXML_Compound> owner(doc);
+        const qint64 ms = timer.elapsed();
+        auto *root = static_cast<AST_TXML_Tag *>(doc->item(0));
+        return (attributes ? root->attributes->count() : root->children->count()) == n ? ms : -1;
+    };
+    const qint64 small = readTimed(count / 8);
+    const qint64 large = readTimed(count);
+    QVERIFY(small >= 0);
+    QVERIFY(large >= 0);
+    // Eight times the input takes about eight times as long when the node
+    // lists grow linearly, and about 64 times as long when they grow by a
+    // fixed step. Comparing the two reads, rather than one read against the
+    // clock, keeps the test true on a machine that is busy with other work.
+    QVERIFY2(large < 24 * qMax<qint64>(small, 100),
+             qPrintable(QStringLiteral("%1 ms for 1/8, %2 ms for all").arg(small).arg(large)));
 }
 
 void TestEqXmlReader::roundTrip_data()

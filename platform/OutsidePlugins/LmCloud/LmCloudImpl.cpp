@@ -5,6 +5,7 @@
 #include "LmMainWidget.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -24,7 +25,11 @@ LmCloudImpl::LmCloudImpl(ctkPluginContext* context, QObject* parent) : QObject(p
 
 LmCloudImpl::~LmCloudImpl()
 {
-    delete m_startMenu.data();
+    // A plug-in stopped while the start window lives takes its button along.
+    // Once the application object is gone (the framework's plug-ins are freed
+    // at exit), widgets may no longer be touched: the window owns the button.
+    if (QCoreApplication::instance())
+        delete m_startMenu.data();
 }
 
 bool LmCloudImpl::initInterface()
