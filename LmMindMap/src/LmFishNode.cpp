@@ -305,20 +305,6 @@ void LmFishNode::becomeRoot()
     updateNodes();
 }
 
-QPainterPath LmFishNode::treeShape() const
-{
-    QPainterPath path;
-    if (LmNodeItem* item = nodeItem())
-        path.addPath(item->mapToParent(item->shape()));
-    for (const QList<LmNode*>* side : {&m_topChildren, &m_bottomChildren}) {
-        for (const LmNode* child : *side) {
-            if (child->isVisibleTo(this))
-                path.addPath(child->mapToParent(child->treeShape()));
-        }
-    }
-    return path;
-}
-
 // ------------------------------------------------------------ copy, XML
 
 LmItem* LmFishNode::deepCopy() const
@@ -328,25 +314,20 @@ LmItem* LmFishNode::deepCopy() const
     return copy;
 }
 
+void LmFishNode::appendCopiedChild(int list, LmNode* copy)
+{
+    (list == 0 ? m_topChildren : m_bottomChildren).append(copy);
+    (list == 0 ? m_topEdges : m_bottomEdges).append(boneOf(copy));
+}
+
 void LmFishNode::copyItemParameters(LmItem* target) const
 {
     LmNode::copyItemParameters(target);
     auto* other = dynamic_cast<LmFishNode*>(target);
     if (!other)
         return;
-    auto copySide = [other](const QList<LmNode*>& from, QList<LmNode*>& to, QList<LmFishEdge*>& edges) {
-        for (const LmNode* child : from) {
-            auto* copy = dynamic_cast<LmNode*>(child->deepCopy());
-            if (!copy)
-                continue;
-            attachToParent(copy, other);
-            to.append(copy);
-            edges.append(boneOf(copy));
-        }
-        LmMind::sortByIndex(to);
-    };
-    copySide(m_topChildren, other->m_topChildren, other->m_topEdges);
-    copySide(m_bottomChildren, other->m_bottomChildren, other->m_bottomEdges);
+    LmMind::sortByIndex(other->m_topChildren);
+    LmMind::sortByIndex(other->m_bottomChildren);
     other->setIsExpanded(m_expanded, false);
     other->updateNodes();
 }

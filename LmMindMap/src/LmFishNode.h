@@ -37,7 +37,7 @@ public:
     void adoptChild(LmNode* child) override;
     LmNode* createNode() override;
     void becomeRoot() override;
-    QPainterPath treeShape() const override;
+    QVector<QList<LmNode*>> childLists() const override { return {m_topChildren, m_bottomChildren}; }
     void setHierarchy(int hierarchy) override;
     void setExpanded(bool expanded, int side) override;
 
@@ -66,6 +66,9 @@ public:
     // The requests of the box's button and menu.
     void addBone();
     void addSibling();
+
+protected:
+    void appendCopiedChild(int list, LmNode* copy) override;
 
 private:
     // A new child item of this node with its bone, not yet on a side.

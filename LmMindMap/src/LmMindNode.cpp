@@ -458,20 +458,6 @@ void LmMindNode::updateNodes()
     emit sizeChanged();
 }
 
-QPainterPath LmMindNode::treeShape() const
-{
-    QPainterPath path;
-    if (LmNodeItem* item = nodeItem())
-        path.addPath(item->mapToParent(item->shape()));
-    for (const QList<LmNode*>* side : {&m_leftChildren, &m_rightChildren}) {
-        for (const LmNode* child : *side) {
-            if (shown(child, this))
-                path.addPath(child->mapToParent(child->treeShape()));
-        }
-    }
-    return path;
-}
-
 // ------------------------------------------------------------ copy, XML
 
 LmItem* LmMindNode::deepCopy() const
@@ -481,25 +467,22 @@ LmItem* LmMindNode::deepCopy() const
     return copy;
 }
 
+void LmMindNode::appendCopiedChild(int list, LmNode* copy)
+{
+    (list == 0 ? m_leftChildren : m_rightChildren).append(copy);
+    (list == 0 ? m_leftEdges : m_rightEdges).append(copy->edge());
+}
+
 void LmMindNode::copyItemParameters(LmItem* target) const
 {
     LmNode::copyItemParameters(target);
     auto* other = dynamic_cast<LmMindNode*>(target);
     if (!other)
         return;
-    auto copySide = [other](const QList<LmNode*>& from, QList<LmNode*>& to, QList<LmEdge*>& edges) {
-        for (const LmNode* child : from) {
-            auto* copy = dynamic_cast<LmNode*>(child->deepCopy());
-            if (!copy)
-                continue;
-            attachToParent(copy, other);
-            to.append(copy);
-            edges.append(copy->edge());
-        }
-        sortByIndex(to);
-    };
-    copySide(m_leftChildren, other->m_leftChildren, other->m_leftEdges);
-    copySide(m_rightChildren, other->m_rightChildren, other->m_rightEdges);
+    sortByIndex(other->m_leftChildren);
+    sortByIndex(other->m_rightChildren);
+    // The central topic spaces its branches wider than a branch does.
+    other->m_branchGap = m_branchGap;
     other->setIsLeftExpanded(m_leftExpanded, false);
     other->setIsRightExpanded(m_rightExpanded, false);
     other->updateNodes();

@@ -32,7 +32,7 @@ public:
     void initDefaultChildren() override;
     void adoptChild(LmNode* child) override;
     LmNode* createNode() override;
-    QPainterPath treeShape() const override;
+    QVector<QList<LmNode*>> childLists() const override { return {m_leftChildren, m_rightChildren}; }
     void setExpanded(bool expanded, int side) override;
 
     LmItem* deepCopy() const override;
@@ -62,6 +62,9 @@ public:
     void addAbove();
     void addBelow();
     void insertSubordinate();
+
+protected:
+    void appendCopiedChild(int list, LmNode* copy) override;
 
 private:
     // A new child item of this node with its edge, hung under this node.

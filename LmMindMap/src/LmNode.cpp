@@ -155,8 +155,24 @@ void LmNode::becomeRoot()
 QPainterPath LmNode::treeShape() const
 {
     QPainterPath path;
-    path.addRect(boundingRect());
+    if (m_nodeItem)
+        path.addPath(m_nodeItem->mapToParent(m_nodeItem->shape()));
+    else
+        path.addRect(boundingRect());
+    const QVector<QList<LmNode*>> lists = childLists();
+    for (const QList<LmNode*>& list : lists) {
+        for (const LmNode* child : list) {
+            if (child->isVisibleTo(this))
+                path.addPath(child->mapToParent(child->treeShape()));
+        }
+    }
     return path;
+}
+
+void LmNode::appendCopiedChild(int list, LmNode* copy)
+{
+    Q_UNUSED(list)
+    Q_UNUSED(copy)
 }
 
 void LmNode::setHierarchy(int hierarchy)
@@ -401,6 +417,16 @@ void LmNode::copyItemParameters(LmItem* target) const
             edgeCopy->setEndNode(other);
             edgeCopy->setDirection(m_direction);
             edgeCopy->setHierarchy(other->m_hierarchy);
+        }
+    }
+    const QVector<QList<LmNode*>> lists = childLists();
+    for (int list = 0; list < lists.size(); ++list) {
+        for (const LmNode* child : lists.at(list)) {
+            auto* copy = dynamic_cast<LmNode*>(child->deepCopy());
+            if (!copy)
+                continue;
+            attachToParent(copy, other);
+            other->appendCopiedChild(list, copy);
         }
     }
 }

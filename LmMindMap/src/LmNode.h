@@ -8,6 +8,7 @@
 #include <QGraphicsItem>
 #include <QObject>
 #include <QPointer>
+#include <QVector>
 
 class QDomDocument;
 class QDomElement;
@@ -50,7 +51,10 @@ public:
     // A new empty node of the same kind, without parent.
     virtual LmNode* createNode();
     virtual void becomeRoot();
+    // The box and the shown subtrees below it; hits outside them fall through.
     virtual QPainterPath treeShape() const;
+    // The children in the lists the kind keeps them in: one per side, in order.
+    virtual QVector<QList<LmNode*>> childLists() const { return {}; }
     virtual void setHierarchy(int hierarchy);
     virtual void setExpanded(bool expanded, int side);
 
@@ -134,6 +138,9 @@ protected:
     // Refuses an element whose topics nest deeper than the board reads when
     // this node would hang at depth; says why in importError.
     bool acceptNesting(const QDomElement& element, int depth);
+    // Takes copy, already hung under this node, as the last child of the
+    // list numbered like childLists(), with its edge.
+    virtual void appendCopiedChild(int list, LmNode* copy);
 
     int m_hierarchy = 0;
     double m_index = 0;

@@ -319,18 +319,6 @@ void LmOrganizationNode::updateNodes()
     emit sizeChanged();
 }
 
-QPainterPath LmOrganizationNode::treeShape() const
-{
-    QPainterPath path;
-    if (LmNodeItem* item = nodeItem())
-        path.addPath(item->mapToParent(item->shape()));
-    for (const LmNode* child : m_children) {
-        if (shown(child, this))
-            path.addPath(child->mapToParent(child->treeShape()));
-    }
-    return path;
-}
-
 // ------------------------------------------------------------ copy, XML
 
 LmItem* LmOrganizationNode::deepCopy() const
@@ -340,20 +328,19 @@ LmItem* LmOrganizationNode::deepCopy() const
     return copy;
 }
 
+void LmOrganizationNode::appendCopiedChild(int list, LmNode* copy)
+{
+    Q_UNUSED(list)
+    m_children.append(copy);
+    m_childEdges.append(copy->edge());
+}
+
 void LmOrganizationNode::copyItemParameters(LmItem* target) const
 {
     LmNode::copyItemParameters(target);
     auto* other = dynamic_cast<LmOrganizationNode*>(target);
     if (!other)
         return;
-    for (const LmNode* child : m_children) {
-        auto* copy = dynamic_cast<LmNode*>(child->deepCopy());
-        if (!copy)
-            continue;
-        attachToParent(copy, other);
-        other->m_childEdges.append(copy->edge());
-        other->m_children.append(copy);
-    }
     other->setIsExpanded(m_expanded, false);
     other->updateNodes();
 }

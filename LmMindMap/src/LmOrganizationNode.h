@@ -30,7 +30,7 @@ public:
     void initDefaultChildren() override;
     void adoptChild(LmNode* child) override;
     LmNode* createNode() override;
-    QPainterPath treeShape() const override;
+    QVector<QList<LmNode*>> childLists() const override { return {m_children}; }
     void setExpanded(bool expanded, int side) override;
 
     LmItem* deepCopy() const override;
@@ -55,6 +55,9 @@ public:
     void addChildBelow();
     void insertBefore();
     void insertAfter();
+
+protected:
+    void appendCopiedChild(int list, LmNode* copy) override;
 
 private:
     // A new child item of this node with its edge, hung under this node.

@@ -274,6 +274,51 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("Central Topic")));
     }
 
+    // A duplicated diagram has the same topics on the same sides, the same
+    // collapsed branches and the same outline as the original.
+    void deepCopyKeepsEachKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("mind map") << 0;
+        QTest::newRow("organisation chart") << 1;
+        QTest::newRow("fishbone") << 2;
+    }
+
+    void deepCopyKeepsEachKind()
+    {
+        QFETCH(int, kind);
+        LmMindMapItem* map = core()->createMindMap(kind);
+        LmNode* root = map->rootNode();
+        const QVector<QList<LmNode*>> lists = root->childLists();
+        LmNode* branch = nullptr;
+        for (const QList<LmNode*>& list : lists)
+            if (!branch && !list.isEmpty())
+                branch = list.first();
+        QVERIFY(branch);
+        branch->setText(QStringLiteral("Kept"));
+        emit branch->nodeItem()->sigInsertSubordinate();
+        branch->setExpanded(false, branch->direction());
+        root->updateNodes();
+
+        QScopedPointer<LmMindMapItem> copy(dynamic_cast<LmMindMapItem*>(map->deepCopy()));
+        QVERIFY(copy);
+        auto xmlOf = [](LmMindMapItem* item) {
+            QDomDocument doc;
+            QDomElement element = doc.createElement(QStringLiteral("mindItem"));
+            doc.appendChild(element);
+            item->exportItemXml(&doc, &element, QString());
+            // Each copy gets ids of its own.
+            return doc.toString().remove(QRegularExpression(QStringLiteral(" id=\"[^\"]*\"")));
+        };
+        QCOMPARE(xmlOf(copy.data()), xmlOf(map));
+        QCOMPARE(topicCount(copy->rootNode()), topicCount(root));
+        QCOMPARE(copy->rootNode()->treeShape().boundingRect(), root->treeShape().boundingRect());
+        const QVector<QList<LmNode*>> copied = copy->rootNode()->childLists();
+        QCOMPARE(copied.size(), lists.size());
+        for (int i = 0; i < lists.size(); ++i)
+            QCOMPARE(copied.at(i).size(), lists.at(i).size());
+    }
+
     // A copied branch: onto the one selected box it becomes a branch; with
     // no box or several items selected it becomes a diagram of its own,
     // whose central topic follows the central-topic rules and stays where
