@@ -273,6 +273,13 @@ private slots:
         QCOMPARE(readDeputy->children().size(), 1);
         QVERIFY(!readDeputy->children().first()->isVisible());
         QCOMPARE(readDeputy->treeRect().height(), 66.0);
+        // Opened again, the read box shows with its line.
+        readDeputy->setIsExpanded(true, false);
+        LmNode* clerk = readDeputy->children().first();
+        QVERIFY(clerk->isVisible());
+        QVERIFY(clerk->nodeItem()->isVisible());
+        QVERIFY(clerk->edge()->isVisible());
+        QCOMPARE(clerk->nodeItem()->text(), QStringLiteral("Clerk"));
     }
 
     // "Superior" on a branch puts a new box between it and the top box, as

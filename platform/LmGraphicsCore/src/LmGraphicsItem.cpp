@@ -168,7 +168,9 @@ BaseXml baseXml(const LmGraphicsItem* self)
     if (!item)
         return x;
     attribute(QStringLiteral("z"), LmQtConvert::variantToString(item->zValue()));
-    if (!item->isVisible())
+    // The item's own state: a child of a hidden item (a collapsed branch,
+    // a hidden group) is written as shown so that it shows again with it.
+    if (!item->isVisibleTo(item->parentItem()))
         attribute(QStringLiteral("visible"), QStringLiteral("false"));
     if (!qFuzzyCompare(item->opacity(), 1.0))
         attribute(QStringLiteral("opacity"), LmQtConvert::variantToString(item->opacity()));
@@ -326,7 +328,7 @@ QVariantMap LmGraphicsItem::getBaseExportData() const
         data.insert(QStringLiteral("z"), item->zValue());
         data.insert(QStringLiteral("rotation"), item->rotation());
         data.insert(QStringLiteral("scale"), item->scale());
-        data.insert(QStringLiteral("visible"), item->isVisible());
+        data.insert(QStringLiteral("visible"), item->isVisibleTo(item->parentItem()));
     }
     if (const auto* resizable = dynamic_cast<const LmResizableGraphicsItem*>(this))
         data.insert(QStringLiteral("size"), resizable->size());
