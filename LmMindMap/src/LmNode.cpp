@@ -480,6 +480,9 @@ void LmNode::importParts(QDomDocument* doc, QDomElement* element, const QString&
         QDomElement box = element->firstChildElement(m_nodeItem->exportName());
         if (!box.isNull())
             m_nodeItem->importItemXml(doc, &box, resDir);
+        // A box shows whenever its topic does; lessons saved by earlier
+        // versions marked the boxes under a collapsed branch as hidden.
+        m_nodeItem->setVisible(true);
     }
     if (m_edge) {
         QDomElement line = element->firstChildElement(m_edge->exportName());

@@ -254,6 +254,17 @@ private slots:
         QCOMPARE(node.elementsByTagName(QStringLiteral("node")).size(), 3);
         QCOMPARE(node.firstChildElement(QStringLiteral("node")).isNull(), false);
 
+        // The boxes under the collapsed branch are written as shown (their
+        // branch hides them); a lesson of an earlier version wrote them as
+        // hidden, which reading puts right.
+        const QDomNodeList boxes = node.elementsByTagName(QStringLiteral("nodeItem"));
+        for (int i = 0; i < boxes.size(); ++i) {
+            QDomElement box = boxes.at(i).toElement();
+            QVERIFY2(box.attribute(QStringLiteral("visible")) != QLatin1String("false"),
+                     qPrintable(box.firstChildElement(QStringLiteral("text")).text()));
+            if (box.firstChildElement(QStringLiteral("text")).text() == QLatin1String("Clerk"))
+                box.setAttribute(QStringLiteral("visible"), QStringLiteral("false"));
+        }
         page()->clearItems(false);
         undo()->clear();
         core()->importSceneXml(&doc, &section, QString());
