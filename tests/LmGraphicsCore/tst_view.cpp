@@ -8,6 +8,8 @@
 #include "LmUndoCommand.h"
 #include "tst_support.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -30,6 +32,18 @@ public:
     int moves = 0;
     int cleared = 0;
     QList<int> selections;
+};
+
+// A box with one entry of its own in the right-click menu.
+class TstMenuBox : public TstBoxItem
+{
+public:
+    QMenu* getSpecailRightMenu() override
+    {
+        auto* menu = new QMenu;
+        menu->addAction(QStringLiteral("Own entry"));
+        return menu;
+    }
 };
 
 class TstPanel : public LmPropertyBase
@@ -57,6 +71,8 @@ private slots:
     void animationAndPanelsSeeSelection();
     void documentSize();
     void handlesAreDrawn();
+    void rightClickOpensItemEntries_data();
+    void rightClickOpensItemEntries();
 };
 
 static LmGraphicsScene* named(LmGraphicsScene* s, const QString& name)
@@ -334,3 +350,49 @@ void TstView::handlesAreDrawn()
 
 QTEST_MAIN(TstView)
 #include "tst_view.moc"
+
+void TstView::rightClickOpensItemEntries_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("the item") << QPointF(-80, -40) << QStringList{QStringLiteral("Own entry")};
+    QTest::newRow("a part of the item") << QPointF(0, 0) << QStringList{QStringLiteral("Own entry")};
+    QTest::newRow("an item without entries") << QPointF(250, 25) << QStringList();
+    QTest::newRow("the empty page") << QPointF(-300, 200) << QStringList();
+}
+
+void TstView::rightClickOpensItemEntries()
+{
+    QFETCH(QPointF, at);
+    QFETCH(QStringList, entries);
+    LmGraphicsView view;
+    view.resize(640, 420);
+    LmGraphicsScene* page = view.insertNewScene();
+    auto* box = new TstMenuBox;
+    box->resize(200, 100);
+    box->setPos(-100, -50);
+    page->addItem(box);
+    // A part drawn over the middle of the box, no board item itself.
+    auto* part = new QGraphicsRectItem(90, 40, 20, 20, box);
+    part->setBrush(Qt::red);
+    auto* plain = new TstBoxItem;
+    plain->setPos(200, 0);
+    page->addItem(plain);
+
+    QStringList seen;
+    bool popped = false;
+    QTimer::singleShot(0, &view, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            popped = true;
+            for (QAction* action : menu->actions())
+                seen << action->text();
+            menu->close();
+        }
+    });
+    const QPoint pos = view.mapFromScene(at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, view.viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(view.viewport(), &event);
+    QCoreApplication::processEvents();
+    QCOMPARE(popped, !entries.isEmpty());
+    QCOMPARE(seen, entries);
+}

@@ -9,7 +9,9 @@
 #include "LmObjectCore.h"
 #include "LmSelectionFrame.h"
 
+#include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QSet>
 #include <algorithm>
@@ -32,7 +34,59 @@ public:
     }
 };
 
-LmCoreGraphicsScene::LmCoreGraphicsScene(QObject* parent) : QGraphicsScene(parent), d_core(new LmCoreGraphicsScenePrivate) {}
+namespace {
+
+// A right click on a board item opens the item's own entries: those of the
+// topmost item under the pointer or, for a part of an item (a box of a
+// diagram, a handle), of the nearest item above it that has any. Items
+// without entries get the event as usual.
+class LmItemMenuFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::GraphicsSceneContextMenu)
+            return false;
+        auto* scene = static_cast<QGraphicsScene*>(watched);
+        auto* e = static_cast<QGraphicsSceneContextMenuEvent*>(event);
+        QTransform device;
+        if (auto* view = qobject_cast<QGraphicsView*>(e->widget() ? e->widget()->parentWidget() : nullptr))
+            device = view->viewportTransform();
+        const QList<QGraphicsItem*> under =
+            scene->items(e->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder, device);
+        QGraphicsItem* top = nullptr;
+        for (QGraphicsItem* item : under) {
+            if (item->isVisible() && item->isEnabled()) {
+                top = item;
+                break;
+            }
+        }
+        for (QGraphicsItem* item = top; item; item = item->parentItem()) {
+            auto* lm = dynamic_cast<LmItem*>(item);
+            QMenu* menu = lm ? lm->getSpecailRightMenu() : nullptr;
+            if (!menu)
+                continue;
+            // The entries may delete the item, or the menu with its owner.
+            QPointer<QMenu> shown(menu);
+            menu->exec(e->screenPos());
+            if (shown && !shown->parent())
+                delete shown.data();
+            e->accept();
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+LmCoreGraphicsScene::LmCoreGraphicsScene(QObject* parent) : QGraphicsScene(parent), d_core(new LmCoreGraphicsScenePrivate)
+{
+    installEventFilter(new LmItemMenuFilter(this));
+}
 
 LmCoreGraphicsScene::~LmCoreGraphicsScene()
 {
