@@ -4,10 +4,13 @@
 // QXmlStreamWriter writing the same elements, attributes and texts to a
 // string. Prints the medians of several rounds and the ratio (goal: at most 3).
 
+#include "AST_TXML.h"
 #include "CRootNode.h"
+#include "EqDiagnostics.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "MathMLReader.h"
+#include "TXML_Parser.h"
 #include "eq_schemata_document.h"
 
 #include <QElapsedTimer>
@@ -16,12 +19,13 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 3;
 
 // One step of the written document: an element's start with its attributes,
 // a text, or an element's end.
@@ -33,26 +37,48 @@ struct Event
     QString text;
 };
 
+// The written text's elements, attributes and texts in document order, from
+// the library's own XML reader (it keeps entity references as written).
+void collectEvents(AST_TXML_Node *node, std::vector<Event> &events)
+{
+    if (!node)
+        return;
+    if (node->kind == AST_TXML_Node::KindValue) {
+        events.push_back({Event::Text, QString(), QXmlStreamAttributes(), static_cast<AST_TXML_Value *>(node)->value});
+        return;
+    }
+    if (node->kind == AST_TXML_Node::KindCompound) {
+        auto *list = static_cast<AST_TXML_Compound *>(node);
+        for (int i = 0; i < list->count(); ++i)
+            collectEvents(list->item(i), events);
+        return;
+    }
+    if (node->kind != AST_TXML_Node::KindTag)
+        return;
+    auto *tag = static_cast<AST_TXML_Tag *>(node);
+    QXmlStreamAttributes attributes;
+    if (tag->attributes) {
+        for (int i = 0; i < tag->attributes->count(); ++i) {
+            AST_TXML_Node *a = tag->attributes->item(i);
+            if (a && a->kind == AST_TXML_Node::KindAttribute) {
+                auto *attribute = static_cast<AST_TXML_Attribute *>(a);
+                attributes.append(attribute->name, attribute->getStringValue());
+            }
+        }
+    }
+    events.push_back({Event::Start, tag->localName, attributes, QString()});
+    collectEvents(tag->children, events);
+    events.push_back({Event::End, QString(), QXmlStreamAttributes(), QString()});
+}
+
 std::vector<Event> eventsOf(const QString &text)
 {
     std::vector<Event> events;
-    QXmlStreamReader reader(text);
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            events.push_back({Event::Start, reader.name().toString(), reader.attributes(), QString()});
-            break;
-        case QXmlStreamReader::EndElement:
-            events.push_back({Event::End, QString(), QXmlStreamAttributes(), QString()});
-            break;
-        case QXmlStreamReader::Characters:
-            if (!reader.isWhitespace())
-                events.push_back({Event::Text, QString(), QXmlStreamAttributes(), reader.text().toString()});
-            break;
-        default:
-            break;
-        }
-    }
+    AST_TXML_Compound *tree = nullptr;
+    DiagnosticList messages;
+    parseXmlText(QStringLiteral("bench"), text, &tree, messages, 0);
+    std::unique_ptr<AST_TXML_Compound> owner(tree);
+    collectEvents(tree, events);
     return events;
 }
 
