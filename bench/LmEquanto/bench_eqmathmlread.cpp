@@ -66,6 +66,9 @@ bool measure(const char *label, const QString &text)
 {
     std::printf("%s document: %d characters (%.1f MB)\n", label, text.size(), text.size() / 1048576.0);
 
+    // The stream reader knows no named entities: it reads the arrow by its
+    // character reference (two characters more over the whole document).
+    const QString streamText = QString(text).replace(QLatin1String("&rarr;"), QLatin1String("&#x2192;"));
     std::vector<double> parse, build, total, dom, stream;
     int lines = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -102,7 +105,7 @@ bool measure(const char *label, const QString &text)
         dom.push_back(t.nsecsElapsed() / 1e6);
 
         t.restart();
-        QXmlStreamReader reader(text);
+        QXmlStreamReader reader(streamText);
         while (!reader.atEnd())
             reader.readNext();
         stream.push_back(t.nsecsElapsed() / 1e6);
