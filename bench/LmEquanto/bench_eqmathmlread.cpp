@@ -1,5 +1,7 @@
-// Reading a generated 5 MB presentation MathML document (rows, tokens,
-// character references) into the formula tree, side by side in one run with
+// Reading generated 5 MB presentation MathML documents (one of rows, tokens
+// and character references; one of the schemata: fractions, roots, styles,
+// enclosures, fences, scripts, multiscripts, arrows, accents, tables) into the
+// formula tree, side by side in one run with
 // QDomDocument::setContent building its tree from the same text and with
 // QXmlStreamReader reading it token by token. Prints the medians of several
 // rounds, the ratio to the DOM build (goal: at most 4), the ratio to the
@@ -12,6 +14,7 @@
 #include "EqLibraryStart.h"
 #include "MathMLReader.h"
 #include "TXML_Parser.h"
+#include "eq_schemata_document.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -59,17 +62,13 @@ double median(std::vector<double> v)
 
 } // namespace
 
-int main(int argc, char **argv)
+bool measure(const char *label, const QString &text)
 {
-    QGuiApplication app(argc, argv);
-    initLibraryFromSettings();
-    if (!globalsStorage().toolbarSet()) {
-        std::printf("the library's toolbar set is missing\n");
-        return 1;
-    }
-    const QString text = document();
-    std::printf("document: %d characters (%.1f MB)\n", text.size(), text.size() / 1048576.0);
+    std::printf("%s document: %d characters (%.1f MB)\n", label, text.size(), text.size() / 1048576.0);
 
+    // The stream reader knows no named entities: it reads the arrow by its
+    // character reference (two characters more over the whole document).
+    const QString streamText = QString(text).replace(QLatin1String("&rarr;"), QLatin1String("&#x2192;"));
     std::vector<double> parse, build, total, dom, stream;
     int lines = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -83,7 +82,7 @@ int main(int argc, char **argv)
         AST_TXML_Tag *math = tree ? tree->findTag(QStringLiteral("math")) : nullptr;
         if (rc != 0 || !math) {
             std::printf("the library refused the document\n");
-            return 1;
+            return false;
         }
         t.restart();
         CRootNode root;
@@ -101,18 +100,18 @@ int main(int argc, char **argv)
         QString error;
         if (!doc.setContent(text, &error)) {
             std::printf("QDomDocument failed: %s\n", qPrintable(error));
-            return 1;
+            return false;
         }
         dom.push_back(t.nsecsElapsed() / 1e6);
 
         t.restart();
-        QXmlStreamReader reader(text);
+        QXmlStreamReader reader(streamText);
         while (!reader.atEnd())
             reader.readNext();
         stream.push_back(t.nsecsElapsed() / 1e6);
         if (reader.hasError()) {
             std::printf("QXmlStreamReader failed: %s\n", qPrintable(reader.errorString()));
-            return 1;
+            return false;
         }
         std::printf("round %d: formula tree %.0f ms (XML %.0f + nodes %.0f), DOM %.0f ms, stream %.0f ms\n",
                     round + 1, total.back(), parse.back(), build.back(), dom.back(), stream.back());
@@ -122,7 +121,20 @@ int main(int argc, char **argv)
     std::printf("median: formula tree %.0f ms = XML parsing %.0f ms (%.0f%%) + building nodes %.0f ms (%.0f%%)\n", a,
                 p, 100 * p / a, b, 100 * b / a);
     std::printf("median: QDomDocument %.0f ms, QXmlStreamReader %.0f ms\n", d, s);
-    std::printf("ratio to the DOM build %.2f (goal <= 4.00: %s); ratio to the stream reader %.2f\n", a / d,
+    std::printf("%s: ratio to the DOM build %.2f (goal <= 4.00: %s); ratio to the stream reader %.2f\n", label, a / d,
                 a / d <= 4.0 ? "met" : "missed", a / s);
+    return true;
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    initLibraryFromSettings();
+    if (!globalsStorage().toolbarSet()) {
+        std::printf("the library's toolbar set is missing\n");
+        return 1;
+    }
+    if (!measure("rows and tokens", document()) || !measure("schemata", schemataDocument(kTargetBytes)))
+        return 1;
     return 0;
 }

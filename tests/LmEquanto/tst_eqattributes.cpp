@@ -56,7 +56,7 @@ void TestEqAttributes::catalogueRows_data()
     QTest::newRow("30") << 30 << "maxsize" << "maxsize" << 7 << 116 << "maximum size";
     QTest::newRow("32") << 32 << "width" << "width" << 7 << 103 << "width of a whitespace";
     QTest::newRow("39") << 39 << "index" << "index" << 2 << -1 << "the fontfamily and index  uniquely identify the mglyph";
-    QTest::newRow("42") << 42 << "denumalign" << "denumalign" << 5 << 105 << "denumerator alignment";
+    QTest::newRow("42") << 42 << "denomalign" << "denomalign" << 5 << 105 << "denumerator alignment";
     QTest::newRow("54") << 54 << "verythickmathspace" << "verythickmathspace" << -1 << -1 << "";
     QTest::newRow("55") << 55 << "veryverythickmathspace" << "veryverythickmathspace" << -1 << -1 << "";
     QTest::newRow("59") << 59 << "notation" << "notation" << 6 << 118 << "a kind of rendering of the menclose element";

@@ -272,7 +272,7 @@ void TestEqMathMLText::operatorTables_data()
     QTest::newRow("sin") << "sin" << 1 << 1 << 0 << 1;
     QTest::newRow("arctanh") << "arctanh" << 1 << 1 << 0 << 1;
     QTest::newRow("factorial") << "factorial" << 2 << 1 << 0 << 4;
-    QTest::newRow("implies") << "implies" << 2 << 2 << 0 << 2;
+    QTest::newRow("implies: looser than relations and logic") << "implies" << 2 << 2 << 0 << 13;
     QTest::newRow("tendsto") << "tendsto" << 2 << 2 << 0 << 3;
     QTest::newRow("setdiff") << "setdiff" << 2 << 2 << -1 << 7;
     QTest::newRow("notin") << "notin" << 2 << 2 << 0 << 8;
@@ -319,6 +319,13 @@ void TestEqMathMLText::needsParentheses_data()
     QTest::newRow("left of a right-associative") << 1 << 1 << 1 << -1 << true;
     QTest::newRow("right of a right-associative") << 1 << 1 << 1 << 1 << false;
     QTest::newRow("middle, left-associative") << 6 << 6 << -1 << 0 << true;
+    // eq(implies(a, b), c) shows as (a => b) = c; implies(eq(a, b), c) as a = b => c.
+    const int eq = operatorPrecedenceClass(MML_eq, 2, QString());
+    const int implies = operatorPrecedenceClass(MML_implies, 2, QString());
+    const int andClass = operatorPrecedenceClass(MML_and, 2, QString());
+    QTest::newRow("implies inside eq") << eq << implies << 0 << -1 << true;
+    QTest::newRow("eq inside implies") << implies << eq << 0 << -1 << false;
+    QTest::newRow("and inside implies") << implies << andClass << 0 << 1 << false;
 }
 
 void TestEqMathMLText::needsParentheses()

@@ -229,11 +229,10 @@ void TestEqMathMLWriter::slotLines()
 {
     // A slot line of two children inside a presentation template is a row;
     // inside a formula with a content type it is written unwrapped.
-    // The root template's slot mark stands at the start of its line: the
-    // slot is written at the formula's own level.
+    // The square root is written by its schema: its slot one level deeper.
     QCOMPARE(readWrite(QStringLiteral("<math><msqrt><mi>a</mi><mi>b</mi></msqrt></math>")),
-             QStringLiteral("<math display = 'block'>\n  <mrow>\n    <msqrt>\n    <mrow>\n      <mi>a</mi>\n"
-                            "      <mi>b</mi>\n    </mrow>\n    </msqrt>\n  </mrow>\n</math>\n"));
+             QStringLiteral("<math display = 'block'>\n  <mrow>\n    <msqrt>\n      <mrow>\n        <mi>a</mi>\n"
+                            "        <mi>b</mi>\n      </mrow>\n    </msqrt>\n  </mrow>\n</math>\n"));
     // A row formula of its own writes its mrow; a slot of one node is not wrapped again.
     QCOMPARE(readWrite(QStringLiteral("<math><mi>a</mi><mrow><mi>b</mi><mi>c</mi></mrow></math>")),
              QStringLiteral("<math display = 'block'>\n  <mrow>\n    <mi>a</mi>\n    <mrow>\n      <mi>b</mi>\n"

@@ -41,7 +41,6 @@ struct OperatorClasses
         binary = {MML_quotient, MML_divide, MML_power, MML_rem, MML_root, MML_implies, MML_neq, MML_factorof,
                   MML_in, MML_notin, MML_subset, MML_prsubset, MML_notsubset, MML_notprsubset, MML_setdiff,
                   MML_tendsto, MML_log, MML_vectorproduct, MML_scalarproduct, MML_outerproduct};
-        classOf(2, {MML_implies});
         classOf(3, {MML_tendsto});
         classOf(4, {MML_factorial, MML_not});
         classOf(5, {MML_rem, MML_times, MML_cartesianproduct, MML_vectorproduct, MML_scalarproduct,
@@ -53,7 +52,9 @@ struct OperatorClasses
         classOf(10, {MML_eq, MML_neq, MML_equivalent, MML_approx});
         classOf(11, {MML_and, MML_or, MML_xor, MML_nop});
         classOf(12, {MML_factorof});
-        classOf(13, {MML_compose});
+        // An implication binds more loosely than the relations and logical
+        // operators it usually joins: eq(implies(a, b), c) is (a => b) = c.
+        classOf(13, {MML_compose, MML_implies});
         classOf(15, {MML_forall, MML_exists});
     }
 

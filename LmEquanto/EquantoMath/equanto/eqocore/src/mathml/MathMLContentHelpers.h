@@ -19,9 +19,9 @@ EQUANTO_EXPORT int contentOperatorArity(int code);
 // csymbol holding an assignment sign; 0 otherwise.
 EQUANTO_EXPORT qint16 operatorAssociativity(int code, const QString &text);
 // Binding class of an operator applied to operandCount operands (0 without
-// operands): implies 2, tendsto 3, factorial/not 4, rem/times/products 5,
+// operands): tendsto 3, factorial/not 4, rem/times/products 5,
 // minus/plus 6, set operations 7, set relations 8, order relations 9,
-// equalities 10, logic 11, factorof 12, compose 13, assignment csymbol 14,
+// equalities 10, logic 11, factorof 12, compose and implies 13, assignment csymbol 14,
 // quantifiers 15, anything else 1.
 EQUANTO_EXPORT int operatorPrecedenceClass(int code, int operandCount, const QString &text);
 // Whether an inner operation of innerClass at position (-1 left, 0 middle, 1

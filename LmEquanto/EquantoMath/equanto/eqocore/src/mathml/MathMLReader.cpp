@@ -2,6 +2,7 @@
 // the element dispatcher of lines with the lock attributes, and the readers
 // of the row-like and template-built elements.
 #include "MathMLReader.h"
+#include "MathMLReaderInternal.h"
 
 #include "AST_TXML.h"
 #include "CFormulaNode.h"
@@ -17,12 +18,7 @@
 
 #include <QCoreApplication>
 
-// Marks of the XML elements that the readers set and test.
-enum : quint32 {
-    TAG_READ_WHEN_EMPTY = 0x20000000,
-    TAG_FLATTEN_ROW = 0x40000000,
-    TAG_KEEP_AS_ROW = 0x80000000
-};
+using namespace MathMLReading;
 
 struct MathMLReadScope::State
 {
@@ -49,27 +45,6 @@ MathMLReadScope::State &readState()
 FBtnToolbarSet *buttonSet()
 {
     return globalsStorage().toolbarSet();
-}
-
-// The button of an element name (its MathML description's name); null when none.
-const FXmlBtn *buttonForElement(const QString &elementName)
-{
-    FBtnToolbarSet *set = buttonSet();
-    int t = -1, b = -1;
-    if (!set || set->findButtonByTemplate(elementName, t, b) != 0)
-        return nullptr;
-    const FBtnToolbar *toolbar = set->toolbarAt(t);
-    return toolbar ? toolbar->buttonAt(b) : nullptr;
-}
-
-const FXmlBtn *buttonForId(const QString &id)
-{
-    FBtnToolbarSet *set = buttonSet();
-    int t = -1, b = -1;
-    if (!set || set->findButton(id, t, b) != 0)
-        return nullptr;
-    const FBtnToolbar *toolbar = set->toolbarAt(t);
-    return toolbar ? toolbar->buttonAt(b) : nullptr;
 }
 
 int childListCount(const AST_TXML_Tag *element)
@@ -114,12 +89,6 @@ void applyLockAttributes(CNode *node)
         node->visitPostOrder(addLockBits, &bits);
 }
 
-// The level of the frame around parent (0 when none).
-int frameLevel(CParentNode *parent)
-{
-    CNode *frame = parent ? parent->ancestorOfType(NODE_FRAME) : nullptr;
-    return frame ? frame->level : 0;
-}
 
 // Counts one element level for the time of a reading step.
 class DepthGuard
@@ -131,62 +100,48 @@ public:
     DepthGuard &operator=(const DepthGuard &) = delete;
 };
 
-// A table read through the table button: as many rows and columns as the
-// element has, each cell frame reading its cell's children.
-CNode *readTableElement(CParentNode *parent, AST_TXML_Tag *element)
+} // namespace
+
+namespace MathMLReading {
+
+const MathMLReadLimits &limits()
 {
-    QVector<int> cells;
-    if (!normalizeMtable(element, cells) || cells.isEmpty())
-        return readByElementTemplate(parent, element);
-    int columns = 0;
-    for (int c : cells)
-        columns = std::max(columns, c);
-    const qint64 total = qint64(columns) * cells.size();
-    if (columns == 0 || total > readState().limits.maxChildren) {
-        insertErrorNode(parent, tooManyChildrenMessage(element->localName));
-        return nullptr;
-    }
-    const FXmlBtn *button = buttonForElement(element->localName);
-    if (!button) {
-        insertErrorNode(parent, unexpectedTagMessage(element->localName));
-        return nullptr;
-    }
-    FXmlBtn sized(*button);
-    sized.rows = cells.size();
-    sized.columns = columns;
-    CFormulaNode *node = createFormulaFromButton(sized);
-    if (!node)
-        return nullptr;
-    node->setLevel(frameLevel(parent));
-    parent->insertChild(-1, node);
-    int row = 0;
-    for (int i = 0; i < element->children->count() && row < cells.size(); ++i) {
-        AST_TXML_Node *r = element->children->item(i);
-        if (!r || r->kind != AST_TXML_Node::KindTag)
-            continue;
-        auto *rowTag = static_cast<AST_TXML_Tag *>(r);
-        int column = 0;
-        for (int k = 0; rowTag->children && k < rowTag->children->count(); ++k) {
-            AST_TXML_Node *c = rowTag->children->item(k);
-            if (!c || c->kind != AST_TXML_Node::KindTag)
-                continue;
-            CNode *frame = node->childAt(row * columns + column);
-            auto *cell = static_cast<AST_TXML_Tag *>(c);
-            if (frame && frame->nodeType == NODE_FRAME) {
-                auto *f = static_cast<CFrameNode *>(frame);
-                if (f->childCount() > 0)
-                    f->deleteChildAt(0);
-                f->beforeRead(cell->children);
-            }
-            ++column;
-        }
-        ++row;
-    }
-    copyElementAttributes(node, element);
-    return node;
+    return readState().limits;
 }
 
-} // namespace
+const FXmlBtn *buttonForElement(const QString &elementName)
+{
+    FBtnToolbarSet *set = buttonSet();
+    int t = -1, b = -1;
+    if (!set || set->findButtonByTemplate(elementName, t, b) != 0)
+        return nullptr;
+    const FBtnToolbar *toolbar = set->toolbarAt(t);
+    return toolbar ? toolbar->buttonAt(b) : nullptr;
+}
+
+const FXmlBtn *buttonForId(const QString &id)
+{
+    FBtnToolbarSet *set = buttonSet();
+    int t = -1, b = -1;
+    if (!set || set->findButton(id, t, b) != 0)
+        return nullptr;
+    const FBtnToolbar *toolbar = set->toolbarAt(t);
+    return toolbar ? toolbar->buttonAt(b) : nullptr;
+}
+
+const FXmlBtn *formulaButtonForId(const QString &id)
+{
+    const FXmlBtn *button = buttonForId(id);
+    return button && button->kind == FBtn::KindFormula ? button : nullptr;
+}
+
+int frameLevel(CParentNode *parent)
+{
+    CNode *frame = parent ? parent->ancestorOfType(NODE_FRAME) : nullptr;
+    return frame ? frame->level : 0;
+}
+
+} // namespace MathMLReading
 
 // ---------------------------------------------------------------------------
 // Messages and the reading scope
@@ -491,13 +446,19 @@ CNode *readPresentationElement(CParentNode *parent, AST_TXML_Tag *element)
 
     CNode *node = nullptr;
     if (isMtableTag(name)) {
-        node = readTableElement(parent, element);
+        node = readMtableElement(parent, element);
+    } else if (isMfencedTag(name)) {
+        node = readMfencedElement(parent, element);
+    } else if (isMfracTag(name)) {
+        node = readMfracElement(parent, element);
     } else if (isMstyleTag(name)) {
-        node = readMrowElement(parent, element);
-        if (node) {
-            node->content.extraText = node->content.elementName;
-            node->content.elementName = name;
-        }
+        node = readMstyleElement(parent, element);
+    } else if (isMunderTag(name)) {
+        node = readMunderElement(parent, element);
+    } else if (isMoverTag(name)) {
+        node = readMoverElement(parent, element);
+    } else if (isMunderoverTag(name)) {
+        node = readMunderoverElement(parent, element);
     } else if (isMphantomTag(name)) {
         node = readMphantomElement(parent, element);
     } else if (isMrowTag(name) || isMtdTag(name)) {
@@ -507,6 +468,10 @@ CNode *readPresentationElement(CParentNode *parent, AST_TXML_Tag *element)
         element->localName = QStringLiteral("mrow");
         node = readMrowElement(parent, element);
         element->localName = own;
+    } else if (isMmultiscriptsTag(name)) {
+        node = readMmultiscriptsElement(parent, element);
+    } else if (name == QLatin1String("menclose")) {
+        node = readMencloseElement(parent, element);
     } else if (name == QLatin1String("mpadded")) {
         node = readMrowElement(parent, element);
         if (node) {

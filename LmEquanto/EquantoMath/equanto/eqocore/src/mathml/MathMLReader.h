@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -91,6 +92,44 @@ EQUANTO_EXPORT CNode *insertErrorNode(CParentNode *parent, const QString &messag
 EQUANTO_EXPORT void copyElementAttributes(CNode *node, AST_TXML_Tag *element);
 // Whether two texts stand for the same character ("&rarr;" and U+2192).
 EQUANTO_EXPORT bool sameCharacter(const QString &a, const QString &b);
+
+// The schema readers. Each appends the node it builds to parent and returns
+// it, or null.
+// mstyle: its attributes handed down to the elements inside (mathvariant,
+// mathcolor ... where the element accepts them), then a row named "mstyle";
+// a lone mspace is read straight into parent.
+EQUANTO_EXPORT CNode *readMstyleElement(CParentNode *parent, AST_TXML_Tag *element);
+// Adds the attributes of list to element and its element descendants where
+// the element has no attribute of that name or its other spelling, the
+// dictionary allows it for the element and excluded does not name it.
+EQUANTO_EXPORT void pushStyleAttributes(AST_TXML_Tag *element, const AST_TXML_Compound *list,
+                                        const QStringList &excluded);
+// The attribute names an mstyle keeps to itself.
+EQUANTO_EXPORT const QStringList &mstyleExcludedAttributes();
+EQUANTO_EXPORT CNode *readMfracElement(CParentNode *parent, AST_TXML_Tag *element);
+EQUANTO_EXPORT CNode *readMencloseElement(CParentNode *parent, AST_TXML_Tag *element);
+EQUANTO_EXPORT CNode *readMfencedElement(CParentNode *parent, AST_TXML_Tag *element);
+EQUANTO_EXPORT CNode *readMmultiscriptsElement(CParentNode *parent, AST_TXML_Tag *element);
+EQUANTO_EXPORT CNode *readMoverElement(CParentNode *parent, AST_TXML_Tag *element);
+EQUANTO_EXPORT CNode *readMunderElement(CParentNode *parent, AST_TXML_Tag *element);
+EQUANTO_EXPORT CNode *readMunderoverElement(CParentNode *parent, AST_TXML_Tag *element);
+EQUANTO_EXPORT CNode *readMtableElement(CParentNode *parent, AST_TXML_Tag *element);
+// Alignments, vertical centre, other attributes, frame and rule lines of a table node.
+EQUANTO_EXPORT void readTableAttributes(AST_TXML_Tag *element, CFormulaNode *table);
+
+// The multiscript layouts. flags: 1 post-superscript, 2 post-subscript,
+// 4 pre-superscript, 8 pre-subscript (low four bits used). The template's
+// identifier and the slot of each part, -1 for an absent one.
+struct MultiscriptLayout
+{
+    QString templateName;
+    int base = 0;
+    int preSub = -1;
+    int preSup = -1;
+    int postSub = -1;
+    int postSup = -1;
+};
+EQUANTO_EXPORT const MultiscriptLayout &multiscriptTemplate(int flags);
 
 // Reads a token element (mi, mn, mo, mtext, ms, mspace, mglyph) into text
 // nodes appended to parent (and to out when given). Returns the node of an

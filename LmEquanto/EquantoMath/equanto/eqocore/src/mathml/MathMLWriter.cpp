@@ -9,6 +9,7 @@
 #include "CParentNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryHelpers.h"
+#include "MathMLReader.h"
 #include "MathMLText.h"
 #include "TXML_Parser.h"
 
@@ -187,6 +188,55 @@ void writeTable(const CFormulaNode &node, QString &out, int level, int &count)
     makeMtableElement(out, body, tableAttributes, level, false);
 }
 
+// The scripts of a multiscript slot: every node of every line of the slot's
+// frame, one text each (a node of several elements inside an mrow).
+QStringList scriptTexts(const CNode *slot, int level)
+{
+    QStringList texts;
+    if (!slot || slot->nodeType != NODE_FRAME)
+        return texts;
+    for (const CNode *line : static_cast<const CParentNode *>(slot)->children()) {
+        if (line->nodeType != NODE_LINE)
+            continue;
+        for (const CNode *node : static_cast<const CParentNode *>(line)->children())
+            texts << slotInRow(node, level);
+    }
+    return texts;
+}
+
+// Base, then the post-script pairs, then mprescripts and the pre-script
+// pairs; a missing script of a pair is written as none.
+QString multiscriptsBody(const CFormulaNode &node, int level)
+{
+    const MultiscriptLayout &layout = multiscriptTemplate(node.content.type.toInt());
+    QString body;
+    if (const CNode *base = node.childAt(layout.base)) {
+        body += slotInRow(base, level);
+    } else {
+        QString empty;
+        makeInlineMrowElement(empty, QString(), level);
+        body += empty;
+    }
+    QString none;
+    makeMathMLLine(none, QStringLiteral("none"), QString(), level);
+    auto pairs = [&](int subSlot, int supSlot) {
+        const QStringList subs = subSlot >= 0 ? scriptTexts(node.childAt(subSlot), level) : QStringList();
+        const QStringList sups = supSlot >= 0 ? scriptTexts(node.childAt(supSlot), level) : QStringList();
+        QString text;
+        for (int i = 0; i < std::max(subs.size(), sups.size()); ++i)
+            text += (i < subs.size() ? subs.at(i) : none) + (i < sups.size() ? sups.at(i) : none);
+        return text;
+    };
+    body += pairs(layout.postSub, layout.postSup);
+    const QString pre = pairs(layout.preSub, layout.preSup);
+    if (!pre.isEmpty()) {
+        QString mark;
+        makeMathMLLine(mark, QStringLiteral("mprescripts"), QString(), level);
+        body += mark + pre;
+    }
+    return body;
+}
+
 void writeSchema(const CFormulaNode &node, QString &out, int level, int &count)
 {
     count = 1;
@@ -214,6 +264,8 @@ void writeSchema(const CFormulaNode &node, QString &out, int level, int &count)
     if (isScripted) {
         for (const CNode *slot : node.children())
             body += slotInRow(slot, level + 1);
+    } else if (name == QLatin1String("mmultiscripts")) {
+        body = multiscriptsBody(node, level + 1);
     } else {
         if (name == QLatin1String("menclose"))
             attributes += attribute(QStringLiteral("notation"), escapeQuotes(node.content.type));
@@ -221,7 +273,8 @@ void writeSchema(const CFormulaNode &node, QString &out, int level, int &count)
         node.writeChildSequence(body, level + 1, ignored);
     }
     node.attributes.writeOtherAttributes(attributes);
-    if (name == QLatin1String("none") && body.isEmpty())
+    // A script placeholder holds only the reader's filler.
+    if (name == QLatin1String("none"))
         makeMathMLLine(out, name, attributes, level);
     else
         makeMathMLTag(out, name, body, attributes, level, false);

@@ -44,7 +44,7 @@ const MathMLCatalogueEntry mathmlAttributeCatalogue[MATHML_ATTRIBUTE_CATALOGUE_S
     /*  39 */ {2, -1, "index", "index", "the fontfamily and index  uniquely identify the mglyph"},
     /*  40 */ {5, 104, "linethickness", "linethickness", "fraction bar thickness"},
     /*  41 */ {5, 105, "numalign", "numalign", "numerator alignment"},
-    /*  42 */ {5, 105, "denumalign", "denumalign", "denumerator alignment"},
+    /*  42 */ {5, 105, "denomalign", "denomalign", "denumerator alignment"},
     /*  43 */ {0, -1, "bevelled", "bevelled", "change the way how fraction is displayed"},
     /*  44 */ {-1, -1, "scriptlevel", "scriptlevel", ""},
     /*  45 */ {-1, -1, "displaystyle", "displaystyle", ""},
