@@ -104,11 +104,10 @@ LmAnimationImpl::LmAnimationImpl(ctkPluginContext* context) : m_context(context)
 LmAnimationImpl::~LmAnimationImpl()
 {
     // The view may outlive the plug-in: it must not call a deleted object.
-    if (LmMainController* c = LmMainController::getInstance()) {
-        LmGraphicsView* view = c->mainView();
-        if (view && view->iAnimation() == m_animation)
-            view->setIAnimation(nullptr);
-    }
+    // (At the process's end the controller may be gone: only the view
+    // handed the object is asked.)
+    if (m_view && m_view->iAnimation() == m_animation)
+        m_view->setIAnimation(nullptr);
     delete m_animation;
 }
 
@@ -139,8 +138,10 @@ bool LmAnimationImpl::initInterface()
         if (scenario == LmScenarioPrepare)
             m_animation->setPanelRequest([this] { createRightPanel(); });
     }
-    if (view)
+    if (view) {
         view->setIAnimation(m_animation);
+        m_view = view;
+    }
 
     if (scenario == LmScenarioPrepare) {
         if (!m_container) {

@@ -11,6 +11,7 @@
 // controller's short messages over the board.
 
 #include "LmPluginKit.h"
+#include "LmGraphicsView.h"
 #include "RightPanel.h"
 
 #include <QGraphicsItem>
@@ -106,6 +107,7 @@ private:
 
     ctkPluginContext* m_context = nullptr;
     LmAnimation* m_animation = nullptr;
+    QPointer<LmGraphicsView> m_view;
     QPointer<ToastA> m_toast;
     QPointer<RightPanel> m_rightPanel;
     QPointer<PanelContainer> m_container;

@@ -11,6 +11,7 @@
 #include <LmItem.h>
 #include <LmMainWidget.h>
 #include <LmNavigatorWidget.h>
+#include <LmPluginKit.h>
 #include <LmToolAction.h>
 #include <SceneEffectData.h>
 

@@ -8,6 +8,7 @@
 #include "LmDocFixture.h"
 #include "LmTestEventBus.h"
 
+#include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 #include "LmPrepareMainUI.h"
@@ -58,7 +59,8 @@ private slots:
         QVERIFY(container);
         QVERIFY(!container->isVisible());
         QVERIFY(!m_impl->rightPanel());
-        const QHash<LmCoreGraphicsScene*, QStringList> before{{c->mainView()->lmScene(), {"kept"}}};
+        QHash<LmCoreGraphicsScene*, QStringList> before;
+        before.insert(c->mainView()->lmScene(), QStringList{QStringLiteral("kept")});
         c->setAnimationCtrlItems(before);
         c->documentOpenFinished();
         QVERIFY(m_impl->rightPanel());
