@@ -4,6 +4,7 @@
 // undo step), the lesson is saved and opened again with the effect kept.
 
 #include "LmBoardE2E.h"
+#include "LmBoardProcesses.h"
 
 #include <ItemEffectData.h>
 #include <LmGraphicsScene.h>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <memory>
+
 class tst_BoardAnimation : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,8 @@ private:
     QTemporaryDir m_dir;
     LmE2EDialogs m_dialogs;
     LmMainController* c = nullptr;
+    // A preparation board runs beside the start window.
+    std::unique_ptr<LmTabProcess> m_tab;
 
     LmGraphicsView* view() const { return c->mainView(); }
     LmPrepareMainUI* window() const { return c->prepareMainWidget(); }
@@ -61,13 +66,22 @@ private slots:
     void initTestCase()
     {
         LmDialogHelper::setProvider(&m_dialogs);
+        m_tab = std::make_unique<LmTabProcess>();
+        QVERIFY2(m_tab->waitShown(), qPrintable(m_tab->log));
+        // This process is a board among the real program's processes.
+        QCoreApplication::setApplicationName(QStringLiteral("LmBoardMain"));
+        LmMainController::initApp(lmBoardProgram());
         QVERIFY(lmStartBoard({QStringLiteral("prepare")}, m_dir.filePath("ctk")));
         c = LmMainController::getInstance();
         QVERIFY(window());
         window()->resize(1600, 900);
         QCoreApplication::processEvents();
     }
-    void cleanupTestCase() { LmDialogHelper::setProvider(nullptr); }
+    void cleanupTestCase()
+    {
+        LmDialogHelper::setProvider(nullptr);
+        m_tab.reset();
+    }
 
     void entranceEffectWhilePreparing()
     {
@@ -89,7 +103,10 @@ private slots:
         // A picture from Insert ▸ material.
         m_dialogs.openAnswer = writePicture(QStringLiteral("picture.png"));
         QVERIFY(!m_dialogs.openAnswer.isEmpty());
-        auto* material = window()->findChild<QAction*>(QStringLiteral("materialAction"));
+        QAction* material = nullptr;
+        for (QAction* a : window()->insertMenu()->actions())
+            if (a->objectName() == QLatin1String("materialAction"))
+                material = a;
         QVERIFY(material);
         material->trigger();
         QTRY_COMPARE(pictures().size(), 1);
