@@ -92,6 +92,10 @@ public:
     Playlist playlist(LmGraphicsScene* page) const;
     // The page's steps of a trigger key ("page_source" or an item's uuid text).
     TriggerSteps triggerSteps(LmGraphicsScene* page, const QString& key) const;
+    // The audio and video items (MediaItemType) that enter the page by an
+    // effect of its trigger steps, as uuid texts without braces, in step
+    // order; empty for a page without steps.
+    QStringList ctrlMediaItems(LmGraphicsScene* page) const;
     // Item uuid text to its display name, as last computed.
     QHash<QString, QString> itemNames() const;
 

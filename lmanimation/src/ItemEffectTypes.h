@@ -118,6 +118,13 @@ constexpr char PageSourceKey[] = "page_source";
 using PlaylistEntry = QPair<QString, QList<QVariantHash>>;
 using Playlist = QList<PlaylistEntry>;
 
+// Type ids of the media plug-in's video and audio items, whose playing the
+// effects may control.
+namespace MediaItemType {
+constexpr int Video = 65542;
+constexpr int Audio = 65543;
+} // namespace MediaItemType
+
 // Keys a playlist row adds to the record.
 namespace RowKey {
 constexpr char Id[] = "id";

@@ -380,3 +380,25 @@ void ItemController::onViewScaleChanged(double value)
     for (NumberName* marker : qAsConst(d->markers))
         marker->repositionTip();
 }
+
+QStringList ItemController::ctrlMediaItems(LmGraphicsScene* page) const
+{
+    QStringList result;
+    const auto table = d->stepTable.constFind(page);
+    if (table == d->stepTable.cend())
+        return result;
+    for (const TriggerSteps& steps : table.value()) {
+        for (const EffectStep& step : steps.steps) {
+            for (const EffectGroup& part : step) {
+                for (const ItemEffectEntry& entry : part) {
+                    auto* graphics = entry.item ? entry.item->toGraphicsItem() : nullptr;
+                    if (!graphics || (graphics->type() != MediaItemType::Video && graphics->type() != MediaItemType::Audio))
+                        continue;
+                    if (entry.data.value(QLatin1String(EffectKey::Action)) == QVariant(0))
+                        result << entry.item->uuid().toString(QUuid::WithoutBraces);
+                }
+            }
+        }
+    }
+    return result;
+}

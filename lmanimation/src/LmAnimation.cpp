@@ -27,8 +27,16 @@ void LmAnimation::setCurrentScene(LmGraphicsScene* page)
 
 QGraphicsItem* LmAnimation::topLevelItemAt(const QPointF& pos) const
 {
-    QGraphicsItem* item = m_scene ? m_scene->itemAt(pos, QTransform()) : nullptr;
-    return item ? item->topLevelItem() : nullptr;
+    if (!m_scene)
+        return nullptr;
+    // The board's frames and buttons over an item (a frame may appear between
+    // press and release) are not what the teacher clicked.
+    for (QGraphicsItem* item : m_scene->items(pos, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform())) {
+        QGraphicsItem* top = item->topLevelItem();
+        if (!LmCoreGraphicsScene::isHelperItem(item) && !LmCoreGraphicsScene::isHelperItem(top))
+            return top;
+    }
+    return nullptr;
 }
 
 void LmAnimation::mousePress(QPointF scenePos)

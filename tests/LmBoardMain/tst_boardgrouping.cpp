@@ -1,7 +1,8 @@
 // Grouping on the teaching board as a teacher reaches it: two strokes drawn,
 // the select tool, a rubber band around them, the selection frame's group
 // button; the group's own frame offers ungroup; the undo button takes each
-// step back. No animation plug-in is loaded here: grouping happens at once.
+// step back. The animation plug-in, loaded with the others, answers the
+// grouping at once.
 
 #include "LmBoardE2E.h"
 

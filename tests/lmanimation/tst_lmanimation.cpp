@@ -8,6 +8,7 @@
 #include "tst_lessonpage.h"
 
 #include "LmGraphicsView.h"
+#include "LmItemKinds.h"
 
 #include <QGraphicsRectItem>
 #include <QSignalSpy>
@@ -35,6 +36,8 @@ private slots:
         QTest::newRow("class: drag") << true << false << "p210,110 m230,120 r230,120" << "";
         QTest::newRow("class: press on A, release on B") << true << false << "p210,110 r410,110" << "";
         QTest::newRow("class: a child of a group") << true << false << "p610,110 r610,110" << "run 1";
+        // The board shows a frame over the pressed item before the release.
+        QTest::newRow("class: a frame over the trigger") << true << false << "p210,110 f r210,110" << "run 0";
         QTest::newRow("class: empty spot") << true << false << "p50,500 r50,500" << "";
         QTest::newRow("class: release without press") << true << false << "r210,110" << "";
         QTest::newRow("class: the item triggers nothing") << true << false << "p410,110 r410,110" << "";
@@ -68,12 +71,18 @@ private slots:
         QSignalSpy selected(items, &ItemController::sgnlEffectSelected);
         QSignalSpy page(SceneController::instance(), &SceneController::sgnlSwitchScenePage);
         for (const QString& step : gesture.split(' ')) {
-            const QStringList xy = step.mid(1).split(',');
+            const QStringList xy = step.mid(1).split(',') << QStringLiteral("0");
             const QPointF at(xy.at(0).toDouble(), xy.at(1).toDouble());
             if (step.startsWith('p'))
                 animation.mousePress(at);
             else if (step.startsWith('m'))
                 animation.mouseMove(at);
+            else if (step == QLatin1String("f")) {
+                auto* frame = new QGraphicsRectItem(0, 0, 2000, 2000);
+                frame->setData(LmDataHelperItem, true);
+                frame->setZValue(1e6);
+                lesson.page->addItem(frame);
+            }
             else
                 animation.mouseRelease(at);
         }

@@ -99,6 +99,9 @@ bool LmMainController::openDocument(const QString& path)
     if (!import->importFile(abs, QString(), false))
         return false;
     setModified(false);
+    // As after a lesson given at the start: the plug-ins prepare what the
+    // lesson needs (its animations, its media).
+    documentOpenFinished();
     return true;
 }
 

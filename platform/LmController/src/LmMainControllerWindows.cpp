@@ -312,6 +312,9 @@ void LmMainControllerPrivate::buildClassing()
     QObject::connect(mainWidget, &LmMainWidget::sigNextPage, q, [this] {
         goToPage(view ? view->currentSceneIndex() + 1 : -1);
     });
+    // The animations end a page transition by asking for its page.
+    QObject::connect(mainWidget->getNavigator(), &LmNavigatorWidget::sigPageRequested, q,
+                     [this](int index) { goToPage(index); });
     QObject::connect(mainWidget, &LmMainWidget::sigAddPage, q, [this] { addPageAfterCurrent(); });
     QObject::connect(mainWidget, &LmMainWidget::sigRemovePage, q, [this] {
         removePage(view ? view->currentSceneIndex() : -1, true);

@@ -61,8 +61,6 @@ constexpr const char* outwardOnlyTopics[] = {
     Topic::PenColorChanged,     // tools that follow the pen
     Topic::PenWidthChanged,
     Topic::EraseWidthChanged,
-    Topic::AnimationItemGroup,  // the animation plug-in
-    Topic::AnimationItemUngroup,
     Topic::DocumentAddDoc,      // the documents plug-in
 };
 

@@ -24,10 +24,27 @@ public:
     void setPreviousEnable(bool enable);
     void setNextEnable(bool enable);
     void setIsShowButtonText(bool show);
+    // With animations on, previous and next (buttons and page keys) leave as
+    // sgnlPrevious/sgnlNext for the animation plug-in, which decides between
+    // an effect step and a page change and sets the buttons' enabling itself;
+    // otherwise they leave as sigPrevPage/sigNextPage.
+    void setIAnimationEnable(bool enable);
+    bool isIAnimationEnable() const;
     bool isShowButtonText() const;
     void setExitVisible(bool visible);
 
+public slots:
+    // The previous or next button was pressed (also by the page keys).
+    void pressPrevious();
+    void pressNext();
+    // Asks the board to show page index (0-based), as the animation plug-in
+    // does at the end of a page transition.
+    void checkChanged(int index);
+
 signals:
+    void sgnlPrevious();
+    void sgnlNext();
+    void sigPageRequested(int index);
     void sigPrevPage();
     void sigNextPage();
     void sigAddPage();

@@ -51,6 +51,12 @@ public:
     void addSubjectWidget(const int& position, const QString& title, QWidget* panel);
     LmSubjectArea* subjectArea() const;     // null until the first panel
 
+    // The animation side panel: a right-hand area beside the board, shown and
+    // hidden by the toolbar button "Animation" (objects "prepareAnimationArea"
+    // and "prepareAnimation"); the window takes the widget as a child. A
+    // second widget replaces the first.
+    void addAnimationWidget(QWidget* widget);
+
     // Property panel pages by id; showPropertyWidget(-1) hides the panel.
     void addPropertyWidget(const QString& title, int id, QWidget* widget);
     QWidget* propertyWidget(int id) const;

@@ -107,6 +107,10 @@
         <translation>备课</translation>
     </message>
     <message>
+        <source>Animation</source>
+        <translation>动画</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>

@@ -79,8 +79,14 @@ LmMainWidget::LmMainWidget(QWidget* parent) : QWidget(parent), d(new LmMainWidge
     shortcut(QKeySequence::Open, &LmMainWidget::sigOpen);
     shortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S), &LmMainWidget::sigSaveAs);
     shortcut(QKeySequence::Paste, &LmMainWidget::sigPaste);
-    shortcut(QKeySequence(Qt::Key_PageUp), &LmMainWidget::sigPrevPage);
-    shortcut(QKeySequence(Qt::Key_PageDown), &LmMainWidget::sigNextPage);
+    // The page keys press the navigator's buttons (which may hand them to
+    // the animations).
+    for (const auto& key : {qMakePair(Qt::Key_PageUp, false), qMakePair(Qt::Key_PageDown, true)}) {
+        auto* s = new QShortcut(QKeySequence(key.first), this);
+        s->setContext(Qt::WindowShortcut);
+        LmNavigatorWidget* nav = d->nav;
+        connect(s, &QShortcut::activated, nav, key.second ? &LmNavigatorWidget::pressNext : &LmNavigatorWidget::pressPrevious);
+    }
     placeChildren();
 }
 

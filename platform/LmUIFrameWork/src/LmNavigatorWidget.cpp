@@ -18,6 +18,7 @@ public:
     int current = -1;
     int count = 0;
     bool showText = false;
+    bool animation = false;
 };
 
 LmNavigatorWidget::LmNavigatorWidget(QWidget* parent)
@@ -52,8 +53,8 @@ LmNavigatorWidget::LmNavigatorWidget(QWidget* parent)
     l->addWidget(d->label);
     l->addWidget(d->next);
     l->addWidget(d->add);
-    connect(d->prev, &QToolButton::clicked, this, &LmNavigatorWidget::sigPrevPage);
-    connect(d->next, &QToolButton::clicked, this, &LmNavigatorWidget::sigNextPage);
+    connect(d->prev, &QToolButton::clicked, this, &LmNavigatorWidget::pressPrevious);
+    connect(d->next, &QToolButton::clicked, this, &LmNavigatorWidget::pressNext);
     connect(d->add, &QToolButton::clicked, this, &LmNavigatorWidget::sigAddPage);
     connect(d->remove, &QToolButton::clicked, this, &LmNavigatorWidget::sigRemovePage);
     connect(d->exit, &QToolButton::clicked, this, &LmNavigatorWidget::appExit);
@@ -70,8 +71,11 @@ void LmNavigatorWidget::setPageInfo(int current, int count)
     d->count = qMax(0, count);
     d->current = d->count == 0 ? -1 : qBound(0, current, d->count - 1);
     d->label->setText(QString("%1/%2").arg(d->current + 1).arg(d->count));
-    d->prev->setEnabled(d->current > 0);
-    d->next->setEnabled(d->current >= 0 && d->current < d->count - 1);
+    // With animations the plug-in knows of effect steps left on the page.
+    if (!d->animation) {
+        d->prev->setEnabled(d->current > 0);
+        d->next->setEnabled(d->current >= 0 && d->current < d->count - 1);
+    }
     d->remove->setEnabled(d->count > 1);
 }
 
@@ -80,6 +84,31 @@ int LmNavigatorWidget::pageCount() const { return d->count; }
 QString LmNavigatorWidget::pageText() const { return d->label->text(); }
 void LmNavigatorWidget::setPreviousEnable(bool enable) { d->prev->setEnabled(enable); }
 void LmNavigatorWidget::setNextEnable(bool enable) { d->next->setEnabled(enable); }
+
+void LmNavigatorWidget::setIAnimationEnable(bool enable) { d->animation = enable; }
+bool LmNavigatorWidget::isIAnimationEnable() const { return d->animation; }
+
+void LmNavigatorWidget::pressPrevious()
+{
+    if (d->animation)
+        emit sgnlPrevious();
+    else
+        emit sigPrevPage();
+}
+
+void LmNavigatorWidget::pressNext()
+{
+    if (d->animation)
+        emit sgnlNext();
+    else
+        emit sigNextPage();
+}
+
+void LmNavigatorWidget::checkChanged(int index)
+{
+    if (index >= 0 && index < d->count)
+        emit sigPageRequested(index);
+}
 
 void LmNavigatorWidget::setIsShowButtonText(bool show)
 {

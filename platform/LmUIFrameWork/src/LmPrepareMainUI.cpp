@@ -120,6 +120,8 @@ public:
     QFrame* propertyPanel = nullptr;
     QHBoxLayout* body = nullptr;
     LmSubjectArea* subjects = nullptr;
+    QFrame* animationArea = nullptr;
+    QPointer<QWidget> animationWidget;
     QLabel* propertyTitle = nullptr;
     QStackedWidget* propertyStack = nullptr;
     QMap<int, QPair<QString, QPointer<QWidget>>> properties;
@@ -489,6 +491,42 @@ void LmPrepareMainUI::addSubjectWidget(const int& position, const QString& title
         d->body->insertWidget(d->body->indexOf(d->propertyPanel), d->subjects);
     }
     d->subjects->insertSubject(position, title, panel);
+}
+
+void LmPrepareMainUI::addAnimationWidget(QWidget* widget)
+{
+    if (!widget)
+        return;
+    if (!d->animationArea) {
+        d->animationArea = new QFrame(this);
+        d->animationArea->setObjectName("prepareAnimationArea");
+        d->animationArea->setStyleSheet("QFrame#prepareAnimationArea{background:#F7F8FA;border-left:1px solid #E4E6EB;}");
+        auto* l = new QVBoxLayout(d->animationArea);
+        l->setContentsMargins(1, 0, 0, 0);
+        l->setSpacing(0);
+        d->animationArea->hide();
+        // Right of the board, before the subject area and the property panel.
+        d->body->insertWidget(d->body->indexOf(d->viewHost) + 1, d->animationArea);
+        auto* button = new QPushButton(tr("Animation"));
+        button->setObjectName("prepareAnimation");
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedHeight(32);
+        button->setStyleSheet("QPushButton{border:none;border-radius:3px;padding:0 12px;font-size:14px;color:#22303B;}"
+                              "QPushButton:hover{background:#F2F3F5;}"
+                              "QPushButton:checked{background:#FBE9E9;color:#DE6F6F;}");
+        connect(button, &QPushButton::toggled, d->animationArea, &QWidget::setVisible);
+        addToolbarButton(true, 50, button);
+    }
+    if (d->animationWidget && d->animationWidget != widget) {
+        d->animationArea->layout()->removeWidget(d->animationWidget);
+        d->animationWidget->deleteLater();
+    }
+    d->animationWidget = widget;
+    widget->setParent(d->animationArea);
+    d->animationArea->layout()->addWidget(widget);
+    // Shown with the area: its first show is the area's.
+    widget->setVisible(true);
 }
 
 LmSubjectArea* LmPrepareMainUI::subjectArea() const
