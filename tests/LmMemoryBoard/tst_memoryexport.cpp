@@ -283,7 +283,7 @@ private slots:
         QVERIFY2(info.contains(QRegularExpression("Page\\s+2 size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
                  qPrintable(info));
         QVERIFY2(!info.contains(QRegularExpression("Page\\s+1 size:.*A4")), qPrintable(info));
-        QVERIFY2(info.contains("Creator:        Vantrel PDF export"), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Creator:\\s+Vantrel PDF export")), qPrintable(info));
     }
 
     void pdfFailures()

@@ -146,14 +146,16 @@ private slots:
         LmMemoryBrushObject surface;
         LmGraphicsView* view = surface.view();
         view->resize(400, 200);
+        surface.showView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
         surface.setSplitScreenLine(true, QColor("#3E6475"));
         QWidget* vp = view->viewport();
-        const QPoint middle(vp->width() / 2 - 1, vp->height() / 2);
-        QImage shot = vp->grab().toImage();
+        const QPoint middle = vp->mapTo(view, QPoint(vp->width() / 2 - 1, vp->height() / 2));
+        QImage shot = view->grab().toImage();
         QCOMPARE(shot.pixelColor(middle), QColor("#3E6475"));
         QCOMPARE(shot.pixelColor(middle + QPoint(20, 0)), QColor("#252525"));
         surface.setSplitScreenLine(false, QColor("#3E6475"));
-        shot = vp->grab().toImage();
+        shot = view->grab().toImage();
         QCOMPARE(shot.pixelColor(middle), QColor("#252525"));
     }
 };
