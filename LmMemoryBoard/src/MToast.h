@@ -23,6 +23,7 @@ public:
     static int durationFor(int kind);
     // The running hide delay in ms, 0 when no hide timer runs.
     int hideDelay() const { return m_timerId ? m_delay : 0; }
+    int hideTimerId() const { return m_timerId; }
     QLabel* label() const { return m_label; }
     QFrame* frame() const { return m_frame; }
 
