@@ -288,6 +288,9 @@ void LmMemoryMainWidget::applyPenKind()
 
 void LmMemoryMainWidget::applyTool()
 {
+    // Pages announced while the window is built come before the panels.
+    if (!m_penPopup)
+        return;
     const int stylus = m_surface->view()->getStylus();
     if (isPenFamily(stylus))
         applyPenKind();
