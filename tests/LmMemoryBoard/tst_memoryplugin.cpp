@@ -10,6 +10,8 @@
 #include "LmMemoryMainWidget.h"
 #include "LmMemoryNavigatorWidget.h"
 #include "MToast.h"
+#include "LmMemoryWorkDir.h"
+#include "LmShareSave/LmVideoRecord.h"
 #include "common/UI/LmMemoryBoardTool.h"
 
 #include "LmBoardTool.h"
@@ -112,6 +114,13 @@ private slots:
         c->mainWidget()->resize(1280, 800);
         c->mainWidget()->show();
         QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+    }
+
+    void translationsAreTheCompiledOnes()
+    {
+        m_impl->updateTranslator("CN", "CN");
+        QVERIFY(c->installedTranslators().contains(":/Translator/lmmemoryboard_CN"));
+        QCOMPARE(QCoreApplication::translate("LmMemoryMainWidget", "Save"), QStringLiteral("保存"));
     }
 
     void clickAfterCollapseReports()
@@ -294,6 +303,26 @@ private slots:
         standalone.setFixedSize(size);
         QCOMPARE(standalone.size(), size);
         QCOMPARE(standalone.navigator()->thumbnails()->scale(), scale > 0 ? scale : before);
+    }
+
+    // Building the window empties the board's own work folder and nothing
+    // outside it, also where a link points out of it.
+    void windowWipesOnlyItsWorkFolder()
+    {
+        QTemporaryDir outside;
+        QFile keep(outside.filePath("keep.txt"));
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
+        const QString root = LmMemoryWorkDir::root();
+        QVERIFY(QDir().mkpath(root + "/old/deeper"));
+        QVERIFY(QFile::link(outside.path(), root + "/old/deeper/link"));
+        QVERIFY(QFile::link(outside.path(), root + "/toplink"));
+        LmMemoryMainWidget w;
+        QVERIFY(!QFileInfo::exists(root + "/old"));
+        QVERIFY(!QFileInfo(root + "/toplink").isSymLink());
+        QVERIFY(QFileInfo::exists(outside.filePath("keep.txt")));
+        QVERIFY(QFileInfo(LmMemoryBrushObject::instance()->videoRecord()->recordingFolder()).isDir());
+        QCOMPARE(LmMemoryBrushObject::instance()->videoRecord()->frameCount(), qint64(0));
     }
 
     void dragOnlyWhenWindowed()

@@ -4,6 +4,7 @@
 #include "LmMemoryTestSupport.h"
 
 #include "LmMemoryBrushObject.h"
+#include "LmShareSave/LmVideoRecord.h"
 
 #include "LmGraphicsView.h"
 #include "LmPenCore.h"
@@ -104,7 +105,14 @@ private slots:
         QCOMPARE(surface.coreOf(first)->strokes().size(), 2);
         QCOMPARE(surface.coreOf(second)->strokes().size(), 1);
         QCOMPARE(surface.coreOf(second)->strokes().first()->penColor(), QColor(Qt::red));
+        // While shown, every finished stroke and page change leaves a journal frame.
+        const qint64 frames = surface.videoRecord()->frameCount();
+        QVERIFY(frames >= 5);
+        QVERIFY(QFileInfo::exists(LmVideoRecord::frameName(surface.videoRecord()->recordingFolder(), 0, "xml")));
         surface.hideView();
+        lmAddStroke(first, QPointF(0, 0), QPointF(10, 0));
+        surface.addPage();
+        QCOMPARE(surface.videoRecord()->frameCount(), frames);
     }
 
     // Pages the view makes by itself get a core; cores of pages it removes
