@@ -207,7 +207,12 @@ public:
                 b->setBottomRightRadius(12);
             } else if (s.corners == 3) {
                 b->setBorderRadius(12);
-                b->setAttribute(Qt::WA_StyledBackground);
+                // The button stands on its own: a white ground keeps it readable on the board.
+                QPalette pal = b->palette();
+                pal.setColor(QPalette::Window, QColor("#FFFFFF"));
+                pal.setColor(QPalette::Button, QColor("#FFFFFF"));
+                b->setPalette(pal);
+                b->setAutoFillBackground(true);
             }
         }
         buttons.value("reduButton")->setText(QCoreApplication::translate("LmMemoryNavigatorWidgetPrivate", "Restore"));
