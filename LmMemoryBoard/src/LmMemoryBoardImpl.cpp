@@ -56,6 +56,12 @@ void LmMemoryBoardImpl::slotClicked()
 {
     if (!m_window)
         return;
+    // Embedded, the full-screen board covers the classroom window it lives in.
+    QWidget* host = m_window->parentWidget();
+    if (host && !m_window->isWindowed() && m_window->size() != host->size()) {
+        m_window->setFixedSize(host->size());
+        m_window->move(0, 0);
+    }
     m_window->show();
     m_window->raise();
     LmMemoryBrushObject* surface = LmMemoryBrushObject::instance();
