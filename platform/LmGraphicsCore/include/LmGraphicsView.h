@@ -64,6 +64,9 @@ public:
     bool setActiveScene(LmGraphicsScene* scene, bool storeViewState = true);
     bool setActiveScene(int index, bool storeViewState = true);
     bool moveScene(int from, int to);
+    // The same; with notify the moved page's index change is announced as a
+    // removal at from and an addition at to (sigRemoveScene, sigAddScene).
+    bool moveScene(int from, int to, bool notify);
     // The pages in order. Pages not built yet are built first: a caller that
     // asks for a page always gets its content.
     QList<LmGraphicsScene*> sceneList() const;
@@ -131,6 +134,13 @@ public:
     // The same picture scaled to size.
     QPixmap getThumbPixmap(int index, const QSize& size) const;
     LmPageThumbnails* thumbnails() const;
+    // Announces the active page's current picture (scenePixmapChanged).
+    void updateCurrentIndexPixmap();
+
+    // --- split-screen line: a vertical line through the middle of the viewport
+    void setSplitScreenLine(bool on, const QColor& color);
+    bool isSplitScreenLine() const;
+    QColor splitScreenLineColor() const;
 
     // --- selection and property panels
     QList<LmItem*> getSelectedSceneLmItems() const;
@@ -184,6 +194,12 @@ signals:
     void scaleChanged(const double& factor);
     void sigModifiedChanged(bool modified);
     void sigGroupingRequested(bool group);
+    // A page entered the list at index (addScene and the pages put back).
+    void sigAddScene(const int& index);
+    // The page at index left the list (removal, clearing, moving with notify).
+    void sigRemoveScene(const int& index);
+    // A page's picture, sent by updateCurrentIndexPixmap.
+    void scenePixmapChanged(int index, const QPixmap& pixmap);
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;

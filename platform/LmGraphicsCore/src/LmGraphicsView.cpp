@@ -55,6 +55,8 @@ public:
     // Pages whose content comes later, and the idle turn that builds them.
     QHash<LmGraphicsScene*, LmGraphicsView::SceneBuilder> builders;
     QTimer idleBuild;
+    bool splitLine = false;
+    QColor splitColor = QColor("#3E6475");
 };
 
 // A page removed as an undo step. While the step is done the page is out of
@@ -190,6 +192,7 @@ bool LmGraphicsView::addScene(LmGraphicsScene* scene, int index, bool activate)
     for (LmCoreInterface* iface : interfaces)
         iface->addScene(scene);
     sceneListChanged();
+    emit sigAddScene(index);
     if (activate)
         setActiveScene(scene, true);
     return true;
@@ -237,6 +240,7 @@ bool LmGraphicsView::removeScene(int index, bool activateNeighbour, bool keepUnd
         iface->removeScene(scene);
     destroyScene(scene);
     sceneListChanged();
+    emit sigRemoveScene(index);
     return true;
 }
 
@@ -274,6 +278,7 @@ void LmGraphicsView::detachScene(LmGraphicsScene* scene)
     d->scenes.removeAt(index);
     d->modified = true;
     sceneListChanged();
+    emit sigRemoveScene(index);
 }
 
 void LmGraphicsView::reattachScene(LmGraphicsScene* scene, int index)
@@ -286,6 +291,7 @@ void LmGraphicsView::reattachScene(LmGraphicsScene* scene, int index)
     connect(scene, &QGraphicsScene::selectionChanged, this, &LmGraphicsView::onSceneSelectionChanged);
     d->modified = true;
     sceneListChanged();
+    emit sigAddScene(index);
     setActiveScene(scene, true);
 }
 
@@ -311,6 +317,8 @@ void LmGraphicsView::clearScenes(bool addDefaultScene, bool clearUndo)
     }
     d->modified = !scenes.isEmpty();
     sceneListChanged();
+    for (int i = scenes.size() - 1; i >= 0; --i)
+        emit sigRemoveScene(i);
     if (addDefaultScene)
         insertNewScene(-1);
 }
@@ -363,6 +371,17 @@ bool LmGraphicsView::moveScene(int from, int to)
         d->scenes.move(from, to);
         d->modified = true;
         sceneListChanged();
+    }
+    return true;
+}
+
+bool LmGraphicsView::moveScene(int from, int to, bool notify)
+{
+    if (!moveScene(from, to))
+        return false;
+    if (notify && from != to) {
+        emit sigRemoveScene(from);
+        emit sigAddScene(to);
     }
     return true;
 }
@@ -677,6 +696,35 @@ LmPageThumbnails* LmGraphicsView::thumbnails() const
     return d->thumbnails;
 }
 
+void LmGraphicsView::updateCurrentIndexPixmap()
+{
+    const int index = currentSceneIndex();
+    if (index < 0)
+        return;
+    emit scenePixmapChanged(index, getThumbPixmap(index));
+}
+
+// ---------------------------------------------------------- split-screen line
+
+void LmGraphicsView::setSplitScreenLine(bool on, const QColor& color)
+{
+    if (d->splitLine == on && d->splitColor == color)
+        return;
+    d->splitLine = on;
+    d->splitColor = color;
+    viewport()->update();
+}
+
+bool LmGraphicsView::isSplitScreenLine() const
+{
+    return d->splitLine;
+}
+
+QColor LmGraphicsView::splitScreenLineColor() const
+{
+    return d->splitColor;
+}
+
 // ------------------------------------------------- selection, property panels
 
 QList<LmItem*> LmGraphicsView::getSelectedSceneLmItems() const
@@ -848,6 +896,11 @@ void LmGraphicsView::drawForeground(QPainter* painter, const QRectF& rect)
 void LmGraphicsView::paintEvent(QPaintEvent* event)
 {
     QGraphicsView::paintEvent(event);
+    if (d->splitLine) {
+        QPainter painter(viewport());
+        const QRect r = viewport()->rect();
+        painter.fillRect(QRect(r.center().x() - 1, r.top(), 2, r.height()), d->splitColor);
+    }
     if (d->effect) {
         QPainter painter(viewport());
         d->effect(&painter, viewport()->rect());

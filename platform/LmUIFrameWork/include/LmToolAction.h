@@ -25,6 +25,19 @@ public:
     void setRadius(int topLeft, int topRight, int bottomRight, int bottomLeft);
     void setRadius(int radius);
     void setIconSize2(const QSize& size);
+    // Corner radii one by one, and all four at once.
+    void setBorderRadius(double radius);
+    void setTopLeftRadius(double radius);
+    void setTopRightRadius(double radius);
+    void setBottomLeftRadius(double radius);
+    void setBottomRightRadius(double radius);
+    // A pop button opens a panel; while checked it draws a small corner mark
+    // (default false).
+    void setIsPopButton(bool on);
+    bool isPopButton() const;
+    // Reloads the pictures of the icon prefix and repaints (after a change of
+    // size or button style).
+    void updateStype();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

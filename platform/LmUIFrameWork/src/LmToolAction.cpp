@@ -14,6 +14,8 @@ public:
     QIcon normal, pressed, selected;
     int radius[4] = {8, 8, 8, 8}; // top-left, top-right, bottom-right, bottom-left
     QSize iconSize{32, 32};
+    bool svg = true;
+    bool popButton = false;
 };
 
 LmToolAction::LmToolAction(QWidget* parent) : QToolButton(parent), d(new LmToolActionPrivate)
@@ -33,6 +35,7 @@ LmToolAction::~LmToolAction()
 void LmToolAction::setStypePre(const QString& prefix, bool svg)
 {
     d->prefix = prefix;
+    d->svg = svg;
     const QString ext = svg ? ".svg" : ".png";
     auto load = [&](const QString& suffix) {
         const QString f = prefix + suffix + ext;
@@ -63,6 +66,50 @@ void LmToolAction::setRadius(int topLeft, int topRight, int bottomRight, int bot
 void LmToolAction::setRadius(int radius)
 {
     setRadius(radius, radius, radius, radius);
+}
+
+void LmToolAction::setBorderRadius(double radius)
+{
+    setRadius(qRound(radius));
+}
+
+void LmToolAction::setTopLeftRadius(double radius)
+{
+    setRadius(qRound(radius), d->radius[1], d->radius[2], d->radius[3]);
+}
+
+void LmToolAction::setTopRightRadius(double radius)
+{
+    setRadius(d->radius[0], qRound(radius), d->radius[2], d->radius[3]);
+}
+
+void LmToolAction::setBottomRightRadius(double radius)
+{
+    setRadius(d->radius[0], d->radius[1], qRound(radius), d->radius[3]);
+}
+
+void LmToolAction::setBottomLeftRadius(double radius)
+{
+    setRadius(d->radius[0], d->radius[1], d->radius[2], qRound(radius));
+}
+
+void LmToolAction::setIsPopButton(bool on)
+{
+    d->popButton = on;
+    update();
+}
+
+bool LmToolAction::isPopButton() const
+{
+    return d->popButton;
+}
+
+void LmToolAction::updateStype()
+{
+    if (!d->prefix.isEmpty())
+        setStypePre(d->prefix, d->svg);
+    updateGeometry();
+    update();
 }
 
 void LmToolAction::setIconSize2(const QSize& size)
@@ -137,6 +184,14 @@ void LmToolAction::paintEvent(QPaintEvent*)
     } else if (!withText && !text().isEmpty()) {
         p.setPen(isChecked() ? QColor("#2F80ED") : QColor("#333C47"));
         p.drawText(rect(), Qt::AlignCenter, text());
+    }
+    if (d->popButton && isChecked()) {
+        QPainterPath mark;
+        mark.moveTo(r.right() - 4, r.bottom() - 10);
+        mark.lineTo(r.right() - 4, r.bottom() - 4);
+        mark.lineTo(r.right() - 10, r.bottom() - 4);
+        mark.closeSubpath();
+        p.fillPath(mark, QColor("#2F80ED"));
     }
     if (withText) {
         QFont f = font();

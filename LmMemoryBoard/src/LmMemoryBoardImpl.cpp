@@ -1,0 +1,90 @@
+#include "LmMemoryBoardImpl.h"
+
+#include "LmMemoryBrushObject.h"
+#include "LmMemoryMainWidget.h"
+#include "LmMemoryNavigatorWidget.h"
+
+#include "LmBoardTool.h"
+#include "LmGraphicsView.h"
+#include "LmMainController.h"
+#include "LmMainWidget.h"
+#include "LmToolAction.h"
+
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QPushButton>
+
+namespace {
+const char* const kTranslation = ":/Translator/lmmemoryboard_";
+}
+
+LmMemoryBoardImpl::LmMemoryBoardImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)
+{
+}
+
+// The window belongs to the classroom window, the button to its toolbar.
+LmMemoryBoardImpl::~LmMemoryBoardImpl() = default;
+
+bool LmMemoryBoardImpl::initInterface()
+{
+    LmMainController* c = LmMainController::getInstance();
+    LmMainWidget* main = c->mainWidget();
+    if (!main || m_window)
+        return true;
+    m_window = new LmMemoryMainWidget(nullptr);
+    m_window->setEmbedded(true);
+    LmMemoryBrushObject::instance()->view()->setDragEnable(false);
+    m_window->navigator()->setPageButtonEnabled(false);
+    if (LmGraphicsView* mainView = c->mainView())
+        mainView->setDropEnable(true);
+    m_window->setParent(main);
+    m_window->hide();
+    m_window->raise();
+
+    m_button = new LmToolAction;
+    m_button->setObjectName(QStringLiteral("memoryBoardButton"));
+    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_button->setText(tr("ToolButtonLmSmallBlackboard"));
+    m_button->setStypePre(QStringLiteral(":/MemoryBoard/res/imgs/tool_icon"), true);
+    m_button->setProperty("type", ToolType);
+    main->getBoardTool()->addPopupWidget(m_button);
+    connect(m_button, &LmToolAction::clicked, this, &LmMemoryBoardImpl::slotClicked);
+    return true;
+}
+
+void LmMemoryBoardImpl::slotClicked()
+{
+    if (!m_window)
+        return;
+    // Embedded, the full-screen board covers the classroom window it lives in.
+    QWidget* host = m_window->parentWidget();
+    if (host && !m_window->isWindowed() && m_window->size() != host->size()) {
+        m_window->setFixedSize(host->size());
+        m_window->move(0, 0);
+    }
+    m_window->show();
+    m_window->raise();
+    LmMemoryBrushObject* surface = LmMemoryBrushObject::instance();
+    if (surface->view()->isVisible())
+        return;
+    surface->showView();
+    if (m_window->isWindowed())
+        m_window->boardLayout()->setContentsMargins(0, 50, 0, 0);
+    LmMainController::getInstance()->uploadNormalLog(101108001, QJsonObject());
+}
+
+void LmMemoryBoardImpl::installTranslator(const QString& lang)
+{
+    LmMainController::getInstance()->installTranslator(QLatin1String(kTranslation) + lang);
+}
+
+// Both translations are the compiled ones.
+void LmMemoryBoardImpl::updateTranslator(const QString& first, const QString& second)
+{
+    LmMainController::getInstance()->updateTranslator(QLatin1String(kTranslation) + first,
+                                                      QLatin1String(kTranslation) + second);
+}
+
+void LmMemoryBoardImpl::handleEvent(const ctkEvent&)
+{
+}

@@ -1,0 +1,8 @@
+#ifndef LMMEMORYBOARDLOG_H
+#define LMMEMORYBOARDLOG_H
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lmMemoryBoardLog)
+
+#endif // LMMEMORYBOARDLOG_H

@@ -1,0 +1,423 @@
+#include "LmMExportLmba.h"
+
+#include "LmMemoryBoardLog.h"
+#include "LmMemoryWorkDir.h"
+
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmQtConvert.h"
+#include "LmWorkerWait.h"
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <QApplication>
+#include <QAtomicInt>
+#include <QDateTime>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRunnable>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QThreadPool>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace {
+
+const qint64 kChunk = 4 * 1024 * 1024;
+const int kInvisibleType = 65540;
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCWarning(lmMemoryBoardLog) << "cannot write" << path << file.errorString();
+        return false;
+    }
+    const bool ok = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!ok || file.error() != QFileDevice::NoError) {
+        qCWarning(lmMemoryBoardLog) << "write failed" << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString pageId(LmGraphicsScene* page)
+{
+    return page->uuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ LmMExportLmba
+
+LmMExportLmba::LmMExportLmba(QWidget* view, QObject* parent) : QObject(parent), m_view(view)
+{
+}
+
+LmMExportLmba::~LmMExportLmba() = default;
+
+bool LmMExportLmba::writeMainXml(LmGraphicsView* view)
+{
+    view->saveViewState();
+    const QList<LmGraphicsScene*> pages = view->sceneList();
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(QStringLiteral("root"));
+    doc.appendChild(root);
+    const QSize size = view->getDocumentSize();
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("count"), QVariant(pages.size()));
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("version"), QVariant(QStringLiteral("1.0.0.0")));
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("datetime"),
+                                        QVariant(QDateTime::currentDateTime().toMSecsSinceEpoch()));
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("currentIndex"), QVariant(view->currentSceneIndex()));
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("width"), QVariant(size.width()));
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("height"), QVariant(size.height()));
+    QDomElement sliders;
+    LmQtConvert::createDomElement(&doc, &root, sliders, QStringLiteral("sliders"));
+    for (LmGraphicsScene* page : pages)
+        LmQtConvert::insertDomString(&doc, &sliders, QStringLiteral("slider"), pageId(page));
+    QDomElement back;
+    LmQtConvert::createDomElement(&doc, &root, back, QStringLiteral("back"));
+    LmQtConvert::insertDomVariant(&doc, &back, QStringLiteral("color"), QVariant(view->getBackColor().name()));
+
+    bool ok = writeFile(m_workFolder + QStringLiteral("/main.xml"), doc.toByteArray(4));
+    for (LmGraphicsScene* page : pages)
+        ok = writePageXml(page) && ok;
+    return ok;
+}
+
+bool LmMExportLmba::writePageXml(LmGraphicsScene* page)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("root"));
+    doc.appendChild(root);
+    const QRectF rect = page->normalizedSceneRect();
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("id"), QVariant(pageId(page)));
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("width"), QVariant(rect.width()));
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("height"), QVariant(rect.height()));
+    QDomElement back;
+    LmQtConvert::createDomElement(&doc, &root, back, QStringLiteral("back"));
+    LmQtConvert::insertDomVariant(&doc, &back, QStringLiteral("color"), QVariant(page->getBackColor().name()));
+    const LmGraphicsScene::SceneViewState state = page->viewState();
+    QDomElement transform;
+    LmQtConvert::createDomElement(&doc, &root, transform, QStringLiteral("transform"));
+    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("centerX"), QVariant(state.lastSceneCenter().x()));
+    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("centerY"), QVariant(state.lastSceneCenter().y()));
+    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("zoom"), QVariant(state.zoomFactor()));
+    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("h"), QVariant(state.horizontalPosition()));
+    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("v"), QVariant(state.verticalPosition()));
+
+    // The page's own XML carries identity, view state and background in the
+    // newer layout; this layout keeps only the sections of the page's cores.
+    QDomDocument scratch;
+    QDomElement scratchRoot = scratch.createElement(QStringLiteral("root"));
+    scratch.appendChild(scratchRoot);
+    const QString res = QDir::toNativeSeparators(m_workFolder + QStringLiteral("/res"));
+    bool ok = page->exportXmlScene(&scratch, &scratchRoot, res);
+    for (QDomElement e = scratchRoot.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString tag = e.tagName();
+        if (tag == QLatin1String("page") || tag == QLatin1String("transform") || tag == QLatin1String("back"))
+            continue;
+        root.appendChild(doc.importNode(e, true));
+    }
+    const QString file = m_workFolder + QStringLiteral("/sliders/") + pageId(page) + QStringLiteral(".xml");
+    ok = writeFile(file, doc.toByteArray(4)) && ok;
+    return ok;
+}
+
+bool LmMExportLmba::compareFile(const QString& path)
+{
+    auto* view = qobject_cast<LmGraphicsView*>(m_view.data());
+    if (!view || path.isEmpty())
+        return false;
+    const QFileInfo target(path);
+    if (target.isDir()) {
+        qCWarning(lmMemoryBoardLog) << "Export failed. Cause: the target is a folder" << path;
+        return false;
+    }
+    const QString base = LmMemoryWorkDir::subDir(QStringLiteral("lmba"));
+    if (base.isEmpty())
+        return false;
+    // A fresh folder per write: two writes within one second never share pages.
+    QTemporaryDir work(base + QLatin1Char('/')
+                       + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hh-mm-ss")) + QStringLiteral("-XXXXXX"));
+    if (!work.isValid()) {
+        qCWarning(lmMemoryBoardLog) << "Export failed. Cause: no work folder" << work.errorString();
+        return false;
+    }
+    m_workFolder = QDir::toNativeSeparators(work.path());
+    if (!QDir().mkpath(m_workFolder + QStringLiteral("/res")) || !QDir().mkpath(m_workFolder + QStringLiteral("/sliders")))
+        return false;
+    if (!writeMainXml(view))
+        return false;
+
+    // The archive is written beside the target under a name of its own and
+    // renamed over it only when complete.
+    QTemporaryFile partial(target.absoluteFilePath() + QStringLiteral(".XXXXXX.part"));
+    partial.setAutoRemove(true);
+    if (!partial.open()) {
+        qCWarning(lmMemoryBoardLog) << "Export failed. Cause: cannot create" << partial.fileTemplate()
+                                    << partial.errorString();
+        return false;
+    }
+    const QString partialPath = partial.fileName();
+    partial.close();
+    const QString folder = m_workFolder;
+
+    const bool packed = lmRunInWorker([partialPath, folder]() {
+        QuaZip zip(partialPath);
+        zip.setFileNameCodec("UTF-8");
+        if (!zip.open(QuaZip::mdCreate)) {
+            qCWarning(lmMemoryBoardLog, "Export failed. Cause: zip.open(): %d", zip.getZipError());
+            return false;
+        }
+        QuaZipFile entry(&zip);
+        const bool all = LmMFileSystemUtils::compressDirInZip(QDir(folder), QString(), &entry);
+        zip.close();
+        if (zip.getZipError() != 0) {
+            qCWarning(lmMemoryBoardLog, "Export failed. Cause: zip.close(): %d", zip.getZipError());
+            return false;
+        }
+        return all;
+    });
+    if (!packed)
+        return false;
+    if (std::rename(QFile::encodeName(partialPath).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
+        != 0) {
+        qCWarning(lmMemoryBoardLog) << "Export failed. Cause: cannot put the archive in place" << path;
+        return false;
+    }
+    partial.setAutoRemove(false);
+    return true;
+}
+
+bool LmMExportLmba::hasContent()
+{
+    auto* view = qobject_cast<LmGraphicsView*>(m_view.data());
+    if (!view)
+        return false;
+    const QList<LmGraphicsScene*> pages = view->sceneList();
+    for (LmGraphicsScene* page : pages) {
+        const QList<QGraphicsItem*> items = page->items();
+        for (QGraphicsItem* item : items) {
+            if (item->isVisible() && item->type() != kInvisibleType && !LmCoreGraphicsScene::isHelperItem(item))
+                return true;
+        }
+    }
+    return false;
+}
+
+// ----------------------------------------------------------------- LmMExportImage
+
+QString LmMExportImage::pageImageName(const QString& folder, const QString& prefix, int number, const QString& suffix)
+{
+    const QString word = QCoreApplication::translate("LmMExportImage", "Page");
+    return QStringLiteral("%1/%2%3%4.%5").arg(folder, prefix, QString::number(number), word, suffix);
+}
+
+QString LmMExportImage::numberedImageName(const QString& folder, const QString& prefix, int number,
+                                          const QString& suffix)
+{
+    return QStringLiteral("%1/%2%3.%4").arg(folder, prefix, QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')),
+                                             suffix);
+}
+
+QImage LmMExportImage::renderPage(LmGraphicsScene* page)
+{
+    const QSize size = page->normalizedSceneRect().size().toSize();
+    if (size.isEmpty())
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    page->renderSceneThumb(&painter, QRectF(0, 0, size.width(), size.height()));
+    painter.end();
+    return image;
+}
+
+namespace {
+
+// Encodes and saves one rendered page; the picture is the task's own.
+class LmSaveImageTask : public QRunnable
+{
+public:
+    LmSaveImageTask(QImage image, QString file, QByteArray format, QAtomicInt* failures, QSemaphore* gate)
+        : m_image(std::move(image)), m_file(std::move(file)), m_format(std::move(format)), m_failures(failures),
+          m_gate(gate)
+    {
+    }
+    void run() override
+    {
+        if (m_image.isNull() || !m_image.save(m_file, m_format.isEmpty() ? nullptr : m_format.constData())) {
+            qCWarning(lmMemoryBoardLog) << "picture not saved" << m_file;
+            m_failures->ref();
+        }
+        m_image = QImage();
+        m_gate->release();
+    }
+
+private:
+    QImage m_image;
+    QString m_file;
+    QByteArray m_format;
+    QAtomicInt* m_failures;
+    QSemaphore* m_gate;
+};
+
+} // namespace
+
+bool LmMExportImage::exportImages(LmGraphicsView* view, const QString& folder, const QString& prefix,
+                                  const QString& suffix, bool numbered)
+{
+    if (!view || folder.isEmpty())
+        return false;
+    if (QFileInfo(folder).isFile())
+        return false;
+    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        return false;
+    QThreadPool pool;
+    // Pages are drawn here, on the GUI thread, and only encoded on the pool;
+    // a few pictures wait at most, so memory stays bounded on long boards.
+    const int inFlight = qMax(2, pool.maxThreadCount() * 2);
+    QSemaphore gate(inFlight);
+    QAtomicInt failures(0);
+    const QByteArray format = suffix.toLatin1();
+    const QList<LmGraphicsScene*> pages = view->sceneList();
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString file = numbered ? numberedImageName(folder, prefix, i + 1, suffix)
+                                       : pageImageName(folder, prefix, i + 1, suffix);
+        gate.acquire();
+        auto* task = new LmSaveImageTask(renderPage(pages.at(i)), file, format, &failures, &gate);
+        task->setAutoDelete(true);
+        pool.start(task);
+    }
+    pool.waitForDone();
+    return failures.loadAcquire() == 0;
+}
+
+bool LmMExportImage::exportPageImages(LmGraphicsView* view, const QString& folder, const QString& prefix,
+                                      const QString& suffix)
+{
+    return exportImages(view, folder, prefix, suffix, false);
+}
+
+bool LmMExportImage::exportNumberedImages(LmGraphicsView* view, const QString& folder, const QString& prefix,
+                                          const QString& suffix)
+{
+    return exportImages(view, folder, prefix, suffix, true);
+}
+
+bool LmMExportImage::exportPdf(LmGraphicsView* view, const QString& title, const QString& path)
+{
+    if (!view || path.isEmpty() || QFileInfo(path).isDir())
+        return false;
+    const QList<LmGraphicsScene*> pages = view->sceneList();
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Vantrel PDF export"));
+    QDesktopWidget* desktop = QApplication::desktop();
+    const int dpi = desktop ? (desktop->physicalDpiX() + desktop->physicalDpiY()) / 2 : 96;
+    const float scale = 72.0f / float(dpi > 0 ? dpi : 96);
+    QPainter painter;
+    bool ok = true;
+    for (int i = 0; i < pages.size(); ++i) {
+        const QSize size = pages.at(i)->normalizedSceneRect().size().toSize();
+        const QPageSize pageSize(QSizeF(size.width() * scale, size.height() * scale), QPageSize::Point, QString(),
+                                 QPageSize::FuzzyMatch);
+        if (!writer.setPageSize(pageSize))
+            ok = false;
+        if (!painter.isActive()) {
+            if (!painter.begin(&writer)) {
+                qCWarning(lmMemoryBoardLog) << "PDF painter did not begin" << path;
+                ok = false;
+                continue;
+            }
+        } else if (!writer.newPage()) {
+            ok = false;
+        }
+        pages.at(i)->renderSceneThumb(&painter, QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+    }
+    const bool began = painter.isActive();
+    if (began && !painter.end())
+        ok = false;
+    if (!began || !QFileInfo(path).isFile() || QFileInfo(path).size() == 0)
+        ok = false;
+    return ok;
+}
+
+// ------------------------------------------------------------- LmMFileSystemUtils
+
+bool LmMFileSystemUtils::compressDirInZip(const QDir& dir, const QString& prefix, QuaZipFile* zipFile)
+{
+    if (!zipFile || !zipFile->getZip())
+        return false;
+    QuaZip* zip = zipFile->getZip();
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QFileInfo& info : entries) {
+        if (info.isDir()) {
+            if (!compressDirInZip(QDir(info.filePath()), prefix + info.fileName() + QLatin1Char('/'), zipFile))
+                return false;
+            continue;
+        }
+        if (!info.isFile())
+            continue;
+        QFile in(info.filePath());
+        if (!in.open(QIODevice::ReadOnly)) {
+            qCWarning(lmMemoryBoardLog) << "Compression of file" << info.fileName()
+                                        << " failed. Cause: inFile.open(): " << in.errorString();
+            return false;
+        }
+        qCDebug(lmMemoryBoardLog) << "will open" << prefix << info.fileName() << info.filePath();
+        if (!zipFile->open(QIODevice::WriteOnly, QuaZipNewInfo(prefix + info.fileName(), info.filePath()), nullptr, 0,
+                           Z_DEFLATED, Z_DEFAULT_COMPRESSION, false, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY)) {
+            qCWarning(lmMemoryBoardLog) << "Compression of file" << info.fileName()
+                                        << " failed. Cause: outFile.open(): " << zip->getZipError();
+            return false;
+        }
+        bool written = true;
+        while (!in.atEnd()) {
+            const QByteArray chunk = in.read(kChunk);
+            if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+                written = false;
+                break;
+            }
+            if (zipFile->write(chunk) != chunk.size()) {
+                written = false;
+                break;
+            }
+        }
+        if (!written || zip->getZipError() != 0) {
+            qCWarning(lmMemoryBoardLog) << "Compression of file" << info.fileName()
+                                        << " failed. Cause: outFile.write(): " << zip->getZipError();
+            in.close();
+            zipFile->close();
+            return false;
+        }
+        zipFile->close();
+        if (zipFile->getZipError() != 0 || zip->getZipError() != 0) {
+            qCWarning(lmMemoryBoardLog) << "Compression of file" << info.fileName()
+                                        << " failed. Cause: outFile.close(): " << zipFile->getZipError();
+            return false;
+        }
+        in.close();
+    }
+    return true;
+}

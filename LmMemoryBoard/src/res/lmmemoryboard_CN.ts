@@ -1,0 +1,224 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>LmMExportImage</name>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+</context>
+<context>
+    <name>LmMemoryBoardImpl</name>
+    <message>
+        <source>ToolButtonLmSmallBlackboard</source>
+        <translation>小黑板</translation>
+    </message>
+</context>
+<context>
+    <name>LmMemoryMainWidget</name>
+    <message>
+        <source>The</source>
+        <translation>第</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>笔</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>橡皮</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Save Images</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>SmallBlackboard</source>
+        <translation>小黑板</translation>
+    </message>
+    <message>
+        <source>Save Successfully</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>Sharing is not available yet</source>
+        <translation>分享功能暂未开放</translation>
+    </message>
+</context>
+<context>
+    <name>LmMemoryNavigatorWidget</name>
+    <message>
+        <source>Pages</source>
+        <translation>页码</translation>
+    </message>
+</context>
+<context>
+    <name>LmMemoryNavigatorWidgetPrivate</name>
+    <message>
+        <source>pre</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>FullScreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>收起</translation>
+    </message>
+</context>
+<context>
+    <name>LmMemorySetting</name>
+    <message>
+        <source>LmMemoryConfig</source>
+        <translation>LmMemoryConfig</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>TabBarBase</source>
+        <translation>基础设置</translation>
+    </message>
+    <message>
+        <source>TabBarBackground</source>
+        <translation>背景设置</translation>
+    </message>
+</context>
+<context>
+    <name>LmMemorySettingBase</name>
+    <message>
+        <source>Startmethod</source>
+        <translation>启动方式</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动开启</translation>
+    </message>
+    <message>
+        <source>AutoRun</source>
+        <translation>开机自启动</translation>
+    </message>
+    <message>
+        <source>SyncErase</source>
+        <translation>同步擦除</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Async</source>
+        <translation>异步</translation>
+    </message>
+    <message>
+        <source>ScreenDisplay</source>
+        <translation>屏幕显示</translation>
+    </message>
+    <message>
+        <source>SplitScreen</source>
+        <translation>分屏</translation>
+    </message>
+    <message>
+        <source>SingleScreen</source>
+        <translation>单屏</translation>
+    </message>
+    <message>
+        <source>VersionUpdate</source>
+        <translation>版本升级</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>当前版本:</translation>
+    </message>
+    <message>
+        <source>Operate update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>LmSettingBackground</name>
+    <message>
+        <source>CurrentBackground</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>ClassicBackground</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>StandardBackground</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>BlackBackground</source>
+        <translation>纯黑</translation>
+    </message>
+    <message>
+        <source>WhiteBackground</source>
+        <translation>纯白</translation>
+    </message>
+    <message>
+        <source>EyeshieldBackground</source>
+        <translation>护眼</translation>
+    </message>
+    <message>
+        <source>CustomBackground</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Select a custom color</source>
+        <translation>请选择自定义颜色</translation>
+    </message>
+</context>
+</TS>

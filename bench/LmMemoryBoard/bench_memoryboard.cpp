@@ -1,0 +1,142 @@
+// Memory board benchmarks on a 50-page board with ink, each measured side by
+// side with its bare counterpart in the same run:
+//   1. exportPageImages                vs. render into a QImage + QImage::save, page by page (goal <= 1.0x)
+//   2. LmMExportLmba::compareFile      vs. zip -r of the same folder                       (goal <= 1.3x)
+//   3. page switch through the window  vs. QGraphicsView::setScene of the same pages      (goal <= 1.5x)
+
+#include "LmMemoryBrushObject.h"
+#include "LmMemoryMainWidget.h"
+#include "LmMemoryNavigatorWidget.h"
+#include "LmShareSave/LmMExportLmba.h"
+
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmStrokeItem.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const int kPages = 50;
+
+void ink(LmGraphicsScene* page, int seed)
+{
+    for (int s = 0; s < 20; ++s) {
+        auto* stroke = new LmStrokeItem(LmStrokeItem::KindPen, QColor::fromHsv((seed * 37 + s * 11) % 360, 200, 255), 4);
+        QVector<QPointF> pts;
+        for (int i = 0; i < 60; ++i)
+            pts << QPointF(-800 + i * 25, -400 + s * 40 + 30 * std::sin((i + seed) * 0.3));
+        stroke->setPoints(pts);
+        page->addItem(stroke);
+    }
+}
+
+double ms(const QElapsedTimer& t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+void report(const char* what, double ours, double bare, double goal)
+{
+    const double ratio = ours / bare;
+    std::printf("%-34s ours %9.1f ms  bare %9.1f ms  ratio %.2fx  goal <= %.1fx  %s\n", what, ours, bare, ratio, goal,
+                ratio <= goal ? "met" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    LmMemoryMainWidget window;
+    LmMemoryBrushObject* surface = LmMemoryBrushObject::instance();
+    LmGraphicsView* view = surface->view();
+    ink(view->lmScene(), 0);
+    for (int i = 1; i < kPages; ++i) {
+        surface->addPage();
+        ink(view->lmScene(), i);
+    }
+    window.show();
+    QApplication::processEvents();
+    QTemporaryDir out;
+
+    // 1. Pictures.
+    {
+        QElapsedTimer t;
+        t.start();
+        LmMExportImage::exportPageImages(view, out.filePath("ours"), "The", "png");
+        const double ours = ms(t);
+        QDir().mkpath(out.filePath("bare"));
+        t.restart();
+        const QList<LmGraphicsScene*> pages = view->sceneList();
+        for (int i = 0; i < pages.size(); ++i) {
+            const QSize size = pages.at(i)->normalizedSceneRect().size().toSize();
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            pages.at(i)->QGraphicsScene::render(&p, QRectF(0, 0, size.width(), size.height()),
+                                                pages.at(i)->normalizedSceneRect());
+            p.end();
+            image.save(out.filePath(QString("bare/%1.png").arg(i + 1)));
+        }
+        report("exportPageImages (50 pages)", ours, ms(t), 1.0);
+    }
+
+    // 2. Document.
+    {
+        QElapsedTimer t;
+        t.start();
+        surface->exporter()->compareFile(out.filePath("board.lmba"));
+        const double ours = ms(t);
+        // The same files laid out once more for zip -r (the writer removes its own folder).
+        const QString folder = out.filePath("layout");
+        QDir().mkpath(folder + "/sliders");
+        for (LmGraphicsScene* page : view->sceneList()) {
+            QFile f(folder + "/sliders/" + page->uuid().toString(QUuid::WithoutBraces) + ".xml");
+            if (f.open(QIODevice::WriteOnly))
+                f.write(page->exportPageXml(folder + "/res"));
+        }
+        t.restart();
+        QProcess zip;
+        zip.setWorkingDirectory(folder);
+        zip.start("zip", {"-q", "-r", out.filePath("bare.zip"), "."});
+        zip.waitForFinished(-1);
+        report("document write vs zip -r", ours, ms(t), 1.3);
+    }
+
+    // 3. Page switching.
+    {
+        LmMemoryNavigatorWidget* nav = window.navigator();
+        const QList<LmGraphicsScene*> pages = view->sceneList();
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < pages.size(); ++i) {
+            nav->setCurrentPage(i);
+            view->viewport()->repaint();
+        }
+        const double ours = ms(t);
+        QGraphicsView bare;
+        bare.resize(view->size());
+        bare.show();
+        t.restart();
+        for (int i = 0; i < pages.size(); ++i) {
+            bare.setScene(pages.at(i));
+            bare.viewport()->repaint();
+        }
+        const double plain = ms(t);
+        bare.setScene(nullptr);
+        report("page switch (50 pages)", ours, plain, 1.5);
+    }
+    return 0;
+}

@@ -1,0 +1,356 @@
+// The small blackboard on the classroom window: its button, its window with
+// the tool bar and page bars, and a teacher's way through it end to end.
+
+#include "LmMemoryTestSupport.h"
+#include "LmTestEventBus.h"
+#include "LmTestUsageLog.h"
+
+#include "LmMemoryBoardImpl.h"
+#include "LmMemoryBrushObject.h"
+#include "LmMemoryMainWidget.h"
+#include "LmMemoryNavigatorWidget.h"
+#include "MToast.h"
+#include "LmMemoryWorkDir.h"
+#include "LmShareSave/LmVideoRecord.h"
+#include "common/UI/LmMemoryBoardTool.h"
+
+#include "LmBoardTool.h"
+#include "LmDialogHelper.h"
+#include "LmErasePopup.h"
+#include "LmGraphicsView.h"
+#include "LmMainController.h"
+#include "LmMainWidget.h"
+#include "LmPenCore.h"
+#include "LmPenPopup.h"
+#include "LmToolAction.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include "LmViewNavigator.h"
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QtTest>
+
+class LmFolderAnswer : public LmDialogProvider
+{
+public:
+    QString folder;
+    QString getExistingDirectory(QWidget*, const QString&, const QString&) override { return folder; }
+};
+
+class tst_MemoryPlugin : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_storage;
+    LmMainController* c = nullptr;
+    LmMemoryBoardImpl* m_impl = nullptr;
+    LmFolderAnswer m_answer;
+
+    LmMemoryMainWidget* window() const { return m_impl->window(); }
+    LmGraphicsView* board() const { return LmMemoryBrushObject::instance()->view(); }
+
+    static void drawOn(LmGraphicsView* view, const QPointF& from, const QPointF& to)
+    {
+        QWidget* vp = view->viewport();
+        auto send = [&](QEvent::Type t, const QPointF& s) {
+            const QPoint p = view->mapFromScene(s);
+            QMouseEvent e(t, p, vp->mapToGlobal(p), Qt::LeftButton,
+                          t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(vp, &e);
+        };
+        send(QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 8; ++i)
+            send(QEvent::MouseMove, from + (to - from) * (i / 8.0));
+        send(QEvent::MouseButtonRelease, to);
+    }
+
+    void setSplitScreen(bool on)
+    {
+        QSettings s(LmMainController::settingsFilePath(), QSettings::IniFormat);
+        s.setValue("MemoryBoard/splitscreen", on);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_storage.isValid());
+        ctkPluginContext* context = lmStartEventBus(m_storage.path());
+        QVERIFY(context);
+        c = LmMainController::getInstance();
+        c->setContext(context);
+        c->setScenarioType(LmScenarioClassing);
+        m_impl = new LmMemoryBoardImpl(context, this);
+        LmDialogHelper::setProvider(&m_answer);
+    }
+
+    void cleanupTestCase()
+    {
+        LmDialogHelper::setProvider(nullptr);
+        ctkPluginFrameworkLauncher::stop();
+        delete LmMainController::getInstance();
+    }
+
+    void buttonOnlyWithTheClassingWindow()
+    {
+        QVERIFY(m_impl->initInterface());
+        QVERIFY(!window());
+        QVERIFY(!m_impl->button());
+        c->initUI();
+        m_impl->installTranslator("CN");
+        QVERIFY(m_impl->initInterface());
+        QVERIFY(window());
+        QVERIFY(m_impl->initInterface());
+        QCOMPARE(window()->parentWidget(), c->mainWidget());
+        QVERIFY(!window()->isVisible());
+        QCOMPARE(c->mainWidget()->findChildren<LmMemoryMainWidget*>().size(), 1);
+        QVERIFY(c->mainWidget()->getBoardTool()->popupWidgets().contains(m_impl->button()));
+        QCOMPARE(c->mainWidget()->getBoardTool()->popupWidgets().count(m_impl->button()), 1);
+        QCOMPARE(m_impl->button()->property("type").toInt(), 26);
+        QCOMPARE(m_impl->button()->text(), QStringLiteral("小黑板"));
+        QVERIFY(!window()->navigator()->pageButton()->isEnabled());
+        c->mainWidget()->resize(1280, 800);
+        c->mainWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+    }
+
+    void translationsAreTheCompiledOnes()
+    {
+        m_impl->updateTranslator("CN", "CN");
+        QVERIFY(c->installedTranslators().contains(":/Translator/lmmemoryboard_CN"));
+        QCOMPARE(QCoreApplication::translate("LmMemoryMainWidget", "Save"), QStringLiteral("保存"));
+    }
+
+    void clickAfterCollapseReports()
+    {
+        const int before = lmUsageLogCount(101108001);
+        m_impl->button()->click();
+        QVERIFY(window()->isVisible());
+        QVERIFY(board()->isVisible());
+        QCOMPARE(lmUsageLogCount(101108001), before);
+        window()->navigator()->button("packupButton")->click();
+        QVERIFY(!window()->isVisible());
+        QVERIFY(!board()->isVisibleTo(window()));
+        m_impl->button()->click();
+        QVERIFY(board()->isVisible());
+        QCOMPARE(lmUsageLogCount(101108001), before + 1);
+        m_impl->button()->click();
+        QCOMPARE(lmUsageLogCount(101108001), before + 1);
+    }
+
+    void windowedKeepsTheBand()
+    {
+        LmToolAction* redu = window()->navigator()->button("reduButton");
+        redu->click();
+        QVERIFY(window()->isWindowed());
+        QCOMPARE(redu->text(), QStringLiteral("全屏"));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(window()->size(), QSize(screen.width() / 2, screen.height() / 2 + 50));
+        window()->navigator()->button("packupButton")->click();
+        window()->boardLayout()->setContentsMargins(0, 0, 0, 0);
+        m_impl->button()->click();
+        QCOMPARE(window()->boardLayout()->contentsMargins(), QMargins(0, 50, 0, 0));
+        redu->click();
+        QVERIFY(!window()->isWindowed());
+        QCOMPARE(redu->text(), QStringLiteral("还原"));
+        QCOMPARE(window()->boardLayout()->contentsMargins(), QMargins(0, 0, 0, 0));
+        QCOMPARE(window()->size(), screen.size());
+    }
+
+    void embeddedBarHasSixButtons()
+    {
+        QCOMPARE(window()->toolBar()->buttonCount(), 6);
+        QCOMPARE(window()->toolBar()->width(), 372);
+        QVERIFY(window()->toolButton("settingButton")->isVisible());
+    }
+
+    void penAndEraserClicks()
+    {
+        LmToolAction* pen = window()->toolButton("penButton");
+        LmToolAction* erase = window()->toolButton("eraseButton");
+        LmToolAction* select = window()->toolButton("selectButton");
+        board()->setStylus(0);
+        // Pen active, count 1: the first click opens the panel, the next closes it.
+        QCOMPARE(window()->penClickCount(), 1);
+        pen->click();
+        QVERIFY(window()->penPopup()->isVisible());
+        pen->click();
+        QVERIFY(!window()->penPopup()->isVisible());
+        // From another tool the first click only selects the pen.
+        select->click();
+        QCOMPARE(board()->getStylus(), 3);
+        pen->click();
+        QVERIFY(!window()->penPopup()->isVisible());
+        QCOMPARE(board()->getStylus(), 0);
+        // The eraser: selecting it, then opening its panel.
+        erase->click();
+        QCOMPARE(board()->getStylus(), 1);
+        QVERIFY(!window()->erasePopup()->isVisible());
+        erase->click();
+        QVERIFY(window()->erasePopup()->isVisible());
+        QCOMPARE(LmMemoryBrushObject::instance()->currentCore()->eraserWidth(), 75.0);
+        erase->click();
+        QVERIFY(!window()->erasePopup()->isVisible());
+        // A new eraser width selects the eraser.
+        pen->click();
+        emit window()->erasePopup()->eraseWidthChanged(40);
+        QCOMPARE(board()->getStylus(), 1);
+        QCOMPARE(LmMemoryBrushObject::instance()->currentCore()->eraserWidth(), 40.0);
+    }
+
+    void clearingThePageSelectsThePen()
+    {
+        lmAddStroke(board()->lmScene(), QPointF(0, 0), QPointF(100, 0));
+        board()->setStylus(1);
+        emit window()->erasePopup()->clearScene();
+        QVERIFY(window()->toolButton("penButton")->isChecked());
+        QCOMPARE(board()->getStylus(), 0);
+        QVERIFY(board()->lmScene()->boardItems().isEmpty());
+    }
+
+    // A stroke drawn with the mouse lands on the small blackboard, not on the lesson.
+    void strokeLandsOnTheMemoryBoard()
+    {
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        const int lesson = c->mainView()->lmScene()->boardItems().size();
+        window()->penPopup()->hide();
+        LmMemoryBrushObject::instance()->setPen(Qt::white, 4);
+        drawOn(board(), QPointF(-200, 0), QPointF(200, 100));
+        QCOMPARE(LmMemoryBrushObject::instance()->currentCore()->strokes().size(), 1);
+        QCOMPARE(c->mainView()->lmScene()->boardItems().size(), lesson);
+        QVERIFY(window()->grab().save(lmMemoryPngPath("memory_board_window.png")));
+    }
+
+    void pagesFromTheBar()
+    {
+        LmMemoryNavigatorWidget* nav = window()->navigator();
+        const int pages = board()->sceneCount();
+        setSplitScreen(true);
+        nav->button("addButton")->click();
+        QCOMPARE(board()->sceneCount(), pages + 1);
+        QCOMPARE(nav->pageNumberLabel()->text(), QString("%1/%1").arg(pages + 1));
+        // The split line follows the settings file on the next page added.
+        QVERIFY(board()->isSplitScreenLine());
+        QCOMPARE(board()->splitScreenLineColor(), QColor("#1C1C1C"));
+        setSplitScreen(false);
+        nav->button("leftButton")->click();
+        QCOMPARE(board()->currentSceneIndex(), pages - 1);
+        QCOMPARE(nav->pageNumberLabel()->text(), QString("%1/%2").arg(pages).arg(pages + 1));
+        nav->button("addButton")->click();
+        QVERIFY(!board()->isSplitScreenLine());
+        // Removing down to the last page leaves one page, with its core.
+        while (board()->sceneCount() > 1)
+            emit nav->removeIndex(0);
+        emit nav->removeIndex(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(board()->sceneCount(), 1);
+        QCOMPARE(nav->thumbnails()->count(), 1);
+        QVERIFY(LmMemoryBrushObject::instance()->coreOf(board()->lmScene()));
+    }
+
+    void savePictures()
+    {
+        QTemporaryDir out;
+        lmAddStroke(board()->lmScene(), QPointF(-100, 0), QPointF(100, 0), Qt::red, 10);
+        m_answer.folder = out.path();
+        window()->toolButton("saveButton")->click();
+        const QStringList folders = QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(folders.size(), 1);
+        QVERIFY(folders.first().startsWith(QStringLiteral("小黑板")));
+        QVERIFY(QFileInfo::exists(out.filePath(folders.first() + "/第1页.png")));
+        QCOMPARE(window()->toast()->label()->text(), QStringLiteral("保存成功"));
+
+        // A folder that cannot be made: "Save Failed".
+        QFile blocker(out.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        m_answer.folder = out.filePath("file");
+        window()->toolButton("saveButton")->click();
+        QCOMPARE(window()->toast()->label()->text(), QStringLiteral("保存失败"));
+        // A cancelled folder dialog changes nothing.
+        window()->toast()->hide();
+        m_answer.folder.clear();
+        window()->toolButton("saveButton")->click();
+        QVERIFY(!window()->toast()->isVisible());
+    }
+
+    void shareIsNotAvailableYet()
+    {
+        window()->toolButton("shareButton")->click();
+        QVERIFY(window()->toast()->isVisible());
+        QCOMPARE(window()->toast()->label()->text(), QStringLiteral("分享功能暂未开放"));
+    }
+
+    void scaleOfTheThumbnails_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("960 x 590") << QSize(960, 590) << 0.5;
+        QTest::newRow("2560 x 1080: none handed") << QSize(2560, 1080) << 0.0;
+    }
+    void scaleOfTheThumbnails()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, scale);
+        LmMemoryMainWidget standalone;
+        QCOMPARE(standalone.toolBar()->buttonCount(), 5);
+        QCOMPARE(standalone.toolBar()->width(), 310);
+        standalone.show();
+        const double before = standalone.navigator()->thumbnails()->scale();
+        standalone.setFixedSize(size);
+        QCOMPARE(standalone.size(), size);
+        QCOMPARE(standalone.navigator()->thumbnails()->scale(), scale > 0 ? scale : before);
+    }
+
+    // Building the window empties the board's own work folder and nothing
+    // outside it, also where a link points out of it.
+    void windowWipesOnlyItsWorkFolder()
+    {
+        QTemporaryDir outside;
+        QFile keep(outside.filePath("keep.txt"));
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
+        const QString root = LmMemoryWorkDir::root();
+        QVERIFY(QDir().mkpath(root + "/old/deeper"));
+        QVERIFY(QFile::link(outside.path(), root + "/old/deeper/link"));
+        QVERIFY(QFile::link(outside.path(), root + "/toplink"));
+        LmMemoryMainWidget w;
+        QVERIFY(!QFileInfo::exists(root + "/old"));
+        QVERIFY(!QFileInfo(root + "/toplink").isSymLink());
+        QVERIFY(QFileInfo::exists(outside.filePath("keep.txt")));
+        QVERIFY(QFileInfo(LmMemoryBrushObject::instance()->videoRecord()->recordingFolder()).isDir());
+        QCOMPARE(LmMemoryBrushObject::instance()->videoRecord()->frameCount(), qint64(0));
+    }
+
+    void dragOnlyWhenWindowed()
+    {
+        LmMemoryMainWidget w;
+        w.show();
+        const QPoint start = w.pos();
+        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+        QTest::mouseMove(&w, QPoint(400, 350));
+        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, QPoint(400, 350));
+        QCOMPARE(w.pos(), start);
+        w.restore();
+        const QPoint press(20, 20);
+        QMouseEvent down(QEvent::MouseButtonPress, press, w.mapToGlobal(press), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&w, &down);
+        const QPoint to = w.mapToGlobal(press) + QPoint(30, 40);
+        QMouseEvent move(QEvent::MouseMove, w.mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+        QMouseEvent up(QEvent::MouseButtonRelease, w.mapFromGlobal(to), to, Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(&w, &up);
+        const QPoint dragged = w.restorePoint();
+        w.fullScreen();
+        w.restore();
+        QCOMPARE(w.pos(), dragged - QPoint(0, 85));
+    }
+};
+
+QTEST_MAIN(tst_MemoryPlugin)
+#include "tst_memoryplugin.moc"
