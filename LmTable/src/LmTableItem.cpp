@@ -15,6 +15,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QTimer>
 
 namespace {
 
@@ -83,7 +84,10 @@ void LmTableItem::slotUpdateItem()
 
 QRectF LmTableItem::boundingRect() const
 {
-    return QRectF(-0.5, -0.5, m_grid->width(), m_grid->height());
+    // The proxy's own size, which changes only through setGeometry (with
+    // the scene told beforehand), not the grid's, which changes first:
+    // the scene's index must never hold a stale rectangle.
+    return QRectF(QPointF(-0.5, -0.5), size());
 }
 
 void LmTableItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -130,9 +134,6 @@ void LmTableItem::copyItemParameters(LmItem* target) const
     auto* other = dynamic_cast<LmTableItem*>(target);
     if (!other)
         return;
-    other->setPos(pos());
-    other->setTransform(transform());
-    other->setZValue(zValue());
     LmTableItemWidget* g = other->grid();
     g->setResizeMode(m_grid->resizeMode());
     g->createTable(m_grid->rowCount(), m_grid->columnCount());
@@ -142,6 +143,9 @@ void LmTableItem::copyItemParameters(LmItem* target) const
     // Sizes, cells and spans as they are shown.
     g->restore(m_grid->snapshot());
     other->resize(g->size());
+    other->setPos(pos());
+    other->setTransform(transform());
+    other->setZValue(zValue());
     const QVariantMap link = delegate() ? delegate()->getSuperLinkInfo() : QVariantMap();
     if (!link.isEmpty() && other->delegate())
         other->delegate()->setSuperLinkInfo(link, false);
@@ -192,7 +196,6 @@ void LmTableItem::importItemXml(QDomDocument* doc, QDomElement* element, const Q
     const QPointF at = LmQtConvert::stringToPointF(LmQtConvert::readDomString(element, QStringLiteral("Pos")));
     const QColor line = LmQtConvert::stringToColor(LmQtConvert::readDomString(element, QStringLiteral("lineColor")));
     const int mode = readCount(element, QStringLiteral("ResizeMode"));
-    setPos(at);
     m_grid->setResizeMode(mode);
     if (rows < 1 || cols < 1 || rows > LmTable::MaxRows || cols > LmTable::MaxCols)
         qCWarning(lmTableLog) << "table of" << rows << "x" << cols << "cells read as" << qBound(1, rows, 50) << "x"
@@ -205,6 +208,9 @@ void LmTableItem::importItemXml(QDomDocument* doc, QDomElement* element, const Q
     cellsFromString(LmQtConvert::readDomString(element, QStringLiteral("cells")), escaped);
     m_grid->setSpanInfo(LmQtConvert::readDomString(element, QStringLiteral("spanInfo")));
     resize(m_grid->size());
+    // Placed once the grid has its size: resizing the grid would round the
+    // position to whole pixels.
+    setPos(at);
     LmItem::importItemXml(doc, element, resDir);
 }
 
@@ -274,11 +280,21 @@ QVariant LmTableItem::itemChange(GraphicsItemChange change, const QVariant& valu
         if (s == LmScenarioClassing) {
             m_grid->showAddButtons(false);
             m_grid->setCellEditable(false);
-        } else if (s == LmScenarioPrepare) {
-            m_grid->showAddButtons(isSelected());
+        } else if (s == LmScenarioPrepare && isSelected()) {
+            m_grid->showAddButtons(true);
         }
-        if (!isSelected())
-            leaveEditing();
+        // The board takes the selection away and gives it back while it
+        // draws a page's picture; only a table still unselected once that
+        // is over leaves editing.
+        if (!isSelected()) {
+            QTimer::singleShot(0, this, [this] {
+                if (isSelected())
+                    return;
+                if (scenario() == LmScenarioPrepare)
+                    m_grid->showAddButtons(false);
+                leaveEditing();
+            });
+        }
     }
     if (LmGraphicsItemDelegate* dg = delegate())
         dg->itemChange(change, value);

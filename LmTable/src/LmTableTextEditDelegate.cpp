@@ -74,6 +74,15 @@ void LmTableTextEditDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     QPen line = painter->pen();
     line.setColor(m_color.isValid() ? m_color : QColor(QLatin1String(LmTable::DefaultLineColor)));
     painter->setPen(line);
-    painter->drawRect(option.rect);
+    // Right and bottom lines inside the cell, the top and left ones only on
+    // the first row and column: one line between two cells, and the outer
+    // lines stay inside the view.
+    const QRect r = option.rect;
+    painter->drawLine(r.topRight(), r.bottomRight());
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    if (index.row() == 0)
+        painter->drawLine(r.topLeft(), r.topRight());
+    if (index.column() == 0)
+        painter->drawLine(r.topLeft(), r.bottomLeft());
     painter->restore();
 }
