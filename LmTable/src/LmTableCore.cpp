@@ -1,5 +1,6 @@
 #include "LmTableCore.h"
 
+#include "LmTableGlobal.h"
 #include "LmTableItem.h"
 
 #include "LmCoreGraphicsScene.h"
@@ -11,7 +12,7 @@ namespace {
 
 LmGraphicsItemDelegate* tableDelegate(QGraphicsItem* item)
 {
-    if (!item || item->type() != LmItemKind::Table)
+    if (!item || item->type() != LmTable::ItemType)
         return nullptr;
     auto* table = dynamic_cast<LmTableItem*>(item);
     return table ? table->delegate() : nullptr;
@@ -21,7 +22,7 @@ LmGraphicsItemDelegate* tableDelegate(QGraphicsItem* item)
 
 LmTableCore::LmTableCore(QObject* parent) : QObject(parent)
 {
-    setItemTypeList({LmItemKind::Table});
+    setItemTypeList({LmTable::ItemType});
 }
 
 LmTableCore::~LmTableCore() = default;
@@ -62,20 +63,20 @@ void LmTableCore::importScene(const QList<QVariantMap>&)
 
 QString LmTableCore::exportName() const
 {
-    return QString::fromLatin1(LmItemKind::TableSection);
+    return QString::fromLatin1(LmTable::Section);
 }
 
 void LmTableCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
     if (!scene() || !doc || !section)
         return;
-    LmPageCoreXml::exportItems(doc, section, resDir, LmPageCoreXml::itemsOfType(scene(), LmItemKind::Table));
+    LmPageCoreXml::exportItems(doc, section, resDir, LmPageCoreXml::itemsOfType(scene(), LmTable::ItemType));
 }
 
 void LmTableCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
     LmPageCoreXml::importItems<LmTableItem>(scene(), doc, section, resDir,
-                                            QString::fromLatin1(LmItemKind::TableElement));
+                                            QString::fromLatin1(LmTable::Element));
 }
 
 void LmTableCore::pasteItem(QDomDocument& doc, QDomElement& element, QList<QGraphicsItem*>& items)

@@ -29,6 +29,12 @@ enum LmTablePropertyType {
 };
 
 namespace LmTable {
+// The table's item kind: its type id, page section and element name.
+// Kept here for now: LmItemKinds.h, the registry of every kind, is
+// included by most of the tree, so the kind joins it at a whole rebuild.
+constexpr int ItemType = 65569;
+constexpr char Section[] = "LmTable";
+constexpr char Element[] = "LmTableItem";
 constexpr int MaxRows = 50;
 constexpr int MaxCols = 50;
 constexpr int DefaultColumnWidth = 134;

@@ -171,7 +171,7 @@ void LmTableImpl::slotPasteItem(QDomDocument& doc, QDomElement& ele, QList<QGrap
     QString text = LmQtConvert::readDomString(ele, QStringLiteral("itemType"));
     if (text.isEmpty())
         text = ele.attribute(QStringLiteral("itemType"));
-    if (text.toInt() != LmItemKind::Table)
+    if (text.toInt() != LmTable::ItemType)
         return;
     auto* item = new LmTableItem;
     item->importPasteInfo(doc, ele);

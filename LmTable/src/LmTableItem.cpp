@@ -216,7 +216,7 @@ void LmTableItem::importItemXml(QDomDocument* doc, QDomElement* element, const Q
 
 QString LmTableItem::exportName() const
 {
-    return QString::fromLatin1(LmItemKind::TableElement);
+    return QString::fromLatin1(LmTable::Element);
 }
 
 LmCoreGraphicsScene* LmTableItem::scene() const
