@@ -35,11 +35,16 @@ void LmTableImpl::addScene(LmCoreGraphicsScene* scene)
 {
     if (!scene)
         return;
-    auto* core = new LmTableCore(scene);
+    // A page announced again keeps its one core (a second would write the
+    // page's tables twice).
+    auto* core = scene->findChild<LmTableCore*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!core)
+        core = new LmTableCore(scene);
     core->currentSceneChanged(scene);
     m_cores.insert(scene, core);
     m_currentScene = scene;
-    connect(core, &LmTableCore::sigPasteItem, this, &LmTableImpl::slotPasteItem, Qt::DirectConnection);
+    connect(core, &LmTableCore::sigPasteItem, this, &LmTableImpl::slotPasteItem,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 }
 
 void LmTableImpl::removeScene(LmCoreGraphicsScene* scene)

@@ -268,6 +268,9 @@ private slots:
         const bool none = !m_impl->lastCreated() && tablesOn(second).isEmpty();
         m_impl->addScene(second);
         QVERIFY(none);
+        // Announced again, the page keeps one core.
+        QCOMPARE(second->findChildren<LmTableCore*>().size(), 1);
+        QCOMPARE(m_impl->core(second), second->findChildren<LmTableCore*>().first());
     }
 
     // On the teaching board a table is drawn, never edited, and pastes add
