@@ -12,7 +12,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-Q_LOGGING_CATEGORY(lmTableLog, "lm.table")
+Q_LOGGING_CATEGORY(lmTableLog, "lm.table", QtInfoMsg)
 
 namespace {
 
