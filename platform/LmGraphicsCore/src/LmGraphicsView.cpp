@@ -788,6 +788,21 @@ QList<int> LmGraphicsView::propertyPages() const
     return d->panels.keys();
 }
 
+namespace {
+
+// An item names its pages in the low bits of its page type: one page, or
+// several pages that are single bits (a table: the table page 1 and the
+// text page 4).
+bool pageShows(int pages, int page)
+{
+    if (pages == page)
+        return true;
+    const bool singleBit = page > 0 && (page & (page - 1)) == 0;
+    return singleBit && (pages & page) != 0;
+}
+
+} // namespace
+
 void LmGraphicsView::onSceneSelectionChanged()
 {
     auto* scene = qobject_cast<LmGraphicsScene*>(sender());
@@ -807,7 +822,7 @@ void LmGraphicsView::onSceneSelectionChanged()
         QList<QGraphicsItem*> forPanel;
         for (QGraphicsItem* item : qAsConst(selected)) {
             auto* lm = dynamic_cast<LmItem*>(item);
-            if (lm && (lm->supportPropertyPageType() & 0x7fff) == it.key())
+            if (lm && pageShows(lm->supportPropertyPageType() & 0x7fff, it.key()))
                 forPanel << item;
         }
         it.value().widget->setPropertyItems(forPanel);

@@ -1,0 +1,605 @@
+#include "LmTableItemWidget.h"
+
+#include "LmTableCells.h"
+#include "LmTableGlobal.h"
+#include "LmTableItemWidgetPrivate.h"
+#include "LmTableTextEditDelegate.h"
+#include "LmTableView.h"
+
+#include <QButtonGroup>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lmTableLog, "lm.table", QtInfoMsg)
+
+namespace {
+
+const QString kScheme0Sheet = QStringLiteral(
+    "QTableView{gridline-color:#CCCCCC;background-color:#FFFFFF;alternate-background-color:#FFFFFF;"
+    "selection-background-color:transparent;}"
+    "QTableView::item:selected{border:2px solid #DE6F6F;}");
+
+} // namespace
+
+LmTableItemWidget::LmTableItemWidget(QWidget* parent) : QWidget(parent), d(new LmTableItemWidgetPrivate(this))
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("LmTableItemWidget"));
+    resize(653, 470);
+    setWindowTitle(tr("Form"));
+    setStyleSheet(QStringLiteral("QWidget#LmTableItemWidget{background-color:rgba(255,255,255,0);}"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    d->outer = new QVBoxLayout(this);
+    d->outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    d->outer->setSpacing(0);
+    d->outer->setContentsMargins(26, 23, 26, 23);
+    d->inner = new QWidget(this);
+    d->inner->setObjectName(QStringLiteral("widget"));
+    d->outer->addWidget(d->inner);
+    d->innerLayout = new QVBoxLayout(d->inner);
+    d->innerLayout->setObjectName(QStringLiteral("verticalLayout"));
+    d->innerLayout->setSpacing(0);
+    d->innerLayout->setContentsMargins(0, 0, 0, 0);
+    d->view = new LmTableView(d->inner);
+    d->view->setObjectName(QStringLiteral("tableView"));
+    d->view->setAutoScroll(false);
+    d->view->setEditTriggers(QAbstractItemView::DoubleClicked);
+    d->view->setTabKeyNavigation(false);
+    d->view->setProperty("showDropIndicator", false);
+    d->view->setDragDropOverwriteMode(false);
+    d->view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    d->innerLayout->addWidget(d->view);
+    QMetaObject::connectSlotsByName(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    d->fitTimer.setSingleShot(true);
+    d->fitTimer.setInterval(50);
+    connect(&d->fitTimer, &QTimer::timeout, this, &LmTableItemWidget::finishColumnsFit);
+    setCellEditable(false);
+}
+
+LmTableItemWidget::~LmTableItemWidget()
+{
+    d->view->setModel(nullptr);
+    delete d->model;
+    delete d->delegate;
+    d->clearButtons();
+}
+
+// ---------------------------------------------------------------- building
+
+void LmTableItemWidget::createTable(int rows, int cols)
+{
+    rows = qBound(1, rows, LmTable::MaxRows);
+    cols = qBound(1, cols, LmTable::MaxCols);
+    QStandardItemModel* old = d->model;
+    d->model = new QStandardItemModel(rows, cols);
+    connect(d->model, &QStandardItemModel::dataChanged, this, &LmTableItemWidget::slotDataChanged);
+    LmTableTextEditDelegate* oldDelegate = d->delegate;
+    d->delegate = new LmTableTextEditDelegate;
+    if (oldDelegate)
+        d->delegate->setColor(oldDelegate->color());
+    d->view->setModel(d->model);
+    d->view->setItemDelegate(d->delegate);
+    delete old;
+    delete oldDelegate;
+    d->spans.clear();
+    d->view->clearSpans();
+    d->initTableView();
+    const QMargins m = d->outer->contentsMargins();
+    setFixedSize(m.left() + cols * LmTable::DefaultColumnWidth + m.right() + 2,
+                 m.top() + rows * LmTable::DefaultRowHeight + m.bottom() + 2);
+    d->outer->activate();
+    connect(d->view->verticalHeader(), &QHeaderView::sectionResized, this, &LmTableItemWidget::slotSectionResized,
+            Qt::UniqueConnection);
+    connect(d->view->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &LmTableItemWidget::slotColSectionResized, Qt::UniqueConnection);
+    d->rebuildButtons();
+}
+
+void LmTableItemWidgetPrivate::initTableView()
+{
+    view->setShowGrid(false);
+    view->setWordWrap(true);
+    view->setAlternatingRowColors(false);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setAutoScroll(false);
+    view->setStyleSheet(kScheme0Sheet);
+    if (resizeMode == LmTable::ResizeColumnsFit) {
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    } else {
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    view->verticalHeader()->setMinimumSectionSize(LmTable::DefaultRowHeight);
+    view->verticalHeader()->setDefaultSectionSize(LmTable::DefaultRowHeight);
+    view->horizontalHeader()->setMinimumSectionSize(LmTable::DefaultColumnWidth);
+    view->horizontalHeader()->setDefaultSectionSize(LmTable::DefaultColumnWidth);
+    if (resizeMode == LmTable::ResizeColumnsFit)
+        view->resizeColumnsToContents();
+    clearButtons();
+    colButtons = new QButtonGroup;
+    rowButtons = new QButtonGroup;
+    QObject::connect(colButtons, &QButtonGroup::idClicked, q, &LmTableItemWidget::addCol);
+    QObject::connect(rowButtons, &QButtonGroup::idClicked, q, &LmTableItemWidget::addRow);
+}
+
+QPushButton* LmTableItemWidgetPrivate::makeAddButton()
+{
+    auto* b = new QPushButton(q);
+    b->setFixedSize(LmTable::AddButtonSize, LmTable::AddButtonSize);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/trans/res/addRowBtnNormal.svg);border:none;"
+                                    "border-radius:6px;}"
+                                    "QPushButton:hover{border-image:url(:/trans/res/addRowBtnClicked.svg);}"));
+    return b;
+}
+
+void LmTableItemWidgetPrivate::addColButton(int id)
+{
+    QPushButton* b = makeAddButton();
+    b->setObjectName(QStringLiteral("addColBtn%1").arg(id));
+    b->move(inner->x() + sumWidths(id) - 6, 6);
+    b->show();
+    colButtons->addButton(b, id);
+}
+
+void LmTableItemWidgetPrivate::addRowButton(int id)
+{
+    QPushButton* b = makeAddButton();
+    b->setObjectName(QStringLiteral("addRowBtn%1").arg(id));
+    b->move(6, inner->y() + sumHeights(id) - 6);
+    b->show();
+    rowButtons->addButton(b, id);
+}
+
+void LmTableItemWidgetPrivate::clearButtons()
+{
+    for (QButtonGroup* g : {rowButtons, colButtons}) {
+        if (!g)
+            continue;
+        const QList<QAbstractButton*> buttons = g->buttons();
+        for (QAbstractButton* b : buttons)
+            delete b;
+        delete g;
+    }
+    rowButtons = nullptr;
+    colButtons = nullptr;
+}
+
+void LmTableItemWidgetPrivate::rebuildButtons()
+{
+    if (!colButtons || !rowButtons)
+        return;
+    const bool shown = colButtons->buttons().isEmpty() || colButtons->buttons().first()->isVisibleTo(q);
+    for (QButtonGroup* g : {rowButtons, colButtons}) {
+        const QList<QAbstractButton*> buttons = g->buttons();
+        for (QAbstractButton* b : buttons) {
+            g->removeButton(b);
+            delete b;
+        }
+    }
+    for (int id = 0; id <= model->columnCount(); ++id)
+        addColButton(id);
+    for (int id = 0; id <= model->rowCount(); ++id)
+        addRowButton(id);
+    q->showAddButtons(shown);
+}
+
+int LmTableItemWidgetPrivate::sumWidths(int cols) const
+{
+    int sum = 0;
+    for (int c = 0; c < cols && model && c < model->columnCount(); ++c)
+        sum += view->columnWidth(c);
+    return sum;
+}
+
+int LmTableItemWidgetPrivate::sumHeights(int rows) const
+{
+    int sum = 0;
+    for (int r = 0; r < rows && model && r < model->rowCount(); ++r)
+        sum += view->rowHeight(r);
+    return sum;
+}
+
+void LmTableItemWidget::updateColButtons()
+{
+    if (!d->colButtons)
+        return;
+    for (int id = 1; id <= columnCount(); ++id) {
+        if (QAbstractButton* b = d->colButtons->button(id))
+            b->move(d->inner->x() + d->sumWidths(id) - 6, 6);
+    }
+}
+
+void LmTableItemWidget::updateRowButtons()
+{
+    if (!d->rowButtons)
+        return;
+    for (int id = 1; id <= rowCount(); ++id) {
+        if (QAbstractButton* b = d->rowButtons->button(id))
+            b->move(6, d->inner->y() + d->sumHeights(id) - 6);
+    }
+}
+
+void LmTableItemWidget::showAddButtons(bool show)
+{
+    for (QButtonGroup* g : {d->rowButtons, d->colButtons}) {
+        if (!g)
+            continue;
+        const QList<QAbstractButton*> buttons = g->buttons();
+        for (QAbstractButton* b : buttons)
+            b->setVisible(show);
+    }
+}
+
+void LmTableItemWidget::SizeChangedByColumnRow(int rows, int cols)
+{
+    const int h = d->sumHeights(rows);
+    const int w = d->sumWidths(cols);
+    const QMargins m = d->outer->contentsMargins();
+    setFixedSize(w + m.left() + m.right() + 2, h + m.top() + m.bottom() + 2);
+    d->outer->activate();
+    qCDebug(lmTableLog) << "refit to" << rows << "rows," << cols << "columns:" << w << "x" << h;
+    emit SigUpdateItem();
+}
+
+// ---------------------------------------------------------------- rows and columns
+
+void LmTableItemWidget::addCol(int index)
+{
+    if (!d->model || d->model->columnCount() >= LmTable::MaxCols)
+        return;
+    index = qBound(0, index, d->model->columnCount());
+    d->model->insertColumn(index);
+    d->shiftSpans(false, index, 1);
+    SizeChangedByColumnRow(rowCount(), columnCount());
+    if (d->colButtons) {
+        const bool shown = !d->colButtons->buttons().isEmpty() && d->colButtons->buttons().first()->isVisibleTo(this);
+        d->addColButton(d->colButtons->buttons().size());
+        d->colButtons->buttons().last()->setVisible(shown);
+    }
+    updateColButtons();
+}
+
+void LmTableItemWidget::addRow(int index)
+{
+    if (!d->model || d->model->rowCount() >= LmTable::MaxRows)
+        return;
+    index = qBound(0, index, d->model->rowCount());
+    d->model->insertRow(index);
+    d->view->setRowHeight(index, LmTable::DefaultRowHeight);
+    d->shiftSpans(true, index, 1);
+    SizeChangedByColumnRow(rowCount(), columnCount());
+    if (d->rowButtons) {
+        const bool shown = !d->rowButtons->buttons().isEmpty() && d->rowButtons->buttons().first()->isVisibleTo(this);
+        d->addRowButton(d->rowButtons->buttons().size());
+        d->rowButtons->buttons().last()->setVisible(shown);
+    }
+    updateRowButtons();
+}
+
+void LmTableItemWidget::deleteRowCol(int mode)
+{
+    if (!d->model || !d->view->selectionModel())
+        return;
+    const QModelIndex current = d->view->currentIndex();
+    if (d->view->selectionModel()->selectedIndexes().isEmpty() || !current.isValid())
+        return;
+    const bool rows = mode == 0;
+    QButtonGroup* group = rows ? d->rowButtons : d->colButtons;
+    if ((rows ? d->model->rowCount() : d->model->columnCount()) <= 1)
+        return;
+    const int at = rows ? current.row() : current.column();
+    if (rows)
+        d->model->removeRow(at);
+    else
+        d->model->removeColumn(at);
+    d->shiftSpans(rows, at, -1);
+    if (group) {
+        int highest = -1;
+        for (QAbstractButton* b : group->buttons())
+            highest = qMax(highest, group->id(b));
+        if (QAbstractButton* b = group->button(highest)) {
+            group->removeButton(b);
+            delete b;
+        }
+    }
+    SizeChangedByColumnRow(rowCount(), columnCount());
+    updateRowButtons();
+    updateColButtons();
+}
+
+// ---------------------------------------------------------------- editing and modes
+
+void LmTableItemWidget::setCellEditable(bool editable)
+{
+    d->editable = editable;
+    if (editable) {
+        d->view->setEditTriggers(QAbstractItemView::DoubleClicked);
+        d->view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    } else {
+        d->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        d->view->setSelectionMode(QAbstractItemView::NoSelection);
+        if (d->view->selectionModel()) {
+            d->view->selectionModel()->clearCurrentIndex();
+            d->view->selectionModel()->clearSelection();
+        }
+    }
+}
+
+bool LmTableItemWidget::isCellEditable() const
+{
+    return d->editable;
+}
+
+void LmTableItemWidget::setResizeMode(int mode)
+{
+    d->resizeMode = mode;
+}
+
+int LmTableItemWidget::resizeMode() const
+{
+    return d->resizeMode;
+}
+
+void LmTableItemWidget::switchToColumnsFit(int mode)
+{
+    if (!d->model || mode == d->resizeMode)
+        return;
+    d->view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    d->view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    d->view->resizeColumnsToContents();
+    for (int r = 0; r < rowCount(); ++r)
+        d->view->setRowHeight(r, LmTable::DefaultRowHeight);
+    d->pendingMode = mode;
+    d->fitTimer.start();
+}
+
+bool LmTableItemWidget::columnsFitPending() const
+{
+    return d->fitTimer.isActive();
+}
+
+void LmTableItemWidget::finishColumnsFit()
+{
+    d->fitTimer.stop();
+    SizeChangedByColumnRow(rowCount(), columnCount());
+    updateRowButtons();
+    updateColButtons();
+    d->resizeMode = d->pendingMode;
+}
+
+void LmTableItemWidget::switchToRowsFit(int mode)
+{
+    if (!d->model || mode == d->resizeMode)
+        return;
+    d->fitTimer.stop();
+    d->view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    d->view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < columnCount(); ++c)
+        d->view->setColumnWidth(c, LmTable::DefaultColumnWidth);
+    for (int r = 0; r < rowCount(); ++r)
+        d->view->setRowHeight(r, calcRowHeight(r));
+    SizeChangedByColumnRow(rowCount(), columnCount());
+    updateColButtons();
+    updateRowButtons();
+    d->resizeMode = mode;
+}
+
+void LmTableItemWidget::fitRowsToText()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        d->view->setRowHeight(r, calcRowHeight(r));
+    SizeChangedByColumnRow(rowCount(), columnCount());
+    updateColButtons();
+    updateRowButtons();
+}
+
+// ---------------------------------------------------------------- text fitting
+
+QString LmTableItemWidget::wrapText(const QString& text, const QFontMetrics& metrics, int maxWidth)
+{
+    // Piece by piece, never recursing: a very long text cannot exhaust the stack.
+    if (metrics.horizontalAdvance(text) <= maxWidth)
+        return text;
+    QStringList pieces;
+    int start = 0;
+    const int n = text.size();
+    while (start < n) {
+        // The rest is measured whole only when it may fit (a character is
+        // at least half a pixel wide), which keeps long texts linear.
+        if (n - start <= 2 * maxWidth && metrics.horizontalAdvance(text.mid(start)) <= maxWidth) {
+            pieces << text.mid(start);
+            break;
+        }
+        int sum = 0;
+        int count = 0;
+        bool exceeded = false;
+        for (int i = start; i < n; ++i) {
+            sum += metrics.horizontalAdvance(text.at(i));
+            if (sum > maxWidth) {
+                exceeded = true;
+                break;
+            }
+            ++count;
+        }
+        // At least one character per piece, so the loop always ends.
+        if (count == 0 || !exceeded)
+            count = 1;
+        pieces << text.mid(start, count);
+        start += count;
+    }
+    return pieces.join(QLatin1Char(' '));
+}
+
+int LmTableItemWidgetPrivate::lineCount(const QString& text, const QFont& font) const
+{
+    const QFontMetrics metrics(font);
+    const QString wrapped = LmTableItemWidget::wrapText(text, metrics, LmTable::WrapWidth);
+    return metrics.lineSpacing() * wrapped.split(QLatin1Char(' ')).size();
+}
+
+int LmTableItemWidget::calcRowHeight(int row) const
+{
+    int height = LmTable::DefaultRowHeight;
+    if (!d->model || columnCount() == 0)
+        return height;
+    for (int c = 0; c < columnCount(); ++c) {
+        const QStandardItem* item = d->model->item(row, c);
+        if (!item)
+            continue;
+        const QString text = item->text().trimmed();
+        if (text.isEmpty())
+            continue;
+        height = qMax(height, d->lineCount(text, item->font()));
+    }
+    return height;
+}
+
+void LmTableItemWidget::slotDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                        const QVector<int>& roles)
+{
+    if (d->restoring || d->resizeMode == LmTable::ResizeColumnsFit || topLeft != bottomRight)
+        return;
+    if (!roles.contains(Qt::EditRole) && !roles.contains(Qt::FontRole))
+        return;
+    const QString text = topLeft.data(Qt::DisplayRole).toString();
+    const QVariant fontValue = topLeft.data(Qt::FontRole);
+    const QFont font = fontValue.canConvert<QFont>() ? fontValue.value<QFont>() : QFont();
+    const int needed = d->lineCount(text, font);
+    const int row = topLeft.row();
+    qCDebug(lmTableLog) << "cell" << row << topLeft.column() << "needs" << needed << "px";
+    if (needed > d->view->rowHeight(row))
+        d->view->setRowHeight(row, needed);
+    else
+        d->view->setRowHeight(row, calcRowHeight(row));
+    SizeChangedByColumnRow(rowCount(), columnCount());
+    updateRowButtons();
+}
+
+// The two header notifications: a first one is taken as it comes and set
+// again; one that repeats a value of the kept one ends the pair with a refit.
+void LmTableItemWidget::slotSectionResized(int logicalIndex, int oldSize, int newSize)
+{
+    int* k = d->lastRow;
+    if (k[0] != logicalIndex && k[1] != oldSize && k[2] != newSize) {
+        k[0] = logicalIndex;
+        k[1] = oldSize;
+        k[2] = newSize;
+        d->view->setRowHeight(logicalIndex, newSize);
+        return;
+    }
+    k[0] = -99;
+    k[1] = 0;
+    k[2] = 0;
+    SizeChangedByColumnRow(rowCount(), columnCount());
+    updateRowButtons();
+}
+
+void LmTableItemWidget::slotColSectionResized(int logicalIndex, int oldSize, int newSize)
+{
+    int* k = d->lastCol;
+    if (k[0] != logicalIndex && k[1] != oldSize && k[2] != newSize) {
+        k[0] = logicalIndex;
+        k[1] = oldSize;
+        k[2] = newSize;
+        d->view->setColumnWidth(logicalIndex, newSize);
+        return;
+    }
+    k[0] = -99;
+    k[1] = 0;
+    k[2] = 0;
+    SizeChangedByColumnRow(rowCount(), columnCount());
+    updateColButtons();
+}
+
+// ---------------------------------------------------------------- accessors
+
+void LmTableItemWidget::setRowHeight(int row, int height)
+{
+    d->view->setRowHeight(row, height);
+}
+
+QStandardItemModel* LmTableItemWidget::model() const
+{
+    return d->model;
+}
+
+int LmTableItemWidget::rowCount() const
+{
+    return d->model ? d->model->rowCount() : 0;
+}
+
+int LmTableItemWidget::columnCount() const
+{
+    return d->model ? d->model->columnCount() : 0;
+}
+
+LmTableView* LmTableItemWidget::view() const
+{
+    return d->view;
+}
+
+LmTableTextEditDelegate* LmTableItemWidget::cellDelegate() const
+{
+    return d->delegate;
+}
+
+QButtonGroup* LmTableItemWidget::rowButtons() const
+{
+    return d->rowButtons;
+}
+
+QButtonGroup* LmTableItemWidget::colButtons() const
+{
+    return d->colButtons;
+}
+
+// ---------------------------------------------------------------- undo
+
+LmTableSnapshot LmTableItemWidget::snapshot() const
+{
+    LmTableSnapshot s;
+    s.rows = rowCount();
+    s.cols = columnCount();
+    s.cells = LmTableCells::toString(d->model);
+    s.spans = getSpanInfo();
+    for (int r = 0; r < s.rows; ++r)
+        s.rowHeights << d->view->rowHeight(r);
+    for (int c = 0; c < s.cols; ++c)
+        s.colWidths << d->view->columnWidth(c);
+    s.resizeMode = d->resizeMode;
+    return s;
+}
+
+void LmTableItemWidget::restore(const LmTableSnapshot& state)
+{
+    if (!d->model || state.rows < 1 || state.cols < 1)
+        return;
+    d->fitTimer.stop();
+    d->restoring = true;
+    d->model->clear();
+    d->model->setRowCount(qMin(state.rows, LmTable::MaxRows));
+    d->model->setColumnCount(qMin(state.cols, LmTable::MaxCols));
+    LmTableCells::fromString(d->model, state.cells, true);
+    d->restoring = false;
+    d->resizeMode = state.resizeMode;
+    d->view->horizontalHeader()->setSectionResizeMode(
+        state.resizeMode == LmTable::ResizeColumnsFit ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
+    d->view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int r = 0; r < state.rowHeights.size() && r < rowCount(); ++r)
+        d->view->setRowHeight(r, state.rowHeights.at(r));
+    for (int c = 0; c < state.colWidths.size() && c < columnCount(); ++c)
+        d->view->setColumnWidth(c, state.colWidths.at(c));
+    d->spans.clear();
+    d->view->clearSpans();
+    setSpanInfo(state.spans);
+    SizeChangedByColumnRow(rowCount(), columnCount());
+    d->rebuildButtons();
+}

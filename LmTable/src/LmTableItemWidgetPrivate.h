@@ -1,0 +1,77 @@
+#ifndef LMTABLEITEMWIDGETPRIVATE_H
+#define LMTABLEITEMWIDGETPRIVATE_H
+
+#include "LmTableGlobal.h"
+#include "LmTableItemWidget.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QTimer>
+
+class QButtonGroup;
+class QPushButton;
+class QStandardItemModel;
+class QVBoxLayout;
+class LmTableView;
+class LmTableTextEditDelegate;
+
+// One merged block: anchor row and column, row and column span.
+struct LmTableSpan
+{
+    int row = 0;
+    int col = 0;
+    int rowSpan = 1;
+    int colSpan = 1;
+    QRect rect() const { return QRect(col, row, colSpan, rowSpan); }
+    QString record() const { return QStringLiteral("%1,%2,%3,%4;").arg(row).arg(col).arg(rowSpan).arg(colSpan); }
+};
+
+class LmTableItemWidgetPrivate
+{
+public:
+    explicit LmTableItemWidgetPrivate(LmTableItemWidget* q) : q(q) {}
+
+    LmTableItemWidget* q;
+    QVBoxLayout* outer = nullptr;   // "verticalLayout_2"
+    QWidget* inner = nullptr;       // "widget"
+    QVBoxLayout* innerLayout = nullptr;
+    LmTableView* view = nullptr;
+    QStandardItemModel* model = nullptr;
+    LmTableTextEditDelegate* delegate = nullptr;
+    QButtonGroup* rowButtons = nullptr;
+    QButtonGroup* colButtons = nullptr;
+    int lastRow[3] = {-99, 0, 0};
+    int lastCol[3] = {-99, 0, 0};
+    int tableColor = 0;
+    QColor lineColor = QColor(LmTable::DefaultLineColor);
+    QStringList spans;
+    int resizeMode = 0;
+    bool editable = false;
+    bool restoring = false;
+    QTimer fitTimer;
+    int pendingMode = 0;
+
+    void initTableView();
+    QPushButton* makeAddButton();
+    void addColButton(int id);
+    void addRowButton(int id);
+    void clearButtons();
+    void rebuildButtons();
+    int sumWidths(int cols) const;
+    int sumHeights(int rows) const;
+    int lineCount(const QString& text, const QFont& font) const;
+    // Formatting targets: the selected cells with text, or every cell with text.
+    QModelIndexList formatTargets() const;
+    template <class F>
+    void formatCells(F&& change);
+
+    // Spans: records as blocks, and the view set from the blocks.
+    QList<LmTableSpan> spanBlocks() const;
+    void setSpanBlocks(const QList<LmTableSpan>& blocks);
+    // Records follow an inserted (count 1) or removed (count -1) row or column.
+    void shiftSpans(bool rows, int at, int count);
+};
+
+#endif // LMTABLEITEMWIDGETPRIVATE_H

@@ -1,0 +1,317 @@
+// The grid of a table: its size and add buttons, the limits, inserting and
+// deleting, fitted row heights and the text wrap, the two resize modes, the
+// header notifications, and the cell painting.
+
+#include "LmTableTestKit.h"
+
+#include "LmTableGlobal.h"
+#include "LmTableItemWidget.h"
+#include "LmTableTextEditDelegate.h"
+#include "LmTableView.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QStandardItemModel>
+#include <QtTest>
+
+using namespace LmTableTest;
+
+class tst_Grid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createdTable()
+    {
+        LmTableItemWidget grid;
+        grid.createTable(3, 4);
+        QCOMPARE(grid.size(), QSize(590, 288));
+        QCOMPARE(grid.rowCount(), 3);
+        QCOMPARE(grid.columnCount(), 4);
+        QCOMPARE(grid.colButtons()->buttons().size(), 5);
+        QCOMPARE(grid.rowButtons()->buttons().size(), 4);
+        for (int id = 0; id <= 4; ++id)
+            QVERIFY(grid.colButtons()->button(id));
+        for (int id = 0; id <= 3; ++id)
+            QVERIFY(grid.rowButtons()->button(id));
+        // Column button 2 sits on the boundary between columns 1 and 2.
+        QCOMPARE(grid.colButtons()->button(2)->geometry().center().x() + 1, 26 + 2 * 134);
+    }
+
+    void limits_data()
+    {
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("49 columns take a 50th") << false << 49 << 50;
+        QTest::newRow("50 columns take no more") << false << 50 << 50;
+        QTest::newRow("49 rows take a 50th") << true << 49 << 50;
+        QTest::newRow("50 rows take no more") << true << 50 << 50;
+    }
+
+    void limits()
+    {
+        QFETCH(bool, rows);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        LmTableItemWidget grid;
+        grid.createTable(rows ? before : 1, rows ? 1 : before);
+        if (rows)
+            grid.addRow(grid.rowCount());
+        else
+            grid.addCol(grid.columnCount());
+        QCOMPARE(rows ? grid.rowCount() : grid.columnCount(), after);
+        QCOMPARE((rows ? grid.rowButtons() : grid.colButtons())->buttons().size(), after + 1);
+    }
+
+    void createClamps_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("wantRows");
+        QTest::addColumn<int>("wantCols");
+        QTest::newRow("huge") << 1000000000 << 3 << 50 << 3;
+        QTest::newRow("zero") << 0 << 0 << 1 << 1;
+        QTest::newRow("negative") << -5 << 51 << 1 << 50;
+    }
+
+    void createClamps()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        LmTableItemWidget grid;
+        grid.createTable(rows, cols);
+        QTEST(grid.rowCount(), "wantRows");
+        QTEST(grid.columnCount(), "wantCols");
+    }
+
+    void lastColumnButtonAppends()
+    {
+        LmTableItemWidget grid;
+        grid.createTable(2, 2);
+        setText(&grid, 0, 1, QStringLiteral("right"));
+        grid.colButtons()->button(2)->click();
+        QCOMPARE(grid.columnCount(), 3);
+        QCOMPARE(text(&grid, 0, 1), QStringLiteral("right"));
+        QCOMPARE(grid.width(), 3 * 134 + 54);
+        grid.colButtons()->button(0)->click();
+        QCOMPARE(text(&grid, 0, 2), QStringLiteral("right"));
+    }
+
+    void deleting()
+    {
+        LmTableItemWidget one;
+        one.createTable(1, 2);
+        select(&one, {QPoint(0, 0)});
+        one.deleteRowCol(0);
+        QCOMPARE(one.rowCount(), 1);
+
+        LmTableItemWidget grid;
+        grid.createTable(3, 2);
+        setText(&grid, 2, 0, QStringLiteral("last"));
+        grid.deleteRowCol(0); // nothing selected
+        QCOMPARE(grid.rowCount(), 3);
+        select(&grid, {QPoint(0, 1), QPoint(1, 1)});
+        grid.deleteRowCol(0);
+        QCOMPARE(grid.rowCount(), 2);
+        QCOMPARE(text(&grid, 1, 0), QStringLiteral("last"));
+        QVERIFY(!grid.rowButtons()->button(3));
+        QCOMPARE(grid.rowButtons()->buttons().size(), 3);
+        QCOMPARE(grid.height(), 2 * 80 + 48);
+    }
+
+    void wrap_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("fits") << QStringLiteral("short") << 16;
+        QTest::newRow("long latin") << QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdefghijklmnop") << 20;
+        QTest::newRow("wider than the cell per letter") << QStringLiteral("WMW") << 200;
+    }
+
+    // Every piece fits (or is one character), the pieces give the text back.
+    void wrap()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pixels);
+        QFont font;
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        const QStringList pieces = LmTableItemWidget::wrapText(text, metrics, 134).split(QLatin1Char(' '));
+        QCOMPARE(pieces.join(QString()), text);
+        for (int i = 0; i < pieces.size(); ++i) {
+            const QString& p = pieces.at(i);
+            QVERIFY2(p.size() == 1 || metrics.horizontalAdvance(p) <= 134, qPrintable(p));
+            // A piece ends where the next character would pass the width.
+            if (i + 1 < pieces.size() && p.size() > 1)
+                QVERIFY(metrics.horizontalAdvance(p + pieces.at(i + 1).at(0)) > 134);
+        }
+        if (metrics.horizontalAdvance(text) <= 134)
+            QCOMPARE(pieces.size(), 1);
+    }
+
+    // A text of a quarter of a million letters, each wider than the cell,
+    // is broken without running out of stack.
+    void wrapVeryLongText()
+    {
+        QFont font;
+        font.setPixelSize(300);
+        const QString text(250000, QLatin1Char('W'));
+        const QString wrapped = LmTableItemWidget::wrapText(text, QFontMetrics(font), 134);
+        QCOMPARE(wrapped.size(), 2 * text.size() - 1);
+    }
+
+    void rowHeights()
+    {
+        LmTableItemWidget grid;
+        grid.createTable(2, 2);
+        QFont font; // the cells' default font
+        const QFontMetrics metrics(font);
+        const QString longText = QStringLiteral("Photosynthesisandrespirationinplantcellsoverthecourseofaday");
+        setText(&grid, 0, 1, longText);
+        const int lines = LmTableItemWidget::wrapText(longText, metrics, 134).split(QLatin1Char(' ')).size();
+        QVERIFY(lines > 1);
+        const int expected = qMax(80, metrics.lineSpacing() * lines);
+        QCOMPARE(grid.view()->rowHeight(0), expected);
+        QCOMPARE(grid.height(), expected + 80 + 48);
+        QCOMPARE(grid.rowButtons()->button(1)->y(), 23 + expected - 6);
+        // Three short words count three lines though they fit in one.
+        setText(&grid, 1, 0, QStringLiteral("a b c"));
+        QCOMPARE(grid.calcRowHeight(1), qMax(80, 3 * metrics.lineSpacing()));
+        setText(&grid, 0, 1, QString());
+        QCOMPARE(grid.view()->rowHeight(0), 80);
+    }
+
+    void bigFontRowHeight()
+    {
+        LmTableItemWidget grid;
+        grid.createTable(1, 1);
+        setText(&grid, 0, 0, QStringLiteral("Huge letters here"));
+        QFont font;
+        font.setPixelSize(60);
+        grid.model()->setData(grid.model()->index(0, 0), font, Qt::FontRole);
+        const QFontMetrics metrics(font);
+        const int lines =
+            LmTableItemWidget::wrapText(QStringLiteral("Huge letters here"), metrics, 134).split(' ').size();
+        QCOMPARE(grid.view()->rowHeight(0), metrics.lineSpacing() * lines);
+    }
+
+    void resizeModes()
+    {
+        LmTableItemWidget grid;
+        grid.createTable(2, 2);
+        setText(&grid, 0, 0, QStringLiteral("A rather long heading for the first column"));
+        QVERIFY(grid.view()->rowHeight(0) > 80);
+        grid.setTableProperty(LmPropertyType_Table_RowToContents, 0); // already 0: nothing
+        QVERIFY(!grid.columnsFitPending());
+        grid.setTableProperty(LmPropertyType_Table_ColumnsToContents, 1);
+        QVERIFY(grid.columnsFitPending());
+        QCOMPARE(grid.resizeMode(), 0);
+        QCOMPARE(grid.view()->rowHeight(0), 80);
+        // Within the 50 ms the mode still reads 0, so the switch runs again.
+        grid.setTableProperty(LmPropertyType_Table_ColumnsToContents, 1);
+        QVERIFY(grid.columnsFitPending());
+        grid.finishColumnsFit();
+        QCOMPARE(grid.resizeMode(), 1);
+        QVERIFY(grid.view()->columnWidth(0) > 134);
+        QCOMPARE(grid.width(), grid.view()->columnWidth(0) + grid.view()->columnWidth(1) + 54);
+        grid.setTableProperty(LmPropertyType_Table_ColumnsToContents, 1);
+        QVERIFY(!grid.columnsFitPending());
+        // Back to fitted rows: columns 134 again, rows fitted to the text.
+        grid.setTableProperty(LmPropertyType_Table_RowToContents, 0);
+        QCOMPARE(grid.resizeMode(), 0);
+        QCOMPARE(grid.view()->columnWidth(0), 134);
+        QCOMPARE(grid.view()->rowHeight(0), grid.calcRowHeight(0));
+        QVERIFY(grid.view()->rowHeight(0) > 80);
+    }
+
+    void headerNotifications()
+    {
+        LmTableItemWidget grid;
+        grid.createTable(2, 3);
+        const QSize before = grid.size();
+        grid.view()->setColumnWidth(2, 200);
+        QCOMPARE(grid.view()->columnWidth(2), 200);
+        QCOMPARE(grid.size(), before); // not refitted yet
+        grid.slotColSectionResized(2, 134, 200);
+        QCOMPARE(grid.width(), 134 * 2 + 200 + 54);
+        QCOMPARE(grid.colButtons()->button(3)->x(), 26 + 468 - 6);
+    }
+
+    void cellPainting()
+    {
+        LmTableItemWidget grid;
+        grid.createTable(2, 2);
+        grid.show();
+        grid.setLineColor(QColor(0, 0, 255));
+        select(&grid, {QPoint(1, 1)});
+        QImage picture = grid.view()->viewport()->grab().toImage();
+        QVERIFY(reviewPicture(picture, QStringLiteral("grid-selected-cell")));
+        const QRect selected = grid.view()->visualRect(grid.model()->index(1, 1));
+        const QRect plain = grid.view()->visualRect(grid.model()->index(0, 0));
+        // The frame line of a plain cell in the line colour.
+        QCOMPARE(picture.pixelColor(plain.left() + 40, plain.top()), QColor(0, 0, 255));
+        // The 2.5 px red frame around the selected cell: the part inside
+        // lies under the cell's fill, the part outside shows.
+        QCOMPARE(picture.pixelColor(selected.left() + 40, selected.top() - 1), QColor(QStringLiteral("#DE6F6F")));
+        QCOMPARE(picture.pixelColor(selected.left() - 1, selected.top() + 40), QColor(QStringLiteral("#DE6F6F")));
+        // A line colour that is no colour draws the default grey.
+        grid.setLineColor(QColor());
+        QCOMPARE(grid.cellDelegate()->color(), QColor());
+        picture = grid.view()->viewport()->grab().toImage();
+        QCOMPARE(picture.pixelColor(plain.left() + 40, plain.top()), QColor(QStringLiteral("#979797")));
+    }
+
+    void wrappedPainting_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("latin run") << QStringLiteral("Mitochondriaarethepowerhouseofthecell") << true;
+        QTest::newRow("with one Chinese character") << QStringLiteral("Mitochondria是thepowerhouseofthecell") << false;
+        QTest::newRow("fits") << QStringLiteral("Cell") << false;
+    }
+
+    // A Latin run wider than the cell is broken into lines of the cell's
+    // width; anything else is painted as the standard delegate paints it.
+    void wrappedPainting()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, broken);
+        LmTableItemWidget grid;
+        grid.createTable(1, 1);
+        grid.setResizeMode(1); // keep the row at 80 px
+        grid.show();
+        setText(&grid, 0, 0, text);
+        grid.model()->setData(grid.model()->index(0, 0), QColor(200, 0, 0), Qt::ForegroundRole);
+        const QRect cell = grid.view()->visualRect(grid.model()->index(0, 0)).adjusted(3, 3, -3, -3);
+        const QImage ours = grid.view()->viewport()->grab().toImage().copy(cell);
+        QVERIFY(reviewPicture(ours, QStringLiteral("grid-wrap-%1").arg(QTest::currentDataTag())));
+        QStyledItemDelegate standard;
+        grid.view()->setItemDelegate(&standard);
+        const QImage plain = grid.view()->viewport()->grab().toImage().copy(cell);
+        grid.view()->setItemDelegate(grid.cellDelegate());
+        QCOMPARE(ours != plain, broken);
+        if (broken) {
+            // Red ink on more than one line, left-aligned.
+            int first = ours.height(), last = -1, left = ours.width();
+            for (int y = 0; y < ours.height(); ++y) {
+                for (int x = 0; x < ours.width(); ++x) {
+                    const QColor c = ours.pixelColor(x, y);
+                    if (c.red() > 120 && c.green() < 100 && c.blue() < 100) {
+                        first = qMin(first, y);
+                        last = qMax(last, y);
+                        left = qMin(left, x);
+                    }
+                }
+            }
+            QVERIFY(last - first > QFontMetrics(QFont()).lineSpacing());
+            QVERIFY(left < 4);
+        }
+    }
+};
+
+QTEST_MAIN(tst_Grid)
+#include "tst_grid.moc"
