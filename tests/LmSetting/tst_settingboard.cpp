@@ -52,6 +52,7 @@ private slots:
                 entry = a;
         QVERIFY(entry);
         QCOMPARE(entry->text(), QStringLiteral("设置"));
+        QVERIFY(!entry->icon().pixmap(22, 22).isNull());
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
         QTRY_VERIFY_WITH_TIMEOUT(settingsDialog(), 3000);
         QWidget* dialog = settingsDialog();

@@ -15,7 +15,7 @@ Q_LOGGING_CATEGORY(lmCloudLog, "lm.cloud")
 
 namespace {
 
-const char* const kSettingsIcon = ":/LmSetting/Image/res/menu_setting.svg";
+const char* const kSettingsIcon = ":/LmCloud/menu_setting.svg";
 
 } // namespace
 
