@@ -57,34 +57,37 @@ void LmEnglishSubCore::currentSceneChanged(LmCoreGraphicsScene* scene)
         object->setScene(scene);
 }
 
+// The core shares the selection stylus with the page: pointer input under
+// it is the page's (selecting, moving, the cards' own presses), so the core
+// takes none of it. Answering true would swallow every press on the page.
 bool LmEnglishSubCore::inputDevicePress(int, const QPointF&, const double&)
 {
-    return true;
+    return false;
 }
 
 bool LmEnglishSubCore::inputDevicePress(const QPointF&, const double&)
 {
-    return true;
+    return false;
 }
 
 bool LmEnglishSubCore::inputDeviceMove(int, const QPointF&, const double&)
 {
-    return true;
+    return false;
 }
 
 bool LmEnglishSubCore::inputDeviceMove(const QPointF&, const double&)
 {
-    return true;
+    return false;
 }
 
 bool LmEnglishSubCore::inputDeviceRelease(int)
 {
-    return true;
+    return false;
 }
 
 bool LmEnglishSubCore::inputDeviceRelease()
 {
-    return true;
+    return false;
 }
 
 void LmEnglishSubCore::showFrame(QGraphicsItem* item)

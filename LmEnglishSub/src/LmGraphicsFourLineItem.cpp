@@ -77,6 +77,7 @@ void LmGraphicsFourLineItem::setItemHtml(const QString& html)
     // The next step starts from what undo or redo put back, not from the
     // text that was there before.
     m_lastHtml = m_currentHtml;
+    m_lastText = plainText();
 }
 
 void LmGraphicsFourLineItem::setLoadedText(const QString& text)
@@ -87,6 +88,7 @@ void LmGraphicsFourLineItem::setLoadedText(const QString& text)
     m_recordUndo = true;
     m_currentHtml = m_textItem->document()->toHtml(QByteArray());
     m_lastHtml = m_currentHtml;
+    m_lastText = plainText();
 }
 
 QRectF LmGraphicsFourLineItem::boundingRect() const
@@ -195,7 +197,10 @@ void LmGraphicsFourLineItem::recordChange()
         return;
     if (doc->toPlainText().endsWith(QLatin1Char('\n')) && m_rowCount > 1)
         return;
-    if (m_lastHtml == m_currentHtml)
+    // Only a change of the text is a step: the same text formatted anew
+    // (filtered, pasted, re-laid out) is not.
+    const QString text = doc->toPlainText();
+    if (m_lastHtml == m_currentHtml || text == m_lastText)
         return;
     auto* command = new LmGraphicsFourLineItemUndoCommand(this, m_lastHtml, m_currentHtml);
     if (LmGraphicsView* view = LmMainController::getInstance()->mainView())
@@ -203,6 +208,7 @@ void LmGraphicsFourLineItem::recordChange()
     else
         delete command;
     m_lastHtml = m_currentHtml;
+    m_lastText = text;
 }
 
 LmItem* LmGraphicsFourLineItem::deepCopy() const

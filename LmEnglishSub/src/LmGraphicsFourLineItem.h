@@ -83,6 +83,7 @@ private:
     bool m_filtering = false;
     QString m_currentHtml;
     QString m_lastHtml = QLatin1String("");
+    QString m_lastText = QLatin1String("");
 };
 
 // One accepted change of a card's text. Pushed after the change was made,
