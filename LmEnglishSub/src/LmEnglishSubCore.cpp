@@ -38,7 +38,7 @@ void LmEnglishObject::importItems(QDomDocument* doc, QDomElement* section, const
     if (!page || !section)
         return;
     LmPageCoreXml::importItems<LmGraphicsFourLineItem>(page, doc, section, resDir,
-                                                       QString::fromLatin1(LmItemKind::FourLineElement));
+                                                       QString::fromLatin1(LmEnglishKind::FourLineElement));
 }
 
 LmEnglishSubCore::LmEnglishSubCore(QObject* parent) : QObject(parent)
@@ -115,7 +115,7 @@ LmGraphicsItemDelegate* LmEnglishSubCore::getItemDelegate(QGraphicsItem* item)
 
 QString LmEnglishSubCore::exportName() const
 {
-    return QString::fromLatin1(LmItemKind::FourLineSection);
+    return QString::fromLatin1(LmEnglishKind::FourLineSection);
 }
 
 void LmEnglishSubCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)

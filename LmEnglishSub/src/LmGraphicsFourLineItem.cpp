@@ -126,7 +126,7 @@ int LmGraphicsFourLineItem::type() const
 
 QString LmGraphicsFourLineItem::exportName() const
 {
-    return QString::fromLatin1(LmItemKind::FourLineElement);
+    return QString::fromLatin1(LmEnglishKind::FourLineElement);
 }
 
 QString LmGraphicsFourLineItem::animationTypeName() const

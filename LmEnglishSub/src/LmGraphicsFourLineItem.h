@@ -12,6 +12,14 @@
 
 class LmGraphicsTextItem;
 
+// The card's kind on the board: its type id, its page section (the English
+// core's) and its element.
+namespace LmEnglishKind {
+constexpr int FourLine = 65604;
+constexpr char FourLineSection[] = "LmEnglishSub";
+constexpr char FourLineElement[] = "LmGraphicsFourLineItem";
+} // namespace LmEnglishKind
+
 // A four-line writing card: a white card with one row of four guide lines
 // (the third drawn thick) per line of its English text. It is 74 pixels
 // wider than its text (never narrower than 172) and 134 × rows + 38 high.
@@ -25,7 +33,7 @@ class LmGraphicsFourLineItem : public QObject, public QGraphicsItem, public LmIt
     Q_OBJECT
     Q_INTERFACES(QGraphicsItem LmItem LmGraphicsItem)
 public:
-    enum { Type = LmItemKind::FourLine };
+    enum { Type = LmEnglishKind::FourLine };
     static constexpr int kMinSize = 172;
     static constexpr int kRowPitch = 134;
     static constexpr int kExtraHeight = 38;

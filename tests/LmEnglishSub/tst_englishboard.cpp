@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr int kCardType = 65604; // the four-line card
+
 QList<QGraphicsItem*> itemsOfType(QGraphicsScene* page, int type)
 {
     QList<QGraphicsItem*> found;
@@ -115,7 +117,7 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("四线三格"));
         QTest::mouseClick(button, Qt::LeftButton);
         LmGraphicsScene* page = view()->lmScene();
-        QList<QGraphicsItem*> cards = itemsOfType(page, LmItemKind::FourLine);
+        QList<QGraphicsItem*> cards = itemsOfType(page, kCardType);
         QCOMPARE(cards.size(), 1);
         QGraphicsItem* card = cards.first();
         QCOMPARE(card->pos(), QPointF(-86, -86));
@@ -149,15 +151,15 @@ private slots:
         chooseFromMenu(QStringLiteral("menuOpen"));
         QTRY_COMPARE(c->getLocalFilePath(), QFileInfo(lesson).absoluteFilePath());
         page = view()->lmScene();
-        QTRY_COMPARE(itemsOfType(page, LmItemKind::FourLine).size(), 1);
-        QGraphicsItem* read = itemsOfType(page, LmItemKind::FourLine).first();
+        QTRY_COMPARE(itemsOfType(page, kCardType).size(), 1);
+        QGraphicsItem* read = itemsOfType(page, kCardType).first();
         QCOMPARE(cardText(read), QStringLiteral("ca"));
         QCOMPARE(read->pos(), QPointF(-86, -86));
         // Undo right after opening leaves the read card's text alone.
         QTest::mouseClick(tool->undoButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        if (!itemsOfType(page, LmItemKind::FourLine).isEmpty())
-            QCOMPARE(cardText(itemsOfType(page, LmItemKind::FourLine).first()), QStringLiteral("ca"));
+        if (!itemsOfType(page, kCardType).isEmpty())
+            QCOMPARE(cardText(itemsOfType(page, kCardType).first()), QStringLiteral("ca"));
 
         // The panel: a phonetic-symbol card and a letter card as pictures.
         const int pictures = itemsOfType(page, LmItemKind::Picture).size();

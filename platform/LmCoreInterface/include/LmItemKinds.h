@@ -59,7 +59,6 @@ constexpr int MindNode = 65573;
 constexpr int MindEdge = 65574;
 constexpr int MindNodeItem = 65575;
 constexpr int StageCurtain = 65620;
-constexpr int FourLine = 65604;
 
 // Page sections (the cores' exportName()).
 constexpr char TextSection[] = "LmTextItem";
@@ -68,7 +67,6 @@ constexpr char GroupSection[] = "group";
 constexpr char MaterialSection[] = "material";
 constexpr char MindMapSection[] = "mindMap";
 constexpr char StageCurtainSection[] = "LmStageCurtaint";
-constexpr char FourLineSection[] = "LmEnglishSub";
 // Item elements (the items' exportName()).
 constexpr char TextElement[] = "LmGraphicsTextItem";
 constexpr char StrokeElement[] = "LmStrokeItem";
@@ -76,7 +74,6 @@ constexpr char GroupElement[] = "GroupItem";
 constexpr char PictureElement[] = "pixItem";
 constexpr char MindMapElement[] = "mindItem";
 constexpr char StageCurtainElement[] = "LmStageCurtainItem";
-constexpr char FourLineElement[] = "LmGraphicsFourLineItem";
 // Parts of a diagram, written inside their diagram's element.
 constexpr char MindNodeElement[] = "node";
 constexpr char MindEdgeElement[] = "edge";
@@ -106,7 +103,6 @@ constexpr LmItemKindInfo lmItemKinds[] = {
     {LmItemKind::MindEdge, "LmEdge", nullptr, LmItemKind::MindEdgeElement},
     {LmItemKind::MindNodeItem, "LmNodeItem", nullptr, LmItemKind::MindNodeItemElement},
     {LmItemKind::StageCurtain, "LmStageCurtainItem", LmItemKind::StageCurtainSection, LmItemKind::StageCurtainElement},
-    {LmItemKind::FourLine, "LmGraphicsFourLineItem", LmItemKind::FourLineSection, LmItemKind::FourLineElement},
 };
 
 struct LmItemDataKeyInfo
