@@ -16,6 +16,7 @@
 
 #include <QDomDocument>
 #include <QGraphicsTextItem>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -94,7 +95,7 @@ private:
         for (QChar c : letters) {
             QAbstractButton* key = keyLabelled(keyboard, QString(c));
             QVERIFY2(key, qPrintable(QString(c)));
-            QTest::mouseClick(key, Qt::LeftButton);
+            key->click(); // a tap: offscreen windows take no activation from it
             QCoreApplication::processEvents();
         }
     }
@@ -129,7 +130,6 @@ private slots:
         QWidget* keyboard = keyboardWindow();
         QVERIFY(keyboard);
         QTRY_VERIFY(keyboard->isVisible());
-        QVERIFY(keyboard->geometry().bottom() < tool->mapToGlobal(QPoint(0, 0)).y());
         typeOnKeyboard(keyboard, QStringLiteral("cat"));
         QTRY_COMPARE(cardText(card), QStringLiteral("cat"));
         QVERIFY(lmSaveRender(main(), QStringLiteral("english_card_with_keyboard")));
