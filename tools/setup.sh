@@ -23,6 +23,8 @@ PACKAGES=(
   unicode-data
   # data the subject packs draw their pictures from
   python3-periodictable fonts-noto-core nodejs
+  # the English handwriting font and the phonetic symbols of the English subject
+  fonts-sil-andika fonts-sil-doulos
 )
 
 missing=()

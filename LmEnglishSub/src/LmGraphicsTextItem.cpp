@@ -1,0 +1,179 @@
+#include "LmGraphicsTextItem.h"
+
+#include "LmEnglishKeyBoard.h"
+#include "LmEnglishSubLog.h"
+
+#include "LmBoardTool.h"
+#include "LmGraphicsView.h"
+#include "LmKeyBoardWidget.h"
+#include "LmMainController.h"
+#include "LmMainWidget.h"
+#include "LmScenario.h"
+
+#include <QFontDatabase>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QStyleOptionGraphicsItem>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace {
+
+constexpr char kFontFile[] = ":/subject/res/vantrel_english.ttf";
+constexpr int kEnglishMode = 1;
+constexpr int kKeyBoardSlot = 820;
+constexpr int kKeyBoardRise = 360;
+
+} // namespace
+
+LmGraphicsTextItem::LmGraphicsTextItem(QGraphicsItem* parent) : QGraphicsTextItem(parent)
+{
+    // The card records the text's undo steps on the board.
+    document()->setUndoRedoEnabled(false);
+    applyLineFormat();
+    addCurrentFont();
+}
+
+LmGraphicsTextItem::~LmGraphicsTextItem() = default;
+
+QString LmGraphicsTextItem::handwritingFamily()
+{
+    // The font file is registered once a process, however many cards.
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QLatin1String(kFontFile));
+        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return family;
+}
+
+void LmGraphicsTextItem::addCurrentFont()
+{
+    const QString family = handwritingFamily();
+    if (family.isEmpty()) {
+        qCDebug(lmEnglishLog) << "---->Failed to load current font.";
+        return;
+    }
+    QFont f(family);
+    f.setPixelSize(kPixelSize);
+    setFont(f);
+}
+
+void LmGraphicsTextItem::applyLineFormat()
+{
+    QTextDocument* doc = document();
+    QTextCursor cursor(doc);
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format;
+        format.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        format.setLeftMargin(10.0);
+        format.setRightMargin(10.0);
+        format.setLineHeight(kLineHeight, QTextBlockFormat::FixedHeight);
+        cursor.setPosition(block.position());
+        cursor.mergeBlockFormat(format);
+    }
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    setTextCursor(end);
+}
+
+void LmGraphicsTextItem::sendRefreshKey()
+{
+    QKeyEvent backslash(QEvent::KeyPress, Qt::Key_Backslash, Qt::NoModifier, QStringLiteral("\\"), false, 1);
+    keyPressEvent(&backslash);
+}
+
+void LmGraphicsTextItem::beginEditing()
+{
+    setFocus(Qt::OtherFocusReason);
+    LmMainController* c = LmMainController::getInstance();
+    LmMainWidget* main = c->mainWidget();
+    // Always asked for in the English mode: whichever request comes first
+    // makes the keyboard, and it must have its enter key.
+    LmKeyBoardWidget* keyboard = LmEnglishKeyBoard::sharedKeyBoard(main, kEnglishMode);
+    keyboard->showFor(c->mainView());
+    keyboard->setTextItem(this);
+    if (main && main->getBoardTool()) {
+        QWidget* tool = main->getBoardTool();
+        const QPoint origin = tool->mapToGlobal(QPoint(0, 0));
+        keyboard->move(origin.x() + (tool->width() - kKeyBoardSlot) / 2, origin.y() - kKeyBoardRise);
+    }
+}
+
+void LmGraphicsTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    QStyleOptionGraphicsItem plain(*option);
+    plain.state = QStyle::State_None;
+    QGraphicsTextItem::paint(painter, &plain, widget);
+}
+
+void LmGraphicsTextItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    event->accept();
+}
+
+void LmGraphicsTextItem::focusInEvent(QFocusEvent* event)
+{
+    setTextInteractionFlags(kEditing);
+    QGraphicsTextItem::focusInEvent(event);
+}
+
+void LmGraphicsTextItem::focusOutEvent(QFocusEvent* event)
+{
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    if (LmKeyBoardWidget* keyboard = LmEnglishKeyBoard::existingKeyBoard())
+        keyboard->hideKeyBoard();
+    QGraphicsTextItem::focusOutEvent(event);
+}
+
+void LmGraphicsTextItem::keyPressEvent(QKeyEvent* event)
+{
+    QGraphicsTextItem::keyPressEvent(event);
+    if (event->key() == Qt::Key_V && event->modifiers() == Qt::ControlModifier) {
+        applyLineFormat();
+        sendRefreshKey();
+    }
+}
+
+void LmGraphicsTextItem::keyReleaseEvent(QKeyEvent* event)
+{
+    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_Z) {
+        if (view)
+            view->undo();
+    } else if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_Y) {
+        if (view)
+            view->redo();
+    }
+    QGraphicsTextItem::keyReleaseEvent(event);
+}
+
+void LmGraphicsTextItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
+    QGraphicsTextItem::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || textInteractionFlags() == kEditing)
+        return;
+    if (!m_pressTimer) {
+        m_pressTimer = new QTimer(this);
+        m_pressTimer->setSingleShot(true);
+        connect(m_pressTimer, &QTimer::timeout, m_pressTimer, &QTimer::stop);
+    }
+    if (!m_pressTimer->isActive()) {
+        m_pressTimer->start(kPressWindowMs);
+        return;
+    }
+    setTextInteractionFlags(kEditing);
+    if (LmMainController::getInstance()->getScenarioType() == LmScenarioClassing)
+        beginEditing();
+    else
+        setFocus(Qt::OtherFocusReason);
+    m_pressTimer->stop();
+}
