@@ -119,6 +119,8 @@ void TestEqCharacterGrid::initialFontFromTheCurrentStyle()
     QCOMPARE(dialog.styleBox()->currentText(), QStringLiteral("Bold"));
     QVERIFY(dialog.characterFont().bold());
     QCOMPARE(dialog.characterColor(), QColor(Qt::black));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Insert Character"));
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget *>(dialog.grid()));
 
     // An automatic or unknown style number starts from the "number" style.
     style->defaultTextStyle = -1;

@@ -38,6 +38,7 @@ struct CInsertCharacterWidget::Private
 CInsertCharacterWidget::CInsertCharacterWidget(QWidget *parent) : QWidget(parent), d(new Private)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 CInsertCharacterWidget::~CInsertCharacterWidget() = default;
