@@ -67,7 +67,7 @@ set(CMAKE_AUTORCC ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_CXX_VISIBILITY_PRESET default)
 
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml Svg Network Concurrent Test LinguistTools)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml Svg Network Concurrent Test LinguistTools PrintSupport)
 # Found once for the whole tree (QuaZip's package file may be loaded only
 # once); targets QuaZip::QuaZip and ZLIB::ZLIB.
 find_package(ZLIB REQUIRED)

@@ -131,6 +131,8 @@ public:
     double baseSize = 12.0;
     int baseSizeClass = 0;
     double baseSizeDifference = 0.0;
+    // The text style last chosen through the other-style dialog; -1 before any.
+    int lastOtherStyle = -1;
 
     // Sets the base size and recomputes its nearest class and difference.
     void setBaseSize(double size);
