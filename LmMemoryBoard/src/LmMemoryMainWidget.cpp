@@ -170,10 +170,10 @@ void LmMemoryMainWidget::initTools()
     m_select->setBorderRadius(0);
     m_select->setTopLeftRadius(12);
     m_select->setBottomLeftRadius(12);
-    m_pen = makeButton(QStringLiteral("penButton"), QT_TR_NOOP("Pen"), QStringLiteral("icon_pen"));
+    m_pen = makeButton(QStringLiteral("memoryPenButton"), QT_TR_NOOP("Pen"), QStringLiteral("icon_pen"));
     m_pen->setCheckable(true);
     m_pen->setChecked(true);
-    m_erase = makeButton(QStringLiteral("eraseButton"), QT_TR_NOOP("Erase"), QStringLiteral("icon_erase"));
+    m_erase = makeButton(QStringLiteral("memoryEraseButton"), QT_TR_NOOP("Erase"), QStringLiteral("icon_erase"));
     m_erase->setCheckable(true);
     m_share = makeButton(QStringLiteral("shareButton"), QT_TR_NOOP("Share"), QStringLiteral("icon_share"));
     m_save = makeButton(QStringLiteral("saveButton"), QT_TR_NOOP("Save"), QStringLiteral("icon_save"));
@@ -216,9 +216,13 @@ void LmMemoryMainWidget::initPopups()
     m_penClicks = 1;
     m_eraseClicks = 0;
     m_penPopup = new LmPenPopup(this);
+    // Names of their own: the board looks its pen and eraser up by name in
+    // the main window, which holds this window too.
+    m_penPopup->setObjectName(QStringLiteral("memoryPenPopup"));
     m_penPopup->setPenColor(QColor("#FFFFFF"));
     m_penPopup->setToolAction(m_pen);
     m_erasePopup = new LmErasePopup(this);
+    m_erasePopup->setObjectName(QStringLiteral("memoryErasePopup"));
     m_erasePopup->setToolAction(m_erase);
     m_erasePopup->setEraseWidth(75);
 

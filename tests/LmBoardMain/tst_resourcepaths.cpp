@@ -84,6 +84,14 @@ private slots:
             QVERIFY2(library->load(), qPrintable(library->errorString()));
             m_plugins << library;
         }
+        // The shared libraries beside the program, also those no plug-in
+        // links yet (the formula library before its editor is on the board).
+        const QDir programs = QFileInfo(folder.absolutePath()).dir();
+        for (const QString& name : programs.entryList({QStringLiteral("lib*.so")}, QDir::Files)) {
+            auto* library = new QLibrary(programs.filePath(name), this);
+            QVERIFY2(library->load(), qPrintable(library->errorString()));
+            m_plugins << library;
+        }
     }
 
     void everyNamedResourceIsThere()

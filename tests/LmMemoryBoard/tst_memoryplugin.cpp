@@ -168,8 +168,8 @@ private slots:
 
     void penAndEraserClicks()
     {
-        LmToolAction* pen = window()->toolButton("penButton");
-        LmToolAction* erase = window()->toolButton("eraseButton");
+        LmToolAction* pen = window()->toolButton("memoryPenButton");
+        LmToolAction* erase = window()->toolButton("memoryEraseButton");
         LmToolAction* select = window()->toolButton("selectButton");
         board()->setStylus(0);
         // Pen active, count 1: the first click opens the panel, the next closes it.
@@ -205,7 +205,7 @@ private slots:
         lmAddStroke(board()->lmScene(), QPointF(0, 0), QPointF(100, 0));
         board()->setStylus(1);
         emit window()->erasePopup()->clearScene();
-        QVERIFY(window()->toolButton("penButton")->isChecked());
+        QVERIFY(window()->toolButton("memoryPenButton")->isChecked());
         QCOMPARE(board()->getStylus(), 0);
         QVERIFY(board()->lmScene()->boardItems().isEmpty());
     }
