@@ -41,15 +41,6 @@ LmFishNode::~LmFishNode() = default;
 
 // ----------------------------------------------------------- tree state
 
-void LmFishNode::setMindMapItem(QGraphicsItem* item)
-{
-    LmNode::setMindMapItem(item);
-    for (LmNode* child : qAsConst(m_topChildren))
-        child->setMindMapItem(item);
-    for (LmNode* child : qAsConst(m_bottomChildren))
-        child->setMindMapItem(item);
-}
-
 void LmFishNode::setDirection(const int& direction)
 {
     LmNode::setDirection(direction);

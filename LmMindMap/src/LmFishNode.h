@@ -25,7 +25,6 @@ public:
     explicit LmFishNode(QGraphicsItem* parent = nullptr);
     ~LmFishNode() override;
 
-    void setMindMapItem(QGraphicsItem* item) override;
     void setDirection(const int& direction) override;
     QRectF treeRect() const override;
     QRectF nodeRect() const override;

@@ -57,15 +57,6 @@ LmMindNode::~LmMindNode() = default;
 
 // ----------------------------------------------------------- tree state
 
-void LmMindNode::setMindMapItem(QGraphicsItem* item)
-{
-    LmNode::setMindMapItem(item);
-    for (LmNode* child : qAsConst(m_leftChildren))
-        child->setMindMapItem(item);
-    for (LmNode* child : qAsConst(m_rightChildren))
-        child->setMindMapItem(item);
-}
-
 void LmMindNode::setIsRoot(bool root)
 {
     LmNode::setIsRoot(root);

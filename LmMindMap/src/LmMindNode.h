@@ -20,7 +20,6 @@ public:
     explicit LmMindNode(QGraphicsItem* parent = nullptr);
     ~LmMindNode() override;
 
-    void setMindMapItem(QGraphicsItem* item) override;
     void setIsRoot(bool root) override;
     void setDirection(const int& direction) override;
     QRectF treeRect() const override;

@@ -38,6 +38,11 @@ void LmNode::setMindMapItem(QGraphicsItem* item)
 {
     if (m_nodeItem)
         m_nodeItem->setMindMapItem(item);
+    const QVector<QList<LmNode*>> lists = childLists();
+    for (const QList<LmNode*>& list : lists) {
+        for (LmNode* child : list)
+            child->setMindMapItem(item);
+    }
 }
 
 void LmNode::setIsRoot(bool root)

@@ -32,7 +32,8 @@ public:
     ~LmNode() override;
 
     // --- what the kinds lay out
-    // The container of the diagram (a board item); stored in the node's box.
+    // The container of the diagram (a board item); stored in the node's box
+    // and handed down the subtree.
     virtual void setMindMapItem(QGraphicsItem* item);
     virtual void setIsRoot(bool root);
     virtual void setDirection(const int& direction);

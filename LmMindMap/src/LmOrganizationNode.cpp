@@ -47,13 +47,6 @@ LmOrganizationNode::~LmOrganizationNode() = default;
 
 // ----------------------------------------------------------- tree state
 
-void LmOrganizationNode::setMindMapItem(QGraphicsItem* item)
-{
-    LmNode::setMindMapItem(item);
-    for (LmNode* child : qAsConst(m_children))
-        child->setMindMapItem(item);
-}
-
 void LmOrganizationNode::setDirection(const int& direction)
 {
     LmNode::setDirection(direction);

@@ -19,7 +19,6 @@ public:
     explicit LmOrganizationNode(QGraphicsItem* parent = nullptr);
     ~LmOrganizationNode() override;
 
-    void setMindMapItem(QGraphicsItem* item) override;
     void setDirection(const int& direction) override;
     QRectF treeRect() const override;
     QRectF nodeRect() const override;
