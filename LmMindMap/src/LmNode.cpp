@@ -7,10 +7,16 @@
 #include "LmNodeTextEdit.h"
 
 #include "LmCoreGraphicsScene.h"
+#include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsDelegateFrame.h"
 #include "LmGraphicsItemDelegate.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmItemClipboard.h"
 #include "LmQtConvert.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QDomDocument>
 #include <QTimer>
@@ -244,6 +250,49 @@ void LmNode::setNodeItem(LmNodeItem* item)
         if (LmNode* parent = parentNode())
             parent->insertSuperior(this);
     });
+    // The box's clipboard keys and entries: a copied box carries its whole
+    // branch in the board's item format and in its kind's own.
+    connect(item, &LmNodeItem::sigCopy, this, [this] { copyBranch(); });
+    connect(item, &LmNodeItem::sigCut, this, [this] {
+        if (!m_isRoot && copyBranch())
+            removeNode();
+    });
+    connect(item, &LmNodeItem::sigDelete, this, [this] {
+        if (!m_isRoot) {
+            removeNode();
+            return;
+        }
+        // A central topic takes its whole diagram with it.
+        auto* page = qobject_cast<LmGraphicsScene*>(LmMind::pageOf(this));
+        QGraphicsItem* diagram = mindMapItem();
+        if (!page || !diagram || diagram->scene() != page)
+            return;
+        auto* command = new LmGraphicsBaseItemUndoCommand(page, QSet<QGraphicsItem*>{diagram}, {});
+        if (LmGraphicsView* view = page->getView()) {
+            view->pushUndoCommand(command, true);
+        } else {
+            command->redo();
+            delete command;
+        }
+    });
+    connect(item, &LmNodeItem::sigPaste, this, [this] {
+        auto* page = qobject_cast<LmGraphicsScene*>(LmMind::pageOf(this));
+        if (!page || !m_nodeItem)
+            return;
+        // The page's diagram core puts a copied branch into the one
+        // selected topic.
+        page->clearSelection();
+        m_nodeItem->setSelected(true);
+        LmItemClipboard::paste(page, QApplication::clipboard()->mimeData(), QPointF(20, 20));
+    });
+}
+
+bool LmNode::copyBranch()
+{
+    auto* page = qobject_cast<LmGraphicsScene*>(LmMind::pageOf(this));
+    if (!page || !m_nodeItem)
+        return false;
+    return LmItemClipboard::copy(page, {m_nodeItem}, {m_nodeItem->pasteMimeType()});
 }
 
 QGraphicsItem* LmNode::mindMapItem() const

@@ -87,6 +87,8 @@ public:
     bool pasteIntoNode(QDomDocument& doc, QDomElement& element);
     // Takes this node (a branch) out of its parent as one undo step.
     void removeNode();
+    // Puts this node's box, with the whole branch, on the clipboard.
+    bool copyBranch();
     void setText(const QString& text);
     void pushExpandUndo(bool expanded, int side);
     void pushAddUndo(LmNode* added);

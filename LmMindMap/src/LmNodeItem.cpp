@@ -427,6 +427,9 @@ void LmNodeItem::exportPasteItemXml(QDomDocument* doc, QDomElement* parent, cons
     parent->appendChild(element);
     element.setAttribute(QStringLiteral("id"), uuidText(uuid()));
     element.setAttribute(QStringLiteral("itemType"), type());
+    QDomElement typeElement;
+    if (LmQtConvert::createDomElement(doc, &element, typeElement, QStringLiteral("itemType")))
+        typeElement.appendChild(doc->createTextNode(QString::number(type())));
     QDomElement nodeElement;
     if (LmQtConvert::createDomElement(doc, &element, nodeElement, m_node->exportName()))
         m_node->exportItemXml(doc, &nodeElement, resDir);

@@ -14,9 +14,11 @@
 #include "LmPrepareMainUI.h"
 #include "LmQtConvert.h"
 #include "LmScenario.h"
+#include "LmScreenPlace.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QGuiApplication>
 
 namespace {
 
@@ -141,8 +143,11 @@ void LmTableImpl::slotShowSettingWidget()
         m_picker = new LmTableSettingWidget(LmMainController::getInstance()->prepareMainWidget());
         connect(m_picker, &LmTableSettingWidget::SigCreateTable, this, &LmTableImpl::slotCreateTable);
     }
+    // Centred on the pointer, but whole on its screen: the insert menu sits
+    // at the window's top edge.
     QRect r(QPoint(0, 0), m_picker->size());
     r.moveCenter(QCursor::pos());
+    r.moveTopLeft(lmKeepOnScreen(QGuiApplication::screenAt(QCursor::pos()), r.topLeft(), r.size()));
     m_picker->show();
     m_picker->setGeometry(r);
 }

@@ -249,6 +249,15 @@ QString LmTableItem::animationTypeName() const
 void LmTableItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     m_pressPos = event->pos();
+    // The proxy hands presses to the grid and never selects: a table not
+    // selected is selected here, as the board selects its other items, or it
+    // could never be edited, moved or deleted again once left.
+    if (event->button() == Qt::LeftButton && !isSelected() && (flags() & ItemIsSelectable)
+        && data(LmDataSelectable).toBool()) {
+        if (QGraphicsScene* page = QGraphicsProxyWidget::scene(); page && !(event->modifiers() & Qt::ControlModifier))
+            page->clearSelection();
+        setSelected(true);
+    }
     QGraphicsProxyWidget::mousePressEvent(event);
 }
 

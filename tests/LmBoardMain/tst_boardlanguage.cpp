@@ -91,7 +91,26 @@ private slots:
         for (const QString& title : titles) {
             QVERIFY2(!title.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))), qPrintable(title));
         }
+        // Chinese titles stand taller than Latin ones: each must still be on
+        // the bar itself (not folded behind the extension button) and open
+        // its menu when clicked.
+        QCoreApplication::processEvents();
+        QMenu* file = nullptr;
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible())
+                continue;
+            const QRect r = bar->actionGeometry(a);
+            QVERIFY2(r.isValid() && bar->rect().contains(r), qPrintable(a->text()));
+            if (a->text() == QStringLiteral("文件"))
+                file = a->menu();
+        }
+        if (QWidget* more = bar->findChild<QWidget*>("qt_menubar_ext_button"))
+            QVERIFY(!more->isVisible());
         QVERIFY(bar->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/renders/prepare_menu_bar_chinese.png")));
+        QVERIFY(file);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        QTRY_VERIFY(file->isVisible());
+        file->close();
     }
 };
 

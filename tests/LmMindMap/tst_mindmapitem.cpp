@@ -24,7 +24,10 @@
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDomDocument>
+#include <QMimeData>
 #include <QPushButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -380,6 +383,57 @@ private slots:
         emit newRoot->nodeItem()->sigInsertSubordinate();
         QCOMPARE(topicCount(newRoot), 2);
         QCOMPARE(keptPoint(copy), kept);
+    }
+
+    // The box's clipboard entries: a copied branch is offered to the boxes
+    // and pastes into the topic it was pasted on; cut and delete take a
+    // branch out, delete on the central topic the whole diagram, each one
+    // undo step.
+    void boxClipboard_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind = 0; kind < 3; ++kind)
+            QTest::newRow(QByteArray::number(kind)) << kind;
+    }
+
+    void boxClipboard()
+    {
+        QFETCH(int, kind);
+        LmMindMapItem* map = core()->createMindMap(kind);
+        LmNode* root = map->rootNode();
+        LmNode* branch = nullptr;
+        for (QGraphicsItem* item : root->childItems())
+            if (item->type() == LmNode::Type && !branch)
+                branch = static_cast<LmNode*>(item);
+        QVERIFY(branch);
+        branch->setText(QStringLiteral("Copied"));
+        view()->undoStack()->clear();
+
+        emit branch->nodeItem()->sigCopy();
+        const QMimeData* mime = QApplication::clipboard()->mimeData();
+        QVERIFY(LmNodeItem::pasteAllowed(mime));
+        QVERIFY(mime->hasFormat(branch->nodeItem()->pasteMimeType()));
+
+        emit root->nodeItem()->sigPaste();
+        QCOMPARE(topicCount(root), 4);
+        QCOMPARE(diagrams(page()).size(), 1);
+        QCOMPARE(view()->undoStack()->count(), 1);
+
+        emit branch->nodeItem()->sigCut();
+        QCOMPARE(topicCount(root), 3);
+        view()->undoStack()->undo();
+        QCOMPARE(topicCount(root), 4);
+
+        emit root->nodeItem()->sigDelete();
+        QVERIFY(diagrams(page()).isEmpty());
+        view()->undoStack()->undo();
+        QCOMPARE(diagrams(page()).size(), 1);
+        QCOMPARE(topicCount(root), 4);
+
+        // The board's paste (Ctrl+V) with no topic selected: a new diagram.
+        page()->clearSelection();
+        QVERIFY(c->requestPaste());
+        QCOMPARE(diagrams(page()).size(), 2);
     }
 
     // Pasted diagrams and branches obey the same nesting bound as a page

@@ -17,16 +17,20 @@
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmItemClipboard.h"
 #include "LmMainController.h"
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QDomDocument>
 #include <QLabel>
 #include <QPainter>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -177,6 +181,14 @@ private slots:
         LmTableItem* table = insertTable(2, 3);
         QVERIFY(table);
         LmTableItemWidget* grid = table->grid();
+        // A table left unselected is selected again by a click on it. (A
+        // selected grid shows its add buttons: the cells move.)
+        page()->clearSelection();
+        QTest::qWait(0);
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, cellOnView(table, 0, 0));
+        QVERIFY(table->isSelected());
+        QVERIFY(!grid->isCellEditable());
+        QTest::qWait(0);
         const QPoint cell = cellOnView(table, 0, 0);
         QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
         QVERIFY(!grid->isCellEditable());
@@ -256,6 +268,31 @@ private slots:
         QVERIFY(twin);
         QCOMPARE(text(twin->grid(), 1, 1), QStringLiteral("Venus; Earth, Mars"));
         QVERIFY(twin->uuid() != table->uuid());
+
+        // By keys on the board: Ctrl+C puts the selected table on the
+        // clipboard in the board's item format, Ctrl+X takes it off the page
+        // as one undo step, and the clipboard pastes it back, selected.
+        page()->clearSelection();
+        page()->setFocusItem(nullptr);
+        table->setSelected(true);
+        QTest::keyClick(m_view, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* mime = QApplication::clipboard()->mimeData();
+        QVERIFY(LmItemClipboard::holdsItems(mime));
+        QDomDocument doc;
+        QVERIFY(doc.setContent(mime->data(QStringLiteral("lm/PasteItems"))));
+        QCOMPARE(doc.documentElement().tagName(), QStringLiteral("root"));
+        const QDomElement first = doc.documentElement().firstChildElement(QStringLiteral("items")).firstChildElement();
+        QCOMPARE(first.firstChildElement(QStringLiteral("itemType")).text(), QStringLiteral("65569"));
+        stack()->clear();
+        QTest::keyClick(m_view, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(!page()->items().contains(table));
+        stack()->undo();
+        QVERIFY(page()->items().contains(table));
+        const QList<QGraphicsItem*> again = LmItemClipboard::paste(page(), QApplication::clipboard()->mimeData(), QPointF(20, 20));
+        QCOMPARE(again.size(), 1);
+        QVERIFY(again.first()->isSelected());
+        QVERIFY(!table->isSelected());
+        QCOMPARE(text(static_cast<LmTableItem*>(again.first())->grid(), 1, 1), QStringLiteral("Venus; Earth, Mars"));
     }
 
     // A page the board has removed never receives a new table.

@@ -5,7 +5,9 @@
 #include "AskDlg.h"
 #include "LmBoardTool.h"
 #include "LmGraphicsCoreGlobal.h"
+#include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmItemClipboard.h"
 #include "LmMainWidget.h"
 #include "LmToolAction.h"
 
@@ -18,6 +20,7 @@
 #include <QJsonDocument>
 #include <QMimeData>
 #include <QNetworkInterface>
+#include <QUndoStack>
 #include <QUrl>
 
 #include "LmPluginKit.h"
@@ -109,6 +112,19 @@ bool LmMainController::requestPaste()
     const QMimeData* mime = app ? QApplication::clipboard()->mimeData() : nullptr;
     if (!mime)
         return false;
+    // Board items copied on the board go back onto the current page, a
+    // little apart from where they were copied; a copied topic goes into
+    // the selected topic of a diagram (its page core decides).
+    if (LmItemClipboard::holdsItems(mime)) {
+        LmGraphicsView* board = mainView();
+        LmGraphicsScene* page = board ? board->lmScene() : nullptr;
+        if (!page)
+            return false;
+        QUndoStack* steps = board->undoStack();
+        const int before = steps ? steps->index() : 0;
+        const bool pasted = !LmItemClipboard::paste(page, mime, QPointF(20, 20)).isEmpty();
+        return pasted || (steps && steps->index() != before);
+    }
     if (mime->hasUrls()) {
         QStringList files;
         for (const QUrl& u : mime->urls())

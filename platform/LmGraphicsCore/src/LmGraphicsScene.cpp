@@ -295,12 +295,16 @@ QList<QGraphicsItem*> LmGraphicsScene::getFastAccessItems() const
 
 QString LmGraphicsScene::copyItemsXml(const QList<QGraphicsItem*>& items, const QString& resDir)
 {
+    // "root" > "items" > one element per item, each naming its item type in a
+    // child "itemType": the page cores and the diagram boxes read it so.
     QDomDocument doc;
     QDomElement root;
-    LmQtConvert::createDomElement(&doc, nullptr, root, QStringLiteral("lmcopy"));
+    QDomElement list;
+    LmQtConvert::createDomElement(&doc, nullptr, root, QStringLiteral("root"));
+    LmQtConvert::createDomElement(&doc, &root, list, QStringLiteral("items"));
     for (QGraphicsItem* item : items) {
         if (auto* lm = dynamic_cast<LmItem*>(item))
-            lm->exportPasteItemXml(&doc, &root, resDir);
+            lm->exportPasteItemXml(&doc, &list, resDir);
     }
     return doc.toString(-1);
 }
@@ -314,10 +318,17 @@ QList<QGraphicsItem*> LmGraphicsScene::pasteItemsXml(const QString& xml, const Q
         qWarning() << "LmGraphicsScene: pasted text is not board XML:" << error;
         return pasted;
     }
+    // Items stand under "root" > "items"; copies of older boards put them
+    // straight under the document element.
     QDomElement root = doc.documentElement();
+    const QDomElement list = root.firstChildElement(QStringLiteral("items"));
+    if (!list.isNull())
+        root = list;
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         bool ok = false;
-        const int type = e.attribute(QStringLiteral("itemType")).toInt(&ok);
+        const QDomElement typeElement = e.firstChildElement(QStringLiteral("itemType"));
+        const int type = (typeElement.isNull() ? e.attribute(QStringLiteral("itemType")) : typeElement.text().trimmed())
+                             .toInt(&ok);
         LmObjectCore* core = ok ? coreForItemType(type) : nullptr;
         if (!core)
             continue;

@@ -6,6 +6,7 @@
 #include "LmGraphicsItem.h"
 #include "LmGraphicsScene.h"
 #include "LmItem.h"
+#include "LmItemClipboard.h"
 #include "LmPageThumbnails.h"
 #include "LmPropertyBase.h"
 #include "LmUndoCommand.h"
@@ -965,6 +966,16 @@ void LmGraphicsView::keyPressEvent(QKeyEvent* event)
         if (event->matches(QKeySequence::Redo)) {
             redo();
             return;
+        }
+        if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+            const QList<QGraphicsItem*> items = LmItemClipboard::copyableSelection(scene);
+            if (!items.isEmpty()) {
+                if (event->matches(QKeySequence::Cut))
+                    LmItemClipboard::cut(scene, items);
+                else
+                    LmItemClipboard::copy(scene, items);
+                return;
+            }
         }
         if (event->key() == Qt::Key_Delete) {
             QSet<QGraphicsItem*> items;

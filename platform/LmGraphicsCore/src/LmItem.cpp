@@ -3,6 +3,7 @@
 #include "ItemEffectData.h"
 #include "LmCoreGraphicsScene.h"
 #include "LmItemXmlRecord_p.h"
+#include "LmQtConvert.h"
 #include "LmXmlWriter.h"
 #include "SceneEffectData.h"
 
@@ -227,8 +228,12 @@ void LmItem::exportPasteItemXml(QDomDocument* doc, QDomElement* parent, const QS
     QDomElement element = doc->createElement(exportName());
     parent->appendChild(element);
     element.setAttribute(QStringLiteral("id"), uuidText(uuid()));
-    if (QGraphicsItem* item = toGraphicsItem())
+    if (QGraphicsItem* item = toGraphicsItem()) {
         element.setAttribute(QStringLiteral("itemType"), item->type());
+        QDomElement type;
+        LmQtConvert::createDomElement(doc, &element, type, QStringLiteral("itemType"));
+        type.appendChild(doc->createTextNode(QString::number(item->type())));
+    }
     exportItemXml(doc, &element, resDir);
 }
 

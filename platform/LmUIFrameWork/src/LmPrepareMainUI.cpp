@@ -202,7 +202,7 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     top->setFixedHeight(40);
     top->setStyleSheet("QWidget#prepareTopBar{background:#22303B;}"
                        "QMenuBar{background:transparent;color:#FFFFFF;font-size:14px;}"
-                       "QMenuBar::item{padding:10px 12px;background:transparent;}"
+                       "QMenuBar::item{padding:6px 12px;background:transparent;}"
                        "QMenuBar::item:selected{background:#34495A;border-radius:3px;}");
     auto* tl = new QHBoxLayout(top);
     tl->setContentsMargins(10, 0, 10, 0);
@@ -211,9 +211,10 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     tl->addWidget(logo);
     d->menuBar = new QMenuBar(top);
     d->menuBar->setNativeMenuBar(false);
-    d->menuBar->setFixedHeight(40);
     // The menu bar takes the free width of the bar: its menus never fold
-    // into the extension button while there is room for them.
+    // into the extension button while there is room for them. Its height is
+    // left to its items: a menu title taller than the bar is put behind the
+    // extension button, and Chinese titles are taller than Latin ones.
     tl->addWidget(d->menuBar, 1, Qt::AlignVCenter);
     d->titleLabel = new QLabel(top);
     d->titleLabel->setObjectName("documentTitle");
