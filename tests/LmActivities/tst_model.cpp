@@ -90,6 +90,7 @@ private slots:
         m_prog = m_tmp.filePath(QStringLiteral("prog/data/Activities"));
         QVERIFY(writeText(m_prog + "/GapFilling/t1/t1.xml", templateText(QStringLiteral("t1"))));
         QVERIFY(writePicture(m_prog + "/GapFilling/t1/card.png", QSize(120, 80), QColor(250, 200, 40)));
+        QVERIFY(writePicture(m_prog + "/GapFilling/t1/back.png", QSize(96, 54), QColor(220, 240, 255)));
         LmActivitiesHelper::instance()->setRootFolders({m_prog, LmActivitiesHelper::dataRoot()});
         registerTestKind();
         m_view = LmDocFixture::board(nullptr, LmScenarioPrepare);
@@ -116,18 +117,22 @@ private slots:
     // activity stays plain; the save writes nothing into activity folders.
     void sectionThroughLesson()
     {
-        LmTestKind* kind = activityOnSecondPage();
+        LmTestKind* kind = activityOnSecondPage(templateText(QStringLiteral("t1"), QStringLiteral("back.png")));
         QCOMPARE(kind->name(), QStringLiteral("Fruit"));
+        const QString backPicture = kind->backPicture();
+        QVERIFY(!backPicture.isEmpty());
         const QString resource = kind->pictures().first()->resourceName();
         QVERIFY(!resource.isEmpty());
         const QString userFolder = LmActivitiesHelper::dataRoot() + "/GapFilling/t1";
         QVERIFY(writePicture(userFolder + "/card.png", QSize(10, 10)));
         const QStringList userFiles = files(userFolder);
+        const QStringList templateFiles = files(m_prog + "/GapFilling/t1");
 
         const QString lesson = m_tmp.filePath(QStringLiteral("lesson.lmba"));
         LmExportLmba writer;
         QVERIFY(writer.exportFile(lesson));
         QCOMPARE(files(userFolder), userFiles);
+        QCOMPARE(files(m_prog + "/GapFilling/t1"), templateFiles);
 
         LmDocFixture::newDocument(1);
         LmImportImpl reader(nullptr);
@@ -146,7 +151,8 @@ private slots:
         QVERIFY(back->isCountdownEnabled());
         QCOMPARE(back->countdownMinutes(), 5);
         QVERIFY(back->isAudioOn());
-        QCOMPARE(back->backColor(), QColor(QStringLiteral("#336699")));
+        QCOMPARE(back->backPicture(), backPicture);
+        QCOMPARE(m_view->sceneAt(1)->getBackPixPath(), c->getResourceDirPath() + '/' + backPicture);
         QVERIFY(m_view->sceneAt(1)->isActivitie());
         QCOMPARE(m_view->sceneAt(1)->supportPropertyPageType(), 32);
         QCOMPARE(back->pictures().size(), 1);
@@ -280,7 +286,7 @@ private slots:
         QCOMPARE(thumb.size(), QSize(qRound(page.width() / 3.0), qRound(page.height() / 3.0)));
         QVERIFY(thumb.save(QCoreApplication::applicationDirPath() + "/review/activities_saved_thumb.png"));
         // The template folder is left alone.
-        QCOMPARE(files(m_prog + "/GapFilling/t1"), QStringList({"card.png", "t1.xml"}));
+        QCOMPARE(files(m_prog + "/GapFilling/t1"), QStringList({"back.png", "card.png", "t1.xml"}));
     }
 
     void failedSaveReported_data()
