@@ -5,6 +5,8 @@
 
 #include "LmActivitiesHelper.h"
 
+#include "LmDialogHelper.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -150,6 +152,33 @@ private slots:
         QVERIFY(copied.open(QIODevice::ReadOnly));
         QCOMPARE(copied.readAll(), QByteArray("x"));
         QVERIFY(!QFileInfo::exists(target + ".partial"));
+    }
+
+    // Without the platform's services the board's own dialog point answers
+    // the open-file dialog, and nothing is unpacked.
+    void withoutServices()
+    {
+        struct Answer : LmDialogProvider
+        {
+            QString caption;
+            QString filter;
+            QString getOpenFileName(QWidget*, const QString& c, const QString&, const QString& f) override
+            {
+                caption = c;
+                filter = f;
+                return QStringLiteral("/chosen/back.png");
+            }
+        } answer;
+        LmDialogHelper::setProvider(&answer);
+        QCOMPARE(LmActivitiesHelper::instance()->getOpenFileName(QStringLiteral("Picture"), m_tmp.path(),
+                                                                 QStringLiteral("*.png")),
+                 QStringLiteral("/chosen/back.png"));
+        LmDialogHelper::setProvider(nullptr);
+        QCOMPARE(answer.caption, QStringLiteral("Picture"));
+        QCOMPARE(answer.filter, QStringLiteral("*.png"));
+        QVERIFY(!LmActivitiesHelper::instance()->extractZip(m_tmp.filePath(QStringLiteral("a.zip")),
+                                                            m_tmp.filePath(QStringLiteral("out"))));
+        QVERIFY(!QFileInfo::exists(m_tmp.filePath(QStringLiteral("out"))));
     }
 
     // The copy runs on a worker that the program waits for before it ends.

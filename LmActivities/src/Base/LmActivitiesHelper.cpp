@@ -2,6 +2,7 @@
 
 #include "LmActivitiesGlobal.h"
 
+#include "LmDialogHelper.h"
 #include "LmFileDialogService.h"
 #include "LmImportService.h"
 #include "LmMainController.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMutex>
 
@@ -162,7 +162,7 @@ QString LmActivitiesHelper::getOpenFileName(const QString& caption, const QStrin
 {
     if (auto* service = lmService<LmFileDialogService>(d->context))
         return service->getOpenFileName(caption, dir, filter, 0);
-    return QFileDialog::getOpenFileName(LmMainController::getInstance()->prepareMainWidget(), caption, dir, filter);
+    return LmDialogHelper::getOpenFileName(LmMainController::getInstance()->prepareMainWidget(), caption, dir, filter);
 }
 
 bool LmActivitiesHelper::extractZip(const QString& zipFile, const QString& folder)
