@@ -184,12 +184,11 @@ private slots:
     // The copy runs on a worker that the program waits for before it ends.
     void copyOnWorkerIsWaitedFor()
     {
-        const QString program = LmActivitiesHelper::programRoot();
-        const QString user = LmActivitiesHelper::dataRoot();
-        if (!QFileInfo(program).isDir())
-            QSKIP("no shipped activity folder beside the test program");
-        QDir(user).removeRecursively();
-        LmActivitiesHelper::instance()->startDefaultCopy();
+        const QString program = m_tmp.filePath(QStringLiteral("ship3"));
+        const QString user = m_tmp.filePath(QStringLiteral("user3/data/Activities"));
+        for (int i = 0; i < 40; ++i)
+            touch(program + QStringLiteral("/Classify/c%1/c%1.xml").arg(i));
+        LmActivitiesHelper::instance()->startDefaultCopy(program, user);
         LmActivitiesHelper::instance()->waitDefaultCopy();
         QVERIFY(QFileInfo(user).isDir());
         QCOMPARE(tree(user), tree(program));

@@ -217,13 +217,11 @@ bool LmActivitiesHelper::copyDefaultActivities(const QString& source, const QStr
     return true;
 }
 
-void LmActivitiesHelper::startDefaultCopy()
+void LmActivitiesHelper::startDefaultCopy(const QString& source, const QString& target)
 {
     QMutexLocker lock(&d->copierLock);
     if (d->copier.joinable())
         return;
-    const QString source = programRoot();
-    const QString target = dataRoot();
     d->copier = std::thread([source, target] { copyDefaultActivities(source, target); });
 }
 

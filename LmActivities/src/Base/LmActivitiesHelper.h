@@ -60,9 +60,10 @@ public:
     // happens when target exists. True when target exists afterwards.
     static bool copyDefaultActivities(const QString& source, const QString& target);
     static bool copyDirectory(const QString& source, const QString& target, bool overwrite);
-    // The first-run copy of programRoot() into dataRoot() on a worker thread;
-    // waitDefaultCopy joins it (called before the program ends).
-    void startDefaultCopy();
+    // The first-run copy (of programRoot() into dataRoot() unless told
+    // otherwise) on a worker thread; waitDefaultCopy joins it (called before
+    // the program ends).
+    void startDefaultCopy(const QString& source = programRoot(), const QString& target = dataRoot());
     void waitDefaultCopy();
 
 private:
