@@ -96,6 +96,7 @@ private slots:
         m_view = LmDocFixture::board(nullptr, LmScenarioPrepare);
         c = LmMainController::getInstance();
         m_impl = new LmActivitiesImpl(nullptr);
+        m_impl->installTranslator(QStringLiteral("CN"));
         QVERIFY(m_impl->initInterface());
         c->addCoreInterface(m_impl);
     }
@@ -362,8 +363,10 @@ private slots:
         QVERIFY(one->countdownWidget());
         QCOMPARE(one->countdownWidget()->parentWidget(), static_cast<QWidget*>(m_view));
 
+        m_view->resize(1280, 720);
         m_view->setActiveScene(1);
         QVERIFY(!one->countdownWidget()->isHidden());
+        QCOMPARE(one->countdownWidget()->x(), (m_view->width() - one->countdownWidget()->width()) / 2);
         QVERIFY(one->countdownWidget()->timer()->isActive());
         QCOMPARE(one->countdownWidget()->timeText(), QStringLiteral("05:00"));
         QCOMPARE(one->countdownWidget()->y(), 10);
@@ -373,6 +376,7 @@ private slots:
         QVERIFY(!one->countdownWidget()->timer()->isActive());
         QVERIFY(!two->countdownWidget()->isHidden());
         QVERIFY(two->countdownWidget()->timer()->isActive());
+        QVERIFY(m_view->grab().save(QCoreApplication::applicationDirPath() + "/review/activities_class_page.png"));
 
         // The end of the time locks the answers; reset starts again.
         for (int i = 0; i < 300; ++i)
