@@ -21,6 +21,8 @@
 #include "LmScenario.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -49,6 +51,21 @@ private:
             list << QDir(root).relativeFilePath(it.next());
         list.sort();
         return list;
+    }
+
+    // The data of the last usage-log line with code; empty when none.
+    static QJsonObject lastUse(int code)
+    {
+        QFile f(LmMainController::usageLogPath());
+        QJsonObject found;
+        if (f.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : f.readAll().split('\n')) {
+                const QJsonObject o = QJsonDocument::fromJson(line).object();
+                if (o.value(QStringLiteral("code")).toInt() == code)
+                    found = o.value(QStringLiteral("data")).toObject();
+            }
+        }
+        return found;
     }
 
     static QStringList childTags(const QDomElement& e)
@@ -330,6 +347,11 @@ private slots:
         QCOMPARE(m_impl->core(page)->activityName(), QStringLiteral("Fruit"));
         for (int i : {0, 1, 2, 4, 5})
             QVERIFY(!coreOf(i)->activity());
+        const QJsonObject use = lastUse(120020);
+        QCOMPARE(use.value(QStringLiteral("type")).toString(), QStringLiteral("GapFilling"));
+        QCOMPARE(use.value(QStringLiteral("id")).toString(), QStringLiteral("t1"));
+        QCOMPARE(use.value(QStringLiteral("name")).toString(), QStringLiteral("Fruit"));
+        QCOMPARE(use.value(QStringLiteral("tags")).toString(), QStringLiteral("AddActivity"));
     }
 
     // One core per page: a second one replaces and deletes the first.
