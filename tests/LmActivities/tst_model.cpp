@@ -354,9 +354,18 @@ private slots:
         QCOMPARE(use.value(QStringLiteral("tags")).toString(), QStringLiteral("AddActivity"));
     }
 
-    // One core per page: a second one replaces and deletes the first.
-    void secondCoreReplacesFirst()
+    // One core and one activity per page: a second one replaces and deletes
+    // the first.
+    void oneCoreAndActivityPerPage()
     {
+        LmDocFixture::newDocument(1);
+        coreOf(0)->addActivity(LmTestKind::Kind, QStringLiteral("t1"), templateText(QStringLiteral("t1")));
+        QPointer<LmActivitiesBaseObject> earlier = coreOf(0)->activity();
+        QVERIFY(earlier);
+        coreOf(0)->addActivity(LmTestKind::Kind, QStringLiteral("t1"), templateText(QStringLiteral("t1")));
+        QVERIFY(!earlier);
+        QVERIFY(coreOf(0)->activity());
+
         LmDocFixture::newDocument(1);
         LmGraphicsScene* page = m_view->sceneAt(0);
         QPointer<LmActivitiesCore> first = m_impl->core(page);
