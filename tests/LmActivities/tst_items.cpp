@@ -332,6 +332,27 @@ private slots:
         QVERIFY(!item->isPressed());
     }
 
+    // The activity items a dragged item meets, in the page's order, the
+    // probe itself included; other items are left out.
+    void collidingItems()
+    {
+        LmGraphicsScene page;
+        auto* a = new CountingItem;
+        auto* b = new CountingItem;
+        auto* far = new CountingItem;
+        for (CountingItem* item : {a, b, far}) {
+            item->setSizeF(QSizeF(100, 100));
+            page.addItem(item);
+        }
+        b->setPos(80, 80);
+        far->setPos(500, 0);
+        auto* plain = new QGraphicsRectItem(0, 0, 300, 300);
+        page.addItem(plain);
+        QCOMPARE(a->collidingActivityItems(b), (QList<QGraphicsItem*>{a, b}));
+        QCOMPARE(a->collidingActivityItems(plain), (QList<QGraphicsItem*>{a, b}));
+        QVERIFY(CountingItem().collidingActivityItems(a).isEmpty()); // not on a page
+    }
+
     // The bases cannot copy their content: no copy is offered, and neither
     // the delegate's duplicate nor a paste puts an empty item on the page.
     void noEmptyCopies()
