@@ -59,6 +59,8 @@ constexpr int MindNode = 65573;
 constexpr int MindEdge = 65574;
 constexpr int MindNodeItem = 65575;
 constexpr int StageCurtain = 65620;
+constexpr int ActivityItem = 65624;
+constexpr int ActivityPictureItem = 65625;
 
 // Page sections (the cores' exportName()).
 constexpr char TextSection[] = "LmTextItem";
@@ -67,6 +69,7 @@ constexpr char GroupSection[] = "group";
 constexpr char MaterialSection[] = "material";
 constexpr char MindMapSection[] = "mindMap";
 constexpr char StageCurtainSection[] = "LmStageCurtaint";
+constexpr char ActivitySection[] = "ActivitieItem";
 // Item elements (the items' exportName()).
 constexpr char TextElement[] = "LmGraphicsTextItem";
 constexpr char StrokeElement[] = "LmStrokeItem";
@@ -74,6 +77,9 @@ constexpr char GroupElement[] = "GroupItem";
 constexpr char PictureElement[] = "pixItem";
 constexpr char MindMapElement[] = "mindItem";
 constexpr char StageCurtainElement[] = "LmStageCurtainItem";
+// Activity items are written inside their activity's element of the
+// "ActivitieItem" section, not by the page core's item list.
+constexpr char ActivityPictureElement[] = "ActivitieBasePixmap";
 // Parts of a diagram, written inside their diagram's element.
 constexpr char MindNodeElement[] = "node";
 constexpr char MindEdgeElement[] = "edge";
@@ -103,6 +109,8 @@ constexpr LmItemKindInfo lmItemKinds[] = {
     {LmItemKind::MindEdge, "LmEdge", nullptr, LmItemKind::MindEdgeElement},
     {LmItemKind::MindNodeItem, "LmNodeItem", nullptr, LmItemKind::MindNodeItemElement},
     {LmItemKind::StageCurtain, "LmStageCurtainItem", LmItemKind::StageCurtainSection, LmItemKind::StageCurtainElement},
+    {LmItemKind::ActivityItem, "LmActivitieBaseItem", LmItemKind::ActivitySection, nullptr},
+    {LmItemKind::ActivityPictureItem, "LmActivitieBasePixmapItem", nullptr, LmItemKind::ActivityPictureElement},
 };
 
 struct LmItemDataKeyInfo

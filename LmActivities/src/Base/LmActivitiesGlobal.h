@@ -1,0 +1,28 @@
+#ifndef LMACTIVITIESGLOBAL_H
+#define LMACTIVITIESGLOBAL_H
+
+#include <QLoggingCategory>
+#include <QString>
+
+Q_DECLARE_LOGGING_CATEGORY(lmActivitiesLog)
+
+// The three kinds of classroom activity: the number is written in page
+// sections, the name is the kind's folder and its element name.
+namespace LmActivityKind {
+constexpr int Classify = 0;
+constexpr int GapFilling = 1;
+constexpr int TextMatch = 2;
+// The name of a kind number; empty for any other number.
+QString name(int kind);
+// The number of a kind name; -1 for any other name.
+int number(const QString& name);
+} // namespace LmActivityKind
+
+namespace LmActivities {
+// The property page of activity pages and items.
+constexpr int PropertyPage = 32;
+// The property page of picture items (the activity page and the text page).
+constexpr int PicturePropertyPage = 36;
+} // namespace LmActivities
+
+#endif // LMACTIVITIESGLOBAL_H

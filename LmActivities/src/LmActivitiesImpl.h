@@ -1,0 +1,51 @@
+#ifndef LMACTIVITIESIMPL_H
+#define LMACTIVITIESIMPL_H
+
+#include "LmPluginKit.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+
+class ctkPluginContext;
+class LmActivitiesCore;
+class LmCoreGraphicsScene;
+
+// The classroom-activities plug-in: one activities core per page, a chosen
+// template turned into a new activity page after the current one, the
+// countdowns following the current page in class, and the usage log.
+class LmActivitiesImpl : public QObject, public LmCoreInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(LmCoreInterface)
+public:
+    explicit LmActivitiesImpl(ctkPluginContext* context = nullptr);
+    ~LmActivitiesImpl() override;
+
+    void addScene(LmCoreGraphicsScene* scene) override;
+    void removeScene(LmCoreGraphicsScene* scene) override;
+    void setCurrentScene(LmCoreGraphicsScene* scene) override;
+    bool initInterface() override;
+    void installTranslator(const QString& language) override;
+
+    LmActivitiesCore* core(LmCoreGraphicsScene* scene) const;
+    LmActivitiesCore* currentCore() const;
+    LmCoreGraphicsScene* currentScene() const;
+    ctkPluginContext* context() const;
+    // Sends one of the plug-in's usage codes with the activity of the main
+    // view's page (type, id, name) and the action word.
+    void logUse(int code, const QString& tags, const QJsonObject& extra = QJsonObject());
+
+public slots:
+    void addActivities(int type, const QString& id, const QByteArray& xmlData);
+
+private:
+    QMap<LmCoreGraphicsScene*, LmActivitiesCore*> m_cores;
+    QPointer<LmActivitiesCore> m_currentCore;
+    QPointer<LmCoreGraphicsScene> m_currentScene;
+    ctkPluginContext* m_context = nullptr;
+};
+
+#endif // LMACTIVITIESIMPL_H
