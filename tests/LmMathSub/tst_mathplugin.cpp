@@ -66,6 +66,32 @@ public:
     int presses = 0, moves = 0, releases = 0;
 };
 
+// A core asked first that turns a press into a selection press, as the
+// instruments do with a pen press on their edge.
+class TakeOverCore : public RecordingCore
+{
+public:
+    TakeOverCore(QObject* parent, LmGraphicsView* view) : RecordingCore(parent, {0}), m_view(view)
+    {
+        setProperty("inputCoreFirst", true);
+    }
+    bool inputDevicePress(const QPointF& pos, const double& pressure) override
+    {
+        RecordingCore::inputDevicePress(pos, pressure);
+        m_view->setStylus(3);
+        return true;
+    }
+    bool inputDeviceRelease() override
+    {
+        RecordingCore::inputDeviceRelease();
+        m_view->setStylus(0);
+        return true;
+    }
+
+private:
+    LmGraphicsView* m_view;
+};
+
 } // namespace
 
 class tst_MathPlugin : public QObject
@@ -454,10 +480,12 @@ private slots:
         QTest::addColumn<int>("pen");
         QTest::addColumn<int>("text");
         QTest::addColumn<bool>("selected");
-        QTest::newRow("pen") << 0 << 1 << 0 << false;
-        QTest::newRow("eraser") << 1 << 1 << 0 << false;
-        QTest::newRow("text") << 16 << 0 << 1 << false;
-        QTest::newRow("selection") << 3 << 0 << 0 << true;
+        QTest::addColumn<bool>("takeOver");
+        QTest::newRow("pen") << 0 << 1 << 0 << false << false;
+        QTest::newRow("pen taken over") << 0 << 0 << 0 << true << true;
+        QTest::newRow("eraser") << 1 << 1 << 0 << false << false;
+        QTest::newRow("text") << 16 << 0 << 1 << false << false;
+        QTest::newRow("selection") << 3 << 0 << 0 << true << false;
     }
 
     void sharedInput()
@@ -466,7 +494,11 @@ private slots:
         QFETCH(int, pen);
         QFETCH(int, text);
         QFETCH(bool, selected);
+        QFETCH(bool, takeOver);
         start(LmScenarioClassing);
+        TakeOverCore* first = takeOver ? new TakeOverCore(page(), c->mainView()) : nullptr;
+        if (first)
+            first->currentSceneChanged(page());
         auto* penCore = new RecordingCore(page(), {0, 1, 2});
         penCore->currentSceneChanged(page());
         auto* textCore = new RecordingCore(page(), {16});
@@ -486,6 +518,11 @@ private slots:
         QCOMPARE(penCore->releases, pen);
         QCOMPARE(textCore->presses, text);
         QCOMPARE(cube->isSelected(), selected);
+        if (first) {
+            QCOMPARE(first->presses, 1);
+            QCOMPARE(first->releases, 1);
+            QCOMPARE(view->getStylus(), 0);
+        }
     }
 };
 
