@@ -54,14 +54,17 @@ constexpr char AnimationLoadDone[] = "org/vantrel/animation_load_done";
 constexpr char DocumentAddDoc[] = "org/vantrel/lmdocument/adddoc";
 // Requests of the cloud plug-in (the settings dialog: Title::ShowSetting).
 constexpr char Cloud[] = "org/vantrel/LmBoard/LmCloud";
+// Requests to open the formula dialog and the function dialog (title
+// OpenMathDialog or OpenFunctionDialog, key Sender).
+constexpr char MathDialog[] = "org/vantrel/LmBoard/LmMath";
+constexpr char FunctionDialog[] = "org/vantrel/LmBoard/Function";
 } // namespace Topic
 
 // Posted topics whose handlers live outside this tree for now.
 constexpr const char* outwardOnlyTopics[] = {
-    Topic::PenColorChanged,     // tools that follow the pen
-    Topic::PenWidthChanged,
-    Topic::EraseWidthChanged,
     Topic::DocumentAddDoc,      // the documents plug-in
+    Topic::MathDialog,          // the formula plug-in
+    Topic::FunctionDialog,      // the function plotter
 };
 
 namespace Title {
@@ -77,6 +80,8 @@ constexpr char PenColorChanged[] = "penColorChanged";
 constexpr char PenWidthChanged[] = "penWidthChanged";
 constexpr char EraseWidthChanged[] = "eraseWidthChanged";
 constexpr char ShowSetting[] = "showSetting";
+constexpr char OpenMathDialog[] = "openMathDialog";
+constexpr char OpenFunctionDialog[] = "openFunctionDialog";
 } // namespace Title
 
 namespace Key {
@@ -94,6 +99,7 @@ constexpr char Type[] = "type";
 constexpr char Location[] = "location";
 constexpr char X[] = "x";               // subject pictures: the button's usage code
 constexpr char Y[] = "y";               // subject pictures: the vertical offset
+constexpr char Sender[] = "sender";     // dialog requests: the asking plug-in
 } // namespace Key
 
 // Values of Key::Type.
@@ -108,6 +114,7 @@ constexpr char Pen[] = "LmPen";
 constexpr char Split[] = "LmSplit";
 constexpr char SubjectPack[] = "LmSubjectPack";
 constexpr char Cloud[] = "LmCloud";
+constexpr char MathSub[] = "LmMathSub";
 } // namespace Author
 
 // Dynamic properties of the application object.

@@ -26,8 +26,13 @@ public:
 
     void setEnclosedItems(const QList<QGraphicsItem*>& items);
     QList<QGraphicsItem*> enclosedItems() const;
-    // Builds the buttons for a flag word (the AND of the items' flag words).
-    virtual void buttonsForFlags(int flags);
+    // The buttons for a flag word (the AND of the items' flag words), asked
+    // each time the frame takes its items. The base builds its own buttons
+    // again when the flag word changed and answers them; a derived frame
+    // answers them followed by its own. Answered buttons are shown around
+    // the frame (one without a parent item becomes the frame's child), the
+    // frame's other buttons are hidden.
+    virtual QList<LmDelegateButton*> buttonsForFlags(int flags);
     QList<LmDelegateButton*> buttons() const;
     void hideFrameItems();
     void updateGeometry();

@@ -24,7 +24,8 @@ public:
     quint64 revision = 0;
     int stylus = LmStylusSelect;
     QList<LmObjectCore*> cores;
-    LmObjectCore* inputCore = nullptr;   // core that took the current press
+    QList<LmObjectCore*> inputCores;     // cores that took the current press
+    bool coresOnly = false;              // the press went to cores, not to the items
     QGraphicsItem* movingItem = nullptr; // board item moved by the current press
 
     static LmGraphicsItemDelegate* delegateOf(QGraphicsItem* item)
@@ -235,8 +236,7 @@ void LmCoreGraphicsScene::registerObjectCore(LmObjectCore* core)
 void LmCoreGraphicsScene::unregisterObjectCore(LmObjectCore* core)
 {
     d_core->cores.removeAll(core);
-    if (d_core->inputCore == core)
-        d_core->inputCore = nullptr;
+    d_core->inputCores.removeAll(core);
 }
 
 QList<QGraphicsItem*> LmCoreGraphicsScene::boardItems(Qt::SortOrder order) const
@@ -274,13 +274,35 @@ QString LmCoreGraphicsScene::exportName() const
 
 void LmCoreGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    d_core->inputCores.clear();
+    d_core->coresOnly = false;
     if (event->button() == Qt::LeftButton) {
-        if (LmObjectCore* core = coreForStylus(d_core->stylus)) {
-            if (core->inputDevicePress(event->scenePos(), 1.0)) {
-                d_core->inputCore = core;
-                event->accept();
-                return;
-            }
+        // Every core that lists the stylus gets the press in turn (a core whose
+        // QObject side has the property "inputCoreFirst" set before the others).
+        // The stylus is read again before each: a core may change it while it
+        // handles the press (an instrument under the pen takes it to selection).
+        QList<LmObjectCore*> order;
+        for (LmObjectCore* core : qAsConst(d_core->cores)) {
+            auto* object = dynamic_cast<QObject*>(core);
+            if (object && object->property("inputCoreFirst").toBool())
+                order << core;
+        }
+        for (LmObjectCore* core : qAsConst(d_core->cores)) {
+            if (!order.contains(core))
+                order << core;
+        }
+        for (LmObjectCore* core : qAsConst(order)) {
+            if (!d_core->cores.contains(core) || !core->surportTypeList().contains(d_core->stylus))
+                continue;
+            if (core->inputDevicePress(event->scenePos(), 1.0))
+                d_core->inputCores << core;
+        }
+        // The items beneath get the press when no core took it, or when the
+        // stylus now is the selection stylus.
+        if (!d_core->inputCores.isEmpty() && d_core->stylus != LmStylusSelect) {
+            d_core->coresOnly = true;
+            event->accept();
+            return;
         }
     }
     QGraphicsScene::mousePressEvent(event);
@@ -300,8 +322,12 @@ void LmCoreGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void LmCoreGraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (d_core->inputCore) {
-        d_core->inputCore->inputDeviceMove(event->scenePos(), 1.0);
+    const QList<LmObjectCore*> cores = d_core->inputCores;
+    for (LmObjectCore* core : cores) {
+        if (d_core->inputCores.contains(core))
+            core->inputDeviceMove(event->scenePos(), 1.0);
+    }
+    if (d_core->coresOnly) {
         event->accept();
         return;
     }
@@ -322,9 +348,15 @@ void LmCoreGraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void LmCoreGraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (LmObjectCore* core = d_core->inputCore) {
-        d_core->inputCore = nullptr;
-        core->inputDeviceRelease();
+    const QList<LmObjectCore*> cores = d_core->inputCores;
+    const bool coresOnly = d_core->coresOnly;
+    d_core->inputCores.clear();
+    d_core->coresOnly = false;
+    for (LmObjectCore* core : cores) {
+        if (d_core->cores.contains(core))
+            core->inputDeviceRelease();
+    }
+    if (coresOnly) {
         event->accept();
         return;
     }

@@ -202,6 +202,14 @@ void LmGraphicsScene::updateSelectionFrame()
         if (!item->parentItem() && isBoardItem(item))
             selected << item;
     }
+    // A core that shows its own frame takes it down when the selection changes.
+    if (d_page->framesCore) {
+        LmObjectCore* core = d_page->framesCore;
+        d_page->framesCore = nullptr;
+        if (d_page->framesCoreObject)
+            core->hideFrameItems();
+        d_page->framesCoreObject = nullptr;
+    }
     if (selected.size() == 1) {
         if (d_page->selectionFrame)
             d_page->selectionFrame->setEnclosedItems(QList<QGraphicsItem*>());
@@ -230,6 +238,21 @@ void LmGraphicsScene::updateSelectionFrame()
     if (selected.isEmpty()) {
         if (d_page->selectionFrame)
             d_page->selectionFrame->setEnclosedItems(QList<QGraphicsItem*>());
+        return;
+    }
+    // Items all of one core that frames them itself get that core's frame.
+    LmObjectCore* owner = coreForItemType(selected.first()->type());
+    for (QGraphicsItem* item : qAsConst(selected)) {
+        if (coreForItemType(item->type()) != owner)
+            owner = nullptr;
+    }
+    auto* ownerObject = owner ? dynamic_cast<QObject*>(owner) : nullptr;
+    if (ownerObject && !owner->isMainShowFrames()) {
+        if (d_page->selectionFrame)
+            d_page->selectionFrame->setEnclosedItems(QList<QGraphicsItem*>());
+        d_page->framesCore = owner;
+        d_page->framesCoreObject = ownerObject;
+        owner->showFrameItems(selected);
         return;
     }
     if (!d_page->selectionFrame) {

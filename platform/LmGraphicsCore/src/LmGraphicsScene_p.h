@@ -30,6 +30,8 @@ struct LmPageFrame
     QString pix;
 };
 
+class LmObjectCore;
+
 class LmGraphicsScenePrivate
 {
 public:
@@ -45,6 +47,10 @@ public:
     QString backPixError;
     QSize docSize = QSize(1920, 1080);
     QPointer<LmSelectionFrame> selectionFrame;
+    // The core that shows its own frame around the selected items (a core
+    // whose isMainShowFrames() is false), watched through its QObject side.
+    LmObjectCore* framesCore = nullptr;
+    QPointer<QObject> framesCoreObject;
     bool activitie = false;
     // The page's curtain; a curtain that is a QObject is also watched, so a
     // deleted one is never handed out.

@@ -12,6 +12,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QHash>
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
@@ -20,7 +21,8 @@ class LmSelectionFramePrivate
 {
 public:
     QList<QGraphicsItem*> items;
-    QList<QPointer<LmDelegateButton>> buttons;
+    QList<QPointer<LmDelegateButton>> own;      // the base's buttons
+    QList<QPointer<LmDelegateButton>> buttons;  // the buttons shown
     QPointer<LmDelegateButton> groupButton;
     int builtFlags = -1;
     bool moving = false;
@@ -51,8 +53,20 @@ void LmSelectionFrame::setEnclosedItems(const QList<QGraphicsItem*>& items)
         if (g && g->delegate())
             flags &= g->delegate()->lmflags();
     }
-    if (flags != d->builtFlags)
-        buttonsForFlags(flags);
+    const QList<LmDelegateButton*> shown = buttonsForFlags(flags);
+    for (const QPointer<LmDelegateButton>& b : qAsConst(d->buttons)) {
+        if (b && !shown.contains(b.data()))
+            b->setVisible(false);
+    }
+    d->buttons.clear();
+    for (LmDelegateButton* b : shown) {
+        if (!b)
+            continue;
+        if (!b->parentItem())
+            b->setParentItem(this);
+        b->setVisible(true);
+        d->buttons.append(b);
+    }
     if (d->groupButton)
         d->groupButton->setVisible(groupableCount() >= 2);
     updateGeometry();
@@ -64,11 +78,19 @@ QList<QGraphicsItem*> LmSelectionFrame::enclosedItems() const
     return d->items;
 }
 
-void LmSelectionFrame::buttonsForFlags(int flags)
+QList<LmDelegateButton*> LmSelectionFrame::buttonsForFlags(int flags)
 {
-    for (const QPointer<LmDelegateButton>& b : qAsConst(d->buttons))
+    if (flags == d->builtFlags) {
+        QList<LmDelegateButton*> list;
+        for (const QPointer<LmDelegateButton>& b : qAsConst(d->own)) {
+            if (b)
+                list << b.data();
+        }
+        return list;
+    }
+    for (const QPointer<LmDelegateButton>& b : qAsConst(d->own))
         delete b.data();
-    d->buttons.clear();
+    d->own.clear();
     d->builtFlags = flags;
     if (flags & LmGraphicsFlagRemove) {
         auto* b = new LmDelegateButton(QStringLiteral(":/LmGraphicsCore/res/remove.svg"), nullptr, this, Qt::TopRightSection);
@@ -133,6 +155,12 @@ void LmSelectionFrame::buttonsForFlags(int flags)
     }, Qt::QueuedConnection);
     d->groupButton = g;
     addFrameButton(g);
+    QList<LmDelegateButton*> list;
+    for (const QPointer<LmDelegateButton>& b : qAsConst(d->own)) {
+        if (b)
+            list << b.data();
+    }
+    return list;
 }
 
 int LmSelectionFrame::groupableCount() const
@@ -147,7 +175,7 @@ int LmSelectionFrame::groupableCount() const
 
 void LmSelectionFrame::addFrameButton(LmDelegateButton* button)
 {
-    d->buttons.append(button);
+    d->own.append(button);
 }
 
 QList<LmDelegateButton*> LmSelectionFrame::buttons() const
@@ -172,14 +200,17 @@ void LmSelectionFrame::updateGeometry()
         r = r.united(item->sceneBoundingRect());
     prepareGeometryChange();
     setRect(r);
+    // Buttons of one corner line up along the frame's edge, first at the corner.
+    QHash<int, int> perSection;
     for (const QPointer<LmDelegateButton>& b : qAsConst(d->buttons)) {
         if (!b)
             continue;
+        const int n = perSection[b->section()]++;
         QPointF p;
         switch (b->section()) {
-        case Qt::TopRightSection: p = QPointF(r.right() + 22, r.top() - 22); break;
-        case Qt::TopLeftSection: p = QPointF(r.left() - 22, r.top() - 22); break;
-        default: p = QPointF(r.right() + 22, r.bottom() + 22); break;
+        case Qt::TopRightSection: p = QPointF(r.right() + 22 - 44 * n, r.top() - 22); break;
+        case Qt::TopLeftSection: p = QPointF(r.left() - 22 + 44 * n, r.top() - 22); break;
+        default: p = QPointF(r.right() + 22 - 44 * n, r.bottom() + 22); break;
         }
         b->setPos(p);
     }
