@@ -258,17 +258,24 @@ void TestHanziDatabase::generatedDatabase()
     QCOMPARE(db.lookupCharacter(QStringLiteral("好")).pinyin.split(QLatin1Char(' ')).first(), QStringLiteral("hǎo"));
     QCOMPARE(db.lookupWordGroup(QStringLiteral("中国")), QStringLiteral("zhōng guó"));
 
+    // Every character in the optimised build; every tenth under the
+    // sanitizers, whose allocation tracing makes the whole set take minutes.
+#ifdef QT_NO_DEBUG
+    const int step = 1;
+#else
+    const int step = 10;
+#endif
     int characters = 0;
     QStringList failed;
     QSqlQuery all(QSqlDatabase::database(LmHanziDatabase::connectionName()));
     QVERIFY(all.exec(QStringLiteral("SELECT text, strokes FROM hanzi")));
     while (all.next()) {
-        ++characters;
+        if (characters++ % step != 0)
+            continue;
         const QJsonArray outlines = QJsonDocument::fromJson(all.value(1).toByteArray()).array();
         for (const QJsonValue& o : outlines) {
             QPainterPath path;
-            QString listing;
-            if (!parseStrokePath(o.toString(), path, listing) || path.isEmpty())
+            if (!parseStrokePath(o.toString(), path) || path.isEmpty())
                 failed << all.value(0).toString();
         }
     }

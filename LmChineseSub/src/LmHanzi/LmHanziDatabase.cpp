@@ -178,8 +178,7 @@ QList<HanziStroke*> LmHanziDatabase::parseStrokeSet(const QString& strokesJson, 
     for (int i = 0; i < outlines.size(); ++i) {
         auto* stroke = new HanziStroke;
         const QString outline = outlines.at(i).toString();
-        QString listing;
-        const bool parsed = outline.size() <= maxOutlineLength && parseStrokePath(outline, stroke->outline, listing);
+        const bool parsed = outline.size() <= maxOutlineLength && parseStrokePath(outline, stroke->outline);
         if (parsed) {
             const QJsonArray points = i < medians.size() ? medians.at(i).toArray() : QJsonArray();
             for (const QJsonValue& v : points) {

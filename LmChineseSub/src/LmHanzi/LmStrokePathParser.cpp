@@ -180,9 +180,12 @@ void appendArcToPath(QPainterPath& path, double rx, double ry, double rotation, 
 
 } // namespace
 
-bool parseStrokePath(const QString& data, QPainterPath& path, QString& listing)
+namespace {
+
+bool parse(const QString& data, QPainterPath& path, QString* listing)
 {
-    listing = QStringLiteral("QPainterPath path;\n");
+    if (listing)
+        *listing = QStringLiteral("QPainterPath path;\n");
     const int end = data.size();
     if (end == 0)
         return true;
@@ -236,12 +239,14 @@ bool parseStrokePath(const QString& data, QPainterPath& path, QString& listing)
                     path.moveTo(p);
                     x0 = p.x();
                     y0 = p.y();
-                    listing += QStringLiteral("path.moveTo(%1, %2);\n").arg(num(p.x()), num(p.y()));
+                    if (listing)
+                        *listing += QStringLiteral("path.moveTo(%1, %2);\n").arg(num(p.x()), num(p.y()));
                     lastCommand = cmd;
                     cmd = cmd == 'M' ? 'L' : 'l';
                 } else {
                     path.lineTo(p);
-                    listing += QStringLiteral("path.lineTo(%1, %2);\n").arg(num(p.x()), num(p.y()));
+                    if (listing)
+                        *listing += QStringLiteral("path.lineTo(%1, %2);\n").arg(num(p.x()), num(p.y()));
                 }
                 x = p.x();
                 y = p.y();
@@ -255,7 +260,8 @@ bool parseStrokePath(const QString& data, QPainterPath& path, QString& listing)
                     y = n[0] + oy;
                 i += 1;
                 path.lineTo(x, y);
-                listing += QStringLiteral("path.lineTo(%1, %2);\n").arg(num(x), num(y));
+                if (listing)
+                    *listing += QStringLiteral("path.lineTo(%1, %2);\n").arg(num(x), num(y));
                 break;
             }
             case 'C': case 'c': case 'S': case 's': {
@@ -280,7 +286,8 @@ bool parseStrokePath(const QString& data, QPainterPath& path, QString& listing)
                 const QPointF e(r[2] + ox, r[3] + oy);
                 i += need;
                 path.cubicTo(c1, c2, e);
-                listing += QStringLiteral("path.cubicTo(%1, %2, %3);\n")
+                if (listing)
+                    *listing += QStringLiteral("path.cubicTo(%1, %2, %3);\n")
                                .arg(pointText(c1), pointText(c2), pointText(e));
                 control = c2;
                 x = e.x();
@@ -308,7 +315,8 @@ bool parseStrokePath(const QString& data, QPainterPath& path, QString& listing)
                 const QPointF e(r[0] + ox, r[1] + oy);
                 i += need;
                 path.quadTo(c, e);
-                listing += QStringLiteral("path.quadTo(%1, %2);\n").arg(pointText(c), pointText(e));
+                if (listing)
+                    *listing += QStringLiteral("path.quadTo(%1, %2);\n").arg(pointText(c), pointText(e));
                 control = c;
                 x = e.x();
                 y = e.y();
@@ -329,7 +337,8 @@ bool parseStrokePath(const QString& data, QPainterPath& path, QString& listing)
             }
             case 'Z': case 'z':
                 path.closeSubpath();
-                listing += QStringLiteral("path.closeSubpath();\n");
+                if (listing)
+                    *listing += QStringLiteral("path.closeSubpath();\n");
                 x = x0;
                 y = y0;
                 i += 1;
@@ -341,4 +350,16 @@ bool parseStrokePath(const QString& data, QPainterPath& path, QString& listing)
         }
     }
     return true;
+}
+
+} // namespace
+
+bool parseStrokePath(const QString& data, QPainterPath& path, QString& listing)
+{
+    return parse(data, path, &listing);
+}
+
+bool parseStrokePath(const QString& data, QPainterPath& path)
+{
+    return parse(data, path, nullptr);
 }

@@ -11,3 +11,5 @@
 // Returns false when a letter that is no command is followed by numbers;
 // the path then keeps what came before it. Never reads past the text.
 LMCHINESE_EXPORT bool parseStrokePath(const QString& data, QPainterPath& path, QString& listing);
+// The same without the listing (the stroke readers have no use for it).
+LMCHINESE_EXPORT bool parseStrokePath(const QString& data, QPainterPath& path);
