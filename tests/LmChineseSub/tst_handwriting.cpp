@@ -59,6 +59,7 @@ private slots:
     void clearing();
     void noRecognizer();
     void popupTimes();
+    void withZinnia();
 
 private:
     void useFake(bool ok);
@@ -269,6 +270,27 @@ void TestHandWriting::popupTimes()
     QVERIFY(!popup.isVisible());
     QVERIFY(!timer->isActive());
     QCOMPARE(popup.findChild<QLabel*>(QStringLiteral("labPopupText"))->size(), QSize(180, 30));
+}
+
+// The library's own recogniser behind the area: 十 written with the mouse.
+void TestHandWriting::withZinnia()
+{
+    LmHandWritingItem::setRecognizerFactory(m_old);
+    makeItem();
+    QVERIFY(m_item->isRecognizerReady());
+    QSignalSpy results(m_item, &LmHandWritingItem::setRecognizerResultDataSignal);
+    press({20, 80});
+    for (int x = 30; x <= 160; x += 10)
+        move({qreal(x), 80});
+    release({160, 80});
+    press({90, 20});
+    for (int y = 30; y <= 160; y += 10)
+        move({90, qreal(y)});
+    release({90, 160});
+    QCOMPARE(results.count(), 2);
+    const QStringList last = results.at(1).at(0).toStringList();
+    QVERIFY2(last.mid(0, 3).contains(QStringLiteral("十")), qPrintable(last.join(QLatin1Char(' '))));
+    QVERIFY(last.size() <= 10);
 }
 
 QTEST_MAIN(TestHandWriting)
