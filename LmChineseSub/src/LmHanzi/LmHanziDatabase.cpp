@@ -38,6 +38,22 @@ class LmHanziDatabasePrivate
 {
 public:
     QSqlDatabase db;
+    // Prepared once, run for every lookup.
+    std::unique_ptr<QSqlQuery> character;
+    std::unique_ptr<QSqlQuery> word;
+
+    QSqlQuery* prepared(std::unique_ptr<QSqlQuery>& query, const QString& sql)
+    {
+        if (!query) {
+            query.reset(new QSqlQuery(db));
+            query->setForwardOnly(true);
+            if (!query->prepare(sql)) {
+                query.reset();
+                return nullptr;
+            }
+        }
+        return query.get();
+    }
 };
 
 LmHanziDatabase::LmHanziDatabase(QObject* parent) : LmHanziDatabase(defaultFile(), parent) {}
@@ -50,6 +66,8 @@ LmHanziDatabase::LmHanziDatabase(const QString& file, QObject* parent)
 
 LmHanziDatabase::~LmHanziDatabase()
 {
+    d->character.reset();
+    d->word.reset();
     d->db.close();
 }
 
@@ -97,20 +115,21 @@ LmHanziRecord LmHanziDatabase::lookupCharacter(const QString& ch) const
     LmHanziRecord record;
     if (!d->db.isOpen())
         return record;
-    QSqlQuery query(d->db);
-    query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT strokes, medians, radical, pinyin, number FROM hanzi WHERE text = ?")))
+    QSqlQuery* query = d->prepared(
+        d->character, QStringLiteral("SELECT strokes, medians, radical, pinyin, number FROM hanzi WHERE text = ?"));
+    if (!query)
         return record;
-    query.addBindValue(ch);
-    if (!query.exec())
+    query->addBindValue(ch);
+    if (!query->exec())
         return record;
-    while (query.next()) {
-        record.strokes = query.value(0).toByteArray();
-        record.medians = query.value(1).toByteArray();
-        record.radical = query.value(2).toString();
-        record.pinyin = query.value(3).toString();
-        record.number = query.value(4).toInt();
+    while (query->next()) {
+        record.strokes = query->value(0).toByteArray();
+        record.medians = query->value(1).toByteArray();
+        record.radical = query->value(2).toString();
+        record.pinyin = query->value(3).toString();
+        record.number = query->value(4).toInt();
     }
+    query->finish();
     // A row beyond what a character can hold is no character.
     if (record.strokes.size() > maxColumnBytes || record.medians.size() > maxColumnBytes
         || record.number < 0 || record.number > maxStrokes || record.radical.size() > 16
@@ -124,15 +143,15 @@ QString LmHanziDatabase::lookupWordGroup(const QString& word) const
     QString result;
     if (!d->db.isOpen())
         return result;
-    QSqlQuery query(d->db);
-    query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT pinyin_group FROM wordgroup WHERE text = ?")))
+    QSqlQuery* query = d->prepared(d->word, QStringLiteral("SELECT pinyin_group FROM wordgroup WHERE text = ?"));
+    if (!query)
         return result;
-    query.addBindValue(word);
-    if (!query.exec())
+    query->addBindValue(word);
+    if (!query->exec())
         return result;
-    while (query.next())
-        result = query.value(0).toString();
+    while (query->next())
+        result = query->value(0).toString();
+    query->finish();
     return result;
 }
 
