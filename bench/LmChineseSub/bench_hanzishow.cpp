@@ -44,17 +44,26 @@ int main(int argc, char** argv)
     }
     QImage img(180, 180, QImage::Format_ARGB32_Premultiplied);
     qint64 bestOurs = -1, bestSvg = -1;
+    qint64 lookup = 0, parse = 0, paint = 0; // of the last round
     for (int round = 0; round < 5; ++round) {
-        QElapsedTimer t;
+        QElapsedTimer t, phase;
         t.start();
+        lookup = parse = paint = 0;
         for (const QString& ch : qAsConst(chars)) {
+            phase.start();
             const LmHanziRecord rec = db.lookupCharacter(ch);
+            lookup += phase.nsecsElapsed();
+            phase.start();
             LmGraphicsHanziDrawItem item;
             item.setStrokes(LmHanziDatabase::parseStrokeSet(QString::fromUtf8(rec.strokes),
                                                             QString::fromUtf8(rec.medians)));
+            parse += phase.nsecsElapsed();
+            phase.start();
             img.fill(Qt::white);
             QPainter p(&img);
             item.paint(&p, nullptr, nullptr);
+            p.end();
+            paint += phase.nsecsElapsed();
         }
         const qint64 ours = t.nsecsElapsed();
         t.restart();
@@ -70,6 +79,8 @@ int main(int argc, char** argv)
         bestSvg = bestSvg < 0 ? svg : std::min(bestSvg, svg);
     }
     const double ratio = double(bestOurs) / double(bestSvg);
+    std::printf("last round: lookup %.1f ms, records %.1f ms, paint %.1f ms\n", lookup / 1e6, parse / 1e6,
+                paint / 1e6);
     std::printf("%d characters: ours %.1f ms, QSvgRenderer %.1f ms, ratio %.2f (goal <= 1.5: %s)\n",
                 int(chars.size()), bestOurs / 1e6, bestSvg / 1e6, ratio, ratio <= 1.5 ? "met" : "missed");
     return 0;

@@ -267,21 +267,25 @@ void LmGraphicsHanziDrawItem::paint(QPainter* painter, const QStyleOptionGraphic
         }
         if (d->current >= 0 && d->current < d->strokes.size()) {
             const HanziStroke* s = d->strokes.at(d->current);
-            painter->setClipPath(s->outline, Qt::ReplaceClip);
-            QPen pen = painter->pen();
-            pen.setCapStyle(Qt::RoundCap);
-            pen.setJoinStyle(Qt::RoundJoin);
-            pen.setWidthF(180);
-            pen.setColor(written);
-            painter->setPen(pen);
-            painter->setBrush(written);
             QPolygon line;
             if (d->process > 0) {
                 for (int i = 0; i < s->densePoints.size() && i < d->process; ++i)
                     line << s->densePoints.at(i);
             }
-            painter->drawPolyline(line);
-            painter->setClipping(false);
+            // No ink yet: nothing to draw, and clipping to an outline is
+            // the costly part of a paint.
+            if (!line.isEmpty()) {
+                painter->setClipPath(s->outline, Qt::ReplaceClip);
+                QPen pen = painter->pen();
+                pen.setCapStyle(Qt::RoundCap);
+                pen.setJoinStyle(Qt::RoundJoin);
+                pen.setWidthF(180);
+                pen.setColor(written);
+                painter->setPen(pen);
+                painter->setBrush(written);
+                painter->drawPolyline(line);
+                painter->setClipping(false);
+            }
         }
     }
     painter->restore();
