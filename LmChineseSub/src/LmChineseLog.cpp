@@ -1,0 +1,3 @@
+#include "LmChineseLog.h"
+
+Q_LOGGING_CATEGORY(lmChineseLog, "lm.chinese")

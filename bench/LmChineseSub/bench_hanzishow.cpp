@@ -1,0 +1,87 @@
+// Showing 500 characters (database lookup, outline parsing, first paint at
+// 180 x 180) beside QSvgRenderer drawing the same outlines from SVG text.
+// Goal: at most 1.5 times the SVG time.
+#include "LmGraphicsHanziDrawItem.h"
+#include "LmHanziDatabase.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSvgRenderer>
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::addLibraryPath(QStringLiteral(LM_BIN_DIR));
+    LmHanziDatabase db(QStringLiteral(LM_BIN_DIR "/data/hanzi/LmHanziDB.db"), nullptr);
+    if (!db.isOpen()) {
+        std::fprintf(stderr, "no database\n");
+        return 1;
+    }
+    QStringList chars;
+    QStringList svgs;
+    {
+        QSqlQuery q(QSqlDatabase::database(LmHanziDatabase::connectionName()));
+        q.exec(QStringLiteral("SELECT text, strokes FROM hanzi WHERE text >= '一' LIMIT 500"));
+        while (q.next()) {
+            chars << q.value(0).toString();
+            // The same outlines as an SVG picture with the same transform.
+            QString svg = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='180' height='180' "
+                                         "viewBox='0 0 180 180'><g transform='scale(0.144,-0.144) "
+                                         "translate(100,-1026)' fill='#333333'>");
+            for (const QJsonValue& o : QJsonDocument::fromJson(q.value(1).toByteArray()).array())
+                svg += QStringLiteral("<path d='") + o.toString() + QStringLiteral("'/>");
+            svg += QStringLiteral("</g></svg>");
+            svgs << svg;
+        }
+    }
+    QImage img(180, 180, QImage::Format_ARGB32_Premultiplied);
+    qint64 bestOurs = -1, bestSvg = -1;
+    qint64 lookup = 0, parse = 0, paint = 0; // of the last round
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer t, phase;
+        t.start();
+        lookup = parse = paint = 0;
+        for (const QString& ch : qAsConst(chars)) {
+            phase.start();
+            const LmHanziRecord rec = db.lookupCharacter(ch);
+            lookup += phase.nsecsElapsed();
+            phase.start();
+            LmGraphicsHanziDrawItem item;
+            item.setStrokes(LmHanziDatabase::parseStrokeSet(QString::fromUtf8(rec.strokes),
+                                                            QString::fromUtf8(rec.medians)));
+            parse += phase.nsecsElapsed();
+            phase.start();
+            img.fill(Qt::white);
+            QPainter p(&img);
+            item.paint(&p, nullptr, nullptr);
+            p.end();
+            paint += phase.nsecsElapsed();
+        }
+        const qint64 ours = t.nsecsElapsed();
+        t.restart();
+        for (const QString& svg : qAsConst(svgs)) {
+            QSvgRenderer r(svg.toUtf8());
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            r.render(&p);
+        }
+        const qint64 svg = t.nsecsElapsed();
+        bestOurs = bestOurs < 0 ? ours : std::min(bestOurs, ours);
+        bestSvg = bestSvg < 0 ? svg : std::min(bestSvg, svg);
+    }
+    const double ratio = double(bestOurs) / double(bestSvg);
+    std::printf("last round: lookup %.1f ms, records %.1f ms, paint %.1f ms\n", lookup / 1e6, parse / 1e6,
+                paint / 1e6);
+    std::printf("%d characters: ours %.1f ms, QSvgRenderer %.1f ms, ratio %.2f (goal <= 1.5: %s)\n",
+                int(chars.size()), bestOurs / 1e6, bestSvg / 1e6, ratio, ratio <= 1.5 ? "met" : "missed");
+    return 0;
+}
