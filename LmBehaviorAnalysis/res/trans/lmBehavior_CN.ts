@@ -114,4 +114,27 @@
         <translation>关闭</translation>
     </message>
 </context>
+<context>
+    <name>LmBehaviorImpl</name>
+    <message>
+        <source>ID_Tool_RushAnswer</source>
+        <translation>抢答</translation>
+    </message>
+    <message>
+        <source>ID_Tool_RandomSelect</source>
+        <translation>随机选人</translation>
+    </message>
+    <message>
+        <source>ID_Tool_Evaluation</source>
+        <translation>班级评价</translation>
+    </message>
+    <message>
+        <source>ID_Set_Box_Address</source>
+        <translation>请先在设置中配置AI盒子地址</translation>
+    </message>
+    <message>
+        <source>ID_Box_Address_Wrong</source>
+        <translation>连接AI盒子失败，请检查盒子地址</translation>
+    </message>
+</context>
 </TS>
