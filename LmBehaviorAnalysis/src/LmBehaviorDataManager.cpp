@@ -155,6 +155,15 @@ bool LmBehaviorDataManager::removeComeOnImage(const qint64& key)
     return d->remove(d->comeOnImages, d->comeOnImagesByUser, key);
 }
 
+void LmBehaviorDataManager::clearEvaluations()
+{
+    d->goodImages.clear();
+    d->comeOnImages.clear();
+    d->goodImagesByUser.clear();
+    d->comeOnImagesByUser.clear();
+    d->evaluationUploads.clear();
+}
+
 void LmBehaviorDataManager::addBehaviorImage(const qint64& key, const AiImageInfo& info)
 {
     if (info.type == QLatin1String("headEar"))

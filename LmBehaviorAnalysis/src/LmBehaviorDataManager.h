@@ -44,6 +44,9 @@ public:
     void addComeOnImage(const qint64& key, const AiImageInfo& info);
     bool removeGoodImage(const qint64& key);
     bool removeComeOnImage(const qint64& key);
+    // Forgets every praised and encouraged picture, their per-student index
+    // and their cloud addresses (a new class begins); names and files stay.
+    void clearEvaluations();
 
     // "headEar", "standup" and "banddown" pictures; other types are ignored.
     void addBehaviorImage(const qint64& key, const AiImageInfo& info);

@@ -1,0 +1,140 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AnswerOrSelection</name>
+    <message>
+        <source>ID_RushAnswer</source>
+        <translation>抢答</translation>
+    </message>
+    <message>
+        <source>ID_RandomSelect</source>
+        <translation>随机选人</translation>
+    </message>
+    <message>
+        <source>ID_Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>ID_Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>ID_Answer_Again</source>
+        <translation>再次抢答</translation>
+    </message>
+    <message>
+        <source>ID_Start_Again</source>
+        <translation>重新选择</translation>
+    </message>
+    <message>
+        <source>selecting</source>
+        <translation>正在搜索中</translation>
+    </message>
+    <message>
+        <source>find not</source>
+        <translation>未查到用户</translation>
+    </message>
+</context>
+<context>
+    <name>LmUserAnswerWgt</name>
+    <message>
+        <source>ID_Good</source>
+        <translation>真棒</translation>
+    </message>
+    <message>
+        <source>ID_ComeOn</source>
+        <translation>继续加油</translation>
+    </message>
+</context>
+<context>
+    <name>LmEvaluationWgt</name>
+    <message>
+        <source>ID_Good</source>
+        <translation>真棒</translation>
+    </message>
+    <message>
+        <source>ID_ComeOn</source>
+        <translation>继续努力</translation>
+    </message>
+    <message>
+        <source>ID_Class_Evaluate</source>
+        <translation>班级评价</translation>
+    </message>
+    <message>
+        <source>ID_Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>ID_Save_Ok</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>ID_Save_Fail</source>
+        <translation>保存失败，请换一个位置</translation>
+    </message>
+</context>
+<context>
+    <name>LmEvaluationListTitle</name>
+    <message>
+        <source>ID_Class_Evaluate</source>
+        <translation>班级评价</translation>
+    </message>
+</context>
+<context>
+    <name>LmUserEvaluationWgt</name>
+    <message>
+        <source>Who is this</source>
+        <translation>这是谁</translation>
+    </message>
+</context>
+<context>
+    <name>LmEvaluationShareQRCodeWgt</name>
+    <message>
+        <source>ID_Clicked_Again</source>
+        <translation>分享失败，请点击重试</translation>
+    </message>
+    <message>
+        <source>ID_Loading</source>
+        <translation>正在加载中</translation>
+    </message>
+</context>
+<context>
+    <name>LmSaveRecordWgt</name>
+    <message>
+        <source>ID_Bool_Save</source>
+        <translation>是否保存记录</translation>
+    </message>
+    <message>
+        <source>ID_Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>ID_Cancle</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>LmBehaviorImpl</name>
+    <message>
+        <source>ID_Tool_RushAnswer</source>
+        <translation>抢答</translation>
+    </message>
+    <message>
+        <source>ID_Tool_RandomSelect</source>
+        <translation>随机选人</translation>
+    </message>
+    <message>
+        <source>ID_Tool_Evaluation</source>
+        <translation>班级评价</translation>
+    </message>
+    <message>
+        <source>ID_Set_Box_Address</source>
+        <translation>请先在设置中配置AI盒子地址</translation>
+    </message>
+    <message>
+        <source>ID_Box_Address_Wrong</source>
+        <translation>连接AI盒子失败，请检查盒子地址</translation>
+    </message>
+</context>
+</TS>
