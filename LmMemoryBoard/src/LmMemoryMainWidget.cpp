@@ -7,6 +7,7 @@
 #include "LmMemorySetting/LmMemorySetting.h"
 #include "LmShareSave/LmMExportLmba.h"
 #include "LmShareSave/LmVideoRecord.h"
+#include "LmShareSave/ShareWidget.h"
 #include "MToast.h"
 #include "common/UI/LmMemoryBoardTool.h"
 
@@ -202,6 +203,8 @@ void LmMemoryMainWidget::initTools()
         m_surface->view()->setStylus(3);
         usage(101108004);
     });
+    m_shareDialog = new ShareWidget(this);
+    m_shareDialog->hide();
     connect(m_share, &QToolButton::clicked, this, &LmMemoryMainWidget::share);
     connect(m_save, &QToolButton::clicked, this, [this] {
         exportImage();
@@ -464,10 +467,9 @@ void LmMemoryMainWidget::openSettingsFromMenu()
 void LmMemoryMainWidget::share()
 {
     usage(101108007);
-    // Sharing needs the cloud service, which this board does not have yet.
-    if (!m_toast)
-        m_toast = new MToast(this);
-    m_toast->showToast(tr("Sharing is not available yet"), 3, this);
+    m_shareDialog->show();
+    m_shareDialog->raise();
+    m_shareDialog->startShare();
 }
 
 void LmMemoryMainWidget::quit()

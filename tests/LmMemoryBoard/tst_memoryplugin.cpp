@@ -12,6 +12,9 @@
 #include "MToast.h"
 #include "LmMemoryWorkDir.h"
 #include "LmShareSave/LmVideoRecord.h"
+#include "LmShareSave/SaveWidget.h"
+#include "LmShareSave/ShareWidget.h"
+#include "LmFakeHttpServer.h"
 #include "common/UI/LmMemoryBoardTool.h"
 
 #include "LmBoardTool.h"
@@ -277,11 +280,26 @@ private slots:
         QVERIFY(!window()->toast()->isVisible());
     }
 
-    void shareIsNotAvailableYet()
+    void shareButtonSharesTheBoard()
     {
+        LmFakeHttpServer server;
+        QVERIFY(server.start());
+        const QString link = QStringLiteral("https://share.example.org/s/board");
+        server.setFile("/gateway/edu/previewWorkUp/hero/batch/share",
+                       QJsonDocument(QJsonObject{{"code", 200}, {"data", link}}).toJson());
+        qApp->setProperty("apiBase", server.urlText(QStringLiteral("/gateway")));
         window()->toolButton("shareButton")->click();
-        QVERIFY(window()->toast()->isVisible());
-        QCOMPARE(window()->toast()->label()->text(), QStringLiteral("分享功能暂未开放"));
+        ShareWidget* share = window()->shareDialog();
+        QVERIFY(share->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(share->state(), ShareWidget::Ready, 10000);
+        QCOMPARE(server.requests().size(), 1);
+        share->findChild<QPushButton*>(QStringLiteral("pbZoom"))->click();
+        QVERIFY(share->fullDialog()->isVisible());
+        QTest::mouseClick(share->fullDialog(), Qt::LeftButton);
+        QVERIFY(!share->fullDialog()->isVisible());
+        share->findChild<QPushButton*>(QStringLiteral("pbClose"))->click();
+        QVERIFY(!share->isVisible());
+        qApp->setProperty("apiBase", QVariant());
     }
 
     void scaleOfTheThumbnails_data()
