@@ -131,8 +131,14 @@ void LmMemoryMainWidget::initUI()
         view->removeScene(index, true, false);
     });
     connect(m_navigator, &LmMemoryNavigatorWidget::checkChanged, this, &LmMemoryMainWidget::switchToPage);
-    connect(m_navigator, &LmMemoryNavigatorWidget::moveIndex, this,
-            [view](int from, int to) { view->moveScene(from, to, true); });
+    connect(m_navigator, &LmMemoryNavigatorWidget::moveIndex, this, [this, view](int from, int to) {
+        if (!view->moveScene(from, to, true))
+            return;
+        // Every page between the two places moved by one: their pictures follow.
+        for (int i = qMin(from, to); i <= qMax(from, to); ++i)
+            m_navigator->setThumbnail(i, view->getThumbPixmap(i));
+        m_navigator->setCurrentPage(to);
+    });
     connect(m_navigator, &LmMemoryNavigatorWidget::clearPages, this, [view] {
         view->clearScenes(true, false);
         view->updateIndexs();

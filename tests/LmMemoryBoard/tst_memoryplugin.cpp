@@ -32,6 +32,7 @@
 #include <QScreen>
 #include "LmViewNavigator.h"
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QtTest>
@@ -254,6 +255,44 @@ private slots:
         QVERIFY(LmMemoryBrushObject::instance()->coreOf(board()->lmScene()));
     }
 
+    // A page moved in the page bar moves on the board; the thumbnails in
+    // between follow.
+    void movedPageFollowsOnTheBoard()
+    {
+        LmMemoryNavigatorWidget* nav = window()->navigator();
+        while (board()->sceneCount() < 3)
+            nav->button("addButton")->click();
+        const int n = board()->sceneCount();
+        lmAddStroke(board()->sceneList().at(0), QPointF(-100, 0), QPointF(100, 0), Qt::red, 30);
+        lmAddStroke(board()->sceneList().at(n - 1), QPointF(0, -100), QPointF(0, 100), Qt::green, 30);
+        for (int i = 0; i < n; ++i) {
+            board()->setActiveScene(i, true);
+            board()->updateCurrentIndexPixmap();
+        }
+        board()->setActiveScene(0, true);
+        const QList<LmGraphicsScene*> before = board()->sceneList();
+        LmViewNavigator* thumbs = nav->thumbnails();
+        QCOMPARE(thumbs->count(), n);
+        auto icon = [thumbs](int i) { return thumbs->item(i)->icon().pixmap(thumbs->iconSize()).toImage(); };
+        const QImage first = icon(0);
+        const QImage last = icon(n - 1);
+        QVERIFY(first != last);
+        emit thumbs->moveIndex(0, n - 1);
+        QList<LmGraphicsScene*> expected = before;
+        expected.move(0, n - 1);
+        QCOMPARE(board()->sceneList(), expected);
+        QCOMPARE(board()->currentSceneIndex(), n - 1);
+        QCOMPARE(thumbs->count(), n);
+        QCOMPARE(icon(n - 1), first);
+        QCOMPARE(icon(n - 2), last);
+        QCOMPARE(nav->pageNumberLabel()->text(), QStringLiteral("%1/%1").arg(n));
+        // And back to the front.
+        emit thumbs->moveIndex(n - 1, 0);
+        QCOMPARE(board()->sceneList(), before);
+        QCOMPARE(board()->currentSceneIndex(), 0);
+        QCOMPARE(icon(0), first);
+        QCOMPARE(icon(n - 1), last);
+    }
     void savePictures()
     {
         QTemporaryDir out;
