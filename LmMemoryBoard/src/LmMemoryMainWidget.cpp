@@ -7,6 +7,7 @@
 #include "LmMemorySetting/LmMemorySetting.h"
 #include "LmShareSave/LmMExportLmba.h"
 #include "LmShareSave/LmVideoRecord.h"
+#include "LmShareSave/SaveWidget.h"
 #include "LmShareSave/ShareWidget.h"
 #include "MToast.h"
 #include "common/UI/LmMemoryBoardTool.h"
@@ -211,6 +212,8 @@ void LmMemoryMainWidget::initTools()
     });
     m_shareDialog = new ShareWidget(this);
     m_shareDialog->hide();
+    m_saveDialog = new SaveWidget(this);
+    m_saveDialog->hide();
     connect(m_share, &QToolButton::clicked, this, &LmMemoryMainWidget::share);
     connect(m_save, &QToolButton::clicked, this, [this] {
         exportImage();
@@ -481,10 +484,9 @@ void LmMemoryMainWidget::share()
 void LmMemoryMainWidget::quit()
 {
     if (m_surface->exporter()->hasContent()) {
-        const QString path = LmDialogHelper::getSaveFileName(
-            nullptr, tr("Save"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-            QStringLiteral("*.lmba"));
-        if (path.isEmpty() || !m_surface->exporter()->compareFile(path))
+        // Save and close, close, or stay (the dialog's close button).
+        m_saveDialog->setShowType(SaveWidget::SW_CloseSave);
+        if (LmDialogHelper::execDialog(m_saveDialog) != QDialog::Accepted)
             return;
     }
     QCoreApplication::quit();

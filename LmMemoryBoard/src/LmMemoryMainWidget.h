@@ -16,6 +16,7 @@ class LmMemorySetting;
 class LmPenPopup;
 class LmToolAction;
 class MToast;
+class SaveWidget;
 class ShareWidget;
 
 // The memory board's window: the surface's view, the navigator's two bars
@@ -43,6 +44,7 @@ public:
     LmMemorySetting* settingDialog() const { return m_setting; }
     MToast* toast() const { return m_toast; }
     ShareWidget* shareDialog() const { return m_shareDialog; }
+    SaveWidget* saveDialog() const { return m_saveDialog; }
     LmToolAction* toolButton(const QString& name) const;
     int penClickCount() const { return m_penClicks; }
     int eraseClickCount() const { return m_eraseClicks; }
@@ -107,6 +109,7 @@ private:
     bool m_embedded = false;
     MToast* m_toast = nullptr;
     ShareWidget* m_shareDialog = nullptr;
+    SaveWidget* m_saveDialog = nullptr;
     double m_lastScale = 1.0;
 };
 

@@ -293,6 +293,24 @@ private slots:
         QCOMPARE(icon(0), first);
         QCOMPARE(icon(n - 1), last);
     }
+    // Quitting a board with writing on it asks to save first; the dialog's
+    // close button keeps the board.
+    void quitAsksToSaveFirst()
+    {
+        lmAddStroke(board()->lmScene(), QPointF(-50, 0), QPointF(50, 0));
+        QStringList asked;
+        LmDialogHelper::setAnswerProvider([&asked](QDialog* dialog) {
+            auto* save = qobject_cast<SaveWidget*>(dialog);
+            asked << (save && save->showType() == SaveWidget::SW_CloseSave ? QStringLiteral("save before quit")
+                                                                          : dialog->metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        window()->quit();
+        LmDialogHelper::setAnswerProvider({});
+        QCOMPARE(asked, QStringList{"save before quit"});
+        QVERIFY(window());
+    }
+
     void savePictures()
     {
         QTemporaryDir out;
