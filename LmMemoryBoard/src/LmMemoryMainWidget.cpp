@@ -7,6 +7,8 @@
 #include "LmMemorySetting/LmMemorySetting.h"
 #include "LmShareSave/LmMExportLmba.h"
 #include "LmShareSave/LmVideoRecord.h"
+#include "LmShareSave/SaveWidget.h"
+#include "LmShareSave/ShareWidget.h"
 #include "MToast.h"
 #include "common/UI/LmMemoryBoardTool.h"
 
@@ -130,8 +132,14 @@ void LmMemoryMainWidget::initUI()
         view->removeScene(index, true, false);
     });
     connect(m_navigator, &LmMemoryNavigatorWidget::checkChanged, this, &LmMemoryMainWidget::switchToPage);
-    connect(m_navigator, &LmMemoryNavigatorWidget::moveIndex, this,
-            [view](int from, int to) { view->moveScene(from, to, true); });
+    connect(m_navigator, &LmMemoryNavigatorWidget::moveIndex, this, [this, view](int from, int to) {
+        if (!view->moveScene(from, to, true))
+            return;
+        // Every page between the two places moved by one: their pictures follow.
+        for (int i = qMin(from, to); i <= qMax(from, to); ++i)
+            m_navigator->setThumbnail(i, view->getThumbPixmap(i));
+        m_navigator->setCurrentPage(to);
+    });
     connect(m_navigator, &LmMemoryNavigatorWidget::clearPages, this, [view] {
         view->clearScenes(true, false);
         view->updateIndexs();
@@ -202,6 +210,10 @@ void LmMemoryMainWidget::initTools()
         m_surface->view()->setStylus(3);
         usage(101108004);
     });
+    m_shareDialog = new ShareWidget(this);
+    m_shareDialog->hide();
+    m_saveDialog = new SaveWidget(this);
+    m_saveDialog->hide();
     connect(m_share, &QToolButton::clicked, this, &LmMemoryMainWidget::share);
     connect(m_save, &QToolButton::clicked, this, [this] {
         exportImage();
@@ -464,19 +476,17 @@ void LmMemoryMainWidget::openSettingsFromMenu()
 void LmMemoryMainWidget::share()
 {
     usage(101108007);
-    // Sharing needs the cloud service, which this board does not have yet.
-    if (!m_toast)
-        m_toast = new MToast(this);
-    m_toast->showToast(tr("Sharing is not available yet"), 3, this);
+    m_shareDialog->show();
+    m_shareDialog->raise();
+    m_shareDialog->startShare();
 }
 
 void LmMemoryMainWidget::quit()
 {
     if (m_surface->exporter()->hasContent()) {
-        const QString path = LmDialogHelper::getSaveFileName(
-            nullptr, tr("Save"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-            QStringLiteral("*.lmba"));
-        if (path.isEmpty() || !m_surface->exporter()->compareFile(path))
+        // Save and close, close, or stay (the dialog's close button).
+        m_saveDialog->setShowType(SaveWidget::SW_CloseSave);
+        if (LmDialogHelper::execDialog(m_saveDialog) != QDialog::Accepted)
             return;
     }
     QCoreApplication::quit();

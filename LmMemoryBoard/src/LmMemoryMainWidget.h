@@ -16,6 +16,8 @@ class LmMemorySetting;
 class LmPenPopup;
 class LmToolAction;
 class MToast;
+class SaveWidget;
+class ShareWidget;
 
 // The memory board's window: the surface's view, the navigator's two bars
 // and a tool bar (Select, Pen, Erase, Share, Save and, embedded, Setting).
@@ -41,6 +43,8 @@ public:
     LmErasePopup* erasePopup() const { return m_erasePopup; }
     LmMemorySetting* settingDialog() const { return m_setting; }
     MToast* toast() const { return m_toast; }
+    ShareWidget* shareDialog() const { return m_shareDialog; }
+    SaveWidget* saveDialog() const { return m_saveDialog; }
     LmToolAction* toolButton(const QString& name) const;
     int penClickCount() const { return m_penClicks; }
     int eraseClickCount() const { return m_eraseClicks; }
@@ -104,6 +108,8 @@ private:
     bool m_windowed = false;
     bool m_embedded = false;
     MToast* m_toast = nullptr;
+    ShareWidget* m_shareDialog = nullptr;
+    SaveWidget* m_saveDialog = nullptr;
     double m_lastScale = 1.0;
 };
 

@@ -48,3 +48,14 @@ QImage LmQRCodeWriter::makeQRcode(const QString& text, const QSize& size, const 
     painter.end();
     return image;
 }
+
+int LmQRCodeWriter::moduleCount(const QString& text)
+{
+    const QByteArray data = text.toUtf8();
+    QRcode* code = QRcode_encodeString(data.constData(), 1, QR_ECLEVEL_H, QR_MODE_8, 1);
+    if (!code)
+        return 0;
+    const int n = code->width;
+    QRcode_free(code);
+    return n;
+}

@@ -19,6 +19,9 @@ class LMQRCODEWRITER_EXPORT LmQRCodeWriter
 {
 public:
     static QImage makeQRcode(const QString& text, const QSize& size, const QColor& color);
+    // Modules per side of the code makeQRcode draws for text; 0 when the
+    // text cannot be encoded.
+    static int moduleCount(const QString& text);
 };
 
 #endif // LMQRCODEWRITER_H

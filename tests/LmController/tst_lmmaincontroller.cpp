@@ -664,6 +664,19 @@ private slots:
         c.showLoading(false, QString());
         QVERIFY(!c.isLoadingShown());
     }
+
+    void loginDialogGoesThroughTheAsker()
+    {
+        LmMainController c;
+        // Without a login plug-in nobody can sign in: refused, and said so.
+        QVERIFY(c.showLoginDialog() != 0);
+        QVERIFY(!c.lastToastText().isEmpty());
+        int asked = 0;
+        c.setLoginAsker([&asked] { return asked++ == 0 ? 0 : 2; });
+        QCOMPARE(c.showLoginDialog(), 0);
+        QCOMPARE(c.showLoginDialog(), 2);
+        QCOMPARE(asked, 2);
+    }
 };
 
 QTEST_MAIN(TestLmMainController)

@@ -11,6 +11,7 @@
 #include "LmViewNavigator.h"
 
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -129,6 +130,40 @@ private slots:
         QCOMPARE(remove.size(), 0);
         emit nav.thumbnails()->removeRequested(0);
         QCOMPARE(remove.size(), 1);
+    }
+
+    // A thumbnail dropped on another place of the list asks for the move;
+    // the list itself moves nothing, and other drops ask nothing.
+    void droppedThumbnailAsksToMove()
+    {
+        struct Probe : LmViewNavigator
+        {
+            using LmViewNavigator::dropEvent;
+        } list;
+        for (int i = 0; i < 3; ++i)
+            list.addIndex();
+        list.resize(220, 600);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QSignalSpy moves(&list, &LmViewNavigator::moveIndex);
+        // Offscreen there is no drag under way to carry a drop: hand it over.
+        auto dropOn = [&list](int row, const QMimeData* data) {
+            QDropEvent drop(list.visualItemRect(list.item(row)).center(), Qt::MoveAction, data, Qt::LeftButton,
+                            Qt::NoModifier);
+            list.dropEvent(&drop);
+        };
+        QMimeData text;
+        text.setText(QStringLiteral("2"));
+        dropOn(2, &text);
+        QCOMPARE(moves.count(), 0);
+        QScopedPointer<QMimeData> dragged(list.model()->mimeData({list.model()->index(0, 0)}));
+        dropOn(0, dragged.data());
+        QCOMPARE(moves.count(), 0);
+        dropOn(2, dragged.data());
+        QCOMPARE(moves.count(), 1);
+        QCOMPARE(moves.first(), QVariantList({0, 2}));
+        QCOMPARE(list.count(), 3);
+        QCOMPARE(list.item(0)->text(), QStringLiteral("1"));
     }
 
     void embeddedButtons()

@@ -12,6 +12,9 @@
 #include "MToast.h"
 #include "LmMemoryWorkDir.h"
 #include "LmShareSave/LmVideoRecord.h"
+#include "LmShareSave/SaveWidget.h"
+#include "LmShareSave/ShareWidget.h"
+#include "LmFakeHttpServer.h"
 #include "common/UI/LmMemoryBoardTool.h"
 
 #include "LmBoardTool.h"
@@ -29,6 +32,7 @@
 #include <QScreen>
 #include "LmViewNavigator.h"
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QtTest>
@@ -251,6 +255,62 @@ private slots:
         QVERIFY(LmMemoryBrushObject::instance()->coreOf(board()->lmScene()));
     }
 
+    // A page moved in the page bar moves on the board; the thumbnails in
+    // between follow.
+    void movedPageFollowsOnTheBoard()
+    {
+        LmMemoryNavigatorWidget* nav = window()->navigator();
+        while (board()->sceneCount() < 3)
+            nav->button("addButton")->click();
+        const int n = board()->sceneCount();
+        lmAddStroke(board()->sceneList().at(0), QPointF(-100, 0), QPointF(100, 0), Qt::red, 30);
+        lmAddStroke(board()->sceneList().at(n - 1), QPointF(0, -100), QPointF(0, 100), Qt::green, 30);
+        for (int i = 0; i < n; ++i) {
+            board()->setActiveScene(i, true);
+            board()->updateCurrentIndexPixmap();
+        }
+        board()->setActiveScene(0, true);
+        const QList<LmGraphicsScene*> before = board()->sceneList();
+        LmViewNavigator* thumbs = nav->thumbnails();
+        QCOMPARE(thumbs->count(), n);
+        auto icon = [thumbs](int i) { return thumbs->item(i)->icon().pixmap(thumbs->iconSize()).toImage(); };
+        const QImage first = icon(0);
+        const QImage last = icon(n - 1);
+        QVERIFY(first != last);
+        emit thumbs->moveIndex(0, n - 1);
+        QList<LmGraphicsScene*> expected = before;
+        expected.move(0, n - 1);
+        QCOMPARE(board()->sceneList(), expected);
+        QCOMPARE(board()->currentSceneIndex(), n - 1);
+        QCOMPARE(thumbs->count(), n);
+        QCOMPARE(icon(n - 1), first);
+        QCOMPARE(icon(n - 2), last);
+        QCOMPARE(nav->pageNumberLabel()->text(), QStringLiteral("%1/%1").arg(n));
+        // And back to the front.
+        emit thumbs->moveIndex(n - 1, 0);
+        QCOMPARE(board()->sceneList(), before);
+        QCOMPARE(board()->currentSceneIndex(), 0);
+        QCOMPARE(icon(0), first);
+        QCOMPARE(icon(n - 1), last);
+    }
+    // Quitting a board with writing on it asks to save first; the dialog's
+    // close button keeps the board.
+    void quitAsksToSaveFirst()
+    {
+        lmAddStroke(board()->lmScene(), QPointF(-50, 0), QPointF(50, 0));
+        QStringList asked;
+        LmDialogHelper::setAnswerProvider([&asked](QDialog* dialog) {
+            auto* save = qobject_cast<SaveWidget*>(dialog);
+            asked << (save && save->showType() == SaveWidget::SW_CloseSave ? QStringLiteral("save before quit")
+                                                                          : dialog->metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        window()->quit();
+        LmDialogHelper::setAnswerProvider({});
+        QCOMPARE(asked, QStringList{"save before quit"});
+        QVERIFY(window());
+    }
+
     void savePictures()
     {
         QTemporaryDir out;
@@ -277,11 +337,26 @@ private slots:
         QVERIFY(!window()->toast()->isVisible());
     }
 
-    void shareIsNotAvailableYet()
+    void shareButtonSharesTheBoard()
     {
+        LmFakeHttpServer server;
+        QVERIFY(server.start());
+        const QString link = QStringLiteral("https://share.example.org/s/board");
+        server.setFile("/gateway/edu/previewWorkUp/hero/batch/share",
+                       QJsonDocument(QJsonObject{{"code", 200}, {"data", link}}).toJson());
+        qApp->setProperty("apiBase", server.urlText(QStringLiteral("/gateway")));
         window()->toolButton("shareButton")->click();
-        QVERIFY(window()->toast()->isVisible());
-        QCOMPARE(window()->toast()->label()->text(), QStringLiteral("分享功能暂未开放"));
+        ShareWidget* share = window()->shareDialog();
+        QVERIFY(share->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(share->state(), ShareWidget::Ready, 10000);
+        QCOMPARE(server.requests().size(), 1);
+        share->findChild<QPushButton*>(QStringLiteral("pbZoom"))->click();
+        QVERIFY(share->fullDialog()->isVisible());
+        QTest::mouseClick(share->fullDialog(), Qt::LeftButton);
+        QVERIFY(!share->fullDialog()->isVisible());
+        share->findChild<QPushButton*>(QStringLiteral("pbClose"))->click();
+        QVERIFY(!share->isVisible());
+        qApp->setProperty("apiBase", QVariant());
     }
 
     void scaleOfTheThumbnails_data()

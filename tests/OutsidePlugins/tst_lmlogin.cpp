@@ -283,6 +283,28 @@ private slots:
         QCOMPARE(m_answers.dialogs, 2);
     }
 
+    // A feature asking the controller for a signed-in teacher gets the
+    // dialog here, and nothing more once he is signed in.
+    void controllerAsksForSignIn()
+    {
+        makeProfile(false, false);
+        LmMainController* c = LmMainController::getInstance();
+        {
+            LmLoginImpl login;
+            m_answers.typing = {Typed{QString(), QString(), false, false, true}};
+            QCOMPARE(c->showLoginDialog(), 2);
+            QCOMPARE(m_answers.dialogs, 1);
+            m_answers.typing = {Typed{QStringLiteral("Li Hua"), QStringLiteral("chalk-42"), false, false, false}};
+            QCOMPARE(c->showLoginDialog(), 0);
+            QCOMPARE(m_answers.dialogs, 2);
+            QCOMPARE(c->showLoginDialog(), 0);
+            QCOMPARE(m_answers.dialogs, 2);
+        }
+        // Gone with the service.
+        QVERIFY(c->showLoginDialog() != 0);
+        QCOMPARE(m_answers.dialogs, 2);
+    }
+
     // The controller's account requests sign in here; one handed to the
     // start window process (not local) is not this process's.
     void accountRequests()

@@ -221,4 +221,176 @@
         <translation>请选择自定义颜色</translation>
     </message>
 </context>
+<context>
+    <name>SaveWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation>是否保存小黑板文件？</translation>
+    </message>
+    <message>
+        <source>File Name：</source>
+        <translation>文件名称：</translation>
+    </message>
+    <message>
+        <source>Open Dir</source>
+        <translation>点击文件名查看</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>MemoryBoard</source>
+        <translation>小黑板</translation>
+    </message>
+    <message>
+        <source>Save And Close</source>
+        <translation>保存后关闭</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>直接关闭</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>A file of this name exists. Replace it?</source>
+        <translation>同名文件已存在，是否替换？</translation>
+    </message>
+    <message>
+        <source>Saved; the upload to the personal space failed</source>
+        <translation>已保存，同步至个人空间失败</translation>
+    </message>
+</context>
+<context>
+    <name>ShareWidget</name>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Scan the QR code to share</source>
+        <translation>扫一扫，带走板书</translation>
+    </message>
+    <message>
+        <source>Sync personal space</source>
+        <translation>同步个人空间</translation>
+    </message>
+    <message>
+        <source>Sync student space</source>
+        <translation>同步学生空间</translation>
+    </message>
+    <message>
+        <source>network error, please try again later.</source>
+        <translation>网络异常,稍后重试</translation>
+    </message>
+</context>
+<context>
+    <name>SyncPersonalWidget</name>
+    <message>
+        <source>Sync personal space</source>
+        <translation>同步个人空间</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>文件名称：</translation>
+    </message>
+    <message>
+        <source>Format：</source>
+        <translation>保存格式：</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>源文件</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>MemoryBoard</source>
+        <translation>小黑板</translation>
+    </message>
+    <message>
+        <source>Sync Successfully.</source>
+        <translation>同步成功</translation>
+    </message>
+    <message>
+        <source> Failed.</source>
+        <translation>同步失败！</translation>
+    </message>
+    <message>
+        <source>LMBA .</source>
+        <translation>源文件 </translation>
+    </message>
+    <message>
+        <source>Image .</source>
+        <translation>图片 </translation>
+    </message>
+    <message>
+        <source>PDF .</source>
+        <translation>PDF </translation>
+    </message>
+    <message>
+        <source>Video .</source>
+        <translation>视频 </translation>
+    </message>
+    <message>
+        <source>Please enter a file name.</source>
+        <translation>请输入文件名称</translation>
+    </message>
+</context>
+<context>
+    <name>SyncClassWidget</name>
+    <message>
+        <source>Select class</source>
+        <translation>选择班级</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>ClassId:</source>
+        <translation>班级号：</translation>
+    </message>
+    <message>
+        <source>StudentCount:</source>
+        <translation>学生人数：</translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation>人</translation>
+    </message>
+</context>
 </TS>

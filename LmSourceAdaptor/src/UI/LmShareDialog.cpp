@@ -1,6 +1,7 @@
 #include "LmShareDialog.h"
 
 #include "LmBus.h"
+#include "LmCloudRequest.h"
 #include "LmExportService.h"
 #include "LmQRCodeWriter.h"
 #include "TwFramelessHelper.h"
@@ -36,8 +37,6 @@
 
 namespace {
 
-const char kSharePath[] = "/edu/previewWorkUp/hero/batch/share";
-
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int px,
                   const char* color = "#333333")
 {
@@ -53,14 +52,6 @@ const char kRadioStyle[] =
     "QRadioButton::indicator{width:14px;height:14px;}"
     "QRadioButton::indicator:checked{image:url(:/LmSourceAdaptor/res/imgs/checked.svg);}"
     "QRadioButton::indicator:unchecked{image:url(:/LmSourceAdaptor/res/imgs/unchecked.svg);}";
-
-bool isLoopbackHost(const QString& host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    QHostAddress address;
-    return address.setAddress(host) && address.isLoopback();
-}
 
 } // namespace
 
@@ -254,12 +245,8 @@ QUrl LmShareDialog::shareUrl(QString* reason)
             *reason = tr("No cloud address is configured; nothing was shared.");
         return QUrl();
     }
-    const QUrl url(base + QLatin1String(kSharePath), QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    const bool safe = url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("https")
-            || (scheme == QLatin1String("http") && isLoopbackHost(url.host())));
-    if (!safe) {
+    const QUrl url = LmCloudRequest::address(LmCloudRequest::sharePath());
+    if (url.isEmpty()) {
         if (reason)
             *reason = tr("The cloud address is not a secure address; nothing was shared.");
         return QUrl();
@@ -401,52 +388,23 @@ void LmShareDialog::upload(const QStringList& files, const QByteArray& contentTy
         showFailed(reason);
         return;
     }
-    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const QString& path : files) {
-        auto* file = new QFile(path, multi);
-        if (!file->open(QIODevice::ReadOnly)) {
-            qWarning() << "LmShareDialog: cannot read" << path << file->errorString();
-            delete multi;
-            showFailed();
-            return;
-        }
-        QString name = QFileInfo(path).fileName();
-        name.remove(QLatin1Char('"')).remove(QLatin1Char('\\')).remove(QLatin1Char('\r'))
-            .remove(QLatin1Char('\n'));
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromLatin1(contentType));
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"files\"; filename=\"%1\"").arg(name));
-        part.setBodyDevice(file);
-        multi->append(part);
+    QNetworkReply* reply = LmCloudRequest::postFiles(m_networkManager, LmCloudRequest::sharePath(), files,
+                                                     "files", contentType, m_transferTimeout, &reason);
+    if (!reply) {
+        qWarning() << "LmShareDialog: nothing was sent:" << reason;
+        showFailed();
+        return;
     }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(m_transferTimeout);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    const QString token = qApp ? qApp->property(LmBus::AppProperty::Token).toString() : QString();
-    if (!token.isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    QNetworkReply* reply = m_networkManager->post(request, multi);
-    multi->setParent(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, pdf] { handleReply(reply, pdf); });
 }
 
 void LmShareDialog::handleReply(QNetworkReply* reply, bool pdf)
 {
     reply->deleteLater();
-    const QByteArray body = reply->readAll();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
-    const QJsonObject object = doc.object();
-    const QString link = object.value(QStringLiteral("data")).toString();
-    const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300
-        && parseError.error == QJsonParseError::NoError && doc.isObject()
-        && object.value(QStringLiteral("code")).toInt() == 200 && !link.trimmed().isEmpty();
-    if (!ok) {
-        qWarning() << "LmShareDialog: share upload failed:" << reply->error() << reply->errorString()
-                   << "status" << status << "body bytes" << body.size();
+    QString reason;
+    const QString link = LmCloudRequest::shareLink(reply, &reason);
+    if (link.isEmpty()) {
+        qWarning() << "LmShareDialog: share upload failed:" << reason;
         // A failure of the format not on view leaves the page alone.
         if ((pdf ? m_pdfRadio : m_imageRadio)->isChecked())
             showFailed();

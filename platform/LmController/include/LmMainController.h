@@ -248,6 +248,13 @@ public:
     bool updateProgram();
     void setProgramStarter(ProgramStarter starter);
 
+    // ---- signing in: showLoginDialog() asks the teacher to sign in and
+    // answers 0 when the caller may go on. The login plug-in puts the asker
+    // (tests put their own); without one it says so in a toast and answers 1.
+    using LoginAsker = std::function<int()>;
+    int showLoginDialog();
+    void setLoginAsker(LoginAsker asker);
+
 signals:
     void sigStartPrepare();
     // The start window handed path to a new preparation process.

@@ -277,6 +277,21 @@ bool LmMainController::updateProgram()
     return started;
 }
 
+void LmMainController::setLoginAsker(LoginAsker asker)
+{
+    d->loginAsker = std::move(asker);
+}
+
+int LmMainController::showLoginDialog()
+{
+    if (!d->loginAsker) {
+        qWarning() << "LmMainController: no sign-in is available";
+        showLmToast(tr("Signing in is not available"));
+        return 1;
+    }
+    return d->loginAsker();
+}
+
 bool LmMainController::checkDpi()
 {
     // Qt 5.15 scales by itself on Linux; the application object never needs

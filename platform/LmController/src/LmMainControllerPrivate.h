@@ -53,6 +53,7 @@ public:
     LmMainController::EventPoster poster;
     LmMainController::DocumentInfoReader infoReader;
     LmMainController::ProgramStarter programStarter;
+    LmMainController::LoginAsker loginAsker;
     // Hooks added by plug-ins, in the order added.
     QList<QPair<LmMainController::HookId, LmMainController::ResourceInserter>> inserters;
     QList<QPair<LmMainController::HookId, std::function<bool()>>> quitGuards;

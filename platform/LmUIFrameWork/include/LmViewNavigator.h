@@ -10,7 +10,7 @@
 // user's requests as signals and changes no page itself: picking a thumbnail
 // reports checkChanged, its context menu asks for removal or clearing.
 // removeIndex only follows a removal that already happened; it never asks
-// for one.
+// for one. Dragging a thumbnail to another place reports moveIndex.
 class LMUIFRAMEWORK_EXPORT LmViewNavigator : public QListWidget
 {
     Q_OBJECT
@@ -45,6 +45,8 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A thumbnail of this list dropped elsewhere in it reports moveIndex.
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void renumber();

@@ -1,11 +1,32 @@
 #include "LmViewNavigator.h"
 
 #include <QContextMenuEvent>
+#include <QDataStream>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 
 namespace {
 const QSize kThumb(192, 108);
+
+// The row the dragged thumbnail came from, as the list's own drag carries
+// it; -1 for anything else.
+int draggedRow(const QDropEvent* drop, int count)
+{
+    const QString format = QStringLiteral("application/x-qabstractitemmodeldatalist");
+    if (!drop->mimeData() || !drop->mimeData()->hasFormat(format))
+        return -1;
+    QByteArray bytes = drop->mimeData()->data(format);
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    int row = -1;
+    int column = -1;
+    QMap<int, QVariant> roles;
+    stream >> row >> column >> roles;
+    if (stream.status() != QDataStream::Ok || row < 0 || row >= count)
+        return -1;
+    return row;
 }
+} // namespace
 
 LmViewNavigator::LmViewNavigator(QWidget* parent) : QListWidget(parent)
 {
@@ -14,12 +35,35 @@ LmViewNavigator::LmViewNavigator(QWidget* parent) : QListWidget(parent)
     setIconSize(kThumb);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::MoveAction);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         setCurrentIndex(row(item));
     });
 }
 
 LmViewNavigator::~LmViewNavigator() = default;
+
+void LmViewNavigator::dropEvent(QDropEvent* event)
+{
+    // A thumbnail dropped on another place of this list asks for its page to
+    // move there; the list itself moves nothing: it follows the board's pages
+    // as its owner announces them.
+    const int from = draggedRow(event, QListWidget::count());
+    if ((event->source() && event->source() != this) || from < 0) {
+        event->ignore();
+        return;
+    }
+    QListWidgetItem* at = itemAt(event->pos());
+    const int to = at ? row(at) : QListWidget::count() - 1;
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (to >= 0 && from != to)
+        emit moveIndex(from, to);
+}
 
 void LmViewNavigator::renumber()
 {

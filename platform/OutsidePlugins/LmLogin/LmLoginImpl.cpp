@@ -23,9 +23,34 @@ LmLoginImpl::LmLoginImpl(QObject* parent) : QObject(parent)
                     slotAccountRequest(user, password);
             });
     connect(c, &LmMainController::sigAutoLogin, this, &LmLoginImpl::slotAccountRequest);
+    // The controller's sign-in question (a feature that needs a signed-in
+    // teacher) is answered here while this service lives.
+    m_controller = c;
+    c->setLoginAsker([this] { return askSignIn(); });
 }
 
-LmLoginImpl::~LmLoginImpl() = default;
+LmLoginImpl::~LmLoginImpl()
+{
+    if (m_controller)
+        m_controller->setLoginAsker({});
+}
+
+int LmLoginImpl::askSignIn()
+{
+    if (isSignedIn())
+        return LoginGoOn;
+    LmLoginProfile profile;
+    LmLoginDialog dialog(!profile.exists(), profile.user(), profile.startPrepare(),
+                         [this](const QString& user, const QString& password, QString& message) {
+                             return signIn(user, password, message);
+                         });
+    dialog.adoptParent(LmMainController::getInstance()->scenarioWindow());
+    if (dialog.exec() != QDialog::Accepted || !isSignedIn()) {
+        qCInfo(lmLoginLog) << "sign-in for a feature cancelled";
+        return LoginNotSignedIn;
+    }
+    return LoginGoOn;
+}
 
 int LmLoginImpl::checkLogin()
 {

@@ -4,6 +4,7 @@
 #include "LmLoginModelService.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 // The login service of the start window. There is no cloud account here:
@@ -15,6 +16,8 @@
 // - the dialog cancelled: 2 (the start window ends).
 // The controller's account requests (switchAccount here, autoLogin) sign in
 // with the name and password they carry; the first one creates the profile.
+class LmMainController;
+
 class LmLoginImpl : public QObject, public LmLoginModelService
 {
     Q_OBJECT
@@ -29,6 +32,8 @@ public:
     bool isSignedIn() const override;
     bool signIn(const QString& user, const QString& password, QString& message) override;
     void signOut() override;
+    // Asks the teacher to sign in unless signed in already: 0 when he is.
+    int askSignIn();
 
 signals:
     void sigSignedIn(const QString& user);
@@ -36,6 +41,8 @@ signals:
 
 private:
     void slotAccountRequest(const QString& user, const QString& password);
+
+    QPointer<LmMainController> m_controller;
 
     QString m_user;
 };

@@ -1,5 +1,6 @@
 #include "LmUploadImpl.h"
 
+#include "LmCloudRequest.h"
 #include "LmDialogHelper.h"
 
 #include <QCoreApplication>
@@ -14,16 +15,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
-
-namespace {
-// A file name as it may stand in a quoted header parameter.
-QByteArray headerFileName(const QString& file)
-{
-    QString name = QFileInfo(file).fileName();
-    name.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QLatin1Char('\\'));
-    return name.toUtf8();
-}
-}
 
 LmUploadImpl::LmUploadImpl(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this))
 {
@@ -51,14 +42,8 @@ QUrl LmUploadImpl::cloudBase()
 
 QUrl LmUploadImpl::uploadUrl()
 {
-    QUrl url = cloudBase();
-    if (!url.isValid())
-        return QUrl();
-    QString path = url.path();
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    url.setPath(path + QStringLiteral("/courseware/upload"));
-    return url;
+    // Only https, or http to a loopback address: the token goes along.
+    return LmCloudRequest::address(LmCloudRequest::uploadPath());
 }
 
 bool LmUploadImpl::isUploadAvailable()
@@ -78,28 +63,13 @@ bool LmUploadImpl::uploadFile(const QString& file, QString& message)
         message = tr("This file is being uploaded already.");
         return false;
     }
-    auto* in = new QFile(file);
-    if (!QFileInfo(file).isFile() || !in->open(QIODevice::ReadOnly)) {
-        message = tr("The file cannot be read: %1").arg(file);
-        delete in;
+    QString reason;
+    QNetworkReply* reply = LmCloudRequest::postFiles(m_network, LmCloudRequest::uploadPath(), {file}, "file",
+                                                     "application/octet-stream", 0, &reason);
+    if (!reply) {
+        message = reason;
         return false;
     }
-    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QByteArray("form-data; name=\"file\"; filename=\"") + headerFileName(file) + '"');
-    part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/octet-stream"));
-    part.setBodyDevice(in);
-    in->setParent(multi);
-    multi->append(part);
-
-    QNetworkRequest request(url);
-    const QString token = qApp ? qApp->property(LmBus::AppProperty::Token).toString() : QString();
-    if (!token.isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = m_network->post(request, multi);
-    multi->setParent(reply);
     m_running.insert(file, reply);
 
     QEventLoop loop;
@@ -117,29 +87,12 @@ bool LmUploadImpl::uploadFile(const QString& file, QString& message)
     m_running.remove(file);
 
     bool ok = false;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (timedOut) {
         message = tr("The upload took too long.");
-    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-        message = tr("The upload was cancelled.");
-    } else if (reply->error() != QNetworkReply::NoError) {
-        message = tr("The upload failed: %1").arg(reply->errorString());
-    } else if (status < 200 || status > 299) {
-        message = tr("The cloud answered with status %1.").arg(status);
     } else {
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll(), &error);
-        const QJsonObject object = doc.object();
-        if (error.error != QJsonParseError::NoError || !doc.isObject() || !object.contains(QStringLiteral("code"))) {
-            message = tr("The cloud's answer cannot be read.");
-        } else if (object.value(QStringLiteral("code")).toInt(-1) != 0) {
-            message = object.value(QStringLiteral("msg")).toString();
-            if (message.isEmpty())
-                message = tr("The cloud refused the upload.");
-        } else {
-            message = object.value(QStringLiteral("msg")).toString();
-            ok = true;
-        }
+        ok = LmCloudRequest::readReply(reply, 0, nullptr, &message);
+        if (!ok && reply->error() == QNetworkReply::OperationCanceledError)
+            message = tr("The upload was cancelled.");
     }
     reply->deleteLater();
     if (!ok)

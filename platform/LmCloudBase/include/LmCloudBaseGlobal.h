@@ -1,0 +1,12 @@
+#ifndef LMCLOUDBASEGLOBAL_H
+#define LMCLOUDBASEGLOBAL_H
+
+#include <QtGlobal>
+
+#if defined(LmCloudBase_LIBRARY)
+#  define LMCLOUDBASE_EXPORT Q_DECL_EXPORT
+#else
+#  define LMCLOUDBASE_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // LMCLOUDBASEGLOBAL_H
