@@ -169,7 +169,7 @@ void TestEqContentReader::fixtures_data()
         "[@empty_frame{apply:9}([@empty_frame{ci:1}(['a']) '\u2212'<minus:10> @empty_frame{ci:1}(['b'])])]");
     row("factorial of a quotient", "<apply><factorial/><apply><divide/><ci>a</ci><ci>b</ci></apply></apply>", none,
         none,
-        "[@empty_frame{apply:9}([@empty_frame{mrow}([(){:2}([@empty_frame{apply:9}(['/'<divide:6> @empty_frame{:2}(['(' @empty_frame{ci:1}(['a']) ',' @empty_frame{ci:1}(['b']) ')'])])])]) '!'<factorial:10>])]");
+        "[@empty_frame{apply:9}([@empty_frame{mrow}([(){:2}([@fraction{apply:12}([@empty_frame{ci:1}(['a'])],[@empty_frame{ci:1}(['b'])])])]) '!'<factorial:10>])]");
     row("sin of a sum", "<apply><sin/><apply><plus/><ci>x</ci><ci>y</ci></apply></apply>", none, none,
         "[@empty_frame{apply:9}(['sin'<sin:6> '(' @empty_frame{apply:9}([@empty_frame{ci:1}(['x']) '+'<plus:10> @empty_frame{ci:1}(['y'])]) ')'])]");
     row("sin of x", "<apply><sin/><ci>x</ci></apply>", none, none,
@@ -190,6 +190,32 @@ void TestEqContentReader::fixtures_data()
     row("piecewise otherwise twice",
         "<piecewise><otherwise><cn>0</cn></otherwise><otherwise><cn>9</cn></otherwise></piecewise>", none, none,
         "[{{piecewise:2}([@table ask x ask{:2}([@empty_frame{otherwise:21}(['\u205f' @empty_frame{cn:1}(['9'])])],[@empty_frame{otherwise:22}(['otherwise'])])])]");
+    row("log of x", "<apply><log/><ci>x</ci></apply>", none, none,
+        "[@empty_frame{apply:12}([@sub{:2}(['log'],[@empty_frame{logbase:2}([@empty_frame{cn:1}(['10'])])]) @empty_frame{ci:1}(['x'])])]");
+    row("log base 2", "<apply><log/><ci>x</ci><logbase><cn>2</cn></logbase></apply>", none, none,
+        "[@empty_frame{apply:12}([@sub{:2}(['log'],[@empty_frame{logbase:2}([@empty_frame{cn:1}(['2'])])]) @empty_frame{ci:1}(['x'])])]");
+    row("square root", "<apply><root/><ci>x</ci></apply>", none, none,
+        "[@sqrt{apply:19}([@empty_frame{ci:1}(['x'])])]");
+    row("cube root", "<apply><root/><ci>x</ci><degree><cn>3</cn></degree></apply>", none, none,
+        "[@root{apply:19}([@empty_frame{ci:1}(['x'])],[@empty_frame{degree:2}([@empty_frame{cn:1}(['3'])])])]");
+    row("power of a sum", "<apply><power/><apply><plus/><ci>a</ci><ci>b</ci></apply><cn>2</cn></apply>", none, none,
+        "[@sup{apply:12}([@empty_frame{:2}(['(' @empty_frame{apply:9}([@empty_frame{ci:1}(['a']) '+'<plus:10> @empty_frame{ci:1}(['b'])]) ')'])],[@empty_frame{cn:1}(['2'])])]");
+    row("power of a", "<apply><power/><ci>a</ci><cn>2</cn></apply>", none, none,
+        "[@sup{apply:12}([@empty_frame{ci:1}(['a'])],[@empty_frame{cn:1}(['2'])])]");
+    row("abs", "<apply><abs/><ci>x</ci></apply>", none, none,
+        "[@abs{apply:12}([@empty_frame{ci:1}(['x'])])]");
+    row("exp", "<apply><exp/><ci>x</ci></apply>", none, none,
+        "[@sup{apply:12}(['\u2147'],[@empty_frame{ci:1}(['x'])])]");
+    row("inverse of f", "<apply><apply><inverse/><ci>f</ci></apply><ci>x</ci></apply>", none, none,
+        "[@empty_frame{apply:9}([@sup{apply:12}([@empty_frame{ci:1}(['f'])],['\u2212' '1']) @empty_frame{:2}(['(' @empty_frame{ci:1}(['x']) ')'])])]");
+    row("divide", "<apply><divide/><apply><plus/><ci>a</ci><ci>b</ci></apply><ci>c</ci></apply>", none, none,
+        "[@fraction{apply:12}([@empty_frame{apply:9}([@empty_frame{ci:1}(['a']) '+'<plus:10> @empty_frame{ci:1}(['b'])])],[@empty_frame{ci:1}(['c'])])]");
+    row("quotient", "<apply><quotient/><ci>a</ci><ci>b</ci></apply>", none, none,
+        "[@floor{apply:12}([@fraction{:2}([@empty_frame{ci:1}(['a'])],[@empty_frame{ci:1}(['b'])])])]");
+    row("mean of three", "<apply><mean/><ci>a</ci><ci>b</ci><ci>c</ci></apply>", OPT_COMMA_SEPARATOR, none,
+        "[<>{apply:12}([@empty_frame{ci:1}(['a']) ',' @empty_frame{ci:1}(['b']) ',' @empty_frame{ci:1}(['c'])])]");
+    row("max stays a function", "<apply><max/><ci>a</ci><ci>b</ci></apply>", OPT_COMMA_SEPARATOR, none,
+        "[@empty_frame{apply:9}(['max'<max:6> @empty_frame{:2}(['(' @empty_frame{ci:1}(['a']) ',' @empty_frame{ci:1}(['b']) ')'])])]");
     row("inverse alone", "<inverse/>", none, none,
         "[_]");
     row("arcsin token", "<arcsin/>", none, OPT_ARC_AS_INVERSE,
@@ -324,6 +350,7 @@ void TestEqContentReader::brackets_data()
     QTest::newRow("(a => b) = c") << apply("eq", apply("implies", a, b), c) << 1;
     QTest::newRow("a = b => c") << apply("implies", apply("eq", a, b), c) << 0;
     QTest::newRow("(a and b) = c") << apply("eq", apply("and", a, b), c) << 1;
+    QTest::newRow("operands of a fraction") << apply("divide", apply("plus", a, b), apply("minus", b, c)) << 0;
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include "MathMLReaderInternal.h"
 
 #include "AST_TXML.h"
+#include "EqDiagnostics.h"
+#include "TXML_Parser.h"
 #include "CFormulaNode.h"
 #include "CParentNode.h"
 #include "CPlaneText.h"
@@ -17,6 +19,8 @@
 #include "MathMLLengths.h"
 #include "MathMLText.h"
 #include "NameIndexTable.h"
+
+#include <memory>
 
 using namespace MathMLReading;
 
@@ -310,17 +314,255 @@ CNode *CLineNode::readApply(int code, AST_TXML_Tag *element)
     return node;
 }
 
-CNode *CLineNode::buildSpecialOperator(ApplyConversion &conversion)
+namespace {
+
+// A skeleton written as MathML, owned by the caller.
+std::unique_ptr<AST_TXML_Compound> parseSkeleton(const QString &text)
 {
-    // The operators with a notation of their own read in function form.
-    conversion.form = 0;
-    conversion.operatorElement = conversion.children ? static_cast<AST_TXML_Tag *>(conversion.children->item(0))
-                                                     : nullptr;
-    conversion.infixElement = nullptr;
-    conversion.openFence = QStringLiteral("(");
-    conversion.closeFence = QStringLiteral(")");
-    conversion.separator = listSeparator();
-    return buildApplication(conversion);
+    AST_TXML_Compound *tree = nullptr;
+    DiagnosticList messages;
+    parseXmlText(QStringLiteral("(internal postprocessing)"), text, &tree, messages, 0);
+    return std::unique_ptr<AST_TXML_Compound>(tree);
+}
+
+AST_TXML_Tag *firstTag(AST_TXML_Compound *tree)
+{
+    for (int i = 0; tree && i < tree->count(); ++i) {
+        if (AST_TXML_Tag *tag = elementAt(tree, i))
+            return tag;
+    }
+    return nullptr;
+}
+
+// The line of slot index of a formula, or the inner line of the empty row
+// that slot read.
+CLineNode *slotTarget(CNode *node, int index)
+{
+    CFormulaNode *f = asFormula(node);
+    CNode *frame = f ? f->childAt(index) : nullptr;
+    CNode *line = frame && frame->nodeType == NODE_FRAME ? static_cast<CParentNode *>(frame)->firstChild() : nullptr;
+    if (!line || line->nodeType != NODE_LINE)
+        return nullptr;
+    auto *l = static_cast<CLineNode *>(line);
+    if (l->childCount() == 1) {
+        CFormulaNode *row = asFormula(l->firstChild());
+        CLineNode *inner = row ? firstInnerLine(row) : nullptr;
+        if (inner && inner->childCount() == 0 && row->buttonId == QLatin1String("@empty_frame"))
+            return inner;
+    }
+    return l;
+}
+
+void lockSlot(CNode *node, int index)
+{
+    CFormulaNode *f = asFormula(node);
+    if (CNode *frame = f ? f->childAt(index) : nullptr) {
+        for (CNode *line : static_cast<CParentNode *>(frame)->children())
+            setBitsBelow(static_cast<CParentNode *>(line), CONTENT_FIXED_PART);
+    }
+}
+
+void makePlain(CNode *node)
+{
+    if (node) {
+        node->content.elementName.clear();
+        node->content.contentKind = CONTENT_KIND_PART;
+    }
+}
+
+int childNamed(ApplyConversion &c, const char *name)
+{
+    for (int i = 1; i < c.childCount; ++i) {
+        AST_TXML_Tag *tag = elementAt(c.children, i);
+        if (tag && tag->localName == QLatin1String(name))
+            return i;
+    }
+    return -1;
+}
+
+// Line index moves to position 1, the others keep their order.
+void moveLineToFront(ApplyConversion &c, int index)
+{
+    if (index <= 1 || index >= c.lines.size())
+        return;
+    CLineNode *line = c.lines.takeAt(index);
+    c.lines.insert(1, line);
+}
+
+} // namespace
+
+void ApplyConversion::distributeOperands(const QVector<CLineNode *> &targets, const QString &mergeSeparator)
+{
+    const int n = targets.size();
+    if (n > 0 && lines.size() > n + 1) {
+        CLineNode *last = lines.at(n);
+        for (int j = n + 1; j < lines.size(); ++j) {
+            if (!mergeSeparator.isEmpty())
+                appendAuxiliaryToken(last, QStringLiteral("mo"), mergeSeparator);
+            last->appendChildrenOf(lines.at(j));
+        }
+    }
+    for (int j = 0; j < n; ++j) {
+        if (targets.at(j) && j + 1 < lines.size())
+            targets.at(j)->appendChildrenOf(lines.at(j + 1));
+    }
+}
+
+CNode *CLineNode::buildSpecialOperator(ApplyConversion &c)
+{
+    QString skeleton;
+    int kind = CONTENT_KIND_SPECIAL;
+    QString merge;
+    switch (c.operatorCode) {
+    case MML_abs:
+    case MML_card:
+        skeleton = QStringLiteral("<mfenced open='|' close='|'><mrow/></mfenced>");
+        break;
+    case MML_floor:
+        skeleton = QStringLiteral("<mfenced open='&lfloor;' close='&rfloor;'><mrow/></mfenced>");
+        break;
+    case MML_ceiling:
+        skeleton = QStringLiteral("<mfenced open='&lceil;' close='&rceil;'><mrow/></mfenced>");
+        break;
+    case MML_mean:
+        // The angle brackets of the "<>" button.
+        skeleton = QStringLiteral("<mfenced open='%1' close='%2'><mrow/></mfenced>")
+                       .arg(QChar(0x2329))
+                       .arg(QChar(0x232A));
+        merge = listSeparator();
+        break;
+    case MML_conjugate:
+        skeleton = QStringLiteral("<mover><mrow/><mo>&macr;</mo></mover>");
+        break;
+    case MML_divide:
+        skeleton = QStringLiteral("<mfrac/>");
+        break;
+    case MML_quotient:
+        skeleton = QStringLiteral("<mfenced open='&lfloor;' close='&rfloor;'><mfrac/></mfenced>");
+        break;
+    case MML_exp:
+        skeleton = QStringLiteral("<msup><mi>&ExponentialE;</mi><mrow/></msup>");
+        break;
+    case MML_inverse:
+        skeleton = QStringLiteral("<msup><mrow/><mn>&minus;1</mn></msup>");
+        break;
+    case MML_power:
+        skeleton = QStringLiteral("<msup><mrow/><mrow/></msup>");
+        break;
+    case MML_root:
+        kind = CONTENT_KIND_ROOT;
+        skeleton = childNamed(c, "degree") > 0 ? QStringLiteral("<mroot><mrow/><mrow/></mroot>")
+                                                : QStringLiteral("<msqrt><mrow/></msqrt>");
+        break;
+    case MML_log:
+        skeleton = QStringLiteral("<mrow><msub><mi>log</mi><mrow/></msub></mrow>");
+        break;
+    default:
+        break;
+    }
+    if (skeleton.isEmpty()) {
+        // The operators whose notation is not built here read in function form.
+        c.form = 0;
+        c.operatorElement = elementAt(c.children, 0);
+        c.infixElement = nullptr;
+        c.openFence = QStringLiteral("(");
+        c.closeFence = QStringLiteral(")");
+        c.separator = listSeparator();
+        return buildApplication(c);
+    }
+
+    // Lines rearranged before the layout.
+    if (c.operatorCode == MML_root)
+        moveLineToFront(c, childNamed(c, "degree"));
+    if (c.operatorCode == MML_log) {
+        const int base = childNamed(c, "logbase");
+        if (base < 0) {
+            std::unique_ptr<AST_TXML_Compound> ten =
+                parseSkeleton(QStringLiteral("<logbase><cn type='integer'>10</cn></logbase>"));
+            auto *line = new CLineNode();
+            line->setLevel(level);
+            line->readMathML(firstTag(ten.get()));
+            c.lines.insert(1, line);
+        } else {
+            moveLineToFront(c, base);
+        }
+    }
+    if (c.operatorCode == MML_power && c.lines.size() > 1 && c.lines.at(1)->childCount() == 1
+        && quint8(c.lines.at(1)->firstChild()->content.contentFlagA) > 0) {
+        // A compound base goes into locked brackets: (a + b)^2.
+        auto *wrapped = new CLineNode();
+        wrapped->setLevel(level);
+        if (CFormulaNode *row = readEmptyRow(wrapped, true)) {
+            makePlain(row);
+            if (CLineNode *inner = firstInnerLine(row)) {
+                appendAuxiliaryToken(inner, QStringLiteral("mo"), QStringLiteral("("));
+                inner->appendChildrenOf(c.lines.at(1));
+                appendAuxiliaryToken(inner, QStringLiteral("mo"), QStringLiteral(")"));
+            }
+        }
+        delete c.lines.at(1);
+        c.lines[1] = wrapped;
+    }
+
+    std::unique_ptr<AST_TXML_Compound> tree = parseSkeleton(skeleton);
+    AST_TXML_Tag *top = firstTag(tree.get());
+    if (!top)
+        return nullptr;
+    if (c.operatorCode == MML_log)
+        top->flags |= TAG_KEEP_AS_ROW;
+    CNode *node = readPresentationElement(this, top);
+    if (!node)
+        return nullptr;
+    QVector<CLineNode *> targets;
+    switch (c.operatorCode) {
+    case MML_conjugate:
+        lockSlot(node, 1);
+        targets << slotTarget(node, 0);
+        break;
+    case MML_divide:
+        targets << slotTarget(node, 0) << slotTarget(node, 1);
+        break;
+    case MML_quotient: {
+        CFormulaNode *fraction = nullptr;
+        if (CLineNode *inside = slotTarget(node, 0))
+            fraction = asFormula(inside->firstChild());
+        makePlain(fraction);
+        targets << slotTarget(fraction, 0) << slotTarget(fraction, 1);
+        break;
+    }
+    case MML_exp:
+        lockSlot(node, 0);
+        targets << slotTarget(node, 1);
+        break;
+    case MML_inverse:
+        lockSlot(node, 1);
+        targets << slotTarget(node, 0);
+        break;
+    case MML_power:
+        targets << slotTarget(node, 0) << slotTarget(node, 1);
+        break;
+    case MML_root:
+        if (kind == CONTENT_KIND_ROOT && asFormula(node) && asFormula(node)->childCount() >= 2)
+            targets << slotTarget(node, 1) << slotTarget(node, 0);
+        else
+            targets << slotTarget(node, 0);
+        break;
+    case MML_log: {
+        CLineNode *outer = firstInnerLine(node);
+        CFormulaNode *sub = outer ? asFormula(outer->firstChild()) : nullptr;
+        makePlain(sub);
+        lockSlot(sub, 0);
+        targets << slotTarget(sub, 1) << outer;
+        break;
+    }
+    default:
+        targets << slotTarget(node, 0);
+        break;
+    }
+    c.distributeOperands(targets, merge);
+    node->setCompanion(new CLineNode(*c.lines.at(0)));
+    node->content.contentKind = qint8(kind);
+    return node;
 }
 
 CFormulaNode *CLineNode::buildApplication(ApplyConversion &c)

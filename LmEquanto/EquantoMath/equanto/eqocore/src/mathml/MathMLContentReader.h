@@ -64,6 +64,9 @@ struct EQUANTO_EXPORT ApplyConversion
     // level: the size level of the lines the children are read into.
     int analyse(int code, AST_TXML_Tag *element, int level);
     int operandCount() const { return childCount - 1; }
+    // Line j + 1 into slot j; lines beyond the last slot merge into the last
+    // one's line first, each after a separator token (none when empty).
+    void distributeOperands(const QVector<CLineNode *> &targets, const QString &mergeSeparator);
 
     QVector<CLineNode *> lines;
     int arity = -1;
