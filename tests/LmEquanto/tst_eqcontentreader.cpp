@@ -554,6 +554,25 @@ void TestEqContentReader::everyPrefixOfACorpus()
     CRootNode whole;
     QVERIFY(readMathMLText(&whole, corpus, QStringLiteral("test")));
     QVERIFY(savePicture(whole, QStringLiteral("corpus")));
+    // The presentation writer takes the formulas as they are.
+    QVERIFY(whole.getMathML().contains(QStringLiteral("<math")));
+    // A copy and the stream form keep the content information and the hidden lines.
+    CFrameNode copy(whole);
+    QCOMPARE(contentDump(&copy), contentDump(&whole).mid(0));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        whole.storeTree(out);
+    }
+    CRootNode loaded;
+    QDataStream in(bytes);
+    QVERIFY(loaded.loadTree(in));
+    QCOMPARE(contentDump(&loaded), contentDump(&whole));
+    auto *line = static_cast<CLineNode *>(loaded.firstChild());
+    int hidden = 0;
+    for (CNode *n : line->children())
+        hidden += n->companion ? 1 : 0;
+    QVERIFY(hidden >= 2);
 }
 
 QTEST_MAIN(TestEqContentReader)
