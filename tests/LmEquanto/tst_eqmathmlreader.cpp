@@ -169,7 +169,7 @@ void TestEqMathMLReader::elements_data()
         << math("<mrow equanto:readonly='yes' equanto:immovable='true'><mi>a</mi><mi>b</mi></mrow><mi>c</mi>") << "[@empty_frame{mrow}!IR(['a's2!IR 'b's2!IR]) 'c's2]";
     QTest::newRow("lock words in capitals do not count")
         << math("<mrow equanto:readonly='ON' equanto:immovable='YES'><mi>a</mi><mi>b</mi></mrow><mi>c</mi>") << "[@empty_frame{mrow}(['a's2 'b's2]) 'c's2]";
-    QTest::newRow("content elements read as unknown") << math("<apply><plus/><ci>x</ci></apply>") << "[@message_frame{merror}(['Unexpected tag \"apply\"'s9])]";
+    QTest::newRow("content elements read by the content readers") << math("<apply><plus/><ci>x</ci></apply>") << "[@empty_frame{apply}(['+'s8e<plus>!R @empty_frame{ci}(['x's2])])]";
     QTest::newRow("fraction") << math("<mfrac><mi>a</mi><mn>2</mn></mfrac>") << "[@fraction{mfrac}(['a's2],['2's4])]";
     QTest::newRow("not math: refused") << QStringLiteral("<mrow><mi>a</mi></mrow>") << "refused";
 }

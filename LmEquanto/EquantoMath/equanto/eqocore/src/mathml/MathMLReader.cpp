@@ -3,6 +3,7 @@
 // of the row-like and template-built elements.
 #include "MathMLReader.h"
 #include "MathMLReaderInternal.h"
+#include "MathMLContentReader.h"
 
 #include "AST_TXML.h"
 #include "CFormulaNode.h"
@@ -385,9 +386,9 @@ CNode *CLineNode::readElement(AST_TXML_Tag *element)
         return nullptr;
     }
     if (code >= MML_cn && code < MML_ELEMENT_COUNT) {
-        // Content MathML has no reader here: its elements read as unknown.
-        insertErrorNode(this, unexpectedTagMessage(name));
-        return nullptr;
+        node = readContentElement(this, code, element);
+        applyLockAttributes(node);
+        return node;
     }
     node = readPresentationElement(this, element);
     applyLockAttributes(node);

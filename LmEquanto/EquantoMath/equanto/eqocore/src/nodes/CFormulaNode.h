@@ -66,6 +66,15 @@ public:
     // node of an application's first slot, or its last with last set.
     static CNode *innermostContentSlot(CNode *node, bool last, const QString &stopId);
 
+    // Content brackets: adds or removes a "()" bracket formula around this
+    // content operand against the operator around it (outerPrecedence -1:
+    // found in the tree; side -1 first operand, 1 later, 0 unknown). Returns
+    // the inner line of a bracket that is to give way to its content, else null.
+    CLineNode *updateContentBrackets(int outerPrecedence, int outerAssociativity, bool allowed, int side);
+    CLineNode *refreshContentBrackets();
+    // Re-brackets the operands of a content application.
+    void adjustFractionSlots();
+
     QVector<qint32> slotPrimitive;
 
 private:

@@ -187,6 +187,41 @@ public:
     CFormulaNode *tokenContentOwner() const;
     int nearestChildGap(const QRectF &rect, double x);
 
+    // Content MathML readers: each appends what it builds for one element to
+    // this line and returns the node that carries the element's meaning, or
+    // null (nothing appended).
+    CNode *readApply(int code, AST_TXML_Tag *element);
+    CFormulaNode *buildApplication(struct ApplyConversion &conversion);
+    void appendOperand(int index, struct ApplyConversion &conversion);
+    void appendElementOrToken(AST_TXML_Tag *element, const QString &text, bool locked, int form);
+    CNode *readAsRow(int code, AST_TXML_Tag *element);
+    CNode *readPiecewise(AST_TXML_Tag *element);
+    CNode *readPiece(AST_TXML_Tag *element);
+    CNode *readOperatorPlaceholder(AST_TXML_Tag *element);
+    CNode *readOperatorToken(int code, AST_TXML_Tag *element, int textStyle);
+    CNode *readFunctionPower(int code, AST_TXML_Tag *element);
+    CNode *readSemantics(AST_TXML_Tag *element);
+    CNode *readAnnotation(AST_TXML_Tag *element);
+    CNode *readAnnotationXml(AST_TXML_Tag *element);
+    CNode *convertInterval(int code, AST_TXML_Tag *element);
+    CNode *convertDeclare(int code, AST_TXML_Tag *element);
+    CNode *convertLambda(int code, AST_TXML_Tag *element);
+    CNode *convertSetOrList(int code, AST_TXML_Tag *element);
+    CNode *convertVectorOrMatrix(AST_TXML_Tag *element, const QString &rowName);
+    CFormulaNode *buildFencedList(const struct FencedListRecord &record);
+    CNode *buildRestrictionForm(int code, AST_TXML_Compound *children);
+    CNode *convertFencedFallback(AST_TXML_Tag *element);
+    CNode *convertIdentifier(AST_TXML_Tag *element);
+    CNode *convertSymbol(AST_TXML_Tag *element);
+    CNode *convertNumber(AST_TXML_Tag *element);
+    CNode *convertPlainNumber(AST_TXML_Tag *element, const QString &base);
+    CNode *convertRational(AST_TXML_Tag *element, const QString &base);
+    CNode *convertComplexCartesian(AST_TXML_Tag *element, const QString &base);
+    CNode *convertComplexPolar(AST_TXML_Tag *element, const QString &base);
+    void setContentInfoWithType(CNode *node, AST_TXML_Tag *element, const QString &name, int type);
+    // The layouts of operators with a notation of their own.
+    CNode *buildSpecialOperator(struct ApplyConversion &conversion);
+
     double depthSpan = 0;
 
 protected:

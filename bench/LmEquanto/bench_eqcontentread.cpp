@@ -1,0 +1,139 @@
+// Reading a generated 2 MB content MathML document (applications nested three
+// deep, sets, intervals, piecewise definitions, numbers of every type) into
+// the formula tree, side by side in one run with QDomDocument::setContent
+// over the same text, and with reading the same formulas written as
+// presentation markup. Prints the medians of several rounds and the ratios
+// (goal: at most 8 times the DOM build).
+
+#include "AST_TXML.h"
+#include "CRootNode.h"
+#include "EqDiagnostics.h"
+#include "EqGlobals.h"
+#include "EqLibraryStart.h"
+#include "MathMLReader.h"
+#include "TXML_Parser.h"
+
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kTargetBytes = 2 * 1024 * 1024;
+
+QString contentFormula(int i)
+{
+    return QStringLiteral(
+               "<apply><eq/><apply><plus/><apply><times/><apply><sin/><ci>x</ci></apply><cn>%1</cn></apply>"
+               "<apply><minus/><ci>a</ci><apply><minus/><ci>b</ci><ci>c</ci></apply></apply></apply>"
+               "<apply><ci>f</ci><cn type='rational'>1<sep/>%2</cn><cn base='16'>FF</cn></apply></apply>\n"
+               "<set><bvar><ci>x</ci></bvar><condition><apply><in/><ci>x</ci><interval closure='open'>"
+               "<cn>-1</cn><cn>%1</cn></interval></apply></condition><ci>x</ci></set>\n"
+               "<piecewise><piece><cn type='complex-cartesian'>3<sep/>4</cn><apply><gt/><ci>x</ci><cn>0</cn>"
+               "</apply></piece><otherwise><cn>%2</cn></otherwise></piecewise>\n")
+        .arg(i % 97)
+        .arg(i % 13 + 2);
+}
+
+// The same formulas as presentation markup.
+QString presentationFormula(int i)
+{
+    return QStringLiteral(
+               "<mrow><mi>sin</mi><mi>x</mi><mo>&#xD7;</mo><mn>%1</mn><mo>+</mo><mi>a</mi><mo>-</mo>"
+               "<mfenced><mrow><mi>b</mi><mo>-</mo><mi>c</mi></mrow></mfenced><mo>=</mo><mi>f</mi>"
+               "<mfenced><mfrac><mn>1</mn><mn>%2</mn></mfrac><msub><mn>FF</mn><mn>16</mn></msub></mfenced></mrow>\n"
+               "<mrow><mo>{</mo><mi>x</mi><mo>|</mo><mi>x</mi><mo>&#x2208;</mo><mo>(</mo><mn>-1</mn><mo>,</mo>"
+               "<mn>%1</mn><mo>)</mo><mo>}</mo></mrow>\n"
+               "<mrow><mo>{</mo><mtable><mtr><mtd><mn>3</mn><mo>+</mo><mn>4</mn><mi>i</mi></mtd><mtd><mi>x</mi>"
+               "<mo>&gt;</mo><mn>0</mn></mtd></mtr><mtr><mtd><mn>%2</mn></mtd><mtd><mtext>otherwise</mtext></mtd>"
+               "</mtr></mtable></mrow>\n")
+        .arg(i % 97)
+        .arg(i % 13 + 2);
+}
+
+QString document(QString (*formula)(int), int count)
+{
+    QString text;
+    text += QStringLiteral("<math>\n");
+    for (int i = 0; i < count; ++i)
+        text += formula(i);
+    text += QStringLiteral("</math>\n");
+    return text;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Parse and read into a root; -1 when the library refused the text.
+double readTree(const QString &text)
+{
+    QElapsedTimer t;
+    t.start();
+    AST_TXML_Compound *tree = nullptr;
+    DiagnosticList messages;
+    const int rc = parseXmlText(QStringLiteral("bench"), text, &tree, messages, 0);
+    std::unique_ptr<AST_TXML_Compound> owner(tree);
+    AST_TXML_Tag *math = tree ? tree->findTag(QStringLiteral("math")) : nullptr;
+    if (rc != 0 || !math)
+        return -1;
+    CRootNode root;
+    {
+        MathMLReadScope scope{QString()};
+        root.deleteAllChildren();
+        root.readMathML(math);
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    initLibraryFromSettings();
+
+    int count = 0;
+    for (int size = 0; size < kTargetBytes; ++count)
+        size += contentFormula(count).size();
+    const QString content = document(contentFormula, count);
+    const QString presentation = document(presentationFormula, count);
+    std::printf("content document: %d characters (%.1f MB), %d formula groups; presentation: %.1f MB\n",
+                content.size(), content.size() / 1048576.0, count, presentation.size() / 1048576.0);
+
+    std::vector<double> tree, dom, pres;
+    for (int round = 0; round < kRounds; ++round) {
+        const double c = readTree(content);
+        const double p = readTree(presentation);
+        if (c < 0 || p < 0) {
+            std::printf("the library refused a document\n");
+            return 1;
+        }
+        QElapsedTimer t;
+        t.start();
+        QDomDocument doc;
+        QString error;
+        if (!doc.setContent(content, &error)) {
+            std::printf("QDomDocument failed: %s\n", qPrintable(error));
+            return 1;
+        }
+        dom.push_back(t.nsecsElapsed() / 1e6);
+        tree.push_back(c);
+        pres.push_back(p);
+        std::printf("round %d: content %.0f ms, presentation %.0f ms, DOM %.0f ms\n", round + 1, c, p, dom.back());
+    }
+    const double c = median(tree), d = median(dom), p = median(pres);
+    std::printf("median: content %.0f ms, DOM %.0f ms, presentation %.0f ms\n", c, d, p);
+    std::printf("content / DOM: %.2fx (goal at most 8x: %s)\n", c / d, c / d <= 8.0 ? "met" : "missed");
+    std::printf("content / presentation: %.2fx\n", c / p);
+    return 0;
+}
