@@ -40,9 +40,7 @@ ShareWidget::ShareWidget(QWidget* parent) : QDialog(parent)
     // The personal sync needs the cloud; the class sync has no class list.
     m_student->setEnabled(false);
     m_student->hide();
-    const bool cloud = !LmCloudRequest::address(LmCloudRequest::uploadPath()).isEmpty();
-    m_personal->setEnabled(cloud);
-    m_personal->setVisible(cloud);
+    updateSyncButtons();
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -171,8 +169,16 @@ void ShareWidget::setLoadingState(bool loading, bool error)
     }
 }
 
+void ShareWidget::updateSyncButtons()
+{
+    const bool cloud = !LmCloudRequest::address(LmCloudRequest::uploadPath()).isEmpty();
+    m_personal->setEnabled(cloud);
+    m_personal->setVisible(cloud);
+}
+
 void ShareWidget::startShare()
 {
+    updateSyncButtons();
     setLoadingState(true, false);
     const int run = ++m_run;
     QTimer::singleShot(100, this, [this, run] {

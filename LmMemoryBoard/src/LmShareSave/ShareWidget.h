@@ -57,6 +57,8 @@ protected:
 private:
     void buildForm();
     void removeShareFiles();
+    // The personal sync is offered while a cloud address is configured.
+    void updateSyncButtons();
     void onReplyFinished(QNetworkReply* reply);
     bool loginGoesOn();
 
