@@ -25,7 +25,10 @@ LmActivitiesImpl::LmActivitiesImpl(ctkPluginContext* context) : m_context(contex
 
 LmActivitiesImpl::~LmActivitiesImpl()
 {
-    LmActivitiesHelper::instance()->waitDefaultCopy();
+    // At the program's end the plug-in may be unloaded after the store has
+    // gone (it waited for its copy then).
+    if (LmActivitiesHelper* store = LmActivitiesHelper::existing())
+        store->waitDefaultCopy();
     qDeleteAll(m_cores);
     m_cores.clear();
 }

@@ -102,6 +102,14 @@ int main(int argc, char* argv[])
             if (settings.value(QStringLiteral("AppConfig/bigScreen"), false).toBool())
                 app->setProperty(LmBus::AppProperty::BigScreen, true);
         }
+        {
+            // The cloud gateway is named by a sign-in; until cloud sign-in
+            // exists here, the settings file may name it.
+            const QSettings settings(LmMainController::settingsFilePath(), QSettings::IniFormat);
+            const QString apiBase = settings.value(QStringLiteral("Cloud/apiBase")).toString().trimmed();
+            if (!apiBase.isEmpty())
+                app->setProperty(LmBus::AppProperty::ApiBase, apiBase);
+        }
 
         if (LmMainController::checkDpi()) {
             exitCode = LmBoardShell::ExitRebuild;

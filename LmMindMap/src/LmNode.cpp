@@ -11,7 +11,6 @@
 #include "LmGraphicsDelegateFrame.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmGraphicsScene.h"
-#include "LmGraphicsView.h"
 #include "LmItemClipboard.h"
 #include "LmQtConvert.h"
 
@@ -265,15 +264,8 @@ void LmNode::setNodeItem(LmNodeItem* item)
         // A central topic takes its whole diagram with it.
         auto* page = qobject_cast<LmGraphicsScene*>(LmMind::pageOf(this));
         QGraphicsItem* diagram = mindMapItem();
-        if (!page || !diagram || diagram->scene() != page)
-            return;
-        auto* command = new LmGraphicsBaseItemUndoCommand(page, QSet<QGraphicsItem*>{diagram}, {});
-        if (LmGraphicsView* view = page->getView()) {
-            view->pushUndoCommand(command, true);
-        } else {
-            command->redo();
-            delete command;
-        }
+        if (page && diagram && diagram->scene() == page)
+            LmMind::pushStep(page, new LmGraphicsBaseItemUndoCommand(page, QSet<QGraphicsItem*>{diagram}, {}));
     });
     connect(item, &LmNodeItem::sigPaste, this, [this] {
         auto* page = qobject_cast<LmGraphicsScene*>(LmMind::pageOf(this));

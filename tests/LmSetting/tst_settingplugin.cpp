@@ -104,6 +104,8 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<LmQtROController::MsgContext>();
+        // The pictures' folder, whichever of the folder's tests runs first.
+        QVERIFY(QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png")));
     }
 
     void cleanupTestCase()

@@ -30,15 +30,25 @@ LmActivitiesHelper::LmActivitiesHelper() : d(new LmActivitiesHelperPrivate)
     d->roots << programRoot() << dataRoot();
 }
 
+namespace {
+bool helperGone = false;
+} // namespace
+
 LmActivitiesHelper::~LmActivitiesHelper()
 {
     waitDefaultCopy();
+    helperGone = true;
 }
 
 LmActivitiesHelper* LmActivitiesHelper::instance()
 {
     static LmActivitiesHelper helper;
     return &helper;
+}
+
+LmActivitiesHelper* LmActivitiesHelper::existing()
+{
+    return helperGone ? nullptr : instance();
 }
 
 void LmActivitiesHelper::setContext(ctkPluginContext* context)

@@ -25,6 +25,9 @@ class LmActivitiesHelper : public QObject
     Q_OBJECT
 public:
     static LmActivitiesHelper* instance();
+    // The store while it exists: null once it has gone with the program's
+    // other statics (plug-ins may be unloaded after that).
+    static LmActivitiesHelper* existing();
     ~LmActivitiesHelper() override;
 
     void setContext(ctkPluginContext* context);
