@@ -72,7 +72,61 @@ int lmFarIndex(const QVector<QVector3D>& rim)
 
 // ------------------------------------------------------------------------ cone
 
-LmConusGraphicsItem::LmConusGraphicsItem(QGraphicsItem* parent) : LmSolidFigureGraphicsItem(parent)
+// ------------------------------------------------------------ round solids
+
+void LmRoundSolidGraphicsItem::resize(double width, double height)
+{
+    const double h0 = m_selectRect.height();
+    const double f = height / h0;
+    // A collapsed solid (select height 0) or a bad size cannot be scaled.
+    if (!(h0 > 0) || !std::isfinite(f) || !(f > 0))
+        return;
+    m_height *= f;
+    m_radius *= f;
+    m_selectRect.setWidth(width);
+    m_selectRect.setHeight(height);
+    reproject();
+    LmResizableGraphicsItem::resize(width, height);
+}
+
+void LmRoundSolidGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    if (!doc || !element)
+        return;
+    exportBaseXml(doc, element, resDir);
+    QDomElement info = doc->createElement(QLatin1String(kExtendInfo));
+    writeSolidAttributes(info);
+    writeSize(info, "height", m_height);
+    writeSize(info, "radius", m_radius);
+    element->appendChild(info);
+}
+
+void LmRoundSolidGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    if (!element)
+        return;
+    importBaseXml(doc, element);
+    const QDomElement info = element->namedItem(QLatin1String(kExtendInfo)).toElement();
+    readSolidAttributes(info);
+    m_height = readSize(info, "height", kHeight);
+    m_radius = readSize(info, "radius", kRadius);
+    setUuid(QUuid::createUuid());
+    reproject();
+    LmItem::importItemXml(doc, element, resDir);
+}
+
+void LmRoundSolidGraphicsItem::copyRoundParameters(LmRoundSolidGraphicsItem* target) const
+{
+    LmSolidFigureGraphicsItem::copyItemParameters(target);
+    target->m_height = m_height;
+    target->m_radius = m_radius;
+    // The copy keeps the source's turn.
+    target->m_matrix = m_matrix;
+    target->setUuid(QUuid::createUuid());
+    target->reproject();
+}
+
+LmConusGraphicsItem::LmConusGraphicsItem(QGraphicsItem* parent) : LmRoundSolidGraphicsItem(parent)
 {
     m_matrix.rotate(10, 1, 0, 0);
     setupSolid(this);
@@ -204,59 +258,12 @@ void LmConusGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsIte
     endDrawMask(painter, option, widget);
 }
 
-void LmConusGraphicsItem::resize(double width, double height)
-{
-    const double h0 = m_selectRect.height();
-    const double f = height / h0;
-    // A collapsed solid (select height 0) or a bad size cannot be scaled.
-    if (!(h0 > 0) || !std::isfinite(f) || !(f > 0))
-        return;
-    m_height *= f;
-    m_radius *= f;
-    m_selectRect.setWidth(width);
-    m_selectRect.setHeight(height);
-    buildModel();
-    LmResizableGraphicsItem::resize(width, height);
-}
-
-void LmConusGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!doc || !element)
-        return;
-    exportBaseXml(doc, element, resDir);
-    QDomElement info = doc->createElement(QLatin1String(kExtendInfo));
-    writeSolidAttributes(info);
-    writeSize(info, "height", m_height);
-    writeSize(info, "radius", m_radius);
-    element->appendChild(info);
-}
-
-void LmConusGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!element)
-        return;
-    importBaseXml(doc, element);
-    const QDomElement info = element->namedItem(QLatin1String(kExtendInfo)).toElement();
-    readSolidAttributes(info);
-    m_height = readSize(info, "height", kHeight);
-    m_radius = readSize(info, "radius", kRadius);
-    setUuid(QUuid::createUuid());
-    buildModel();
-    LmItem::importItemXml(doc, element, resDir);
-}
-
 void LmConusGraphicsItem::copyItemParameters(LmItem* target) const
 {
     auto* cone = dynamic_cast<LmConusGraphicsItem*>(target);
     if (!cone)
         return;
-    LmSolidFigureGraphicsItem::copyItemParameters(cone);
-    cone->m_height = m_height;
-    cone->m_radius = m_radius;
-    cone->m_matrix = m_matrix;
-    cone->setTransform(transform());
-    cone->setUuid(QUuid::createUuid());
-    cone->buildModel();
+    copyRoundParameters(cone);
 }
 
 LmItem* LmConusGraphicsItem::deepCopy() const
@@ -421,7 +428,7 @@ LmItem* LmCubeGraphicsItem::deepCopy() const
 
 // -------------------------------------------------------------------- cylinder
 
-LmCylinderGraphicsItem::LmCylinderGraphicsItem(QGraphicsItem* parent) : LmSolidFigureGraphicsItem(parent)
+LmCylinderGraphicsItem::LmCylinderGraphicsItem(QGraphicsItem* parent) : LmRoundSolidGraphicsItem(parent)
 {
     m_matrix.rotate(10, 1, 0, 0);
     setupSolid(this);
@@ -517,58 +524,12 @@ void LmCylinderGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphics
     endDrawMask(painter, option, widget);
 }
 
-void LmCylinderGraphicsItem::resize(double width, double height)
-{
-    const double h0 = m_selectRect.height();
-    const double f = height / h0;
-    if (!(h0 > 0) || !std::isfinite(f) || !(f > 0))
-        return;
-    m_radius *= f;
-    m_height *= f;
-    m_selectRect.setWidth(width);
-    m_selectRect.setHeight(height);
-    buildModel();
-    LmResizableGraphicsItem::resize(width, height);
-}
-
-void LmCylinderGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!doc || !element)
-        return;
-    exportBaseXml(doc, element, resDir);
-    QDomElement info = doc->createElement(QLatin1String(kExtendInfo));
-    writeSolidAttributes(info);
-    writeSize(info, "height", m_height);
-    writeSize(info, "radius", m_radius);
-    element->appendChild(info);
-}
-
-void LmCylinderGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!element)
-        return;
-    importBaseXml(doc, element);
-    const QDomElement info = element->namedItem(QLatin1String(kExtendInfo)).toElement();
-    readSolidAttributes(info);
-    m_height = readSize(info, "height", kHeight);
-    m_radius = readSize(info, "radius", kRadius);
-    setUuid(QUuid::createUuid());
-    buildModel();
-    LmItem::importItemXml(doc, element, resDir);
-}
-
 void LmCylinderGraphicsItem::copyItemParameters(LmItem* target) const
 {
     auto* cylinder = dynamic_cast<LmCylinderGraphicsItem*>(target);
     if (!cylinder)
         return;
-    LmSolidFigureGraphicsItem::copyItemParameters(cylinder);
-    cylinder->m_radius = m_radius;
-    cylinder->m_height = m_height;
-    // The copy keeps the source's turn.
-    cylinder->m_matrix = m_matrix;
-    cylinder->setUuid(QUuid::createUuid());
-    cylinder->buildModel();
+    copyRoundParameters(cylinder);
 }
 
 LmItem* LmCylinderGraphicsItem::deepCopy() const

@@ -16,15 +16,36 @@ struct LmSolidSegment
     bool dashed = false;
 };
 
+// A solid of a height and a base radius (cone, cylinder): a frame resize
+// scales both, and both are written as "height" and "radius".
+class LmRoundSolidGraphicsItem : public LmSolidFigureGraphicsItem
+{
+public:
+    static constexpr double kHeight = 200;
+    static constexpr double kRadius = 100;
+
+    using LmSolidFigureGraphicsItem::LmSolidFigureGraphicsItem;
+
+    void resize(double width, double height) override;
+    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
+    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
+
+protected:
+    // The base copy, then height, radius and turn into target (a new id),
+    // whose model is rebuilt.
+    void copyRoundParameters(LmRoundSolidGraphicsItem* target) const;
+
+    double m_height = kHeight;
+    double m_radius = kRadius;
+};
+
 // A cone standing on its base, apex up (height 200, radius 100), first
 // turned 10° about x so the apex leans towards the viewer.
-class LmConusGraphicsItem : public LmSolidFigureGraphicsItem
+class LmConusGraphicsItem : public LmRoundSolidGraphicsItem
 {
     Q_OBJECT
 public:
     enum { Type = LmMathKind::Cone };
-    static constexpr double kHeight = 200;
-    static constexpr double kRadius = 100;
 
     explicit LmConusGraphicsItem(QGraphicsItem* parent = nullptr);
 
@@ -56,15 +77,10 @@ public:
     int type() const override { return Type; }
     QString exportName() const override { return QString::fromLatin1(LmMathKind::ConeElement); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    void resize(double width, double height) override;
-    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
-    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
     void copyItemParameters(LmItem* target) const override;
     LmItem* deepCopy() const override;
 
 private:
-    double m_height = kHeight;
-    double m_radius = kRadius;
     QVector3D m_apex;
     QVector3D m_base;
     QVector3D m_projApex;
@@ -118,13 +134,11 @@ private:
 
 // An upright cylinder (radius 100, height 200), turned 10° about x by its
 // constructor and 10° more by its set-up.
-class LmCylinderGraphicsItem : public LmSolidFigureGraphicsItem
+class LmCylinderGraphicsItem : public LmRoundSolidGraphicsItem
 {
     Q_OBJECT
 public:
     enum { Type = LmMathKind::Cylinder };
-    static constexpr double kHeight = 200;
-    static constexpr double kRadius = 100;
 
     explicit LmCylinderGraphicsItem(QGraphicsItem* parent = nullptr);
 
@@ -150,15 +164,10 @@ public:
     int type() const override { return Type; }
     QString exportName() const override { return QString::fromLatin1(LmMathKind::CylinderElement); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    void resize(double width, double height) override;
-    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
-    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
     void copyItemParameters(LmItem* target) const override;
     LmItem* deepCopy() const override;
 
 private:
-    double m_radius = kRadius;
-    double m_height = kHeight;
     QVector3D m_top;
     QVector3D m_bottom;
     QVector3D m_projTopCentre;
