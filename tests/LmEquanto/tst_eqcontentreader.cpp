@@ -214,8 +214,21 @@ void TestEqContentReader::fixtures_data()
         "[@floor{apply:12}([@fraction{:2}([@empty_frame{ci:1}(['a'])],[@empty_frame{ci:1}(['b'])])])]");
     row("mean of three", "<apply><mean/><ci>a</ci><ci>b</ci><ci>c</ci></apply>", OPT_COMMA_SEPARATOR, none,
         "[<>{apply:12}([@empty_frame{ci:1}(['a']) ',' @empty_frame{ci:1}(['b']) ',' @empty_frame{ci:1}(['c'])])]");
-    row("max stays a function", "<apply><max/><ci>a</ci><ci>b</ci></apply>", OPT_COMMA_SEPARATOR, none,
-        "[@empty_frame{apply:9}(['max'<max:6> @empty_frame{:2}(['(' @empty_frame{ci:1}(['a']) ',' @empty_frame{ci:1}(['b']) ')'])])]");
+    row("max of a set", "<apply><max/><ci>a</ci><ci>b</ci></apply>", OPT_COMMA_SEPARATOR, none,
+        "[@empty_frame{apply:2}(['max'<max:6> @empty_frame{:2}(['{' @empty_frame{ci:1}(['a']) ',' @empty_frame{ci:1}(['b']) '}'])])]");
+    row("moment without a degree", "<apply><moment/><ci>X</ci></apply>", none, none,
+        "[<>{apply:13}([@sup{:2}([@empty_frame{ci:1}(['X'])],[@empty_frame{degree:2}([_])])])]");
+    row("moment about, kept beside the operator",
+        "<apply><moment/><degree><cn>3</cn></degree><momentabout><ci>p</ci></momentabout><ci>X</ci></apply>", none,
+        OPT_SHOW_HIDDEN_MARKUP,
+        "[<>{apply:13}([@sup{:2}([@empty_frame{ci:1}(['X'])],[@empty_frame{degree:2}([@empty_frame{cn:1}(['3'])])])])]");
+    row("moment about, shown before a bar",
+        "<apply><moment/><degree><cn>3</cn></degree><momentabout><ci>p</ci></momentabout><ci>X</ci></apply>",
+        OPT_SHOW_HIDDEN_MARKUP, none,
+        "[<>{apply:13}([@sup{:2}([@empty_frame{momentabout:2}([@empty_frame{ci:1}(['p'])]) '|' @empty_frame{ci:1}(['X'])],[@empty_frame{degree:2}([@empty_frame{cn:1}(['3'])])])])]");
+    row("moment about without an operand",
+        "<apply><moment/><momentabout><ci>p</ci></momentabout></apply>", OPT_SHOW_HIDDEN_MARKUP, none,
+        "[<>{apply:13}([@sup{:2}([@empty_frame{momentabout:2}([@empty_frame{ci:1}(['p'])]) '|'],[@empty_frame{degree:2}([_])])])]");
     row("inverse alone", "<inverse/>", none, none,
         "[_]");
     row("arcsin token", "<arcsin/>", none, OPT_ARC_AS_INVERSE,

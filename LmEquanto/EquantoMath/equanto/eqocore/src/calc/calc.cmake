@@ -2,7 +2,7 @@
 # sub-folders below. Included from LmEquanto/CMakeLists.txt after the other
 # areas; its sub-folders join the library's public include folders.
 set(_calc ${CMAKE_CURRENT_LIST_DIR})
-set(_calc_dirs core objects context syntax machine)
+set(_calc_dirs core objects context syntax machine translate)
 set(_calc_src
   core/CalcContainers.h core/CalcDataTypes.h core/CalcDataTypes.cpp core/CalcElementary.h core/CalcElementary.cpp
   core/CalcError.h core/CalcError.cpp core/CalcIntegers.h core/CalcIntegers.cpp core/CalcLimits.h
@@ -15,7 +15,10 @@ set(_calc_src
   context/SymbolTableValues.cpp
   syntax/CDsrAST.h syntax/CDsrAST.cpp syntax/CDsrASTAnalysis.cpp syntax/CDsrASTCalls.cpp
   syntax/CDsrASTStatements.cpp syntax/CDsrASTText.cpp syntax/CalcAnalysis.h syntax/CalcResolution.cpp
-  machine/CDSR_VMEval.h machine/CDSR_VMEval.cpp machine/CDsrASTCodegen.cpp machine/VM_Dsr.h machine/VM_Dsr.cpp)
+  machine/CDSR_VMEval.h machine/CDSR_VMEval.cpp machine/CDsrASTCodegen.cpp machine/VM_Dsr.h machine/VM_Dsr.cpp
+  machine/CalcHandlers.h machine/CalcHandlers.cpp
+  translate/CalcNumbers.h translate/CalcNumbers.cpp translate/ContentTranslator.h translate/ContentTranslator.cpp
+  translate/QEquantoCalc.h translate/QEquantoCalc.cpp)
 list(TRANSFORM _calc_src PREPEND ${_calc}/)
 set(_calc_inc ${_calc_dirs})
 list(TRANSFORM _calc_inc PREPEND ${_calc}/)

@@ -165,6 +165,9 @@ void markContentOperatorToken(CNode *node, AST_TXML_Tag *element, int textStyle)
     if (!node)
         return;
     setContentElement(node, element);
+    // The status bar names the operator by its element.
+    if (node->displayName.isEmpty() && element)
+        node->displayName = element->localName;
     node->setFlag(FBTN_READ_ONLY_2);
     node->content.contentKind = CONTENT_KIND_OPERATOR;
     if (node->nodeType == NODE_TOKEN && textStyle != -1) {

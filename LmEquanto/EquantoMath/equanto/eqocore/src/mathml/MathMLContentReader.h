@@ -134,6 +134,30 @@ EQUANTO_EXPORT void markBaseSubscript(CNode *node);
 // exactly one element follows the condition (both lists emptied when more do).
 EQUANTO_EXPORT void splitBvarsAndCondition(AST_TXML_Compound *children, bool &oneAfter,
                                            QVector<AST_TXML_Tag *> &bvars, QVector<AST_TXML_Tag *> &conditions);
+// Role texts of the nodes that stand for a bound variable, an interval bound
+// and a degree: "bvar3", "interval0", "degree0".
+EQUANTO_EXPORT QString bvarRoleText(int index);
+EQUANTO_EXPORT QString intervalRoleText(int index);
+EQUANTO_EXPORT QString degreeRoleText(int index);
+// Role carrier flags: the node carries its role in the drawn formula; the
+// node is kept beside the operator and refers to the carrier.
+enum : int { CONTENT_ROLE_CARRIER = 0x80000, CONTENT_ROLE_REFERENCE = 0x100000 };
+// Formula type of an interval whose bounds went into the scripts.
+enum : int { CONTENT_KIND_SPLIT_INTERVAL = 20 };
+// Line index of c in parentheses (a generated row with locked brackets) when
+// its only node has a content precedence above precedence; true when done.
+EQUANTO_EXPORT bool parenthesizeOperand(int index, int precedence, ApplyConversion &c);
+// Sorts the qualifiers of a big operator's application into the lines
+// (operator, under, over, operands ...) and answers where the scripts go:
+// 0 none, 1 under (lower limit), 2 over, 3 under and over, 4 under (condition
+// or an interval kept whole), 5 under (domain of application).
+EQUANTO_EXPORT int placeOperatorQualifiers(CLineNode *line, ApplyConversion &c);
+
+// The mark (in the type text) of the base 10 a logarithm without a base
+// shows, and the text of that base.
+EQUANTO_EXPORT QString defaultLogBaseMark();
+EQUANTO_EXPORT QString defaultLogBaseText();
+
 // The only line of the only frame of a formula; null otherwise.
 EQUANTO_EXPORT CLineNode *soleInnerLine(const CNode *node);
 // The first line of the first frame of a formula; null otherwise.

@@ -2,6 +2,8 @@
 // the element dispatcher of lines with the lock attributes, and the readers
 // of the row-like and template-built elements.
 #include "MathMLReader.h"
+
+#include "CRootNode.h"
 #include "MathMLReaderInternal.h"
 #include "MathMLContentReader.h"
 
@@ -209,6 +211,8 @@ bool readMathMLText(CFrameNode *frame, const QString &text, const QString &sourc
         // An empty document: one empty line.
         frame->deleteAllChildren();
         frame->insertChild(-1, new CLineNode());
+        if (auto *root = dynamic_cast<CRootNode *>(frame))
+            root->treeReplaced();
         return true;
     }
     math->apply(nullptr, [](AST_TXML_Node *n, void *) { takeTemplateFlags(n, false); }, 0);
@@ -217,6 +221,9 @@ bool readMathMLText(CFrameNode *frame, const QString &text, const QString &sourc
     frame->readMathML(math);
     if (frame->childCount() == 0)
         frame->insertChild(-1, new CLineNode());
+    // A document's caret, selection and marks pointed into the lines replaced.
+    if (auto *root = dynamic_cast<CRootNode *>(frame))
+        root->treeReplaced();
     return true;
 }
 

@@ -151,9 +151,14 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
             attributes += variant;
         }
         const QColor fallback = pmml ? table.style(currentDefaultTextStyle()).color : table.style(base).color;
+        // An element without a default colour is read in the fallback colour.
         QColor defaultColour;
-        if (!(parseMathMLColor(defaults.attributeValue(QStringLiteral("mathcolor")), defaultColour, fallback) == 0
-              && defaultColour == reference.color)) {
+        const QString defaultText = defaults.attributeValue(QStringLiteral("mathcolor"));
+        const bool sameColour = defaultText.isEmpty()
+                                    ? fallback == reference.color
+                                    : parseMathMLColor(defaultText, defaultColour, fallback) == 0
+                                          && defaultColour == reference.color;
+        if (!sameColour) {
             writeMathColorAttribute(attributes, reference.color);
             reports = true;
         }

@@ -12,6 +12,9 @@
 #include "MathMLReader.h"
 #include "MathMLText.h"
 #include "TXML_Parser.h"
+#include "EqEntityQueries.h"
+#include "CPlaneText.h"
+#include "MathMLContentReader.h"
 
 #include <QStringList>
 
@@ -359,6 +362,11 @@ void writeOperatorForm(const CFormulaNode &node, QString &out, int level, int &c
 
 } // namespace
 
+void writeFormulaTemplate(const CFormulaNode &node, QString &out, int level, int &count)
+{
+    writeTemplateFill(node, out, level, count);
+}
+
 int addElementCount(int total, int count)
 {
     return total == -1 || count == -1 ? -1 : total + count;
@@ -457,7 +465,8 @@ void CLineNode::writeMathML(QString &out, int depth, int &written) const
             return;
         }
         if (childCount() == 0) {
-            if (!isContentMarked(this)) {
+            // An empty slot of a content construct stands for nothing.
+            if (!isContentMarked(this) && formula->content.contentKind == 0) {
                 makeInlineMrowElement(out, QString(), depth);
                 written = 1;
             }
@@ -542,13 +551,118 @@ QString CFrameNode::getMathML() const
 // ---------------------------------------------------------------------------
 // Formula nodes
 
+namespace {
+
+bool isAsciiNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    bool point = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('.') && !point)
+            point = true;
+        else if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+    }
+    return text != QLatin1String(".");
+}
+
+void splitEntityRuns(const QString &text, QVector<QString> &pieces, QVector<qint32> &kinds)
+{
+    QString work = text;
+    quint16 code = 0;
+    entityTableQuery(pieces, kinds, work, QStringLiteral("mtext"), -2, code);
+}
+
+// The content element that one run of text stands for.
+bool contentElementForText(const QString &text, QString &element, QString &tokenText)
+{
+    QVector<QString> pieces;
+    QVector<qint32> kinds;
+    splitEntityRuns(text, pieces, kinds);
+    if (pieces.size() != 1)
+        return false;
+    tokenText = pieces.first();
+    return contentElementForRun(element, tokenText, pieces.first(), kinds.value(0)) >= 0 && !element.isEmpty();
+}
+
+// A typed content token: one run that maps to an element, or a signed number.
+bool writeContentToken(const QString &text, QString &out, int depth)
+{
+    QVector<QString> pieces;
+    QVector<qint32> kinds;
+    splitEntityRuns(text, pieces, kinds);
+    QString element, tokenText;
+    if (pieces.size() == 1) {
+        tokenText = pieces.first();
+        if (contentElementForRun(element, tokenText, pieces.first(), kinds.first()) < 0 || element.isEmpty())
+            return false;
+        if (tokenText.isEmpty())
+            makeMathMLLine(out, element, QString(), depth);
+        else
+            makeMathMLInlineTag(out, element, tokenText, QString(), depth);
+        return true;
+    }
+    if (pieces.size() == 2 && kinds.first() == ENTITY_RUN_BUTTON
+        && (pieces.first() == QLatin1String("@minus") || pieces.first() == QLatin1String("@plus"))
+        && isAsciiNumber(pieces.at(1))) {
+        tokenText = pieces.at(1);
+        if (contentElementForRun(element, tokenText, pieces.at(1), kinds.at(1)) < 0
+            || element != QLatin1String("cn"))
+            return false;
+        makeMathMLInlineTag(out, element, text, QString(), depth);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void CFormulaNode::writeMathML(QString &out, int depth, int &written) const
 {
     out.clear();
     written = 0;
-    // Content meaning is written by the content writer; until a node carries
-    // it, its slotText stand for it.
-    if (isContentMarked(this) || !hasFlag(FBTN_MATHML_SUPPORT)) {
+    // Content meaning first: a formula typed as content, then the content
+    // constructs read from content MathML.
+    bool contentPath = false;
+    QString slotText;
+    bool slotPlain = false;
+    if (hasFlag(FBTN_CONTENT) && !hasFlag(FBTN_EDITABLE_SLOT) && content.contentKind == 0) {
+        CNode *sole = singleSlotNode();
+        if (sole && sole->nodeType == NODE_FORMULA && sole->content.contentKind != 0) {
+            writeChildSequence(out, depth, written);
+            return;
+        }
+        bool noSeparator = true;
+        slotText = contentSlotText(0, slotPlain, noSeparator);
+        if (slotPlain && writeContentToken(slotText, out, depth)) {
+            written = 1;
+            return;
+        }
+        contentPath = true;
+    }
+    if (content.contentKind != 0 || hasFlag(FBTN_EDITABLE_SLOT)) {
+        writeContentMathML(out, depth, written);
+        return;
+    }
+    if (contentPath) {
+        CNode *sole = singleSlotNode();
+        if (sole && sole->nodeType == NODE_FORMULA && sole->hasFlag(FBTN_CONTENT)) {
+            sole->writeMathML(out, depth, written);
+            return;
+        }
+        QString name = QStringLiteral("csymbol");
+        QString element, text;
+        if (slotPlain && contentElementForText(slotText, element, text) && !element.isEmpty())
+            name = element;
+        QString inner;
+        int count = 0;
+        writeChildSequence(inner, depth + 1, count);
+        makeMathMLTag(out, name, inner, QString(), depth, false);
+        written = 1;
+        return;
+    }
+    if (!hasFlag(FBTN_MATHML_SUPPORT)) {
         writeChildSequence(out, depth, written);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class CFormulaNode;
 class CNode;
 
 // The formula tree written as MathML text: one element a line, two blanks of
@@ -22,5 +23,17 @@ EQUANTO_EXPORT QString prefixMathMLNames(const QString &text);
 
 // A node written at level with count discarded.
 EQUANTO_EXPORT QString nodeMathML(const CNode *node, int level);
+
+// The formula's template text with its slots written in place of the marks.
+EQUANTO_EXPORT void writeFormulaTemplate(const CFormulaNode &node, QString &out, int level, int &count);
+
+// The content-only form of a MathML text: every presentation element and
+// unknown element replaced by what it holds, the rest read and written again
+// at level. The text unchanged (count -1) when it does not parse or holds no
+// math element. onlyEmptyMath (may be null) tells whether nothing but an
+// empty math element is left, as for a formula of presentation elements only.
+EQUANTO_EXPORT QString contentOnlyMathML(const QString &text, int level, int &count, bool *onlyEmptyMath = nullptr);
+// contentOnlyMathML at level 0.
+EQUANTO_EXPORT QString normalizeMathMLText(const QString &text);
 
 #endif // MATHMLWRITER_H

@@ -32,6 +32,14 @@ public:
     // forms and the schema of its element.
     void writeMathML(QString &out, int depth, int &written) const override;
 
+    // Content MathML of a node that carries content meaning (by its content
+    // type); the text of slot i's tokens, plain when the slot holds plain
+    // tokens only, noSeparator false when a part in it asks for a separator.
+    void writeContentMathML(QString &out, int depth, int &written) const;
+    QString contentSlotText(int index, bool &plain, bool &noSeparator) const;
+    // The quoted label of the operator of a content construct, or empty.
+    QString describeMathML() const;
+
     bool setPrimitivesFrom(const QVector<CGraphPrimFormula> &list);
     double verticalCenter(const QSizeF &size) const;
     double ascentFor(const QSizeF &size) const;

@@ -286,9 +286,28 @@ void CParentNode::store(QDataStream &out, const CNodeCaret &caret, const CNodeMa
     }
 }
 
+namespace {
+
+// Parent records nest no deeper than this in a stream: the MathML reader's
+// element depth leaves trees far shallower, and a deeper stream is damage
+// that would otherwise run the reading recursion off the stack.
+const int kMaxStreamNesting = 1024;
+thread_local int t_streamNesting = 0;
+
+struct NestingScope
+{
+    NestingScope() { ++t_streamNesting; }
+    ~NestingScope() { --t_streamNesting; }
+};
+
+} // namespace
+
 bool CParentNode::readParentForm(QDataStream &in, CNodeCaret &caret, CNodeMarkerList &markers, int markerKind,
                                  ParentForm &form)
 {
+    NestingScope nesting;
+    if (t_streamNesting > kMaxStreamNesting)
+        return failNodeStream(in, "nodes nested beyond the tree's depth");
     if (!readNodeBlock(in, form.block))
         return false;
     qint32 n = 0;

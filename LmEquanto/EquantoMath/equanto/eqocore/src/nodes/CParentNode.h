@@ -141,6 +141,12 @@ public:
     // document frame writes the math element.
     void writeMathML(QString &out, int depth, int &written) const override;
     QString getMathML() const;
+    // The content-only form (the text rewritten without presentation
+    // elements) and the form of a web page (namespace, display, escaped
+    // ampersands at level 0).
+    virtual void writeMathMLPostprocessed(QString &out, int depth, int &written) const;
+    virtual QString getMathMLPostprocessed() const;
+    virtual QString writeWebMathML(int depth, bool displayBlock) const;
 
     // A factor <= 0 becomes 1; passed on to child frames. Lays nothing out.
     virtual void setLineSpacing(double factor);
@@ -221,6 +227,11 @@ public:
     void setContentInfoWithType(CNode *node, AST_TXML_Tag *element, const QString &name, int type);
     // The layouts of operators with a notation of their own.
     CNode *buildSpecialOperator(struct ApplyConversion &conversion);
+    // The operator of a content application child of this line exchanged:
+    // code 54 "divide", 59 "power"; with toOperator a "nop" becomes that
+    // operator, else that operator becomes "nop". The new formula (node
+    // deleted and cleared), or null when nothing changed.
+    CNode *switchContentOperator(CNode *&node, int code, bool toOperator);
 
     double depthSpan = 0;
 

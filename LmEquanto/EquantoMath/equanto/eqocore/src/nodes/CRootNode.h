@@ -2,32 +2,133 @@
 #define CROOTNODE_H
 
 #include "CParentNode.h"
+#include "EqNodePosition.h"
 
-// The bracket selection of a document: its marker list and its caret.
+#include <QRectF>
+
+class CRootNode;
+class CUndoRedo;
+class QDialog;
+class QEquantoBaseWidget;
+
+// The bracket marks of content typing: the marks left by "(" and ")", the
+// pending mark and the side the marks stand for.
 class EQUANTO_EXPORT CLRBracketSelection
 {
 public:
     virtual ~CLRBracketSelection();
 
+    // -1 no marks, 0 the marks are closing brackets, 1 opening brackets.
+    enum { SideNone = -1, SideClosing = 0, SideOpening = 1 };
+
+    // Back to idle: no pending mark, no side.
+    void resetMarks();
+
+    CRootNode *markOwner = nullptr;
+    NodePosition pendingMark;
+    qint32 markSide = SideNone;
+    qint32 pendingSide = SideNone;
+    // Oldest first; entries point into the tree without owning it.
     CNodeMarkerList markers;
-    CNodeCaret caret;
 };
 
-// The document root: a frame that holds the bracket selection.
+// What the widget showing a document offers its root: whether questions may
+// be asked, and a runner for modal dialogs.
+class EQUANTO_EXPORT QEquantoBaseWidget
+{
+public:
+    virtual ~QEquantoBaseWidget();
+    // Runs dialog modally; the dialog's result code.
+    virtual int execDialog(QDialog *dialog) = 0;
+
+    bool showMessages = false;
+};
+
+// The document root: a frame of lines with the caret, the selection, the drop
+// position and the bracket marks.
 class EQUANTO_EXPORT CRootNode : public CFrameNode, public CLRBracketSelection
 {
 public:
-    CRootNode();
+    explicit CRootNode(QEquantoBaseWidget *owner = nullptr);
     ~CRootNode() override;
 
+    // The typing flag of the edit flags.
+    enum : quint16 { EditTyping = 0x1 };
+
     bool isRootFrame() const override { return true; }
+    bool draw(CEqoDrawEngine *engine, const QPointF &origin, const QRectF &clip) override;
     // A new factor lays the tree out again.
     void setLineSpacing(double factor) override;
 
-    // The tree with the document's caret and markers (the root's own stream
-    // form); load replaces them only when the whole tree read.
+    // The tree with the document's caret and markers (the node record of the
+    // document stream); load replaces them only when the whole tree read.
     void storeTree(QDataStream &out) const;
     bool loadTree(QDataStream &in);
+
+    // The document stream: line spacing, mark side, the node record. Written
+    // and read in a pinned stream version. Loading trusts nothing: any record
+    // that fails, or a caret or mark that names no place in the tree read,
+    // leaves the document as it was and returns false.
+    virtual void storeDocument(QDataStream &out) const;
+    virtual bool loadDocument(QDataStream &in);
+
+    bool hasSelection() const { return !selection.isEmpty(); }
+    // 0, or -1 on an empty document (selection cleared).
+    int selectAll();
+    // Removes the whole content; -1 when the document was already empty.
+    int clearAll();
+    // The selection moved (cut) or copied into a new frame owned by the
+    // caller; null for an empty selection or a range that cannot be taken.
+    CFrameNode *takeSelection(bool cut);
+    // Inserts a frame, a line's content, a token or a formula at the caret
+    // (a frame at the drop position when one is set); 0 or -1.
+    int insertNodeAtCaret(CNode *node);
+    // The caret on a valid place of this tree: the start of the first line
+    // when it names no place.
+    void ensureCaret();
+    // After the whole tree was replaced: the caret at the start of the first
+    // line, no selection, drop position or marks.
+    void treeReplaced();
+    // True when position names a place of this tree.
+    bool isValidPosition(const NodePosition &position) const;
+
+    // Keyboard entries: each clears the typing flag first. Caret moves give 0
+    // when the caret moved (or a selection collapsed), -1 when nothing
+    // changed; the deletion keys as deleteBackward and deleteForward (undo
+    // may be null).
+    int moveCaretHorizontal(bool backward, bool extend, bool wholeStep);
+    int moveCaretToEdge(bool backward, bool extend, bool wholeStep);
+    // Up or Down from the caret's point and size in the view rectangle.
+    int moveCaretVertical(const QRectF &view, const QPointF &caretPoint, const QSizeF &caretSize, bool up,
+                          bool extend);
+    // Page Up or Down: the caret one view height (less the indent) away,
+    // placed at that point in view moved by pageSize's height.
+    int moveCaretByPage(QRectF &view, const QSizeF &pageSize, bool up, bool extend);
+    // Text at the caret (a selection is replaced), cut into runs as typed
+    // text is, lines broken at LF, CR LF and CR; style -1 lets each run's
+    // kind choose its style. 0 when a token was inserted, -1 otherwise.
+    int insertPlainText(const QString &text);
+    int insertStyledText(const QString &text, int style, double size);
+    int backspaceKey(CUndoRedo *undo);
+    int deleteKey(CUndoRedo *undo);
+    // Enter: a selection is removed, then the caret's line is split at the
+    // caret; the caret starts the new line. 0, or -1 when the caret names no
+    // line place.
+    int newLine();
+
+    QEquantoBaseWidget *owner = nullptr;
+    quint16 editFlags = EditTyping;
+    NodePosition caret;
+    NodeRange selection;
+    NodePosition dropPosition;
+    QRectF dropCaretRect;
+
+private:
+    // The node record of the frame a load read (not its children).
+    void takeFrameRecord(const CFrameNode &read);
 };
+
+// The version the document stream is written and read in.
+enum : int { EQ_DOCUMENT_STREAM_VERSION = 17 };
 
 #endif // CROOTNODE_H

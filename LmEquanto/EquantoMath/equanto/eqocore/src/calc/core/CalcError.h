@@ -33,6 +33,9 @@ constexpr const char InvalidBitsetPosition[] = "invalid bitsetT<N> position";
 constexpr const char InvalidSubscript[] = "invalid vector subscript";
 constexpr const char VectorTooLong[] = "vector too long";
 constexpr const char NestedTooDeeply[] = "The formula is nested too deeply to be calculated";
+constexpr const char CallDepthExceeded[] = "Too many nested function calls: the calculation was stopped";
+constexpr const char StepBudgetExceeded[] = "The calculation takes too many steps: it was stopped";
+constexpr const char FunctionNotCompiled[] = "The called function could not be compiled";
 } // namespace CalcMessage
 
 // Throws CalcError with the text.

@@ -18,6 +18,11 @@ constexpr std::int32_t MaxPolynomialDegree = 500;
 // generation descend into (an operator and its argument list are two
 // levels); a deeper program ends with CalcMessage::NestedTooDeeply.
 constexpr int MaxTreeDepth = 1000;
+// Budget of one run of the machine: the deepest chain of user calls and the
+// number of instructions executed; past either the run ends with
+// CalcMessage::CallDepthExceeded or CalcMessage::StepBudgetExceeded.
+constexpr std::int32_t MaxCallDepth = 10000;
+constexpr std::int64_t MaxRunSteps = 20000000;
 } // namespace CalcLimits
 
 #endif // CALCLIMITS_H

@@ -2,10 +2,14 @@
 
 #include "CDsrAST.h"
 #include "CalcError.h"
+#include "CalcHandlers.h"
+#include "CalcLimits.h"
 #include "CalcOperations.h"
 #include "EqDiagnostics.h"
 #include "SymbolTable.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 
 namespace {
@@ -188,4 +192,251 @@ int CDSR_VMEval::prepare(CDsrAST_Node *tree)
     if (tree)
         tree->setLevel(0);
     return generate(tree);
+}
+
+// ---- running ----
+
+VMCode *CDSR_VMEval::codeOf(std::int32_t owner, std::int32_t index)
+{
+    switch (owner) {
+    case 0:
+        return &mainCode;
+    case 1:
+        while (functions.count() <= index)
+            functions.add(nullptr);
+        return functionCode(index);
+    case 2:
+    case 3: {
+        EquationEntry *e = equations.item(index);
+        if (!e)
+            return nullptr;
+        return owner == 2 ? &e->leftCode : &e->rightCode;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void CDSR_VMEval::start(VMCode *code)
+{
+    currentCode = code;
+    programPosition = 0;
+    stack.clear();
+    locals.clear();
+    stackTop = 0;
+    localTop = 0;
+    frameBase = 0;
+    callDepth = 0;
+    stepCount = 0;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+}
+
+void CDSR_VMEval::enterCall()
+{
+    if (++callDepth > maxCallDepth)
+        calcRaise(CalcMessage::CallDepthExceeded);
+}
+
+void CDSR_VMEval::doReturn(const VMInstruction &instruction)
+{
+    const std::int32_t a = instruction.word(2);
+    const std::int32_t r = instruction.word(3);
+    if (callDepth <= 0 || a < 0 || r < 0)
+        calcRaise(CalcMessage::InternalError);
+    localTop -= a + r + 1;
+    stackTop = localCell(localTop).word(0);
+    for (std::int32_t k = 0; k < r; ++k)
+        stackCell(stackTop++) = localCell(frameBase + a + k);
+    --localTop;
+    frameBase = localCell(localTop).word(0);
+    --localTop;
+    const UniWord record = localCell(localTop);
+    ownerIndex = record.word(1);
+    currentCode = codeOf(record.word(0), record.word(1));
+    programPosition = record.word(2);
+    codeOwner = record.word(0);
+    --callDepth;
+    if (!currentCode)
+        calcRaise(CalcMessage::InternalError);
+}
+
+int CDSR_VMEval::step(const VMInstruction &instruction)
+{
+    try {
+        if (++stepCount > maxSteps)
+            calcRaise(CalcMessage::StepBudgetExceeded);
+        const std::int32_t w0 = instruction.word(0);
+        switch (instruction.opcode) {
+        case VM_Nop:
+            break;
+        case VM_SkipIfFalse: {
+            const std::int32_t truth = stackCell(stackTop - 1).word(0);
+            --stackTop;
+            if (truth == 0) {
+                programPosition += w0;
+                return 0;
+            }
+            break;
+        }
+        case VM_Skip:
+            programPosition += w0;
+            return 0;
+        case VM_PushVariableAddress: {
+            UniWord &cell = stackCell(stackTop);
+            cell.setReference(w0, instruction.word(1), instruction.word(2), instruction.word(3));
+            ++stackTop;
+            break;
+        }
+        case VM_PushVariableValue:
+            if (w0 == OP_GlobalVariable) {
+                const UniWord value = globalCell(instruction.word(1));
+                stackCell(stackTop) = value;
+                ++stackTop;
+            } else if (w0 == OP_LocalVariable) {
+                const UniWord value = localCell(frameBase + instruction.word(1) - 1);
+                stackCell(stackTop) = value;
+                ++stackTop;
+            }
+            break;
+        case VM_PushNatural:
+            stackCell(stackTop).setNatural(w0);
+            ++stackTop;
+            break;
+        case VM_PushInteger:
+            stackCell(stackTop).setInteger(w0);
+            ++stackTop;
+            break;
+        case VM_PushReal:
+            stackCell(stackTop).setReal(instruction.operand.realValue());
+            ++stackTop;
+            break;
+        case VM_PushString:
+            stackCell(stackTop) = instruction.operand;
+            ++stackTop;
+            break;
+        case VM_Op: {
+            const std::int32_t change = executeOperation(*this, instruction, stackTop);
+            stackTop += change;
+            if (stackTop < 0)
+                calcRaise(CalcMessage::InternalError);
+            if (w0 == OP_UserCall)
+                return 0;
+            break;
+        }
+        case VM_Return:
+            doReturn(instruction);
+            return 0;
+        case VM_AssignFunctionResult: {
+            const UniWord value = stackCell(stackTop - 1);
+            localCell(frameBase + instruction.word(2) + w0) = value;
+            break;
+        }
+        case VM_DecStackPointer:
+            stackTop -= instruction.word(2);
+            if (stackTop < 0)
+                calcRaise(CalcMessage::InternalError);
+            break;
+        default:
+            break;
+        }
+        ++programPosition;
+        return 0;
+    } catch (const CalcError &e) {
+        context()->reportError(e.message(), instruction.position, QString(), -1);
+    } catch (const std::bad_alloc &) {
+        context()->reportError(QString::fromLatin1(CalcMessage::OutOfRange), instruction.position, QString(), -1);
+    } catch (const std::exception &e) {
+        // Range and length errors of the containers.
+        context()->reportError(QString::fromUtf8(e.what()), instruction.position, QString(), -1);
+    }
+    setError();
+    return -1;
+}
+
+void CDSR_VMEval::runLoop()
+{
+    while (!error && currentCode && programPosition >= 0 && programPosition < currentCode->count()) {
+        // A copy: a user call may grow the function table under the list.
+        const VMInstruction instruction = (*currentCode)[static_cast<std::size_t>(programPosition)];
+        step(instruction);
+    }
+    // A function's list that ends without its return leaves a frame behind.
+    if (!error && callDepth > 0) {
+        context()->reportError(QString::fromLatin1(CalcMessage::InternalError), 0, QString(), -1);
+        setError();
+    }
+}
+
+int CDSR_VMEval::run()
+{
+    if (error)
+        return -1;
+    codeOwner = 0;
+    ownerIndex = 0;
+    start(&mainCode);
+    runLoop();
+    return error ? -1 : 0;
+}
+
+int CDSR_VMEval::runEquationCode(std::int32_t index, std::int32_t which, UniWord *value)
+{
+    if (index < 0 || index >= equations.count() || (which != 2 && which != 3))
+        return -1;
+    if (error)
+        return -1;
+    codeOwner = which;
+    ownerIndex = index;
+    start(codeOf(which, index));
+    runLoop();
+    if (error)
+        return -1;
+    if (stackTop > 0) {
+        if (value)
+            *value = stackCell(stackTop - 1);
+        --stackTop;
+    }
+    return 0;
+}
+
+int CDSR_VMEval::globalSlotOf(const QString &name) const
+{
+    const SymbolTable *table = context();
+    if (!table)
+        return -1;
+    const SymbolEntry *e = table->entry(table->indexOf(name));
+    if (!e || e->kind != SK_Variable || !e->type || e->slot <= 0 || e->slot >= globals.count())
+        return -1;
+    return e->slot;
+}
+
+int CDSR_VMEval::readGlobal(std::int32_t slot, UniWord *value) const
+{
+    if (slot < 1 || slot >= globals.count())
+        return -1;
+    if (value)
+        *value = globals[static_cast<std::size_t>(slot)];
+    return 0;
+}
+
+int CDSR_VMEval::writeGlobal(std::int32_t slot, const UniWord &value)
+{
+    if (slot < 1 || slot >= globals.count())
+        return -1;
+    globals[static_cast<std::size_t>(slot)] = value;
+    return 0;
+}
+
+std::int32_t CDSR_VMEval::slotSymbol(std::int32_t slot) const
+{
+    if (slot < 1 || slot >= globals.count())
+        return -1;
+    return slotSymbols.count() > slot ? slotSymbols[static_cast<std::size_t>(slot)] : -1;
+}
+
+int CDSR_VMEval::getVariableValue(const QString &name, UniWord *value) const
+{
+    const int slot = globalSlotOf(name);
+    if (slot < 0)
+        return -1;
+    return readGlobal(slot, value);
 }

@@ -7,6 +7,7 @@
 // and lets the analysed syntax tree generate its code.
 
 #include "CalcDataTypes.h"
+#include "CalcLimits.h"
 #include "MArray.h"
 #include "UniWord.h"
 #include "VM_Dsr.h"
@@ -114,6 +115,57 @@ public:
     // Nesting of the code generation (guarded against deep trees).
     int generationDepth = 0;
 
+    // ---- running ----
+    // Executes the main list from its start with an empty stack and local
+    // area; the globals keep their values. 0, or -1 when the error flag is set.
+    int run();
+    // Executes the left (2) or right (3) code of equation index; the top cell
+    // goes to value (when given) and is dropped. -1 for an index outside the
+    // equations or when the error flag is set.
+    int runEquationCode(std::int32_t index, std::int32_t which, UniWord *value);
+    // Makes code the running list from position 0 with an empty stack and
+    // local area, and reseeds the random generator.
+    void start(VMCode *code);
+    // Executes one instruction; an evaluation error becomes one diagnostic at
+    // the instruction's position, sets the error flag and gives -1.
+    int step(const VMInstruction &instruction);
+    // The value of a global variable of the top context; -1 when the name is
+    // no variable with a type and a slot (value unchanged).
+    int getVariableValue(const QString &name, UniWord *value) const;
+    int globalSlotOf(const QString &name) const;
+    int readGlobal(std::int32_t slot, UniWord *value) const;
+    int writeGlobal(std::int32_t slot, const UniWord &value);
+    std::int32_t slotSymbol(std::int32_t slot) const;
+
+    // The cell of the stack, local area or global area at i, the area grown to
+    // hold it; a negative index raises the subscript error.
+    UniWord &stackCell(std::int32_t i) { return stack.checkedAt(i); }
+    UniWord &localCell(std::int32_t i) { return locals.checkedAt(i); }
+    UniWord &globalCell(std::int32_t i) { return globals.checkedAt(i); }
+    // The instruction list of an owner (0 main, 1 function, 2 and 3 the two
+    // sides of an equation); null when there is none.
+    VMCode *codeOf(std::int32_t owner, std::int32_t index);
+    // Called by the user call on entry: counts the call depth against the
+    // budget (raising its message beyond it); the return lowers it.
+    void enterCall();
+
+    // Budget of one run: the deepest chain of user calls and the number of
+    // instructions executed. Past either the run ends with a message.
+    std::int32_t maxCallDepth = CalcLimits::MaxCallDepth;
+    qint64 maxSteps = CalcLimits::MaxRunSteps;
+    std::int32_t callDepth = 0;
+    qint64 stepCount = 0;
+
+    std::int32_t codeOwner = 0;
+    std::int32_t ownerIndex = 0;
+    VMCode *currentCode = nullptr;
+    std::int32_t programPosition = 0;
+    MArray<UniWord> stack{10240};
+    std::int32_t stackTop = 0;
+    MArray<UniWord> locals{10240};
+    std::int32_t localTop = 0;
+    std::int32_t frameBase = 0;
+
     std::int32_t mode;
     std::int32_t error = 0;
     VMCode mainCode;
@@ -127,6 +179,8 @@ private:
     void allocateGlobals();
     void buildFunctionTable();
     void clearCode();
+    void runLoop();
+    void doReturn(const VMInstruction &instruction);
 
     SymbolTable **m_holder;
 };

@@ -1,0 +1,1018 @@
+#include "ContentTranslator.h"
+
+#include "AST_TXML.h"
+#include "CDSR_VMEval.h"
+#include "CDsrAST.h"
+#include "CalcCatalogue.h"
+#include "CalcError.h"
+#include "CalcNumbers.h"
+#include "CalcOperations.h"
+#include "EqDiagnostics.h"
+#include "NameIndexTable.h"
+#include "SymbolTable.h"
+
+#include <QtCore/QVector>
+
+namespace {
+
+const char *const messages[28] = {
+    "OK",
+    "Abstract syntax tree is empty, there is no data to init Virtual Machine",
+    "Virtual Machine is empty",
+    "Operation '%1' is not supported in the current version",
+    "Ignoring '%1' node (deprecated construction)",
+    "Ignoring '%1' node (construction is found outside of its proper container)",
+    "Unexpected apply operation '%1'",
+    "Ignore excess args of '%1' node",
+    "Unknown function name '%1'",
+    "Wrong number of arguments in function '%1'",
+    "Wrong number of arguments in '%1' element (%2 is expected)",
+    "Unknown symbol '%1' (function name or operation is expected)",
+    "Unknown symbol '%1'",
+    "Syntax error in the token element '%1'",
+    "Unknown constant name in the token element '%1'",
+    "Syntax error in the token element '%1' (unknown type)",
+    "Token element '%1' is empty",
+    "Constructor '%1' is empty",
+    "Matrix constructor '%1' is empty",
+    "Syntax error in matrix constructor '%1'",
+    "Internal error: Record for '%1' element is missing in the symbol table",
+    "Function body is expected for '%1' element",
+    "The name declared by '%1' element already exists",
+    "Error(s) while initializing the declared variable by the second child of '%1' element",
+    "Syntax error in the token element '%1' (unknown tag)",
+    "Syntax error in the token element '%1' (each 'piece' element must contain exactly two children)",
+    "Syntax error in the token element '%1' (the second children of the 'piece' element should be 'apply' expression)",
+    "Semantic error(s)"};
+
+enum Code {
+    MsgOk = 0,
+    MsgTreeEmpty = 1,
+    MsgNoMachine = 2,
+    MsgNotSupported = 3,
+    MsgDeprecated = 4,
+    MsgOutsideContainer = 5,
+    MsgUnexpectedApply = 6,
+    MsgExcessArgs = 7,
+    MsgUnknownFunction = 8,
+    MsgWrongArgCount = 9,
+    MsgWrongElementArgs = 10,
+    MsgUnknownOperator = 11,
+    MsgUnknownSymbol = 12,
+    MsgTokenSyntax = 13,
+    MsgUnknownConstant = 14,
+    MsgUnknownType = 15,
+    MsgTokenEmpty = 16,
+    MsgConstructorEmpty = 17,
+    MsgMatrixEmpty = 18,
+    MsgMatrixSyntax = 19,
+    MsgRecordMissing = 20,
+    MsgBodyExpected = 21,
+    MsgRedeclared = 22,
+    MsgInitFailed = 23,
+    MsgUnknownTag = 24,
+    MsgPieceChildren = 25,
+    MsgPieceCondition = 26,
+    MsgSemantic = 27
+};
+
+// Deepest element nesting the translator descends into.
+constexpr int MaxElementDepth = 400;
+
+QVector<AST_TXML_Tag *> childTags(AST_TXML_Tag *element)
+{
+    QVector<AST_TXML_Tag *> out;
+    if (element)
+        element->getChildTags(out);
+    return out;
+}
+
+QString tokenText(AST_TXML_Tag *element)
+{
+    return element ? element->getText().trimmed() : QString();
+}
+
+bool isAssignSymbol(const QString &t)
+{
+    return t == QString(QChar(0x2254)) || t == QLatin1String("&Assign;") || t == QLatin1String(":=");
+}
+
+CDsrAST_Node *positioned(CDsrAST_Node *node, int line)
+{
+    if (node)
+        node->setPosition(line);
+    return node;
+}
+
+CDsrAST_Expr *expr(std::int32_t op, CDsrAST_Node *left, CDsrAST_Node *right, int line)
+{
+    auto *o = new CDsrAST_Op(op, line);
+    o->setPosition(line);
+    auto *e = new CDsrAST_Expr(o, left, right);
+    e->setPosition(line);
+    return e;
+}
+
+CDsrAST_CompoundID *idNode(int index, SymbolTable *scope, int line)
+{
+    auto *p = new CDsrAST_PrimaryID(index);
+    p->scope = scope;
+    p->setPosition(line);
+    auto *c = new CDsrAST_CompoundID(p);
+    c->setPosition(line);
+    return c;
+}
+
+} // namespace
+
+ContentTranslator::ContentTranslator(DiagnosticList *diagnostics, std::int32_t diagnosticKind, const QString &sourceName)
+    : m_sourceName(sourceName), m_diagnostics(diagnostics), m_diagnosticKind(diagnosticKind)
+{
+}
+
+ContentTranslator::~ContentTranslator()
+{
+    clear();
+}
+
+QString ContentTranslator::translatorMessage(int code)
+{
+    return QString::fromLatin1(messages[code >= 0 && code < 28 ? code : 0]);
+}
+
+std::int32_t ContentTranslator::typeNameToDataType(const QString &name)
+{
+    static const QHash<QString, std::int32_t> types = {
+        {QStringLiteral("integer"), 8},   {QStringLiteral("real"), 11},     {QStringLiteral("rational"), 10},
+        {QStringLiteral("complex-cartesian"), 12}, {QStringLiteral("complex-polar"), 12},
+        {QStringLiteral("complex"), 12},  {QStringLiteral("constant"), 11}, {QStringLiteral("function"), 16},
+        {QStringLiteral("interval"), 20}, {QStringLiteral("list"), 23},     {QStringLiteral("matrix"), 19},
+        {QStringLiteral("set"), 23},      {QStringLiteral("vector"), 19}};
+    return types.value(name, 11);
+}
+
+std::int32_t ContentTranslator::applyOperatorTable(const QString &name)
+{
+    static const QHash<QString, std::int32_t> table = {
+        {"plus", 14}, {"times", 16}, {"and", 24}, {"or", 25}, {"eq", 36}, {"equivalent", 36}, {"gt", 22},
+        {"lt", 20}, {"geq", 23}, {"leq", 21}, {"union", 1}, {"intersect", 2}, {"selector", 11},
+        {"divide", 17}, {"minus", 15}, {"power", 19}, {"rem", 18}, {"not", 26}, {"neq", 27}, {"in", 3},
+        {"notin", 4}, {"subset", 7}, {"prsubset", 5}, {"notprsubset", 9},
+        {"exp", 116}, {"root", 122}, {"gcd", 135}, {"abs", 94}, {"real", 130}, {"imaginary", 128}, {"lcm", 136},
+        {"floor", 127}, {"ceiling", 126}, {"ln", 119}, {"log", 120}, {"sin", 111}, {"cos", 104}, {"tan", 114},
+        {"sec", 109}, {"csc", 105}, {"cot", 107}, {"sinh", 112}, {"cosh", 103}, {"tanh", 115}, {"sech", 110},
+        {"csch", 106}, {"coth", 108}, {"arcsin", 99}, {"arccos", 96}, {"arctan", 100}, {"arccosh", 95},
+        {"arccsc", 97}, {"arcsec", 98}, {"arcsinh", 102}, {"arctanh", 101}, {"determinant", 145},
+        {"transpose", 195}, {"integers", 208}, {"reals", 209}, {"rationals", 210}, {"naturalnumbers", 211},
+        {"complexes", 212}, {"primes", 133}, {"exponentiale", 203}, {"imaginaryi", 205}, {"emptyset", 187},
+        {"pi", 206}, {"eulergamma", 204}, {"true", 200}, {"false", 201},
+        {"cn", 252}, {"ci", 253}, {"csymbol", 254}, {"apply", 255}, {"reln", 255}, {"fn", 255}, {"lambda", 256},
+        {"inverse", 222}, {"implies", 223}, {"forall", 223}, {"exists", 223}, {"limit", 223}, {"mean", 224},
+        {"sdev", 224}, {"variance", 224}, {"median", 224}, {"mode", 224}, {"moment", 224}, {"momentabout", 224},
+        {"quotient", 225}, {"factorial", 226}, {"max", 227}, {"min", 228}, {"xor", 229}, {"notsubset", 230},
+        {"setdiff", 231}, {"card", 232}, {"cartesianproduct", 233}, {"arccot", 234}, {"arccoth", 235},
+        {"arcsech", 236}, {"arccsch", 237}, {"conjugate", 238}, {"arg", 239}, {"vectorproduct", 240},
+        {"scalarproduct", 241}, {"outerproduct", 242}, {"sum", 243}, {"product", 244}, {"int", 245},
+        {"diff", 246}, {"partialdiff", 247}, {"divergence", 248}, {"grad", 249}, {"curl", 250},
+        {"laplacian", 251}, {"compose", 257}};
+    return table.value(name, 0);
+}
+
+void ContentTranslator::clear()
+{
+    delete m_program;
+    m_program = nullptr;
+    delete m_topScope;
+    m_topScope = nullptr;
+    m_childScope = nullptr;
+    delete m_machine;
+    m_machine = nullptr;
+    m_resultNames.clear();
+    m_functions.clear();
+    m_lastStatement = nullptr;
+}
+
+void *ContentTranslator::variableType(std::int32_t dataType)
+{
+    // Vectors, matrices and sets hold the default number type (real).
+    const std::int32_t element = dataType == DT_Vector || dataType == DT_Set ? DT_Real : 0;
+    return typeFromCode(m_topScope->types, CalcTypeCode::make(dataType, element, VF_LValue));
+}
+
+SymbolTable *ContentTranslator::currentScope() const
+{
+    return m_childScope ? m_childScope : m_topScope;
+}
+
+void ContentTranslator::ensureTopScope()
+{
+    if (!m_topScope)
+        m_topScope = new SymbolTable(0);
+    m_childScope = nullptr;
+}
+
+void ContentTranslator::enterChildScope()
+{
+    ensureTopScope();
+    m_childScope = m_topScope->newScope();
+}
+
+int ContentTranslator::lookupName(const QString &name, SymbolTable **scope) const
+{
+    if (m_childScope) {
+        const int i = m_childScope->indexOf(name);
+        if (i >= 0) {
+            if (scope)
+                *scope = m_childScope;
+            return i;
+        }
+    }
+    if (scope)
+        *scope = nullptr;
+    return m_topScope ? m_topScope->indexOf(name) : -1;
+}
+
+int ContentTranslator::addSymbol(SymbolTable *scope, const QString &name, std::int32_t kind, void *type)
+{
+    SymbolEntry e;
+    e.name = name;
+    e.kind = kind;
+    e.type = static_cast<CDsrDataType_Node *>(type);
+    return scope->registerSymbol(e);
+}
+
+void ContentTranslator::report(int code, const QString &argument, int line, int column)
+{
+    if (!m_diagnostics)
+        return;
+    DiagnosticRecord r;
+    r.text = translatorMessage(code);
+    if (code == MsgWrongElementArgs && column >= 0)
+        r.text.replace(QLatin1String("%2"), QString::number(column));
+    r.sourceName = m_sourceName;
+    r.secondText = argument;
+    r.line = line;
+    r.position = column;
+    r.kind = m_diagnosticKind;
+    m_diagnostics->appendRecord(r);
+}
+
+int ContentTranslator::translate(AST_TXML_Tag *math)
+{
+    if (!math)
+        return -1;
+    clear();
+    m_program = new CDsrAST_StmtList();
+    ensureTopScope();
+    AST_TXML_Compound *children = math->children;
+    const int n = children ? children->count() : 0;
+    for (int i = 0; i < n; ++i) {
+        AST_TXML_Node *child = children->item(i);
+        if (!child || child->kind != AST_TXML_Node::KindTag)
+            continue;
+        auto *tag = static_cast<AST_TXML_Tag *>(child);
+        m_depth = 0;
+        CDsrAST_Node *node = translateElement(tag);
+        ensureTopScope();
+        if (!node)
+            continue;
+        if (node->kind() == NK_ObjDefAssign || node->kind() == NK_ObjDefCompound) {
+            // A definition is a statement of its own and has no value.
+            m_program->add(node);
+            continue;
+        }
+        const QString name = QStringLiteral("$%1").arg(i);
+        const int index = addSymbol(currentScope(), name, SK_Variable, nullptr);
+        m_lastStatement = expr(OP_Assign, idNode(index, nullptr, tag->line), node, tag->line);
+        m_program->add(m_lastStatement);
+        m_resultNames << name;
+    }
+    return 0;
+}
+
+CDsrAST_Node *ContentTranslator::namedConstant(const QString &name, int line)
+{
+    const int index = m_topScope ? m_topScope->indexOf(name) : -1;
+    if (index < 0) {
+        report(MsgUnknownConstant, name, line);
+        return nullptr;
+    }
+    return idNode(index, nullptr, line);
+}
+
+CDsrAST_Node *ContentTranslator::translateElement(AST_TXML_Tag *element)
+{
+    if (!element)
+        return nullptr;
+    const QString name = element->localName;
+    const int line = element->line;
+    if (m_depth > MaxElementDepth) {
+        report(MsgTokenSyntax, name, line);
+        return nullptr;
+    }
+    ++m_depth;
+    struct DepthGuard
+    {
+        int &d;
+        ~DepthGuard() { --d; }
+    } guard{m_depth};
+
+    if (name == QLatin1String("cn"))
+        return translateNumber(element);
+    if (name == QLatin1String("ci") || name == QLatin1String("csymbol"))
+        return identifier(element);
+    if (name == QLatin1String("apply") || name == QLatin1String("reln"))
+        return application(element);
+    if (name == QLatin1String("fn")) {
+        report(MsgDeprecated, name, line);
+        return nullptr;
+    }
+    if (name == QLatin1String("interval") || name == QLatin1String("ident") || name == QLatin1String("primes")
+        || name == QLatin1String("notanumber") || name == QLatin1String("infinity")) {
+        report(MsgNotSupported, name, line);
+        return nullptr;
+    }
+    if (name == QLatin1String("condition")) {
+        const QVector<AST_TXML_Tag *> tags = childTags(element);
+        if (tags.size() == 1)
+            return translateElement(tags.first());
+        report(MsgWrongElementArgs, name, line, 1);
+        return nullptr;
+    }
+    if (name == QLatin1String("declare"))
+        return declaration(element);
+    if (name == QLatin1String("lambda"))
+        return functionDefinition(element, QString(), name);
+    if (name == QLatin1String("piecewise"))
+        return piecewise(element);
+    if (name == QLatin1String("set") || name == QLatin1String("list"))
+        return setConstructor(element);
+    if (name == QLatin1String("vector"))
+        return table(element, false);
+    if (name == QLatin1String("matrix"))
+        return table(element, true);
+    if (name == QLatin1String("semantics"))
+        return nullptr;
+    static const QStringList constants = {"integers", "reals", "rationals", "naturalnumbers", "complexes",
+                                          "exponentiale", "imaginaryi", "pi", "eulergamma"};
+    if (constants.contains(name))
+        return namedConstant(QLatin1Char('@') + name, line);
+    if (name == QLatin1String("true") || name == QLatin1String("false"))
+        return namedConstant(name, line);
+    if (name == QLatin1String("emptyset"))
+        return namedConstant(QStringLiteral("@set_empty"), line);
+    const int code = mmlElementCode(name);
+    const int firstContent = mmlElementCode(QStringLiteral("mmultiscripts")) + 1;
+    if (name == QLatin1String("rem") || name == QLatin1String("logbase") || name == QLatin1String("nop")
+        || code >= MML_ELEMENT_COUNT || code < firstContent)
+        report(MsgUnknownSymbol, name, line);
+    else
+        report(MsgOutsideContainer, name, line);
+    return nullptr;
+}
+
+CDsrAST_Node *ContentTranslator::identifier(AST_TXML_Tag *element)
+{
+    const QString text = tokenText(element);
+    const int line = element->line;
+    if (text.isEmpty()) {
+        report(MsgTokenEmpty, element->localName, line);
+        return nullptr;
+    }
+    SymbolTable *scope = nullptr;
+    int index = lookupName(text, &scope);
+    if (index < 0) {
+        std::int32_t dataType = DT_Real;
+        if (AST_TXML_Attribute *type = element->getAttribute(QStringLiteral("type")))
+            dataType = typeNameToDataType(type->getStringValue());
+        SymbolTable *target = currentScope();
+        index = addSymbol(target, text, SK_Variable, variableType(dataType));
+        scope = target == m_topScope ? nullptr : target;
+    }
+    return idNode(index, scope, line);
+}
+
+CDsrAST_ArgList *ContentTranslator::arguments(AST_TXML_Tag *element)
+{
+    const QVector<AST_TXML_Tag *> tags = childTags(element);
+    auto *args = new CDsrAST_ArgList();
+    args->setPosition(element->line);
+    for (int i = 1; i < tags.size(); ++i) {
+        if (CDsrAST_Node *n = translateElement(tags.at(i)))
+            args->add(n);
+    }
+    return args;
+}
+
+CDsrAST_Node *ContentTranslator::application(AST_TXML_Tag *element)
+{
+    const QVector<AST_TXML_Tag *> tags = childTags(element);
+    const int line = element->line;
+    if (tags.size() < 1 || (element->children ? element->children->count() : 0) < 2 || tags.isEmpty()) {
+        report(MsgWrongArgCount, element->localName, line);
+        return nullptr;
+    }
+    AST_TXML_Tag *head = tags.first();
+    const QString headName = head->localName;
+    const std::int32_t op = applyOperatorTable(headName);
+    if (op <= 220)
+        return operatorForm(op, headName, element, line);
+    switch (op) {
+    case 252:
+    case 253:
+        return callByName(tokenText(head), nullptr, element, line);
+    case 254: {
+        const QString t = tokenText(head);
+        const int code = mmlElementCode(t);
+        const std::int32_t named = code < MML_ELEMENT_COUNT ? applyOperatorTable(t) : 999;
+        if (code < MML_ELEMENT_COUNT && named <= 220)
+            return operatorForm(named, t, element, line);
+        if (isAssignSymbol(t))
+            return operatorForm(OP_Assign, t, element, line);
+        return callByName(t, nullptr, element, line);
+    }
+    case 256: {
+        CDsrAST_Node *definition = functionDefinition(head, QString(), headName);
+        if (!definition) {
+            report(MsgUnknownFunction, headName, line);
+            return nullptr;
+        }
+        m_program->add(definition);
+        return callByName(m_lastDefinition, nullptr, element, line);
+    }
+    default:
+        report(MsgNotSupported, headName, line);
+        return nullptr;
+    }
+}
+
+CDsrAST_Node *ContentTranslator::operatorForm(std::int32_t op, const QString &name, AST_TXML_Tag *element, int line)
+{
+    switch (op) {
+    case 0:
+        report(MsgUnexpectedApply, name, line);
+        return nullptr;
+    case 1:
+    case 2:
+    case 11:
+    case 14:
+    case 16:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 28:
+    case 36: {
+        CDsrAST_ArgList *args = arguments(element);
+        CDsrAST_Node *acc = nullptr;
+        const int n = args->count();
+        QVector<CDsrAST_Node *> items;
+        for (int i = 0; i < n; ++i)
+            items << args->item(i);
+        args->list.items.clear();
+        delete args;
+        if (items.isEmpty())
+            return nullptr;
+        if (items.size() == 1)
+            return expr(op, items.first(), nullptr, line);
+        acc = items.first();
+        for (int i = 1; i < items.size(); ++i)
+            acc = expr(op, acc, items.at(i), line);
+        return acc;
+    }
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 9:
+    case 15:
+    case 17:
+    case 18:
+    case 19:
+    case 26:
+    case 27: {
+        CDsrAST_ArgList *args = arguments(element);
+        QVector<CDsrAST_Node *> items;
+        for (int i = 0; i < args->count(); ++i)
+            items << args->item(i);
+        args->list.items.clear();
+        delete args;
+        if (items.size() > 2) {
+            report(MsgExcessArgs, name, line);
+            for (int i = 2; i < items.size(); ++i)
+                delete items.at(i);
+        }
+        return expr(op, items.value(0), items.value(1), line);
+    }
+    case 200:
+    case 201:
+        report(MsgNotSupported, name, line);
+        return nullptr;
+    default:
+        break;
+    }
+    if ((op >= 94 && op <= 112) || (op >= 114 && op <= 116) || op == 119 || op == 120 || op == 122
+        || (op >= 126 && op <= 128) || op == 130 || op == 133 || op == 135 || op == 136 || op == 145 || op == 187
+        || op == 195 || (op >= 203 && op <= 206) || (op >= 208 && op <= 212))
+        return callByName(operationName(op), m_topScope, element, line);
+    return callByName(name, nullptr, element, line);
+}
+
+CDsrAST_Node *ContentTranslator::callByName(const QString &name, SymbolTable *scope, AST_TXML_Tag *element, int line)
+{
+    SymbolTable *found = nullptr;
+    int index = -1;
+    if (m_functions.contains(name)) {
+        found = m_functions.value(name).first;
+        index = m_functions.value(name).second;
+    } else if (scope) {
+        index = scope->indexOf(name);
+    } else {
+        index = lookupName(name, &found);
+    }
+    SymbolTable *table = found ? found : m_topScope;
+    const SymbolEntry *entry = index >= 0 ? table->entry(index) : nullptr;
+    if (!entry) {
+        report(MsgUnknownOperator, name, line);
+        return nullptr;
+    }
+    CDsrAST_ArgList *args = arguments(element);
+    CDsrAST_Node *node = nullptr;
+    if (name.startsWith(QLatin1Char('@'))) {
+        auto *p = new CDsrAST_PrimaryID(index);
+        p->setPosition(line);
+        node = new CDsrAST_Special(p, args);
+    } else {
+        const std::int32_t dataType = dataTypeOf(entry->type);
+        if (entry->kind != SK_Operation && dataType != DT_Polynomial && dataType != DT_RationalFun) {
+            report(MsgUnknownFunction, name, line);
+            delete args;
+            return nullptr;
+        }
+        node = new CDsrAST_Function(idNode(index, found, line), args);
+    }
+    node->setPosition(line);
+    if (entry->kind == SK_Operation && entry->type && table->argumentCount(entry, 0) != args->count()
+        && dataTypeOf(entry->type) == DT_Function)
+        report(MsgWrongArgCount, name, line);
+    return node;
+}
+
+CDsrAST_Node *ContentTranslator::declaration(AST_TXML_Tag *element)
+{
+    const int line = element->line;
+    const QString dname = QStringLiteral("declare");
+    const QVector<AST_TXML_Tag *> tags = childTags(element);
+    if (tags.isEmpty()) {
+        report(MsgConstructorEmpty, dname, line);
+        return nullptr;
+    }
+    const QString name = tokenText(tags.first());
+    if (name.isEmpty()) {
+        report(MsgTokenEmpty, dname, line);
+        return nullptr;
+    }
+    if (currentScope()->indexOf(name) >= 0) {
+        report(MsgRedeclared, dname, line);
+        return nullptr;
+    }
+    std::int32_t dataType = DT_Real;
+    if (AST_TXML_Attribute *type = element->getAttribute(QStringLiteral("type")))
+        dataType = typeNameToDataType(type->getStringValue());
+    if (dataType == DT_Function) {
+        if (tags.size() < 2) {
+            addSymbol(currentScope(), name, SK_Operation, nullptr);
+            return nullptr;
+        }
+        if (tags.at(1)->localName == QLatin1String("lambda"))
+            return functionDefinition(tags.at(1), name, dname);
+        report(MsgInitFailed, dname, line);
+        return nullptr;
+    }
+    SymbolTable *scope = currentScope();
+    const int index = addSymbol(scope, name, SK_Variable, variableType(dataType));
+    if (tags.size() < 2)
+        return nullptr;
+    CDsrAST_Node *value = translateElement(tags.at(1));
+    if (!value) {
+        report(MsgInitFailed, dname, line);
+        return nullptr;
+    }
+    return expr(OP_Assign, idNode(index, scope == m_topScope ? nullptr : scope, line), value, line);
+}
+
+CDsrAST_Node *ContentTranslator::functionDefinition(AST_TXML_Tag *element, const QString &givenName,
+                                                    const QString &messageName)
+{
+    if (!m_topScope || !element)
+        return nullptr;
+    const int line = element->line;
+    const QVector<AST_TXML_Tag *> tags = childTags(element);
+    if (tags.isEmpty()) {
+        report(MsgConstructorEmpty, messageName, line);
+        return nullptr;
+    }
+    enterChildScope();
+    SymbolTable *scope = m_childScope;
+    const QString name = givenName.isEmpty() ? QLatin1Char('$') + randomIdentifier(64) : givenName;
+    auto *params = new CDsrAST_ArgList();
+    params->setPosition(line);
+    int i = 0;
+    for (; i < tags.size() && tags.at(i)->localName == QLatin1String("bvar"); ++i) {
+        // A parameter is the identifier of the bvar's ci, declared in the
+        // definition's scope.
+        const QVector<AST_TXML_Tag *> inner = childTags(tags.at(i));
+        const QString pname = inner.isEmpty() ? QString() : tokenText(inner.first());
+        if (pname.isEmpty()) {
+            report(MsgTokenEmpty, QStringLiteral("bvar"), tags.at(i)->line);
+            continue;
+        }
+        int index = scope->indexOf(pname);
+        if (index < 0)
+            index = addSymbol(scope, pname, SK_Variable,
+                              typeFromCode(m_topScope->types, CalcTypeCode::make(DT_Unknown, 0, VF_LValue)));
+        params->add(idNode(index, scope, tags.at(i)->line));
+    }
+    const int keyword = m_topScope->indexOf(QStringLiteral("function"));
+    if (keyword < 0) {
+        report(MsgRecordMissing, QStringLiteral("function"), line);
+        delete params;
+        ensureTopScope();
+        return nullptr;
+    }
+    // The function's record lives in the top context, so that later
+    // elements and the function's own body reach it by name and its result
+    // statements name the same record the definition owns.
+    const int functionIndex = addSymbol(m_topScope, name, SK_Operation, nullptr);
+    auto *primary = new CDsrAST_PrimaryID(functionIndex);
+    primary->setPosition(line);
+    auto *kw = new CDsrAST_Keyword(keyword, DT_Function);
+    kw->setPosition(line);
+    // Content MathML gives no result type: the engine's default number type
+    // (real) is declared, so that the body may call the function itself.
+    auto *resultSpec = new CDsrAST_ConstReal(0.0, QStringLiteral("0"));
+    resultSpec->setPosition(line);
+    auto *head = new CDsrAST_ObjHead(kw, primary, new CDsrAST_ObjArg(params, resultSpec));
+    head->setPosition(line);
+    m_functions.insert(name, qMakePair(static_cast<SymbolTable *>(nullptr), functionIndex));
+    CDsrAST_Node *body = nullptr;
+    if (tags.size() - i == 1 && tags.at(i)->localName == QLatin1String("piecewise")) {
+        // Each piece returns its value: the body is the conditional as a
+        // statement whose branches assign the function's result.
+        m_returnTarget = functionIndex;
+        CDsrAST_Node *conditional = translateElement(tags.at(i));
+        m_returnTarget = -1;
+        if (conditional) {
+            auto *list = new CDsrAST_StmtList();
+            list->add(conditional);
+            body = new CDsrAST_Compound(list);
+        }
+    } else if (tags.size() - i == 1) {
+        body = translateElement(tags.at(i));
+    } else if (tags.size() - i > 1) {
+        auto *list = new CDsrAST_StmtList();
+        for (int k = i; k < tags.size(); ++k) {
+            if (CDsrAST_Node *n = translateElement(tags.at(k)))
+                list->add(n);
+        }
+        body = new CDsrAST_Compound(list);
+    } else {
+        report(MsgBodyExpected, messageName, line);
+    }
+    CDsrAST_Node *definition = nullptr;
+    if (body && body->kind() == NK_Compound)
+        definition = new CDsrAST_ObjDef_Compound(head, static_cast<CDsrAST_Compound *>(body), scope);
+    else
+        definition = new CDsrAST_ObjDef_Assign(head, new CDsrAST_Op(OP_Assign, line), body, nullptr, scope);
+    definition->setPosition(line);
+    m_lastDefinition = name;
+    ensureTopScope();
+    return definition;
+}
+
+CDsrAST_Node *ContentTranslator::piecewise(AST_TXML_Tag *element)
+{
+    const int line = element->line;
+    const QString pname = QStringLiteral("piecewise");
+    const QVector<AST_TXML_Tag *> tags = childTags(element);
+    if (tags.isEmpty()) {
+        report(MsgConstructorEmpty, pname, line);
+        return nullptr;
+    }
+    AST_TXML_Tag *otherwise = nullptr;
+    for (AST_TXML_Tag *t : tags) {
+        if (t->localName == QLatin1String("otherwise")) {
+            otherwise = t;
+            break;
+        }
+    }
+    // Only the pieces of a function's own piecewise body return.
+    const int returnTarget = m_returnTarget;
+    m_returnTarget = -1;
+    auto returned = [&](CDsrAST_Node *value, int at) -> CDsrAST_Node * {
+        if (returnTarget < 0 || !value)
+            return value;
+        return expr(OP_Assign, idNode(returnTarget, nullptr, at), value, at);
+    };
+    CDsrAST_Node *result = nullptr;
+    CDsrAST_If *last = nullptr;
+    for (AST_TXML_Tag *t : tags) {
+        if (t == otherwise || t->localName == QLatin1String("otherwise"))
+            continue;
+        if (t->localName != QLatin1String("piece")) {
+            report(MsgUnknownTag, pname, line);
+            return result;
+        }
+        const QVector<AST_TXML_Tag *> parts = childTags(t);
+        if (parts.size() != 2) {
+            report(MsgPieceChildren, pname, line);
+            return result;
+        }
+        CDsrAST_Node *value = translateElement(parts.at(0));
+        CDsrAST_Node *condition = translateElement(parts.at(1));
+        const std::int32_t k = condition ? condition->kind() : NK_None;
+        if (!condition || (k != NK_Expr && k != NK_Function && k != NK_CompoundID && k != NK_PrimaryID && k != NK_Special)) {
+            delete value;
+            delete condition;
+            report(MsgPieceCondition, pname, line);
+            return result;
+        }
+        if (k != NK_Expr) {
+            CDsrAST_Node *truth = namedConstant(QStringLiteral("true"), line);
+            condition = expr(OP_Equal, condition, truth, line);
+        }
+        auto *branch = new CDsrAST_If(condition, returned(value, t->line));
+        branch->setPosition(t->line);
+        if (!result)
+            result = branch;
+        else
+            last->elseBranch = branch;
+        last = branch;
+    }
+    if (otherwise && last) {
+        const QVector<AST_TXML_Tag *> parts = childTags(otherwise);
+        if (parts.size() == 1) {
+            last->elseBranch = returned(translateElement(parts.first()), otherwise->line);
+        } else if (parts.size() > 1) {
+            auto *list = new CDsrAST_StmtList();
+            for (AST_TXML_Tag *p : parts) {
+                if (CDsrAST_Node *n = translateElement(p))
+                    list->add(n);
+            }
+            last->elseBranch = new CDsrAST_Compound(list);
+        }
+    }
+    return result;
+}
+
+CDsrAST_Node *ContentTranslator::setConstructor(AST_TXML_Tag *element)
+{
+    const int line = element->line;
+    const QVector<AST_TXML_Tag *> tags = childTags(element);
+    if (tags.isEmpty())
+        return namedConstant(QStringLiteral("@set_empty"), line);
+    auto *args = new CDsrAST_ArgList();
+    args->setPosition(line);
+    for (AST_TXML_Tag *t : tags) {
+        if (CDsrAST_Node *n = translateElement(t))
+            args->add(n);
+    }
+    return expr(OP_SetLiteral, args, nullptr, line);
+}
+
+CDsrAST_Node *ContentTranslator::table(AST_TXML_Tag *element, bool matrix)
+{
+    const int line = element->line;
+    const QString name = element->localName;
+    const QVector<AST_TXML_Tag *> tags = childTags(element);
+    if (tags.isEmpty()) {
+        report(MsgConstructorEmpty, name, line);
+        return nullptr;
+    }
+    const int tableIndex = m_topScope->indexOf(QStringLiteral("@table"));
+    if (tableIndex < 0) {
+        report(MsgRecordMissing, name, line);
+        return nullptr;
+    }
+    QVector<AST_TXML_Tag *> cells;
+    int rows = 0;
+    int columns = 0;
+    if (!matrix) {
+        cells = tags;
+        rows = tags.size();
+        columns = 1;
+    } else {
+        for (AST_TXML_Tag *row : tags) {
+            const QVector<AST_TXML_Tag *> rowCells = childTags(row);
+            if (row->localName != QLatin1String("matrixrow") || rowCells.isEmpty()
+                || (rows > 0 && rowCells.size() != columns)) {
+                report(MsgMatrixSyntax, name, line);
+                return nullptr;
+            }
+            columns = rowCells.size();
+            cells += rowCells;
+            ++rows;
+        }
+    }
+    auto *args = new CDsrAST_ArgList();
+    args->setPosition(line);
+    args->add(positioned(new CDsrAST_ConstInt(rows, QString::number(rows)), line));
+    args->add(positioned(new CDsrAST_ConstInt(columns, QString::number(columns)), line));
+    for (AST_TXML_Tag *t : cells) {
+        if (CDsrAST_Node *n = translateElement(t))
+            args->add(n);
+    }
+    auto *p = new CDsrAST_PrimaryID(tableIndex);
+    p->setPosition(line);
+    auto *node = new CDsrAST_Special(p, args);
+    node->setPosition(line);
+    return node;
+}
+
+int ContentTranslator::run(std::int32_t numberGroup, std::int32_t numberCode)
+{
+    int result = MsgOk;
+    if (!m_topScope || !m_program) {
+        result = MsgTreeEmpty;
+    } else {
+        m_topScope->diagnostics = m_diagnostics;
+        m_topScope->diagnosticKind = m_diagnosticKind;
+        m_topScope->sourceName = m_sourceName;
+        m_topScope->numberGroup = numberGroup;
+        m_topScope->numberCode = numberCode;
+        m_topScope->assignSlots(OP_GlobalVariable);
+        delete m_machine;
+        m_machine = nullptr;
+        try {
+            m_machine = new CDSR_VMEval(&m_topScope, 2);
+        } catch (const CalcError &) {
+            m_machine = nullptr;
+        }
+        if (!m_machine) {
+            result = MsgSemantic;
+        } else {
+            m_program->setOwnerFunction(-1);
+            CDsrAST_Node *last = m_lastStatement;
+            m_program->analyseStatements(m_topScope, true);
+            // The formula asked for is the last statement: when its analysis
+            // failed it was dropped, and its name would only show the
+            // default value.
+            bool lastKept = !last;
+            for (int i = 0; last && i < m_program->count(); ++i)
+                lastKept = lastKept || m_program->item(i) == last;
+            const bool typed = m_program->count() == 0
+                               || (m_program->type() && m_program->type()->dataType != DT_Error);
+            if (lastKept && typed) {
+                m_program->setLevel(0);
+                m_machine->prepare(m_program);
+                result = m_machine->error ? MsgSemantic : MsgOk;
+            } else {
+                result = MsgSemantic;
+            }
+        }
+    }
+    report(result, QString(), -1);
+    return result;
+}
+
+int ContentTranslator::execute()
+{
+    if (!m_machine) {
+        report(MsgNoMachine, QString(), -1);
+        return 2;
+    }
+    return m_machine->run();
+}
+
+CDsrAST_Node *ContentTranslator::translateNumber(AST_TXML_Tag *cn)
+{
+    const QString cnName = QStringLiteral("cn");
+    const int line = cn->line;
+    const QString whole = cn->getText().trimmed();
+    if (whole.isEmpty()) {
+        report(MsgTokenEmpty, cnName, line);
+        return nullptr;
+    }
+    const CnAttributes attributes = cnAttributes(cn);
+    if (attributes.type == CnConstant) {
+        SymbolTable *scope = nullptr;
+        const int index = lookupName(whole, &scope);
+        if (index < 0) {
+            report(MsgUnknownConstant, cnName, line);
+            return nullptr;
+        }
+        return idNode(index, scope, line);
+    }
+    // One part, or two parts around a sep element.
+    QStringList parts;
+    bool syntaxError = false;
+    bool sepOpen = false;
+    AST_TXML_Compound *children = cn->children;
+    for (int i = 0; children && i < children->count(); ++i) {
+        AST_TXML_Node *child = children->item(i);
+        if (!child)
+            continue;
+        if (child->kind == AST_TXML_Node::KindValue) {
+            if (parts.isEmpty() || (sepOpen && parts.size() == 1)) {
+                parts << static_cast<AST_TXML_Value *>(child)->value.trimmed();
+                sepOpen = false;
+            } else {
+                syntaxError = true;
+            }
+        } else if (child->kind == AST_TXML_Node::KindTag) {
+            const auto *tag = static_cast<AST_TXML_Tag *>(child);
+            if (tag->localName == QLatin1String("sep") && parts.size() == 1 && !sepOpen)
+                sepOpen = true;
+            else
+                syntaxError = true;
+        }
+    }
+    if (syntaxError || sepOpen) {
+        report(MsgTokenSyntax, cnName, line);
+        return nullptr;
+    }
+    for (QString &p : parts) {
+        const int at = p.indexOf(QLatin1String("&minus;"));
+        if (at >= 0)
+            p.replace(at, 7, QStringLiteral("-"));
+    }
+    const QString &base = attributes.base;
+    bool outOfRange = false;
+    auto readReal = [&](const QString &text, double *v) {
+        const int r = cnToReal(text, base, v);
+        outOfRange = outOfRange || r == CnOutOfRange;
+        return r == CnNumberOk;
+    };
+    auto readInteger = [&](const QString &text, std::int32_t *v) {
+        const int r = cnToInteger(text, base, v);
+        outOfRange = outOfRange || r == CnOutOfRange;
+        return r == CnNumberOk;
+    };
+    CDsrAST_Node *node = nullptr;
+    switch (attributes.type) {
+    case CnReal: {
+        double v = 0.0;
+        if (parts.size() == 1 && readReal(parts.first(), &v))
+            node = positioned(new CDsrAST_ConstReal(v, parts.first()), line);
+        break;
+    }
+    case CnInteger: {
+        std::int32_t v = 0;
+        if (parts.size() == 1 && readInteger(parts.first(), &v))
+            node = positioned(new CDsrAST_ConstInt(v, parts.first()), line);
+        break;
+    }
+    case CnRational: {
+        std::int32_t p = 0, q = 0;
+        if (parts.size() == 2 && readInteger(parts.at(0), &p) && readInteger(parts.at(1), &q))
+            node = expr(OP_Divide, positioned(new CDsrAST_ConstInt(p, parts.at(0)), line),
+                        positioned(new CDsrAST_ConstInt(q, parts.at(1)), line), line);
+        break;
+    }
+    case CnComplexCartesian: {
+        double re = 0.0, im = 0.0;
+        const int i = m_topScope->indexOf(QStringLiteral("@imaginaryi"));
+        if (parts.size() == 2 && readReal(parts.at(0), &re) && readReal(parts.at(1), &im) && i >= 0) {
+            // The unit is read from its constant's slot, as the imaginaryi
+            // element is; as a special operation it would compute nothing.
+            CDsrAST_Node *unit = idNode(i, nullptr, line);
+            node = expr(OP_Plus, positioned(new CDsrAST_ConstReal(re, parts.at(0)), line),
+                        expr(OP_Times, positioned(new CDsrAST_ConstReal(im, parts.at(1)), line), unit, line), line);
+        }
+        break;
+    }
+    case CnComplexPolar: {
+        double r = 0.0, angle = 0.0;
+        const int polar = m_topScope->indexOf(QStringLiteral("polar"));
+        if (parts.size() == 2 && readReal(parts.at(0), &r) && readReal(parts.at(1), &angle) && polar >= 0) {
+            auto *args = new CDsrAST_ArgList();
+            args->setPosition(line);
+            args->add(positioned(new CDsrAST_ConstReal(r, parts.at(0)), line));
+            args->add(positioned(new CDsrAST_ConstReal(angle, parts.at(1)), line));
+            node = positioned(new CDsrAST_Function(idNode(polar, nullptr, line), args), line);
+        }
+        break;
+    }
+    default:
+        report(MsgUnknownType, cnName, line);
+        return nullptr;
+    }
+    if (!node) {
+        if (outOfRange) {
+            // Digits past 32 bits: refused, never wrapped.
+            DiagnosticRecord r;
+            r.text = QString::fromLatin1(CalcMessage::OutOfRange);
+            r.sourceName = m_sourceName;
+            r.secondText = cnName;
+            r.line = line;
+            r.kind = m_diagnosticKind;
+            if (m_diagnostics)
+                m_diagnostics->appendRecord(r);
+        } else {
+            report(MsgTokenSyntax, cnName, line);
+        }
+    }
+    return node;
+}

@@ -1,0 +1,20 @@
+#ifndef EQDELETION_H
+#define EQDELETION_H
+
+#include "EqNodePosition.h"
+
+class CUndoRedo;
+
+// Backspace and Delete on the caret and the selection. A non-empty selection
+// is removed. Otherwise characters and one-character tokens go (neighbour
+// tokens merging), lines join, and a formula or a read-only token beside the
+// caret is first selected (result -1) so that the next key removes it; a
+// formula around the caret's line is selected from the start of its first
+// slot (Delete: from the end of its last). undo (may be null) takes a
+// snapshot before a formula is selected.
+// 0 when something was removed, -1 when nothing was (a node may have been
+// selected instead).
+EQUANTO_EXPORT int deleteBackward(NodePosition &caret, NodeRange &selection, CUndoRedo *undo);
+EQUANTO_EXPORT int deleteForward(NodePosition &caret, NodeRange &selection, CUndoRedo *undo);
+
+#endif // EQDELETION_H

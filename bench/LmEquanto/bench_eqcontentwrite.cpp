@@ -1,0 +1,138 @@
+// The content document of the content-reading benchmark with big operators,
+// derivatives and quantifiers added: read into the formula tree, written back
+// as content MathML and turned into its content-only form, side by side in
+// one run with QDomDocument::setContent and toString of the same text. Prints
+// the medians of several rounds, each phase, and the ratio (goal: at most 8
+// times the DOM round).
+
+#include "CRootNode.h"
+#include "EqGlobals.h"
+#include "EqLibraryStart.h"
+#include "MathMLReader.h"
+
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kTargetBytes = 2 * 1024 * 1024;
+
+QString baseFormula(int i)
+{
+    return QStringLiteral(
+               "<apply><eq/><apply><plus/><apply><times/><apply><sin/><ci>x</ci></apply><cn>%1</cn></apply>"
+               "<apply><minus/><ci>a</ci><apply><minus/><ci>b</ci><ci>c</ci></apply></apply></apply>"
+               "<apply><ci>f</ci><cn type='rational'>1<sep/>%2</cn><cn base='16'>FF</cn></apply></apply>\n"
+               "<set><bvar><ci>x</ci></bvar><condition><apply><in/><ci>x</ci><interval closure='open'>"
+               "<cn>-1</cn><cn>%1</cn></interval></apply></condition><ci>x</ci></set>\n"
+               "<piecewise><piece><cn type='complex-cartesian'>3<sep/>4</cn><apply><gt/><ci>x</ci><cn>0</cn>"
+               "</apply></piece><otherwise><cn>%2</cn></otherwise></piecewise>\n")
+        .arg(i % 97)
+        .arg(i % 13 + 2);
+}
+
+// Big operators with their qualifiers, derivatives and quantifiers.
+QString addedFormula(int i)
+{
+    return QStringLiteral(
+               "<apply><int/><bvar><ci>x</ci></bvar><lowlimit><cn>0</cn></lowlimit><uplimit><cn>%1</cn></uplimit>"
+               "<apply><power/><ci>x</ci><cn>2</cn></apply></apply>\n"
+               "<apply><sum/><bvar><ci>i</ci></bvar><lowlimit><cn>1</cn></lowlimit><uplimit><ci>n</ci></uplimit>"
+               "<apply><divide/><cn>1</cn><ci>i</ci></apply></apply>\n"
+               "<apply><limit/><bvar><ci>x</ci></bvar><lowlimit><cn>0</cn></lowlimit>"
+               "<apply><sin/><ci>x</ci></apply></apply>\n"
+               "<apply><diff/><bvar><ci>x</ci><degree><cn>%2</cn></degree></bvar><ci>f</ci></apply>\n"
+               "<apply><partialdiff/><bvar><ci>x</ci><degree><cn>2</cn></degree></bvar><bvar><ci>y</ci></bvar>"
+               "<ci>g</ci></apply>\n"
+               "<apply><forall/><bvar><ci>x</ci></bvar><condition><apply><gt/><ci>x</ci><cn>0</cn></apply>"
+               "</condition><apply><geq/><apply><log/><logbase><cn>%2</cn></logbase><ci>x</ci></apply>"
+               "<cn>0</cn></apply></apply>\n")
+        .arg(i % 97 + 1)
+        .arg(i % 3 + 2);
+}
+
+QString contentFormula(int i)
+{
+    return baseFormula(i) + addedFormula(i);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double elapsed(QElapsedTimer &t)
+{
+    const double ms = t.nsecsElapsed() / 1e6;
+    t.restart();
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    initLibraryFromSettings();
+
+    int count = 0;
+    QString content = QStringLiteral("<math>\n");
+    for (int size = 0; size < kTargetBytes; ++count) {
+        const QString f = contentFormula(count);
+        size += f.size();
+        content += f;
+    }
+    content += QStringLiteral("</math>\n");
+    std::printf("content document: %d characters (%.1f MB), %d formula groups\n", content.size(),
+                content.size() / 1048576.0, count);
+
+    std::vector<double> reads, writes, contentOnly, totals, doms;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer t;
+        t.start();
+        CRootNode root;
+        if (!readMathMLText(&root, content, QStringLiteral("bench"))) {
+            std::printf("the library refused the document\n");
+            return 1;
+        }
+        const double read = elapsed(t);
+        const QString written = root.getMathML();
+        const double write = elapsed(t);
+        const QString postprocessed = root.getMathMLPostprocessed();
+        const double only = elapsed(t);
+        if (written.size() < content.size() / 2 || postprocessed.size() < content.size() / 2) {
+            std::printf("the written text is too short: %d, %d\n", written.size(), postprocessed.size());
+            return 1;
+        }
+        QDomDocument doc;
+        QString error;
+        if (!doc.setContent(content, &error)) {
+            std::printf("QDomDocument failed: %s\n", qPrintable(error));
+            return 1;
+        }
+        const QString domText = doc.toString(2);
+        const double dom = elapsed(t);
+        if (domText.isEmpty())
+            return 1;
+        reads.push_back(read);
+        writes.push_back(write);
+        contentOnly.push_back(only);
+        totals.push_back(read + write + only);
+        doms.push_back(dom);
+        std::printf("round %d: read %.0f ms, write %.0f ms, content-only %.0f ms; DOM setContent+toString %.0f ms\n",
+                    round + 1, read, write, only, dom);
+    }
+    const double total = median(totals), dom = median(doms);
+    std::printf("median: read %.0f ms, write %.0f ms, content-only %.0f ms, together %.0f ms; DOM %.0f ms\n",
+                median(reads), median(writes), median(contentOnly), total, dom);
+    std::printf("library / DOM: %.2fx (goal at most 8x: %s)\n", total / dom, total / dom <= 8.0 ? "met" : "missed");
+    return 0;
+}
