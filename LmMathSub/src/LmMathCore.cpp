@@ -1,13 +1,19 @@
 #include "LmMathCore.h"
 
+#include "LmGauge/LmGaugeItems.h"
+#include "LmGauge/LmGaugeObject.h"
 #include "LmMathGraphicsItem.h"
 #include "LmMathKinds.h"
 #include "LmMathParameterUndoCommand.h"
 #include "LmMathSubLog.h"
 #include "LmSolidFigureItems.h"
+#include "LmPlaneFigure/LmPlaneFigureItemDelegate.h"
+#include "LmPlaneFigure/LmPlaneFigureItems.h"
+#include "LmPlaneFigure/LmPlaneFigureObject.h"
 
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsItemDelegate.h"
+#include "LmItemKinds.h"
 
 #include <QDomDocument>
 
@@ -77,10 +83,9 @@ LmMathCore::LmMathCore(QObject* parent) : QObject(parent)
     setSurportTypeList({0, 1, 2, 3, 16});
     setItemTypeList({65600, 65601, 65602, 65606, 65607, 65608, 65609, 65610, 65611, 65612, 65613, 65614, 65615,
                      65616, 65617, 65802});
-    // Instruments and what is drawn along them; solids; plane figures. The
-    // instrument and plane-figure families have no items yet: their places
-    // keep the order of the page section.
-    m_objects << new LmMathObject(this) << new LmSolidFigureObject(this) << new LmMathObject(this);
+    // Instruments and what is drawn along them; solids; plane figures (the
+    // order of the page section).
+    m_objects << new LmGaugeObject(this) << new LmSolidFigureObject(this) << new LmPlaneFigureObject(this);
 }
 
 LmMathCore::~LmMathCore() = default;
@@ -166,6 +171,12 @@ void LmMathCore::showFrame(QGraphicsItem* item)
         else
             dg->setOperationMode(1);
         dg->showControls();
+        // Segments and arcs show their handles whenever they are selected.
+        auto* figure = dynamic_cast<LmPlaneFigureGraphicsItem*>(item);
+        auto* planeDelegate = qobject_cast<LmPlaneFigureItemDelegate*>(dg);
+        if (figure && planeDelegate && figure->parameter(QStringLiteral("showHandleBySelect")).toBool()
+            && !item->data(LmDataNoHandles).toBool())
+            planeDelegate->setHandles(figure->createHandles());
         return;
     }
     if (type == LmMathKind::GaugeLine || type == LmMathKind::GaugeArc || type == LmMathKind::GaugeProtractorLine) {
@@ -256,8 +267,23 @@ QGraphicsItem* LmMathCore::createItem(int type)
         item->prepareNew();
         return item;
     }
+    case LmMathKind::GaugeLine: {
+        auto* item = new LmGaugeLineItem(nullptr);
+        item->prepareNew();
+        return item;
+    }
+    case LmMathKind::GaugeArc: {
+        auto* item = new LmGaugeCompassDraw(nullptr);
+        item->prepareNew();
+        return item;
+    }
+    case LmMathKind::GaugeProtractorLine: {
+        auto* item = new LmGaugeProtractorLineItem(nullptr);
+        item->prepareNew();
+        return item;
+    }
     default:
-        return nullptr;
+        return lmCreatePlaneFigure(type);
     }
 }
 

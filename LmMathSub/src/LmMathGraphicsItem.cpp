@@ -94,11 +94,19 @@ void LmHandleEllipseItem::paint(QPainter* painter, const QStyleOptionGraphicsIte
     painter->restore();
 }
 
+QPointF LmHandleEllipseItem::inParent(const QGraphicsSceneMouseEvent* event) const
+{
+    // From the scene point: the event's item position can be stale when
+    // the handle moved during the previous move of the same drag.
+    const QGraphicsItem* parent = parentItem();
+    return parent ? parent->mapFromScene(event->scenePos()) : event->scenePos();
+}
+
 void LmHandleEllipseItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     m_pressed = true;
     m_moved = false;
-    m_pressPos = mapToParent(event->pos());
+    m_pressPos = inParent(event);
     event->accept();
 }
 
@@ -107,7 +115,7 @@ void LmHandleEllipseItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     if (!m_pressed)
         return;
     m_moved = true;
-    emit sigItemWillDragMoveToPoint(mapToParent(event->pos()));
+    emit sigItemWillDragMoveToPoint(inParent(event));
     event->accept();
 }
 

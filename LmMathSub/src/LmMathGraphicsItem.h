@@ -66,6 +66,8 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    QPointF inParent(const QGraphicsSceneMouseEvent* event) const;
+
     bool m_pressed = false;
     bool m_moved = false;
     QPointF m_pressPos;

@@ -1,5 +1,6 @@
 #include "LmMathParameterUndoCommand.h"
 
+#include "LmLineStylePopup.h"
 #include "LmMathGraphicsItem.h"
 #include "LmMathGraphicsItemDelegate.h"
 #include "LmMathKinds.h"
@@ -187,9 +188,7 @@ QList<LmDelegateButton*> LmMathSelectFrame::buttonsForFlags(int flags)
             if (!m_lineStyle) {
                 m_lineStyle = new LmDelegateButton(QLatin1String(kLineStyleUp), this, nullptr, Qt::BottomRightSection);
                 m_lineStyle->setObjectName(QStringLiteral("mathLineStyle"));
-                connect(m_lineStyle, &LmDelegateButton::clicked, this, []() {
-                    qCDebug(lmMathLog) << "the line-style pop-up comes with the segments";
-                });
+                connect(m_lineStyle, &LmDelegateButton::clicked, this, [this]() { openLineStylePopup(); });
             }
             own << m_lineStyle;
         } else if (type == LmMathKind::PlaneFirst + 1 || type == LmMathKind::PlaneFirst + 4
@@ -264,6 +263,33 @@ LmShapePropertyPopup* LmMathSelectFrame::openOutlinePopup()
         change(LmMathParameterUndoCommand::IsDraw, QStringLiteral("isDraw"), QStringLiteral("isDraw"), b);
     });
     return popup;
+}
+
+LmLineStylePopup* LmMathSelectFrame::openLineStylePopup()
+{
+    LmMathGraphicsItem* first = m_items.isEmpty() ? nullptr : LmMathGraphicsItem::fromItem(m_items.first());
+    if (!first)
+        return nullptr;
+    delete m_lineStylePopup.data();
+    auto* popup = new LmLineStylePopup(nullptr);
+    popup->setCheckedStyle(first->parameter(QStringLiteral("lineStyle")).toInt());
+    connect(popup, &LmLineStylePopup::sigLineStyleSelected, this, [this](int style) { setLineStyle(style); });
+    m_lineStylePopup = popup;
+    placePopup(popup);
+    return popup;
+}
+
+void LmMathSelectFrame::setLineStyle(int style)
+{
+    if (style < 0)
+        return;
+    QList<QVariant> old;
+    for (QGraphicsItem* item : mathItems()) {
+        LmMathGraphicsItem* math = LmMathGraphicsItem::fromItem(item);
+        old << math->parameter(QStringLiteral("lineStyle"));
+        math->setParameter(QStringLiteral("lineStyle"), style);
+    }
+    push(new LmMathParameterUndoCommand(LmMathParameterUndoCommand::LineStyle, m_items, old));
 }
 
 void LmMathSelectFrame::setShowAngle(bool checked)

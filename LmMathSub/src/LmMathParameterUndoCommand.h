@@ -10,6 +10,7 @@
 #include <QVariant>
 
 class LmCheckDelegateButton;
+#include "LmLineStylePopup.h"
 class LmMathParameterUndoCommandPrivate;
 class LmShapePropertyPopup;
 class QGraphicsItem;
@@ -65,6 +66,10 @@ public:
     LmShapePropertyPopup* openOutlinePopup();
     // The angle button's action: every item shows or hides its angles.
     void setShowAngle(bool checked);
+    // The line-style button's pop-up; a chosen style goes to every item as
+    // one undo step.
+    LmLineStylePopup* openLineStylePopup();
+    void setLineStyle(int style);
 
 private:
     QList<QGraphicsItem*> mathItems() const;
@@ -76,6 +81,7 @@ private:
     LmDelegateButton* m_lineStyle = nullptr;
     QList<QVariant> m_oldPens;
     QList<QGraphicsItem*> m_items;
+    QPointer<LmLineStylePopup> m_lineStylePopup;
 };
 
 #endif // LMMATHPARAMETERUNDOCOMMAND_H

@@ -2,7 +2,14 @@
 
 #include "LmMathCore.h"
 #include "LmMathKinds.h"
+#include "LmLineStylePopup.h"
 #include "LmMathPopups.h"
+#include "LmGauge/LmGraphicsProtractor.h"
+#include "LmGauge/LmGraphicsRuler.h"
+#include "LmGauge/LmGraphicsSetSquare.h"
+#include "LmGauge/LmGraphicsWCompass.h"
+#include "LmPlaneFigure/LmPlaneFigureItems.h"
+#include "LmPlaneFigure/LmPlaneFigureObject.h"
 #include "LmMathSubLog.h"
 #include "LmSolidFigureItems.h"
 
@@ -124,6 +131,11 @@ void LmMathSubImpl::addScene(LmCoreGraphicsScene* scene)
     auto* core = new LmMathCore(scene);
     core->setPlugin(this);
     core->currentSceneChanged(scene);
+    // A new page draws in the pen's colour and width announced so far.
+    if (m_penColor.isValid())
+        core->setPenColor(m_penColor);
+    if (m_penWidth > 0)
+        core->setPenWidth(m_penWidth);
     m_cores.insert(scene, core);
 }
 
@@ -247,6 +259,10 @@ void LmMathSubImpl::handleEvent(const ctkEvent& event)
     if (kind < 0)
         return;
     lmRunOnGuiThread(this, [this, kind, content]() {
+        if (kind == 0)
+            m_penColor = QColor(content.toString());
+        else if (kind == 1)
+            m_penWidth = content.toInt();
         for (LmMathCore* core : qAsConst(m_cores)) {
             if (kind == 0)
                 core->setPenColor(QColor(content.toString()));
@@ -314,7 +330,61 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
     case Cone: type = LmMathKind::Cone; break;
     case Cylinder: type = LmMathKind::Cylinder; break;
     case Cube: type = LmMathKind::Cube; break;
+    case Line:
+        // The next drag on the page draws one segment.
+        view->setStylus(LmStylusText);
+        core->setDrawType(LmPlaneFigureObject::kLineDrawType);
+        return true;
+    case Polygon:
+        openVertexInput();
+        return true;
+    case Compasses: {
+        // Centred with their frame widened to the left by half its width.
+        auto* compasses = new LmGraphicsWCompass(nullptr);
+        QRectF r = compasses->boundingRect();
+        r.setLeft(r.left() - r.width() / 2);
+        compasses->setPos(-r.center());
+        compasses->resetState();
+        page->addItem(compasses);
+        m_lastCreated = compasses;
+        return true;
+    }
+    case TrianglePlate1:
+    case TrianglePlate2:
+    case Protractor:
+    case Ruler: {
+        // Instruments stand centred on the page origin, outside the undo
+        // history and unselected.
+        QGraphicsItem* instrument = nullptr;
+        if (tool == TrianglePlate1)
+            instrument = new LmGraphicsTriangle;
+        else if (tool == TrianglePlate2)
+            instrument = new LmGraphicsIsoscelesTriangle;
+        else if (tool == Protractor) {
+            // Its rays and arcs are drawn in the pen's colour and width,
+            // like the lines along the other instruments.
+            auto* protractor = new LmGraphicsProtractor;
+            if (m_penColor.isValid())
+                protractor->setLineColor(m_penColor);
+            if (m_penWidth > 0)
+                protractor->setLineWidth(m_penWidth);
+            instrument = protractor;
+        } else
+            instrument = new LmGraphicsRuler;
+        instrument->setPos(-instrument->boundingRect().center());
+        page->addItem(instrument);
+        m_lastCreated = instrument;
+        return true;
+    }
     default:
+        if (tool >= Horn && tool <= Trapezoid) {
+            static const int kPlaneTypes[] = {LmMathKind::PlaneFirst + 1, LmMathKind::PlaneFirst + 2,
+                                              LmMathKind::PlaneFirst + 3, LmMathKind::PlaneFirst + 4,
+                                              LmMathKind::PlaneFirst + 5, LmMathKind::PlaneFirst + 7,
+                                              LmMathKind::PlaneFirst + 6, LmMathKind::PlaneFirst + 8};
+            type = kPlaneTypes[tool - Horn];
+            break;
+        }
         qCDebug(lmMathLog) << "tool" << toolWords().at(tool) << "is not made by this plug-in yet";
         return false;
     }
@@ -322,9 +392,49 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
     QGraphicsItem* item = LmMathCore::createItem(type);
     if (!item)
         return false;
+    // Plane figures stand centred on the page origin.
+    if (type >= LmMathKind::PlaneFirst && type <= LmMathKind::PlaneLast)
+        item->setPos(-item->boundingRect().center());
     pushInsertCommand(item);
     m_lastCreated = item;
     return true;
+}
+
+void LmMathSubImpl::openVertexInput()
+{
+    LmMainController* c = LmMainController::getInstance();
+    QWidget* parent = c->prepareMainWidget();
+    if (!parent)
+        parent = c->mainWidget();
+    delete m_vertexInput.data();
+    auto* input = new LmPolygonVertexInputWidget(parent);
+    connect(input, &LmPolygonVertexInputWidget::sigVertexNumSelected, this, &LmMathSubImpl::createPolygon);
+    if (parent) {
+        QRect g = input->geometry();
+        g.moveCenter(parent->geometry().center());
+        input->setGeometry(g);
+    }
+    m_vertexInput = input;
+    input->show();
+}
+
+void LmMathSubImpl::createPolygon(int vertexCount)
+{
+    m_lastCreated = nullptr;
+    if (vertexCount < LmPlaneFigurePolygonGraphicsItem::kMinVertices)
+        return;
+    LmMainController* c = LmMainController::getInstance();
+    c->setSelected();
+    auto* polygon = new LmPlaneFigurePolygonGraphicsItem(nullptr);
+    polygon->initFigure(vertexCount);
+    polygon->setPos(-polygon->boundingRect().center());
+    LmGraphicsView* view = c->mainView();
+    if (!view || !view->lmScene()) {
+        delete polygon;
+        return;
+    }
+    pushInsertCommand(polygon);
+    m_lastCreated = polygon;
 }
 
 void LmMathSubImpl::pushInsertCommand(QGraphicsItem* item)

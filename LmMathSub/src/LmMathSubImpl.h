@@ -4,6 +4,7 @@
 #include "LmBaseSubLib.h"
 #include "LmPluginKit.h"
 
+#include <QColor>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,7 @@ class LmCoreGraphicsScene;
 class LmGaugePopup;
 class LmGeomertyPopup;
 class LmMathCore;
+#include "LmLineStylePopup.h"
 class QGraphicsItem;
 
 // The mathematics panel of the teaching board, built at once.
@@ -68,6 +70,10 @@ public:
     bool createItemByDest(const QString& dest);
     // The item the last successful dispatch made (null for none).
     QGraphicsItem* lastCreated() const { return m_lastCreated; }
+    // The vertex input the polygon tool opened (null once it closed).
+    LmPolygonVertexInputWidget* vertexInput() const { return m_vertexInput.data(); }
+    // A number from the vertex input: below 3 makes nothing.
+    void createPolygon(int vertexCount);
 
 public slots:
     void slotShowGeometryPopup();
@@ -85,15 +91,20 @@ private:
     void uploadToolLog(const QString& dest);
     void pushInsertCommand(QGraphicsItem* item);
     void placePopup(QWidget* popup);
+    void openVertexInput();
 
     ctkPluginContext* const m_context;
     QPointer<LmMathSubWidget> m_classroom;
     QMap<LmCoreGraphicsScene*, LmMathCore*> m_cores;
+    // The pen's colour and width last announced (invalid and 0 before).
+    QColor m_penColor;
+    int m_penWidth = 0;
     QPointer<LmBaseSubLib> m_prepare;
     QList<QPointer<QWidget>> m_toolButtons;
     QPointer<LmGaugePopup> m_gaugePopup;
     QPointer<LmGeomertyPopup> m_geometryPopup;
     QGraphicsItem* m_lastCreated = nullptr;
+    QPointer<LmPolygonVertexInputWidget> m_vertexInput;
 };
 
 #endif // LMMATHSUBIMPL_H

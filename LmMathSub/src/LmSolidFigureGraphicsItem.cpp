@@ -334,7 +334,9 @@ void LmSolidFigureObject::importSceneXml(QDomDocument* doc, QDomElement* section
 {
     if (!scene() || !section)
         return;
-    for (QDomNode n = section->firstChild(); !n.isNull(); n = n.nextSibling()) {
+    // The section lists the items top first (as the page exports them): read
+    // from the bottom up, so that items of equal z stack again as they did.
+    for (QDomNode n = section->lastChild(); !n.isNull(); n = n.previousSibling()) {
         QDomElement element = n.toElement();
         if (element.isNull())
             continue;

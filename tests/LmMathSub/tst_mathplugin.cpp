@@ -7,6 +7,14 @@
 #include "LmMathPopups.h"
 #include "LmMathSubImpl.h"
 #include "LmSolidFigureItems.h"
+#include "LmGauge/LmGaugeItems.h"
+#include "LmGauge/LmGaugeObject.h"
+#include "LmGauge/LmGraphicsProtractor.h"
+#include "LmGauge/LmGraphicsRuler.h"
+#include "LmGauge/LmGraphicsSetSquare.h"
+#include "LmLineStylePopup.h"
+#include "LmPlaneFigure/LmPlaneFigureItems.h"
+#include "LmPlaneFigure/LmPlaneFigureItemDelegate.h"
 #include "LmTestEventBus.h"
 #include "LmTestUsageLog.h"
 
@@ -22,6 +30,8 @@
 
 #include <QDomDocument>
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
@@ -41,6 +51,33 @@ QList<QGraphicsItem*> itemsOfType(QGraphicsScene* page, int type)
         if (item->type() == type)
             list << item;
     return list;
+}
+
+// A drag on the view's viewport with the left button held during the moves.
+void dragOnView(QGraphicsView* view, const QPoint& from, const QPoint& to)
+{
+    QWidget* port = view->viewport();
+    QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, from);
+    for (const QPoint& p : {(from + to) / 2, to}) {
+        QMouseEvent move(QEvent::MouseMove, p, port->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+    }
+    QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// Error lines of the usage log whose data names the error type.
+int errorLogCount(const QString& errorType)
+{
+    QFile f(LmMainController::usageLogPath());
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    int n = 0;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        n += o.value(QStringLiteral("type")).toString() == QLatin1String("error")
+             && o.value(QStringLiteral("data")).toObject().value(QStringLiteral("error_type")).toString() == errorType;
+    }
+    return n;
 }
 
 QList<QToolButton*> panelButtons(QWidget* panel)
@@ -179,6 +216,14 @@ private slots:
         QTest::newRow("cube") << kImg.arg("cube") << 65601 << QString() << 113016;
         QTest::newRow("cylinder") << kImg.arg("cylinder") << 65602 << QString() << 113017;
         QTest::newRow("cone and cube") << QStringLiteral("cube_cone") << 65600 << QString() << 113018;
+        QTest::newRow("angle") << kImg.arg("horn") << 65607 << QString() << 113007;
+        QTest::newRow("arc") << kImg.arg("arc") << 65608 << QString() << 113008;
+        QTest::newRow("circle") << kImg.arg("circular") << 65609 << QString() << 113009;
+        QTest::newRow("triangle") << kImg.arg("triangle") << 65610 << QString() << 113010;
+        QTest::newRow("square") << kImg.arg("square") << 65611 << QString() << 113011;
+        QTest::newRow("parallelogram") << kImg.arg("parallelogram") << 65612 << QString() << 113012;
+        QTest::newRow("rhombus") << kImg.arg("diamond") << 65613 << QString() << 113013;
+        QTest::newRow("trapezoid") << kImg.arg("trapezoid") << 65614 << QString() << 113014;
         QTest::newRow("formula") << QStringLiteral("LmMathEquation") << 0 << kMathDialog << 0;
         QTest::newRow("function") << QStringLiteral("LmMathFunction") << 0 << kFunctionDialog << 0;
         QTest::newRow("unknown word") << QStringLiteral(":/pics/sun.png") << 0 << kAddImg << 0;
@@ -201,7 +246,9 @@ private slots:
             const QList<QGraphicsItem*> made = itemsOfType(page(), type);
             QCOMPARE(made.size(), 1);
             QCOMPARE(made.first(), m_impl->lastCreated());
-            QCOMPARE(made.first()->pos(), QPointF(0, 0));
+            // Solids stand at the origin, plane figures centred on it.
+            const bool plane = type >= 65606 && type <= 65615;
+            QCOMPARE(made.first()->pos(), plane ? -made.first()->boundingRect().center() : QPointF(0, 0));
             QVERIFY(made.first()->isSelected());
             QCOMPARE(stack->count(), steps + 1);
             QCOMPARE(lmUsageLogCount(log), logs + 1);
@@ -229,15 +276,14 @@ private slots:
         }
     }
 
-    // A tool word on a page without a core (or a tool whose items come
-    // later) makes nothing and posts no picture of its carrier path.
+    // A tool word on a page without a core makes nothing and posts no
+    // picture of its carrier path.
     void toolWithoutCore_data()
     {
         QTest::addColumn<QString>("dest");
         QTest::addColumn<bool>("removeCore");
         QTest::newRow("cone, no core") << kImg.arg("cone") << true;
-        QTest::newRow("ruler, not yet") << kImg.arg("ruler") << false;
-        QTest::newRow("triangle, not yet") << kImg.arg("triangle") << false;
+        QTest::newRow("protractor, no core") << kImg.arg("protractor") << true;
     }
 
     void toolWithoutCore()
@@ -428,7 +474,7 @@ private slots:
         delete cone;
         items.clear();
 
-        for (int type : {65547, 65548, 65549, 65551, 65599, 65606, 4711}) {
+        for (int type : {65547, 65548, 65549, 65551, 65599, 4711}) {
             QDomElement other = doc.createElement(QStringLiteral("gauge"));
             other.setAttribute(QStringLiteral("itemType"), type);
             core->pasteItem(doc, other, items);
@@ -437,6 +483,183 @@ private slots:
         core->setPlugin(nullptr);
         core->pasteItem(doc, element, items);
         QVERIFY(items.isEmpty());
+    }
+
+    // The polygon tool asks for the vertex count first (its log is written
+    // at once): below 3 (an empty field) makes nothing; 5 makes a regular
+    // pentagon centred on the page origin with a vertex at the top.
+    void polygonTool_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("vertices");
+        QTest::newRow("5") << "5" << 5;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("2") << "2" << 0;
+        QTest::newRow("360") << "360" << 360;
+    }
+
+    void polygonTool()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, vertices);
+        start(LmScenarioClassing);
+        QVERIFY(m_impl->initInterface());
+        QUndoStack* stack = c->mainView()->undoStack();
+        const int steps = stack->count();
+        const int logs = lmUsageLogCount(113015);
+        m_impl->slotShowSubjectPic(kImg.arg("polygon"), 0, 0, 0, 0, 0);
+        QCOMPARE(lmUsageLogCount(113015), logs + 1);
+        QPointer<LmPolygonVertexInputWidget> input = m_impl->vertexInput();
+        QVERIFY(input);
+        QVERIFY(input->isVisible());
+        QCOMPARE(input->parentWidget(), static_cast<QWidget*>(c->mainWidget()));
+        QVERIFY(itemsOfType(page(), 65615).isEmpty());
+        QTest::keyClicks(input->lineEdit(), typed);
+        QTest::mouseClick(input->okButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(input.isNull());
+        const QList<QGraphicsItem*> made = itemsOfType(page(), 65615);
+        if (!vertices) {
+            QVERIFY(made.isEmpty());
+            QCOMPARE(stack->count(), steps);
+            return;
+        }
+        QCOMPARE(made.size(), 1);
+        auto* polygon = static_cast<LmPlaneFigurePolygonGraphicsItem*>(made.first());
+        QCOMPARE(polygon->points().size(), vertices);
+        QVERIFY(qAbs(polygon->points().first().x()) < 1e-9);
+        QCOMPARE(polygon->points().first().y(), -100.0);
+        QCOMPARE(polygon->pos(), -polygon->boundingRect().center());
+        QVERIFY(polygon->isSelected());
+        QCOMPARE(stack->count(), steps + 1);
+    }
+
+    // The line tool in the teaching board's window: a drag with the mouse
+    // draws one segment from the press to the release, selected, with its
+    // two handles; the next drag draws nothing more; the page returns to
+    // selection.
+    void lineToolInWindow()
+    {
+        start(LmScenarioClassing);
+        QVERIFY(m_impl->initInterface());
+        LmGraphicsView* view = c->mainView();
+        c->mainWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+        const int logs = lmUsageLogCount(113006);
+        m_impl->slotShowSubjectPic(kImg.arg("line"), 0, 0, 0, 0, 0);
+        QCOMPARE(lmUsageLogCount(113006), logs + 1);
+        QCOMPARE(view->getStylus(), 16);
+        const QPoint from = view->mapFromScene(QPointF(-100, 40));
+        const QPoint to = view->mapFromScene(QPointF(60, 40));
+        dragOnView(view, from, to);
+        QList<QGraphicsItem*> lines = itemsOfType(page(), 65606);
+        QCOMPARE(lines.size(), 1);
+        auto* line = static_cast<LmPlaneFigureLineGraphicsItem*>(lines.first());
+        QVERIFY2(qAbs(line->length() - 160) < 2, qPrintable(QStringLiteral("%1 at %2,%3").arg(line->length()).arg(line->pos().x()).arg(line->pos().y())));
+        QVERIFY(line->isSelected());
+        auto* dg = qobject_cast<LmPlaneFigureItemDelegate*>(line->delegate());
+        QVERIFY(dg);
+        QCOMPARE(dg->handles().size(), 2);
+        QCOMPARE(view->getStylus(), 3);
+        c->mainWidget()->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/linetool.png"));
+        // The end handle dragged with the mouse: one more step, undone.
+        QUndoStack* stack = view->undoStack();
+        const int steps = stack->count();
+        const QPoint handle = view->mapFromScene(dg->handles().at(1)->scenePos());
+        const QPoint target = handle + QPoint(0, 50);
+        dragOnView(view, handle, target);
+        QCOMPARE(stack->count(), steps + 1);
+        const QPointF got = line->mapToScene(line->points().at(1));
+        const QPointF want = view->mapToScene(target);
+        QVERIFY2((got - want).manhattanLength() < 2,
+                 qPrintable(QStringLiteral("%1,%2 / %3,%4 / line %5,%6").arg(got.x()).arg(got.y()).arg(want.x()).arg(want.y()).arg(line->pos().x()).arg(line->pos().y())));
+        stack->undo();
+        QVERIFY((line->mapToScene(line->points().at(1)) - QPointF(60, 40)).manhattanLength() < 2);
+        // The tool has ended: another drag draws nothing.
+        view->setStylus(16);
+        dragOnView(view, from + QPoint(0, 100), to + QPoint(0, 100));
+        QCOMPARE(itemsOfType(page(), 65606).size(), 1);
+    }
+
+    // Every figure of the page in the section, saved and read back.
+    void planeSection()
+    {
+        start(LmScenarioClassing);
+        QVERIFY(m_impl->initInterface());
+        for (const char* word : {"horn", "arc", "circular", "triangle", "square", "parallelogram", "diamond", "trapezoid"})
+            QVERIFY(m_impl->createItemByDest(kImg.arg(word)));
+        m_impl->createPolygon(7);
+        LmPlaneFigureGraphicsItem* line = lmCreatePlaneFigure(65606);
+        line->setParameter(QStringLiteral("endPos"), QPointF(80, 20));
+        line->setParameter(QStringLiteral("lineStyle"), 5);
+        page()->addItem(line);
+        const QByteArray xml = page()->exportPageXml(QString());
+        QDomDocument doc;
+        QVERIFY(doc.setContent(xml));
+        const QDomElement section = doc.elementsByTagName(QStringLiteral("LmMathSub")).at(0).toElement();
+        QStringList tags;
+        for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            tags << e.tagName();
+        QCOMPARE(tags.size(), 10);
+
+        LmGraphicsScene other;
+        m_impl->addScene(&other);
+        QVERIFY(other.importPageXml(xml, QString()));
+        for (int type = 65606; type <= 65615; ++type) {
+            const QList<QGraphicsItem*> mine = itemsOfType(page(), type);
+            const QList<QGraphicsItem*> theirs = itemsOfType(&other, type);
+            QCOMPARE(theirs.size(), 1);
+            auto* a = static_cast<LmPlaneFigureGraphicsItem*>(mine.first());
+            auto* b = static_cast<LmPlaneFigureGraphicsItem*>(theirs.first());
+            QCOMPARE(b->points(), a->points());
+            QCOMPARE(b->pos(), a->pos());
+        }
+        // Reading the page selects none of them.
+        QVERIFY(other.selectedItems().isEmpty());
+        QCOMPARE(static_cast<LmPlaneFigureGraphicsItem*>(itemsOfType(&other, 65606).first())
+                     ->parameter(QStringLiteral("lineStyle")).toInt(), 5);
+        m_impl->removeScene(&other);
+    }
+
+    // Paste of each plane figure: the same kind with the source's points,
+    // pen and style, under a new identity.
+    void pastePlane_data()
+    {
+        QTest::addColumn<int>("type");
+        for (int type = 65606; type <= 65615; ++type)
+            QTest::newRow(qPrintable(QString::number(type))) << type;
+    }
+
+    void pastePlane()
+    {
+        QFETCH(int, type);
+        start(LmScenarioClassing);
+        LmMathCore* core = m_impl->core(page());
+        QScopedPointer<LmPlaneFigureGraphicsItem> source(lmCreatePlaneFigure(type));
+        if (type == 65615)
+            static_cast<LmPlaneFigurePolygonGraphicsItem*>(source.data())->initFigure(8);
+        source->setParameter(QStringLiteral("changHandlePos"),
+                             QVariantMap{{QStringLiteral("index"), 1},
+                                         {QStringLiteral("pos"), source->points().at(1) + QPointF(5, 9)}});
+        source->setParameter(QStringLiteral("penColor"), QColor(Qt::red));
+        source->setParameter(QStringLiteral("lineStyle"), 7);
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("paste"));
+        doc.appendChild(root);
+        source->exportPasteItemXml(&doc, &root, QString());
+        QDomElement element = root.firstChildElement();
+        QList<QGraphicsItem*> items;
+        core->pasteItem(doc, element, items);
+        QCOMPARE(items.size(), 1);
+        QScopedPointer<QGraphicsItem> guard(items.first());
+        auto* figure = dynamic_cast<LmPlaneFigureGraphicsItem*>(items.first());
+        QVERIFY(figure);
+        QCOMPARE(figure->type(), type);
+        QCOMPARE(figure->points(), source->points());
+        QCOMPARE(figure->pen().color(), QColor(Qt::red));
+        QCOMPARE(figure->parameter(QStringLiteral("lineStyle")), source->parameter(QStringLiteral("lineStyle")));
+        QVERIFY(figure->uuid() != source->uuid());
+        QVERIFY(figure->delegate());
     }
 
     // The page section "LmMathSub" holds the solids, topmost first, and the
@@ -468,6 +691,216 @@ private slots:
         QCOMPARE(static_cast<LmCubeGraphicsItem*>(cubes.first())->matrix(), cube->matrix());
         QCOMPARE(itemsOfType(&other, 65600).size(), 1);
         m_impl->removeScene(&other);
+    }
+
+    // Instruments from the panel: centred on the page origin (the compasses
+    // with their frame widened to the left), unselected and
+    // outside the undo history; a set square is logged as a triangle, the
+    // ruler as an error; a second choice adds a second instrument.
+    void instrumentDispatch_data()
+    {
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("log");
+        QTest::newRow("30-60 set square") << kImg.arg("4k_trianglePlate1") << 65551 << 113010;
+        QTest::newRow("45 set square") << kImg.arg("4k_trianglePlate2") << 65599 << 113010;
+        QTest::newRow("ruler") << kImg.arg("4k_ruler") << 65547 << 0;
+        QTest::newRow("protractor") << kImg.arg("4k_protractor") << 65549 << 0;
+        QTest::newRow("compasses") << kImg.arg("4k_compasses") << 65548 << 0;
+    }
+
+    void instrumentDispatch()
+    {
+        QFETCH(QString, dest);
+        QFETCH(int, type);
+        QFETCH(int, log);
+        start(LmScenarioClassing);
+        QVERIFY(m_impl->initInterface());
+        QUndoStack* stack = c->mainView()->undoStack();
+        const int steps = stack->count();
+        const int logs = log ? lmUsageLogCount(log) : errorLogCount(QStringLiteral("mathsub_error"));
+        m_impl->slotShowSubjectPic(dest, 120, 90, 0, 0, 0);
+        m_impl->slotShowSubjectPic(dest, 120, 90, 0, 0, 0);
+        flushEvents();
+        const QList<QGraphicsItem*> made = itemsOfType(page(), type);
+        QCOMPARE(made.size(), 2);
+        for (QGraphicsItem* item : made) {
+            // The compasses' frame is widened to the left by half its width.
+            QRectF r = item->boundingRect();
+            if (type == 65548)
+                r.setLeft(r.left() - r.width() / 2);
+            QCOMPARE(item->pos(), -r.center());
+            QVERIFY(!item->isSelected());
+        }
+        QCOMPARE(stack->count(), steps);
+        QCOMPARE(addImgCount(), 0);
+        if (log)
+            QCOMPARE(lmUsageLogCount(log), logs + 2);
+        else
+            QCOMPARE(errorLogCount(QStringLiteral("mathsub_error")), logs + 2);
+    }
+
+    // A page with a ruler, a line drawn along it, an arc, a cube and a plane
+    // triangle: its section lists what the instruments hold, then the solids,
+    // then the plane figures, and reads back as the same items.
+    void gaugeSection()
+    {
+        start(LmScenarioClassing);
+        QVERIFY(m_impl->initInterface());
+        QVERIFY(m_impl->createItemByDest(kImg.arg("triangle")));
+        QVERIFY(m_impl->createItemByDest(kImg.arg("cube")));
+        QVERIFY(m_impl->createItemByDest(kImg.arg("ruler")));
+        auto* ruler = static_cast<LmGraphicsRuler*>(m_impl->lastCreated());
+        LmMathCore* core = m_impl->core(page());
+        const QPointF onEdge = ruler->mapToScene(QPointF(100, -2));
+        core->inputDevicePress(onEdge, 1.0);
+        core->inputDeviceMove(ruler->mapToScene(QPointF(337, -2)), 1.0);
+        core->inputDeviceRelease();
+        auto* arc = new LmGaugeCompassDraw(nullptr);
+        arc->setRadius(80);
+        arc->setCenterPoint(QPointF(300, 300));
+        arc->setStartAngle(30);
+        arc->setSpanAngle(120);
+        page()->addItem(arc);
+        arc->setZValue(ruler->zValue() + 1);
+        const QByteArray xml = page()->exportPageXml(QString());
+        QDomDocument doc;
+        QVERIFY(doc.setContent(xml));
+        const QDomNodeList sections = doc.elementsByTagName(QStringLiteral("LmMathSub"));
+        QCOMPARE(sections.size(), 1);
+        QStringList tags;
+        for (QDomElement e = sections.at(0).firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            tags << e.tagName();
+        QCOMPARE(tags.size(), 5);
+        QCOMPARE(tags.first(), QStringLiteral("gaugeSectorItem"));
+        QCOMPARE(QSet<QString>(tags.begin(), tags.begin() + 3),
+                 (QSet<QString>{"gaugeSectorItem", "gaugeLineItem", "gaugeRuler"}));
+        QCOMPARE(tags.mid(3), (QStringList{"LmCubeGraphicsItem", "LmPlaneFigureTriangleGraphicsItem"}));
+
+        LmGraphicsScene other;
+        m_impl->addScene(&other);
+        QVERIFY(other.importPageXml(xml, QString()));
+        for (int type : {65547, 65616, 65617, 65601, 65610})
+            QCOMPARE(itemsOfType(&other, type).size(), 1);
+        auto* line = static_cast<LmGaugeLineItem*>(itemsOfType(&other, 65616).first());
+        QCOMPARE(line->length(), 237.0);
+        auto* readRuler = static_cast<LmGraphicsRuler*>(itemsOfType(&other, 65547).first());
+        QCOMPARE(readRuler->rect(), ruler->rect());
+        QCOMPARE(readRuler->transform(), ruler->transform());
+        auto* readArc = static_cast<LmGaugeCompassDraw*>(itemsOfType(&other, 65617).first());
+        QCOMPARE(readArc->arcPoints(), arc->arcPoints());
+        m_impl->removeScene(&other);
+    }
+
+    // With the pen on, a stroke away from the instruments reaches the pen;
+    // one on the ruler's edge goes to the ruler (the page is in selection
+    // while it lasts) and draws a line; the pen comes back at the release.
+    // The pen's colour and width reach the pages there are and the pages
+    // made later, so lines drawn along an instrument on a new page are in the
+    // teacher's colour (white on the dark classroom page), not black.
+    void penColourOnNewPages()
+    {
+        start(LmScenarioClassing);
+        QVERIFY(m_impl->initInterface());
+        // Heard as the plug-in's activator registers it.
+        QList<ctkServiceRegistration> registrations =
+            lmRegisterEventHandler(m_context, m_impl, LmMathSubImpl::pluginEventTopics());
+        auto unregister = qScopeGuard([&registrations] {
+            for (ctkServiceRegistration& r : registrations)
+                r.unregister();
+        });
+        auto gauge = [this](LmCoreGraphicsScene* scene) -> LmGaugeObject* {
+            LmMathCore* core = m_impl->core(scene);
+            for (LmMathObject* object : core ? core->objects() : QList<LmMathObject*>())
+                if (auto* g = qobject_cast<LmGaugeObject*>(object))
+                    return g;
+            return nullptr;
+        };
+        lmPostEvent(m_context, "org/vantrel/view/penColorChanged", "penColorChanged", QStringLiteral("#ffffff"),
+                    "test");
+        lmPostEvent(m_context, "org/vantrel/view/penWidthChanged", "penWidthChanged", 5, "test");
+        flushEvents();
+        QTRY_COMPARE(gauge(page())->penColor(), QColor(Qt::white));
+        QCOMPARE(gauge(page())->penWidth(), 5);
+        c->mainView()->insertNewScene();
+        QVERIFY(gauge(page()));
+        QCOMPARE(gauge(page())->penColor(), QColor(Qt::white));
+        QCOMPARE(gauge(page())->penWidth(), 5);
+        // A protractor put on the page later draws in them too.
+        QVERIFY(m_impl->createItemByDest(kImg.arg("protractor")));
+        auto* protractor = static_cast<LmGraphicsProtractor*>(m_impl->lastCreated());
+        QCOMPARE(protractor->lineColor(), QColor(Qt::white));
+        QCOMPARE(protractor->lineWidth(), 5);
+    }
+
+    // A page read back stacks the items of each kind of mathematics tool
+    // (instruments and their lines, plane figures, solids) as they stood,
+    // also those of equal z (the section lists them top first).
+    void stackingAfterReading()
+    {
+        start(LmScenarioClassing);
+        QVERIFY(m_impl->initInterface());
+        QVERIFY(m_impl->createItemByDest(kImg.arg("ruler")));
+        auto* ruler = static_cast<LmGraphicsRuler*>(m_impl->lastCreated());
+        LmMathCore* core = m_impl->core(page());
+        core->inputDevicePress(ruler->mapToScene(QPointF(100, -2)), 1.0);
+        core->inputDeviceMove(ruler->mapToScene(QPointF(337, -2)), 1.0);
+        core->inputDeviceRelease();
+        for (const char* tool : {"protractor", "triangle", "square", "cube", "cone"})
+            QVERIFY(m_impl->createItemByDest(kImg.arg(tool)));
+        // Ruler, its line and protractor; triangle and square; cube and cone.
+        const QList<QSet<int>> groups{{65547, 65616, 65549}, {65610, 65611}, {65601, 65600}};
+        auto stacking = [](QGraphicsScene* scene, const QSet<int>& kinds) {
+            QList<int> types;
+            for (QGraphicsItem* item : scene->items(Qt::DescendingOrder))
+                if (kinds.contains(item->type()))
+                    types << item->type();
+            return types;
+        };
+        const QByteArray xml = page()->exportPageXml(QString());
+        LmGraphicsScene other;
+        m_impl->addScene(&other);
+        QVERIFY(other.importPageXml(xml, QString()));
+        for (const QSet<int>& kinds : groups) {
+            QCOMPARE(stacking(page(), kinds).size(), kinds.size());
+            QCOMPARE(stacking(&other, kinds), stacking(page(), kinds));
+        }
+    }
+
+    void penBesideRuler_data()
+    {
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<int>("penPresses");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("away from the ruler") << QPointF(200, -300) << 1 << 0;
+        QTest::newRow("on the ruler's edge") << QPointF(100, -2) << 0 << 1;
+    }
+
+    void penBesideRuler()
+    {
+        QFETCH(QPointF, from);
+        QFETCH(int, penPresses);
+        QFETCH(int, lines);
+        start(LmScenarioClassing);
+        QVERIFY(m_impl->initInterface());
+        QVERIFY(m_impl->createItemByDest(kImg.arg("ruler")));
+        auto* ruler = static_cast<LmGraphicsRuler*>(m_impl->lastCreated());
+        auto* penCore = new RecordingCore(page(), {0, 1, 2});
+        penCore->currentSceneChanged(page());
+        LmGraphicsView* view = c->mainView();
+        c->mainWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+        view->setStylus(0);
+        view->centerOn(ruler);
+        const QPointF scene = ruler->mapToScene(from);
+        const QPoint at = view->mapFromScene(scene);
+        const QPoint to = view->mapFromScene(ruler->mapToScene(from + QPointF(120, 0)));
+        QVERIFY(view->viewport()->rect().contains(at));
+        dragOnView(view, at, to);
+        QCOMPARE(penCore->presses, penPresses);
+        QCOMPARE(itemsOfType(page(), 65616).size(), lines);
+        QCOMPARE(view->getStylus(), 0);
+        QCOMPARE(ruler->pos(), -ruler->boundingRect().center());
     }
 
     // The page's input with the mathematics core beside a pen core (stylus
