@@ -27,6 +27,11 @@ void LmActivitiesObject::registerKind(int type, const Factory& factory)
     factories().insert(type, factory);
 }
 
+bool LmActivitiesObject::hasKind(int type)
+{
+    return factories().contains(type);
+}
+
 void LmActivitiesObject::unregisterKind(int type)
 {
     factories().remove(type);
@@ -80,7 +85,11 @@ void LmActivitiesObject::importXml(QDomDocument* doc, QDomElement* element, cons
     const QDomElement items = element->firstChildElement(QStringLiteral("ActivitiesItems"));
     if (items.isNull())
         return;
-    const int type = LmQtConvert::readDomString(items, QStringLiteral("type")).trimmed().toInt();
+    // A "type" that is not a number names no kind (it is not kind 0).
+    bool number = false;
+    int type = LmQtConvert::readDomString(items, QStringLiteral("type")).trimmed().toInt(&number);
+    if (!number)
+        type = -1;
     createActivity(type);
     if (!m_activity) {
         qCWarning(lmActivitiesLog) << "a page names an unknown activity kind" << type;

@@ -24,6 +24,7 @@ public:
     // The kinds announce themselves here; a number without a kind makes nothing.
     static void registerKind(int type, const Factory& factory);
     static void unregisterKind(int type);
+    static bool hasKind(int type);
 
     explicit LmActivitiesObject(QObject* parent = nullptr);
     ~LmActivitiesObject() override;

@@ -4,10 +4,14 @@
 #include "LmActivitiesCore.h"
 #include "LmActivitiesGlobal.h"
 #include "LmActivitiesHelper.h"
+#include "LmActivityKinds.h"
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmActivitySettingDialog.h"
+#include "LmPrepareMainUI.h"
+#include "LmPrepareToolButton.h"
 #include "LmScenario.h"
 
 #include <QCoreApplication>
@@ -16,11 +20,13 @@
 namespace {
 constexpr char kTranslations[] = ":/trans/LmActivities_";
 constexpr int kCodeAddActivity = 120020;
+constexpr int kCodeOpenActivity = 120001;
 } // namespace
 
 LmActivitiesImpl::LmActivitiesImpl(ctkPluginContext* context) : m_context(context)
 {
     LmActivitiesHelper::instance()->setContext(context);
+    LmActivityKinds::registerAll();
 }
 
 LmActivitiesImpl::~LmActivitiesImpl()
@@ -81,8 +87,49 @@ bool LmActivitiesImpl::initInterface()
         if (QCoreApplication::instance())
             connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                     [] { LmActivitiesHelper::instance()->waitDefaultCopy(); }, Qt::UniqueConnection);
+        if (LmPrepareMainUI* main = LmMainController::getInstance()->prepareMainWidget()) {
+            auto* button = new LmPrepareToolButton;
+            button->setObjectName(QStringLiteral("activitiesButton"));
+            button->setFixedSize(128, 32);
+            button->setIcon(QStringLiteral(":/resources/imgs/btn_activitie.svg"), QSize(19, 17));
+            button->setToolText(tr("Activities"));
+            main->addToolbarButton(false, 24, button);
+            m_toolButton = button;
+            connect(button, &QPushButton::clicked, this, &LmActivitiesImpl::openLibrary);
+        }
     }
     return true;
+}
+
+LmActivitySettingDialog* LmActivitiesImpl::settingDialog(bool create)
+{
+    if (!m_dialog && create) {
+        m_dialog = new LmActivitySettingDialog(m_context, LmMainController::getInstance()->prepareMainWidget());
+        connect(m_dialog, &LmActivitySettingDialog::sigAddActivity, this, &LmActivitiesImpl::addActivities,
+                Qt::QueuedConnection);
+        connect(m_dialog, &LmActivitySettingDialog::sigChangeActivity, this,
+                [this](const QByteArray& data) {
+                    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+                    if (LmActivitiesCore* core = view ? m_cores.value(view->lmScene(), nullptr) : nullptr)
+                        core->changeActivity(data);
+                },
+                Qt::QueuedConnection);
+    }
+    return m_dialog;
+}
+
+LmPrepareToolButton* LmActivitiesImpl::toolButton() const
+{
+    return m_toolButton;
+}
+
+void LmActivitiesImpl::openLibrary()
+{
+    LmActivitySettingDialog* dialog = settingDialog(true);
+    logUse(kCodeOpenActivity, QStringLiteral("OpenActivity"));
+    dialog->showLibrary();
+    dialog->showDialog();
+    LmDialogHelper::execDialog(dialog);
 }
 
 void LmActivitiesImpl::installTranslator(const QString& language)

@@ -12,6 +12,8 @@
 class ctkPluginContext;
 class LmActivitiesCore;
 class LmCoreGraphicsScene;
+class LmActivitySettingDialog;
+class LmPrepareToolButton;
 
 // The classroom-activities plug-in: one activities core per page, a chosen
 // template turned into a new activity page after the current one, the
@@ -38,6 +40,12 @@ public:
     // view's page (type, id, name) and the action word.
     void logUse(int code, const QString& tags, const QJsonObject& extra = QJsonObject());
 
+    // The settings dialog, made on first use (null before).
+    LmActivitySettingDialog* settingDialog(bool create);
+    LmPrepareToolButton* toolButton() const;
+    // The toolbar button's action: the library in the settings dialog.
+    void openLibrary();
+
 public slots:
     void addActivities(int type, const QString& id, const QByteArray& xmlData);
 
@@ -46,6 +54,8 @@ private:
     QPointer<LmActivitiesCore> m_currentCore;
     QPointer<LmCoreGraphicsScene> m_currentScene;
     ctkPluginContext* m_context = nullptr;
+    QPointer<LmActivitySettingDialog> m_dialog;
+    QPointer<LmPrepareToolButton> m_toolButton;
 };
 
 #endif // LMACTIVITIESIMPL_H

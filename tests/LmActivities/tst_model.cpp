@@ -187,7 +187,8 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::newRow("kind 7") << "7";
         QTest::newRow("not a number") << "abc";
-        QTest::newRow("kind 2 without its code") << "2";
+        QTest::newRow("kind 3") << "3";
+        QTest::newRow("negative") << "-1";
     }
 
     void unknownKindLeavesPlainPage()

@@ -224,7 +224,7 @@ void LmActivitieBaseItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
                     LmGraphicsItem::assignZValue(this, z);
             }
         }
-        m_lastScenePos = mapToScene(event->pos());
+        m_lastScenePos = event->scenePos();
         m_pressed = true;
         itemPressed(event);
     }
@@ -235,7 +235,7 @@ void LmActivitieBaseItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!m_pressed || !m_running)
         return;
-    const QPointF p = mapToScene(event->pos());
+    const QPointF p = event->scenePos();
     const QPointF step = p - m_lastScenePos;
     if (step.manhattanLength() <= QApplication::startDragDistance())
         return;

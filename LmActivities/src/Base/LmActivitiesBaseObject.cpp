@@ -7,6 +7,7 @@
 #include "LmActivityUndo.h"
 
 #include "LmDelegateButton.h"
+#include "LmGraphicsItemDelegate.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
@@ -233,7 +234,23 @@ void LmActivitiesBaseObject::changeBackPix(const QString& path, bool undo)
     setBackPixmap(path);
 }
 
-void LmActivitiesBaseObject::showItemControls(QGraphicsItem* item) { Q_UNUSED(item) }
+void LmActivitiesBaseObject::showItemControls(QGraphicsItem* item)
+{
+    if (isPlay() || !item || !ownsItemType(item->type()))
+        return;
+    auto* activityItem = static_cast<LmActivitieBaseItem*>(static_cast<LmActivitieBasePixmapItem*>(item));
+    if (LmGraphicsItemDelegate* d = activityItem->delegate()) {
+        d->createControls();
+        item->setVisible(true);
+        d->showControls();
+    }
+}
+
+bool LmActivitiesBaseObject::ownsItemType(int type) const
+{
+    Q_UNUSED(type)
+    return false;
+}
 void LmActivitiesBaseObject::hideItemControls(QGraphicsItem* item) { Q_UNUSED(item) }
 
 void LmActivitiesBaseObject::updateBackgroundResource(QDomElement& setting) const
@@ -291,7 +308,8 @@ void LmActivitiesBaseObject::importItems(QDomDocument* doc, QDomElement* element
     resolveActivitySettings(&m_settings, false);
     QDomElement config = child(e, QLatin1String(kConfig));
     m_config = config.isNull() ? QDomElement() : m_store.importNode(config, true).toElement();
-    readConfig(&m_config, false);
+    // The common part only: the kind makes its items from the saved items.
+    LmActivitiesBaseObject::readConfig(&m_config, false);
     // The page's own activity text, so that undoing the first change of its
     // configuration has something to go back to.
     QDomDocument text;

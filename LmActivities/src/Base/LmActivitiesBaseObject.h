@@ -44,7 +44,10 @@ public:
     virtual void changeBackColor(const QColor& color, bool undo);
     virtual void changeItemsBackground(const QString& path);
     virtual void changeBackPix(const QString& path, bool undo);
+    // Shows the delegate controls of one of this kind's own items (not in play).
     virtual void showItemControls(QGraphicsItem* item);
+    // True for the type ids of the items this kind makes.
+    virtual bool ownsItemType(int type) const;
     virtual void hideItemControls(QGraphicsItem* item);
     virtual QString saveActivity(const QString& name, const QString& id);
     virtual bool copyResources(const QString& folder);

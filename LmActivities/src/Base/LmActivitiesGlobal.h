@@ -25,4 +25,19 @@ constexpr int PropertyPage = 32;
 constexpr int PicturePropertyPage = 36;
 } // namespace LmActivities
 
+// How much an activity file or page may hold. The editors make at most two
+// classes of ten materials, ten gaps and five distracters, seven matching
+// rows; the bounds leave room above that, and anything beyond them is
+// refused (and logged) before items are made.
+namespace LmActivityLimits {
+constexpr int Classes = 4;
+constexpr int MaterialsPerClass = 20;
+constexpr int GapRecords = 400;
+constexpr int Gaps = 20;
+constexpr int Distracters = 10;
+constexpr int MatchRows = 14;
+// Saved items of one activity read from a page or file.
+constexpr int SavedItems = 128;
+} // namespace LmActivityLimits
+
 #endif // LMACTIVITIESGLOBAL_H
