@@ -71,10 +71,22 @@ LmHanziDatabase::~LmHanziDatabase()
     d->db.close();
 }
 
+namespace {
+LmHanziDatabase* g_instance = nullptr;
+} // namespace
+
 LmHanziDatabase* LmHanziDatabase::instance()
 {
-    static LmHanziDatabase* db = new LmHanziDatabase(QCoreApplication::instance());
-    return db;
+    if (!g_instance)
+        g_instance = new LmHanziDatabase(QCoreApplication::instance());
+    return g_instance;
+}
+
+LmHanziDatabase* LmHanziDatabase::replaceInstance(LmHanziDatabase* db)
+{
+    LmHanziDatabase* old = g_instance;
+    g_instance = db;
+    return old;
 }
 
 QString LmHanziDatabase::defaultFile()

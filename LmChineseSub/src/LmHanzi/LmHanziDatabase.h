@@ -45,6 +45,9 @@ public:
 
     // The process-wide database, opened on first use.
     static LmHanziDatabase* instance();
+    // Puts another database in its place (null: the program's again, opened
+    // on next use); returns the one it replaces (not deleted).
+    static LmHanziDatabase* replaceInstance(LmHanziDatabase* db);
     static QString defaultFile();
     static QString connectionName();
 

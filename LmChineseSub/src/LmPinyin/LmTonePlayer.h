@@ -39,8 +39,21 @@ public:
 
     // The process-wide player.
     static LmTonePlayer* instance();
+    // Puts another player in its place (null: a new one on next use);
+    // returns the one it replaces (not deleted).
+    static LmTonePlayer* replaceInstance(LmTonePlayer* player);
     // The recording of a reading in the program folder.
     static QString toneFile(const QString& reading);
+    // Where the recordings are: data/pinyintone of the program folder
+    // unless another folder is set (empty: that one again).
+    static QString toneFolder();
+    static void setToneFolder(const QString& folder);
+    // Whether a reading may name a recording: pinyin letters only (Latin
+    // letters, ü and the tone-marked vowels) with at most one tone digit at
+    // the end.
+    static bool isPinyinReading(const QString& reading);
+    // toneFile of a pinyin reading; empty for any other text.
+    static QString readingFile(const QString& reading);
 
     void playList(const QStringList& files);
     void playFile(const QString& file);

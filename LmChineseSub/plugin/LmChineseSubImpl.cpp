@@ -1,0 +1,271 @@
+#include "LmChineseSubImpl.h"
+
+#include "LmBoardTool.h"
+#include "LmChineseKinds.h"
+#include "LmChineseLog.h"
+#include "LmChineseSubCore.h"
+#include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmGraphicsHanziItem.h"
+#include "LmGraphicsPinyinItem.h"
+#include "LmGraphicsItemDelegate.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmMainController.h"
+#include "LmMainWidget.h"
+#include "LmPrepareMainUI.h"
+#include "LmScenario.h"
+#include "LmToolAction.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+
+namespace {
+const char kClassConfig[] = ":/chinesesub/res/button_config.json";
+const char kClassStyle[] = ":/chinesesub/res/Qss.qss";
+const char kPrepareConfig[] = ":/chinesesub/res/button_config_prepare.json";
+const char kPrepareStyle[] = ":/chinesesub/res/Qss_prepare.qss";
+const char kTranslations[] = ":/Trans/LmChineseSub_";
+// The sender tag of the events the plug-in posts.
+const char kAuthor[] = "LmChineseSub";
+
+QString subjectTr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+void uploadLog(int code)
+{
+    LmMainController::getInstance()->uploadNormalLog(code, QJsonObject());
+}
+} // namespace
+
+LmChineseSubWidget::LmChineseSubWidget(QWidget* parent) : LmBaseSubLib(QLatin1String(kClassConfig), parent)
+{
+    loadStyleSheet(QLatin1String(kClassStyle));
+    setModel(1);
+    readButtonCfg();
+    initWidget();
+}
+
+LmChineseSubImpl::LmChineseSubImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)
+{
+}
+
+// The panels belong to the windows that show them, the cores to their pages,
+// the buttons to the toolbars that hold them. A button no toolbar took is
+// deleted here, while there is still an application to delete widgets in:
+// plug-ins may be unloaded after it is gone.
+LmChineseSubImpl::~LmChineseSubImpl()
+{
+    if (!QCoreApplication::instance())
+        return;
+    for (LmToolAction* button : {m_characters.data(), m_pinyin.data()}) {
+        if (button && !button->parent())
+            delete button;
+    }
+}
+
+void LmChineseSubImpl::addScene(LmCoreGraphicsScene* scene)
+{
+    if (!scene)
+        return;
+    auto* core = new LmChineseSubCore(scene);
+    core->currentSceneChanged(scene);
+    m_cores.insert(scene, core);
+    m_current = scene;
+    connect(core, &LmChineseSubCore::sigPasteItem, this, &LmChineseSubImpl::slotPasteItem);
+}
+
+void LmChineseSubImpl::removeScene(LmCoreGraphicsScene* scene)
+{
+    m_cores.remove(scene);
+    if (m_current == scene)
+        m_current = nullptr;
+}
+
+void LmChineseSubImpl::setCurrentScene(LmCoreGraphicsScene* scene)
+{
+    m_current = scene;
+}
+
+void LmChineseSubImpl::createButtons()
+{
+    if (m_characters)
+        return;
+    m_characters = new LmToolAction(nullptr);
+    m_characters->setObjectName(QStringLiteral("chineseCharacters"));
+    m_characters->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_characters->setText(subjectTr("Characters"));
+    m_characters->setStypePre(QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_chinese"), true);
+    m_characters->setProperty("type", 30);
+    m_characters->setIsPopButton(false);
+    m_characters->setProperty("isCanNotDragOut", true);
+    m_pinyin = new LmToolAction(nullptr);
+    m_pinyin->setObjectName(QStringLiteral("chinesePinyin"));
+    m_pinyin->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_pinyin->setText(subjectTr("Pinyin"));
+    m_pinyin->setStypePre(QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_pinyin"), true);
+    m_pinyin->setProperty("type", 31);
+    m_pinyin->setIsPopButton(false);
+    m_pinyin->setProperty("isCanNotDragOut", true);
+}
+
+bool LmChineseSubImpl::initInterface()
+{
+    LmMainController* c = LmMainController::getInstance();
+    const int scenario = c->getScenarioType();
+    if (scenario == LmScenarioPrepare) {
+        LmPrepareMainUI* prepare = c->prepareMainWidget();
+        if (!prepare)
+            return false;
+        if (m_preparePanel)
+            return true;
+        createButtons();
+        m_preparePanel = new LmBaseSubLib(QLatin1String(kPrepareConfig), c->mainWidget());
+        m_preparePanel->loadStyleSheet(QLatin1String(kPrepareStyle));
+        m_preparePanel->setModel(0);
+        prepare->addSubjectWidget(0, subjectTr("Chinese"), m_preparePanel);
+        connect(m_preparePanel.data(), &LmBaseSubLib::showSubjectPic, this, &LmChineseSubImpl::onPanelButton);
+        connect(m_characters.data(), &LmToolAction::clicked, this, &LmChineseSubImpl::onCharactersButton);
+        prepare->addToolsPopupButton(0, 0, m_characters);
+        connect(m_pinyin.data(), &LmToolAction::clicked, this, &LmChineseSubImpl::onPinyinButton);
+        prepare->addToolsPopupButton(0, 1, m_pinyin);
+        return true;
+    }
+    if (scenario == LmScenarioClassing) {
+        LmMainWidget* main = c->mainWidget();
+        if (!main)
+            return false;
+        if (m_classPanel)
+            return true;
+        createButtons();
+        m_classPanel = new LmChineseSubWidget(main);
+        main->getBoardTool()->insertSubjectWidget(0, subjectTr("Chinese"), m_classPanel);
+        connect(m_classPanel.data(), &LmBaseSubLib::showSubjectPic, this, &LmChineseSubImpl::onPanelButton);
+        connect(m_characters.data(), &LmToolAction::clicked, this, &LmChineseSubImpl::onCharactersButton);
+        main->getBoardTool()->addWidget(m_characters, true);
+        connect(m_pinyin.data(), &LmToolAction::clicked, this, &LmChineseSubImpl::onPinyinButton);
+        main->getBoardTool()->addWidget(m_pinyin, true);
+        return true;
+    }
+    return false;
+}
+
+void LmChineseSubImpl::installTranslator(const QString& language)
+{
+    LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations) + language);
+}
+
+void LmChineseSubImpl::updateTranslator(const QString& first, const QString& second)
+{
+    LmMainController::getInstance()->updateTranslator(QLatin1String(kTranslations) + first,
+                                                      QLatin1String(kTranslations) + second);
+}
+
+LmGraphicsHanziItem* LmChineseSubImpl::createHanziItem()
+{
+    LmMainController* c = LmMainController::getInstance();
+    LmGraphicsView* view = c->mainView();
+    LmGraphicsScene* page = view ? view->lmScene() : nullptr;
+    if (!page) {
+        qCWarning(lmChineseLog) << "no page for a character item";
+        return nullptr;
+    }
+    c->setSelected();
+    auto* item = new LmGraphicsHanziItem(nullptr);
+    item->addFirstCell();
+    const QRectF r = item->boundingRect();
+    item->setPos(-(int(r.width()) / 2), -(int(r.height()) / 2));
+    auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, item);
+    item->setSelected(true);
+    if (page->getView())
+        view->pushUndoCommand(command, true);
+    else
+        delete command;
+    page->updateSelectionFrame();
+    item->delegate()->update();
+    item->update();
+    return item;
+}
+
+void LmChineseSubImpl::onCreateHanziItem()
+{
+    if (LmGraphicsHanziItem* item = createHanziItem())
+        item->setWriteMode(true);
+}
+
+LmGraphicsPinyinItem* LmChineseSubImpl::createPinyinItem()
+{
+    LmMainController* c = LmMainController::getInstance();
+    LmGraphicsView* view = c->mainView();
+    LmGraphicsScene* page = view ? view->lmScene() : nullptr;
+    if (!page) {
+        qCWarning(lmChineseLog) << "no page for a pinyin item";
+        return nullptr;
+    }
+    c->setSelected();
+    auto* item = new LmGraphicsPinyinItem(nullptr);
+    const QRectF r = item->boundingRect();
+    item->setPos(-(int(r.width()) / 2), -(int(r.height()) / 2));
+    auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, item);
+    item->setSelected(true);
+    if (page->getView())
+        view->pushUndoCommand(command, true);
+    else
+        delete command;
+    page->updateSelectionFrame();
+    item->delegate()->update();
+    item->update();
+    return item;
+}
+
+void LmChineseSubImpl::onPinyinButton()
+{
+    createPinyinItem();
+}
+
+void LmChineseSubImpl::onCharactersButton()
+{
+    uploadLog(kCharactersButtonLog);
+    LmGraphicsHanziItem* item = createHanziItem();
+    if (item && LmMainController::getInstance()->getScenarioType() == LmScenarioClassing)
+        item->setWriteMode(true);
+}
+
+void LmChineseSubImpl::onPanelButton(const QString& dest, int imgWidth, int imgHeight, int flags, int x, int y)
+{
+    if (dest.contains(QLatin1String(LmChineseKind::HanziElement))) {
+        LmGraphicsHanziItem* item = createHanziItem();
+        if (item && LmMainController::getInstance()->getScenarioType() == LmScenarioClassing)
+            item->setWriteMode(true);
+        uploadLog(kCharacterEntryLog);
+        return;
+    }
+    if (dest.contains(QLatin1String(LmChineseKind::PinyinElement))) {
+        createPinyinItem();
+        return;
+    }
+    const QVariantMap extra{{QLatin1String(LmBus::Key::ImageWidth), imgWidth},
+                            {QLatin1String(LmBus::Key::ImageHeight), imgHeight},
+                            {QLatin1String(LmBus::Key::Flags), flags},
+                            {QLatin1String(LmBus::Key::X), x},
+                            {QLatin1String(LmBus::Key::Y), y}};
+    lmPostEvent(m_context, QLatin1String(LmBus::Topic::ViewAddImage), QLatin1String(LmBus::Title::AddImage), dest,
+                QLatin1String(kAuthor), extra);
+}
+
+void LmChineseSubImpl::slotPasteItem(QDomDocument& doc, QDomElement& ele, QList<QGraphicsItem*>& items)
+{
+    const int type = ele.firstChildElement(QStringLiteral("itemType")).text().toInt();
+    if (type == LmChineseKind::Pinyin) {
+        auto* item = new LmGraphicsPinyinItem(nullptr);
+        item->importPasteInfo(doc, ele);
+        items << item;
+        return;
+    }
+    if (type != LmChineseKind::Hanzi)
+        return;
+    auto* item = new LmGraphicsHanziItem(nullptr);
+    item->importPasteInfo(doc, ele);
+    items << item;
+}
