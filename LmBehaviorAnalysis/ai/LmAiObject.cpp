@@ -103,6 +103,7 @@ void LmAiObjectPrivate::start(const LmNetworkAdapterSource& source)
 
     network = new QNetworkAccessManager(q);
     retry = new QTimer(q);
+    retry->setObjectName(QStringLiteral("registrationRetry"));
     retry->setInterval(timing.retryIntervalMs);
     QObject::connect(retry, &QTimer::timeout, q, &LmAiObject::updateUrl);
 }

@@ -1,5 +1,7 @@
 #include "LmBehaviorStyle.h"
 
+#include <TwFramelessHelper.h>
+
 #include <QtWidgets/QGraphicsDropShadowEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QWidget>
@@ -45,6 +47,13 @@ QWidget* makePanelWindow(QWidget* window, const QSize& size)
     page->setGraphicsEffect(shadow);
     outer->addWidget(page);
     return page;
+}
+
+void dragByBody(QWidget* window)
+{
+    auto* helper = new TwFramelessHelper(window);
+    helper->setWidgetResizable(false);
+    helper->activateOn(window);
 }
 
 } // namespace LmBehaviorStyle

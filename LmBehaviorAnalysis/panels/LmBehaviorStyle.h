@@ -19,6 +19,10 @@ QString pictureButtonStyle(const QString& pathWithoutSuffix);
 // "MainWidget" (margins 8, drop shadow); answers that page.
 QWidget* makePanelWindow(QWidget* window, const QSize& size);
 
+// Lets a left-button drag on the window's body (where no child takes the
+// press) move the window.
+void dragByBody(QWidget* window);
+
 // The picture folders of the panels' resources.
 inline QString answerImg(const QString& name) { return QStringLiteral(":/behavior/res/imgs/LmAnswerOrSelection/") + name; }
 inline QString evaluationImg(const QString& name) { return QStringLiteral(":/behavior/res/imgs/LmEvaluationList/") + name; }

@@ -2,7 +2,6 @@
 
 #include "LmBehaviorStyle.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QGraphicsDropShadowEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -17,6 +16,7 @@ LmSaveRecordWgt::LmSaveRecordWgt(QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(436, 296);
+    LmBehaviorStyle::dragByBody(this);
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->setSpacing(0);
@@ -96,7 +96,12 @@ void LmSaveRecordWgt::answer(bool save)
     emit sigSaveRecord(save);
 }
 
-void LmSaveRecordWgt::setTipText(const QString& text) { m_tip->setText(text); }
+void LmSaveRecordWgt::setTipText(const QString& text)
+{
+    m_tip->setText(text);
+    // A longer question widens the label, within the panel.
+    m_tip->setFixedWidth(qBound(126, m_tip->fontMetrics().horizontalAdvance(text) + 8, 380));
+}
 void LmSaveRecordWgt::setSaveText(const QString& text) { m_save->setText(text); }
 void LmSaveRecordWgt::setCancelText(const QString& text) { m_cancel->setText(text); }
 
@@ -106,24 +111,5 @@ void LmSaveRecordWgt::showWgt()
     showDialog();
 }
 
-void LmSaveRecordWgt::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_press = event->pos();
-        m_dragging = true;
-    }
-    QWidget::mousePressEvent(event);
-}
 
-void LmSaveRecordWgt::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_dragging = false;
-    QWidget::mouseReleaseEvent(event);
-}
 
-void LmSaveRecordWgt::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragging)
-        move(event->globalPos() - m_press);
-    QWidget::mouseMoveEvent(event);
-}

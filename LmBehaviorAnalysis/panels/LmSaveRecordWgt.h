@@ -24,16 +24,11 @@ signals:
     void sigSaveRecord(bool bSave);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void answer(bool save);
 
     QWidget* m_main = nullptr;
-    QPoint m_press;
-    bool m_dragging = false;
     QLabel* m_tip = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_cancel = nullptr;

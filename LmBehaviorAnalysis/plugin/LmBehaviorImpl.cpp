@@ -3,16 +3,39 @@
 #include "AnswerOrSelection.h"
 #include "LmAiObject.h"
 #include "LmBehaviorDataManager.h"
-#include "LmBoardTool.h"
+#include "LmBehaviorLog.h"
+#include "LmBehaviorTipWgt.h"
+#include "LmCheckWorkListWgt.h"
+#include "LmCheckWorkNumWgt.h"
 #include "LmEvaluationWgt.h"
-#include "LmMainController.h"
-#include "LmMainWidget.h"
-#include "LmToolAction.h"
+#include "LmHandleCameraImageController.h"
+#include "LmStandardClassWgt.h"
+
+#include <LmBoardTool.h>
+#include <LmMainController.h>
+#include <LmMainWidget.h>
+#include <LmToolAction.h>
 
 namespace {
 
 const char* const kTranslationPrefix = ":/trans/lmBehavior_";
-const char* const kToolIcons = ":/behavior/res/imgs/tools/";
+
+QString boxAddress()
+{
+    return LmMainController::getInstance()
+        ->getSettingsValue(QStringLiteral("ai"), QStringLiteral("url"), QString())
+        .toString();
+}
+
+// Closes a tool window (which deletes it) and forgets it.
+template <typename W>
+void closeAndForget(QPointer<W>& window)
+{
+    QPointer<W> w = window;
+    window = nullptr;
+    if (w)
+        w->close();
+}
 
 } // namespace
 
@@ -25,34 +48,66 @@ LmBehaviorImpl::LmBehaviorImpl(ctkPluginContext* context, QObject* parent)
 
 LmBehaviorImpl::~LmBehaviorImpl()
 {
-    delete m_answer.data();
+    delete m_ai.data();
+    delete m_rushAnswer.data();
+    delete m_randomPick.data();
+    delete m_standardClass.data();
     delete m_evaluation.data();
+    delete m_checkWorkNum.data();
+    delete m_checkWorkList.data();
+}
+
+void LmBehaviorImpl::addScene(LmCoreGraphicsScene* scene)
+{
+    m_scene = scene;
+}
+
+void LmBehaviorImpl::setCurrentScene(LmCoreGraphicsScene* scene)
+{
+    m_scene = scene;
 }
 
 bool LmBehaviorImpl::initInterface()
 {
     LmMainController* c = LmMainController::getInstance();
-    LmMainWidget* main = c->mainWidget();
-    if (c->getScenarioType() != LmScenarioClassing || !main)
-        return false;
-    if (m_rushButton)
+    if (c->getScenarioType() != LmScenarioClassing)
         return true;
-    auto makeButton = [main](const QString& name, const QString& text, const QString& icon, int type) {
-        auto* button = new LmToolAction;
-        button->setObjectName(name);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setText(text);
-        button->setStypePre(QLatin1String(kToolIcons) + icon, true);
-        button->setProperty("type", type);
-        main->getBoardTool()->addPopupWidget(button);
-        return button;
+    LmMainWidget* main = c->mainWidget();
+    if (!main) {
+        qCWarning(lmBehaviorLog) << "LmBehaviorImpl: no teaching window; no behaviour buttons";
+        return true;
+    }
+    if (!m_buttons.isEmpty())
+        return true;
+    m_addressMissing = QStringLiteral("%1,\n%2").arg(tr("ID_SET_IP"), tr("ID_USE"));
+    m_boxUnreachable = QStringLiteral("%1,\n%2").arg(tr("ID_Check_IP"), tr("ID_USE"));
+    struct Tool
+    {
+        const char* name;
+        const char* text;
+        const char* icon;
+        int type;
     };
-    m_rushButton = makeButton(QStringLiteral("rushAnswerButton"), tr("ID_Tool_RushAnswer"), QStringLiteral("rush_answer"), kRushAnswerType);
-    m_pickButton = makeButton(QStringLiteral("randomPickButton"), tr("ID_Tool_RandomSelect"), QStringLiteral("random_pick"), kRandomPickType);
-    m_evaluationButton = makeButton(QStringLiteral("evaluationButton"), tr("ID_Tool_Evaluation"), QStringLiteral("evaluation"), kEvaluationType);
-    connect(m_rushButton, &LmToolAction::clicked, this, [this] { openAnswerPanel(true); });
-    connect(m_pickButton, &LmToolAction::clicked, this, [this] { openAnswerPanel(false); });
-    connect(m_evaluationButton, &LmToolAction::clicked, this, [this] { openEvaluationList(); });
+    static const Tool tools[] = {
+        {"rushAnswerButton", QT_TR_NOOP("ID_Rush_to_Answer"), "ID_Tool_Rush_Answer", RushAnswerType},
+        {"randomPickButton", QT_TR_NOOP("ID_Random_Selection"), "ID_Tool_Random_Selection", RandomPickType},
+        {"standardClassButton", QT_TR_NOOP("ID_Standard_Class"), "ID_Tool_Class", StandardClassType},
+        {"evaluationButton", QT_TR_NOOP("ID_Evaluation_List"), "ID_Tool_Evaluate", EvaluationType},
+        {"checkWorkButton", QT_TR_NOOP("ID_CheckWork"), "ID_Tool_CheckWork", AttendanceType},
+    };
+    for (const Tool& tool : tools) {
+        auto* button = new LmToolAction;
+        button->setObjectName(QLatin1String(tool.name));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setText(tr(tool.text));
+        // The pictures are "<prefix>_p.svg" and "<prefix>_p_pressed.svg".
+        button->setStypePre(QStringLiteral(":/behavior/res/imgs/") + QLatin1String(tool.icon) + QStringLiteral("_p"), true);
+        button->setProperty("type", tool.type);
+        main->getBoardTool()->addPopupWidget(button);
+        const int type = tool.type;
+        connect(button, &LmToolAction::clicked, this, [this, type] { openTool(type); });
+        m_buttons.append(button);
+    }
     return true;
 }
 
@@ -67,76 +122,201 @@ void LmBehaviorImpl::updateTranslator(const QString& first, const QString& secon
                                                       QLatin1String(kTranslationPrefix) + second);
 }
 
+void LmBehaviorImpl::setAiObjectFactory(AiObjectFactory factory)
+{
+    m_aiFactory = std::move(factory);
+}
+
+void LmBehaviorImpl::setCountControllerFactory(CountControllerFactory factory)
+{
+    m_countFactory = std::move(factory);
+}
+
 QList<LmToolAction*> LmBehaviorImpl::buttons() const
 {
-    return {m_rushButton.data(), m_pickButton.data(), m_evaluationButton.data()};
+    QList<LmToolAction*> list;
+    for (const auto& b : m_buttons)
+        list.append(b.data());
+    return list;
 }
 
-bool LmBehaviorImpl::anyPanelOpen() const
+AnswerOrSelection* LmBehaviorImpl::answerPanel() const
 {
-    return m_answer || m_evaluation;
+    return m_rushAnswer.data();
 }
 
-void LmBehaviorImpl::openAnswerPanel(bool rushAnswer)
+AnswerOrSelection* LmBehaviorImpl::randomPickPanel() const
 {
-    LmMainController* c = LmMainController::getInstance();
+    return m_randomPick.data();
+}
+
+void LmBehaviorImpl::openTool(int type)
+{
+    if (type == AttendanceType)
+        openAttendance();
+    else
+        clickBoxTool(type);
+}
+
+void LmBehaviorImpl::clickBoxTool(int type)
+{
     if (m_firstUse) {
-        // Pictures of an earlier lesson are not this class's.
+        // Pictures of an earlier lesson are not this class's; the store
+        // deletes only below a usable data folder.
         m_firstUse = false;
         LmBehaviorDataManager::instance()->removeBehaviorDir();
     }
-    if (c->getSettingsValue(QStringLiteral("ai"), QStringLiteral("url"), QString()).toString().trimmed().isEmpty()) {
-        c->showToast(tr("ID_Set_Box_Address"));
+    if (boxAddress().isEmpty()) {
+        showSetIpTip(m_addressMissing);
         return;
     }
+    if (!clientReady(m_boxUnreachable))
+        return;
+    switch (type) {
+    case RushAnswerType: openRushAnswer(); break;
+    case RandomPickType: openRandomSelection(); break;
+    case StandardClassType: openStandardClass(); break;
+    case EvaluationType: openEvaluationList(); break;
+    default: break;
+    }
+}
+
+// A new client opens the tool at once; an existing one only when its last
+// registration with the box was accepted.
+bool LmBehaviorImpl::clientReady(const QString& unreachableMessage)
+{
     if (!m_ai) {
-        m_ai = new LmAiObject(this);
-        connect(m_ai, &LmAiObject::sigRecvCurImgData, this, &LmBehaviorImpl::onLiveBatch);
-        connect(m_ai, &LmAiObject::sigSelectUserImgData, this, &LmBehaviorImpl::onPickBatch);
-    } else if (!m_ai->isRegistered()) {
-        c->showToast(tr("ID_Box_Address_Wrong"));
-        return;
+        createAiObject();
+        return true;
     }
-    if (anyPanelOpen())
+    if (m_ai->isRegistered())
+        return true;
+    showSetIpTip(unreachableMessage);
+    return false;
+}
+
+void LmBehaviorImpl::createAiObject()
+{
+    m_ai = m_aiFactory ? m_aiFactory() : new LmAiObject(nullptr);
+    connect(m_ai, &LmAiObject::sigRecvCurImgData, this, &LmBehaviorImpl::slotRecvAiData);
+    connect(m_ai, &LmAiObject::sigSelectUserImgData, this, &LmBehaviorImpl::slotRecvSelectUserData);
+    connect(m_ai, &LmAiObject::sigRecvCheckWorkUserData, this, &LmBehaviorImpl::slotRecvCheckWorkUserData);
+}
+
+void LmBehaviorImpl::showSetIpTip(const QString& message)
+{
+    QWidget* main = LmMainController::getInstance()->mainWidget();
+    auto* prompt = new LmBehaviorTipWgt(main);
+    connect(prompt, &LmBehaviorTipWgt::sigSetting, this, [] {
+        auto* dialog = new LmSetIPWgt(LmMainController::getInstance()->mainWidget());
+        dialog->showWgt();
+    });
+    prompt->setTipText(message);
+    prompt->showWgt();
+    m_prompt = prompt;
+}
+
+bool LmBehaviorImpl::boxToolOpen() const
+{
+    return m_rushAnswer || m_randomPick || m_standardClass || m_evaluation;
+}
+
+void LmBehaviorImpl::openRushAnswer()
+{
+    if (boxToolOpen())
         return;
-    m_answer = new AnswerOrSelection(nullptr, rushAnswer);
-    if (!rushAnswer)
-        connect(m_answer, &AnswerOrSelection::sigGetSelectData, m_ai, &LmAiObject::getSelectionUrl);
-    connect(m_answer, &AnswerOrSelection::sigClose, this, &LmBehaviorImpl::closeAnswerPanel);
-    m_answer->showPanel();
+    m_rushAnswer = new AnswerOrSelection(nullptr, true);
+    connect(m_rushAnswer, &AnswerOrSelection::sigClose, this, [this] { closeAndForget(m_rushAnswer); });
+    m_rushAnswer->showPanel();
+}
+
+void LmBehaviorImpl::openRandomSelection()
+{
+    if (boxToolOpen())
+        return;
+    m_randomPick = new AnswerOrSelection(nullptr, false);
+    connect(m_randomPick, &AnswerOrSelection::sigClose, this, [this] { closeAndForget(m_randomPick); });
+    connect(m_randomPick, &AnswerOrSelection::sigGetSelectData, this, [this](int num) {
+        if (m_ai)
+            m_ai->getSelectionUrl(num);
+    });
+    m_randomPick->showPanel();
+}
+
+void LmBehaviorImpl::openStandardClass()
+{
+    if (boxToolOpen())
+        return;
+    m_standardClass = new LmStandardClassWgt(nullptr);
+    connect(m_standardClass, &LmStandardClassWgt::sigClose, this, [this] { closeAndForget(m_standardClass); });
+    m_standardClass->showStandardClass();
 }
 
 void LmBehaviorImpl::openEvaluationList()
 {
-    if (anyPanelOpen())
+    if (boxToolOpen())
         return;
     m_evaluation = new LmEvaluationWgt(nullptr);
-    connect(m_evaluation, &LmEvaluationWgt::sigClose, this, &LmBehaviorImpl::closeEvaluationPanel);
+    connect(m_evaluation, &LmEvaluationWgt::sigClose, this, [this] { closeAndForget(m_evaluation); });
     m_evaluation->showEvaluationList();
 }
 
-void LmBehaviorImpl::closeAnswerPanel()
+void LmBehaviorImpl::openAttendance()
 {
-    if (m_answer)
-        m_answer->close();
-    m_answer = nullptr;
+    if (boxAddress().isEmpty()) {
+        if (m_checkWorkNum)
+            return;
+        m_checkWorkNum = new LmCheckWorkNumWgt(nullptr);
+        connect(m_checkWorkNum, &LmCheckWorkNumWgt::sigClose, this, [this] { closeAndForget(m_checkWorkNum); });
+        if (m_countFactory)
+            m_checkWorkNum->initThread(m_countFactory());
+        else
+            m_checkWorkNum->initThread();
+        m_checkWorkNum->show();
+        return;
+    }
+    if (!clientReady(m_boxUnreachable))
+        return;
+    openAttendanceList();
 }
 
-void LmBehaviorImpl::closeEvaluationPanel()
+void LmBehaviorImpl::openAttendanceList()
 {
-    if (m_evaluation)
-        m_evaluation->close();
-    m_evaluation = nullptr;
+    if (m_checkWorkList)
+        return;
+    m_checkWorkList = new LmCheckWorkListWgt(nullptr);
+    m_checkWorkList->initThread();
+    m_checkWorkList->show();
+    if (m_ai)
+        m_ai->checkWorkAttendBegin();
+    connect(m_checkWorkList, &LmCheckWorkListWgt::sigClose, this, [this] {
+        if (m_ai)
+            m_ai->checkWorkAttendEnd();
+        closeAndForget(m_checkWorkList);
+    });
 }
 
-void LmBehaviorImpl::onLiveBatch(const QMap<qint64, AiImageInfo>& batch)
+void LmBehaviorImpl::slotRecvAiData(const QMap<qint64, AiImageInfo>& curImgMap)
 {
-    if (m_answer && m_answer->isRushAnswer())
-        m_answer->recvUserData(batch);
+    if (m_rushAnswer)
+        m_rushAnswer->recvUserData(curImgMap);
+    if (m_standardClass)
+        m_standardClass->recvAiData(curImgMap);
 }
 
-void LmBehaviorImpl::onPickBatch(const QMap<qint64, AiImageInfo>& batch)
+void LmBehaviorImpl::slotRecvSelectUserData(const QMap<qint64, AiImageInfo>& curImgMap)
 {
-    if (m_answer && !m_answer->isRushAnswer())
-        m_answer->recvUserData(batch);
+    if (m_randomPick)
+        m_randomPick->recvUserData(curImgMap);
+}
+
+void LmBehaviorImpl::slotRecvCheckWorkUserData(const QMap<qint64, AiImageInfo>& curImgMap)
+{
+    if (!m_checkWorkList)
+        return;
+    for (auto it = curImgMap.cbegin(); it != curImgMap.cend(); ++it) {
+        AiImageInfo record = it.value();
+        record.imageName = record.userId;
+        m_checkWorkList->addUserInfo(it.key(), record);
+    }
 }

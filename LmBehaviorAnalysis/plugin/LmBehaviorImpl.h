@@ -3,55 +3,103 @@
 #include "AiImageInfo.h"
 #include "AnswerOrSelection.h"
 #include "LmAiObject.h"
+#include "LmBehaviorTipWgt.h"
+#include "LmCheckWorkListWgt.h"
+#include "LmCheckWorkNumWgt.h"
 #include "LmEvaluationWgt.h"
 #include "LmPluginKit.h"
-#include "LmToolAction.h"
+#include "LmStandardClassWgt.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
-// The behaviour-analysis plug-in of the teaching board: the rush-answer,
-// random-pick and class-evaluation buttons of the tools panel, the link to
-// the classroom's AI camera box (made on first use) and the one panel of
-// these tools that may be open at a time.
+#include <functional>
+
+class LmHandleCameraImageController;
+class LmToolAction;
+
+// The behaviour-analysis plug-in of the teaching board: five buttons in the
+// tools panel (rush answer, random pick, behaviour recognition, evaluation
+// list, attendance), the link to the classroom's AI camera box (made on the
+// first tool click that finds a box address) and the tool windows it feeds.
+// The four box tools exclude each other; attendance runs beside them, with
+// the box or, without a box address, by counting faces with a PC camera.
 class LmBehaviorImpl : public QObject, public LmCoreInterface
 {
     Q_OBJECT
     Q_INTERFACES(LmCoreInterface)
 public:
-    static constexpr int kRushAnswerType = 38;
-    static constexpr int kRandomPickType = 39;
-    static constexpr int kEvaluationType = 41;
+    enum ToolType {
+        RushAnswerType = 38,
+        RandomPickType = 39,
+        StandardClassType = 40,
+        EvaluationType = 41,
+        AttendanceType = 43,
+    };
+
+    using AiObjectFactory = std::function<LmAiObject*()>;
+    using CountControllerFactory = std::function<LmHandleCameraImageController*()>;
 
     explicit LmBehaviorImpl(ctkPluginContext* context, QObject* parent = nullptr);
     ~LmBehaviorImpl() override;
 
+    void addScene(LmCoreGraphicsScene* scene) override;
+    void setCurrentScene(LmCoreGraphicsScene* scene) override;
     bool initInterface() override;
     void installTranslator(const QString& language) override;
     void updateTranslator(const QString& first, const QString& second) override;
 
-    // The tool entries, as the buttons call them.
-    void openAnswerPanel(bool rushAnswer);
-    void openEvaluationList();
+    // The click of a tool button, by its "type".
+    void openTool(int type);
 
-    AnswerOrSelection* answerPanel() const { return m_answer.data(); }
-    LmEvaluationWgt* evaluationPanel() const { return m_evaluation.data(); }
-    LmAiObject* aiObject() const { return m_ai.data(); }
+    // How the box client and the face-count controller are made (tests
+    // give loopback adapters and fake cameras); null restores the default.
+    void setAiObjectFactory(AiObjectFactory factory);
+    void setCountControllerFactory(CountControllerFactory factory);
+
     QList<LmToolAction*> buttons() const;
+    LmAiObject* aiObject() const { return m_ai.data(); }
+    AnswerOrSelection* answerPanel() const;
+    AnswerOrSelection* randomPickPanel() const;
+    LmStandardClassWgt* standardClassPanel() const { return m_standardClass.data(); }
+    LmEvaluationWgt* evaluationPanel() const { return m_evaluation.data(); }
+    LmCheckWorkNumWgt* checkWorkNumPanel() const { return m_checkWorkNum.data(); }
+    LmCheckWorkListWgt* checkWorkListPanel() const { return m_checkWorkList.data(); }
+    // The last address prompt shown, while it is open.
+    LmBehaviorTipWgt* addressPrompt() const { return m_prompt.data(); }
+
+public slots:
+    void slotRecvAiData(const QMap<qint64, AiImageInfo>& curImgMap);
+    void slotRecvSelectUserData(const QMap<qint64, AiImageInfo>& curImgMap);
+    void slotRecvCheckWorkUserData(const QMap<qint64, AiImageInfo>& curImgMap);
 
 private:
-    bool anyPanelOpen() const;
-    void closeAnswerPanel();
-    void closeEvaluationPanel();
-    void onLiveBatch(const QMap<qint64, AiImageInfo>& batch);
-    void onPickBatch(const QMap<qint64, AiImageInfo>& batch);
+    void clickBoxTool(int type);
+    bool clientReady(const QString& unreachableMessage);
+    void createAiObject();
+    void showSetIpTip(const QString& message);
+    bool boxToolOpen() const;
+    void openRushAnswer();
+    void openRandomSelection();
+    void openStandardClass();
+    void openEvaluationList();
+    void openAttendance();
+    void openAttendanceList();
 
     ctkPluginContext* m_context = nullptr;
+    LmCoreGraphicsScene* m_scene = nullptr;
     bool m_firstUse = true;
+    QString m_addressMissing;
+    QString m_boxUnreachable;
+    AiObjectFactory m_aiFactory;
+    CountControllerFactory m_countFactory;
     QPointer<LmAiObject> m_ai;
-    QPointer<AnswerOrSelection> m_answer;
+    QPointer<AnswerOrSelection> m_rushAnswer;
+    QPointer<AnswerOrSelection> m_randomPick;
+    QPointer<LmStandardClassWgt> m_standardClass;
     QPointer<LmEvaluationWgt> m_evaluation;
-    QPointer<LmToolAction> m_rushButton;
-    QPointer<LmToolAction> m_pickButton;
-    QPointer<LmToolAction> m_evaluationButton;
+    QPointer<LmCheckWorkNumWgt> m_checkWorkNum;
+    QPointer<LmCheckWorkListWgt> m_checkWorkList;
+    QPointer<LmBehaviorTipWgt> m_prompt;
+    QList<QPointer<LmToolAction>> m_buttons;
 };

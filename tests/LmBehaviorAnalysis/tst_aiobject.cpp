@@ -6,12 +6,17 @@
 #include <LmNetworkAdapters.h>
 
 #include <QtCore/QElapsedTimer>
+#include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QTcpSocket>
 #include <QtTest/QtTest>
 
 using namespace LmBoxWire;
 
 namespace {
+
+// Waits on events, never on the clock: a loaded machine only makes them
+// slower, so the limit is generous.
+constexpr int kPatience = 60000;
 
 const QByteArray kFlush = "/server/v1/flush";
 const QByteArray kActive = "/server/v1/active";
@@ -74,7 +79,7 @@ Answer callBack(const QString& from, const QUrl& callback, const QByteArray& pat
     if (!socket.bind(QHostAddress(from), 0))
         return {};
     socket.connectToHost(QHostAddress(callback.host()), quint16(callback.port()));
-    if (!socket.waitForConnected(3000))
+    if (!socket.waitForConnected(kPatience))
         return {};
     socket.write("POST " + path + " HTTP/1.1\r\nHost: board\r\nContent-Type: text/plain\r\n" + extraHeaders);
     if (!extraHeaders.contains("Content-Length"))
@@ -85,8 +90,10 @@ Answer callBack(const QString& from, const QUrl& callback, const QByteArray& pat
     QElapsedTimer clock;
     clock.start();
     Answer a;
-    while (clock.elapsed() < 5000) {
-        QTest::qWait(5);
+    while (clock.elapsed() < kPatience) {
+        // The server answers on this thread: let it run until the answer is whole.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        socket.waitForReadyRead(5);
         buffer += socket.readAll();
         const int end = buffer.indexOf("\r\n\r\n");
         if (end < 0)
@@ -102,6 +109,25 @@ Answer callBack(const QString& from, const QUrl& callback, const QByteArray& pat
         break;
     }
     return a;
+}
+
+// The client's retry timer; the tests fire it by hand.
+QTimer* retryTimer(LmAiObject* client)
+{
+    return client->findChild<QTimer*>(QStringLiteral("registrationRetry"), Qt::FindDirectChildrenOnly);
+}
+
+// What the timer does when its time has come.
+void fire(QTimer* timer)
+{
+    timer->stop();
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+}
+
+// No request of the client is on its way (every reply has been handled).
+bool settled(LmAiObject* client)
+{
+    return client->findChildren<QNetworkReply*>().isEmpty();
 }
 
 } // namespace
@@ -140,10 +166,11 @@ private:
 
 void TestAiObject::init()
 {
-    // A short retry interval; a time-out long enough for a busy machine
-    // (the silence test shortens it).
-    m_timing.retryIntervalMs = 150;
-    m_timing.requestTimeoutMs = 4000;
+    // The retry timer never fires by itself here: the tests check that it
+    // runs and fire it by hand. The time-out is long enough for a busy
+    // machine (the silence test shortens it).
+    m_timing.retryIntervalMs = 3600 * 1000;
+    m_timing.requestTimeoutMs = kPatience;
     m_box = new LmFakeHttpServer(this);
     QVERIFY(m_box->start());
     m_box->setRoute(kFlush, json("{\"code\":0}"));
@@ -168,15 +195,17 @@ void TestAiObject::registration()
     const QString callback = client->callbackAddress();
     QVERIFY(QRegularExpression("^http://127\\.0\\.0\\.1:[1-9][0-9]*/ai/callback$").match(callback).hasMatch());
     QVERIFY(client->isRegistered()); // before the box answered
-    QTRY_COMPARE(m_box->requestCount(kFlush), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_box->requestCount(kFlush), 1, kPatience);
     const LmFakeHttpServer::Request r = m_box->requests().first();
     QCOMPARE(r.method, QByteArray("PUT"));
     QCOMPARE(r.headers.value("content-type"), QByteArray("application/json"));
     QCOMPARE(r.body, "{\"active_callback\":\"" + callback.toUtf8() + "\"}");
     QCOMPARE(client->boxRegistrationUrl(), m_box->url(QString::fromLatin1(kFlush)));
-    QTest::qWait(3 * m_timing.retryIntervalMs);
+    // Accepted: no more attempts.
+    QTRY_VERIFY_WITH_TIMEOUT(settled(client), kPatience);
+    QVERIFY(!retryTimer(client)->isActive());
     QVERIFY(client->isRegistered());
-    QCOMPARE(m_box->requestCount(kFlush), 1); // accepted: no more attempts
+    QCOMPARE(m_box->requestCount(kFlush), 1);
 }
 
 void TestAiObject::refusedThenAccepted_data()
@@ -201,19 +230,19 @@ void TestAiObject::refusedThenAccepted()
         if (path == kFlush && m_box->requestCount(kFlush) == 2)
             m_box->setRoute(kFlush, json("{\"code\":0}", 500)); // the status does not count
     });
-    // The timer repeats: on a slow machine a third attempt may leave before
-    // the acceptance comes back; after it nothing more is sent.
-    m_timing.retryIntervalMs = 300;
     LmAiObject* client = makeClient();
-    QTRY_COMPARE(m_box->requestCount(kFlush), 1);
-    QTRY_VERIFY(!client->isRegistered());
-    QTRY_VERIFY(m_box->requestCount(kFlush) >= 2);
-    QTRY_VERIFY(client->isRegistered());
-    QTest::qWait(100);
-    const int attempts = m_box->requestCount(kFlush);
-    QTest::qWait(3 * m_timing.retryIntervalMs);
-    QCOMPARE(m_box->requestCount(kFlush), attempts);
+    QTRY_VERIFY_WITH_TIMEOUT(m_box->requestCount(kFlush) == 1 && settled(client), kPatience);
+    QVERIFY(!client->isRegistered());
+    // The refusal starts the retry timer at the interval given.
+    QVERIFY(retryTimer(client)->isActive());
+    QCOMPARE(retryTimer(client)->interval(), m_timing.retryIntervalMs);
+    // The timer's time has come.
+    fire(retryTimer(client));
+    QTRY_VERIFY_WITH_TIMEOUT(m_box->requestCount(kFlush) == 2 && settled(client), kPatience);
     QVERIFY(client->isRegistered());
+    // Accepted: the timer rests, so nothing more is sent.
+    QVERIFY(!retryTimer(client)->isActive());
+    QCOMPARE(m_box->requestCount(kFlush), 2);
     // Every attempt carries the same callback address.
     QCOMPARE(m_box->requests().at(0).body, m_box->requests().at(1).body);
 }
@@ -225,12 +254,14 @@ void TestAiObject::silence()
     QElapsedTimer clock;
     clock.start();
     LmAiObject* client = makeClient();
-    QTRY_COMPARE(m_box->requestCount(kFlush), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_box->requestCount(kFlush), 1, kPatience);
     QVERIFY(client->isRegistered());
     // The time-out counts as a refusal and starts the retries.
-    QTRY_VERIFY(!client->isRegistered());
+    QTRY_VERIFY_WITH_TIMEOUT(!client->isRegistered(), kPatience);
     QVERIFY(clock.elapsed() >= m_timing.requestTimeoutMs - 50);
-    QTRY_VERIFY(m_box->requestCount(kFlush) >= 2);
+    QVERIFY(retryTimer(client)->isActive());
+    fire(retryTimer(client));
+    QTRY_COMPARE_WITH_TIMEOUT(m_box->requestCount(kFlush), 2, kPatience);
     QVERIFY(!client->isRegistered());
 }
 
@@ -241,7 +272,8 @@ void TestAiObject::emptySetting()
     QVERIFY(!client->isRegistered());
     client->checkWorkAttendBegin();
     client->getSelectionUrl(2);
-    QTest::qWait(3 * m_timing.retryIntervalMs);
+    QVERIFY(settled(client)); // nothing went out
+    QVERIFY(!retryTimer(client)->isActive());
     QVERIFY(m_box->requests().isEmpty());
     QVERIFY(!client->isRegistered());
     QVERIFY(client->boxRegistrationUrl().isEmpty());
@@ -263,7 +295,8 @@ void TestAiObject::unusableSetting()
     setBoxSetting(pattern.arg(m_box->port()));
     LmAiObject* client = makeClient();
     client->checkWorkAttendEnd();
-    QTest::qWait(3 * m_timing.retryIntervalMs);
+    QVERIFY(settled(client)); // nothing went out
+    QVERIFY(!retryTimer(client)->isActive());
     QVERIFY(m_box->requests().isEmpty());
     QVERIFY(!client->isRegistered());
 }
@@ -272,11 +305,12 @@ void TestAiObject::commands()
 {
     m_box->setRoute(kActive, json("{\"code\":7}")); // command replies change nothing
     LmAiObject* client = makeClient();
-    QTRY_VERIFY(m_box->requestCount(kFlush) == 1 && client->isRegistered());
+    QTRY_VERIFY_WITH_TIMEOUT(m_box->requestCount(kFlush) == 1 && settled(client), kPatience);
+    QVERIFY(client->isRegistered());
     client->checkWorkAttendBegin();
     client->checkWorkAttendEnd();
     client->getSelectionUrl(3);
-    QTRY_COMPARE(m_box->requests().size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(m_box->requests().size(), 4, kPatience);
     const QByteArray body = "{\"active_callback\":\"" + client->callbackAddress().toUtf8() + "\"}";
     // The manager may send the three over connections of their own, so
     // they arrive in any order.
@@ -292,7 +326,8 @@ void TestAiObject::commands()
     QCOMPARE(paths, (QList<QByteArray>{"/server/v1/active?command=attend_begin",
                                        "/server/v1/active?command=attend_end",
                                        "/server/v1/active?command=random&randomsize=3"}));
-    QTest::qWait(3 * m_timing.retryIntervalMs);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(client), kPatience);
+    QVERIFY(!retryTimer(client)->isActive());
     QVERIFY(client->isRegistered());
     QCOMPARE(m_box->requestCount(kFlush), 1);
 }
@@ -300,7 +335,8 @@ void TestAiObject::commands()
 void TestAiObject::addressChange()
 {
     LmAiObject* client = makeClient();
-    QTRY_VERIFY(m_box->requestCount(kFlush) == 1 && client->isRegistered());
+    QTRY_VERIFY_WITH_TIMEOUT(m_box->requestCount(kFlush) == 1 && settled(client), kPatience);
+    QVERIFY(client->isRegistered());
 
     // The teacher enters another box; the next command tells it where to
     // call back, and from then on only that box's callbacks count.
@@ -310,12 +346,13 @@ void TestAiObject::addressChange()
     other.setRoute(kActive, json("{\"code\":0}"));
     setBoxSetting(settingOf(other));
     client->getSelectionUrl(4);
-    QTRY_COMPARE(other.requests().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(other.requests().size(), 2, kPatience);
     QCOMPARE(other.requestCount(kFlush), 1);
     QCOMPARE(other.requestCount("/server/v1/active?command=random&randomsize=4"), 1);
     QCOMPARE(client->boxRegistrationUrl().host(), QString("127.0.0.2"));
     QCOMPARE(m_box->requests().size(), 1);
-    QTRY_VERIFY(client->isRegistered());
+    QTRY_VERIFY_WITH_TIMEOUT(settled(client), kPatience);
+    QVERIFY(client->isRegistered());
 
     QSignalSpy snaps(client, &LmAiObject::sigSelectUserImgData);
     const QByteArray report = LmBoxWire::report("snap", {person("s1", "")}).toBase64();
@@ -326,8 +363,7 @@ void TestAiObject::addressChange()
 
     // A command to the same box does not register again.
     client->checkWorkAttendBegin();
-    QTRY_COMPARE(other.requests().size(), 3);
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(other.requests().size() == 3 && settled(client), kPatience);
     QCOMPARE(other.requestCount(kFlush), 1);
 }
 
@@ -373,7 +409,8 @@ void TestAiObject::callbacks()
     QFETCH(QStringList, types);
 
     LmAiObject* client = makeClient();
-    QTRY_VERIFY(client->isRegistered() && m_box->requestCount(kFlush) == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_box->requestCount(kFlush) == 1 && settled(client), kPatience);
+    QVERIFY(client->isRegistered());
     QSignalSpy cur(client, &LmAiObject::sigRecvCurImgData);
     QSignalSpy select(client, &LmAiObject::sigSelectUserImgData);
     QSignalSpy checkWork(client, &LmAiObject::sigRecvCheckWorkUserData);
@@ -400,7 +437,8 @@ void TestAiObject::callbacks()
 void TestAiObject::oversizedCallback()
 {
     LmAiObject* client = makeClient();
-    QTRY_VERIFY(client->isRegistered() && m_box->requestCount(kFlush) == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_box->requestCount(kFlush) == 1 && settled(client), kPatience);
+    QVERIFY(client->isRegistered());
     QSignalSpy cur(client, &LmAiObject::sigRecvCurImgData);
     // Past 16 MiB the server refuses before reading the body.
     const Answer a = callBack("127.0.0.1", client->callbackAddress(), "/ai/callback", QByteArray(4096, 'A'),
@@ -422,7 +460,8 @@ void TestAiObject::callbackLogs()
     QStringList logged;
     sink = &logged;
     LmAiObject* client = makeClient();
-    QTRY_VERIFY(client->isRegistered() && m_box->requestCount(kFlush) == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_box->requestCount(kFlush) == 1 && settled(client), kPatience);
+    QVERIFY(client->isRegistered());
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& text) { sink->append(text); });
     const QByteArray body = QByteArray(200, '%') + "TAIL-OF-A-LONG-BODY";
@@ -459,7 +498,8 @@ void TestAiObject::listenFailure()
     LmAiObject* client = makeClient(ip);
     QVERIFY(client->callbackAddress().isEmpty());
     QVERIFY(!client->isRegistered());
-    QTest::qWait(3 * m_timing.retryIntervalMs);
+    QVERIFY(settled(client)); // nothing went out
+    QVERIFY(!retryTimer(client)->isActive());
     QCOMPARE(m_box->requestCount(kFlush), 0);
     QVERIFY(!client->isRegistered());
 }
@@ -474,7 +514,7 @@ void TestAiObject::listensOnItsAddressOnly()
     QVERIFY(!elsewhere.waitForConnected(1000));
     QTcpSocket there;
     there.connectToHost(QHostAddress("127.0.0.1"), quint16(callback.port()));
-    QVERIFY(there.waitForConnected(1000));
+    QVERIFY(there.waitForConnected(kPatience));
 }
 
 QTEST_MAIN(TestAiObject)

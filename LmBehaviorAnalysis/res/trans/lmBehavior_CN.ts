@@ -115,26 +115,176 @@
     </message>
 </context>
 <context>
+    <name>LmCheckWorkNumWgt</name>
+    <message>
+        <source>ID_CheckWork</source>
+        <translation>考勤</translation>
+    </message>
+    <message>
+        <source>ID_CheckWork_Count</source>
+        <translation>考勤人数</translation>
+    </message>
+    <message>
+        <source>ID_Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>ID_Btn_Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>ID_Btn_Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ID_CheckWork_Close</source>
+        <translation>确定关闭考勤</translation>
+    </message>
+    <message>
+        <source>ID_No_Camera</source>
+        <translation>未找到摄像头，请连接摄像头</translation>
+    </message>
+    <message>
+        <source>ID_No_Face_Count</source>
+        <translation>人脸计数不可用</translation>
+    </message>
+</context>
+<context>
+    <name>LmCheckWorkListWgt</name>
+    <message>
+        <source>ID_CheckWork</source>
+        <translation>考勤</translation>
+    </message>
+    <message>
+        <source>ID_CheckWork_Count</source>
+        <translation>考勤人数</translation>
+    </message>
+    <message>
+        <source>ID_Btn_Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>ID_Btn_Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ID_CheckWork_Close</source>
+        <translation>确定关闭考勤</translation>
+    </message>
+</context>
+<context>
     <name>LmBehaviorImpl</name>
     <message>
-        <source>ID_Tool_RushAnswer</source>
+        <source>ID_Rush_to_Answer</source>
         <translation>抢答</translation>
     </message>
     <message>
-        <source>ID_Tool_RandomSelect</source>
+        <source>ID_Random_Selection</source>
         <translation>随机选人</translation>
     </message>
     <message>
-        <source>ID_Tool_Evaluation</source>
-        <translation>班级评价</translation>
+        <source>ID_Standard_Class</source>
+        <translation>行为识别</translation>
     </message>
     <message>
-        <source>ID_Set_Box_Address</source>
-        <translation>请先在设置中配置AI盒子地址</translation>
+        <source>ID_Evaluation_List</source>
+        <translation>评价列表</translation>
     </message>
     <message>
-        <source>ID_Box_Address_Wrong</source>
-        <translation>连接AI盒子失败，请检查盒子地址</translation>
+        <source>ID_CheckWork</source>
+        <translation>考勤</translation>
+    </message>
+    <message>
+        <source>ID_SET_IP</source>
+        <translation>请输入智能行为分析盒的IP进行配置</translation>
+    </message>
+    <message>
+        <source>ID_Check_IP</source>
+        <translation>智能行为分析盒的IP配置可能不正确</translation>
+    </message>
+    <message>
+        <source>ID_USE</source>
+        <translation>配置完成后可使用行为分析功能</translation>
+    </message>
+</context>
+<context>
+    <name>LmBehaviorTipWgt</name>
+    <message>
+        <source>ID_Cancle</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ID_OK</source>
+        <translation>配置</translation>
+    </message>
+</context>
+<context>
+    <name>LmSetIPWgt</name>
+    <message>
+        <source>ID_Cancle</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ID_IP_Save</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>ID_Edit_IP</source>
+        <translation>请输入智能行为分析盒IP</translation>
+    </message>
+</context>
+<context>
+    <name>LmStandardClassWgt</name>
+    <message>
+        <source>ID_StandardClass</source>
+        <translation>行为识别</translation>
+    </message>
+    <message>
+        <source>ID_StandarClass</source>
+        <translation>行为识别</translation>
+    </message>
+    <message>
+        <source>ID_Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>ID_Standard_Class_Violation_Count</source>
+        <translation>行为识别统计</translation>
+    </message>
+    <message>
+        <source>ID_Save_Ok</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>ID_Save_Fail</source>
+        <translation>保存失败，请换一个位置</translation>
+    </message>
+    <message>
+        <source>ID_HeadEar</source>
+        <translation>交头接耳</translation>
+    </message>
+    <message>
+        <source>ID_StandUp</source>
+        <translation>起立</translation>
+    </message>
+    <message>
+        <source>ID_LieTable</source>
+        <translation>趴桌</translation>
+    </message>
+</context>
+<context>
+    <name>LmClassUserStateWgt</name>
+    <message>
+        <source>ID_HeadEar</source>
+        <translation>交头接耳</translation>
+    </message>
+    <message>
+        <source>ID_StandUp</source>
+        <translation>起立</translation>
+    </message>
+    <message>
+        <source>ID_LieTable</source>
+        <translation>趴桌</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "LmDialogHelper.h"
+
+#include <QtWidgets/QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRegExpValidator;
+
+// The small frameless dialogs of the behaviour tools share their frame: a
+// white rounded panel with a shadow, a close cross, dragging with the left
+// button from any point that does not take the press itself.
+class LmBehaviorDialogFrame : public QWidget, public LmDialogHelper
+{
+    Q_OBJECT
+public:
+    LmBehaviorDialogFrame(QWidget* parent, const QSize& size);
+
+    void showWgt();
+    // closeDialog(), then close() (which deletes the dialog).
+    void closeWgt();
+
+protected:
+
+    // The red outlined button of these dialogs.
+    QPushButton* makeButton(const QString& name, const QString& text, const QSize& size, int fontPx);
+    // The row with the close cross (white background when asked).
+    QLayout* makeCloseRow(bool whiteBackground);
+
+    QWidget* m_main = nullptr;
+
+private:
+};
+
+// Says that the camera box is not configured or not reachable and offers to
+// configure it.
+class LmBehaviorTipWgt : public LmBehaviorDialogFrame
+{
+    Q_OBJECT
+public:
+    explicit LmBehaviorTipWgt(QWidget* parent = nullptr);
+    void setTipText(const QString& text);
+    QString tipText() const;
+
+signals:
+    // The configure button was pressed; the prompt has closed itself.
+    void sigSetting();
+
+private:
+    QLabel* m_tip = nullptr;
+};
+
+// Edits the camera box's IPv4 address, the setting "ai" / "url". The save
+// button is enabled only for an empty text (clears the address) or a
+// complete address.
+class LmSetIPWgt : public LmBehaviorDialogFrame
+{
+    Q_OBJECT
+public:
+    explicit LmSetIPWgt(QWidget* parent = nullptr);
+
+    QLineEdit* edit() const { return m_edit; }
+    QPushButton* saveButton() const { return m_save; }
+
+private:
+    bool storable(const QString& text) const;
+    void onSave();
+
+    QLineEdit* m_edit = nullptr;
+    QRegExpValidator* m_validator = nullptr;
+    QPushButton* m_save = nullptr;
+};

@@ -1,0 +1,223 @@
+// The camera box's address prompt and address dialog: the stored address,
+// what the edit lets through, what save stores, the prompt closing before
+// the dialog opens, and dragging these and the other small behaviour windows.
+
+#include <LmBehaviorTipWgt.h>
+#include <LmCheckWorkNumWgt.h>
+#include <LmSaveRecordWgt.h>
+#include <LmMainController.h>
+
+#include <QtCore/QTranslator>
+#include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+QString storedAddress()
+{
+    return LmMainController::getInstance()->getSettingsValue("ai", "url", QString("<none>")).toString();
+}
+
+void setStoredAddress(const QString& value)
+{
+    LmMainController::getInstance()->setSettings("ai", "url", value);
+}
+
+} // namespace
+
+class TestBehaviorDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void opensWithStoredAddress();
+    void validator_data();
+    void validator();
+    void save_data();
+    void save();
+    void promptThenDialog();
+    void dragging_data();
+    void dragging();
+
+private:
+    QTranslator m_translator;
+};
+
+void TestBehaviorDialogs::initTestCase()
+{
+    QVERIFY(m_translator.load(QStringLiteral(":/trans/lmBehavior_CN")));
+    qApp->installTranslator(&m_translator);
+}
+
+void TestBehaviorDialogs::opensWithStoredAddress()
+{
+    setStoredAddress("192.168.1.20");
+    auto* dialog = new LmSetIPWgt;
+    QPointer<LmSetIPWgt> alive(dialog);
+    QCOMPARE(dialog->size(), QSize(487, 349));
+    QCOMPARE(dialog->edit()->text(), QString("192.168.1.20"));
+    QVERIFY(dialog->saveButton()->isEnabled());
+    QCOMPARE(dialog->findChild<QLabel*>("lblCaption")->text(), QString("请输入智能行为分析盒IP:"));
+    dialog->showWgt();
+    QVERIFY(dialog->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/behavior_address_dialog.png")));
+    // Cancel closes without storing.
+    dialog->edit()->setText("10.0.0.1");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+    QCOMPARE(storedAddress(), QString("192.168.1.20"));
+}
+
+void TestBehaviorDialogs::validator_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letters") << "19a2.168" << "192.168";
+    QTest::newRow("a fifth group") << "10.1.2.3.4" << "10.1.2.34";
+    QTest::newRow("256") << "256" << "25";
+    QTest::newRow("complete") << "172.16.0.255" << "172.16.0.255";
+    QTest::newRow("a port is no address here") << "10.0.0.1:80" << "10.0.0.180";
+}
+
+void TestBehaviorDialogs::validator()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    setStoredAddress(QString());
+    LmSetIPWgt dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+    dialog.edit()->setFocus();
+    QTest::keyClicks(dialog.edit(), typed);
+    // What cannot become an address is refused key by key; a key that
+    // would make it wrong changes nothing.
+    QCOMPARE(dialog.edit()->text().left(shown.size()), shown.left(dialog.edit()->text().size()));
+    QVERIFY(!dialog.edit()->text().contains(QRegularExpression("[^0-9.]")));
+    QVERIFY(!dialog.edit()->text().contains("256"));
+    QVERIFY(dialog.edit()->text().count('.') <= 3);
+}
+
+void TestBehaviorDialogs::save_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("stored"); // after a click on save
+    QTest::newRow("complete address") << "192.168.3.4" << true << "192.168.3.4";
+    QTest::newRow("empty clears") << "" << true << "";
+    QTest::newRow("three groups") << "192.168.3" << false << "10.9.9.9";
+    QTest::newRow("trailing dot") << "192.168.3." << false << "10.9.9.9";
+}
+
+void TestBehaviorDialogs::save()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+    QFETCH(QString, stored);
+    setStoredAddress("10.9.9.9");
+    auto* dialog = new LmSetIPWgt;
+    QPointer<LmSetIPWgt> alive(dialog);
+    dialog->showWgt();
+    dialog->edit()->clear();
+    dialog->edit()->insert(text);
+    QCOMPARE(dialog->edit()->text(), text);
+    QCOMPARE(dialog->saveButton()->isEnabled(), enabled);
+    QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(storedAddress(), stored);
+    // Save closes the dialog when it stored; a disabled save leaves it open.
+    QCOMPARE(alive.isNull(), enabled);
+    delete alive.data();
+}
+
+void TestBehaviorDialogs::promptThenDialog()
+{
+    setStoredAddress("10.1.1.1");
+    auto* prompt = new LmBehaviorTipWgt;
+    QPointer<LmBehaviorTipWgt> alive(prompt);
+    QCOMPARE(prompt->size(), QSize(436, 296));
+    prompt->setTipText(QStringLiteral("请输入智能行为分析盒的IP进行配置,\n配置完成后可使用行为分析功能"));
+    prompt->showWgt();
+    QCOMPARE(prompt->findChild<QPushButton*>("btnOk")->text(), QString("配置"));
+    QCOMPARE(prompt->findChild<QPushButton*>("btnCancel")->text(), QString("取消"));
+    QVERIFY(prompt->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/behavior_address_prompt.png")));
+    bool promptGoneFirst = false;
+    LmSetIPWgt* dialog = nullptr;
+    connect(prompt, &LmBehaviorTipWgt::sigSetting, this, [&] {
+        promptGoneFirst = !prompt->isVisible() && !prompt->isDialogShown();
+        dialog = new LmSetIPWgt;
+        dialog->showWgt();
+    });
+    QTest::mouseClick(prompt->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    QVERIFY(promptGoneFirst);
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->edit()->text(), QString("10.1.1.1"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+    delete dialog;
+
+    // Cancel and the cross close the prompt without a signal.
+    for (const char* name : {"btnCancel", "btnClose"}) {
+        auto* other = new LmBehaviorTipWgt;
+        QPointer<LmBehaviorTipWgt> otherAlive(other);
+        QSignalSpy setting(other, &LmBehaviorTipWgt::sigSetting);
+        other->showWgt();
+        QTest::mouseClick(other->findChild<QPushButton*>(name), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!otherAlive);
+        QCOMPARE(setting.count(), 0);
+    }
+}
+
+void TestBehaviorDialogs::dragging_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("moves");
+    for (const char* window : {"prompt", "address dialog", "save prompt", "head count"}) {
+        QTest::addRow("%s, left", window) << QString(window) << int(Qt::LeftButton) << true;
+        QTest::addRow("%s, right", window) << QString(window) << int(Qt::RightButton) << false;
+    }
+}
+
+void TestBehaviorDialogs::dragging()
+{
+    QFETCH(QString, window);
+    QFETCH(int, button);
+    QFETCH(bool, moves);
+    std::unique_ptr<QWidget> made;
+    if (window == "prompt")
+        made.reset(new LmBehaviorTipWgt);
+    else if (window == "address dialog")
+        made.reset(new LmSetIPWgt);
+    else if (window == "save prompt")
+        made.reset(new LmSaveRecordWgt);
+    else
+        made.reset(new LmCheckWorkNumWgt);
+    made->setAttribute(Qt::WA_DeleteOnClose, false);
+    made->move(100, 100);
+    made->show();
+    const QPoint start = made->pos();
+    // A press on the panel (no child takes it), then a move with that button.
+    QWidget* panel = made->findChild<QWidget*>("MainWidget");
+    const QPoint at(20, 60);
+    const Qt::MouseButton b = Qt::MouseButton(button);
+    QMouseEvent press(QEvent::MouseButtonPress, at, panel->mapToGlobal(at), b, b, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &press);
+    const QPoint to = panel->mapToGlobal(at) + QPoint(40, 30);
+    QMouseEvent move(QEvent::MouseMove, panel->mapFromGlobal(to), to, Qt::NoButton, b, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &move);
+    QCOMPARE(made->pos(), moves ? start + QPoint(40, 30) : start);
+    QMouseEvent release(QEvent::MouseButtonRelease, panel->mapFromGlobal(to), to, b, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &release);
+    // After the release a move changes nothing.
+    const QPoint later = made->pos();
+    QMouseEvent after(QEvent::MouseMove, QPoint(5, 5), to + QPoint(50, 50), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &after);
+    QCOMPARE(made->pos(), later);
+}
+
+QTEST_MAIN(TestBehaviorDialogs)
+#include "tst_behaviordialogs.moc"
