@@ -1,0 +1,14 @@
+#include "LmDocumentResources.h"
+
+#include <QtGlobal>
+
+static void initPartsResources()
+{
+    Q_INIT_RESOURCE(LmDocumentParts);
+}
+
+void lmDocumentInitResources()
+{
+    static const bool done = (initPartsResources(), true);
+    Q_UNUSED(done)
+}

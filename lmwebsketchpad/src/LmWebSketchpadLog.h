@@ -1,0 +1,8 @@
+#ifndef LMWEBSKETCHPADLOG_H
+#define LMWEBSKETCHPADLOG_H
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lmSketchpadLog)
+
+#endif // LMWEBSKETCHPADLOG_H

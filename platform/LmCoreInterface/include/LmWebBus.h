@@ -1,0 +1,36 @@
+#ifndef LMWEBBUS_H
+#define LMWEBBUS_H
+
+// Bus words of the embedded browser and of sign-in results. They join
+// LmBus.h, which most of the tree includes, at its next whole rebuild.
+
+#include "LmBus.h"
+
+namespace LmBus {
+namespace Topic {
+// The login plug-in finished a sign-in started for a plug-in (title Result,
+// key Sender the plug-in's tag, e.g. Sender::WebSketchpad).
+constexpr char Login[] = "org/vantrel/LmBoard/login";
+} // namespace Topic
+
+namespace Title {
+constexpr char Result[] = "result";
+} // namespace Title
+
+// Values of Key::Sender in login results.
+namespace Sender {
+constexpr char WebSketchpad[] = "LmWebSketchpadPlugin";
+constexpr char QuestionBank[] = "LmQuestionPlugin";
+} // namespace Sender
+
+namespace AppProperty {
+// Folder of the embedded browser's cache and storage.
+constexpr char CefCachePath[] = "cefCachePath";
+// The signed-in cloud user: id, name and picture address.
+constexpr char UserId[] = "uuid";
+constexpr char UserName[] = "userName";
+constexpr char UserAvatar[] = "viaurl";
+} // namespace AppProperty
+} // namespace LmBus
+
+#endif // LMWEBBUS_H
