@@ -7,7 +7,7 @@
 #include "LmBoardShell.h"
 #include "LmShellRules.h"
 
-#include <LmBus.h>
+#include <LmWebBus.h>
 #include <LmMainController.h>
 
 #include <ctkPluginConstants.h>
@@ -68,6 +68,8 @@ int main(int argc, char* argv[])
         const QString fontConfig = LmMainController::programDir() + QStringLiteral("/fonts/lmboard-fonts.conf");
         if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") && QFileInfo::exists(fontConfig))
             qputenv("FONTCONFIG_FILE", QFile::encodeName(fontConfig));
+        // The embedded browser of the web plug-ins shares the GUI's GL contexts.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         app = std::make_unique<LmBoardApplication>(argc, argv, true);
         // The board's diagnostics also go to its log file.
         const QString logs = LmMainController::dataDir() + QStringLiteral("/logs");
@@ -109,6 +111,12 @@ int main(int argc, char* argv[])
             const QString apiBase = settings.value(QStringLiteral("Cloud/apiBase")).toString().trimmed();
             if (!apiBase.isEmpty())
                 app->setProperty(LmBus::AppProperty::ApiBase, apiBase);
+            // The cloud's web pages (web sketchpads); the browser keeps its
+            // cache under the data folder.
+            const QString domain = settings.value(QStringLiteral("Cloud/domain")).toString().trimmed();
+            if (!domain.isEmpty())
+                app->setProperty(LmBus::AppProperty::Domain, domain);
+            app->setProperty(LmBus::AppProperty::CefCachePath, LmMainController::dataDir() + QStringLiteral("/cefcache"));
         }
 
         if (LmMainController::checkDpi()) {

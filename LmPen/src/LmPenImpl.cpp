@@ -172,6 +172,12 @@ bool LmPenImpl::initInterface()
 
     connect(controller(), &LmMainController::sigOpenDocumentFinished, this, &LmPenImpl::slotDocumentOpened);
     m_remote = controller()->getSettingsValue(QStringLiteral("board"), QStringLiteral("remote"), false).toBool();
+    // What else draws in the pen's colour and width (the mathematics
+    // instruments' lines) starts with the pen's own, not only after a change.
+    lmPostEvent(m_context, LmBus::Topic::PenColorChanged, LmBus::Title::PenColorChanged,
+                m_penPopup->penColor().name(), LmBus::Author::Pen);
+    lmPostEvent(m_context, LmBus::Topic::PenWidthChanged, LmBus::Title::PenWidthChanged, m_penPopup->penWidth,
+                LmBus::Author::Pen);
     return true;
 }
 

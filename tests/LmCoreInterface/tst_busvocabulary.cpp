@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 struct SourceFile
@@ -88,12 +90,15 @@ QList<Site> sitesOf(const SourceFile& file)
 QHash<QString, QString> topicsOf(const QString& vocabulary)
 {
     QHash<QString, QString> topics;
-    const int begin = vocabulary.indexOf(QLatin1String("namespace Topic {"));
-    const int end = vocabulary.indexOf(QLatin1String("} // namespace Topic"));
     static const QRegularExpression entry(QStringLiteral("constexpr char (\\w+)\\[\\] = \"([^\"]+)\";"));
-    for (auto m = entry.globalMatch(vocabulary.mid(begin, end - begin)); m.hasNext();) {
-        const QRegularExpressionMatch e = m.next();
-        topics.insert(e.captured(1), e.captured(2));
+    // Every "namespace Topic" block of the vocabulary's headers.
+    for (int begin = vocabulary.indexOf(QLatin1String("namespace Topic {")); begin >= 0;
+         begin = vocabulary.indexOf(QLatin1String("namespace Topic {"), begin + 1)) {
+        const int end = vocabulary.indexOf(QLatin1String("} // namespace Topic"), begin);
+        for (auto m = entry.globalMatch(vocabulary.mid(begin, end - begin)); m.hasNext();) {
+            const QRegularExpressionMatch e = m.next();
+            topics.insert(e.captured(1), e.captured(2));
+        }
     }
     return topics;
 }
@@ -179,10 +184,20 @@ QList<SourceFile> productSources()
     return files;
 }
 
+// The vocabulary's headers: LmBus.h and the web content's words kept apart
+// from it until its next whole rebuild.
+const char* const kVocabularyHeaders[] = {"platform/LmCoreInterface/include/LmBus.h",
+                                          "platform/LmCoreInterface/include/LmWebBus.h"};
+
 QString vocabularyText()
 {
-    QFile f(QStringLiteral(LM_SOURCE_DIR "/platform/LmCoreInterface/include/LmBus.h"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    QString text;
+    for (const char* header : kVocabularyHeaders) {
+        QFile f(QStringLiteral(LM_SOURCE_DIR "/") + QLatin1String(header));
+        if (f.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(f.readAll()) + QLatin1Char('\n');
+    }
+    return text;
 }
 
 QStringList outwardOnlyList()
@@ -281,7 +296,8 @@ private slots:
         QFETCH(QString, pattern);
         QStringList found;
         for (const SourceFile& f : productSources()) {
-            if (f.path == QLatin1String("platform/LmCoreInterface/include/LmBus.h"))
+            if (std::any_of(std::begin(kVocabularyHeaders), std::end(kVocabularyHeaders),
+                            [&f](const char* header) { return f.path == QLatin1String(header); }))
                 continue;
             const QStringList lines = stripComments(f.text).split(QLatin1Char('\n'));
             for (int i = 0; i < lines.size(); ++i) {

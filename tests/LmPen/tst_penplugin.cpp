@@ -83,7 +83,16 @@ private slots:
         QVERIFY(!m_impl->penButton());
         c->initUI();
         QVERIFY(c->mainWidget());
+        m_recorder.clear();
         QVERIFY(m_impl->initInterface());
+        // The starting colour and width are announced once, for what else
+        // draws in the pen's colour.
+        QTRY_COMPARE(m_recorder.count(QStringLiteral("org/vantrel/view/penWidthChanged")), 1);
+        QCOMPARE(m_recorder.count(QStringLiteral("org/vantrel/view/penColorChanged")), 1);
+        QCOMPARE(m_recorder.events(QStringLiteral("org/vantrel/view/penColorChanged")).first()
+                     .getProperty(QStringLiteral("content")).toString(), QStringLiteral("#ffffff"));
+        QCOMPARE(m_recorder.events(QStringLiteral("org/vantrel/view/penWidthChanged")).first()
+                     .getProperty(QStringLiteral("content")).toInt(), m_impl->penPopup()->penWidth);
         const int tools = c->mainWidget()->getBoardTool()->toolWidgets().size();
         QVERIFY(m_impl->initInterface());
         QCOMPARE(c->mainWidget()->getBoardTool()->toolWidgets().size(), tools);

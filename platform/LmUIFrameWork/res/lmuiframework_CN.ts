@@ -159,4 +159,11 @@
         <translation>打开</translation>
     </message>
 </context>
+<context>
+    <name>LmShapePropertyPopup</name>
+    <message>
+        <source>Show outline</source>
+        <translation>显示边框</translation>
+    </message>
+</context>
 </TS>
