@@ -1,12 +1,12 @@
 #include "LmSetIPWgt.h"
 
 #include "LmMainController.h"
+#include "TwFramelessHelper.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -54,6 +54,10 @@ LmSetIPWgt::LmSetIPWgt(QWidget* parent) : QWidget(parent)
     setWindowFlags(windowFlags() | Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(487, 349);
+    // A drag on the panel moves the dialog.
+    auto* frameless = new TwFramelessHelper(this);
+    frameless->setWidgetResizable(false);
+    frameless->activateOn(this);
     setFocusPolicy(Qt::ClickFocus);
 
     m_panel = new QWidget(this);
@@ -154,24 +158,5 @@ void LmSetIPWgt::reject()
     close();
 }
 
-void LmSetIPWgt::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_pressPos = event->pos();
-        m_dragging = true;
-    }
-    QWidget::mousePressEvent(event);
-}
 
-void LmSetIPWgt::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragging)
-        move(event->globalPos() - m_pressPos);
-    QWidget::mouseMoveEvent(event);
-}
 
-void LmSetIPWgt::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_dragging = false;
-    QWidget::mouseReleaseEvent(event);
-}

@@ -31,9 +31,6 @@ public:
     QPushButton* closeButton() const { return m_close; }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void accept();
@@ -44,8 +41,6 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_close = nullptr;
-    QPoint m_pressPos;
-    bool m_dragging = false;
 };
 
 #endif // LMSETTINGSETIPWGT_H

@@ -37,7 +37,10 @@ bool LmMemoryBoardImpl::initInterface()
     m_window->navigator()->setPageButtonEnabled(false);
     if (LmGraphicsView* mainView = c->mainView())
         mainView->setDropEnable(true);
-    m_window->setParent(main);
+    // A child that stays on top: the classroom window raises its toolbar and
+    // page bar whenever its pages change, and then its floating panels above
+    // them, so the small blackboard is never covered by the lesson's bars.
+    m_window->setParent(main, Qt::Widget | Qt::WindowStaysOnTopHint);
     m_window->hide();
     m_window->raise();
 

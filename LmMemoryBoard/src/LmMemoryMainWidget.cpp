@@ -3,6 +3,7 @@
 #include "LmMemoryBoardLog.h"
 #include "LmMemoryBrushObject.h"
 #include "LmMemoryNavigatorWidget.h"
+#include "LmViewNavigator.h"
 #include "LmMemoryWorkDir.h"
 #include "LmMemorySetting/LmMemorySetting.h"
 #include "LmShareSave/LmMExportLmba.h"
@@ -87,6 +88,9 @@ void LmMemoryMainWidget::initUI()
     m_navigator = new LmMemoryNavigatorWidget(this);
     m_navigator->pagesBar()->setParent(this);
     m_navigator->changeBar()->setParent(this);
+    // The navigator widget itself stays hidden: the thumbnail list, opened
+    // by the page button, lives on the window like the two bars.
+    m_navigator->thumbnails()->setParent(this);
     m_navigator->setGeometry(rect());
     m_navigator->updateLayout();
     m_navigator->hide();
@@ -204,6 +208,7 @@ void LmMemoryMainWidget::initTools()
     m_tool->raise();
     m_navigator->pagesBar()->raise();
     m_navigator->changeBar()->raise();
+    m_navigator->thumbnails()->raise();
     m_tool->placeAtBottom();
 
     connect(m_select, &QToolButton::clicked, this, [this] {
@@ -370,13 +375,24 @@ void LmMemoryMainWidget::switchToPage(int index)
     applyTool();
 }
 
+QRect LmMemoryMainWidget::hostArea() const
+{
+    if (parentWidget())
+        return parentWidget()->rect();
+    return m_screen ? m_screen->geometry() : QRect(0, 0, 1920, 1080);
+}
+
 void LmMemoryMainWidget::restore()
 {
     m_boardLayout->setContentsMargins(0, 50, 0, 0);
     m_windowed = true;
-    const QRect g = m_screen ? m_screen->geometry() : QRect(0, 0, 1920, 1080);
+    const QRect g = hostArea();
     setFixedSize(g.width() / 2, g.height() / 2 + 50);
     updateLayout();
+    // Until the teacher drags it, the window opens from the middle of the
+    // area it lives in.
+    if (!m_restoreMoved)
+        m_restorePoint = QPoint(g.width() / 2, g.height() / 2);
     move(m_restorePoint.x(), m_restorePoint.y() - 85);
     usage(101108002);
 }
@@ -385,7 +401,7 @@ void LmMemoryMainWidget::fullScreen()
 {
     m_windowed = false;
     m_boardLayout->setContentsMargins(0, 0, 0, 0);
-    const QRect g = m_screen ? m_screen->geometry() : QRect(0, 0, 1920, 1080);
+    const QRect g = hostArea();
     setFixedSize(g.size());
     move(g.topLeft());
     updateLayout();
@@ -510,8 +526,7 @@ void LmMemoryMainWidget::exportImage()
 
 void LmMemoryMainWidget::mousePressEvent(QMouseEvent* event)
 {
-    const int screenWidth = m_screen ? m_screen->geometry().width() : width();
-    if (event->button() == Qt::LeftButton && width() != screenWidth) {
+    if (event->button() == Qt::LeftButton && width() != hostArea().width()) {
         m_dragging = true;
         m_dragOffset = event->globalPos() - frameGeometry().topLeft();
     }
@@ -522,6 +537,7 @@ void LmMemoryMainWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_dragging) {
         m_restorePoint = event->globalPos() - m_dragOffset;
+        m_restoreMoved = true;
         move(m_restorePoint);
     }
     QWidget::mouseMoveEvent(event);

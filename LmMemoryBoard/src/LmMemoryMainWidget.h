@@ -34,6 +34,9 @@ public:
     bool isEmbedded() const { return m_embedded; }
     bool isWindowed() const { return m_windowed; }
     QPoint restorePoint() const { return m_restorePoint; }
+    // Where full and half screen are measured: the classroom window the
+    // board is embedded in, else the screen.
+    QRect hostArea() const;
     double lastScale() const { return m_lastScale; }
     QHBoxLayout* boardLayout() const { return m_boardLayout; }
     LmMemoryBoardTool* toolBar() const { return m_tool; }
@@ -105,6 +108,7 @@ private:
     bool m_dragging = false;
     QPoint m_dragOffset;
     QPoint m_restorePoint;
+    bool m_restoreMoved = false;   // the teacher dragged the half-screen window
     bool m_windowed = false;
     bool m_embedded = false;
     MToast* m_toast = nullptr;

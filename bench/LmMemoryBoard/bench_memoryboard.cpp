@@ -121,18 +121,31 @@ int main(int argc, char** argv)
         const QList<LmGraphicsScene*> pages = view->sceneList();
         QElapsedTimer t;
         t.start();
+        // grab() paints the viewport whether or not the offscreen platform
+        // has exposed it, so both sides really paint each page.
         for (int i = 0; i < pages.size(); ++i) {
             nav->setCurrentPage(i);
-            view->viewport()->repaint();
+            view->viewport()->grab();
         }
         const double ours = ms(t);
+        // The bare view shows each page where ours showed it.
+        QVector<QPointF> centres;
+        for (int i = 0; i < pages.size(); ++i) {
+            nav->setCurrentPage(i);
+            centres << view->mapToScene(view->viewport()->rect().center());
+        }
         QGraphicsView bare;
         bare.resize(view->size());
+        bare.setTransform(view->transform());
+        bare.setRenderHints(view->renderHints());
+        bare.setBackgroundBrush(view->backgroundBrush());
         bare.show();
+        QCoreApplication::processEvents();
         t.restart();
         for (int i = 0; i < pages.size(); ++i) {
             bare.setScene(pages.at(i));
-            bare.viewport()->repaint();
+            bare.centerOn(centres.at(i));
+            bare.viewport()->grab();
         }
         const double plain = ms(t);
         bare.setScene(nullptr);

@@ -150,8 +150,12 @@ private slots:
         redu->click();
         QVERIFY(window()->isWindowed());
         QCOMPARE(redu->text(), QStringLiteral("全屏"));
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(window()->size(), QSize(screen.width() / 2, screen.height() / 2 + 50));
+        // Half of the classroom window it lives in (the screen, on a board
+        // shown full screen), opened from its middle and inside it.
+        const QRect host = c->mainWidget()->rect();
+        QCOMPARE(window()->size(), QSize(host.width() / 2, host.height() / 2 + 50));
+        QVERIFY2(host.contains(window()->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                     .arg(window()->x()).arg(window()->y()).arg(window()->width()).arg(window()->height())));
         window()->navigator()->button("packupButton")->click();
         window()->boardLayout()->setContentsMargins(0, 0, 0, 0);
         m_impl->button()->click();
@@ -160,7 +164,7 @@ private slots:
         QVERIFY(!window()->isWindowed());
         QCOMPARE(redu->text(), QStringLiteral("还原"));
         QCOMPARE(window()->boardLayout()->contentsMargins(), QMargins(0, 0, 0, 0));
-        QCOMPARE(window()->size(), screen.size());
+        QCOMPARE(window()->geometry(), host);
     }
 
     void embeddedBarHasSixButtons()
@@ -253,6 +257,25 @@ private slots:
         QCOMPARE(board()->sceneCount(), 1);
         QCOMPARE(nav->thumbnails()->count(), 1);
         QVERIFY(LmMemoryBrushObject::instance()->coreOf(board()->lmScene()));
+    }
+
+    // The classroom window puts its toolbar and page bar back on top whenever
+    // its pages or bars change; the small blackboard stays above them.
+    void boardStaysAboveTheClassroomBars()
+    {
+        LmMainWidget* main = c->mainWidget();
+        m_impl->button()->click();
+        QVERIFY(window()->isVisible());
+        window()->navigator()->button("addButton")->click();
+        main->setPageInfo(0, 1);
+        QCoreApplication::processEvents();
+        QWidget* tool = main->getBoardTool();
+        QVERIFY(tool->isVisible());
+        for (const QPoint& p : {tool->geometry().center(), QPoint(main->width() - 60, main->height() - 60)}) {
+            QWidget* at = main->childAt(p);
+            QVERIFY2(at == window() || window()->isAncestorOf(at),
+                     qPrintable(QStringLiteral("%1 covers the small blackboard").arg(at ? at->metaObject()->className() : "nothing")));
+        }
     }
 
     // A page moved in the page bar moves on the board; the thumbnails in
@@ -378,6 +401,27 @@ private slots:
         standalone.setFixedSize(size);
         QCOMPARE(standalone.size(), size);
         QCOMPARE(standalone.navigator()->thumbnails()->scale(), scale > 0 ? scale : before);
+    }
+
+    // Standalone, the page button shows the thumbnail list over the board
+    // and hides it again; embedded it stays closed.
+    void pageButtonShowsTheThumbnails()
+    {
+        LmMemoryMainWidget standalone;
+        standalone.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&standalone));
+        LmViewNavigator* thumbs = standalone.navigator()->thumbnails();
+        QPushButton* page = standalone.navigator()->pageButton();
+        page->click();
+        QVERIFY(thumbs->isVisible());
+        QCOMPARE(standalone.childAt(thumbs->geometry().center()) == thumbs
+                     || thumbs->isAncestorOf(standalone.childAt(thumbs->geometry().center())),
+                 true);
+        page->click();
+        QVERIFY(!thumbs->isVisible());
+        standalone.setEmbedded(true);
+        page->click();
+        QVERIFY(!thumbs->isVisible());
     }
 
     // Building the window empties the board's own work folder and nothing
