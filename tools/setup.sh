@@ -28,6 +28,10 @@ PACKAGES=(
   # the Chinese subject: tone recordings (espeak-ng speaks tone-marked pinyin,
   # ffmpeg writes the MP3s) and their playback
   espeak-ng gstreamer1.0-plugins-good
+  # attendance by face count: the frontal-face cascade, the PC's cameras
+  opencv-data gstreamer1.0-plugins-bad
+  # the Chinese subject: the writing font of the character cells
+  fonts-arphic-ukai
 )
 
 missing=()

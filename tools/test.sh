@@ -9,6 +9,12 @@
 # runs (for example -L LmPen or -R tst_group); LM_JOBS caps the parallel jobs
 # (all cores by default). Both halves always run; the
 # command fails when either fails, and says how long each took.
+#
+# The two build folders and the cache take about 20 GB. The free space is
+# printed before each half and after a failure. On a machine short of disk
+# (a fresh CI machine gains nothing from the cache anyway) the builds skip
+# ccache, and the sanitizer build is removed once its tests have passed (only
+# its object files when they failed); the next run builds it again.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -17,6 +23,18 @@ jobs=${LM_JOBS:-$(nproc)}
 ctest_args=("$@")
 report=()
 status=0
+
+free_gb() { df -Pk . | awk 'NR == 2 { print int($4 / 1048576) }'; }
+# Short of disk: less than this before building (both builds and the cache
+# need about 20 GB), or less than half of it before the optimised half.
+short_gb=${LM_DISK_SHORT_GB:-40}
+disk() { echo "test.sh: $1: $(free_gb) GB free"; df -h . | tail -n 1; df -i . | tail -n 1; }
+
+disk "before building"
+if [ "$(free_gb)" -lt "$short_gb" ]; then
+  echo "test.sh: short of disk, building without ccache"
+  export CCACHE_DISABLE=1
+fi
 
 # name, build folder, then cmake arguments
 half() {
@@ -27,6 +45,7 @@ half() {
   cmake -S . -B "$dir" -G Ninja -DLM_BUILD_TESTS=ON -DLM_BUILD_BENCH=OFF "$@" &&
     cmake --build "$dir" -j "$jobs" &&
     (cd "$dir" && ctest --output-on-failure -j "$jobs" "${ctest_args[@]}") || rc=$?
+  [ $rc = 0 ] || disk "after the $name half failed"
   report+=("test.sh: $name half took $((SECONDS - start)) s, $([ $rc = 0 ] && echo passed || echo FAILED)")
   [ $rc = 0 ] || status=1
 }
@@ -36,6 +55,17 @@ export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0:fas
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 half sanitizer build-test -DCMAKE_BUILD_TYPE=Debug -DLM_SANITIZE=ON
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+
+if [ "$(free_gb)" -lt $((short_gb / 2)) ]; then
+  if [ $status = 0 ]; then
+    echo "test.sh: short of disk, removing build-test/ (its tests passed; the next run builds it again)"
+    rm -rf build-test
+  else
+    echo "test.sh: short of disk, dropping the object files of build-test/ (kept for the failures above)"
+    find build-test -name '*.o' -delete
+  fi
+fi
+disk "before the optimised half"
 
 half optimised build-rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLM_SANITIZE=OFF
 
