@@ -1,0 +1,703 @@
+// The off-screen renderer and the document's outputs: validity and the
+// repaint signal, margins, sizes at the zoom, the zoom setting left alone,
+// pictures, SVG, PDF and web-page files checked for their structure, MathML
+// files read and written (a failed read keeps the document), the print loop
+// on a PDF printer, and the navigation text of the status bar.
+#include <QtTest>
+
+#include "CEquantoDoc.h"
+#include "CRootNode.h"
+#include "EqDocumentOutput.h"
+#include "EqGlobals.h"
+#include "EqLibraryStart.h"
+#include "EqRootServices.h"
+#include "EquantoRenderer.h"
+#include "QEquantoRenderer.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QXmlStreamReader>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QMessageBox>
+
+#include <memory>
+
+namespace {
+
+// The fixture formulas: a fraction, a root, a matrix and scripts.
+const char kFraction[] = "<math><mfrac><mrow><mi>a</mi><mo>+</mo><mi>b</mi></mrow><mn>2</mn></mfrac></math>";
+const char kRoot[] = "<math><msqrt><msup><mi>x</mi><mn>2</mn></msup><mo>+</mo><mn>1</mn></msqrt></math>";
+const char kMatrix[] = "<math><mrow><mo>(</mo><mtable><mtr><mtd><mn>1</mn></mtd><mtd><mn>0</mn></mtd></mtr>"
+                       "<mtr><mtd><mn>0</mn></mtd><mtd><mn>1</mn></mtd></mtr></mtable><mo>)</mo></mrow></math>";
+const char kScripts[] = "<math><msubsup><mi>x</mi><mi>i</mi><mn>2</mn></msubsup><mo>+</mo>"
+                        "<msub><mi>y</mi><mi>j</mi></msub></math>";
+
+// The owner of a test document: answers dialogs as told.
+struct TestOwner : QEquantoBaseWidget
+{
+    int execDialog(QDialog *) override { return answer; }
+    int answer = 0;
+};
+
+struct TestDocument
+{
+    TestDocument()
+        : doc(&owner)
+        , output(&doc)
+    {
+        output.scale = 2.0;
+    }
+    bool setMathML(const char *text)
+    {
+        const bool ok = doc.insertMathMLText(QString::fromUtf8(text));
+        doc.root()->recalcTree();
+        doc.mathMLStale = true;
+        return ok;
+    }
+    TestOwner owner;
+    CEquantoDoc doc;
+    EqDocumentOutput output;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool wellFormed(const QByteArray &xml, QString *error = nullptr)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError() && error)
+        *error = reader.errorString();
+    return !reader.hasError();
+}
+
+// The width and height attributes of an SVG file's root element, in pixels.
+QSizeF svgSize(const QByteArray &svg)
+{
+    QXmlStreamReader reader(svg);
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("svg")) {
+            auto number = [](QString v) { return v.remove(QStringLiteral("mm")).remove(QStringLiteral("px")).toDouble(); };
+            return QSizeF(number(reader.attributes().value(QStringLiteral("width")).toString()),
+                          number(reader.attributes().value(QStringLiteral("height")).toString()));
+        }
+    }
+    return QSizeF();
+}
+
+QString viewBox(const QByteArray &svg)
+{
+    QXmlStreamReader reader(svg);
+    while (reader.readNextStartElement())
+        if (reader.name() == QLatin1String("svg"))
+            return reader.attributes().value(QStringLiteral("viewBox")).toString();
+    return QString();
+}
+
+int pdfPages(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return -1;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+bool hasInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+QString pngFolder()
+{
+    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+class TestEqRenderer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void validity_data();
+    void validity();
+    void loadFromFile();
+    void marginsAsGiven_data();
+    void marginsAsGiven();
+    void svgSizeIsDocumentTimesScale_data();
+    void svgSizeIsDocumentTimesScale();
+    void emptyDocumentSvg();
+    void unwritableTargets_data();
+    void unwritableTargets();
+    void zoomSettingReadClampedNeverWritten_data();
+    void zoomSettingReadClampedNeverWritten();
+    void renderIntoPainter();
+    void fixturePictures_data();
+    void fixturePictures();
+
+    void pixmapWithoutMargins();
+    void selectionPixmap();
+    void svgHasNoBackground();
+    void pdfExport();
+    void webPage();
+    void webPageOfEmptyDocument();
+    void failedLoadKeepsDocumentAndName_data();
+    void failedLoadKeepsDocumentAndName();
+    void saveAndLoadRoundTrip();
+    void printCopies_data();
+    void printCopies();
+    void printRange_data();
+    void printRange();
+
+    void navigationAtLineEnd();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestEqRenderer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    initLibraryFromSettings();
+    QVERIFY(globalsStorage().currentOptions());
+}
+
+void TestEqRenderer::cleanup()
+{
+    QCOMPARE(QGuiApplication::overrideCursor(), static_cast<QCursor *>(nullptr));
+}
+
+void TestEqRenderer::validity_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("fraction") << QByteArray(kFraction) << true;
+    QTest::newRow("matrix") << QByteArray(kMatrix) << true;
+    QTest::newRow("not xml") << QByteArray("x + <") << false;
+    QTest::newRow("no math element") << QByteArray("<html><p>x</p></html>") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestEqRenderer::validity()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, valid);
+    EquantoRenderer renderer;
+    QVERIFY(!renderer.isValid());
+    QSignalSpy repaint(&renderer, &EquantoRenderer::repaintNeeded);
+    QCOMPARE(renderer.load(contents), valid);
+    QCOMPARE(renderer.isValid(), valid);
+    QCOMPARE(repaint.count(), valid ? 1 : 0);
+    if (valid)
+        QVERIFY(renderer.text().contains(QStringLiteral("<math")));
+    // A good load after a bad one, and the other way round.
+    QVERIFY(renderer.load(QByteArray(kRoot)));
+    QVERIFY(renderer.isValid());
+    QCOMPARE(repaint.count(), valid ? 2 : 1);
+    QVERIFY(!renderer.load(QByteArray("<mrow")));
+    QVERIFY(!renderer.isValid());
+    QCOMPARE(repaint.count(), valid ? 2 : 1);
+}
+
+void TestEqRenderer::loadFromFile()
+{
+    const QString good = m_dir.filePath(QStringLiteral("good.mml"));
+    {
+        QFile file(good);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kScripts);
+    }
+    EquantoRenderer fromFile(good, nullptr);
+    QVERIFY(fromFile.isValid());
+    QVERIFY(fromFile.text().contains(QStringLiteral("msubsup")));
+    EquantoRenderer missing(m_dir.filePath(QStringLiteral("missing.mml")), nullptr);
+    QVERIFY(!missing.isValid());
+    EquantoRenderer fromBytes(QByteArray(kFraction), nullptr);
+    QVERIFY(fromBytes.isValid());
+    QSignalSpy repaint(&fromBytes, &EquantoRenderer::repaintNeeded);
+    QVERIFY(fromBytes.reload());
+    QCOMPARE(repaint.count(), 1);
+    QVERIFY(fromBytes.text().contains(QStringLiteral("mfrac")));
+}
+
+void TestEqRenderer::marginsAsGiven_data()
+{
+    QTest::addColumn<QVector<double>>("given");
+    QTest::newRow("zero") << QVector<double>{0, 0, 0, 0};
+    QTest::newRow("distinct") << QVector<double>{1.5, 2.25, 3, 4};
+    QTest::newRow("previews") << QVector<double>{0, 0, -2, -2};
+}
+
+void TestEqRenderer::marginsAsGiven()
+{
+    QFETCH(QVector<double>, given);
+    EquantoRenderer renderer;
+    QVERIFY(renderer.load(QByteArray(kFraction)));
+    const QSize before = renderer.defaultSize();
+    renderer.setMargins(given[0], given[1], given[2], given[3]);
+    double l = -1, t = -1, r = -1, b = -1;
+    renderer.margins(l, t, r, b);
+    QCOMPARE((QVector<double>{l, t, r, b}), given);
+    // The size follows the margins at the zoom.
+    const double s = renderer.scale();
+    QCOMPARE(renderer.defaultSize().width(), int((before.width() / s + given[0] + given[2]) * s + 0.5));
+    QVERIFY(qAbs(renderer.defaultSize().height() - (before.height() / s + given[1] + given[3]) * s) <= 1.0);
+}
+
+void TestEqRenderer::svgSizeIsDocumentTimesScale_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("fraction at 2") << QByteArray(kFraction) << 2.0;
+    QTest::newRow("matrix at 1") << QByteArray(kMatrix) << 1.0;
+    QTest::newRow("scripts at 3.5") << QByteArray(kScripts) << 3.5;
+}
+
+void TestEqRenderer::svgSizeIsDocumentTimesScale()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(double, scale);
+    QEquantoRenderer renderer;
+    renderer.setScale(scale);
+    QVERIFY(renderer.load(contents));
+    const CRootNode *root = renderer.document().root();
+    QVERIFY(root->width > 0 && root->height > 0);
+    const QSize expected(std::max(20, int(root->width * scale + 0.5)), int(root->height * scale + 0.5));
+    QCOMPARE(renderer.defaultSize(), expected);
+    const QString path = m_dir.filePath(QStringLiteral("size.svg"));
+    QVERIFY(renderer.exportSvg(path));
+    const QByteArray svg = readAll(path);
+    QVERIFY(wellFormed(svg));
+    QCOMPARE(viewBox(svg), QStringLiteral("0 0 %1 %2").arg(expected.width()).arg(expected.height()));
+    // 48 dots an inch: the physical size is the pixel size at that resolution.
+    const QSizeF mm = svgSize(svg);
+    QVERIFY(qAbs(mm.width() - expected.width() * 25.4 / 48) < 0.5);
+    QVERIFY(qAbs(mm.height() - expected.height() * 25.4 / 48) < 0.5);
+}
+
+void TestEqRenderer::emptyDocumentSvg()
+{
+    EquantoRenderer renderer;
+    const QString path = m_dir.filePath(QStringLiteral("empty.svg"));
+    QVERIFY(renderer.exportSvg(path));
+    const QByteArray svg = readAll(path);
+    QVERIFY(wellFormed(svg));
+    QVERIFY(renderer.defaultSize().width() >= 20);
+    QVERIFY(viewBox(svg).startsWith(QStringLiteral("0 0 %1 ").arg(renderer.defaultSize().width())));
+}
+
+void TestEqRenderer::unwritableTargets_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("missing folder") << QStringLiteral("/nonexistent-folder/out") << QStringLiteral(".x");
+    QTest::newRow("a folder") << QString() << QString();
+}
+
+void TestEqRenderer::unwritableTargets()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, suffix);
+    if (path.isEmpty())
+        path = m_dir.path();
+    EquantoRenderer renderer(QByteArray(kFraction), nullptr);
+    QVERIFY(!renderer.exportSvg(path + suffix.replace(QStringLiteral(".x"), QStringLiteral(".svg"))));
+    QVERIFY(!renderer.exportImage(path + suffix.replace(QStringLiteral(".svg"), QStringLiteral(".png"))));
+    QCOMPARE(QGuiApplication::overrideCursor(), static_cast<QCursor *>(nullptr));
+}
+
+void TestEqRenderer::zoomSettingReadClampedNeverWritten_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("three") << 3.0 << 3.0;
+    QTest::newRow("too large") << 1000.0 << QEquantoRenderer::MaximumScale;
+    QTest::newRow("zero") << 0.0 << QEquantoRenderer::MinimumScale;
+    QTest::newRow("negative") << -4.0 << QEquantoRenderer::MinimumScale;
+}
+
+void TestEqRenderer::zoomSettingReadClampedNeverWritten()
+{
+    QFETCH(double, stored);
+    QFETCH(double, expected);
+    writeSettingDouble(QStringLiteral("Settings"), QStringLiteral("scale-r"), stored);
+    {
+        EquantoRenderer first;
+        QCOMPARE(first.scale(), expected);
+        EquantoRenderer second;
+        second.setScale(7.0);
+        QCOMPARE(second.scale(), 7.0);
+        second.setScale(1e9);
+        QCOMPARE(second.scale(), QEquantoRenderer::MaximumScale);
+        first.setScale(0.0);
+        QCOMPARE(first.scale(), QEquantoRenderer::MinimumScale);
+    }
+    QCOMPARE(readSettingDouble(QStringLiteral("Settings"), QStringLiteral("scale-r"), -1), stored);
+    writeSettingDouble(QStringLiteral("Settings"), QStringLiteral("scale-r"), 2.0);
+}
+
+void TestEqRenderer::renderIntoPainter()
+{
+    EquantoRenderer renderer(QByteArray(kFraction), nullptr);
+    const QSize size = renderer.defaultSize();
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    QVERIFY(hasInk(image));
+    // A clip of nothing draws nothing visible of the formula's inside.
+    QImage clipped(size, QImage::Format_ARGB32);
+    clipped.fill(Qt::white);
+    {
+        QPainter painter(&clipped);
+        renderer.render(&painter, QRectF(0, 0, size.width(), size.height()));
+    }
+    QCOMPARE(clipped, image);
+    // An inactive painter is refused without harm.
+    QPainter idle;
+    renderer.render(&idle);
+}
+
+void TestEqRenderer::fixturePictures_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("tallerThanWide");
+    QTest::newRow("fraction") << QByteArray(kFraction) << QStringLiteral("fraction") << false;
+    QTest::newRow("root") << QByteArray(kRoot) << QStringLiteral("root") << false;
+    QTest::newRow("matrix") << QByteArray(kMatrix) << QStringLiteral("matrix") << false;
+    QTest::newRow("scripts") << QByteArray(kScripts) << QStringLiteral("scripts") << false;
+}
+
+void TestEqRenderer::fixturePictures()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, name);
+    EquantoRenderer renderer(contents, nullptr);
+    QVERIFY(renderer.isValid());
+    const QString path = pngFolder() + QLatin1Char('/') + QStringLiteral("renderer-") + name + QStringLiteral(".png");
+    QFile::remove(path);
+    QVERIFY(renderer.exportImage(path));
+    const QImage image(path);
+    QCOMPARE(image.size(), renderer.defaultSize());
+    QVERIFY(hasInk(image));
+    // The background colour fills the picture: the corner is that colour.
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+    renderer.setBackColor(QColor(10, 200, 30));
+    QVERIFY(renderer.exportImage(path + QStringLiteral(".green.png")));
+    QCOMPARE(QImage(path + QStringLiteral(".green.png")).pixelColor(0, 0), QColor(10, 200, 30));
+    QFile::remove(path + QStringLiteral(".green.png"));
+}
+
+void TestEqRenderer::pixmapWithoutMargins()
+{
+    TestDocument plain;
+    QVERIFY(plain.setMathML(kFraction));
+    TestDocument framed;
+    QVERIFY(framed.setMathML(kFraction));
+    CRootNode *root = framed.doc.root();
+    root->marginLeft = root->marginTop = root->marginRight = root->marginBottom = 10;
+    root->recalcTree();
+    const QSize framedSize = framed.output.size();
+    const QPixmap a = plain.output.renderPixmap(false);
+    const QPixmap b = framed.output.renderPixmap(false);
+    QVERIFY(!a.isNull());
+    QCOMPARE(b.size(), a.size());
+    QCOMPARE(b.toImage(), a.toImage());
+    // The margins are back afterwards.
+    QCOMPARE(root->marginLeft, 10.0);
+    QCOMPARE(root->marginBottom, 10.0);
+    QCOMPARE(framed.output.size(), framedSize);
+}
+
+void TestEqRenderer::selectionPixmap()
+{
+    TestDocument document;
+    QVERIFY(document.setMathML(kScripts));
+    QVERIFY(document.output.renderPixmap(true).isNull());
+    QVERIFY(document.output.renderSelectionImage(true).isNull());
+    QCOMPARE(document.doc.root()->selectAll(), 0);
+    const QPixmap selected = document.output.renderPixmap(true);
+    QVERIFY(!selected.isNull());
+    QCOMPARE(selected.size(), document.output.renderPixmap(false).size());
+    QVERIFY(hasInk(selected.toImage()));
+}
+
+void TestEqRenderer::svgHasNoBackground()
+{
+    TestDocument document;
+    QVERIFY(document.setMathML(kRoot));
+    document.output.backgroundColor = QColor(0x12, 0x34, 0x56);
+    const QString path = m_dir.filePath(QStringLiteral("nobackground.svg"));
+    QVERIFY(document.output.exportSvg(path, QStringLiteral("A & B")));
+    const QByteArray svg = readAll(path);
+    QString error;
+    QVERIFY2(wellFormed(svg, &error), qPrintable(error));
+    QVERIFY(!svg.contains("#123456"));
+    QVERIFY(svg.contains("<title>A &amp; B</title>"));
+    // The formula is there: drawn paths or text.
+    QVERIFY(svg.contains("<path") || svg.contains("<text"));
+    // The picture export of the same document is filled with that colour.
+    const QString png = m_dir.filePath(QStringLiteral("background.png"));
+    QVERIFY(document.output.exportImage(png));
+    QCOMPARE(QImage(png).pixelColor(0, 0), QColor(0x12, 0x34, 0x56));
+}
+
+void TestEqRenderer::pdfExport()
+{
+    TestDocument document;
+    QVERIFY(document.setMathML(kMatrix));
+    const QString path = m_dir.filePath(QStringLiteral("matrix.pdf"));
+    QVERIFY(document.output.exportPdf(path));
+    QVERIFY(readAll(path).startsWith("%PDF-"));
+    QCOMPARE(pdfPages(path), 1);
+    QVERIFY(!document.output.exportPdf(QStringLiteral("/nonexistent-folder/x.pdf")));
+}
+
+void TestEqRenderer::webPage()
+{
+    TestDocument document;
+    QVERIFY(document.setMathML(kFraction));
+    const QString sub = m_dir.filePath(QStringLiteral("web"));
+    QVERIFY(QDir().mkpath(sub));
+    const QString path = sub + QStringLiteral("/page.xhtml");
+    const QString title = QStringLiteral("Rules <1> & %5 'quoted' %2");
+    QVERIFY(document.output.exportWeb(path, title));
+    const QByteArray page = readAll(path);
+    QString error;
+    QVERIFY2(wellFormed(page, &error), qPrintable(error));
+    // The page's 18 lines, the MathML (lines of its own) standing in line 16.
+    const QList<QByteArray> lines = page.split('\n');
+    QVERIFY(page.endsWith("</p>\n</body>\n</html>\n"));
+    QCOMPARE(lines.at(14), QByteArray("<p>"));
+    QVERIFY(lines.at(15).startsWith("<math"));
+    QCOMPARE(lines.at(1), QByteArray("<?xml-stylesheet type='text/xsl' href='pmathml.xsl'?>"));
+    QCOMPARE(lines.at(10), QByteArray("  <title>Rules &lt;1&gt; &amp; %5 &apos;quoted&apos; %2</title>"));
+    QVERIFY(lines.at(8).contains("content='Equanto (Tolvarine Laboratory, "));
+    QCOMPARE(lines.at(9).mid(lines.at(9).indexOf("content=")), lines.at(8).mid(lines.at(8).indexOf("content=")));
+    QVERIFY(page.contains("<mfrac"));
+    // The title as read back by an XML reader is the title given.
+    QXmlStreamReader reader(page);
+    QString readTitle;
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (reader.isStartElement() && reader.name() == QLatin1String("title")) {
+            readTitle = reader.readElementText();
+            break;
+        }
+        if (reader.atEnd())
+            break;
+        reader.readNext();
+    }
+    QCOMPARE(readTitle, title);
+    // The stylesheet it names is beside it and is a stylesheet.
+    const QByteArray xsl = readAll(sub + QStringLiteral("/pmathml.xsl"));
+    QVERIFY(wellFormed(xsl));
+    QVERIFY(xsl.contains("xsl:stylesheet"));
+    // A page where there is no folder is refused.
+    QVERIFY(!document.output.exportWeb(QStringLiteral("/nonexistent-folder/p.xhtml"), title));
+}
+
+void TestEqRenderer::webPageOfEmptyDocument()
+{
+    CRootNode root;
+    const QString page = webPageText(root, QStringLiteral("s.xsl"), QStringLiteral("G & g"), QString());
+    const QStringList lines = page.split(QLatin1Char('\n'));
+    const int mathLines = root.writeWebMathML(0, false).count(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 18 + mathLines + 1);
+    QCOMPARE(lines.at(0), QStringLiteral("<?xml version='1.0'?>"));
+    QCOMPARE(lines.at(17 + mathLines), QStringLiteral("</html>"));
+    QCOMPARE(lines.at(8), QStringLiteral("  <meta name='Generator' content='G &amp; g' />"));
+    QCOMPARE(lines.at(9), QStringLiteral("  <meta name='Originator' content='G &amp; g' />"));
+    QCOMPARE(lines.at(10), QStringLiteral("  <title></title>"));
+    QCOMPARE(lines.at(12), QString());
+    QVERIFY(lines.at(15).contains(QStringLiteral("math")));
+    QVERIFY(wellFormed(page.toUtf8()));
+}
+
+void TestEqRenderer::failedLoadKeepsDocumentAndName_data()
+{
+    QTest::addColumn<QByteArray>("badContents");
+    QTest::addColumn<bool>("createFile");
+    QTest::newRow("not mathml") << QByteArray("just some words") << true;
+    QTest::newRow("broken xml") << QByteArray("<math><mi>x</math") << true;
+    QTest::newRow("missing file") << QByteArray() << false;
+}
+
+void TestEqRenderer::failedLoadKeepsDocumentAndName()
+{
+    QFETCH(QByteArray, badContents);
+    QFETCH(bool, createFile);
+    const QString good = m_dir.filePath(QStringLiteral("keep-good.mml"));
+    const QString bad = m_dir.filePath(QStringLiteral("keep-bad.mml"));
+    QFile::remove(bad);
+    {
+        QFile file(good);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(kMatrix);
+    }
+    if (createFile) {
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(badContents);
+    }
+    TestDocument document;
+    document.owner.showMessages = true;
+    document.owner.answer = QMessageBox::No; // the plain-text question is declined
+    QVERIFY(document.output.loadFile(good, true));
+    QCOMPARE(document.doc.fileName, good);
+    QVERIFY(!document.doc.isModified);
+    const QString before = document.doc.getMathML();
+    QVERIFY(before.contains(QStringLiteral("mtable")));
+    QVERIFY(!document.output.loadFile(bad, true));
+    QVERIFY(!document.output.loadFile(bad, false));
+    QVERIFY(!document.output.reloadFile(bad));
+    QCOMPARE(document.doc.fileName, good);
+    document.doc.mathMLStale = true;
+    QCOMPARE(document.doc.getMathML(), before);
+}
+
+void TestEqRenderer::saveAndLoadRoundTrip()
+{
+    TestDocument source;
+    QVERIFY(source.setMathML(kScripts));
+    const QString path = m_dir.filePath(QStringLiteral("round.mml"));
+    source.doc.isModified = true;
+    QVERIFY(source.output.writeTextFile(path));
+    QCOMPARE(source.doc.fileName, path);
+    QVERIFY(!source.doc.isModified);
+    QVERIFY(!source.output.writeTextFile(QStringLiteral("/nonexistent-folder/x.mml")));
+    QCOMPARE(source.doc.fileName, path);
+
+    TestDocument target;
+    QVERIFY(target.output.loadFile(path, false));
+    QCOMPARE(target.doc.getMathML(), source.doc.getMathML());
+    QVERIFY(target.output.forgetFileName());
+    QVERIFY(target.doc.fileName.isEmpty());
+    QVERIFY(target.doc.getMathML().contains(QStringLiteral("msubsup")));
+    // Re-reading its own MathML gives the same document.
+    const QString before = target.doc.getMathML();
+    QVERIFY(target.output.refreshViaMathML());
+    QCOMPARE(target.doc.getMathML(), before);
+}
+
+void TestEqRenderer::printCopies_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::newRow("one") << 1 << false;
+    QTest::newRow("three collated") << 3 << true;
+    QTest::newRow("two uncollated") << 2 << false;
+}
+
+void TestEqRenderer::printCopies()
+{
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    TestDocument document;
+    QVERIFY(document.setMathML(kFraction));
+    const QString path = m_dir.filePath(QStringLiteral("copies.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setCopyCount(copies);
+    printer.setCollateCopies(collate);
+    QCOMPARE(document.output.print(&printer, false), 1);
+    QCOMPARE(pdfPages(path), copies);
+}
+
+void TestEqRenderer::printRange_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("pages");
+    // The document is three pages tall.
+    QTest::newRow("all") << 0 << 0 << 3;
+    QTest::newRow("2 to 3") << 2 << 3 << 2;
+    QTest::newRow("2 to 9, cut to the last") << 2 << 9 << 2;
+    // From after the last page: from 5 and to 3 once cut, the whole range.
+    QTest::newRow("5 to 9: all") << 5 << 9 << 3;
+    QTest::newRow("4 to 4: all") << 4 << 4 << 3;
+}
+
+void TestEqRenderer::printRange()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, pages);
+    TestDocument document;
+    QVERIFY(document.setMathML(kFraction));
+    document.output.scale = 1.0;
+    const QString path = m_dir.filePath(QStringLiteral("range.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const double pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    CRootNode *root = document.doc.root();
+    root->marginBottom = 2.5 * pageHeight;
+    root->recalcTree();
+    QVERIFY(root->height > 2 * pageHeight && root->height < 3 * pageHeight);
+    if (from > 0)
+        printer.setFromTo(from, to);
+    QCOMPARE(document.output.print(&printer, false), 1);
+    QCOMPARE(pdfPages(path), pages);
+}
+
+void TestEqRenderer::navigationAtLineEnd()
+{
+    TestDocument document;
+    QVERIFY(document.setMathML(kScripts));
+    CRootNode *root = document.doc.root();
+    CLineNode *line = root->lineAt(0);
+    QVERIFY(line && line->childCount() > 0);
+    const quint32 word = globalsStorage().currentOptions()->optionWord;
+    globalsStorage().currentOptions()->set(OPT_NAVIGATION_INFO, true);
+    root->caret.node = line;
+    root->caret.index = line->childCount();
+    QString text = QStringLiteral("old");
+    QCOMPARE(navigationStatus(*root, text), 0);
+    QCOMPARE(text, QStringLiteral("Navigation: ") + line->typeDescription());
+    // Before a node, that node's description follows.
+    root->caret.index = 0;
+    QCOMPARE(navigationStatus(*root, text), 0);
+    QVERIFY(text.startsWith(QStringLiteral("Navigation: ") + line->typeDescription()));
+    const QString first = line->childAt(0)->typeDescription();
+    if (!first.isEmpty())
+        QCOMPARE(text, QStringLiteral("Navigation: ") + line->typeDescription() + QStringLiteral("; current node - ")
+                           + first);
+    // While a drop position is set the text stays as it was.
+    root->dropPosition = root->caret;
+    QString kept = QStringLiteral("kept");
+    QCOMPARE(navigationStatus(*root, kept), -1);
+    QCOMPARE(kept, QStringLiteral("kept"));
+    root->dropPosition.clear();
+    // Without the option the text is empty.
+    globalsStorage().currentOptions()->set(OPT_NAVIGATION_INFO, false);
+    QCOMPARE(navigationStatus(*root, kept), 0);
+    QVERIFY(kept.isEmpty());
+    globalsStorage().currentOptions()->optionWord = word;
+}
+
+QTEST_MAIN(TestEqRenderer)
+#include "tst_eqrenderer.moc"
