@@ -49,6 +49,14 @@ std::unique_ptr<EquantoRenderer> previewRenderer()
     return renderer;
 }
 
+// The formulas of the file are rows; the reader takes a math element.
+QString asMathElement(const QString &mathml)
+{
+    if (mathml.trimmed().startsWith(QLatin1String("<math")))
+        return mathml;
+    return QStringLiteral("<math>") + mathml + QStringLiteral("</math>");
+}
+
 void fillFormulas(EquantoGroupData &group, const QJsonObject &formulas, EquantoRenderer *renderer,
                   const QString &folder)
 {
@@ -61,7 +69,7 @@ void fillFormulas(EquantoGroupData &group, const QJsonObject &formulas, EquantoR
         group.formulas.append(data);
         if (renderer && !QFileInfo::exists(data.svgPath)) {
             // A preview that cannot be drawn keeps its entry; its file is missing.
-            if (renderer->load(data.mathml.toUtf8()) && renderer->exportSvg(data.svgPath))
+            if (renderer->load(asMathElement(data.mathml).toUtf8()) && renderer->exportSvg(data.svgPath))
                 ++g_previewsDrawn;
         }
     }
