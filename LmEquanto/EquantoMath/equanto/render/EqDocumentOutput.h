@@ -97,9 +97,12 @@ public:
     // "Failed to open file %1" with messages on.
     void warnOpenFailed(const QString &fileName) const;
 
+    // The after-edit step: documentChanged when set, else the tree measured
+    // again and the MathML text marked stale.
+    void changed();
+
 private:
     bool takeContent(CRootNode &read, const QString &fileName);
-    void changed();
 
     CEquantoDoc *m_document;
 };
