@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include "CEquantoDoc.h"
+#include "CPageSetupDialog.h"
+#include "CPlaneText.h"
 #include "CRootNode.h"
 #include "EqDocumentOutput.h"
 #include "EqGlobals.h"
@@ -20,7 +22,11 @@
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QSpinBox>
+
+#include <functional>
 #include <QtWidgets/QMessageBox>
 
 #include <memory>
@@ -38,8 +44,9 @@ const char kScripts[] = "<math><msubsup><mi>x</mi><mi>i</mi><mn>2</mn></msubsup>
 // The owner of a test document: answers dialogs as told.
 struct TestOwner : QEquantoBaseWidget
 {
-    int execDialog(QDialog *) override { return answer; }
+    int execDialog(QDialog *dialog) override { return answerWith ? answerWith(dialog) : answer; }
     int answer = 0;
+    std::function<int(QDialog *)> answerWith;
 };
 
 struct TestDocument
@@ -169,7 +176,12 @@ private slots:
     void printRange_data();
     void printRange();
 
+    void printDialog_data();
+    void printDialog();
+    void pageSetup_data();
+    void pageSetup();
     void navigationAtLineEnd();
+    void formulaAtCaret();
 
 private:
     QTemporaryDir m_dir;
@@ -664,6 +676,89 @@ void TestEqRenderer::printRange()
     QCOMPARE(pdfPages(path), pages);
 }
 
+void TestEqRenderer::printDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("withSelection");
+    QTest::newRow("accepted") << true << false;
+    QTest::newRow("accepted with a selection") << true << true;
+    QTest::newRow("cancelled") << false << false;
+}
+
+void TestEqRenderer::printDialog()
+{
+    QFETCH(bool, accept);
+    QFETCH(bool, withSelection);
+    TestDocument document;
+    QVERIFY(document.setMathML(kRoot));
+    if (withSelection)
+        QCOMPARE(document.doc.root()->selectAll(), 0);
+    const QString path = m_dir.filePath(QStringLiteral("dialog.pdf"));
+    QFile::remove(path);
+    QString title;
+    bool selectionOffered = !withSelection;
+    bool rangeOffered = true;
+    document.owner.showMessages = true;
+    // The dialog is answered by pointing its printer at a PDF file.
+    document.owner.answerWith = [&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        if (!print)
+            return 0;
+        title = print->windowTitle();
+        selectionOffered = print->testOption(QAbstractPrintDialog::PrintSelection);
+        rangeOffered = print->testOption(QAbstractPrintDialog::PrintPageRange);
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(path);
+        return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    QCOMPARE(document.output.printWithDialog(), accept);
+    QCOMPARE(title, QStringLiteral("Print Document"));
+    QCOMPARE(selectionOffered, withSelection);
+    QVERIFY(!rangeOffered);
+    QCOMPARE(QFileInfo::exists(path), accept);
+    if (accept)
+        QCOMPARE(pdfPages(path), 1);
+}
+
+void TestEqRenderer::pageSetup_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("margin changed") << true << 12 << 100 << 1;
+    QTest::newRow("spacing changed") << true << 0 << 150 << 1;
+    QTest::newRow("nothing changed") << true << 0 << 100 << 0;
+    QTest::newRow("cancelled") << false << 12 << 150 << 0;
+}
+
+void TestEqRenderer::pageSetup()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, left);
+    QFETCH(int, spacing);
+    QFETCH(int, changes);
+    TestDocument document;
+    QVERIFY(document.setMathML(kFraction));
+    int changed = 0;
+    document.output.documentChanged = [&] { ++changed; };
+    document.owner.answerWith = [&](QDialog *dialog) {
+        auto *setup = qobject_cast<CPageSetupDialog *>(dialog);
+        if (!setup)
+            return 0;
+        setup->leftBox()->setValue(left);
+        setup->spacingBox()->setValue(spacing);
+        return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    const double width = document.doc.root()->width;
+    QCOMPARE(document.output.pageSetup(), accept);
+    QCOMPARE(changed, changes);
+    const CRootNode *root = document.doc.root();
+    QCOMPARE(root->marginLeft, accept ? double(left) : 0.0);
+    QCOMPARE(root->lineSpacing(), accept ? spacing / 100.0 : 1.0);
+    QCOMPARE(root->width, accept ? width + left : width);
+}
+
 void TestEqRenderer::navigationAtLineEnd()
 {
     TestDocument document;
@@ -697,6 +792,59 @@ void TestEqRenderer::navigationAtLineEnd()
     QCOMPARE(navigationStatus(*root, kept), 0);
     QVERIFY(kept.isEmpty());
     globalsStorage().currentOptions()->optionWord = word;
+}
+
+namespace {
+
+CNode *findToken(CNode *node, const QString &text)
+{
+    if (node->nodeType == NODE_TOKEN)
+        return static_cast<CPlaneText *>(node)->text == text ? node : nullptr;
+    for (CNode *child : static_cast<CParentNode *>(node)->children())
+        if (CNode *found = findToken(child, text))
+            return found;
+    return nullptr;
+}
+
+bool isAncestor(const CNode *ancestor, const CNode *node)
+{
+    for (const CNode *n = node; n; n = n->parent)
+        if (n == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TestEqRenderer::formulaAtCaret()
+{
+    TestDocument document;
+    QVERIFY(document.setMathML("<math><apply><plus/><apply><times/><cn>2</cn><ci>x</ci></apply><cn>1</cn></apply>"
+                               "</math>"));
+    CRootNode *root = document.doc.root();
+    CNode *x = findToken(root, QStringLiteral("x"));
+    QVERIFY(x);
+    QVERIFY(x->enclosingContentFormula(true));
+    root->caret.node = x;
+    root->caret.index = 0;
+    CNode *outer = outermostFormulaAtCaret(*root);
+    QVERIFY(outer);
+    QCOMPARE(outer->parent, static_cast<CParentNode *>(root->lineAt(0)));
+    QVERIFY(isAncestor(outer, x));
+    // At the start of the document line the formula after the caret is taken.
+    root->caret.node = root->lineAt(0);
+    root->caret.index = 0;
+    QCOMPARE(outermostFormulaAtCaret(*root), outer);
+    // A presentation formula is no content formula: nothing to evaluate.
+    TestDocument plain;
+    QVERIFY(plain.setMathML(kFraction));
+    CNode *a = findToken(plain.doc.root(), QStringLiteral("a"));
+    QVERIFY(a);
+    plain.doc.root()->caret.node = a;
+    plain.doc.root()->caret.index = 0;
+    QCOMPARE(outermostFormulaAtCaret(*plain.doc.root()), static_cast<CNode *>(nullptr));
+    plain.doc.root()->caret.clear();
+    QCOMPARE(outermostFormulaAtCaret(*plain.doc.root()), static_cast<CNode *>(nullptr));
 }
 
 QTEST_MAIN(TestEqRenderer)
