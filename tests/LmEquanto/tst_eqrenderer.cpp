@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "CEquantoDoc.h"
+#include "eq_formula_builders.h"
 #include "CPageSetupDialog.h"
 #include "CPlaneText.h"
 #include "CRootNode.h"
@@ -182,6 +183,8 @@ private slots:
     void pageSetup();
     void navigationAtLineEnd();
     void formulaAtCaret();
+    void assignmentPreparation_data();
+    void assignmentPreparation();
 
 private:
     QTemporaryDir m_dir;
@@ -845,6 +848,83 @@ void TestEqRenderer::formulaAtCaret()
     QCOMPARE(outermostFormulaAtCaret(*plain.doc.root()), static_cast<CNode *>(nullptr));
     plain.doc.root()->caret.clear();
     QCOMPARE(outermostFormulaAtCaret(*plain.doc.root()), static_cast<CNode *>(nullptr));
+}
+
+namespace {
+
+// A content formula of one slot holding the given nodes.
+CFormulaNode *contentFormula(const QString &element, std::initializer_list<EqBuild::Item> items)
+{
+    FXmlBtn button = EqBuild::formulaButton(QStringLiteral("@") + element, element);
+    button.slotList = {EqBuild::slot(0, 0, 100, 100, 15)};
+    CFormulaNode *f = EqBuild::make(button, {items});
+    f->content.contentKind = 1;
+    f->setFlag(FBTN_CONTENT);
+    return f;
+}
+
+// "x = 2 + 3" as an assignment template: the application holds the left
+// side, the locked assignment sign and the right side.
+struct Assignment
+{
+    Assignment()
+    {
+        left = contentFormula(QStringLiteral("ci"), {"x"});
+        right = contentFormula(QStringLiteral("apply"), {"2", "+", "3"});
+        sign = EqBuild::token(QStringLiteral("@assign_eq"));
+        sign->content.contentKind = 1;
+        sign->setFlag(EQ_NODE_LOCKED);
+        apply = contentFormula(QStringLiteral("apply"), {left, sign, right});
+        CLineNode *line = root.lineAt(0);
+        line->insertChild(-1, apply);
+        root.recalcTree();
+        root.caret.node = line;
+        root.caret.index = 0;
+    }
+    CRootNode root;
+    CFormulaNode *left, *right, *apply;
+    CPlaneText *sign;
+};
+
+} // namespace
+
+void TestEqRenderer::assignmentPreparation_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("prepared");
+    QTest::newRow("right side") << QStringLiteral("right") << true;
+    QTest::newRow("already on the left") << QStringLiteral("left") << false;
+    QTest::newRow("the application itself") << QStringLiteral("apply") << false;
+    QTest::newRow("sign not locked") << QStringLiteral("unlocked") << false;
+    QTest::newRow("another operator") << QStringLiteral("plus") << false;
+}
+
+void TestEqRenderer::assignmentPreparation()
+{
+    QFETCH(QString, which);
+    QFETCH(bool, prepared);
+    Assignment a;
+    CNode *formula = which == QLatin1String("left") ? static_cast<CNode *>(a.left)
+                     : which == QLatin1String("apply") ? static_cast<CNode *>(a.apply)
+                                                       : static_cast<CNode *>(a.right);
+    if (which == QLatin1String("unlocked"))
+        a.sign->flagWord &= ~quint32(EQ_NODE_READ_ONLY);
+    if (which == QLatin1String("plus"))
+        a.sign->text = QStringLiteral("+");
+    const NodePosition caretBefore = a.root.caret;
+    CNode *const given = formula;
+    QCOMPARE(prepareAssignEqEvaluation(a.root, formula, nullptr), prepared);
+    QCOMPARE(a.root.lineAt(0)->childCount(), 1);
+    QCOMPARE(a.apply->singleFrameContent()->childCount(), 3);
+    if (prepared) {
+        // The left side is evaluated; the caret stands after the template.
+        QCOMPARE(formula, static_cast<CNode *>(a.left));
+        QCOMPARE(a.root.caret.node, static_cast<CNode *>(a.root.lineAt(0)));
+        QCOMPARE(a.root.caret.index, 1);
+    } else {
+        QCOMPARE(formula, given);
+        QCOMPARE(a.root.caret, caretBefore);
+    }
 }
 
 QTEST_MAIN(TestEqRenderer)

@@ -1,6 +1,10 @@
 #include "EqRootServices.h"
 
+#include "CFormulaNode.h"
 #include "CParentNode.h"
+#include "CPlaneText.h"
+#include "CUndoRedo.h"
+#include "MathMLText.h"
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqNodePosition.h"
@@ -142,4 +146,60 @@ CNode *outermostFormulaAtCaret(const CRootNode &root)
         outermost = up;
     }
     return outermost;
+}
+
+CNode *contentParentOf(CNode *node)
+{
+    if (!node || !node->hasFlag(FBTN_CONTENT) || !node->parent)
+        return node;
+    CNode *above = node->parent->enclosingFormula(true);
+    return above ? above : node;
+}
+
+bool prepareAssignEqEvaluation(CRootNode &root, CNode *&formula, CUndoRedo *undo)
+{
+    CNode *evaluated = formula;
+    CNode *apply = contentParentOf(evaluated);
+    if (!evaluated || !apply || apply == evaluated || apply->nodeType != NODE_FORMULA)
+        return false;
+    auto *application = static_cast<CFormulaNode *>(apply);
+    if (application->content.contentKind == 0 || !isApplyTag(application->content.elementName)
+        || application->childCount() != 1)
+        return false;
+    CLineNode *content = application->singleFrameContent();
+    if (!content || content->childCount() != 3)
+        return false;
+    CNode *left = content->childAt(0);
+    CNode *middle = content->childAt(1);
+    CNode *right = content->childAt(2);
+    if (middle->nodeType != NODE_TOKEN || middle->content.contentKind == 0
+        || (middle->flagWord & EQ_NODE_LOCKED) != EQ_NODE_LOCKED)
+        return false;
+    const auto *sign = static_cast<const CPlaneText *>(middle);
+    const QString assign = QStringLiteral("@assign_eq");
+    if (sign->text != assign && sign->buttonId != assign)
+        return false;
+    CNode *leftFormula = left->enclosingContentFormula(true);
+    if (!leftFormula || leftFormula == evaluated)
+        return false;
+    if (right->nodeType == NODE_FORMULA)
+        right = contentParentOf(right);
+    NodePosition place;
+    if (placeCaretBesideNode(right, true, place) != 1 || !isLine(place.node))
+        return false;
+    root.caret = place;
+    root.selection.clear();
+    auto *line = static_cast<CParentNode *>(place.node);
+    // An old result of the evaluation stands beside the template: it goes.
+    if (line->childCount() > 0 && line != content && !line->containsNode(leftFormula)
+        && !line->containsNode(middle)) {
+        if (undo)
+            undo->takeSnapshot(true);
+        line->deleteAllChildren();
+        root.caret.node = line;
+        root.caret.index = 0;
+    }
+    if (CNode *first = content->childAt(0)->enclosingContentFormula(true))
+        formula = first;
+    return true;
 }

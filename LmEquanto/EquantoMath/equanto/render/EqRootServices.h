@@ -28,4 +28,15 @@ EQUANTO_EXPORT QString webPageText(const CRootNode &root, const QString &stylesh
 // none.
 EQUANTO_EXPORT CNode *outermostFormulaAtCaret(const CRootNode &root);
 
+// The enclosing formula of a node with the content bit, else the node.
+EQUANTO_EXPORT CNode *contentParentOf(CNode *node);
+
+// Before a formula in an assignment template ("left = right") is evaluated:
+// the caret goes after the right side, an old result beside it is cleared,
+// and formula becomes the left side, which is what gets evaluated. False,
+// with nothing changed, when the formula is in no assignment template or is
+// already its left side. undo (may be null) records the state before a
+// result is cleared.
+EQUANTO_EXPORT bool prepareAssignEqEvaluation(CRootNode &root, CNode *&formula, class CUndoRedo *undo);
+
 #endif // EQROOTSERVICES_H
