@@ -167,6 +167,8 @@ private slots:
     void selectionPixmap();
     void svgHasNoBackground();
     void pdfExport();
+    void failureMessages_data();
+    void failureMessages();
     void webPage();
     void webPageOfEmptyDocument();
     void failedLoadKeepsDocumentAndName_data();
@@ -489,6 +491,49 @@ void TestEqRenderer::pdfExport()
     QVERIFY(readAll(path).startsWith("%PDF-"));
     QCOMPARE(pdfPages(path), 1);
     QVERIFY(!document.output.exportPdf(QStringLiteral("/nonexistent-folder/x.pdf")));
+}
+
+void TestEqRenderer::failureMessages_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("messages");
+    for (const char *kind : {"svg", "png", "pdf", "xhtml"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, messages on").arg(QLatin1String(kind))))
+            << QString::fromLatin1(kind) << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, messages off").arg(QLatin1String(kind))))
+            << QString::fromLatin1(kind) << false;
+    }
+}
+
+void TestEqRenderer::failureMessages()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, messages);
+    TestDocument document;
+    QVERIFY(document.setMathML(kFraction));
+    document.owner.showMessages = messages;
+    QStringList shown;
+    bool cursorWhileShown = false;
+    document.owner.answerWith = [&](QDialog *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            shown << box->windowTitle() + QLatin1Char('|') + box->text();
+            cursorWhileShown = cursorWhileShown || QGuiApplication::overrideCursor() != nullptr;
+        }
+        return int(QMessageBox::Ok);
+    };
+    const QString path = QStringLiteral("/nonexistent-folder/out.") + kind;
+    bool result = true;
+    if (kind == QLatin1String("svg"))
+        result = document.output.exportSvg(path, QString());
+    else if (kind == QLatin1String("png"))
+        result = document.output.exportImage(path);
+    else if (kind == QLatin1String("pdf"))
+        result = document.output.exportPdf(path);
+    else
+        result = document.output.exportWeb(path, QString());
+    QVERIFY(!result);
+    QCOMPARE(shown, messages ? QStringList{QStringLiteral("Equanto|Failed to open file ") + path} : QStringList());
+    QVERIFY(!cursorWhileShown);
 }
 
 void TestEqRenderer::webPage()

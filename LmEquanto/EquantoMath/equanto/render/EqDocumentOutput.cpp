@@ -36,10 +36,13 @@ public:
         if (m_on)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    ~WaitCursor()
+    ~WaitCursor() { release(); }
+    // Popped early, before a message box is shown.
+    void release()
     {
         if (m_on)
             QGuiApplication::restoreOverrideCursor();
+        m_on = false;
     }
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
@@ -263,6 +266,7 @@ bool EqDocumentOutput::exportImage(const QString &fileName)
         WaitCursor cursor;
         QPainter painter;
         if (pixels.isEmpty() || !painter.begin(&pixmap)) {
+            cursor.release();
             warnOpenFailed(fileName);
             return false;
         }
@@ -300,6 +304,7 @@ bool EqDocumentOutput::exportSvg(const QString &fileName, const QString &title)
     generator.setViewBox(QRect(QPoint(0, 0), pixels));
     QPainter painter;
     if (!painter.begin(&generator)) {
+        cursor.release();
         warnOpenFailed(fileName);
         return false;
     }
@@ -338,6 +343,7 @@ bool EqDocumentOutput::exportWeb(const QString &fileName, const QString &title)
     WaitCursor cursor;
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        cursor.release();
         warnOpenFailed(fileName);
         return false;
     }
@@ -366,7 +372,7 @@ bool EqDocumentOutput::forgetFileName()
     return true;
 }
 
-bool EqDocumentOutput::takeContent(CRootNode &read, const QString &fileName)
+bool EqDocumentOutput::replaceContent(CRootNode &read)
 {
     CRootNode *r = root();
     r->clearAll();
@@ -375,6 +381,13 @@ bool EqDocumentOutput::takeContent(CRootNode &read, const QString &fileName)
         return false;
     r->ensureCaret();
     changed();
+    return true;
+}
+
+bool EqDocumentOutput::takeContent(CRootNode &read, const QString &fileName)
+{
+    if (!replaceContent(read))
+        return false;
     m_document->setFileName(fileName);
     return true;
 }
@@ -445,15 +458,7 @@ bool EqDocumentOutput::refreshViaMathML()
     if (!r)
         return false;
     CRootNode read(m_document->ownerContext());
-    if (!readMathMLText(&read, m_document->getMathML(), QStringLiteral("Equanto")))
-        return false;
-    r->clearAll();
-    r->ensureCaret();
-    if (r->insertNodeAtCaret(&read) != 0)
-        return false;
-    r->ensureCaret();
-    changed();
-    return true;
+    return readMathMLText(&read, m_document->getMathML(), QStringLiteral("Equanto")) && replaceContent(read);
 }
 
 bool EqDocumentOutput::pageSetup()

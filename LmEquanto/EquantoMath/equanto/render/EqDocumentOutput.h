@@ -102,6 +102,8 @@ public:
     void changed();
 
 private:
+    // The document's content replaced by what was read aside.
+    bool replaceContent(CRootNode &read);
     bool takeContent(CRootNode &read, const QString &fileName);
 
     CEquantoDoc *m_document;
