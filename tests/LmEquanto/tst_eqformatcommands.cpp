@@ -14,6 +14,8 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QInputDialog>
+#include <QtCore/QTemporaryDir>
+#include "LmDialogHelper.h"
 
 #include <functional>
 
@@ -87,6 +89,7 @@ private slots:
     void otherSize();
     void otherStyleTwiceAddsOne();
     void styledCharacter();
+    void insertImage();
     void displayOptions();
     void samplePicture_data();
     void samplePicture();
@@ -236,6 +239,41 @@ void TestEqFormatCommands::styledCharacter()
             || f.doc.getMathML().contains(QStringLiteral("x3A9"), Qt::CaseInsensitive));
     QVERIFY(!f.commands.insertStyledCharacter(QString(), font, QColor(200, 0, 0)));
     QCOMPARE(f.changes, 1);
+}
+
+namespace {
+
+// Answers the image dialog with a fixed path.
+class PickingProvider : public LmDialogProvider
+{
+public:
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return answer; }
+    QString answer;
+};
+
+} // namespace
+
+void TestEqFormatCommands::insertImage()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString path = dir.filePath(QStringLiteral("pic.png"));
+    QVERIFY(picture.save(path));
+    Fixture f;
+    f.doc.fileName = dir.filePath(QStringLiteral("doc.mml"));
+    PickingProvider provider;
+    LmDialogHelper::setProvider(&provider);
+    provider.answer = QString(); // cancelled
+    QVERIFY(!f.commands.insertImage());
+    QCOMPARE(f.changes, 0);
+    provider.answer = path;
+    QVERIFY(f.commands.insertImage());
+    QCOMPARE(f.changes, 1);
+    LmDialogHelper::setProvider(nullptr);
+    f.doc.mathMLStale = true;
+    QVERIFY2(f.doc.getMathML().contains(QStringLiteral("image-path='pic.png'")), qPrintable(f.doc.getMathML()));
 }
 
 void TestEqFormatCommands::displayOptions()

@@ -24,6 +24,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QSpinBox>
 
@@ -181,6 +182,7 @@ private slots:
 
     void printDialog_data();
     void printDialog();
+    void printPreview();
     void pageSetup_data();
     void pageSetup();
     void navigationAtLineEnd();
@@ -766,6 +768,29 @@ void TestEqRenderer::printDialog()
     QCOMPARE(QFileInfo::exists(path), accept);
     if (accept)
         QCOMPARE(pdfPages(path), 1);
+}
+
+void TestEqRenderer::printPreview()
+{
+    TestDocument document;
+    QVERIFY(document.setMathML(kScripts));
+    const QString path = m_dir.filePath(QStringLiteral("preview.pdf"));
+    bool ran = false;
+    // The preview asks the page loop for its pages; here on a PDF printer.
+    document.owner.answerWith = [&](QDialog *dialog) {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(dialog);
+        if (!preview)
+            return 0;
+        ran = true;
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        emit preview->paintRequested(&printer);
+        return int(QDialog::Rejected);
+    };
+    document.output.printPreview();
+    QVERIFY(ran);
+    QCOMPARE(pdfPages(path), 1);
 }
 
 void TestEqRenderer::pageSetup_data()

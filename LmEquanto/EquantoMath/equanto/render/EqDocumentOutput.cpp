@@ -17,6 +17,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtSvg/QSvgGenerator>
 #include <QtWidgets/QApplication>
@@ -503,6 +504,14 @@ bool EqDocumentOutput::printWithDialog()
         return false;
     print(&printer, printer.printRange() == QPrinter::Selection);
     return true;
+}
+
+void EqDocumentOutput::printPreview()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    QPrintPreviewDialog dialog(&printer, dialogParent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [this](QPrinter *target) { print(target, false); });
+    execDialog(&dialog);
 }
 
 int EqDocumentOutput::print(QPrinter *printer, bool printSelectionOnly)

@@ -88,6 +88,8 @@ public:
     bool pageSetup();
     // The print dialog; true when it was accepted and printing ran.
     bool printWithDialog();
+    // The print preview, its pages drawn by the page loop.
+    void printPreview();
     // The page loop: 1 when every page was drawn, 0 otherwise.
     int print(QPrinter *printer, bool printSelectionOnly);
 

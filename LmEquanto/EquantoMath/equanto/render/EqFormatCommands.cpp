@@ -2,6 +2,8 @@
 
 #include "CDefineSizeDialog.h"
 #include "CEquantoDoc.h"
+#include "CExtNode.h"
+#include "EqRangeTransfer.h"
 #include "CInsertCharacterDialog.h"
 #include "CRootNode.h"
 #include "CStyleDialogs.h"
@@ -11,9 +13,12 @@
 #include "EqTextStyles.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QInputDialog>
+
+#include <memory>
 
 EqSelectionFormatting::~EqSelectionFormatting() = default;
 
@@ -186,6 +191,30 @@ bool EqFormatCommands::insertStyledCharacter(const QString &text, const QFont &f
         return false;
     if (m_output.dialogParent)
         m_output.dialogParent->setFocus(Qt::OtherFocusReason);
+    m_output.changed();
+    return true;
+}
+
+bool EqFormatCommands::insertImage()
+{
+    CRootNode *root = m_output.root();
+    CEquantoDoc *document = m_output.document();
+    if (!root || !document)
+        return false;
+    const QString folder = document->fileName.isEmpty() ? QString() : QFileInfo(document->fileName).absolutePath();
+    CExtNodeContent_Image_Data *data = createImageContent(1, QString(), folder);
+    if (!data)
+        return false;
+    std::unique_ptr<CExtNode> node(createExtNode(1, data));
+    if (!node || node->nodeType != NODE_TOKEN)
+        return false;
+    if (root->hasSelection()) {
+        std::unique_ptr<CFrameNode> removed(root->takeSelection(true));
+    }
+    root->ensureCaret();
+    if (!insertSingleNodeAt(root->caret, node.get()))
+        return false;
+    node.release();
     m_output.changed();
     return true;
 }

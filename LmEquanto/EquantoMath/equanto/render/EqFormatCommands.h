@@ -56,6 +56,9 @@ public:
     bool formatDefineStyle();
     bool insertSymbol();
     bool insertStyledCharacter(const QString &text, const QFont &font, const QColor &color);
+    // A picture chosen through the image dialog, in place of the selection;
+    // pictures are kept relative to the document's folder.
+    bool insertImage();
     void showNesting(bool on);
     void showReadonly(bool on);
     // A sample of a text style: the text centred in the style's font and
