@@ -701,6 +701,8 @@ void TestEqRenderer::printRange_data()
     // From after the last page: from 5 and to 3 once cut, the whole range.
     QTest::newRow("5 to 9: all") << 5 << 9 << 3;
     QTest::newRow("4 to 4: all") << 4 << 4 << 3;
+    // The printer itself refuses from 3 to 2 and keeps 2 to 2.
+    QTest::newRow("3 to 2, kept by the printer as 2 to 2") << 3 << 2 << 1;
 }
 
 void TestEqRenderer::printRange()
