@@ -90,6 +90,8 @@ private slots:
     void otherStyleTwiceAddsOne();
     void styledCharacter();
     void insertImage();
+    void styleDefinitions_data();
+    void styleDefinitions();
     void displayOptions();
     void samplePicture_data();
     void samplePicture();
@@ -274,6 +276,35 @@ void TestEqFormatCommands::insertImage()
     LmDialogHelper::setProvider(nullptr);
     f.doc.mathMLStale = true;
     QVERIFY2(f.doc.getMathML().contains(QStringLiteral("image-path='pic.png'")), qPrintable(f.doc.getMathML()));
+}
+
+void TestEqFormatCommands::styleDefinitions_data()
+{
+    QTest::addColumn<bool>("sizes");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("sizes accepted") << true << true;
+    QTest::newRow("sizes cancelled") << true << false;
+    QTest::newRow("styles accepted") << false << true;
+    QTest::newRow("styles cancelled") << false << false;
+}
+
+void TestEqFormatCommands::styleDefinitions()
+{
+    QFETCH(bool, sizes);
+    QFETCH(bool, accept);
+    Fixture f;
+    QString asked;
+    f.owner.answer = [&](QDialog *dialog) {
+        asked = QString::fromLatin1(dialog->metaObject()->className());
+        return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    const QString styleFile = EQUANTO__GlobalsStorage::styleFilePath();
+    QFile::remove(styleFile);
+    QCOMPARE(sizes ? f.commands.formatDefineSize() : f.commands.formatDefineStyle(), accept);
+    QCOMPARE(asked, sizes ? QStringLiteral("CDefineSizeDialog") : QStringLiteral("CDefineStyleDialog"));
+    QCOMPARE(f.changes, accept ? 1 : 0);
+    // An accepted definition is saved for the next start.
+    QCOMPARE(QFileInfo::exists(styleFile), accept);
 }
 
 void TestEqFormatCommands::displayOptions()

@@ -133,32 +133,31 @@ bool EqFormatCommands::setStyleOther()
     return accepted;
 }
 
-void EqFormatCommands::afterStyleDefinition()
+bool EqFormatCommands::runStyleDefinition(QDialog &dialog)
 {
+    // The dialog stores what it defines; every style's fonts follow, the
+    // style file is saved and the document laid out again.
+    if (m_output.execDialog(&dialog) != QDialog::Accepted)
+        return false;
     if (EQUANTO__TheOneStyle *style = globalsStorage().currentStyle())
         style->textStyles.recalcFonts();
     globalsStorage().saveStyleFile(true);
     if (CRootNode *root = m_output.root())
         root->recalcTree();
     m_output.changed();
+    return true;
 }
 
 bool EqFormatCommands::formatDefineSize()
 {
     CDefineSizeDialog dialog(m_output.dialogParent);
-    if (m_output.execDialog(&dialog) != QDialog::Accepted)
-        return false;
-    afterStyleDefinition();
-    return true;
+    return runStyleDefinition(dialog);
 }
 
 bool EqFormatCommands::formatDefineStyle()
 {
     CDefineStyleDialog dialog(m_output.backgroundColor, m_output.dialogParent);
-    if (m_output.execDialog(&dialog) != QDialog::Accepted)
-        return false;
-    afterStyleDefinition();
-    return true;
+    return runStyleDefinition(dialog);
 }
 
 bool EqFormatCommands::insertSymbol()

@@ -10,6 +10,7 @@
 #include <QtGui/QPixmap>
 
 class EqDocumentOutput;
+class QDialog;
 
 // The per-token work of the format commands on a document's selection, done
 // by the editing core: each returns 0 when the selection changed and -1 when
@@ -67,7 +68,7 @@ public:
     static QPixmap styleSamplePixmap(int styleNumber, int pointSize, const QString &text, const QSize &size);
 
 private:
-    void afterStyleDefinition();
+    bool runStyleDefinition(QDialog &dialog);
 
     EqDocumentOutput &m_output;
     EqSelectionFormatting *m_formatting;
