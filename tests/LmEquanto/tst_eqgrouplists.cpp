@@ -327,7 +327,6 @@ void TestEqGroupLists::previewsPerFormula()
                                 {QStringLiteral("<mrow><mi>a</mi><mo>/</mo><mi>b</mi></mrow>"), QStringLiteral("a/b")},
                                 {QStringLiteral("<mrow><mi>broken"), QStringLiteral("broken")}}}});
     EquantoRenderer renderer;
-    renderer.setMargins(0, 0, -2, -2);
     const int before = equantoPreviewsDrawn();
     const QList<EquantoGroupData> groups = equantoCommonGroupsFrom(json, &renderer, folder);
     QCOMPARE(equantoPreviewsDrawn() - before, 2);

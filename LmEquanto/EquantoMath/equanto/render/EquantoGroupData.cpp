@@ -19,7 +19,7 @@
 namespace {
 
 // Raised whenever the drawing of formulas changes in a way previews show.
-const char kPreviewDrawingVersion[] = "equanto-preview-1";
+const char kPreviewDrawingVersion[] = "equanto-preview-2";
 
 int g_previewsDrawn = 0;
 
@@ -42,10 +42,12 @@ QString md5Hex(const QByteArray &bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
+// The previews are drawn without margins: the layout's box ends at the last
+// glyph, and any negative margin would cut into it.
 std::unique_ptr<EquantoRenderer> previewRenderer()
 {
     std::unique_ptr<EquantoRenderer> renderer(new EquantoRenderer);
-    renderer->setMargins(0, 0, -2, -2);
+    renderer->setMargins(0, 0, 0, 0);
     return renderer;
 }
 
