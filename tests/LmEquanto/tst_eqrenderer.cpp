@@ -174,6 +174,7 @@ private slots:
     void webPageOfEmptyDocument();
     void failedLoadKeepsDocumentAndName_data();
     void failedLoadKeepsDocumentAndName();
+    void plainTextFileAccepted();
     void saveAndLoadRoundTrip();
     void printCopies_data();
     void printCopies();
@@ -638,6 +639,33 @@ void TestEqRenderer::failedLoadKeepsDocumentAndName()
     QCOMPARE(document.doc.fileName, good);
     document.doc.mathMLStale = true;
     QCOMPARE(document.doc.getMathML(), before);
+}
+
+void TestEqRenderer::plainTextFileAccepted()
+{
+    const QString path = m_dir.filePath(QStringLiteral("words.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("abc");
+    }
+    TestDocument document;
+    QVERIFY(document.setMathML(kFraction));
+    document.owner.showMessages = true;
+    QString question;
+    document.owner.answerWith = [&](QDialog *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            question = box->text();
+        return int(QMessageBox::Yes);
+    };
+    // Without the question allowed the file is refused.
+    QVERIFY(!document.output.loadFile(path, false));
+    QVERIFY(question.isEmpty());
+    QVERIFY(document.output.loadFile(path, true));
+    QVERIFY(!question.isEmpty());
+    QCOMPARE(document.doc.fileName, path);
+    QVERIFY(!document.doc.getMathML().contains(QStringLiteral("mfrac")));
+    QVERIFY(document.doc.getMathML().contains(QStringLiteral("abc")));
 }
 
 void TestEqRenderer::saveAndLoadRoundTrip()
