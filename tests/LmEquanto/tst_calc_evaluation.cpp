@@ -211,8 +211,10 @@ void TestCalcEvaluation::failures_data()
     QTest::newRow("matrix row past the end") << "" << apply("<selector/>", matrix2x3() + integer(3))
                                              << "vector error: out of range";
     QTest::newRow("division by zero") << "" << apply("<divide/>", integer(1) + integer(0)) << "Division by zero";
-    QTest::newRow("built-in function") << "" << apply("<sin/>", "<cn>1</cn>")
-                                       << "Function is not supported in the current version";
+    QTest::newRow("power -1 of an integer matrix")
+        << ""
+        << apply("<power/>", QString("<matrix><matrixrow>%1</matrixrow></matrix>").arg(integer(2)) + integer(-1))
+        << "Function is not supported in the current version";
     QTest::newRow("determinant of an integer matrix")
         << ""
         << apply("<determinant/>", QString("<matrix><matrixrow>%1</matrixrow></matrix>").arg(integer(2)))

@@ -191,7 +191,13 @@ int CDSR_VMEval::prepare(CDsrAST_Node *tree)
     buildFunctionTable();
     if (tree)
         tree->setLevel(0);
-    return generate(tree);
+    if (generate(tree) != 0)
+        return -1;
+    if (system.checkSystem(context()) != 0) {
+        setError();
+        clearCode();
+    }
+    return error ? -1 : 0;
 }
 
 // ---- running ----
@@ -371,6 +377,17 @@ int CDSR_VMEval::run()
 {
     if (error)
         return -1;
+    if (system.equationCount() > 0) {
+        // The statements run once so that the equations see the values of
+        // the variables they use; the unknowns then take the solution and
+        // the statements run again with it.
+        codeOwner = 0;
+        ownerIndex = 0;
+        start(&mainCode);
+        runLoop();
+        if (error || solveEquationSystem() != 0)
+            return -1;
+    }
     codeOwner = 0;
     ownerIndex = 0;
     start(&mainCode);

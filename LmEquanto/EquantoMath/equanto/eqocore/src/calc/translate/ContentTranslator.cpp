@@ -188,6 +188,7 @@ void ContentTranslator::clear()
     delete m_machine;
     m_machine = nullptr;
     m_resultNames.clear();
+    m_unknownNames.clear();
     m_functions.clear();
     m_lastStatement = nullptr;
 }
@@ -266,6 +267,12 @@ int ContentTranslator::translate(AST_TXML_Tag *math)
     ensureTopScope();
     AST_TXML_Compound *children = math->children;
     const int n = children ? children->count() : 0;
+    int lastTag = -1;
+    for (int i = 0; i < n; ++i) {
+        const AST_TXML_Node *child = children->item(i);
+        if (child && child->kind == AST_TXML_Node::KindTag)
+            lastTag = i;
+    }
     for (int i = 0; i < n; ++i) {
         AST_TXML_Node *child = children->item(i);
         if (!child || child->kind != AST_TXML_Node::KindTag)
@@ -280,6 +287,16 @@ int ContentTranslator::translate(AST_TXML_Tag *math)
             // A definition is a statement of its own and has no value.
             m_program->add(node);
             continue;
+        }
+        if (i != lastTag && node->kind() == NK_Expr && mentionsUnknown(tag)) {
+            // A declaration of an unknown ("x := ?") and an equation in the
+            // unknowns ("2x + y = 5") are statements of their own, which a
+            // result name around them would hide.
+            const CDsrAST_Op *op = static_cast<CDsrAST_Expr *>(node)->op;
+            if (op && (op->opId == OP_Assign || op->opId == OP_Equal)) {
+                m_program->add(node);
+                continue;
+            }
         }
         const QString name = QStringLiteral("$%1").arg(i);
         const int index = addSymbol(currentScope(), name, SK_Variable, nullptr);
@@ -446,8 +463,37 @@ CDsrAST_Node *ContentTranslator::application(AST_TXML_Tag *element)
     }
 }
 
+void ContentTranslator::declareUnknownTarget(AST_TXML_Tag *assignment)
+{
+    const QVector<AST_TXML_Tag *> tags = childTags(assignment);
+    if (tags.size() != 3 || tags.at(1)->localName != QLatin1String("ci")
+        || tags.at(2)->localName != QLatin1String("ci") || tokenText(tags.at(2)) != QLatin1String("?"))
+        return;
+    const QString name = tokenText(tags.at(1));
+    if (name.isEmpty() || lookupName(name, nullptr) >= 0)
+        return;
+    addSymbol(currentScope(), name, SK_Variable,
+              typeFromCode(m_topScope->types, CalcTypeCode::make(DT_Unknown, 0, VF_LValue)));
+    m_unknownNames << name;
+}
+
+bool ContentTranslator::mentionsUnknown(AST_TXML_Tag *element) const
+{
+    if (!element || m_unknownNames.isEmpty())
+        return false;
+    if (element->localName == QLatin1String("ci"))
+        return m_unknownNames.contains(tokenText(element));
+    for (AST_TXML_Tag *child : childTags(element)) {
+        if (mentionsUnknown(child))
+            return true;
+    }
+    return false;
+}
+
 CDsrAST_Node *ContentTranslator::operatorForm(std::int32_t op, const QString &name, AST_TXML_Tag *element, int line)
 {
+    if (op == OP_Assign)
+        declareUnknownTarget(element);
     switch (op) {
     case 0:
         report(MsgUnexpectedApply, name, line);

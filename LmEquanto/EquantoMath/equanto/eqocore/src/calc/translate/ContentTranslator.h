@@ -67,6 +67,12 @@ private:
     int addSymbol(SymbolTable *scope, const QString &name, std::int32_t kind, void *type);
     void report(int code, const QString &argument, int line, int column = -1);
     CDsrAST_Node *namedConstant(const QString &name, int line);
+    // "name := ?" with a name not known yet declares the name as an unknown
+    // (the placeholder then makes it an independent variable).
+    void declareUnknownTarget(AST_TXML_Tag *assignment);
+    // True when an identifier inside the element names an unknown declared
+    // so far.
+    bool mentionsUnknown(AST_TXML_Tag *element) const;
     CDsrAST_Node *identifier(AST_TXML_Tag *element);
     CDsrAST_Node *application(AST_TXML_Tag *element);
     CDsrAST_Node *operatorForm(std::int32_t op, const QString &name, AST_TXML_Tag *element, int line);
@@ -86,6 +92,7 @@ private:
     CDsrAST_StmtList *m_program = nullptr;
     CDSR_VMEval *m_machine = nullptr;
     QStringList m_resultNames;
+    QStringList m_unknownNames; // declared by "name := ?"
     // Functions defined so far: name -> (definition scope, record index).
     QHash<QString, QPair<SymbolTable *, int>> m_functions;
     QString m_lastDefinition;
