@@ -1,16 +1,24 @@
 // The built-in functions, matrix arithmetic and equation systems through the
 // evaluate command: content MathML in, the value written back as content
-// MathML (which must parse again), or the engine's messages.
+// MathML (which must parse again), or the engine's messages. Handlers that
+// content MathML cannot reach (a method name for "lsolve", "random",
+// "eigenvec") run on a hand-written instruction list.
 
-#include "EqDiagnostics.h"
-#include "QEquantoCalc.h"
-#include "TXML_Parser.h"
 #include "AST_TXML.h"
 #include "CDSR_VMEval.h"
-#include "CDsrAST.h"
-#include "ContentTranslator.h"
+#include "CalcLinear.h"
+#include "CalcOperations.h"
+#include "EqDiagnostics.h"
+#include "MMD_Collections.h"
+#include "QEquantoCalc.h"
+#include "TXML_Parser.h"
+#include "calc_trees.h"
 
 #include <QtTest/QtTest>
+
+#include <memory>
+
+using namespace CalcTrees;
 
 namespace {
 
@@ -19,6 +27,103 @@ QString math(const QString &body)
     return QStringLiteral("<math>%1</math>").arg(body);
 }
 
+QString integer(int n)
+{
+    return QStringLiteral("<cn type=\"integer\">%1</cn>").arg(n);
+}
+
+QString real(const QString &x)
+{
+    return QStringLiteral("<cn>%1</cn>").arg(x);
+}
+
+QString apply(const QString &op, const QString &args)
+{
+    return QStringLiteral("<apply>%1%2</apply>").arg(op, args);
+}
+
+QString call(const QString &name, const QString &args)
+{
+    return apply(QStringLiteral("<csymbol>%1</csymbol>").arg(name), args);
+}
+
+QString assign(const QString &target, const QString &value)
+{
+    return apply(QStringLiteral("<csymbol>:=</csymbol>"), target + value);
+}
+
+QString ci(const QString &name)
+{
+    return QStringLiteral("<ci>%1</ci>").arg(name);
+}
+
+// A matrix of the cells, row by row; each cell is given as its MathML.
+QString matrix(const QList<QStringList> &rows)
+{
+    QString out = QStringLiteral("<matrix>");
+    for (const QStringList &row : rows)
+        out += QStringLiteral("<matrixrow>%1</matrixrow>").arg(row.join(QString()));
+    return out + QStringLiteral("</matrix>");
+}
+
+QString integerMatrix(const QList<QList<int>> &rows)
+{
+    QList<QStringList> cells;
+    for (const QList<int> &row : rows) {
+        QStringList r;
+        for (int v : row)
+            r << integer(v);
+        cells << r;
+    }
+    return matrix(cells);
+}
+
+QString realMatrix(const QList<QList<double>> &rows)
+{
+    QList<QStringList> cells;
+    for (const QList<double> &row : rows) {
+        QStringList r;
+        for (double v : row)
+            r << real(QString::number(v));
+        cells << r;
+    }
+    return matrix(cells);
+}
+
+QString vectorOf(const QStringList &cells)
+{
+    return QStringLiteral("<vector>%1</vector>").arg(cells.join(QString()));
+}
+
+// The written value of a row of cells, as the engine writes a 1 x n result.
+QString rowResult(const QStringList &cells)
+{
+    return QStringLiteral("<matrix><matrixrow>%1</matrixrow></matrix>").arg(cells.join(QString()));
+}
+
+QString cn(const QString &x)
+{
+    return QStringLiteral("<cn>%1</cn>").arg(x);
+}
+
+QString complexCn(const QString &re, const QString &im)
+{
+    return QStringLiteral("<cn type='complex-cartesian'>%1<sep/>%2</cn>").arg(re, im);
+}
+
+const QString polynomialX = QStringLiteral("<ci>real polynom x</ci>");
+
+QString xMinus(int a)
+{
+    return apply("<minus/>", polynomialX + real(QString::number(a)));
+}
+
+QString xPower(int k)
+{
+    return apply("<power/>", polynomialX + integer(k));
+}
+
+// The value of the formula without line breaks, or "!" and its messages.
 QString evaluate(const QString &document, const QString &formula)
 {
     QEquantoCalc calc;
@@ -28,34 +133,333 @@ QString evaluate(const QString &document, const QString &formula)
     return QLatin1Char('!') + calc.messages().join(QLatin1Char('|'));
 }
 
+bool parses(const QString &content)
+{
+    AST_TXML_Compound *tree = nullptr;
+    DiagnosticList diagnostics;
+    const int r = parseXmlText(QString(), math(content), &tree, diagnostics, 0);
+    const bool ok = r == 0 && tree && diagnostics.records().isEmpty();
+    delete tree;
+    return ok;
+}
+
+// x := ?, y := ? and the two equations 2x + y = 5, x - y = 1, written with
+// ":=" (the engine's equation sign) or with "eq".
+QString twoUnknowns()
+{
+    return assign(ci("x"), ci("?")) + assign(ci("y"), ci("?"));
+}
+
+QString linearSystem(bool eqElement)
+{
+    const QString left1 = apply("<plus/>", apply("<times/>", real("2") + ci("x")) + ci("y"));
+    const QString left2 = apply("<minus/>", ci("x") + ci("y"));
+    if (eqElement)
+        return twoUnknowns() + apply("<eq/>", left1 + real("5")) + apply("<eq/>", left2 + real("1"));
+    return twoUnknowns() + assign(left1, real("5")) + assign(left2, real("1"));
+}
+
+VMInstruction instruction(std::int32_t opcode, std::int32_t w0 = 0, std::int32_t w1 = 0, std::int32_t w2 = 0)
+{
+    VMInstruction i;
+    i.opcode = opcode;
+    i.operand.setReference(w0, w1, w2, 0);
+    return i;
+}
+
+// A machine whose globals A and b hold [[2, 1], [1, 3]] and [3, 5].
+struct Machine
+{
+    Machine()
+    {
+        c.vector(QStringLiteral("A"), 2, 2);
+        c.vector(QStringLiteral("b"), 1, 2);
+        c.table->assignSlots(OP_GlobalVariable);
+        aSlot = c.record(QStringLiteral("A"))->slot;
+        bSlot = c.record(QStringLiteral("b"))->slot;
+        holder = c.table.release();
+        m = std::make_unique<CDSR_VMEval>(&holder);
+        m->prepare(nullptr);
+        auto *a = m->context()->adopt(new MMD_Vector(m->context(), DT_Real, 2, 2));
+        const double cells[] = {2, 1, 1, 3};
+        for (int i = 0; i < 4; ++i)
+            a->cells[static_cast<std::size_t>(i)] = UniWord::real(cells[i]);
+        m->globals[static_cast<std::size_t>(aSlot)].setVector(a);
+        auto *b = m->context()->adopt(new MMD_Vector(m->context(), DT_Real, 1, 2));
+        b->cells[0] = UniWord::real(3);
+        b->cells[1] = UniWord::real(5);
+        m->globals[static_cast<std::size_t>(bSlot)].setVector(b);
+    }
+    VMInstruction pushString(const QString &text)
+    {
+        VMInstruction i;
+        i.opcode = VM_PushString;
+        i.operand.setString(m->context()->adopt(new MMD_String(m->context(), text)));
+        return i;
+    }
+    int run(std::initializer_list<VMInstruction> list)
+    {
+        m->mainCode.clear();
+        for (const VMInstruction &i : list)
+            m->mainCode.add(i);
+        return m->run();
+    }
+    QString top() const
+    {
+        return m->stackTop > 0 ? m->stack[static_cast<std::size_t>(m->stackTop - 1)].toText(m->context()) : QString();
+    }
+    QStringList messages() const
+    {
+        QStringList out;
+        if (m->context()->diagnostics)
+            for (const DiagnosticRecord &r : m->context()->diagnostics->records())
+                out << r.text;
+        return out;
+    }
+
+    Context c;
+    int aSlot = 0;
+    int bSlot = 0;
+    SymbolTable *holder = nullptr;
+    std::unique_ptr<CDSR_VMEval> m;
+};
+
 } // namespace
 
 class TestCalcBuiltins : public QObject
 {
     Q_OBJECT
 private slots:
-    void scratch();
+    void values_data();
+    void values();
+    void failures_data();
+    void failures();
+    void methodNames_data();
+    void methodNames();
+    void randomAndEigenvectors();
 };
 
-void TestCalcBuiltins::scratch()
+void TestCalcBuiltins::values_data()
 {
-    const QString doc = qEnvironmentVariable("DOC");
-    const QString f = qEnvironmentVariable("F");
-    qInfo().noquote() << evaluate(doc, f);
-    AST_TXML_Compound *tree = nullptr;
-    DiagnosticList diagnostics;
-    parseXmlText(QString(), math(doc + f), &tree, diagnostics, 0);
-    ContentTranslator t(&diagnostics, 0, QString());
-    t.translate(tree->findTag(QStringLiteral("math")));
-    t.run(11, 3121);
-    QString out;
-    t.program()->dump(out, t.topScope(), 0);
-    qInfo().noquote() << out;
-    if (t.machine())
-        qInfo() << "equations" << t.machine()->equations.count() << t.machine()->error;
-    for (const DiagnosticRecord &r : diagnostics.records())
-        qInfo().noquote() << r.text;
-    delete tree;
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("value");
+
+    const QString m1234 = integerMatrix({{1, 2}, {3, 4}});
+    // Matrix powers.
+    QTest::newRow("power 0") << "" << apply("<power/>", m1234 + integer(0))
+                             << "<matrix><matrixrow><cn>1</cn><cn>0</cn></matrixrow><matrixrow><cn>0</cn><cn>1</cn>"
+                                "</matrixrow></matrix>";
+    QTest::newRow("power 1") << "" << apply("<power/>", m1234 + integer(1))
+                             << "<matrix><matrixrow><cn>1</cn><cn>2</cn></matrixrow><matrixrow><cn>3</cn><cn>4</cn>"
+                                "</matrixrow></matrix>";
+    QTest::newRow("power 3") << "" << apply("<power/>", m1234 + integer(3))
+                             << "<matrix><matrixrow><cn>37</cn><cn>54</cn></matrixrow><matrixrow><cn>81</cn>"
+                                "<cn>118</cn></matrixrow></matrix>";
+    // (1 1; 1 0)^10 holds Fibonacci numbers: F(11), F(10), F(10), F(9).
+    QTest::newRow("power 10 by squaring") << "" << apply("<power/>", integerMatrix({{1, 1}, {1, 0}}) + integer(10))
+                                          << "<matrix><matrixrow><cn>89</cn><cn>55</cn></matrixrow><matrixrow>"
+                                             "<cn>55</cn><cn>34</cn></matrixrow></matrix>";
+    QTest::newRow("real inverse power") << "" << apply("<power/>", realMatrix({{2, 0}, {0, 4}}) + integer(-1))
+                                        << "<matrix><matrixrow><cn>0.5</cn><cn>0</cn></matrixrow><matrixrow><cn>0</cn>"
+                                           "<cn>0.25</cn></matrixrow></matrix>";
+    QTest::newRow("vector sum") << ""
+                                << apply("<plus/>", vectorOf({integer(1), integer(2), integer(3)})
+                                                        + vectorOf({integer(10), integer(20), integer(30)}))
+                                << "<vector><cn>11</cn><cn>22</cn><cn>33</cn></vector>";
+
+    // Built-in functions.
+    QTest::newRow("sin") << "" << apply("<sin/>", real("0")) << cn("0");
+    QTest::newRow("exp") << "" << apply("<exp/>", real("0")) << cn("1");
+    QTest::newRow("floor") << "" << apply("<floor/>", real("2.7")) << cn("2");
+    QTest::newRow("int") << "" << call("int", real("-3.9")) << cn("-3");
+    QTest::newRow("pow") << "" << call("pow", real("2") + real("10")) << cn("1.02e+03");
+    QTest::newRow("log") << "" << call("log", real("8") + real("2")) << cn("3");
+    QTest::newRow("root") << "" << call("root", real("27") + real("3")) << cn("3");
+    QTest::newRow("fmod") << "" << call("fmod", real("7") + real("3")) << cn("1");
+    QTest::newRow("real part") << "" << apply("<real/>", "<cn type=\"complex-cartesian\">3<sep/>4</cn>") << cn("3");
+    QTest::newRow("imaginary part") << "" << apply("<imaginary/>", "<cn type=\"complex-cartesian\">3<sep/>4</cn>")
+                                    << cn("4");
+    QTest::newRow("primes") << "" << call("primes", integer(10))
+                            << rowResult({cn("2"), cn("3"), cn("5"), cn("7")});
+    QTest::newRow("primes between") << "" << call("primes", integer(10) + integer(3)) << rowResult({cn("5"), cn("7")});
+    QTest::newRow("primes between reversed") << "" << call("primes", integer(3) + integer(10))
+                                             << rowResult({cn("5"), cn("7")});
+    QTest::newRow("no primes") << "" << call("primes", integer(1)) << "<vector></vector>";
+    QTest::newRow("isprime 1") << "" << call("isprime", integer(1)) << cn("0");
+    QTest::newRow("isprime 2") << "" << call("isprime", integer(2)) << cn("1");
+    QTest::newRow("isprime 9") << "" << call("isprime", integer(9)) << cn("0");
+    QTest::newRow("isprime 2^31 - 1") << "" << call("isprime", integer(2147483647)) << cn("1");
+    QTest::newRow("gcd") << "" << call("gcd", vectorOf({integer(12), integer(18), integer(30)})) << cn("6");
+    QTest::newRow("lcm") << "" << call("lcm", vectorOf({integer(4), integer(6), integer(10)})) << cn("60");
+    QTest::newRow("identity") << "" << call("identity", integer(2))
+                              << "<matrix><matrixrow><cn>1</cn><cn>0</cn></matrixrow><matrixrow><cn>0</cn><cn>1</cn>"
+                                 "</matrixrow></matrix>";
+    QTest::newRow("polyroots x^2 - 1") << "" << call("polyroots", apply("<minus/>", xPower(2) + real("1")))
+                                       << rowResult({complexCn("1", "0"), complexCn("-1", "0")});
+    QTest::newRow("polyroots double root")
+        << "" << call("polyroots", apply("<plus/>", apply("<minus/>", xPower(2) + apply("<times/>", real("2") + polynomialX)) + real("1")))
+        << rowResult({complexCn("1", "0"), complexCn("1", "0")});
+    QTest::newRow("polyroots x^2 + 1") << "" << call("polyroots", apply("<plus/>", xPower(2) + real("1")))
+                                       << rowResult({complexCn("0", "1"), complexCn("0", "-1")});
+    QTest::newRow("polyint") << "" << call("polyint", apply("<times/>", real("2") + polynomialX) + real("0") + real("5"))
+                             << "<apply><plus/><apply><power/><ci type = 'real'>x</ci><cn>2</cn></apply><cn>5</cn>"
+                                "</apply>";
+    QTest::newRow("polyder") << "" << call("polyder", xPower(3) + integer(2))
+                             << "<apply><times/><cn>6</cn><ci type = 'real'>x</ci></apply>";
+    QTest::newRow("polygcd") << ""
+                             << call("polygcd", apply("<times/>", xMinus(1) + xMinus(2)) + apply("<times/>", xMinus(1) + xMinus(3)))
+                             << "<apply><minus/><ci type = 'real'>x</ci><cn>1</cn></apply>";
+    QTest::newRow("ratfpart") << ""
+                              << call("ratfpart", apply("<divide/>", real("1") + apply("<times/>", xMinus(1) + xMinus(2))))
+                              << "<cstring>@fraction(1, x-2) + @fraction(-1, x-1)</cstring>";
+    // A repeated factor appears once, with its power.
+    QTest::newRow("ratfpart repeated factor")
+        << "" << call("ratfpart", apply("<divide/>", real("1") + apply("<power/>", xMinus(1) + integer(2))))
+        << "<cstring>@fraction(0, x-1) + @fraction(1, (x-1)^2)</cstring>";
+    QTest::newRow("ratfder") << "" << call("ratfder", apply("<divide/>", real("1") + polynomialX))
+                             << "<apply><divide/><cn>-1</cn><apply><power/><ci type = 'real'>x</ci><cn>2</cn></apply>"
+                                "</apply>";
+    QTest::newRow("det") << "" << apply("<determinant/>", realMatrix({{4, -2, 1}, {-2, 4, -2}, {1, -2, 4}})) << cn("36");
+    QTest::newRow("det of a singular matrix") << "" << apply("<determinant/>", realMatrix({{1, 2}, {2, 4}})) << cn("0");
+    QTest::newRow("inverse") << "" << call("inverse", realMatrix({{4, 7}, {2, 6}}))
+                             << "<matrix><matrixrow><cn>0.6</cn><cn>-0.7</cn></matrixrow><matrixrow><cn>-0.2</cn>"
+                                "<cn>0.4</cn></matrixrow></matrix>";
+    QTest::newRow("inverse with exchange") << "" << call("inverse", realMatrix({{0, 1}, {1, 0}}))
+                                           << "<matrix><matrixrow><cn>0</cn><cn>1</cn></matrixrow><matrixrow><cn>1</cn>"
+                                              "<cn>0</cn></matrixrow></matrix>";
+    QTest::newRow("eigenvals") << "" << call("eigenvals", realMatrix({{0, -1}, {1, 0}}))
+                               << rowResult({complexCn("0", "1"), complexCn("0", "-1")});
+    QTest::newRow("lsolve") << "" << call("lsolve", realMatrix({{2, 1}, {1, 3}}) + vectorOf({real("3"), real("5")}))
+                            << rowResult({cn("0.8"), cn("1.4")});
+
+    // Equation systems.
+    QTest::newRow("system x") << linearSystem(false) << ci("x") << cn("2");
+    QTest::newRow("system y") << linearSystem(false) << ci("y") << cn("1");
+    QTest::newRow("system with eq") << linearSystem(true) << apply("<plus/>", ci("x") + ci("y")) << cn("3");
+}
+
+void TestCalcBuiltins::values()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, formula);
+    QFETCH(QString, value);
+    const QString out = evaluate(document, formula);
+    QCOMPARE(out, value);
+    QVERIFY2(parses(out), qPrintable(out));
+}
+
+void TestCalcBuiltins::failures_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("message");
+
+    const QString range = QStringLiteral("invalid vector subscript");
+    const QString notSupported = QStringLiteral("Function is not supported in the current version");
+    const QString outOfRange = QStringLiteral("Result of the operation is out of range");
+    const QString m1234 = integerMatrix({{1, 2}, {3, 4}});
+    const QString m2x3 = integerMatrix({{1, 2, 3}, {4, 5, 6}});
+    // Shapes are checked: no cell is dropped and no operand grows. Literal
+    // shapes are refused by the analysis already; values of computed shapes
+    // at run time.
+    const QString primes10 = call("primes", integer(10)), primes12 = call("primes", integer(12));
+    QTest::newRow("longer second vector") << "" << apply("<plus/>", primes10 + primes12) << range;
+    QTest::newRow("shorter second vector") << "" << apply("<plus/>", primes12 + primes10) << range;
+    QTest::newRow("2x3 plus 3x2") << "" << apply("<plus/>", m2x3 + integerMatrix({{1, 2}, {3, 4}, {5, 6}}))
+                                  << "Semantic error(s)";
+    QTest::newRow("non-conforming product")
+        << "" << apply("<times/>", call("primes", integer(3)) + call("primes", integer(5))) << range;
+    QTest::newRow("power -2") << "" << apply("<power/>", m1234 + integer(-2)) << "Power value must be positive integer";
+    QTest::newRow("row squared") << "" << apply("<power/>", primes10 + integer(2)) << "The matrix is not square";
+    QTest::newRow("integer power -1") << "" << apply("<power/>", m1234 + integer(-1)) << notSupported;
+    QTest::newRow("natural overflow") << "" << apply("<times/>", integerMatrix({{65536, 0}, {0, 1}}) + integerMatrix({{65536, 0}, {0, 1}}))
+                                      << outOfRange;
+    QTest::newRow("huge power overflows") << "" << apply("<power/>", integerMatrix({{1, 1}, {1, 0}}) + integer(2147483647))
+                                          << outOfRange;
+    // The work of a large power is refused before the first product.
+    QTest::newRow("huge matrix power") << "" << apply("<power/>", call("identity", integer(400)) + integer(1000))
+                                       << outOfRange;
+    QTest::newRow("primes of 2^31 - 1") << "" << call("primes", integer(2147483647)) << outOfRange;
+    QTest::newRow("primes between far apart") << "" << call("primes", integer(1) + integer(2147483647)) << outOfRange;
+    QTest::newRow("lcm past 32 bits") << "" << call("lcm", vectorOf({integer(2147483647), integer(2)})) << outOfRange;
+    // A real row of three cells whose shape only the run knows.
+    const QString solution = apply("<times/>", call("primes", integer(5)) + real("1"));
+    QTest::newRow("det of a row") << "" << apply("<determinant/>", solution)
+                                << "Internal problem - sizes of the source and destination matrix are not equal";
+    QTest::newRow("inverse of a singular matrix")
+        << "" << call("inverse", realMatrix({{1, 2}, {2, 4}})) << "SLAE cannot be solved by this method or matrix is singular";
+    QTest::newRow("inverse of a row") << "" << call("inverse", solution)
+                                    << "The matrix is not square";
+    QTest::newRow("lsolve singular") << "" << call("lsolve", realMatrix({{1, 2}, {2, 4}}) + vectorOf({real("1"), real("2")}))
+                                     << "SLAE cannot be solved by this method or matrix is singular";
+    // Equation systems the assembly cannot take.
+    QTest::newRow("nonlinear system")
+        << twoUnknowns() + apply("<eq/>", apply("<times/>", ci("x") + ci("y")) + real("2"))
+               + apply("<eq/>", apply("<minus/>", ci("x") + ci("y")) + real("1"))
+        << ci("x") << notSupported;
+    QTest::newRow("too few equations")
+        << twoUnknowns() + apply("<eq/>", apply("<plus/>", ci("x") + ci("y")) + real("2")) << ci("x")
+        << "system of algebraical equations has different number of equations and unknown variables";
+    QTest::newRow("singular system")
+        << twoUnknowns() + apply("<eq/>", apply("<plus/>", ci("x") + ci("y")) + real("2"))
+               + apply("<eq/>", apply("<plus/>", apply("<times/>", real("2") + ci("x")) + apply("<times/>", real("2") + ci("y"))) + real("4"))
+        << ci("x") << "SLAE cannot be solved by this method or matrix is singular";
+}
+
+void TestCalcBuiltins::failures()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, formula);
+    QFETCH(QString, message);
+    const QString out = evaluate(document, formula);
+    QVERIFY2(out.startsWith(QLatin1Char('!')), qPrintable(out));
+    QVERIFY2(out.mid(1).split(QLatin1Char('|')).contains(message), qPrintable(out));
+}
+
+void TestCalcBuiltins::methodNames_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("value");
+    for (const char *name : {"Rotation", "Gauss", "JordanGauss", "Jordan-Gauss", "LU", "Reflection"})
+        QTest::newRow(name) << name << "(0.8, 1.4)";
+    QTest::newRow("lower case") << "gauss" << "";
+    QTest::newRow("trailing blank") << "LU " << "";
+}
+
+void TestCalcBuiltins::methodNames()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, value);
+    Machine machine;
+    const int r = machine.run({instruction(VM_PushVariableValue, OP_GlobalVariable, machine.aSlot),
+                               instruction(VM_PushVariableValue, OP_GlobalVariable, machine.bSlot),
+                               machine.pushString(method), instruction(VM_Op, 142, 1, 3)});
+    if (value.isEmpty()) {
+        // An unknown name is an error that names the methods.
+        QCOMPARE(r, -1);
+        QVERIFY(machine.messages().contains(unknownMethodMessage(method)));
+    } else {
+        QCOMPARE(r, 0);
+        QCOMPARE(machine.top(), value);
+    }
+}
+
+void TestCalcBuiltins::randomAndEigenvectors()
+{
+    Machine machine;
+    QCOMPARE(machine.run({instruction(VM_Op, OP_Random, 0, 0)}), 0);
+    QCOMPARE(machine.m->stackTop, 1);
+    const UniWord value = machine.m->stack[0];
+    QCOMPARE(value.kind(), int(DT_Integer));
+    QVERIFY(value.word(0) >= 0 && value.word(0) <= 32767);
+
+    // Eigenvectors are not computed; the matrix itself is no answer.
+    Machine other;
+    QCOMPARE(other.run({instruction(VM_PushVariableValue, OP_GlobalVariable, other.aSlot),
+                        instruction(VM_Op, OP_EigenVec, 0, 1)}),
+             -1);
+    QVERIFY(other.messages().contains(QStringLiteral("Function is not supported in the current version")));
 }
 
 QTEST_GUILESS_MAIN(TestCalcBuiltins)

@@ -233,19 +233,6 @@ std::int32_t linearSystem(const Args &a)
     return a.change();
 }
 
-// The power j of a coefficient list.
-CalcCoefficients powerOf(const CalcCoefficients &f, unsigned long j)
-{
-    CalcCoefficients r;
-    r.append(1.0);
-    for (unsigned long k = 0; k < j; ++k) {
-        CalcCoefficients next;
-        polyProduct(r, f, next);
-        r = next;
-    }
-    return r;
-}
-
 std::int32_t rationalFunction(const Args &a)
 {
     SymbolTable &context = a.context();
@@ -267,13 +254,19 @@ std::int32_t rationalFunction(const Args &a)
     partialFractions(n, d, numerators, denominators, powers);
     QStringList terms;
     for (std::size_t t = 0; t < numerators.size(); ++t) {
-        // A repeated factor F of power j is written once, as N / F^j.
         MMD_Polynomial *top = polynomialOf(context, numerators[t]);
-        MMD_Polynomial *bottom = polynomialOf(context, powerOf(denominators[t], powers[t]));
-        if (top->coefficientKind() != bottom->coefficientKind())
+        MMD_Polynomial *factor = polynomialOf(context, denominators[t]);
+        if (top->coefficientKind() != factor->coefficientKind())
             calcRaise(CalcMessage::InternalError);
-        auto *term = context.adopt(new MMD_RationalFun(&context, top, bottom));
-        terms << term->toLanguageText();
+        auto *term = context.adopt(new MMD_RationalFun(&context, top, factor));
+        if (powers[t] <= 1) {
+            terms << term->toLanguageText();
+            continue;
+        }
+        // A repeated factor F of power j is written once, as N / (F)^j.
+        terms << QStringLiteral("@fraction(%1, (%2)^%3)")
+                     .arg(top->toLanguageText(), factor->toLanguageText())
+                     .arg(powers[t]);
     }
     a.result().setString(context.adopt(new MMD_String(&context, terms.join(QStringLiteral(" + ")))));
     return a.change();
