@@ -320,6 +320,19 @@ void TestCalcBuiltins::values_data()
     QTest::newRow("ratfder") << "" << call("ratfder", apply("<divide/>", real("1") + polynomialX))
                              << "<apply><divide/><cn>-1</cn><apply><power/><ci type = 'real'>x</ci><cn>2</cn></apply>"
                                 "</apply>";
+    // Inside these built-ins a free name is the polynomial variable, as a
+    // teacher types it.
+    QTest::newRow("polyroots of a typed x")
+        << "" << call("polyroots", apply("<minus/>", apply("<power/>", ci("x") + integer(2)) + real("1")))
+        << rowResult({complexCn("1", "0"), complexCn("-1", "0")});
+    QTest::newRow("ratfpart of a typed x")
+        << ""
+        << call("ratfpart", apply("<divide/>", real("1") + apply("<times/>", apply("<minus/>", ci("x") + real("1"))
+                                                                                 + apply("<minus/>", ci("x") + real("2")))))
+        << "<cstring>@fraction(1, x-2) + @fraction(-1, x-1)</cstring>";
+    QTest::newRow("a declared name stays a number")
+        << assign(ci("x"), real("3")) << call("polyroots", apply("<minus/>", apply("<times/>", ci("x") + polynomialX) + real("6")))
+        << "<vector>" + complexCn("2", "0") + "</vector>";
     QTest::newRow("det") << "" << apply("<determinant/>", realMatrix({{4, -2, 1}, {-2, 4, -2}, {1, -2, 4}})) << cn("36");
     QTest::newRow("det of a singular matrix") << "" << apply("<determinant/>", realMatrix({{1, 2}, {2, 4}})) << cn("0");
     QTest::newRow("inverse") << "" << call("inverse", realMatrix({{4, 7}, {2, 6}}))

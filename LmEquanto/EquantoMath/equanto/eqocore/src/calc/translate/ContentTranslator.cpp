@@ -398,6 +398,11 @@ CDsrAST_Node *ContentTranslator::identifier(AST_TXML_Tag *element)
     }
     SymbolTable *scope = nullptr;
     int index = lookupName(text, &scope);
+    if (index < 0 && m_polynomialArguments > 0 && !element->getAttribute(QStringLiteral("type"))) {
+        const int variable = m_topScope ? m_topScope->indexOf(operationName(OP_RealPolynomX)) : -1;
+        if (variable >= 0)
+            return idNode(variable, nullptr, line);
+    }
     if (index < 0) {
         std::int32_t dataType = DT_Real;
         if (AST_TXML_Attribute *type = element->getAttribute(QStringLiteral("type")))
@@ -584,7 +589,12 @@ CDsrAST_Node *ContentTranslator::callByName(const QString &name, SymbolTable *sc
         report(MsgUnknownOperator, name, line);
         return nullptr;
     }
+    // The numeric built-ins on polynomials and rational functions.
+    const bool polynomialBuiltin = table == m_topScope && entry->kind == SK_Operation && entry->code >= 137
+                                   && entry->code <= 144 && entry->code != 142;
+    m_polynomialArguments += polynomialBuiltin ? 1 : 0;
     CDsrAST_ArgList *args = arguments(element);
+    m_polynomialArguments -= polynomialBuiltin ? 1 : 0;
     CDsrAST_Node *node = nullptr;
     if (name.startsWith(QLatin1Char('@'))) {
         auto *p = new CDsrAST_PrimaryID(index);

@@ -99,6 +99,10 @@ private:
     CDsrAST_Node *m_lastStatement = nullptr; // the last result's statement (in m_program)
     int m_depth = 0;
     int m_returnTarget = -1; // the function whose piecewise body is translated
+    // Inside the arguments of a polynomial or rational-function built-in
+    // ("polyroots", "ratfpart", ...): a name not known yet is the real
+    // polynomial variable.
+    int m_polynomialArguments = 0;
 };
 
 #endif // CONTENTTRANSLATOR_H
