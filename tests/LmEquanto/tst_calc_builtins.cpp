@@ -8,6 +8,7 @@
 #include "CDSR_VMEval.h"
 #include "CalcLinear.h"
 #include "CalcOperations.h"
+#include "ContentTranslator.h"
 #include "EqDiagnostics.h"
 #include "MMD_Collections.h"
 #include "QEquantoCalc.h"
@@ -237,6 +238,9 @@ private slots:
     void methodNames_data();
     void methodNames();
     void randomAndEigenvectors();
+    void systemAssembly();
+    void systemCheck_data();
+    void systemCheck();
 };
 
 void TestCalcBuiltins::values_data()
@@ -473,6 +477,118 @@ void TestCalcBuiltins::randomAndEigenvectors()
                         instruction(VM_Op, OP_EigenVec, 0, 1)}),
              -1);
     QVERIFY(other.messages().contains(QStringLiteral("Function is not supported in the current version")));
+}
+
+void TestCalcBuiltins::systemAssembly()
+{
+    AST_TXML_Compound *tree = nullptr;
+    DiagnosticList diagnostics;
+    parseXmlText(QString(), math(linearSystem(false) + ci("x")), &tree, diagnostics, 0);
+    QVERIFY(tree);
+    {
+        ContentTranslator t(&diagnostics, 0, QString());
+        QCOMPARE(t.translate(tree->findTag(QStringLiteral("math"))), 0);
+        QCOMPARE(t.run(11, 3121), 0);
+        QCOMPARE(t.execute(), 0);
+        const EquationBlock &b = t.machine()->system;
+        QCOMPARE(b.equationCount(), 2);
+        QCOMPARE(b.scalarCount, 2);
+        QVERIFY(b.assembled);
+        QStringList cells, rhs;
+        for (const UniWord &v : b.matrix)
+            cells << v.toText(nullptr);
+        for (const UniWord &v : b.rhs)
+            rhs << v.toText(nullptr);
+        QCOMPARE(cells, (QStringList{"2", "1", "1", "-1"}));
+        QCOMPARE(rhs, (QStringList{"5", "1"}));
+        UniWord y;
+        QCOMPARE(t.machine()->getVariableValue(QStringLiteral("y"), &y), 0);
+        QCOMPARE(y.toText(nullptr), QStringLiteral("1"));
+    }
+    delete tree;
+}
+
+void TestCalcBuiltins::systemCheck_data()
+{
+    QTest::addColumn<QString>("kind"); // a letter per equation: a algebraic, d differential, c Cauchy
+    QTest::addColumn<QString>("unknowns"); // s scalar, v 1 x 3 vector, m 2 x 3 matrix, c 3 x 1 column
+    QTest::addColumn<QVector<int>>("orders");
+    QTest::addColumn<int>("scalars");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no equations") << "" << "" << QVector<int>() << 0 << "";
+    QTest::newRow("two in two") << "aa" << "ss" << QVector<int>() << 2 << "";
+    QTest::newRow("vector of three") << "aaa" << "v" << QVector<int>() << 3 << "";
+    QTest::newRow("matrix counts its columns") << "aaa" << "m" << QVector<int>() << 3 << "";
+    QTest::newRow("column counts its rows") << "aaa" << "c" << QVector<int>() << 3 << "";
+    QTest::newRow("three in two") << "aaa" << "ss" << QVector<int>() << 2
+                                  << "system of algebraical equations has different number of equations and unknown "
+                                     "variables";
+    QTest::newRow("mixed") << "ad" << "ss" << QVector<int>() << 2
+                           << "system of equations must be either differential or algebraical";
+    QTest::newRow("not Cauchy") << "dd" << "ss" << QVector<int>{0, 0} << 2
+                                << "system of differential equations must be in Koshi form";
+    QTest::newRow("Cauchy") << "cc" << "ss" << QVector<int>{0, 0} << 2 << "";
+    QTest::newRow("orders missing") << "cc" << "ss" << QVector<int>{0} << 2
+                                    << "internal problem while the system of ODE in Koshi form is forming";
+    QTest::newRow("duplicated left parts") << "cc" << "ss" << QVector<int>{1, 1} << 2
+                                           << "system of differential equations in Koshi form has duplicated left "
+                                              "parts in equations 0 and 1";
+}
+
+void TestCalcBuiltins::systemCheck()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, unknowns);
+    QFETCH(QVector<int>, orders);
+    QFETCH(int, scalars);
+    QFETCH(QString, message);
+    Context c;
+    QVector<int> indexes;
+    for (int i = 0; i < unknowns.size(); ++i) {
+        const QString name = QStringLiteral("u%1").arg(i);
+        switch (unknowns.at(i).toLatin1()) {
+        case 'v':
+            indexes << c.vector(name, 1, 3);
+            break;
+        case 'm':
+            indexes << c.vector(name, 2, 3);
+            break;
+        case 'c':
+            indexes << c.vector(name, 3, 1);
+            break;
+        default:
+            indexes << c.variable(name, c.table->types.typeFor(DT_Real));
+            break;
+        }
+    }
+    PtrArray<EquationEntry> entries(1);
+    MArray<std::int32_t> primeOrders;
+    for (int o : orders)
+        primeOrders.add(o);
+    for (int i = 0; i < kind.size(); ++i) {
+        auto *e = new EquationEntry();
+        const char k = kind.at(i).toLatin1();
+        e->isAlgebraic = k == 'a' ? 1 : 0;
+        e->isDifferential = k == 'a' ? 0 : 1;
+        e->cauchyForm = k == 'c' ? 1 : 0;
+        e->isLinear = 1;
+        // Each equation names every unknown; a differential one has the
+        // unknown of its own index as its derivative.
+        for (int index : indexes)
+            e->independentVars.add(index);
+        if (k != 'a')
+            e->dependentVars.add(indexes.value(qMin(i, indexes.size() - 1)));
+        // The duplicated case: both equations have u0' of order 1 on the left.
+        if (k != 'a' && orders == QVector<int>{1, 1})
+            e->dependentVars[0] = indexes.value(0);
+        entries.add(e);
+    }
+    EquationBlock block(entries, primeOrders);
+    QCOMPARE(block.checkSystem(c.table.get()), message.isEmpty() ? 0 : -1);
+    QCOMPARE(c.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!kind.isEmpty())
+        QCOMPARE(block.scalarCount, scalars);
 }
 
 QTEST_GUILESS_MAIN(TestCalcBuiltins)
