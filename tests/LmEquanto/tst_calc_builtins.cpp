@@ -321,6 +321,10 @@ void TestCalcBuiltins::values_data()
     QTest::newRow("ratfpart repeated factor")
         << "" << call("ratfpart", apply("<divide/>", real("1") + apply("<power/>", xMinus(1) + integer(2))))
         << "<cstring>@fraction(0, x-1) + @fraction(1, (x-1)^2)</cstring>";
+    // An improper fraction: its polynomial part comes first.
+    QTest::newRow("ratfpart improper")
+        << "" << call("ratfpart", apply("<divide/>", xPower(2) + apply("<times/>", xMinus(1) + apply("<plus/>", polynomialX + real("1")))))
+        << "<cstring>1 + @fraction(0.5, x-1) + @fraction(-0.5, x+1)</cstring>";
     QTest::newRow("ratfder") << "" << call("ratfder", apply("<divide/>", real("1") + polynomialX))
                              << "<apply><divide/><cn>-1</cn><apply><power/><ci type = 'real'>x</ci><cn>2</cn></apply>"
                                 "</apply>";
@@ -390,6 +394,11 @@ void TestCalcBuiltins::failures_data()
     QTest::newRow("power -2") << "" << apply("<power/>", m1234 + integer(-2)) << "Power value must be positive integer";
     QTest::newRow("row squared") << "" << apply("<power/>", primes10 + integer(2)) << "The matrix is not square";
     QTest::newRow("integer power -1") << "" << apply("<power/>", m1234 + integer(-1)) << notSupported;
+    QTest::newRow("rational power -1")
+        << "" << apply("<power/>", matrix({{"<cn type=\"rational\">1<sep/>2</cn>"}}) + integer(-1)) << notSupported;
+    QTest::newRow("complex power -1")
+        << "" << apply("<power/>", matrix({{"<cn type=\"complex-cartesian\">1<sep/>2</cn>"}}) + integer(-1))
+        << notSupported;
     QTest::newRow("natural overflow") << "" << apply("<times/>", integerMatrix({{65536, 0}, {0, 1}}) + integerMatrix({{65536, 0}, {0, 1}}))
                                       << outOfRange;
     QTest::newRow("huge power overflows") << "" << apply("<power/>", integerMatrix({{1, 1}, {1, 0}}) + integer(2147483647))

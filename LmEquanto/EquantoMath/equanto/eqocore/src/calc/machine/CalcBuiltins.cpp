@@ -251,8 +251,22 @@ std::int32_t rationalFunction(const Args &a)
     }
     CDSRArray<CalcCoefficients> numerators, denominators;
     CDSRArray<unsigned long> powers;
-    partialFractions(n, d, numerators, denominators, powers);
     QStringList terms;
+    // An improper fraction first gives its polynomial part: the terms
+    // decompose the remainder, never a numerator cut to the denominator's
+    // length.
+    CalcCoefficients top = n, rest = n;
+    while (top.size() > 1 && top[0] == 0.0)
+        top.erase(top.begin());
+    CalcCoefficients bottom = d;
+    while (bottom.size() > 1 && bottom[0] == 0.0)
+        bottom.erase(bottom.begin());
+    if (bottom.size() > 1 && top.size() >= bottom.size()) {
+        CalcCoefficients whole;
+        polyDivide(top, bottom, whole, rest);
+        terms << polynomialOf(context, whole)->toLanguageText();
+    }
+    partialFractions(rest, d, numerators, denominators, powers);
     for (std::size_t t = 0; t < numerators.size(); ++t) {
         MMD_Polynomial *top = polynomialOf(context, numerators[t]);
         MMD_Polynomial *factor = polynomialOf(context, denominators[t]);
