@@ -17,7 +17,7 @@ set(_calc_src
   syntax/CDsrAST.h syntax/CDsrAST.cpp syntax/CDsrASTAnalysis.cpp syntax/CDsrASTCalls.cpp
   syntax/CDsrASTStatements.cpp syntax/CDsrASTText.cpp syntax/CalcAnalysis.h syntax/CalcResolution.cpp
   machine/CDSR_VMEval.h machine/CDSR_VMEval.cpp machine/CDsrASTCodegen.cpp machine/VM_Dsr.h machine/VM_Dsr.cpp
-  machine/CalcHandlers.h machine/CalcHandlers.cpp machine/CalcBuiltins.h machine/CalcBuiltins.cpp
+  machine/CalcHandlers.h machine/CalcHandlers.cpp machine/CalcBuiltins.h machine/CalcBuiltins.cpp machine/CalcCall.h
   machine/EquationBlock.h machine/EquationBlock.cpp
   translate/CalcNumbers.h translate/CalcNumbers.cpp translate/ContentTranslator.h translate/ContentTranslator.cpp
   translate/QEquantoCalc.h translate/QEquantoCalc.cpp)

@@ -202,16 +202,38 @@ void choosePivot(int k, const CalcRealMatrix &w, CalcOrder &rows, CalcOrder &col
     std::swap(cols[at(k)], cols[at(c)]);
 }
 
+namespace {
+
+// The work copies of Gauss and Jordan-Gauss after their forward
+// elimination.
+struct Elimination
+{
+    Elimination(const CalcRealMatrix &a, const CalcRealVector &b, CalcRealVector &x)
+        : n(a.rowCount())
+    {
+        checkSystem(a, b);
+        w = a;
+        c = b;
+        R = identityOrder(n);
+        C = identityOrder(n);
+        x.resize(n);
+        forwardNormalised(w, c, R, C);
+    }
+    int n;
+    CalcRealMatrix w;
+    CalcRealVector c;
+    CalcOrder R, C;
+};
+
+} // namespace
+
 void slaeGauss(const CalcRealMatrix &a, const CalcRealVector &b, CalcRealVector &x)
 {
-    checkSystem(a, b);
-    const int n = a.rowCount();
-    CalcRealMatrix w = a;
-    CalcRealVector c = b;
-    CalcOrder R = identityOrder(n), C = identityOrder(n);
-    x.resize(n);
-    forwardNormalised(w, c, R, C);
-    Square W{w, n};
+    Elimination e(a, b, x);
+    const int n = e.n;
+    CalcRealVector &c = e.c;
+    const CalcOrder &R = e.R, &C = e.C;
+    Square W{e.w, n};
     for (int i = n - 1; i >= 0; --i) {
         double s = c[at(R[at(i)])];
         for (int j = i + 1; j < n; ++j)
@@ -222,16 +244,13 @@ void slaeGauss(const CalcRealMatrix &a, const CalcRealVector &b, CalcRealVector 
 
 void slaeJordanGauss(const CalcRealMatrix &a, const CalcRealVector &b, CalcRealVector &x)
 {
-    checkSystem(a, b);
-    const int n = a.rowCount();
-    CalcRealMatrix w = a;
-    CalcRealVector c = b;
-    CalcOrder R = identityOrder(n), C = identityOrder(n);
-    x.resize(n);
+    Elimination e(a, b, x);
+    const int n = e.n;
     if (n == 0)
         return;
-    forwardNormalised(w, c, R, C);
-    Square W{w, n};
+    CalcRealVector &c = e.c;
+    const CalcOrder &R = e.R, &C = e.C;
+    Square W{e.w, n};
     for (int i = n - 1; i >= 1; --i) {
         for (int e = 0; e <= i; ++e) {
             const double g = W(R[at(e)], C[at(i)]);

@@ -6,6 +6,7 @@
 #include "CalcBuiltins.h"
 
 #include "CDSR_VMEval.h"
+#include "CalcCall.h"
 #include "CalcElementary.h"
 #include "CalcError.h"
 #include "CalcIntegers.h"
@@ -43,37 +44,13 @@ enum BuiltinOperation : std::int32_t {
 // Default tolerance of the eigenvalue root search.
 constexpr double EigenTolerance = 0.001;
 
-struct Args
-{
-    CDSR_VMEval &m;
-    const VMInstruction &in;
-    std::int32_t pos;
-
-    std::int32_t op() const { return in.word(0); }
-    std::int32_t alternative() const { return in.word(1); }
-    std::int32_t count() const { return in.word(2); }
-    UniWord &arg(int k) const
-    {
-        if (k >= count())
-            calcRaise(CalcMessage::InternalError);
-        return m.stackCell(pos - count() + k);
-    }
-    UniWord &result() const { return count() > 0 ? arg(0) : m.stackCell(pos); }
-    std::int32_t change() const { return 1 - count(); }
-    SymbolTable &context() const
-    {
-        SymbolTable *c = m.context();
-        if (!c)
-            calcRaise(CalcMessage::InternalError);
-        return *c;
-    }
-};
+typedef CalcCall Args;
 
 // The coefficient list of a polynomial argument.
 CalcCoefficients coefficientsOf(const Args &a, int k)
 {
     CalcCoefficients list;
-    if (a.context().polynomialToRealList(a.arg(k), list) != 0)
+    if (a.table().polynomialToRealList(a.arg(k), list) != 0)
         calcRaise(CalcMessage::InternalError);
     return list;
 }
@@ -101,7 +78,7 @@ MMD_Polynomial *polynomialOf(SymbolTable &context, const CalcCoefficients &list)
 CalcRealMatrix matrixOf(const Args &a, int k)
 {
     CDSRBaseMatrix<double> m;
-    if (a.context().toRealMatrix(a.arg(k), m) != 0)
+    if (a.table().toRealMatrix(a.arg(k), m) != 0)
         calcRaise(CalcMessage::InternalError);
     return CalcRealMatrix(m);
 }
@@ -154,7 +131,7 @@ std::int32_t primes(const Args &a)
         const std::uint32_t high = positiveNatural(a.arg(1));
         primesBetween(low, high, list);
     }
-    a.result().setVector(a.context().fromNaturalArray(list));
+    a.result().setVector(a.table().fromNaturalArray(list));
     return a.change();
 }
 
@@ -169,7 +146,7 @@ std::int32_t isPrimeHandler(const Args &a)
 std::int32_t gcdLcm(const Args &a)
 {
     CDSRArray<CDSRNatural> list;
-    if (a.context().toNaturalArray(a.arg(0), list) != 0)
+    if (a.table().toNaturalArray(a.arg(0), list) != 0)
         calcRaise(CalcMessage::InternalError);
     const CDSRNatural v = a.op() == OP_Gcd ? naturalListGcd(list) : naturalListLcm(list);
     if (v < 1 || v > 2147483647u)
@@ -180,7 +157,7 @@ std::int32_t gcdLcm(const Args &a)
 
 std::int32_t polynomialFunction(const Args &a)
 {
-    SymbolTable &context = a.context();
+    SymbolTable &context = a.table();
     const CalcCoefficients p = coefficientsOf(a, 0);
     CalcCoefficients out;
     switch (a.op()) {
@@ -221,7 +198,7 @@ std::int32_t linearSystem(const Args &a)
     }
     const CalcRealMatrix m = matrixOf(a, 0);
     CDSRArray<double> values;
-    if (a.context().toRealVector(a.arg(1), values) != 0)
+    if (a.table().toRealVector(a.arg(1), values) != 0)
         calcRaise(CalcMessage::InternalError);
     const CalcRealVector b(values);
     CalcRealVector x;
@@ -229,13 +206,13 @@ std::int32_t linearSystem(const Args &a)
     CDSRArray<double> solution;
     for (double v : x)
         solution.append(v);
-    a.result().setVector(a.context().fromRealVector(solution));
+    a.result().setVector(a.table().fromRealVector(solution));
     return a.change();
 }
 
 std::int32_t rationalFunction(const Args &a)
 {
-    SymbolTable &context = a.context();
+    SymbolTable &context = a.table();
     MMD_RationalFun *f = a.arg(0).asRationalFun();
     if (!f)
         calcRaise(CalcMessage::InternalError);
@@ -290,7 +267,7 @@ std::int32_t inverse(const Args &a)
 {
     if (a.alternative() != 0) {
         CDSRBaseMatrix<CDSRComplex> m;
-        a.context().toComplexMatrix(a.arg(0), m);
+        a.table().toComplexMatrix(a.arg(0), m);
         calcRaise(CalcMessage::NotSupported);
     }
     const CalcRealMatrix m = matrixOf(a, 0);
@@ -298,7 +275,7 @@ std::int32_t inverse(const Args &a)
         calcRaise(CalcLinearMessage::NotSquare);
     CalcRealMatrix b(m.rowCount(), m.columnCount(), 0.0);
     invertMatrix(m, b);
-    a.result().setVector(a.context().fromRealMatrix(b));
+    a.result().setVector(a.table().fromRealMatrix(b));
     return a.change();
 }
 
@@ -308,7 +285,7 @@ std::int32_t eigenvalues(const Args &a)
     const double tolerance = a.count() > 1 ? a.arg(1).realValue() : EigenTolerance;
     CDSRArray<tagROOT_INFO> roots;
     matrixEigenvalues(m, roots, tolerance);
-    a.result().setVector(rootVector(a.context(), roots));
+    a.result().setVector(rootVector(a.table(), roots));
     return a.change();
 }
 

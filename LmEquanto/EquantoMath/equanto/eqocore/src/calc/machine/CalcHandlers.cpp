@@ -6,6 +6,7 @@
 
 #include "CDSR_VMEval.h"
 #include "CalcBuiltins.h"
+#include "CalcCall.h"
 #include "CalcElementary.h"
 #include "CalcError.h"
 #include "CalcLimits.h"
@@ -26,22 +27,7 @@ namespace {
 const std::int32_t numberKinds[5] = {DT_Natural, DT_Integer, DT_Rational, DT_Real, DT_Complex};
 const std::int32_t coefficientKinds[3] = {DT_Integer, DT_Real, DT_Complex};
 
-struct Call
-{
-    CDSR_VMEval &m;
-    const VMInstruction &in;
-    std::int32_t pos;
-
-    std::int32_t op() const { return in.word(0); }
-    std::int32_t alternative() const { return in.word(1); }
-    std::int32_t count() const { return in.word(2); }
-    // Argument k (from 0) of the n arguments below the position.
-    UniWord &arg(int k) const { return m.stackCell(pos - count() + k); }
-    // The result cell: the first argument's, or the cell at the position.
-    UniWord &result() const { return count() > 0 ? arg(0) : m.stackCell(pos); }
-    std::int32_t change() const { return 1 - count(); }
-    SymbolTable *context() const { return m.context(); }
-};
+typedef CalcCall Call;
 
 template <typename T>
 T *need(T *object)

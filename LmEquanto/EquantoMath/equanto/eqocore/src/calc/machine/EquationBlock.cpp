@@ -19,11 +19,6 @@ void report(SymbolTable *table, const QString &message)
     table->reportError(message, -1, QString(), -1);
 }
 
-bool isNumberKind(std::int32_t kind)
-{
-    return kind == DT_Natural || kind == DT_Integer || kind == DT_Rational || kind == DT_Real || kind == DT_Complex;
-}
-
 // The order of widening of the number kinds.
 int rankOf(std::int32_t kind)
 {
