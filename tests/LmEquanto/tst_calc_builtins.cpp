@@ -12,6 +12,7 @@
 #include "EqDiagnostics.h"
 #include "MMD_Collections.h"
 #include "QEquantoCalc.h"
+#include "calc_evaluate.h"
 #include "TXML_Parser.h"
 #include "calc_trees.h"
 
@@ -21,12 +22,9 @@
 
 using namespace CalcTrees;
 
-namespace {
+using namespace CalcEvaluate;
 
-QString math(const QString &body)
-{
-    return QStringLiteral("<math>%1</math>").arg(body);
-}
+namespace {
 
 QString integer(int n)
 {
@@ -122,16 +120,6 @@ QString xMinus(int a)
 QString xPower(int k)
 {
     return apply("<power/>", polynomialX + integer(k));
-}
-
-// The value of the formula without line breaks, or "!" and its messages.
-QString evaluate(const QString &document, const QString &formula)
-{
-    QEquantoCalc calc;
-    const QString result = calc.evaluate(document.isEmpty() ? QString() : math(document), math(formula));
-    if (!result.isEmpty())
-        return QString(result).remove(QLatin1Char('\n'));
-    return QLatin1Char('!') + calc.messages().join(QLatin1Char('|'));
 }
 
 bool parses(const QString &content)
@@ -439,8 +427,7 @@ void TestCalcBuiltins::failures()
     QFETCH(QString, formula);
     QFETCH(QString, message);
     const QString out = evaluate(document, formula);
-    QVERIFY2(out.startsWith(QLatin1Char('!')), qPrintable(out));
-    QVERIFY2(out.mid(1).split(QLatin1Char('|')).contains(message), qPrintable(out));
+    QVERIFY2(failedWith(out, message), qPrintable(out));
 }
 
 void TestCalcBuiltins::methodNames_data()

@@ -92,9 +92,40 @@ bool findPivot(int k, const CalcRealMatrix &w, const CalcOrder &rows, const Calc
     return significant(best);
 }
 
-// Forward elimination with normalised rows, shared by Gauss and
-// Jordan-Gauss: afterwards the logical matrix is upper triangular with
-// (nearly) unit diagonal.
+// Step k of the elimination with normalised rows: every row from k on whose
+// cell in column k is significant and not one is divided by it (the
+// right-hand side c too, when given; the divisors multiply *d, when given),
+// then rows below k subtract row k.
+void normaliseAndEliminate(int k, CalcRealMatrix &w, CalcRealVector *c, double *d, const CalcOrder &R,
+                           const CalcOrder &C)
+{
+    const int n = w.rowCount();
+    Square W{w, n};
+    for (int i = k; i < n; ++i) {
+        const double g = W(R[at(i)], C[at(k)]);
+        if (!significant(g) || nearOne(g))
+            continue;
+        if (c)
+            (*c)[at(R[at(i)])] /= g;
+        if (d)
+            *d *= g;
+        for (int j = k + 1; j < n; ++j)
+            W(R[at(i)], C[at(j)]) /= g;
+        W(R[at(i)], C[at(k)]) = 1.0;
+    }
+    for (int i = k + 1; i < n; ++i) {
+        if (!significant(W(R[at(i)], C[at(k)])))
+            continue;
+        if (c)
+            (*c)[at(R[at(i)])] -= (*c)[at(R[at(k)])];
+        for (int j = k + 1; j < n; ++j)
+            W(R[at(i)], C[at(j)]) -= W(R[at(k)], C[at(j)]);
+        W(R[at(i)], C[at(k)]) = 0.0;
+    }
+}
+
+// Forward elimination shared by Gauss and Jordan-Gauss: afterwards the
+// logical matrix is upper triangular with (nearly) unit diagonal.
 void forwardNormalised(CalcRealMatrix &w, CalcRealVector &c, CalcOrder &R, CalcOrder &C)
 {
     const int n = w.rowCount();
@@ -102,23 +133,7 @@ void forwardNormalised(CalcRealMatrix &w, CalcRealVector &c, CalcOrder &R, CalcO
     for (int k = 0; k < n; ++k) {
         if (tiny(W(R[at(k)], C[at(k)])))
             choosePivot(k, w, R, C);
-        for (int i = k; i < n; ++i) {
-            const double g = W(R[at(i)], C[at(k)]);
-            if (!significant(g) || nearOne(g))
-                continue;
-            c[at(R[at(i)])] /= g;
-            for (int j = k + 1; j < n; ++j)
-                W(R[at(i)], C[at(j)]) /= g;
-            W(R[at(i)], C[at(k)]) = 1.0;
-        }
-        for (int i = k + 1; i < n; ++i) {
-            if (!significant(W(R[at(i)], C[at(k)])))
-                continue;
-            c[at(R[at(i)])] -= c[at(R[at(k)])];
-            for (int j = k + 1; j < n; ++j)
-                W(R[at(i)], C[at(j)]) -= W(R[at(k)], C[at(j)]);
-            W(R[at(i)], C[at(k)]) = 0.0;
-        }
+        normaliseAndEliminate(k, w, &c, nullptr, R, C);
     }
 }
 
@@ -501,22 +516,7 @@ double determinant(const CalcRealMatrix &a)
                 d = -d;
             }
         }
-        for (int i = k; i < n; ++i) {
-            const double g = W(R[at(i)], C[at(k)]);
-            if (!significant(g) || nearOne(g))
-                continue;
-            d *= g;
-            for (int j = k + 1; j < n; ++j)
-                W(R[at(i)], C[at(j)]) /= g;
-            W(R[at(i)], C[at(k)]) = 1.0;
-        }
-        for (int i = k + 1; i < n; ++i) {
-            if (!significant(W(R[at(i)], C[at(k)])))
-                continue;
-            for (int j = k; j < n; ++j)
-                W(R[at(i)], C[at(j)]) -= W(R[at(k)], C[at(j)]);
-            W(R[at(i)], C[at(k)]) = 0.0;
-        }
+        normaliseAndEliminate(k, w, nullptr, &d, R, C);
     }
     return d;
 }
