@@ -1,11 +1,14 @@
 #include "CDSR_VMEval.h"
 
+#include "MMD_Collections.h"
+
 #include "CDsrAST.h"
 #include "CalcError.h"
 #include "CalcHandlers.h"
 #include "CalcLimits.h"
 #include "CalcOperations.h"
 #include "EqDiagnostics.h"
+#include "MMD_Collections.h"
 #include "SymbolTable.h"
 
 #include <cstdlib>
@@ -378,15 +381,32 @@ int CDSR_VMEval::run()
     if (error)
         return -1;
     if (system.equationCount() > 0) {
-        // The statements run once so that the equations see the values of
-        // the variables they use; the unknowns then take the solution and
-        // the statements run again with it.
-        codeOwner = 0;
-        ownerIndex = 0;
-        start(&mainCode);
-        runLoop();
-        if (error || solveEquationSystem() != 0)
-            return -1;
+        if (!equationsReadVariables()) {
+            if (solveEquationSystem() != 0)
+                return -1;
+        } else {
+            // The equations use variables of the program: the statements
+            // run once so that they have their values, the unknowns take the
+            // solution, and every other variable starts again as it was, so
+            // that the statements run a second time with the solution alone.
+            MArray<UniWord> before = globals;
+            for (UniWord &cell : before) {
+                if (MMD_Vector *v = cell.asVector())
+                    cell.setVector(v->duplicate());
+            }
+            codeOwner = 0;
+            ownerIndex = 0;
+            start(&mainCode);
+            runLoop();
+            if (error || solveEquationSystem() != 0)
+                return -1;
+            for (const EquationUnknown &u : system.scalarUnknowns) {
+                const SymbolEntry *e = context()->entry(u.entry);
+                if (e && e->slot > 0 && e->slot < before.count() && e->slot < globals.count())
+                    before[static_cast<std::size_t>(e->slot)] = globals[static_cast<std::size_t>(e->slot)];
+            }
+            globals = before;
+        }
     }
     codeOwner = 0;
     ownerIndex = 0;

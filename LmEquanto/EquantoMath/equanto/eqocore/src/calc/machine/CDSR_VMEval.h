@@ -153,6 +153,9 @@ public:
     // "Function is not supported in the current version". 0, or -1 with the
     // error flag set.
     int solveEquationSystem();
+    // True when a side of an equation reads a global variable that is
+    // neither an unknown of the system nor a predefined constant.
+    bool equationsReadVariables() const;
     std::int32_t slotSymbol(std::int32_t slot) const;
 
     // The cell of the stack, local area or global area at i, the area grown to

@@ -6,6 +6,7 @@
 #include "CDSR_VMEval.h"
 #include "CalcError.h"
 #include "CalcLinear.h"
+#include "CalcOperations.h"
 #include "MMD_Collections.h"
 #include "SymbolTable.h"
 
@@ -197,6 +198,28 @@ int CDSR_VMEval::setScalarUnknown(int k, const UniWord &value)
     if (u.component == 0)
         return writeGlobal(e->slot, value);
     return writeGlobalComponent(e->slot, u.component, value);
+}
+
+bool CDSR_VMEval::equationsReadVariables() const
+{
+    const SymbolTable *table = context();
+    for (const EquationEntry *e : system.entries) {
+        if (!e)
+            continue;
+        for (const VMCode *code : {&e->leftCode, &e->rightCode}) {
+            for (const VMInstruction &i : *code) {
+                if (i.opcode != VM_PushVariableValue || i.word(0) != OP_GlobalVariable)
+                    continue;
+                const std::int32_t symbol = slotSymbol(i.word(1));
+                const SymbolEntry *entry = table ? table->entry(symbol) : nullptr;
+                if (entry && entry->constantId != 0)
+                    continue;
+                if (std::find(system.unknowns.begin(), system.unknowns.end(), symbol) == system.unknowns.end())
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 int CDSR_VMEval::prepareLinearSystem()
