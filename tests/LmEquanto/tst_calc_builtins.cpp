@@ -226,6 +226,8 @@ private slots:
     void methodNames_data();
     void methodNames();
     void randomAndEigenvectors();
+    void oddArguments_data();
+    void oddArguments();
     void systemAssembly();
     void systemCheck_data();
     void systemCheck();
@@ -481,6 +483,46 @@ void TestCalcBuiltins::randomAndEigenvectors()
                         instruction(VM_Op, OP_EigenVec, 0, 1)}),
              -1);
     QVERIFY(other.messages().contains(QStringLiteral("Function is not supported in the current version")));
+}
+
+void TestCalcBuiltins::oddArguments_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("expected"); // the value, or "!" and one message
+
+    const QString zero = apply("<times/>", real("0") + polynomialX);
+    const QString square = realMatrix({{1, 2}, {3, 4}});
+    QTest::newRow("roots of the zero polynomial") << call("polyroots", zero) << "<vector></vector>";
+    QTest::newRow("roots of a constant") << call("polyroots", apply("<plus/>", zero + real("3"))) << "<vector></vector>";
+    QTest::newRow("derivative of zero") << call("polyder", zero + integer(1)) << "<cn>0</cn>";
+    QTest::newRow("gcd with zero") << call("polygcd", zero + polynomialX) << "!Size of polynom can't be 0";
+    QTest::newRow("roots with tolerance 0") << call("polyroots", apply("<minus/>", xPower(2) + real("2")) + real("0"))
+                                            << "";
+    QTest::newRow("eigenvalues with a negative tolerance") << call("eigenvals", square + real("-1")) << "";
+    QTest::newRow("ratfpart of a constant denominator")
+        << call("ratfpart", apply("<divide/>", polynomialX + apply("<plus/>", zero + real("2")))) << "";
+    QTest::newRow("ratfder of x over x") << call("ratfder", apply("<divide/>", polynomialX + polynomialX)) << "";
+    QTest::newRow("eigenvalues of a zero matrix") << call("eigenvals", realMatrix({{0, 0}, {0, 0}}))
+                                                  << rowResult({complexCn("0", "0"), complexCn("0", "0")});
+    QTest::newRow("inverse of a zero matrix") << call("inverse", realMatrix({{0, 0}, {0, 0}}))
+                                              << "!SLAE cannot be solved by this method or matrix is singular";
+    QTest::newRow("sqrt of -1") << apply("<root/>", real("-1")) << "";
+    QTest::newRow("ln of 0") << apply("<ln/>", real("0")) << "";
+}
+
+// Odd arguments end in a value that parses or in a message, never in a
+// fault (the sanitizer build runs this).
+void TestCalcBuiltins::oddArguments()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, expected);
+    const QString out = evaluate(QString(), formula);
+    if (expected.startsWith(QLatin1Char('!')))
+        QVERIFY2(failedWith(out, expected.mid(1)), qPrintable(out));
+    else if (!expected.isEmpty())
+        QCOMPARE(out, expected);
+    if (!out.startsWith(QLatin1Char('!')))
+        QVERIFY2(parses(out), qPrintable(out));
 }
 
 void TestCalcBuiltins::systemAssembly()
