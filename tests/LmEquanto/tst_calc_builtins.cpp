@@ -286,6 +286,9 @@ void TestCalcBuiltins::values_data()
     QTest::newRow("isprime 2^31 - 1") << "" << call("isprime", integer(2147483647)) << cn("1");
     QTest::newRow("gcd") << "" << call("gcd", vectorOf({integer(12), integer(18), integer(30)})) << cn("6");
     QTest::newRow("lcm") << "" << call("lcm", vectorOf({integer(4), integer(6), integer(10)})) << cn("60");
+    // The content MathML forms take the numbers themselves.
+    QTest::newRow("gcd element") << "" << apply("<gcd/>", integer(12) + integer(18)) << cn("6");
+    QTest::newRow("lcm element") << "" << apply("<lcm/>", integer(4) + integer(6) + integer(10)) << cn("60");
     QTest::newRow("identity") << "" << call("identity", integer(2))
                               << "<matrix><matrixrow><cn>1</cn><cn>0</cn></matrixrow><matrixrow><cn>0</cn><cn>1</cn>"
                                  "</matrixrow></matrix>";

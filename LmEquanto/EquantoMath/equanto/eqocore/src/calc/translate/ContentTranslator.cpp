@@ -595,6 +595,25 @@ CDsrAST_Node *ContentTranslator::callByName(const QString &name, SymbolTable *sc
     m_polynomialArguments += polynomialBuiltin ? 1 : 0;
     CDsrAST_ArgList *args = arguments(element);
     m_polynomialArguments -= polynomialBuiltin ? 1 : 0;
+    const int tableIndex = m_topScope->indexOf(QStringLiteral("@table"));
+    if (table == m_topScope && entry->kind == SK_Operation && (entry->code == OP_Gcd || entry->code == OP_Lcm)
+        && args->count() >= 2 && tableIndex >= 0) {
+        // gcd(a, b, ...) as written in content MathML: the numbers become
+        // the one vector the operation takes.
+        auto *cells = new CDsrAST_ArgList();
+        cells->setPosition(line);
+        const int n = args->count();
+        cells->add(positioned(new CDsrAST_ConstInt(n, QString::number(n)), line));
+        cells->add(positioned(new CDsrAST_ConstInt(1, QStringLiteral("1")), line));
+        for (int i = 0; i < n; ++i)
+            cells->add(args->item(i));
+        args->list.items.clear();
+        auto *p = new CDsrAST_PrimaryID(tableIndex);
+        p->setPosition(line);
+        auto *vector = new CDsrAST_Special(p, cells);
+        vector->setPosition(line);
+        args->add(vector);
+    }
     CDsrAST_Node *node = nullptr;
     if (name.startsWith(QLatin1Char('@'))) {
         auto *p = new CDsrAST_PrimaryID(index);
