@@ -473,6 +473,13 @@ void TestCalcBuiltins::methodNames()
 
 void TestCalcBuiltins::randomAndEigenvectors()
 {
+    // Applied to nothing in content MathML.
+    const QString written = evaluate(QString(), call("random", QString()));
+    QVERIFY2(written.startsWith(QLatin1String("<cn>")), qPrintable(written));
+    bool ok = false;
+    const int drawn = QString(written).remove(QStringLiteral("<cn>")).remove(QStringLiteral("</cn>")).toInt(&ok);
+    QVERIFY(ok && drawn >= 0 && drawn <= 32767);
+
     Machine machine;
     QCOMPARE(machine.run({instruction(VM_Op, OP_Random, 0, 0)}), 0);
     QCOMPARE(machine.m->stackTop, 1);

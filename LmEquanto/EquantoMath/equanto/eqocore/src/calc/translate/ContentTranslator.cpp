@@ -430,6 +430,16 @@ CDsrAST_Node *ContentTranslator::application(AST_TXML_Tag *element)
 {
     const QVector<AST_TXML_Tag *> tags = childTags(element);
     const int line = element->line;
+    if (tags.size() == 1 && (tags.first()->localName == QLatin1String("csymbol")
+                             || tags.first()->localName == QLatin1String("ci"))) {
+        // A built-in without arguments ("random") is applied to nothing.
+        const QString t = tokenText(tags.first());
+        const int index = m_topScope ? m_topScope->indexOf(t) : -1;
+        const SymbolEntry *entry = index >= 0 ? m_topScope->entry(index) : nullptr;
+        if (entry && entry->kind == SK_Operation && entry->type && !m_functions.contains(t)
+            && m_topScope->argumentCount(entry, 0) == 0 && dataTypeOf(entry->type) == DT_Function)
+            return callByName(t, m_topScope, element, line);
+    }
     if (tags.size() < 1 || (element->children ? element->children->count() : 0) < 2 || tags.isEmpty()) {
         report(MsgWrongArgCount, element->localName, line);
         return nullptr;
