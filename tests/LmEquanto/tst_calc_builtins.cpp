@@ -347,6 +347,18 @@ void TestCalcBuiltins::values_data()
     QTest::newRow("lsolve") << "" << call("lsolve", realMatrix({{2, 1}, {1, 3}}) + vectorOf({real("3"), real("5")}))
                             << rowResult({cn("0.8"), cn("1.4")});
 
+    // The method of a linear system: a content string, or a name of its own.
+    for (const char *method : {"Gauss", "LU", "Reflection", "JordanGauss"}) {
+        const QString system = realMatrix({{0, 1}, {1, 0}}) + vectorOf({real("2"), real("3")});
+        const QString expected = QString(method) == "LU" ? "" : rowResult({cn("3"), cn("2")});
+        QTest::newRow(qPrintable(QStringLiteral("lsolve by %1 as cs").arg(method)))
+            << "" << call("lsolve", system + QStringLiteral("<cs>%1</cs>").arg(method))
+            << (expected.isEmpty() ? "!SLAE cannot be solved by LU method or matrix is singular" : expected);
+        QTest::newRow(qPrintable(QStringLiteral("lsolve by %1 as a name").arg(method)))
+            << "" << call("lsolve", system + ci(method))
+            << (expected.isEmpty() ? "!SLAE cannot be solved by LU method or matrix is singular" : expected);
+    }
+
     // Equation systems.
     QTest::newRow("system x") << linearSystem(false) << ci("x") << cn("2");
     QTest::newRow("system y") << linearSystem(false) << ci("y") << cn("1");
@@ -367,6 +379,10 @@ void TestCalcBuiltins::values()
     QFETCH(QString, formula);
     QFETCH(QString, value);
     const QString out = evaluate(document, formula);
+    if (value.startsWith(QLatin1Char('!'))) {
+        QVERIFY2(failedWith(out, value.mid(1)), qPrintable(out));
+        return;
+    }
     QCOMPARE(out, value);
     QVERIFY2(parses(out), qPrintable(out));
 }
@@ -420,6 +436,9 @@ void TestCalcBuiltins::failures_data()
                                     << "The matrix is not square";
     QTest::newRow("lsolve singular") << "" << call("lsolve", realMatrix({{1, 2}, {2, 4}}) + vectorOf({real("1"), real("2")}))
                                      << "SLAE cannot be solved by this method or matrix is singular";
+    QTest::newRow("lsolve by an unknown method")
+        << "" << call("lsolve", realMatrix({{2, 1}, {1, 3}}) + vectorOf({real("3"), real("5")}) + ci("gauss"))
+        << unknownMethodMessage(QStringLiteral("gauss"));
     // Equation systems the assembly cannot take.
     QTest::newRow("nonlinear system")
         << twoUnknowns() + apply("<eq/>", apply("<times/>", ci("x") + ci("y")) + real("2"))

@@ -15,7 +15,7 @@ set(_calc_src
   context/CalcCatalogue.h context/CalcCatalogue.cpp context/SymbolTable.h context/SymbolTable.cpp
   context/SymbolTableValues.cpp
   syntax/CDsrAST.h syntax/CDsrAST.cpp syntax/CDsrASTAnalysis.cpp syntax/CDsrASTCalls.cpp
-  syntax/CDsrASTStatements.cpp syntax/CDsrASTText.cpp syntax/CalcAnalysis.h syntax/CalcResolution.cpp
+  syntax/CDsrASTStatements.cpp syntax/CDsrASTString.cpp syntax/CDsrASTText.cpp syntax/CalcAnalysis.h syntax/CalcResolution.cpp
   machine/CDSR_VMEval.h machine/CDSR_VMEval.cpp machine/CDsrASTCodegen.cpp machine/VM_Dsr.h machine/VM_Dsr.cpp
   machine/CalcHandlers.h machine/CalcHandlers.cpp machine/CalcBuiltins.h machine/CalcBuiltins.cpp machine/CalcCall.h
   machine/EquationBlock.h machine/EquationBlock.cpp

@@ -338,6 +338,8 @@ CDsrAST_Node *ContentTranslator::translateElement(AST_TXML_Tag *element)
         return translateNumber(element);
     if (name == QLatin1String("ci") || name == QLatin1String("csymbol"))
         return identifier(element);
+    if (name == QLatin1String("cs"))
+        return positioned(new CDsrAST_ConstString(element->getText()), line);
     if (name == QLatin1String("apply") || name == QLatin1String("reln"))
         return application(element);
     if (name == QLatin1String("fn")) {
@@ -603,7 +605,21 @@ CDsrAST_Node *ContentTranslator::callByName(const QString &name, SymbolTable *sc
     const bool polynomialBuiltin = table == m_topScope && entry->kind == SK_Operation && entry->code >= 137
                                    && entry->code <= 144 && entry->code != 142;
     m_polynomialArguments += polynomialBuiltin ? 1 : 0;
-    CDsrAST_ArgList *args = arguments(element);
+    CDsrAST_ArgList *args = nullptr;
+    const QVector<AST_TXML_Tag *> argumentTags = childTags(element);
+    if (table == m_topScope && entry->kind == SK_Operation && entry->code == 142 && argumentTags.size() == 4
+        && argumentTags.at(3)->localName == QLatin1String("ci") && lookupName(tokenText(argumentTags.at(3)), nullptr) < 0) {
+        // lsolve(A, b, Gauss): the method is named by a name of its own.
+        args = new CDsrAST_ArgList();
+        args->setPosition(line);
+        for (int i = 1; i < 3; ++i) {
+            if (CDsrAST_Node *n = translateElement(argumentTags.at(i)))
+                args->add(n);
+        }
+        args->add(positioned(new CDsrAST_ConstString(tokenText(argumentTags.at(3))), argumentTags.at(3)->line));
+    } else {
+        args = arguments(element);
+    }
     m_polynomialArguments -= polynomialBuiltin ? 1 : 0;
     const int tableIndex = m_topScope->indexOf(QStringLiteral("@table"));
     if (table == m_topScope && entry->kind == SK_Operation && (entry->code == OP_Gcd || entry->code == OP_Lcm)
