@@ -423,6 +423,12 @@ void TestCalcBuiltins::failures_data()
     // The work of a large power is refused before the first product.
     QTest::newRow("huge matrix power") << "" << apply("<power/>", call("identity", integer(400)) + integer(1000))
                                        << outOfRange;
+    // The dense methods refuse a matrix too large for them before any work.
+    const QString large = apply("<times/>", call("identity", integer(600)) + real("1"));
+    QTest::newRow("inverse too large") << "" << call("inverse", large) << outOfRange;
+    QTest::newRow("det too large") << "" << apply("<determinant/>", large) << outOfRange;
+    QTest::newRow("eigenvalues too large") << "" << call("eigenvals", apply("<times/>", call("identity", integer(201)) + real("1")))
+                                           << outOfRange;
     QTest::newRow("primes of 2^31 - 1") << "" << call("primes", integer(2147483647)) << outOfRange;
     QTest::newRow("primes between far apart") << "" << call("primes", integer(1) + integer(2147483647)) << outOfRange;
     QTest::newRow("lcm past 32 bits") << "" << call("lcm", vectorOf({integer(2147483647), integer(2)})) << outOfRange;

@@ -6,6 +6,7 @@
 #include "CalcLinear.h"
 
 #include "CalcError.h"
+#include "CalcLimits.h"
 #include "CalcPolyNumerics.h"
 
 #include <QtCore/QByteArray>
@@ -48,8 +49,16 @@ struct ConstSquare
     double operator()(long i, long j) const { return m[static_cast<std::size_t>(i * n + j)]; }
 };
 
+// A matrix larger than the dense methods take is refused before any work.
+void checkSize(const CalcRealMatrix &a, std::int32_t limit = CalcLimits::MaxDenseSize)
+{
+    if (a.rowCount() > limit || a.columnCount() > limit)
+        calcRaise(CalcMessage::OutOfRange);
+}
+
 void checkSystem(const CalcRealMatrix &a, const CalcRealVector &b)
 {
+    checkSize(a);
     if (a.rowCount() != a.columnCount())
         calcRaise(NotSquare);
     if (b.count() != a.rowCount())
@@ -494,6 +503,7 @@ void slaeSolve(const CalcRealMatrix &a, const CalcRealVector &b, CalcRealVector 
 
 double determinant(const CalcRealMatrix &a)
 {
+    checkSize(a);
     if (a.rowCount() != a.columnCount())
         calcRaise(SizeMismatch);
     const int n = a.rowCount();
@@ -523,6 +533,7 @@ double determinant(const CalcRealMatrix &a)
 
 void invertMatrix(const CalcRealMatrix &a, CalcRealMatrix &b)
 {
+    checkSize(a);
     if (a.rowCount() != a.columnCount() || b.rowCount() != b.columnCount())
         calcRaise(NotSquare);
     if (a.rowCount() != b.rowCount())
@@ -582,6 +593,7 @@ void appendPolynomialRoots(const CDSRArray<double> &p, CDSRArray<tagROOT_INFO> &
 void matrixEigenvalues(const CalcRealMatrix &a, CDSRArray<tagROOT_INFO> &roots, double tolerance)
 {
     roots.clear();
+    checkSize(a, CalcLimits::MaxEigenSize);
     if (a.rowCount() != a.columnCount())
         calcRaise(NotSquare);
     const int n = a.rowCount();
