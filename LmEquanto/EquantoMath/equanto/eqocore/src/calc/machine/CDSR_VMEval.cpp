@@ -5,6 +5,7 @@
 #include "CDsrAST.h"
 #include "CalcError.h"
 #include "CalcHandlers.h"
+#include "CalcIntegers.h"
 #include "CalcLimits.h"
 #include "CalcOperations.h"
 #include "EqDiagnostics.h"
@@ -238,6 +239,8 @@ void CDSR_VMEval::start(VMCode *code)
     callDepth = 0;
     stepCount = 0;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // "random" draws from the engine's own generator: it is seeded alike.
+    calcSeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
 }
 
 void CDSR_VMEval::enterCall()
