@@ -13,6 +13,7 @@
 #include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QMimeDatabase>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -51,10 +52,31 @@ QString firstArchive(const QStringList& files)
 }
 } // namespace
 
+namespace {
+QPointer<LmActivityHttp>& instancePointer()
+{
+    static QPointer<LmActivityHttp> instance;
+    return instance;
+}
+
+// The client goes with the application object, before the network and the
+// platform are torn down.
+void dropInstance()
+{
+    delete instancePointer().data();
+}
+} // namespace
+
 LmActivityHttp* LmActivityHttp::getInstance()
 {
-    static LmActivityHttp* instance = new LmActivityHttp;
-    return instance;
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    QPointer<LmActivityHttp>& instance = instancePointer();
+    if (!instance) {
+        instance = new LmActivityHttp;
+        qAddPostRoutine(dropInstance);
+    }
+    return instance.data();
 }
 
 LmActivityHttp::LmActivityHttp() : m_network(new QNetworkAccessManager(this))
