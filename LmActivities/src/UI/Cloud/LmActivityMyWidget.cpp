@@ -406,6 +406,9 @@ void LmActivityMyWidget::onActivityList(bool result, const QString& error, const
         AskDlg::information(messageParent(), tr("Failed to get my class activities"), tr("Ok"));
         return;
     }
+    // A list replaces the one shown: results of several loads never pile up.
+    m_groupWidget->clearItems();
+    m_entries.clear();
     if (!list.isEmpty())
         m_listStack->setCurrentWidget(m_listPage);
     for (int i = list.size() - 1; i >= 0; --i) {
