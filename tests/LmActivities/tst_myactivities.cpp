@@ -125,11 +125,11 @@ private slots:
         QCOMPARE(page.entries().last()->buttonItem()->caption(), QStringLiteral("甲"));
         QCOMPARE(cloud.server->requestCount("/pic/a.png"), 0);
         // Two results in a row: the later one replaces the list.
-        cloud.server->clearRequests();
+        QSignalSpy results(LmActivityHttp::getInstance(), &LmActivityHttp::sigActivityList);
         page.loadActivities();
         page.loadActivities();
-        QTRY_COMPARE(cloud.server->requestCount(kList), 2);
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 10000);
+        QCoreApplication::processEvents(); // the page hears them queued
         QCOMPARE(page.entries().size(), 3);
         QCOMPARE(page.buttonGroup()->buttons().size(), 3);
     }
