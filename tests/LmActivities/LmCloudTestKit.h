@@ -99,6 +99,7 @@ public:
     LmQZipImpl zip;
     LmFakeLogin login;
     ctkServiceRegistration loginRegistration;
+    ctkServiceRegistration zipRegistration;
     LmFakeHttpServer* server = nullptr;
     QStringList questions;
     int answer = 1;
@@ -108,7 +109,7 @@ public:
         context = lmStartEventBus(storage.path());
         if (!context)
             return false;
-        context->registerService<LmQZipService>(&zip);
+        zipRegistration = context->registerService<LmQZipService>(&zip);
         LmActivitiesHelper::instance()->setContext(context);
         server = new LmFakeHttpServer;
         if (!server->start())
@@ -130,6 +131,8 @@ public:
         LmDialogHelper::setAnswerProvider({});
         if (loginRegistration)
             loginRegistration.unregister();
+        if (zipRegistration)
+            zipRegistration.unregister();
         delete server;
         server = nullptr;
         ctkPluginFrameworkLauncher::stop();
