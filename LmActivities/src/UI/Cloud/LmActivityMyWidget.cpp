@@ -285,10 +285,11 @@ LmActivityMyWidget::LmActivityMyWidget(QWidget* parent) : QWidget(parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea,#scrollAreaWidgetContents{background:#FFFFFF;}"));
     m_contents = new QWidget(m_scroll);
     m_contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     auto* contentsLayout = new QVBoxLayout(m_contents);
-    contentsLayout->setContentsMargins(20, 10, 0, 0);
+    contentsLayout->setContentsMargins(0, 10, 0, 0);
     m_groupWidget = new LmActivityGroupItem(m_contents);
     m_groupWidget->setObjectName(QStringLiteral("groupWidget"));
     contentsLayout->addWidget(m_groupWidget);
@@ -392,8 +393,6 @@ void LmActivityMyWidget::loadActivities()
     m_stack->setCurrentWidget(m_loadingPage);
     m_loading->start();
     LmActivityHttp::getInstance()->getActivityList(nullptr);
-    m_contents->setFixedWidth(m_scroll->width());
-    m_groupWidget->setFixedWidth(m_contents->width());
 }
 
 void LmActivityMyWidget::onActivityList(bool result, const QString& error, const QVariantList& list)
