@@ -147,6 +147,17 @@ void LmActivityHttp::later(const std::function<void()>& fn)
     QTimer::singleShot(0, this, fn);
 }
 
+void LmActivityHttp::failLater(const ResultCallback& callback, void (LmActivityHttp::*signal)(bool, const QString&),
+                               const QString& error)
+{
+    later([this, callback, signal, error] {
+        if (callback)
+            callback(false, error);
+        if (signal)
+            emit(this->*signal)(false, error);
+    });
+}
+
 bool LmActivityHttp::isNewSuccess(const QByteArray& body, HttpResult& result)
 {
     result.success = false;
@@ -270,11 +281,7 @@ void LmActivityHttp::uploadActivity(const QString& activityId, const QString& ac
 {
     auto fail = [this, callback](const QString& error) {
         qCWarning(lmActivitiesLog) << "uploadActivity:" << error;
-        later([this, callback, error] {
-            if (callback)
-                callback(false, error);
-            emit sigUploadActivity(false, error);
-        });
+        failLater(callback, &LmActivityHttp::sigUploadActivity, error);
     };
     // Nothing is posted for an activity that cannot be registered whole.
     if (firstArchive(files).isEmpty())
@@ -316,12 +323,8 @@ void LmActivityHttp::registerActivity(const QString& activityId, const QString& 
     QFile file(archive);
     QCryptographicHash md5(QCryptographicHash::Md5);
     if (!file.open(QIODevice::ReadOnly) || !md5.addData(&file)) {
-        const QString error = tr("The file cannot be read: %1").arg(QFileInfo(archive).fileName());
-        later([this, callback, error] {
-            if (callback)
-                callback(false, error);
-            emit sigUploadActivity(false, error);
-        });
+        failLater(callback, &LmActivityHttp::sigUploadActivity,
+                  tr("The file cannot be read: %1").arg(QFileInfo(archive).fileName()));
         return;
     }
     object.insert(QStringLiteral("fileSize"), double(file.size()));
@@ -330,12 +333,8 @@ void LmActivityHttp::registerActivity(const QString& activityId, const QString& 
     QString reason;
     const QNetworkRequest request = createRequest(registerPath(), &reason);
     if (request.url().isEmpty()) {
-        const QString error = tr("No activity service is configured.") + QLatin1Char(' ') + reason;
-        later([this, callback, error] {
-            if (callback)
-                callback(false, error);
-            emit sigUploadActivity(false, error);
-        });
+        failLater(callback, &LmActivityHttp::sigUploadActivity,
+                  tr("No activity service is configured.") + QLatin1Char(' ') + reason);
         return;
     }
     QNetworkReply* reply = m_network->post(request, QJsonDocument(object).toJson(QJsonDocument::Compact));
@@ -385,12 +384,8 @@ void LmActivityHttp::deleteActivity(const QString& id, const ResultCallback& cal
     QString reason;
     QNetworkRequest request = createRequest(deletePath(), &reason);
     if (request.url().isEmpty()) {
-        const QString error = tr("No activity service is configured.") + QLatin1Char(' ') + reason;
-        later([this, callback, error] {
-            if (callback)
-                callback(false, error);
-            emit sigDeleteActivity(false, error);
-        });
+        failLater(callback, &LmActivityHttp::sigDeleteActivity,
+                  tr("No activity service is configured.") + QLatin1Char(' ') + reason);
         return;
     }
     QUrl url = request.url();
@@ -414,12 +409,8 @@ void LmActivityHttp::deleteActivity(const QString& id, const ResultCallback& cal
 void LmActivityHttp::downloadFile(const QString& url, const QString& savePath, const ResultCallback& callback)
 {
     if (!LmCloudRequest::isWebLink(url) || savePath.isEmpty()) {
-        const QString error = tr("Not a web address: %1").arg(url.left(200));
         qCWarning(lmActivitiesLog) << "downloadFile: refused address";
-        later([callback, error] {
-            if (callback)
-                callback(false, error);
-        });
+        failLater(callback, nullptr, tr("Not a web address: %1").arg(url.left(200)));
         return;
     }
     QNetworkRequest request{QUrl(url.trimmed(), QUrl::StrictMode)};

@@ -92,6 +92,10 @@ private:
     // Runs fn on the next turn of the event loop (failures found before any
     // request keep the calls asynchronous).
     void later(const std::function<void()>& fn);
+    // Ends a call that failed before its request: the callback and the
+    // signal get (false, error) on the next turn of the event loop.
+    void failLater(const ResultCallback& callback, void (LmActivityHttp::*signal)(bool, const QString&),
+                   const QString& error);
 
     QNetworkAccessManager* m_network = nullptr;
     int m_timeout = 30000;

@@ -1,6 +1,6 @@
 #include "LmActivityUploadDialog.h"
 
-#include "TwFramelessHelper.h"
+#include "LmActivityWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,12 +13,7 @@ LmActivityUploadDialog::LmActivityUploadDialog(QWidget* parent) : QDialog(parent
     setObjectName(QStringLiteral("LmActivityUploadDialog"));
     setWindowTitle(QStringLiteral("Dialog"));
     setFixedSize(475, 337);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    auto* frameless = new TwFramelessHelper(this);
-    frameless->setWidgetMovable(true);
-    frameless->setWidgetResizable(false);
-    frameless->activateOn(this);
+    lmMakeActivityWindow(this);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -8,7 +8,7 @@
 #include "LmGapFillingSettingWidget.h"
 #include "LmTextMatchSettingWidget.h"
 
-#include "TwFramelessHelper.h"
+#include "LmActivityWindow.h"
 
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
@@ -32,12 +32,7 @@ LmActivitySettingDialog::LmActivitySettingDialog(ctkPluginContext* context, QWid
     setFixedSize(900, 716);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("课堂活动"));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    auto* frameless = new TwFramelessHelper(this);
-    frameless->setWidgetMovable(true);
-    frameless->setWidgetResizable(false);
-    frameless->activateOn(this);
+    lmMakeActivityWindow(this);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(9, 9, 9, 9);
