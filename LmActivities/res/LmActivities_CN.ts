@@ -129,6 +129,30 @@
         <source>Activities</source>
         <translation>课堂活动</translation>
     </message>
+    <message>
+        <source>Class Activities</source>
+        <translation>课堂活动</translation>
+    </message>
+    <message>
+        <source>No activity service is configured.</source>
+        <translation>没有设置活动服务。</translation>
+    </message>
+    <message>
+        <source>Sign in to sync activities to My activities.</source>
+        <translation>请先登录，再同步至我的活动。</translation>
+    </message>
+    <message>
+        <source>Synchronous classroom activities fail</source>
+        <translation>同步课堂活动失败</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>正在上传</translation>
+    </message>
+    <message>
+        <source>Upload succeed</source>
+        <translation>上传成功</translation>
+    </message>
 </context>
 <context>
     <name>LmActivitySettingDialog</name>
@@ -137,8 +161,116 @@
         <translation>没有设置活动服务。</translation>
     </message>
     <message>
-        <source>My activities are not available in this version.</source>
-        <translation>这个版本还没有“我的活动”。</translation>
+        <source>Sign in to see My activities.</source>
+        <translation>请先登录，再查看我的活动。</translation>
+    </message>
+</context>
+<context>
+    <name>LmActivityHttp</name>
+    <message>
+        <source>Connect server fail</source>
+        <translation>连接服务器失败</translation>
+    </message>
+    <message>
+        <source>No activity service is configured.</source>
+        <translation>没有设置活动服务。</translation>
+    </message>
+    <message>
+        <source>The activity service's answer cannot be read.</source>
+        <translation>无法读取活动服务的回复。</translation>
+    </message>
+    <message>
+        <source>The activity service refused the request.</source>
+        <translation>活动服务拒绝了请求。</translation>
+    </message>
+    <message>
+        <source>The activity service did not answer in time.</source>
+        <translation>活动服务没有及时回复。</translation>
+    </message>
+    <message>
+        <source>The activity service answered with status %1.</source>
+        <translation>活动服务回复状态 %1。</translation>
+    </message>
+    <message>
+        <source>There is no file to upload.</source>
+        <translation>没有要上传的文件。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>The activity has no archive to upload.</source>
+        <translation>活动没有可上传的压缩包。</translation>
+    </message>
+    <message>
+        <source>Not a web address: %1</source>
+        <translation>不是网络地址：%1</translation>
+    </message>
+    <message>
+        <source>The download did not finish in time.</source>
+        <translation>下载超时。</translation>
+    </message>
+    <message>
+        <source>The download answered with status %1.</source>
+        <translation>下载回复状态 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>LmActivityMyButtonItem</name>
+    <message>
+        <source>fail to down</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>Confirm Delete&quot;%1&quot;?</source>
+        <translation>确认删除&quot;%1&quot;吗?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>fail to delete</source>
+        <translation>删除失败</translation>
+    </message>
+</context>
+<context>
+    <name>LmActivityMyWidget</name>
+    <message>
+        <source>Failed to get my class activities</source>
+        <translation>获取我的课堂活动失败</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel Edit</source>
+        <translation>取消编辑</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
+    <name>LmActivityPropertyWidget</name>
+    <message>
+        <source>Colour</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>select image</source>
+        <translation>选择图像</translation>
+    </message>
+    <message>
+        <source>Image (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>图像(*.png *.jpg *.jpeg *.svg)</translation>
     </message>
 </context>
 </TS>

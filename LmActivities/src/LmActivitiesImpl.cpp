@@ -4,7 +4,10 @@
 #include "LmActivitiesCore.h"
 #include "LmActivitiesGlobal.h"
 #include "LmActivitiesHelper.h"
+#include "LmActivityHttp.h"
 #include "LmActivityKinds.h"
+#include "LmActivityPropertyWidget.h"
+#include "LmActivityUploadDialog.h"
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
@@ -12,15 +15,27 @@
 #include "LmActivitySettingDialog.h"
 #include "LmPrepareMainUI.h"
 #include "LmPrepareToolButton.h"
+#include "LmLoading.h"
+#include "LmPluginKit.h"
 #include "LmScenario.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUuid>
 #include <QJsonObject>
 
 namespace {
 constexpr char kTranslations[] = ":/trans/LmActivities_";
 constexpr int kCodeAddActivity = 120020;
 constexpr int kCodeOpenActivity = 120001;
+constexpr int kCodeChangeActivity = 120021;
+constexpr int kCodeChangeTheme = 120022;
+constexpr int kCodeChangeBackPix = 120023;
+constexpr int kCodeChangeBackColor = 120024;
+constexpr int kCodeChangeItemPix = 120025;
 } // namespace
 
 LmActivitiesImpl::LmActivitiesImpl(ctkPluginContext* context) : m_context(context)
@@ -64,8 +79,11 @@ void LmActivitiesImpl::removeScene(LmCoreGraphicsScene* scene)
 void LmActivitiesImpl::setCurrentScene(LmCoreGraphicsScene* scene)
 {
     m_currentScene = scene;
-    if (LmActivitiesCore* core = m_cores.value(scene, nullptr))
+    if (LmActivitiesCore* core = m_cores.value(scene, nullptr)) {
         m_currentCore = core;
+        if (m_property && !core->activityTypeName().isEmpty())
+            updatePropertyPage(core);
+    }
     LmMainController* c = LmMainController::getInstance();
     const bool classing = c->getScenarioType() == LmScenarioClassing;
     if (classing) {
@@ -97,8 +115,185 @@ bool LmActivitiesImpl::initInterface()
             m_toolButton = button;
             connect(button, &QPushButton::clicked, this, &LmActivitiesImpl::openLibrary);
         }
+        buildPropertyPage();
     }
     return true;
+}
+
+void LmActivitiesImpl::buildPropertyPage()
+{
+    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    if (!view || m_property)
+        return;
+    auto* page = new LmActivityPropertyWidget;
+    page->setObjectName(QStringLiteral("activityPropertyPage"));
+    view->addPreparePropertyWidget(tr("Class Activities"), LmActivities::PropertyPage, page);
+    m_property = page;
+    connect(page, &LmActivityPropertyWidget::sigEdit, this, &LmActivitiesImpl::editCurrentActivity);
+    connect(page, &LmActivityPropertyWidget::sigChangeTheme, this, [this](const QString& id) {
+        if (LmActivitiesCore* core = viewCore()) {
+            core->changeTheme(id);
+            logUse(kCodeChangeTheme, QStringLiteral("ChangeTheme"));
+        }
+    });
+    connect(page, &LmActivityPropertyWidget::sigChangeBack, this, [this](const QString& path) {
+        if (LmActivitiesCore* core = viewCore()) {
+            core->changeBackPix(path);
+            logUse(kCodeChangeBackPix, QStringLiteral("ChangeBackPix"));
+        }
+    });
+    connect(page, &LmActivityPropertyWidget::sigChangeBackColor, this, [this](const QColor& color) {
+        if (LmActivitiesCore* core = viewCore()) {
+            core->changeBackColor(color);
+            logUse(kCodeChangeBackColor, QStringLiteral("ChangeBackColor"),
+                   QJsonObject{{QStringLiteral("color"), color.name()}});
+        }
+    });
+    connect(page, &LmActivityPropertyWidget::sigChangeItemsBack, this, [this](const QString& path) {
+        if (LmActivitiesCore* core = viewCore()) {
+            core->changeItemsBackground(path);
+            logUse(kCodeChangeItemPix, QStringLiteral("ChangeItemPix"));
+        }
+    });
+    connect(page, &LmActivityPropertyWidget::sigUpload, this, &LmActivitiesImpl::requestUpload);
+    connect(page, &LmActivityPropertyWidget::sigAudioCheckedChanged, this, [this](bool checked) {
+        if (LmActivitiesCore* core = viewCore())
+            core->setAudioOn(checked);
+    });
+    connect(view, &LmGraphicsView::sigPropertyPageChanged, this, &LmActivitiesImpl::showPagePanel);
+}
+
+LmActivityPropertyWidget* LmActivitiesImpl::propertyWidget() const
+{
+    return m_property.data();
+}
+
+LmActivitiesCore* LmActivitiesImpl::viewCore() const
+{
+    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    return view ? m_cores.value(view->lmScene(), nullptr) : nullptr;
+}
+
+void LmActivitiesImpl::updatePropertyPage(LmActivitiesCore* core)
+{
+    m_property->setType(core->activityTypeName());
+    m_property->setActivity(core->activity());
+    m_property->refresh();
+    m_property->setAudioChecked(core->isAudioOn());
+    showPagePanel(-1);
+}
+
+void LmActivitiesImpl::showPagePanel(int shownPage)
+{
+    LmMainController* c = LmMainController::getInstance();
+    LmPrepareMainUI* main = c->prepareMainWidget();
+    LmGraphicsView* view = c->mainView();
+    if (shownPage >= 0 || !m_property || !main || !view || !view->lmScene())
+        return;
+    auto* page = qobject_cast<LmGraphicsScene*>(view->lmScene());
+    LmActivitiesCore* core = viewCore();
+    if (!page || !(page->supportPropertyPageType() & LmActivities::PropertyPage) || !core || !core->activity())
+        return;
+    if (!main->propertyWidget(LmActivities::PropertyPage))
+        main->addPropertyWidget(tr("Class Activities"), LmActivities::PropertyPage, m_property);
+    m_property->setSelectedItems({});
+    main->showPropertyWidget(LmActivities::PropertyPage);
+}
+
+void LmActivitiesImpl::editCurrentActivity()
+{
+    logUse(kCodeChangeActivity, QStringLiteral("ChangeActivity"));
+    LmActivitiesCore* core = m_currentCore.data();
+    if (!core || !core->activity())
+        return;
+    LmActivitySettingDialog* dialog = settingDialog(true);
+    dialog->editActivity(core->activityTypeName(), core->configXml());
+    dialog->showDialog();
+    LmDialogHelper::execDialog(dialog);
+}
+
+bool LmActivitiesImpl::isSignedIn() const
+{
+    return LmActivitiesHelper::isSignedIn(m_context);
+}
+
+void LmActivitiesImpl::requestUpload()
+{
+    LmActivitiesCore* core = viewCore();
+    if (!core || !core->activity())
+        return;
+    LmMainController* c = LmMainController::getInstance();
+    QString reason;
+    if (!LmActivityHttp::isConfigured(&reason)) {
+        c->showLmToast(tr("No activity service is configured."));
+        return;
+    }
+    if (!isSignedIn()) {
+        c->showLmToast(tr("Sign in to sync activities to My activities."));
+        return;
+    }
+    showUpload(core->activityName());
+}
+
+void LmActivitiesImpl::showUpload(const QString& name)
+{
+    LmMainController* c = LmMainController::getInstance();
+    LmActivityUploadDialog dialog(c->prepareMainWidget());
+    dialog.setName(name);
+    dialog.showDialog();
+    if (LmDialogHelper::execDialog(&dialog) != QDialog::Accepted)
+        return;
+    LmActivitiesCore* core = viewCore();
+    if (!core || !core->activity())
+        return;
+    const QString kind = core->activityTypeName();
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().remove(QLatin1Char('-'));
+    const QString fail = tr("Synchronous classroom activities fail");
+    // Everything that can be checked here is checked before anything is
+    // posted; the saved activity stays in the data folder in every case.
+    const QString folder = core->saveActivity(dialog.name(), id);
+    if (folder.isEmpty()) {
+        qCWarning(lmActivitiesLog) << "upload: the activity cannot be saved";
+        c->showLmToast(fail);
+        return;
+    }
+    LmActivitiesHelper* store = LmActivitiesHelper::instance();
+    if (!store->hasZipService()) {
+        qCWarning(lmActivitiesLog) << "upload: no zip service";
+        c->showLmToast(fail);
+        return;
+    }
+    const QString zip = LmActivitiesHelper::dataRoot() + QLatin1Char('/') + kind + QLatin1Char('/') + id
+        + QStringLiteral(".zip");
+    if (!store->compressDir(zip, folder)) {
+        qCWarning(lmActivitiesLog) << "upload: the activity cannot be zipped";
+        QFile::remove(zip);
+        c->showLmToast(fail);
+        return;
+    }
+    const QStringList files{zip, folder + QStringLiteral("/tumb.png")};
+    if (!QFileInfo(files.last()).isFile()) {
+        qCWarning(lmActivitiesLog) << "upload: the activity has no thumbnail";
+        QFile::remove(zip);
+        c->showLmToast(fail);
+        return;
+    }
+    auto* loading = new LmLoading(c->prepareMainWidget());
+    loading->setText(tr("Uploading"));
+    loading->showLoading();
+    QPointer<LmLoading> overlay(loading);
+    LmActivityHttp::getInstance()->uploadActivity(
+        id, kind, dialog.name(), files, [zip, overlay, fail](bool ok, const QString& error) {
+            QFile::remove(zip);
+            if (overlay) {
+                overlay->hideLoading();
+                overlay->deleteLater();
+            }
+            qCInfo(lmActivitiesLog) << "uploadActivity:" << ok;
+            if (!ok)
+                qCWarning(lmActivitiesLog) << "uploadActivity:" << error;
+            LmMainController::getInstance()->showLmToast(ok ? tr("Upload succeed") : fail);
+        });
 }
 
 LmActivitySettingDialog* LmActivitiesImpl::settingDialog(bool create)
@@ -174,5 +369,18 @@ void LmActivitiesImpl::addActivities(int type, const QString& id, const QByteArr
     if (!core)
         return;
     core->addActivity(type, id, xmlData);
+    m_currentCore = core;
     logUse(kCodeAddActivity, QStringLiteral("AddActivity"));
+    if (m_property) {
+        m_property->setType(core->activityTypeName());
+        m_property->setActivity(core->activity());
+        m_property->setAudioChecked(core->isAudioOn());
+        QPointer<LmActivityPropertyWidget> page(m_property);
+        QTimer::singleShot(50, this, [this, page] {
+            if (!page)
+                return;
+            page->setSelectedItems({});
+            showPagePanel(-1);
+        });
+    }
 }

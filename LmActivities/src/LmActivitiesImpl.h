@@ -13,6 +13,7 @@ class ctkPluginContext;
 class LmActivitiesCore;
 class LmCoreGraphicsScene;
 class LmActivitySettingDialog;
+class LmActivityPropertyWidget;
 class LmPrepareToolButton;
 
 // The classroom-activities plug-in: one activities core per page, a chosen
@@ -45,17 +46,38 @@ public:
     LmPrepareToolButton* toolButton() const;
     // The toolbar button's action: the library in the settings dialog.
     void openLibrary();
+    // The property page of activity pages (prepare scenario; null before).
+    LmActivityPropertyWidget* propertyWidget() const;
+    // The property page's edit request: the current activity in its editor.
+    void editCurrentActivity();
+    // The property page's sync request: the service and the sign-in are
+    // checked before the name dialog and the upload.
+    void requestUpload();
+    // Saves the current activity under a new id with the name the teacher
+    // confirms, zips it and uploads it to My activities.
+    void showUpload(const QString& name);
+    // Whether the teacher may sync: a sign-in token, or the login service's
+    // check answering signed in.
+    bool isSignedIn() const;
 
 public slots:
     void addActivities(int type, const QString& id, const QByteArray& xmlData);
 
 private:
+    LmActivitiesCore* viewCore() const;
+    void buildPropertyPage();
+    void updatePropertyPage(LmActivitiesCore* core);
+    // Shows the activity property page on an activity page with nothing
+    // selected (the view shows pages for selected items only).
+    void showPagePanel(int shownPage);
+
     QMap<LmCoreGraphicsScene*, LmActivitiesCore*> m_cores;
     QPointer<LmActivitiesCore> m_currentCore;
     QPointer<LmCoreGraphicsScene> m_currentScene;
     ctkPluginContext* m_context = nullptr;
     QPointer<LmActivitySettingDialog> m_dialog;
     QPointer<LmPrepareToolButton> m_toolButton;
+    QPointer<LmActivityPropertyWidget> m_property;
 };
 
 #endif // LMACTIVITIESIMPL_H

@@ -4,11 +4,14 @@
 
 #include "LmDialogHelper.h"
 #include "LmFileDialogService.h"
+#include "LmBus.h"
 #include "LmImportService.h"
+#include "LmLoginModelService.h"
 #include "LmMainController.h"
 #include "LmPluginKit.h"
 #include "LmPrepareMainUI.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -181,6 +184,27 @@ bool LmActivitiesHelper::extractZip(const QString& zipFile, const QString& folde
         return false;
     auto* service = lmService<LmQZipService>(d->context);
     return service && service->extractDir(zipFile, folder);
+}
+
+bool LmActivitiesHelper::compressDir(const QString& zipFile, const QString& folder)
+{
+    if (!d->context)
+        return false;
+    auto* service = lmService<LmQZipService>(d->context);
+    return service && service->compareDir(zipFile, folder);
+}
+
+bool LmActivitiesHelper::hasZipService() const
+{
+    return d->context && lmService<LmQZipService>(d->context);
+}
+
+bool LmActivitiesHelper::isSignedIn(ctkPluginContext* context)
+{
+    if (qApp && !qApp->property(LmBus::AppProperty::Token).toString().isEmpty())
+        return true;
+    auto* login = context ? lmService<LmLoginModelService>(context) : nullptr;
+    return login && login->checkLogin() == LmLoginModelService::LoginGoOn;
 }
 
 bool LmActivitiesHelper::copyDirectory(const QString& source, const QString& target, bool overwrite)

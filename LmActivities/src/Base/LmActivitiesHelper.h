@@ -51,6 +51,13 @@ public:
     QString getOpenFileName(const QString& caption, const QString& dir, const QString& filter);
     // Unpacks an archive into a folder through the zip service; false without it.
     bool extractZip(const QString& zipFile, const QString& folder);
+    // Packs a folder into an archive through the zip service; false without
+    // it (hasZipService tells which).
+    bool compressDir(const QString& zipFile, const QString& folder);
+    bool hasZipService() const;
+    // Whether the teacher is signed in for the cloud: a sign-in token, or
+    // the login service of context answering its check with 0.
+    static bool isSignedIn(ctkPluginContext* context);
 
     // One plain path segment: not empty, not "." or "..", no separator.
     static bool isPlainName(const QString& name);

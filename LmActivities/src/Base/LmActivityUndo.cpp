@@ -5,8 +5,23 @@
 
 #include <QAbstractButton>
 
-LmActivityUndo::LmActivityUndo(QAbstractButton* box, bool checked) : m_kind(CheckBox), m_box(box), m_checked(checked)
+LmActivityUndo::LmActivityUndo(QAbstractButton* box, bool checked, LmActivitiesBaseObject* activity)
+    : m_kind(CheckBox), m_box(box), m_checked(checked), m_soundActivity(activity), m_forActivity(activity != nullptr)
 {
+}
+
+void LmActivityUndo::setSound(bool on)
+{
+    if (!m_forActivity) {
+        if (m_box)
+            m_box->setChecked(on);
+        return;
+    }
+    if (!m_soundActivity)
+        return;
+    m_soundActivity->setAudioOn(on);
+    if (m_box && m_box->property("lmShownActivity").value<QObject*>() == m_soundActivity.data())
+        m_box->setChecked(on);
 }
 
 LmActivityUndo::LmActivityUndo(LmActivitieBasePixmapItem* item, const QString& oldPicture, const QString& newPicture)
@@ -68,8 +83,7 @@ void LmActivityUndo::redo()
         }
         break;
     case CheckBox:
-        if (m_box)
-            m_box->setChecked(m_checked);
+        setSound(m_checked);
         break;
     }
 }
@@ -98,8 +112,7 @@ void LmActivityUndo::undo()
         }
         break;
     case CheckBox:
-        if (m_box)
-            m_box->setChecked(!m_checked);
+        setSound(!m_checked);
         break;
     }
     LmUndoCommand::undo();

@@ -22,7 +22,10 @@ class LmActivityUndo : public LmUndoCommand
 public:
     enum Kind { CheckBox, ItemPicture, Theme, Configuration, Background };
 
-    LmActivityUndo(QAbstractButton* box, bool checked);
+    // The sound switch: with an activity, the step switches that activity's
+    // sound and moves the box only while the box shows that activity (its
+    // property LmActivityPropertyWidget::shownActivityProperty()).
+    LmActivityUndo(QAbstractButton* box, bool checked, LmActivitiesBaseObject* activity = nullptr);
     LmActivityUndo(LmActivitieBasePixmapItem* item, const QString& oldPicture, const QString& newPicture);
     LmActivityUndo(LmActivitiesBaseObject* activity, const QString& oldId, const QString& newId);
     LmActivityUndo(LmActivitiesBaseObject* activity, const QString& oldId, const QString& newId,
@@ -53,6 +56,10 @@ private:
     QColor m_newColor;
     QPointer<QAbstractButton> m_box;
     bool m_checked = true;
+    QPointer<LmActivitiesBaseObject> m_soundActivity;
+    bool m_forActivity = false;
+
+    void setSound(bool on);
 };
 
 #endif // LMACTIVITYUNDO_H

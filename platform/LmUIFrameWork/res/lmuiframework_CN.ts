@@ -166,4 +166,11 @@
         <translation>显示边框</translation>
     </message>
 </context>
+<context>
+    <name>LmColorTipButton</name>
+    <message>
+        <source>Colour</source>
+        <translation>颜色</translation>
+    </message>
+</context>
 </TS>

@@ -103,8 +103,18 @@ void LmActivityGroupItem::addItem(const QString& id, const QString& caption, con
     m_inner->setMinimumHeight(qMax(134, m_flow->heightForWidth(m_inner->width())));
 }
 
-void LmActivityGroupItem::addWidget(QWidget* widget) { m_flow->addWidget(widget); }
-void LmActivityGroupItem::removeWidget(QWidget* widget) { m_flow->removeWidget(widget); }
+void LmActivityGroupItem::addWidget(QWidget* widget)
+{
+    m_flow->addWidget(widget);
+    m_inner->setMinimumHeight(qMax(134, m_flow->heightForWidth(m_inner->width())));
+}
+
+void LmActivityGroupItem::removeWidget(QWidget* widget)
+{
+    m_flow->removeWidget(widget);
+    m_inner->setMinimumHeight(qMax(134, m_flow->heightForWidth(m_inner->width())));
+}
+
 int LmActivityGroupItem::itemCount() const { return m_flow->count(); }
 void LmActivityGroupItem::setTitle(const QString& title) { m_title->setText(title); }
 QString LmActivityGroupItem::title() const { return m_title->text(); }

@@ -1,11 +1,14 @@
 #include "LmActivitySettingDialog.h"
 
+#include "LmActivitiesHelper.h"
+#include "LmActivityHttp.h"
 #include "LmActivityMainUi.h"
+#include "LmActivityMyWidget.h"
 #include "LmClassifySettingWidget.h"
 #include "LmGapFillingSettingWidget.h"
 #include "LmTextMatchSettingWidget.h"
 
-#include "TwFramelessHelper.h"
+#include "LmActivityWindow.h"
 
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
@@ -29,12 +32,7 @@ LmActivitySettingDialog::LmActivitySettingDialog(ctkPluginContext* context, QWid
     setFixedSize(900, 716);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("课堂活动"));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    auto* frameless = new TwFramelessHelper(this);
-    frameless->setWidgetMovable(true);
-    frameless->setWidgetResizable(false);
-    frameless->activateOn(this);
+    lmMakeActivityWindow(this);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(9, 9, 9, 9);
@@ -130,6 +128,10 @@ LmActivitySettingDialog::LmActivitySettingDialog(ctkPluginContext* context, QWid
     connect(m_library, &LmActivityMainUi::sigSelected, this,
             [this](const QString& type, const QString& id) { onSelected(type, id, false); });
     connect(m_library, &LmActivityMainUi::sigShowMy, this, &LmActivitySettingDialog::onShowMy, Qt::QueuedConnection);
+    m_my = new LmActivityMyWidget(this);
+    m_stack->addWidget(m_my);
+    connect(m_my, &LmActivityMyWidget::sigSelected, this,
+            [this](const QString& type, const QString& id) { onSelected(type, id, true); });
     connect(my, &QToolButton::clicked, this, &LmActivitySettingDialog::on_myButton_clicked);
     connect(close, &QPushButton::clicked, this, &LmActivitySettingDialog::on_closeButton_clicked);
 
@@ -144,6 +146,7 @@ LmActivityMainUi* LmActivitySettingDialog::library() const { return m_library; }
 LmClassifySettingWidget* LmActivitySettingDialog::classifyEditor() const { return m_classify; }
 LmTextMatchSettingWidget* LmActivitySettingDialog::textMatchEditor() const { return m_textMatch; }
 LmGapFillingSettingWidget* LmActivitySettingDialog::gapFillingEditor() const { return m_gapFilling; }
+LmActivityMyWidget* LmActivitySettingDialog::myActivities() const { return m_my; }
 QString LmActivitySettingDialog::notice() const { return m_notice->isHidden() ? QString() : m_notice->text(); }
 
 void LmActivitySettingDialog::showPage(QWidget* page)
@@ -193,24 +196,45 @@ void LmActivitySettingDialog::onSelected(const QString& type, const QString& id,
     }
 }
 
+bool LmActivitySettingDialog::isSignedIn() const
+{
+    return LmActivitiesHelper::isSignedIn(m_context);
+}
+
 void LmActivitySettingDialog::onShowMy()
 {
-    // The teacher's own activities live on the activity service; this
-    // board has no page for them yet, so the button says why nothing opens.
-    const QString domain = QCoreApplication::instance()
-        ? QCoreApplication::instance()->property("domain").toString()
-        : QString();
-    m_notice->setText(domain.isEmpty() ? tr("No activity service is configured.")
-                                       : tr("My activities are not available in this version."));
-    m_notice->show();
+    m_my->setFixedSize(StackWidth, StackHeight);
+    QString reason;
+    if (!LmActivityHttp::isConfigured(&reason)) {
+        m_notice->setText(tr("No activity service is configured."));
+        m_notice->show();
+        return;
+    }
+    if (!isSignedIn()) {
+        m_notice->setText(tr("Sign in to see My activities."));
+        m_notice->show();
+        return;
+    }
+    showMyPage();
+    m_my->loadActivities();
+}
+
+void LmActivitySettingDialog::showMyPage()
+{
+    m_stack->setCurrentWidget(m_my);
+    m_notice->hide();
+    m_title->hide();
+    m_myWidget->show();
 }
 
 void LmActivitySettingDialog::onReturn(bool fromMy)
 {
-    Q_UNUSED(fromMy)
-    // Without a page of the teacher's own activities every return leads to
-    // the library.
-    showPage(m_library);
+    if (fromMy) {
+        m_my->setFixedSize(StackWidth, StackHeight);
+        showMyPage();
+    } else {
+        showPage(m_library);
+    }
 }
 
 void LmActivitySettingDialog::on_myButton_clicked()

@@ -10,6 +10,7 @@ class QLabel;
 class QStackedWidget;
 class QToolButton;
 class LmActivityMainUi;
+class LmActivityMyWidget;
 class LmClassifySettingWidget;
 class LmGapFillingSettingWidget;
 class LmTextMatchSettingWidget;
@@ -35,6 +36,10 @@ public:
     LmClassifySettingWidget* classifyEditor() const;
     LmTextMatchSettingWidget* textMatchEditor() const;
     LmGapFillingSettingWidget* gapFillingEditor() const;
+    LmActivityMyWidget* myActivities() const;
+    // Whether the teacher may see My activities: a sign-in token, or the
+    // login service's check answering signed in.
+    bool isSignedIn() const;
     // The plain message shown in the title row (empty when none).
     QString notice() const;
 
@@ -53,6 +58,7 @@ private:
     void onAdd(int type, const QString& id, const QByteArray& data);
     void onChange(const QByteArray& data);
     void showPage(QWidget* page);
+    void showMyPage();
     void closeWindow();
 
     ctkPluginContext* m_context = nullptr;
@@ -64,6 +70,7 @@ private:
     LmClassifySettingWidget* m_classify = nullptr;
     LmTextMatchSettingWidget* m_textMatch = nullptr;
     LmGapFillingSettingWidget* m_gapFilling = nullptr;
+    LmActivityMyWidget* m_my = nullptr;
 };
 
 #endif // LMACTIVITYSETTINGDIALOG_H
