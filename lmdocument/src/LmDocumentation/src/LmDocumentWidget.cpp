@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
+#include <QHideEvent>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -490,3 +492,21 @@ void LmDocumentWidget::showEvent(QShowEvent* event)
 // ---- the plug-in's viewer
 
 LmPPTWidget::LmPPTWidget(QWidget* parent, Qt::WindowFlags flags) : LmDocumentWidget(parent, flags) {}
+
+void LmPPTWidget::showEvent(QShowEvent* event)
+{
+    LmDocumentWidget::showEvent(event);
+    if (m_dimAgain && !event->spontaneous()) {
+        m_dimAgain = false;
+        showDialog();
+    }
+}
+
+void LmPPTWidget::hideEvent(QHideEvent* event)
+{
+    if (isDialogShown() && !event->spontaneous()) {
+        closeDialog();
+        m_dimAgain = true;
+    }
+    LmDocumentWidget::hideEvent(event);
+}

@@ -132,12 +132,21 @@ private:
 };
 
 // The viewer as the document plug-in opens it: dims the window under it while
-// it is shown (showDialog / closeDialog).
+// it is shown (showDialog / closeDialog). A viewer folded away (hidden)
+// takes its dimming with it, so that the board and the tags stay usable,
+// and dims again when it comes back.
 class LmPPTWidget : public LmDocumentWidget, public LmDialogHelper
 {
     Q_OBJECT
 public:
     explicit LmPPTWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Dialog);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    bool m_dimAgain = false;
 };
 
 #endif // LMDOCUMENTWIDGET_H
