@@ -15,6 +15,7 @@
 
 #include "LmDialogHelper.h"
 #include "LmDocFixture.h"
+#include "LmBrowserTest.h"
 #include "LmFakeHttpServer.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
@@ -120,12 +121,7 @@ private:
 private slots:
     void initTestCase()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the browser engine does not run under AddressSanitizer (its threads deadlock in the sanitizer's "
-              "unwinder); these tests run in the optimised build");
-#endif
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            QSKIP("the browser engine needs a display; this program runs again on a virtual X server");
+        LM_SKIP_UNLESS_BROWSER_RUNS();
         QVERIFY(m_dir.isValid());
         QVERIFY(m_server.start());
         LmFakeHttpServer::Route page;
@@ -147,6 +143,8 @@ private slots:
 
     void cleanupTestCase()
     {
+        if (!m_impl)
+            return;
         for (LmDocumentWidget* v : viewers())
             v->on_closeBtn_clicked();
         delete m_impl;
