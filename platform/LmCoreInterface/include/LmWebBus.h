@@ -35,6 +35,10 @@ namespace Key {
 constexpr char Names[] = "names";
 } // namespace Key
 
+namespace Author {
+constexpr char QuestionBank[] = "LmQuestionBank";
+} // namespace Author
+
 namespace Title {
 constexpr char Result[] = "result";
 } // namespace Title
