@@ -4,6 +4,7 @@
 #include "LmMainController.h"
 #include "LmPluginKit.h"
 #include "LmQuestionBankLog.h"
+#include "LmQuestionBankResources.h"
 #include "LmWebBus.h"
 
 #include <QFileInfo>
@@ -14,11 +15,6 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <QTimer>
-
-static void initPartsResources()
-{
-    Q_INIT_RESOURCE(LmQuestionBankParts);
-}
 
 namespace {
 const QStringList kPictureTypes = {"png", "jpg", "jpeg", "bmp", "svg"};
@@ -266,8 +262,7 @@ bool LmSelectedListDelegate::editorEvent(QEvent* event, QAbstractItemModel* mode
 
 LmResourceListWidget::LmResourceListWidget(QWidget* parent) : QWidget(parent)
 {
-    static const bool resources = (initPartsResources(), true);
-    Q_UNUSED(resources)
+    lmQuestionBankInitResources();
     setObjectName(QStringLiteral("LmResourceListWidget"));
     resize(400, 300);
     setStyleSheet(QStringLiteral("#backWidget{\nbackground: #FFFFFF;\nborder: none;\n}\n#listView{\nbackground: "
