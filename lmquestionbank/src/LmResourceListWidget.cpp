@@ -138,23 +138,24 @@ void LmSelectedListModel::insertAll()
         }
     }
     ctkPluginContext* context = LmMainController::getInstance()->getContext();
-    auto post = [context](const char* topic, const QStringList& names, const QStringList& files,
-                          const QString& title) {
-        ctkDictionary properties;
-        properties.insert(QLatin1String(LmBus::Key::Names), names);
-        properties.insert(QLatin1String(LmBus::Key::Files), files);
-        properties.insert(QLatin1String(LmBus::Key::Author), QLatin1String(LmBus::Author::QuestionBank));
+    auto properties = [](const QStringList& names, const QStringList& files, const QString& title) {
+        ctkDictionary p;
+        p.insert(QLatin1String(LmBus::Key::Names), names);
+        p.insert(QLatin1String(LmBus::Key::Files), files);
+        p.insert(QLatin1String(LmBus::Key::Author), QLatin1String(LmBus::Author::QuestionBank));
         if (!title.isEmpty())
-            properties.insert(QLatin1String(LmBus::Key::Title), title);
-        if (!lmPostEvent(context, topic, properties))
-            qCWarning(lmQuestionBankLog) << "LmSelectedListModel: not handed over:" << topic << files;
+            p.insert(QLatin1String(LmBus::Key::Title), title);
+        return p;
     };
-    if (!docFiles.isEmpty())
-        post(LmBus::Topic::DocumentAddDoc, docNames, docFiles, QString());
-    if (!pictures.isEmpty())
-        post(LmBus::Topic::MaterialAddImages, QStringList(), pictures, QLatin1String(LmBus::Title::AddImage));
-    if (!mediaFiles.isEmpty())
-        post(LmBus::Topic::DocumentAddWebMedia, mediaNames, mediaFiles, QString());
+    if (!docFiles.isEmpty() && !lmPostEvent(context, LmBus::Topic::DocumentAddDoc, properties(docNames, docFiles, {})))
+        qCWarning(lmQuestionBankLog) << "LmSelectedListModel: documents not handed over:" << docFiles;
+    if (!pictures.isEmpty()
+        && !lmPostEvent(context, LmBus::Topic::MaterialAddImages,
+                        properties(QStringList(), pictures, QLatin1String(LmBus::Title::AddImage))))
+        qCWarning(lmQuestionBankLog) << "LmSelectedListModel: pictures not handed over:" << pictures;
+    if (!mediaFiles.isEmpty()
+        && !lmPostEvent(context, LmBus::Topic::DocumentAddWebMedia, properties(mediaNames, mediaFiles, {})))
+        qCWarning(lmQuestionBankLog) << "LmSelectedListModel: media not handed over:" << mediaFiles;
     emit closeResourceWidget();
 }
 
