@@ -154,11 +154,38 @@ private slots:
 
     void init() { qApp->setProperty(LmBus::AppProperty::Domain, m_server.urlText(QString())); }
 
+    // The plug-in's Chinese texts, the slide viewer's included.
+    void translations_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tool") << "QObject" << "WebPage" << QStringLiteral("网页");
+        QTest::newRow("no network") << "QObject" << "The network is abnormal. Check the network connection"
+                                    << QStringLiteral("网络异常，请检查网络连接");
+        QTest::newRow("viewer pen") << "LmDocumentWidget" << "Pen" << QStringLiteral("画笔");
+        QTest::newRow("viewer minimise") << "LmDocumentWidget" << "Minimise" << QStringLiteral("收起");
+        QTest::newRow("no preview") << "LmDocumentImpl"
+                                    << "The preview of this slide show is not available. Check the network and try "
+                                       "again."
+                                    << QStringLiteral("课件预览暂不可用，请检查网络后重试");
+    }
+
+    void translations()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, text);
+        m_impl->installTranslator(QStringLiteral("CN"));
+        QCOMPARE(QCoreApplication::translate(context.toLatin1(), source.toUtf8()), text);
+    }
+
     // The preparation window's Insert menu holds the entry "WebPage".
     void insertMenuEntry()
     {
         QVERIFY(m_impl->menuAction());
         QCOMPARE(m_impl->menuAction()->text(), QStringLiteral("WebPage"));
+        // Built before the translation was installed.
         QVERIFY(!m_impl->toolButton());
     }
 
