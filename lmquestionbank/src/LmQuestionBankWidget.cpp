@@ -1,0 +1,311 @@
+#include "LmQuestionBankWidget.h"
+
+#include "LmQuestionBankLog.h"
+#include "LmQuestionBankResources.h"
+#include "LmWebBus.h"
+#include "QCefWidget.h"
+#include "TwFramelessHelper.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+const char kStyle[] = "#closeBtn{image:url(:/QuestionBank/res/img/close.svg);border:none;padding:3px;}"
+                      "#titleLabel{font-size:18px;font-weight:400;color:#333333;margin-bottom:2px;padding-left:10px;}"
+                      "#goBackBtn{font-size:18px;font-weight:400;color:#333333;margin-bottom:2px;border:none;}"
+                      "#titleWidget{border-bottom:1px solid #E4E4E4;}"
+                      "#backWidget{background:#FFFFFF;border:1px solid #cccccc;}"
+                      "#goBack{image:url(:/QuestionBank/res/img/goBack.svg);border:none;padding-top:1px;}";
+
+QString domain()
+{
+    return qApp->property(LmBus::AppProperty::Domain).toString().trimmed();
+}
+} // namespace
+
+// ---- spinner
+
+LmQuestionBankLoadingLabel::LmQuestionBankLoadingLabel(QWidget* parent) : QLabel(parent)
+{
+    m_timer = new QTimer(this);
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_angle += 40;
+        if (m_angle >= 360)
+            m_angle = 0;
+        update();
+    });
+}
+
+void LmQuestionBankLoadingLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.translate(width() / 2, height() / 2);
+    const qreal side = qMin(width(), height()) / 200.0;
+    p.scale(side, side);
+    p.save();
+    p.rotate(m_angle);
+    p.setPen(Qt::NoPen);
+    const int step = 360 / m_count;
+    const QRectF spoke(m_offset, 0, 15, m_thickness + 1);
+    const QColor dark[] = {QColor(182, 182, 182), QColor(188, 188, 188), QColor(194, 194, 194)};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            p.rotate(step);
+        p.setBrush(dark[i]);
+        p.drawRoundedRect(spoke, 3, 3);
+    }
+    p.setBrush(QColor("#E4E4E4"));
+    for (int i = 0; i < m_count - 3; ++i) {
+        p.rotate(step);
+        p.drawRoundedRect(spoke, 3, 3);
+    }
+    p.restore();
+}
+
+// ---- window
+
+QString LmQuestionBankWidget::startAddress()
+{
+    return domain() + QStringLiteral("/whiteboard/#/quesinsert/list/") +
+           qApp->property(LmBus::AppProperty::UserId).toString();
+}
+
+LmQuestionBankWidget::LmQuestionBankWidget(QWidget* parent) : QWidget(parent)
+{
+    lmQuestionBankInitResources();
+    setObjectName(QStringLiteral("LmQuestionBankWidget"));
+    setWindowTitle(QStringLiteral("Form"));
+    resize(1102, 451);
+    setStyleSheet(QLatin1String(kStyle));
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* back = new QWidget(this);
+    back->setObjectName(QStringLiteral("backWidget"));
+    back->setAttribute(Qt::WA_StyledBackground);
+    outer->addWidget(back);
+    auto* column = new QVBoxLayout(back);
+    column->setSpacing(8);
+    column->setContentsMargins(1, 1, 1, 8);
+    m_title = new QWidget(back);
+    m_title->setObjectName(QStringLiteral("titleWidget"));
+    m_title->setAttribute(Qt::WA_StyledBackground);
+    m_title->setFixedHeight(55);
+    auto* row = new QHBoxLayout(m_title);
+    row->setSpacing(12);
+    row->setContentsMargins(15, 0, 30, 0);
+    m_goBack = new QPushButton(m_title);
+    m_goBack->setObjectName(QStringLiteral("goBack"));
+    m_goBack->setFixedSize(18, 18);
+    m_goBack->setCursor(Qt::PointingHandCursor);
+    m_titleLabel = new QLabel(QStringLiteral("题库"), m_title);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_goBackBtn = new QPushButton(QStringLiteral("返回"), m_title);
+    m_goBackBtn->setObjectName(QStringLiteral("goBackBtn"));
+    m_closeBtn = new QPushButton(m_title);
+    m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    m_closeBtn->setFixedSize(20, 20);
+    m_closeBtn->setCursor(Qt::PointingHandCursor);
+    row->addWidget(m_goBack);
+    row->addWidget(m_titleLabel);
+    row->addWidget(m_goBackBtn);
+    row->addStretch();
+    row->addWidget(m_closeBtn);
+    column->addWidget(m_title);
+    auto* body = new QWidget(back);
+    body->setObjectName(QStringLiteral("widget"));
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setSpacing(0);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    m_stack = new QStackedWidget(body);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    m_loading = new QWidget(m_stack);
+    m_loading->setObjectName(QStringLiteral("loadingWidget"));
+    m_spinner = new LmQuestionBankLoadingLabel(m_loading);
+    m_spinner->setObjectName(QStringLiteral("loadingLabel"));
+    m_spinner->setGeometry(414, 170, 200, 200);
+    m_stack->addWidget(m_loading);
+    auto* page2 = new QWidget(m_stack);
+    page2->setObjectName(QStringLiteral("page_2"));
+    m_stack->addWidget(page2);
+    bodyLayout->addWidget(m_stack);
+    column->addWidget(body, 1);
+
+    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_goBack->hide();
+    m_goBackBtn->hide();
+    m_frameless = new TwFramelessHelper(this);
+    m_frameless->setWidgetMovable(true);
+    m_frameless->activateOn(this);
+    m_frameless->setWidgetResizable(false);
+
+    m_browser = new QCefWidget(qApp->property(LmBus::AppProperty::CefCachePath).toString(), startAddress(), nullptr);
+    m_browser->setAttribute(Qt::WA_AcceptTouchEvents);
+    m_browser->setObjectName(QStringLiteral("cefWidget"));
+    m_browser->setOsrEnabled(false);
+    m_browser->setContextMenuEnabled(false);
+    m_browser->setAutoShowDevToolsContextMenu(false);
+    m_browser->setBrowserBackgroundColor(Qt::white);
+    m_browser->setAllowExecuteUnknownProtocolViaOS(false);
+    m_browser->setAutoDestoryCefWhenCloseEvent(true);
+    // Only the cloud's own pages reach the bridge.
+    m_browser->setAllowedOrigins({QCefWidget::originOf(QUrl(domain()))});
+    m_browser->addInvokeMethod(QStringLiteral("lmJxBridge"), new LmWebCallBack(this));
+    connect(m_browser, &QCefWidget::invokeMethodNotify, this, &LmQuestionBankWidget::onInvokeMethodNotify);
+    connect(m_browser, &QCefWidget::loadEnd, this, [this] {
+        m_spinner->timer()->stop();
+        m_stack->setCurrentWidget(m_browser);
+    });
+    connect(m_goBack, &QPushButton::clicked, this, &LmQuestionBankWidget::on_goBackBtn_clicked);
+    connect(m_goBackBtn, &QPushButton::clicked, this, &LmQuestionBankWidget::on_goBackBtn_clicked);
+    connect(m_closeBtn, &QPushButton::clicked, this, &LmQuestionBankWidget::on_closeBtn_clicked);
+    m_stack->addWidget(m_browser);
+    m_stack->setCurrentWidget(m_loading);
+    m_spinner->timer()->start();
+}
+
+LmQuestionBankWidget::~LmQuestionBankWidget() = default;
+
+bool LmQuestionBankWidget::showsBrowser() const
+{
+    return m_stack->currentWidget() == m_browser;
+}
+
+QVector<QImage> LmQuestionBankWidget::decodeQuestion(const QString& json)
+{
+    QVector<QImage> pictures;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
+    if (!doc.isArray())
+        return pictures;
+    for (const QJsonValue& element : doc.array()) {
+        const QJsonObject object = element.toObject();
+        QStringList keys = object.keys();
+        keys.sort();
+        for (const QString& key : keys) {
+            const QString text = object.value(key).toString();
+            const QString data = text.split(QLatin1Char(',')).last();
+            pictures << QImage::fromData(QByteArray::fromBase64(data.toLatin1()));
+        }
+    }
+    return pictures;
+}
+
+QString LmQuestionBankWidget::browserAddress(const QString& url)
+{
+    const QUrl address(url);
+    const QString scheme = address.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return QString();
+    const QString token = qApp->property(LmBus::AppProperty::Token).toString();
+    const QUrl cloud(domain());
+    if (!token.isEmpty() && scheme == QLatin1String("https") && !cloud.host().isEmpty()
+        && address.host().compare(cloud.host(), Qt::CaseInsensitive) == 0)
+        return url + QStringLiteral("?key=%1").arg(token);
+    return url;
+}
+
+void LmQuestionBankWidget::onInvokeMethodNotify(int, int, QString method, QVariantList arguments)
+{
+    const QString first = arguments.isEmpty() ? QString() : arguments.first().toString();
+    if (method == QLatin1String("closeWebview")) {
+        closeWebview();
+        return;
+    }
+    if (arguments.isEmpty())
+        return;
+    if (method == QLatin1String("batchInsertQues"))
+        batchInsertQues(first);
+    else if (method == QLatin1String("openInWebview"))
+        openInWebview(first);
+    else if (method == QLatin1String("openInBrower"))
+        openInBrower(first);
+}
+
+void LmQuestionBankWidget::on_closeBtn_clicked()
+{
+    closeDialog();
+    m_browser->close();
+    close();
+}
+
+void LmQuestionBankWidget::on_goBackBtn_clicked()
+{
+    m_goBack->hide();
+    m_goBackBtn->hide();
+    m_titleLabel->show();
+    m_browser->goBack();
+}
+
+void LmQuestionBankWidget::openInWebview(QString strUrl)
+{
+    m_goBack->show();
+    m_goBackBtn->show();
+    m_titleLabel->hide();
+    m_browser->navigateToUrl(strUrl);
+}
+
+void LmQuestionBankWidget::openInBrower(QString strUrl)
+{
+    const QString address = browserAddress(strUrl);
+    if (address.isEmpty()) {
+        qCWarning(lmQuestionBankLog) << "LmQuestionBankWidget: not opened:" << strUrl;
+        return;
+    }
+    LmDialogHelper::openUrl(QUrl(address));
+}
+
+void LmQuestionBankWidget::batchInsertQues(QString strJson)
+{
+    const QVector<QImage> pictures = decodeQuestion(strJson);
+    if (pictures.size() != 3)
+        return;
+    for (const QImage& picture : pictures) {
+        if (picture.width() <= 0) {
+            qCWarning(lmQuestionBankLog) << "LmQuestionBankWidget: a picture of the question does not decode";
+            return;
+        }
+    }
+    closeDialog();
+    emit sigCreateQuestion(pictures);
+}
+
+void LmQuestionBankWidget::closeWebview()
+{
+    m_browser->close();
+    close();
+}
+
+void LmQuestionBankWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect r = geometry();
+    r.moveCenter(screen->geometry().center());
+    setGeometry(r);
+}
+
+void LmQuestionBankWidget::showEvent(QShowEvent* event)
+{
+    setFixedSize(1040, 760);
+    QWidget::showEvent(event);
+}
