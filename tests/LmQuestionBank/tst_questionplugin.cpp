@@ -82,6 +82,8 @@ private slots:
     {
         QVERIFY(m_impl->questionButton());
         QCOMPARE(m_impl->questionButton()->property("type").toInt(), 28);
+        QVERIFY(m_impl->resourceButton());
+        QCOMPARE(m_impl->resourceButton()->property("type").toInt(), 29);
         QVERIFY(m_impl->initInterface());
     }
 
@@ -109,6 +111,16 @@ private slots:
         // A payload that is no question inserts nothing.
         m_impl->insertQuestionItem({QImage(), QImage(), QImage()});
         QCOMPARE(questionsOf(m_view->lmScene()).size(), 3);
+    }
+
+    // Without a cloud address the resource library says so too.
+    void resourceWithoutCloud()
+    {
+        qApp->setProperty(LmBus::AppProperty::Domain, QVariant());
+        LmMainController::getInstance()->showToast(QStringLiteral("-"), 10);
+        m_impl->slotShowResUI();
+        QCOMPARE(LmMainController::getInstance()->lastToastText(), QStringLiteral("No cloud service address is set up"));
+        QVERIFY(!m_impl->lastResourceDialog());
     }
 
     // Only a login result for the question bank reopens it.

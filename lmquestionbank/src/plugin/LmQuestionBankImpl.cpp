@@ -14,6 +14,7 @@
 #include "LmQuestionBankItem.h"
 #include "LmQuestionBankLog.h"
 #include "LmQuestionBankWidget.h"
+#include "LmResourceWidget.h"
 #include "LmToolAction.h"
 #include "LmWebBus.h"
 
@@ -31,6 +32,7 @@ LmQuestionBankImpl::LmQuestionBankImpl(ctkPluginContext* context, QObject* paren
 LmQuestionBankImpl::~LmQuestionBankImpl()
 {
     delete m_questionButton;
+    delete m_resourceButton;
 }
 
 QStringList LmQuestionBankImpl::pluginEventTopics()
@@ -47,28 +49,45 @@ bool LmQuestionBankImpl::initInterface()
     case LmScenarioClassing: {
         if (!c->mainWidget())
             return false;
-        auto* button = new LmToolAction;
-        button->setObjectName(QStringLiteral("questionBankButton"));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setText(tr("Question Bank"));
-        button->setToolTip(button->text());
-        button->setStypePre(QStringLiteral(":/LmQuestionBank/res/icon/questionbank"), true);
-        button->setProperty("type", kQuestionToolType);
-        connect(button, &LmToolAction::clicked, this, &LmQuestionBankImpl::slotShowQuestionUI);
-        c->mainWidget()->getBoardTool()->addPopupWidget(button);
-        m_questionButton = button;
+        auto makeTool = [this, c](const QString& text, const char* icon, int type) {
+            auto* button = new LmToolAction;
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            button->setText(text);
+            button->setToolTip(text);
+            button->setStypePre(QLatin1String(icon), true);
+            button->setProperty("type", type);
+            c->mainWidget()->getBoardTool()->addPopupWidget(button);
+            return button;
+        };
+        auto* question = makeTool(tr("Question Bank"), ":/LmQuestionBank/res/icon/questionbank", kQuestionToolType);
+        question->setObjectName(QStringLiteral("questionBankButton"));
+        connect(question, &LmToolAction::clicked, this, &LmQuestionBankImpl::slotShowQuestionUI);
+        auto* resource = makeTool(tr("Resource"), ":/LmQuestionBank/res/icon/resource", kResourceToolType);
+        resource->setObjectName(QStringLiteral("resourceButton"));
+        connect(resource, &LmToolAction::clicked, this, &LmQuestionBankImpl::slotShowResUI);
+        m_questionButton = question;
+        m_resourceButton = resource;
         return true;
     }
     case LmScenarioPrepare: {
         if (!c->prepareMainWidget())
             return false;
-        auto* button = new LmPrepareToolButton;
-        button->setFixedSize(82, 32);
-        button->setIcon(QStringLiteral(":/LmQuestionBank/res/img/icon_questionToolBtn.svg"), QSize(18, 18));
-        button->setToolText(QObject::tr("Question Bank"));
-        connect(button, &LmPrepareToolButton::clicked, this, &LmQuestionBankImpl::slotShowQuestionUI);
-        c->prepareMainWidget()->addToolbarButton(false, 22, button);
-        m_questionButton = button;
+        auto makeButton = [c](int width, const char* icon, const QString& text, int order) {
+            auto* button = new LmPrepareToolButton;
+            button->setFixedSize(width, 32);
+            button->setIcon(QLatin1String(icon), QSize(18, 18));
+            button->setToolText(text);
+            c->prepareMainWidget()->addToolbarButton(false, order, button);
+            return button;
+        };
+        auto* question = makeButton(82, ":/LmQuestionBank/res/img/icon_questionToolBtn.svg",
+                                    QObject::tr("Question Bank"), 22);
+        connect(question, &LmPrepareToolButton::clicked, this, &LmQuestionBankImpl::slotShowQuestionUI);
+        auto* resource =
+            makeButton(99, ":/LmQuestionBank/res/img/icon_resourceToolBtn.svg", QObject::tr("Resource"), 21);
+        connect(resource, &LmPrepareToolButton::clicked, this, &LmQuestionBankImpl::slotShowResUI);
+        m_questionButton = question;
+        m_resourceButton = resource;
         return true;
     }
     default:
@@ -100,6 +119,16 @@ void LmQuestionBankImpl::handleEvent(const ctkEvent& event)
 
 void LmQuestionBankImpl::slotShowQuestionUI()
 {
+    openCloudWindow(true);
+}
+
+void LmQuestionBankImpl::slotShowResUI()
+{
+    openCloudWindow(false);
+}
+
+void LmQuestionBankImpl::openCloudWindow(bool question)
+{
     LmMainController* c = LmMainController::getInstance();
     // At most one more check after a sign-in that gave no token.
     for (int round = 0; round < 2; ++round) {
@@ -111,19 +140,29 @@ void LmQuestionBankImpl::slotShowQuestionUI()
             c->showToast(tr("No cloud service address is set up"), 2000);
             return;
         }
-        m_offset = 0;
+        if (question)
+            m_offset = 0;
         const QString token = qApp->property(LmBus::AppProperty::Token).toString();
         if (!token.isEmpty()) {
             QWidget* parent = c->getScenarioType() == LmScenarioPrepare ? static_cast<QWidget*>(c->prepareMainWidget())
                                                                         : static_cast<QWidget*>(c->mainWidget());
-            auto* dialog = new LmQuestionBankWidget(parent);
-            m_dialog = dialog;
-            connect(dialog, &LmQuestionBankWidget::sigCreateQuestion, this, &LmQuestionBankImpl::insertQuestionItem);
-            dialog->show();
-            QPointer<LmQuestionBankWidget> guard(dialog);
+            QWidget* window = nullptr;
+            if (question) {
+                auto* dialog = new LmQuestionBankWidget(parent);
+                m_dialog = dialog;
+                connect(dialog, &LmQuestionBankWidget::sigCreateQuestion, this,
+                        &LmQuestionBankImpl::insertQuestionItem);
+                window = dialog;
+            } else {
+                auto* dialog = new LmResourceWidget(parent);
+                m_resourceDialog = dialog;
+                window = dialog;
+            }
+            window->show();
+            QPointer<QWidget> guard(window);
             QTimer::singleShot(0, this, [guard] {
-                if (guard)
-                    guard->showDialog();
+                if (auto* helper = dynamic_cast<LmDialogHelper*>(guard.data()))
+                    helper->showDialog();
             });
             return;
         }
