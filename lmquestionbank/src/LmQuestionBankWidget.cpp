@@ -1,10 +1,10 @@
 #include "LmQuestionBankWidget.h"
 
+#include "LmCloudWindowForm.h"
 #include "LmQuestionBankLog.h"
 #include "LmQuestionBankResources.h"
 #include "LmWebBus.h"
 #include "QCefWidget.h"
-#include "TwFramelessHelper.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -91,82 +91,18 @@ LmQuestionBankWidget::LmQuestionBankWidget(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Form"));
     resize(1102, 451);
     setStyleSheet(QLatin1String(kStyle));
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* back = new QWidget(this);
-    back->setObjectName(QStringLiteral("backWidget"));
-    back->setAttribute(Qt::WA_StyledBackground);
-    outer->addWidget(back);
-    auto* column = new QVBoxLayout(back);
-    column->setSpacing(8);
-    column->setContentsMargins(1, 1, 1, 8);
-    m_title = new QWidget(back);
-    m_title->setObjectName(QStringLiteral("titleWidget"));
-    m_title->setAttribute(Qt::WA_StyledBackground);
-    m_title->setFixedHeight(55);
-    auto* row = new QHBoxLayout(m_title);
-    row->setSpacing(12);
-    row->setContentsMargins(15, 0, 30, 0);
-    m_goBack = new QPushButton(m_title);
-    m_goBack->setObjectName(QStringLiteral("goBack"));
-    m_goBack->setFixedSize(18, 18);
-    m_goBack->setCursor(Qt::PointingHandCursor);
-    m_titleLabel = new QLabel(QStringLiteral("题库"), m_title);
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_goBackBtn = new QPushButton(QStringLiteral("返回"), m_title);
-    m_goBackBtn->setObjectName(QStringLiteral("goBackBtn"));
-    m_closeBtn = new QPushButton(m_title);
-    m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
-    m_closeBtn->setFixedSize(20, 20);
-    m_closeBtn->setCursor(Qt::PointingHandCursor);
-    row->addWidget(m_goBack);
-    row->addWidget(m_titleLabel);
-    row->addWidget(m_goBackBtn);
-    row->addStretch();
-    row->addWidget(m_closeBtn);
-    column->addWidget(m_title);
-    auto* body = new QWidget(back);
-    body->setObjectName(QStringLiteral("widget"));
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setSpacing(0);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(body);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    m_loading = new QWidget(m_stack);
-    m_loading->setObjectName(QStringLiteral("loadingWidget"));
-    m_spinner = new LmQuestionBankLoadingLabel(m_loading);
-    m_spinner->setObjectName(QStringLiteral("loadingLabel"));
-    m_spinner->setGeometry(414, 170, 200, 200);
-    m_stack->addWidget(m_loading);
-    auto* page2 = new QWidget(m_stack);
-    page2->setObjectName(QStringLiteral("page_2"));
-    m_stack->addWidget(page2);
-    bodyLayout->addWidget(m_stack);
-    column->addWidget(body, 1);
-
-    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
-    setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    m_goBack->hide();
-    m_goBackBtn->hide();
-    m_frameless = new TwFramelessHelper(this);
-    m_frameless->setWidgetMovable(true);
-    m_frameless->activateOn(this);
-    m_frameless->setWidgetResizable(false);
-
-    m_browser = new QCefWidget(qApp->property(LmBus::AppProperty::CefCachePath).toString(), startAddress(), nullptr);
-    m_browser->setAttribute(Qt::WA_AcceptTouchEvents);
-    m_browser->setObjectName(QStringLiteral("cefWidget"));
-    m_browser->setOsrEnabled(false);
-    m_browser->setContextMenuEnabled(false);
-    m_browser->setAutoShowDevToolsContextMenu(false);
-    m_browser->setBrowserBackgroundColor(Qt::white);
-    m_browser->setAllowExecuteUnknownProtocolViaOS(false);
-    m_browser->setAutoDestoryCefWhenCloseEvent(true);
-    // Only the cloud's own pages reach the bridge.
-    m_browser->setAllowedOrigins({QCefWidget::originOf(QUrl(domain()))});
-    m_browser->addInvokeMethod(QStringLiteral("lmJxBridge"), new LmWebCallBack(this));
+    LmCloudWindowForm form;
+    form.setup(this, QStringLiteral("题库"), QStringLiteral("返回"), 8, QMargins(1, 1, 1, 8));
+    m_title = form.title;
+    m_goBack = form.goBack;
+    m_titleLabel = form.titleLabel;
+    m_goBackBtn = form.goBackBtn;
+    m_closeBtn = form.closeBtn;
+    m_stack = form.stack;
+    m_loading = form.loading;
+    m_spinner = form.spinner;
+    LmCloudWindowForm::setUpWindow(this);
+    m_browser = LmCloudWindowForm::makeBrowser(startAddress(), QStringLiteral("lmJxBridge"), new LmWebCallBack(this));
     connect(m_browser, &QCefWidget::invokeMethodNotify, this, &LmQuestionBankWidget::onInvokeMethodNotify);
     connect(m_browser, &QCefWidget::loadEnd, this, [this] {
         m_spinner->timer()->stop();

@@ -13,7 +13,6 @@ class QCefWidget;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
-class TwFramelessHelper;
 
 // The turning spinner shown while the question bank's page loads.
 class LmQuestionBankLoadingLabel : public QLabel
@@ -104,7 +103,6 @@ private:
     QStackedWidget* m_stack = nullptr;
     QWidget* m_loading = nullptr;
     LmQuestionBankLoadingLabel* m_spinner = nullptr;
-    TwFramelessHelper* m_frameless = nullptr;
     QCefWidget* m_browser = nullptr;
 };
 

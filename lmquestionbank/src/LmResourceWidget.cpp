@@ -1,5 +1,6 @@
 #include "LmResourceWidget.h"
 
+#include "LmCloudWindowForm.h"
 #include "LmQuestionBankLog.h"
 #include "LmQuestionBankResources.h"
 #include "LmQuestionBankWidget.h"
@@ -7,7 +8,6 @@
 #include "LmResourceListWidget.h"
 #include "LmWebBus.h"
 #include "QCefWidget.h"
-#include "TwFramelessHelper.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
@@ -124,63 +124,17 @@ LmResourceWidget::LmResourceWidget(QWidget* parent) : QWidget(parent)
     lmQuestionBankInitResources();
     setObjectName(QStringLiteral("LmResourceWidget"));
     resize(719, 554);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_3"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* back = new QWidget(this);
-    back->setObjectName(QStringLiteral("backWidget"));
-    back->setAttribute(Qt::WA_StyledBackground);
-    outer->addWidget(back);
-    auto* column = new QVBoxLayout(back);
-    column->setSpacing(2);
-    column->setContentsMargins(1, 1, 1, 2);
-
-    auto* title = new QWidget(back);
-    title->setObjectName(QStringLiteral("titleWidget"));
-    title->setAttribute(Qt::WA_StyledBackground);
-    title->setFixedHeight(55);
-    auto* row = new QHBoxLayout(title);
-    row->setSpacing(12);
-    row->setContentsMargins(15, 0, 30, 0);
-    m_goBack = new QPushButton(title);
-    m_goBack->setObjectName(QStringLiteral("goBack"));
-    m_goBack->setFixedSize(18, 18);
-    m_goBack->setCursor(Qt::PointingHandCursor);
-    m_titleLabel = new QLabel(QStringLiteral("资源库"), title);
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_goBackBtn = new QPushButton(tr("已选资源"), title);
-    m_goBackBtn->setObjectName(QStringLiteral("goBackBtn"));
-    m_closeBtn = new QPushButton(title);
-    m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
-    m_closeBtn->setFixedSize(20, 20);
-    m_closeBtn->setCursor(Qt::PointingHandCursor);
-    row->addWidget(m_goBack);
-    row->addWidget(m_titleLabel);
-    row->addWidget(m_goBackBtn);
-    row->addStretch();
-    row->addWidget(m_closeBtn);
-    column->addWidget(title);
-
-    auto* body = new QWidget(back);
-    body->setObjectName(QStringLiteral("widget"));
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setSpacing(0);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(body);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    m_loading = new QWidget(m_stack);
-    m_loading->setObjectName(QStringLiteral("loadingWidget"));
-    m_spinner = new LmQuestionBankLoadingLabel(m_loading);
-    m_spinner->setObjectName(QStringLiteral("loadingLabel"));
-    m_spinner->setGeometry(414, 170, 200, 200);
-    m_stack->addWidget(m_loading);
-    auto* page2 = new QWidget(m_stack);
-    page2->setObjectName(QStringLiteral("page_2"));
-    m_stack->addWidget(page2);
-    bodyLayout->addWidget(m_stack);
-    column->addWidget(body, 1);
-
+    LmCloudWindowForm form;
+    form.setup(this, QStringLiteral("资源库"), tr("已选资源"), 2, QMargins(1, 1, 1, 2));
+    QWidget* back = form.back;
+    QVBoxLayout* column = form.column;
+    m_goBack = form.goBack;
+    m_titleLabel = form.titleLabel;
+    m_goBackBtn = form.goBackBtn;
+    m_closeBtn = form.closeBtn;
+    m_stack = form.stack;
+    m_loading = form.loading;
+    m_spinner = form.spinner;
     auto* bottom = new QWidget(back);
     bottom->setObjectName(QStringLiteral("bottom_widget"));
     bottom->setAttribute(Qt::WA_StyledBackground);
@@ -217,27 +171,8 @@ LmResourceWidget::LmResourceWidget(QWidget* parent) : QWidget(parent)
         "#checkedButton{background:#DE6F6F;color:#FFFFFF;font-weight:400;font-size:14px;border-radius:5px;}"
         "#quitButton{image:url(:/LmQuestionBank/res/icon/icon_quit.svg);border-radius:5px;}"));
 
-    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
-    setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    m_goBack->hide();
-    m_goBackBtn->hide();
-    m_frameless = new TwFramelessHelper(this);
-    m_frameless->setWidgetMovable(true);
-    m_frameless->activateOn(this);
-    m_frameless->setWidgetResizable(false);
-
-    m_browser = new QCefWidget(qApp->property(LmBus::AppProperty::CefCachePath).toString(), pageAddress(), nullptr);
-    m_browser->setAttribute(Qt::WA_AcceptTouchEvents);
-    m_browser->setObjectName(QStringLiteral("cefWidget"));
-    m_browser->setOsrEnabled(false);
-    m_browser->setContextMenuEnabled(false);
-    m_browser->setAutoShowDevToolsContextMenu(false);
-    m_browser->setBrowserBackgroundColor(Qt::white);
-    m_browser->setAllowExecuteUnknownProtocolViaOS(false);
-    m_browser->setAutoDestoryCefWhenCloseEvent(true);
-    m_browser->setAllowedOrigins({QCefWidget::originOf(QUrl(domain()))});
-    m_browser->addInvokeMethod(QStringLiteral("lm"), new LmResourceCallBack(this));
+    LmCloudWindowForm::setUpWindow(this);
+    m_browser = LmCloudWindowForm::makeBrowser(pageAddress(), QStringLiteral("lm"), new LmResourceCallBack(this));
 
     m_list = new LmResourceListWidget(nullptr);
     m_blank = new LmBlankWidget(nullptr);

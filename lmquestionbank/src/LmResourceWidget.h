@@ -13,7 +13,6 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
-class TwFramelessHelper;
 
 // The page shown when the last picked resource was deleted.
 class LmBlankWidget : public QWidget
@@ -102,7 +101,6 @@ private:
     LmBlankWidget* m_blank = nullptr;
     LmToastWidget* m_toast = nullptr;
     QCefWidget* m_browser = nullptr;
-    TwFramelessHelper* m_frameless = nullptr;
     int m_count = 0;
 };
 
