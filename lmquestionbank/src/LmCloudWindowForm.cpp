@@ -73,6 +73,11 @@ void LmCloudWindowForm::setup(QWidget* window, const QString& titleText, const Q
     goBackBtn->hide();
 }
 
+QString LmCloudWindowForm::cloudDomain()
+{
+    return qApp->property(LmBus::AppProperty::Domain).toString().trimmed();
+}
+
 void LmCloudWindowForm::setUpWindow(QWidget* window)
 {
     window->setWindowFlags(window->windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
@@ -96,7 +101,7 @@ QCefWidget* LmCloudWindowForm::makeBrowser(const QString& address, const QString
     browser->setAllowExecuteUnknownProtocolViaOS(false);
     browser->setAutoDestoryCefWhenCloseEvent(true);
     // Only the cloud's own pages reach the bridge.
-    const QUrl cloud(qApp->property(LmBus::AppProperty::Domain).toString().trimmed());
+    const QUrl cloud(cloudDomain());
     browser->setAllowedOrigins({QCefWidget::originOf(cloud)});
     browser->addInvokeMethod(bridgeName, bridge);
     return browser;

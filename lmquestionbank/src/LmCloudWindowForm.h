@@ -34,6 +34,8 @@ struct LmCloudWindowForm
 
     void setup(QWidget* window, const QString& titleText, const QString& backText, int spacing,
                const QMargins& margins);
+    // The cloud's address (the application property "domain").
+    static QString cloudDomain();
     // Tool window, frameless, application-modal, deleted on close, movable.
     static void setUpWindow(QWidget* window);
     static QCefWidget* makeBrowser(const QString& address, const QString& bridgeName, QObject* bridge);

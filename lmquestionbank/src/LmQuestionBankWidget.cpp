@@ -27,11 +27,6 @@ const char kStyle[] = "#closeBtn{image:url(:/QuestionBank/res/img/close.svg);bor
                       "#titleWidget{border-bottom:1px solid #E4E4E4;}"
                       "#backWidget{background:#FFFFFF;border:1px solid #cccccc;}"
                       "#goBack{image:url(:/QuestionBank/res/img/goBack.svg);border:none;padding-top:1px;}";
-
-QString domain()
-{
-    return qApp->property(LmBus::AppProperty::Domain).toString().trimmed();
-}
 } // namespace
 
 // ---- spinner
@@ -80,7 +75,7 @@ void LmQuestionBankLoadingLabel::paintEvent(QPaintEvent*)
 
 QString LmQuestionBankWidget::startAddress()
 {
-    return domain() + QStringLiteral("/whiteboard/#/quesinsert/list/") +
+    return LmCloudWindowForm::cloudDomain() + QStringLiteral("/whiteboard/#/quesinsert/list/") +
            qApp->property(LmBus::AppProperty::UserId).toString();
 }
 
@@ -149,7 +144,7 @@ QString LmQuestionBankWidget::browserAddress(const QString& url)
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return QString();
     const QString token = qApp->property(LmBus::AppProperty::Token).toString();
-    const QUrl cloud(domain());
+    const QUrl cloud(LmCloudWindowForm::cloudDomain());
     if (!token.isEmpty() && scheme == QLatin1String("https") && !cloud.host().isEmpty()
         && address.host().compare(cloud.host(), Qt::CaseInsensitive) == 0)
         return url + QStringLiteral("?key=%1").arg(token);

@@ -24,11 +24,6 @@
 namespace {
 const char kInsertOn[] = "image: url(:/LmQuestionBank/res/icon/icon_insert.svg);border-radius: 5px;";
 const char kInsertOff[] = "image: url(:/LmQuestionBank/res/icon/icon_uninsert.svg);border-radius: 5px;";
-
-QString domain()
-{
-    return qApp->property(LmBus::AppProperty::Domain).toString().trimmed();
-}
 } // namespace
 
 // ---- blank page
@@ -115,7 +110,7 @@ void LmToastWidget::showEvent(QShowEvent* event)
 
 QString LmResourceWidget::pageAddress()
 {
-    return domain() + QStringLiteral("/lessonhub/#/lm_mfzy?key=") +
+    return LmCloudWindowForm::cloudDomain() + QStringLiteral("/lessonhub/#/lm_mfzy?key=") +
            qApp->property(LmBus::AppProperty::Token).toString();
 }
 
