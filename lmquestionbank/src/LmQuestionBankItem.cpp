@@ -68,7 +68,8 @@ void LmQuestionBankItem::setItemHeight(int height)
 
 void LmQuestionBankItem::placeButton()
 {
-    m_button->setPos((m_width - 100) / 2, m_buttonTop);
+    // The button's top-left corner at ((width - 100) / 2, button top).
+    m_button->setPos(QPointF((m_width - 100) / 2, m_buttonTop) - m_button->boundingRect().topLeft());
 }
 
 int LmQuestionBankItem::answerHeight() const

@@ -81,11 +81,10 @@ private slots:
         LmQuestionBankItem item;
         QVERIFY(item.setQuestionImages(question()));
         QCOMPARE(item.boundingRect(), QRectF(0, 0, 1024, 364));
-        QCOMPARE(item.answerButton()->pos(), QPointF(462, 312));
+        QCOMPARE(item.answerButton()->mapRectToParent(item.answerButton()->boundingRect()), QRectF(462, 312, 100, 40));
         QCOMPARE(item.answerButton()->fileName(), QStringLiteral(":/LmQuestionBank/res/icon/icon_show_answer.svg"));
         QImage closed = render(item);
         QCOMPARE(closed.pixelColor(512, 150), QColor("#1565c0"));
-        QVERIFY(closed.save(pngPath("question_closed.png")));
 
         toggle(item);
         QCOMPARE(item.itemHeight(), 676);
@@ -96,12 +95,30 @@ private slots:
         QCOMPARE(open.pixelColor(512, 380), QColor("#ef6c00"));
         QCOMPARE(open.pixelColor(512, 480), QColor("#2e7d32"));
         QCOMPARE(open.pixelColor(512, 660), QColor("#2e7d32"));
-        QVERIFY(open.save(pngPath("question_open.png")));
 
         toggle(item);
         QCOMPARE(item.itemHeight(), 364);
         QVERIFY(!item.isAnswerShown());
         QCOMPARE(render(item).pixelColor(512, 340), QColor(Qt::white));
+    }
+
+    // Pictures of an item closed and open, its button included.
+    void pictures()
+    {
+        LmGraphicsScene scene;
+        scene.setBackgroundBrush(QColor("#222222"));
+        auto* item = new LmQuestionBankItem;
+        QVERIFY(item->setQuestionImages(question()));
+        scene.addItem(item);
+        for (const char* name : {"question_closed.png", "question_open.png"}) {
+            const QRectF area = item->sceneBoundingRect().adjusted(-20, -20, 20, 20);
+            QImage picture(area.size().toSize(), QImage::Format_RGB32);
+            QPainter painter(&picture);
+            scene.render(&painter, QRectF(picture.rect()), area);
+            painter.end();
+            QVERIFY(picture.save(pngPath(name)));
+            toggle(*item);
+        }
     }
 
     void noQuestion_data()
@@ -147,7 +164,7 @@ private slots:
         QVERIFY(back.isAnswerShown() && back.isAnswerClicked());
         QCOMPARE(back.pictureHeights(), (QList<int>{300, 200, 100}));
         QCOMPARE(back.pictures().size(), 3);
-        QCOMPARE(back.answerButton()->pos(), QPointF(462, 312));
+        QCOMPARE(back.answerButton()->mapRectToParent(back.answerButton()->boundingRect()).topLeft(), QPointF(462, 312));
         QCOMPARE(back.answerButton()->fileName(), QStringLiteral(":/LmQuestionBank/res/icon/icon_hide_answer.svg"));
         QCOMPARE(render(back).pixelColor(512, 380), QColor("#ef6c00"));
     }
