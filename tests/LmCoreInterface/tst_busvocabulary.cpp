@@ -3,6 +3,7 @@
 // vocabulary, and no product file spells out a topic or a service id.
 
 #include "LmBus.h"
+#include "LmWebBus.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -200,10 +201,15 @@ QString vocabularyText()
     return text;
 }
 
+// The outward-only topics of LmBus.h with the web plug-ins' changes to them.
 QStringList outwardOnlyList()
 {
     QStringList list;
     for (const char* topic : LmBus::outwardOnlyTopics)
+        list << QString::fromLatin1(topic);
+    for (const char* topic : LmBus::webHeardTopics)
+        list.removeAll(QString::fromLatin1(topic));
+    for (const char* topic : LmBus::webOutwardOnlyTopics)
         list << QString::fromLatin1(topic);
     return list;
 }

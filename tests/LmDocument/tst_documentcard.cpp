@@ -557,14 +557,20 @@ private slots:
         QStringList read;
         for (LmDocumentItem* card : plugin.items)
             read << card->name();
-        QCOMPARE(read, (QStringList{"1.mp4", "2.mp4", "0.mp4", "gone.pptx"}));
+        // Read from the last, so that cards of one z value stack as they did.
+        QCOMPARE(read, (QStringList{"gone.pptx", "0.mp4", "2.mp4", "1.mp4"}));
         QCOMPARE(back.core->getItemDelegate(plugin.items.first()), plugin.items.first()->delegate());
+        QStringList stacked;
+        for (QGraphicsItem* item : back.scene.items(Qt::DescendingOrder))
+            if (item->type() == LmDocumentItem::Type)
+                stacked << static_cast<LmDocumentItem*>(item)->name();
+        QCOMPARE(stacked, (QStringList{"1.mp4", "2.mp4", "0.mp4", "gone.pptx"}));
 
         // Read cards open like new ones.
-        sendMouse(&back.scene, plugin.items.first(), QEvent::GraphicsSceneMouseDoubleClick,
-                  plugin.items.first()->scenePos());
         sendMouse(&back.scene, plugin.items.last(), QEvent::GraphicsSceneMouseDoubleClick,
                   plugin.items.last()->scenePos());
+        sendMouse(&back.scene, plugin.items.first(), QEvent::GraphicsSceneMouseDoubleClick,
+                  plugin.items.first()->scenePos());
         QCOMPARE(plugin.opened, (QStringList{"media https://m.example.org/1.mp4", "slides "}));
 
         // Pasting: a fresh card with a new identity, connected, not yet on a page.
@@ -582,6 +588,30 @@ private slots:
         QVERIFY(copy->uuid() != cards.first()->uuid());
         QVERIFY(!copy->scene());
         delete copy;
+    }
+
+    // Cards of one z value (the board gives new cards none) stack after
+    // reading as they did when written.
+    void stackingSurvivesReading()
+    {
+        Page page;
+        for (const QString& name : {QStringLiteral("below.mp4"), QStringLiteral("above.mp4")}) {
+            auto* card = new LmDocumentItem;
+            card->setWebMedia(QStringLiteral("https://m.example.org/") + name, name);
+            page.scene.addItem(card);
+        }
+        QDomDocument doc;
+        QDomElement section = doc.createElement(page.core->exportName());
+        doc.appendChild(section);
+        page.core->exportSceneXml(&doc, &section, resDir());
+        Connector plugin;
+        Page back(&plugin);
+        back.core->importSceneXml(&doc, &section, resDir());
+        QStringList stacked;
+        for (QGraphicsItem* item : back.scene.items(Qt::DescendingOrder))
+            if (item->type() == LmDocumentItem::Type)
+                stacked << static_cast<LmDocumentItem*>(item)->name();
+        QCOMPARE(stacked, (QStringList{"above.mp4", "below.mp4"}));
     }
 
     // Cards ask for no copies of themselves.

@@ -4,13 +4,22 @@
 // check shows the card too; an empty list records an empty undo step; cards
 // move by 15 across calls and pages; media lists of different length insert
 // nothing; a web page becomes a snapshot card; the Insert menu entry.
+// Through the event bus: documents and web media handed over by other
+// plug-ins; a slide file named on the command line opens when the window
+// shows and its cloud sync is announced once; the snapshot save through the
+// file-dialog service or the plain dialog, saying whether it worked.
 
 #include "LmDocumentImpl.h"
 #include "LmDocumentItem.h"
 #include "LmLoading2.h"
 
 #include "LmDocFixture.h"
+#include "LmDialogHelper.h"
 #include "LmFakeHttpServer.h"
+#include "LmFileDialogService.h"
+#include "LmPrepareMainUI.h"
+#include "LmTestEventBus.h"
+#include "LmToast.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
@@ -20,6 +29,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -45,6 +56,19 @@ QList<LmDocumentItem*> cardsOf(QGraphicsScene* scene)
     return cards;
 }
 
+// The save dialog: answers a fixed path and remembers what it was asked.
+class AnswerDialogs : public LmDialogProvider
+{
+public:
+    QString answer;
+    QStringList asked;
+    QString getSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override
+    {
+        asked = QStringList{caption, dir, filter};
+        return answer;
+    }
+};
+
 int overlays()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -56,12 +80,33 @@ int overlays()
 }
 } // namespace
 
+// The platform's file dialogs as a plug-in service.
+class FakeFileDialogs : public QObject, public LmFileDialogService
+{
+    Q_OBJECT
+    Q_INTERFACES(LmFileDialogService)
+public:
+    QString answer;
+    QVariantList asked;
+    QString getSaveFileName(const QString& caption, const QString& dir, const QString& filter, int options) override
+    {
+        asked = QVariantList{caption, dir, filter, options};
+        return answer;
+    }
+    QString getOpenFileName(const QString&, const QString&, const QString&, int) override { return QString(); }
+    QStringList getOpenFileNames(const QString&, const QString&, const QString&, int) override { return {}; }
+    QString getExistingDirectory(const QString&, const QString&, int) override { return QString(); }
+};
+
 class tst_DocumentPlugin : public QObject
 {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_storage;
     LmFakeHttpServer m_server;
+    ctkPluginContext* m_context = nullptr;
+    LmTestEventRecorder m_recorder;
     LmDocumentImpl* m_impl = nullptr;
     LmGraphicsView* m_view = nullptr;
 
@@ -89,8 +134,13 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(m_server.start());
+        m_context = lmStartEventBus(m_storage.path());
+        QVERIFY(m_context);
+        m_recorder.listen(m_context, QLatin1String(LmBus::Topic::DocumentPptSyncCloud));
+        m_recorder.listen(m_context, QStringLiteral("org/vantrel/test/marker"));
         m_view = LmDocFixture::board(nullptr, LmScenarioPrepare);
-        m_impl = new LmDocumentImpl(nullptr);
+        m_impl = new LmDocumentImpl(m_context);
+        lmRegisterEventHandler(m_context, m_impl, LmDocumentImpl::pluginEventTopics());
         LmMainController::getInstance()->addCoreInterface(m_impl);
         QVERIFY(m_impl->initInterface());
         freshPages();
@@ -104,11 +154,38 @@ private slots:
 
     void init() { qApp->setProperty(LmBus::AppProperty::Domain, m_server.urlText(QString())); }
 
+    // The plug-in's Chinese texts, the slide viewer's included.
+    void translations_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tool") << "QObject" << "WebPage" << QStringLiteral("网页");
+        QTest::newRow("no network") << "QObject" << "The network is abnormal. Check the network connection"
+                                    << QStringLiteral("网络异常，请检查网络连接");
+        QTest::newRow("viewer pen") << "LmDocumentWidget" << "Pen" << QStringLiteral("画笔");
+        QTest::newRow("viewer minimise") << "LmDocumentWidget" << "Minimise" << QStringLiteral("收起");
+        QTest::newRow("no preview") << "LmDocumentImpl"
+                                    << "The preview of this slide show is not available. Check the network and try "
+                                       "again."
+                                    << QStringLiteral("课件预览暂不可用，请检查网络后重试");
+    }
+
+    void translations()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, text);
+        m_impl->installTranslator(QStringLiteral("CN"));
+        QCOMPARE(QCoreApplication::translate(context.toLatin1(), source.toUtf8()), text);
+    }
+
     // The preparation window's Insert menu holds the entry "WebPage".
     void insertMenuEntry()
     {
         QVERIFY(m_impl->menuAction());
         QCOMPARE(m_impl->menuAction()->text(), QStringLiteral("WebPage"));
+        // Built before the translation was installed.
         QVERIFY(!m_impl->toolButton());
     }
 
@@ -254,6 +331,186 @@ private slots:
         QCOMPARE(cards.first()->url(), QStringLiteral("https://www.example.org/"));
         QCOMPARE(cards.first()->size(), QSizeF(680, 382));
         QCOMPARE(m_view->undoStack()->count(), steps + 1);
+    }
+
+    // Documents and web media handed over on the bus land as cards; an
+    // empty hand-over records an empty step; media lists of different
+    // length insert nothing.
+    void handedOver()
+    {
+        freshPages();
+        const int steps = m_view->undoStack()->count();
+        ctkDictionary nothing;
+        QVERIFY(lmPostEvent(m_context, LmBus::Topic::DocumentAddDoc, nothing));
+        QTRY_COMPARE_WITH_TIMEOUT(m_view->undoStack()->count(), steps + 1, 10000);
+        QCOMPARE(m_view->undoStack()->text(steps), QStringLiteral("DocumentAddDocuments"));
+        QCOMPARE(cardsOf(page(0)).size(), 0);
+
+        ctkDictionary uneven;
+        uneven.insert(QLatin1String(LmBus::Key::Files), QStringList{"https://m.example.org/a.mp3"});
+        uneven.insert(QLatin1String(LmBus::Key::Names), QStringList{"a.mp3", "b.mp3"});
+        QVERIFY(lmPostEvent(m_context, LmBus::Topic::DocumentAddWebMedia, uneven));
+        ctkDictionary media;
+        media.insert(QLatin1String(LmBus::Key::Files), QStringList{"https://m.example.org/v.mp4"});
+        media.insert(QLatin1String(LmBus::Key::Names), QStringList{"v.mp4"});
+        QVERIFY(lmPostEvent(m_context, LmBus::Topic::DocumentAddWebMedia, media));
+        ctkDictionary docs;
+        docs.insert(QLatin1String(LmBus::Key::Files), QStringList{file("h.pdf", "h")});
+        QVERIFY(lmPostEvent(m_context, LmBus::Topic::DocumentAddDoc, docs));
+        // The bus delivers in order: the last one there means all are.
+        QTRY_COMPARE_WITH_TIMEOUT(cardsOf(page(0)).size(), 2, 10000);
+        const QList<LmDocumentItem*> cards = cardsOf(page(0));
+        QCOMPARE(cards.at(0)->url(), QStringLiteral("https://m.example.org/v.mp4"));
+        QCOMPARE(cards.at(1)->kind(), int(LmDocumentItem::KindPdf));
+    }
+
+    // Slide files of a plain insertion announce no cloud sync.
+    void noSyncWithoutCommandLine()
+    {
+        freshPages();
+        m_server.setRoute("/oss/ossmd5check", json(200, "key-2"));
+        m_server.setRoute("/oss/lmoffice", json(200, "https://cloud.example.org/preview/key-2"));
+        m_recorder.clear();
+        m_impl->addDocuments({file("n.pptx", "n")});
+        QTRY_VERIFY_WITH_TIMEOUT(cardsOf(page(0)).first()->isVisible(), 10000);
+        QVERIFY(lmPostEvent(m_context, QStringLiteral("org/vantrel/test/marker"), ctkDictionary()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.count(QStringLiteral("org/vantrel/test/marker")), 1, 10000);
+        QCOMPARE(m_recorder.count(QLatin1String(LmBus::Topic::DocumentPptSyncCloud)), 0);
+    }
+
+    // "prepare lesson.pptx": once the window shows, the file becomes a card
+    // with its preview and the sync is announced once; later slide files do
+    // not announce it again. A refused check announces it too.
+    void commandLineSlide_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("preview") << false;
+        QTest::newRow("refused check") << true;
+    }
+
+    void commandLineSlide()
+    {
+        QFETCH(bool, refused);
+        freshPages();
+        m_server.setRoute("/oss/ossmd5check", refused ? json(500, QString()) : json(200, "key-3"));
+        m_server.setRoute("/oss/lmoffice", json(200, "https://cloud.example.org/preview/key-3"));
+        m_recorder.clear();
+        const QString slides = file(QStringLiteral("课件.pptx"), "slides");
+        LmDocumentImpl impl(m_context);
+        impl.setCommandLine({QStringLiteral("LmBoardMain"), QStringLiteral("prepare"), slides});
+        QVERIFY(impl.initInterface());
+        impl.setCurrentScene(page(0));
+        QWidget* window = LmMainController::getInstance()->prepareMainWidget();
+        window->hide();
+        window->show();
+        QVERIFY(impl.commandLineSlidePending());
+        QCOMPARE(page(0)->getLmProperty(0).toString(), QStringLiteral("#3C6B7F"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.count(QLatin1String(LmBus::Topic::DocumentPptSyncCloud)), 1, 10000);
+        QVERIFY(!impl.commandLineSlidePending());
+        const QList<LmDocumentItem*> cards = cardsOf(page(0));
+        QCOMPARE(cards.size(), 1);
+        QVERIFY(cards.first()->isVisible());
+        QCOMPARE(cards.first()->url().isEmpty(), refused);
+        QCOMPARE(overlays(), 0);
+        QCOMPARE(m_recorder.events(QLatin1String(LmBus::Topic::DocumentPptSyncCloud)).first().getPropertyNames(),
+                 QStringList{QStringLiteral("event.topics")});
+
+        // Showing again opens nothing more; another slide file announces nothing.
+        window->hide();
+        window->show();
+        impl.addDocuments({file("later.pptx", "later")});
+        QTRY_VERIFY_WITH_TIMEOUT(cardsOf(page(0)).size() == 2 && cardsOf(page(0)).at(1)->isVisible(), 10000);
+        QVERIFY(lmPostEvent(m_context, QStringLiteral("org/vantrel/test/marker"), ctkDictionary()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.count(QStringLiteral("org/vantrel/test/marker")), 1, 10000);
+        QCOMPARE(m_recorder.count(QLatin1String(LmBus::Topic::DocumentPptSyncCloud)), 1);
+        QCOMPARE(cardsOf(page(0)).size(), 2);
+    }
+
+    // Only ".ppt" and ".pptx" as written, and only as the third argument.
+    void commandLineIgnored_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("upper-case suffix") << QStringList{"LmBoardMain", "prepare", "y.PPTX"};
+        QTest::newRow("a lesson") << QStringList{"LmBoardMain", "prepare", "y.lmba"};
+        QTest::newRow("four arguments") << QStringList{"LmBoardMain", "prepare", "y.pptx", "z"};
+        QTest::newRow("two arguments") << QStringList{"LmBoardMain", "y.pptx"};
+    }
+
+    void commandLineIgnored()
+    {
+        QFETCH(QStringList, arguments);
+        freshPages();
+        LmDocumentImpl impl(m_context);
+        impl.setCommandLine(arguments);
+        QVERIFY(impl.initInterface());
+        impl.setCurrentScene(page(0));
+        QWidget* window = LmMainController::getInstance()->prepareMainWidget();
+        window->hide();
+        window->show();
+        QCoreApplication::sendPostedEvents(&impl);
+        QVERIFY(!impl.commandLineSlidePending());
+        QCOMPARE(cardsOf(page(0)).size(), 0);
+        QVERIFY(!page(0)->getLmProperty(0).isValid());
+    }
+
+    // The snapshot goes where the teacher says; the toast says whether it
+    // was saved. Without the file-dialog service the plain dialog asks.
+    void snapshotSave_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("saved") << "shot.jpg" << QStringLiteral("保存成功");
+        QTest::newRow("png") << "shot.png" << QStringLiteral("保存成功");
+        QTest::newRow("unwritable folder") << "/proc/no-such-folder/shot.jpg" << QStringLiteral("保存失败：shot.jpg");
+        QTest::newRow("cancelled") << "" << QString();
+    }
+
+    void snapshotSave()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, toast);
+        AnswerDialogs dialogs;
+        dialogs.answer = answer.isEmpty() || answer.startsWith(QLatin1Char('/')) ? answer : m_dir.filePath(answer);
+        QFile::remove(dialogs.answer);
+        LmDialogHelper::setProvider(&dialogs);
+        m_impl->toast()->hide();
+        QPixmap shot(320, 180);
+        shot.fill(QColor("#2e7d32"));
+        m_impl->savePixmap(shot);
+        LmDialogHelper::setProvider(nullptr);
+        QCOMPARE(dialogs.asked.value(0), QStringLiteral("保存图片"));
+        QVERIFY(QRegularExpression(QStringLiteral("/截图\\d{14}\\.jpg$")).match(dialogs.asked.value(1)).hasMatch());
+        QCOMPARE(QFileInfo(dialogs.asked.value(1)).path(),
+                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        QCOMPARE(dialogs.asked.value(2), QStringLiteral("*.jpg"));
+        QCOMPARE(m_impl->toast()->isVisible(), !toast.isEmpty());
+        if (toast.isEmpty())
+            return;
+        QCOMPARE(m_impl->toast()->text(), toast);
+        QCOMPARE(m_impl->toast()->y(), 100);
+        QCOMPARE(!QImage(dialogs.answer).isNull(), toast == QStringLiteral("保存成功"));
+    }
+
+    // With the file-dialog service it asks the service, suffix added by it.
+    void snapshotSaveThroughTheService()
+    {
+        FakeFileDialogs service;
+        service.answer = m_dir.filePath("service.jpg");
+        ctkServiceRegistration registration =
+            m_context->registerService(QStringLiteral(LmFileDialogService_iid), &service, ctkDictionary());
+        AnswerDialogs dialogs;
+        LmDialogHelper::setProvider(&dialogs);
+        QPixmap shot(64, 64);
+        shot.fill(Qt::red);
+        m_impl->savePixmap(shot);
+        LmDialogHelper::setProvider(nullptr);
+        registration.unregister();
+        QVERIFY(dialogs.asked.isEmpty());
+        QCOMPARE(service.asked.value(0).toString(), QStringLiteral("保存图片"));
+        QCOMPARE(service.asked.value(2).toString(), QStringLiteral("*.jpg"));
+        QCOMPARE(service.asked.value(3).toInt(), 1);
+        QCOMPARE(QImage(service.answer).size(), QSize(64, 64));
+        QCOMPARE(m_impl->toast()->text(), QStringLiteral("保存成功"));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "LmDocumentImpl.h"
 #include "LmDocumentItem.h"
 
+#include "LmBrowserTest.h"
 #include "LmFakeHttpServer.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
@@ -77,12 +78,7 @@ private:
 private slots:
     void initTestCase()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the browser engine does not run under AddressSanitizer (its threads deadlock in the sanitizer's "
-              "unwinder); these tests run in the optimised build");
-#endif
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            QSKIP("the browser engine needs a display; this program runs again on a virtual X server");
+        LM_SKIP_UNLESS_BROWSER_RUNS();
         QVERIFY(m_server.start());
         LmFakeHttpServer::Route page;
         page.body = kPage;

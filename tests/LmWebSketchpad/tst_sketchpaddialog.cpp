@@ -4,6 +4,7 @@
 // teacher's route from the tool button to a card on the page, and a picture
 // of the dialog. Needs the browser engine on a display.
 
+#include "LmBrowserTest.h"
 #include "LmFakeHttpServer.h"
 #include "LmGraphicsWebSketchpadItem.h"
 #include "LmMainWidget.h"
@@ -101,12 +102,7 @@ private:
 private slots:
     void initTestCase()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the browser engine does not run under AddressSanitizer (its threads deadlock in the sanitizer's "
-              "unwinder); these tests run in the optimised build");
-#endif
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            QSKIP("the browser engine needs a display; this program runs again on a virtual X server");
+        LM_SKIP_UNLESS_BROWSER_RUNS();
         QVERIFY(m_server.start());
         LmFakeHttpServer::Route page;
         page.body = kListPage;

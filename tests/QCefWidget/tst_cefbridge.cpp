@@ -3,6 +3,7 @@
 // another origin and from frames, scripts run by the host, new windows,
 // unresolvable hosts and unknown schemes.
 
+#include "LmBrowserTest.h"
 #include "LmFakeHttpServer.h"
 #include "QCefSetting.h"
 #include "QCefWidget.h"
@@ -96,12 +97,7 @@ private:
 private slots:
     void initTestCase()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the browser engine does not run under AddressSanitizer (its threads deadlock in the sanitizer's "
-              "unwinder); these tests run in the optimised build");
-#endif
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            QSKIP("the browser engine needs a display; this program runs again on a virtual X server");
+        LM_SKIP_UNLESS_BROWSER_RUNS();
         QVERIFY(m_server.start());
         QVERIFY(m_other.start(QHostAddress(QStringLiteral("127.0.0.2"))));
         html(m_server, "/early.html",

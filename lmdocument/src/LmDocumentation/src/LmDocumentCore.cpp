@@ -49,12 +49,18 @@ void LmDocumentCore::exportSceneXml(QDomDocument* doc, QDomElement* section, con
 
 void LmDocumentCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    LmPageCoreXml::importItems<LmDocumentItem>(scene(), doc, section, resDir,
-                                               QLatin1String(LmItemKind::DocumentElement), -1,
-                                               [this](LmDocumentItem* item) {
-                                                   connectCard(item);
-                                                   return true;
-                                               });
+    LmCoreGraphicsScene* page = scene();
+    if (!page)
+        return;
+    // Cards are written topmost first and share one z value: read from the
+    // last, each lands above the one before, as the page was.
+    QList<QDomElement> cards = LmPageCoreXml::elements(section, QLatin1String(LmItemKind::DocumentElement), -1);
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
+        auto* item = new LmDocumentItem;
+        item->importItemXml(doc, &*it, resDir);
+        connectCard(item);
+        page->addItem(item);
+    }
 }
 
 void LmDocumentCore::pasteItem(QDomDocument& doc, QDomElement& element, QList<QGraphicsItem*>& pasted)

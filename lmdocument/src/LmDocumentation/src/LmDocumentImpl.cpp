@@ -6,17 +6,28 @@
 #include "LmDocumentLog.h"
 #include "LmDocumentNetwork.h"
 #include "LmDocumentResources.h"
+#include "LmDocumentWidget.h"
+#include "LmFileDialogService.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmLoading2.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
+#include "LmToast.h"
 #include "LmToolAction.h"
+#include "LmWebBus.h"
+#include "PPTTagCtrl.h"
 #include "WebviewWidget.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QJsonObject>
+#include <QStandardPaths>
+#include <QUuid>
 #include <memory>
 
 namespace {
@@ -25,6 +36,9 @@ constexpr char kStartPageGroup[] = "Document";
 constexpr char kStartPageKey[] = "startPage";
 constexpr char kDefaultStartPage[] = "https://cn.bing.com/";
 constexpr int kInsertMenuOrder = 6;
+constexpr int kToastTime = 1000;
+const char kRole[] = "&role=1";
+const char kActiveBackground[] = "#3C6B7F";
 
 bool classing()
 {
@@ -43,13 +57,22 @@ struct SlideBatch
 {
     int pending = 0;
     QPointer<LmLoading2> overlay;
-    void finishOne()
+    // Answers true when this was the last file of the batch.
+    bool finishOne()
     {
         --pending;
-        if (pending < 1 && overlay)
+        if (pending >= 1)
+            return false;
+        if (overlay)
             overlay->stopLoading();
+        return true;
     }
 };
+
+QStringList stringList(const ctkEvent& event, const char* key)
+{
+    return event.getProperty(QLatin1String(key)).toStringList();
+}
 
 // The parts' pictures are there as soon as the plug-in is loaded, like the
 // resources of every other plug-in.
@@ -58,12 +81,34 @@ const bool kResourcesRegistered = (lmDocumentInitResources(), true);
 
 LmDocumentImpl::LmDocumentImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)
 {
+    m_toast = new LmToast(nullptr);
+    m_toast->setWindowFlags(m_toast->windowFlags() | Qt::WindowStaysOnTopHint | Qt::ToolTip);
 }
 
 LmDocumentImpl::~LmDocumentImpl()
 {
+    if (m_filteredWindow)
+        m_filteredWindow->removeEventFilter(this);
+    delete m_tags;
     delete m_button;
     delete m_menuAction;
+    delete m_toast;
+}
+
+QStringList LmDocumentImpl::pluginEventTopics()
+{
+    return {QLatin1String(LmBus::Topic::DocumentAddDoc), QLatin1String(LmBus::Topic::DocumentAddWebMedia)};
+}
+
+void LmDocumentImpl::setCommandLine(const QStringList& arguments)
+{
+    m_arguments = arguments;
+    m_argumentsSet = true;
+}
+
+LmDocumentWidget* LmDocumentImpl::lastViewer() const
+{
+    return m_lastViewer;
 }
 
 QString LmDocumentImpl::startPage()
@@ -116,6 +161,7 @@ bool LmDocumentImpl::initInterface()
             showBrowser();
         });
         c->mainWidget()->getBoardTool()->addPopupWidget(m_button);
+        m_tags = new PPTTagCtrl(this);
     } else {
         if (!c->prepareMainWidget())
             return false;
@@ -130,8 +176,45 @@ bool LmDocumentImpl::initInterface()
             showBrowser();
         });
         c->prepareMainWidget()->addInsertMenuAction(kInsertMenuOrder, m_menuAction);
+        // "LmBoardMain prepare lesson.pptx": the slide file opens once the
+        // window shows.
+        const QStringList arguments = m_argumentsSet ? m_arguments : QCoreApplication::arguments();
+        if (arguments.size() == 3
+            && (arguments.last().endsWith(QLatin1String(".ppt")) || arguments.last().endsWith(QLatin1String(".pptx")))) {
+            m_filteredWindow = c->prepareMainWidget();
+            m_filteredWindow->installEventFilter(this);
+        }
     }
     return true;
+}
+
+bool LmDocumentImpl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_filteredWindow && event->type() == QEvent::Show) {
+        const QStringList arguments = m_argumentsSet ? m_arguments : QCoreApplication::arguments();
+        m_commandLineSlide = true;
+        QMetaObject::invokeMethod(this, "addDocuments", Qt::QueuedConnection,
+                                  Q_ARG(QStringList, QStringList{arguments.last()}));
+        m_filteredWindow->removeEventFilter(this);
+        m_filteredWindow = nullptr;
+        if (LmGraphicsView* view = LmMainController::getInstance()->mainView()) {
+            if (LmGraphicsScene* page = view->lmScene())
+                page->setLmProperty(0, QString::fromLatin1(kActiveBackground));
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void LmDocumentImpl::handleEvent(const ctkEvent& event)
+{
+    const QStringList files = stringList(event, LmBus::Key::Files);
+    if (event.getTopic() == QLatin1String(LmBus::Topic::DocumentAddDoc)) {
+        QMetaObject::invokeMethod(this, "addDocuments", Qt::QueuedConnection, Q_ARG(QStringList, files));
+    } else if (event.getTopic() == QLatin1String(LmBus::Topic::DocumentAddWebMedia)) {
+        const QStringList names = stringList(event, LmBus::Key::Names);
+        QMetaObject::invokeMethod(this, "addWebMedias", Qt::QueuedConnection, Q_ARG(QStringList, files),
+                                  Q_ARG(QStringList, names));
+    }
 }
 
 void LmDocumentImpl::installTranslator(const QString&)
@@ -182,17 +265,18 @@ void LmDocumentImpl::addDocuments(QStringList files)
             auto* network = new LmDocumentNetwork(this);
             QPointer<LmDocumentItem> guard(card);
             connect(network, &LmDocumentNetwork::sigUploadFile, this,
-                    [batch, guard, network](bool result, const QString& error, const QString& id) {
+                    [this, batch, guard, network](bool result, const QString& error, const QString& id) {
                         qCDebug(lmDocumentLog) << "LmDocumentImpl::addDocuments upload file:" << result << error << id;
                         if (result)
                             return;
                         if (guard)
                             guard->show();
                         network->deleteLater();
-                        batch->finishOne();
+                        if (batch->finishOne())
+                            syncPPTCloud();
                     });
             connect(network, &LmDocumentNetwork::sigGetPrewUrl, this,
-                    [batch, guard, network](bool result, const QString& error, const QString& url,
+                    [this, batch, guard, network](bool result, const QString& error, const QString& url,
                                             const QString& fileName, const QString& changedUrl) {
                         qCDebug(lmDocumentLog) << "LmDocumentImpl::addDocuments get preview url:" << error << url
                                                << fileName << changedUrl;
@@ -202,7 +286,8 @@ void LmDocumentImpl::addDocuments(QStringList files)
                             guard->show();
                         }
                         network->deleteLater();
-                        batch->finishOne();
+                        if (batch->finishOne())
+                            syncPPTCloud();
                     });
             network->checkFile(path);
         }
@@ -287,7 +372,154 @@ void LmDocumentImpl::connectItem(LmDocumentItem* item)
             open(classing() ? WebviewWidget::MediaClassing : WebviewWidget::MediaPrepare, url);
         });
         break;
+    case LmDocumentItem::KindSlides: {
+        QPointer<LmDocumentItem> card(item);
+        connect(item, &LmDocumentItem::showPPTRender, this,
+                [this, card](const QString& url, const QString& name, const QString& path, const QString& uuid) {
+                    openViewer(card, url, name, path, uuid);
+                });
+        connect(item, &LmDocumentItem::removePPT, this, &LmDocumentImpl::cardLeftPage);
+        break;
+    }
     default:
         break;
     }
+}
+
+void LmDocumentImpl::showMessage(const QString& text, int msec)
+{
+    QWidget* window = scenarioMainWindow();
+    const QPoint centre = window ? window->geometry().center() : QPoint();
+    m_toast->showToast(text, msec);
+    m_toast->move(centre.x() - m_toast->width() / 2, kToastY);
+    m_toast->raise();
+}
+
+void LmDocumentImpl::openViewer(LmDocumentItem* card, const QString& url, const QString& name, const QString& path,
+                                const QString& uuid)
+{
+    if (m_tags && m_tags->showTagged(uuid))
+        return;
+    if (!url.isEmpty()) {
+        showViewer(url, name, uuid);
+        return;
+    }
+    // No preview address yet: the check runs behind the loading panel and
+    // the viewer opens with the address it gives, or the teacher hears that
+    // there is no preview.
+    auto* overlay = new LmLoading2(nullptr);
+    overlay->startLoading();
+    QPointer<LmLoading2> overlayGuard(overlay);
+    QPointer<LmDocumentItem> guard(card);
+    auto* network = new LmDocumentNetwork(this);
+    auto fail = [this, overlayGuard, network, name] {
+        network->deleteLater();
+        if (overlayGuard)
+            overlayGuard->stopLoading();
+        qCWarning(lmDocumentLog) << "LmDocumentImpl: no preview for" << name;
+        showMessage(tr("The preview of this slide show is not available. Check the network and try again."), 2000);
+    };
+    connect(network, &LmDocumentNetwork::sigUploadFile, this, [fail](bool result, const QString&, const QString&) {
+        if (!result)
+            fail();
+    });
+    connect(network, &LmDocumentNetwork::sigGetPrewUrl, this,
+            [this, fail, overlayGuard, network, guard, name, uuid](bool result, const QString&, const QString& preview,
+                                                                    const QString&, const QString&) {
+                if (!result || preview.isEmpty()) {
+                    fail();
+                    return;
+                }
+                network->deleteLater();
+                if (overlayGuard)
+                    overlayGuard->stopLoading();
+                if (guard)
+                    guard->setUrl(preview);
+                showViewer(preview, name, uuid);
+            });
+    network->checkFile(path);
+}
+
+void LmDocumentImpl::showViewer(const QString& url, const QString& name, const QString& uuid)
+{
+    if (m_tags && m_tags->showTagged(uuid))
+        return;
+    auto* viewer = new LmPPTWidget(scenarioMainWindow(), Qt::Dialog);
+    m_lastViewer = viewer;
+    connect(viewer, &LmDocumentWidget::sigClose, viewer, [viewer] {
+        viewer->setParent(nullptr);
+        viewer->closeDialog();
+        viewer->closeWebView();
+        viewer->close();
+        viewer->deleteLater();
+    });
+    viewer->setMinimizeVisible(classing());
+    viewer->setUuid(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    viewer->openDocument(url + QLatin1String(kRole), name);
+    viewer->setFullScreen(classing());
+    viewer->showDialog();
+    connect(viewer, &LmDocumentWidget::sgnlSave, this, &LmDocumentImpl::savePixmap);
+    if (classing() && m_tags) {
+        connect(viewer, &LmDocumentWidget::clickedMin, this,
+                [this, uuid, name, viewer] { collapseViewer(uuid, name, viewer); });
+    }
+}
+
+void LmDocumentImpl::collapseViewer(const QString& uuid, const QString& name, QWidget* viewer)
+{
+    if (!m_tags)
+        return;
+    if (m_tags->hideTagged(uuid))
+        return;
+    if (m_tags->canAddTag()) {
+        m_tags->addTag(name, uuid, viewer);
+        viewer->hide();
+        return;
+    }
+    showMessage(QStringLiteral("最多可收起3个课件标签"), kToastTime);
+}
+
+void LmDocumentImpl::cardLeftPage(const QString& uuid)
+{
+    if (!m_tags)
+        return;
+    // A folded viewer could never be reached again once its card is gone:
+    // it closes with its tag.
+    auto* viewer = qobject_cast<LmDocumentWidget*>(m_tags->taggedViewer(uuid));
+    m_tags->removeTag(uuid);
+    if (viewer)
+        viewer->on_closeBtn_clicked();
+}
+
+void LmDocumentImpl::savePixmap(QPixmap pixmap)
+{
+    const QString fileName =
+        QStringLiteral("截图") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
+        QStringLiteral(".jpg");
+    const QString proposed =
+        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/') + fileName;
+    const QString caption = QStringLiteral("保存图片");
+    const QString filter = QStringLiteral("*.jpg");
+    QString path;
+    if (auto* dialogs = lmService<LmFileDialogService>(m_context))
+        path = dialogs->getSaveFileName(caption, proposed, filter, LmFileDialogService::DefaultSuffix);
+    else
+        path = LmDialogHelper::getSaveFileName(nullptr, caption, proposed, filter);
+    if (path.isEmpty())
+        return;
+    if (pixmap.isNull() || !pixmap.save(path)) {
+        qCWarning(lmDocumentLog) << "LmDocumentImpl: the snapshot could not be saved to" << path;
+        showMessage(QStringLiteral("保存失败：%1").arg(QFileInfo(path).fileName()), kToastTime * 2);
+        return;
+    }
+    showMessage(QStringLiteral("保存成功"), kToastTime);
+}
+
+void LmDocumentImpl::syncPPTCloud()
+{
+    if (!m_commandLineSlide)
+        return;
+    m_commandLineSlide = false;
+    if (!lmPostEvent(m_context, LmBus::Topic::DocumentPptSyncCloud, ctkDictionary()))
+        qCWarning(lmDocumentLog) << "LmDocumentImpl: the cloud sync of the slide file was not announced";
 }

@@ -5,6 +5,7 @@
 static void initPartsResources()
 {
     Q_INIT_RESOURCE(LmDocumentParts);
+    Q_INIT_RESOURCE(LmDocumentViewer);
 }
 
 void lmDocumentInitResources()

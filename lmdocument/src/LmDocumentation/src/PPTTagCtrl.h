@@ -50,6 +50,8 @@ public:
     void removeTag(const QString& id);
 
     QStringList tagIds() const { return m_order; }
+    // The folded viewer of id, null when id has no tag.
+    QWidget* taggedViewer(const QString& id) const { return m_viewers.value(id); }
     TagButton* tagButton(const QString& id) const { return m_buttons.value(id); }
 
 private slots:

@@ -11,5 +11,47 @@
         <source>WebPage</source>
         <translation>网页</translation>
     </message>
+    <message>
+        <source>The network is abnormal. Check the network connection</source>
+        <translation>网络异常，请检查网络连接</translation>
+    </message>
+</context>
+<context>
+    <name>LmDocumentWidget</name>
+    <message>
+        <source>Pen</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Save a snapshot</source>
+        <translation>保存截图</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>LmDocumentImpl</name>
+    <message>
+        <source>The preview of this slide show is not available. Check the network and try again.</source>
+        <translation>课件预览暂不可用，请检查网络后重试</translation>
+    </message>
 </context>
 </TS>

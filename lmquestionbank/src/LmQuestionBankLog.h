@@ -1,0 +1,8 @@
+#ifndef LMQUESTIONBANKLOG_H
+#define LMQUESTIONBANKLOG_H
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lmQuestionBankLog)
+
+#endif // LMQUESTIONBANKLOG_H

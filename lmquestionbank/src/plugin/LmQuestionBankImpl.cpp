@@ -1,0 +1,227 @@
+#include "LmQuestionBankImpl.h"
+
+#include "LmBoardTool.h"
+#include "LmCoreGraphicsScene.h"
+#include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmLoginModelService.h"
+#include "LmMainController.h"
+#include "LmMainWidget.h"
+#include "LmPrepareMainUI.h"
+#include "LmPrepareToolButton.h"
+#include "LmQuestionBankCore.h"
+#include "LmQuestionBankItem.h"
+#include "LmQuestionBankLog.h"
+#include "LmQuestionBankWidget.h"
+#include "LmResourceWidget.h"
+#include "LmToolAction.h"
+#include "LmWebBus.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+const char kTranslations[] = ":/trans/lmquestionbank_";
+} // namespace
+
+LmQuestionBankImpl::LmQuestionBankImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)
+{
+}
+
+LmQuestionBankImpl::~LmQuestionBankImpl()
+{
+    delete m_questionButton;
+    delete m_resourceButton;
+}
+
+QStringList LmQuestionBankImpl::pluginEventTopics()
+{
+    return {QLatin1String(LmBus::Topic::Login)};
+}
+
+bool LmQuestionBankImpl::initInterface()
+{
+    LmMainController* c = LmMainController::getInstance();
+    if (m_questionButton)
+        return true;
+    switch (c->getScenarioType()) {
+    case LmScenarioClassing: {
+        if (!c->mainWidget())
+            return false;
+        auto makeTool = [this, c](const QString& text, const char* icon, int type) {
+            auto* button = new LmToolAction;
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            button->setText(text);
+            button->setToolTip(text);
+            button->setStypePre(QLatin1String(icon), true);
+            button->setProperty("type", type);
+            c->mainWidget()->getBoardTool()->addPopupWidget(button);
+            return button;
+        };
+        auto* question = makeTool(tr("Question Bank"), ":/LmQuestionBank/res/icon/questionbank", kQuestionToolType);
+        question->setObjectName(QStringLiteral("questionBankButton"));
+        connect(question, &LmToolAction::clicked, this, &LmQuestionBankImpl::slotShowQuestionUI);
+        auto* resource = makeTool(tr("Resource"), ":/LmQuestionBank/res/icon/resource", kResourceToolType);
+        resource->setObjectName(QStringLiteral("resourceButton"));
+        connect(resource, &LmToolAction::clicked, this, &LmQuestionBankImpl::slotShowResUI);
+        m_questionButton = question;
+        m_resourceButton = resource;
+        return true;
+    }
+    case LmScenarioPrepare: {
+        if (!c->prepareMainWidget())
+            return false;
+        auto makeButton = [c](int width, const char* icon, const QString& text, int order) {
+            auto* button = new LmPrepareToolButton;
+            button->setFixedSize(width, 32);
+            button->setIcon(QLatin1String(icon), QSize(18, 18));
+            button->setToolText(text);
+            c->prepareMainWidget()->addToolbarButton(false, order, button);
+            return button;
+        };
+        auto* question = makeButton(82, ":/LmQuestionBank/res/img/icon_questionToolBtn.svg",
+                                    QObject::tr("Question Bank"), 22);
+        connect(question, &LmPrepareToolButton::clicked, this, &LmQuestionBankImpl::slotShowQuestionUI);
+        auto* resource =
+            makeButton(99, ":/LmQuestionBank/res/img/icon_resourceToolBtn.svg", QObject::tr("Resource"), 21);
+        connect(resource, &LmPrepareToolButton::clicked, this, &LmQuestionBankImpl::slotShowResUI);
+        m_questionButton = question;
+        m_resourceButton = resource;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void LmQuestionBankImpl::installTranslator(const QString& language)
+{
+    LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations) + language);
+}
+
+void LmQuestionBankImpl::updateTranslator(const QString& first, const QString& second)
+{
+    LmMainController::getInstance()->updateTranslator(QLatin1String(kTranslations) + first,
+                                                      QLatin1String(kTranslations) + second);
+}
+
+void LmQuestionBankImpl::handleEvent(const ctkEvent& event)
+{
+    if (event.getTopic() != QLatin1String(LmBus::Topic::Login))
+        return;
+    if (event.getProperty(QLatin1String(LmBus::Key::Title)).toString() != QLatin1String(LmBus::Title::Result))
+        return;
+    if (event.getProperty(QLatin1String(LmBus::Key::Sender)).toString() != QLatin1String(LmBus::Sender::QuestionBank))
+        return;
+    QMetaObject::invokeMethod(this, "slotShowQuestionUI", Qt::AutoConnection);
+}
+
+void LmQuestionBankImpl::slotShowQuestionUI()
+{
+    openCloudWindow(true);
+}
+
+void LmQuestionBankImpl::slotShowResUI()
+{
+    openCloudWindow(false);
+}
+
+void LmQuestionBankImpl::openCloudWindow(bool question)
+{
+    LmMainController* c = LmMainController::getInstance();
+    // At most one more check after a sign-in that gave no token.
+    for (int round = 0; round < 2; ++round) {
+        if (!c->networkIsConnected()) {
+            c->showToast(QObject::tr("The network is abnormal. Check the network connection"), 2000);
+            return;
+        }
+        if (qApp->property(LmBus::AppProperty::Domain).toString().trimmed().isEmpty()) {
+            c->showToast(tr("No cloud service address is set up"), 2000);
+            return;
+        }
+        if (question)
+            m_offset = 0;
+        const QString token = qApp->property(LmBus::AppProperty::Token).toString();
+        if (!token.isEmpty()) {
+            QWidget* parent = c->getScenarioType() == LmScenarioPrepare ? static_cast<QWidget*>(c->prepareMainWidget())
+                                                                        : static_cast<QWidget*>(c->mainWidget());
+            QWidget* window = nullptr;
+            if (question) {
+                auto* dialog = new LmQuestionBankWidget(parent);
+                m_dialog = dialog;
+                connect(dialog, &LmQuestionBankWidget::sigCreateQuestion, this,
+                        &LmQuestionBankImpl::insertQuestionItem);
+                window = dialog;
+            } else {
+                auto* dialog = new LmResourceWidget(parent);
+                m_resourceDialog = dialog;
+                window = dialog;
+            }
+            window->show();
+            QPointer<QWidget> guard(window);
+            QTimer::singleShot(0, this, [guard] {
+                if (auto* helper = dynamic_cast<LmDialogHelper*>(guard.data()))
+                    helper->showDialog();
+            });
+            return;
+        }
+        if (round == 1)
+            break;
+        auto* login = lmService<LmLoginModelService>(m_context);
+        if (!login || login->checkLogin() != 0)
+            return;
+    }
+    qCInfo(lmQuestionBankLog) << "signed in, but without access to the cloud account";
+    c->showToast(tr("Sign in with a cloud account to use the question bank"), 2000);
+}
+
+void LmQuestionBankImpl::insertQuestionItem(QVector<QImage> pictures)
+{
+    LmMainController* c = LmMainController::getInstance();
+    c->setSelected();
+    auto* item = new LmQuestionBankItem;
+    if (!item->setQuestionImages(pictures)) {
+        delete item;
+        return;
+    }
+    const QPointF centre = item->boundingRect().center();
+    if (m_offset == 0) {
+        item->setPos(-centre);
+        m_firstCentre = centre;
+    } else {
+        item->setPos(QPointF(m_offset, m_offset) - m_firstCentre);
+    }
+    LmGraphicsView* view = c->mainView();
+    LmCoreGraphicsScene* page = view ? view->lmScene() : nullptr;
+    if (!page) {
+        qCWarning(lmQuestionBankLog) << "LmQuestionBankImpl: no page for the question";
+        delete item;
+        return;
+    }
+    view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(page, nullptr, item), true);
+    m_offset += kOffsetStep;
+}
+
+void LmQuestionBankImpl::addScene(LmCoreGraphicsScene* scene)
+{
+    if (!scene)
+        return;
+    auto* core = new LmQuestionBankCore(scene);
+    core->currentSceneChanged(scene);
+    m_cores.insert(scene, core);
+    connect(core, &LmQuestionBankCore::sigPasteItem, this, &LmQuestionBankImpl::slotPasteItem, Qt::DirectConnection);
+    connect(scene, &QObject::destroyed, this, [this, scene] { m_cores.remove(scene); });
+}
+
+void LmQuestionBankImpl::removeScene(LmCoreGraphicsScene* scene)
+{
+    m_cores.remove(scene);
+}
+
+void LmQuestionBankImpl::slotPasteItem(QDomDocument& doc, QDomElement& ele, QList<QGraphicsItem*>& items)
+{
+    auto* item = new LmQuestionBankItem;
+    item->importPasteInfo(doc, ele);
+    items.append(item);
+}
