@@ -23,6 +23,14 @@ QSqlDatabase connection()
     return QSqlDatabase::database(QLatin1String(kConnection), true);
 }
 
+bool prepare(QSqlQuery& query, const QString& statement, const char* what)
+{
+    if (query.prepare(statement))
+        return true;
+    qCWarning(lmMathLog) << "formula history:" << what << "not prepared:" << query.lastError().text();
+    return false;
+}
+
 bool run(QSqlQuery& query, const char* what)
 {
     if (query.exec())
@@ -64,7 +72,7 @@ bool LmMathFileDataManager::ensureTable()
     if (!db.isOpen())
         return false;
     QSqlQuery query(db);
-    if (!query.prepare(QLatin1String(kCreate)))
+    if (!prepare(query, QLatin1String(kCreate), "create"))
         return false;
     return run(query, "create");
 }
@@ -104,7 +112,7 @@ void LmMathFileDataManager::loadRecords()
     if (!db.isOpen())
         return;
     QSqlQuery query(db);
-    if (!query.prepare(QStringLiteral("select * from LmMathData")) || !run(query, "read"))
+    if (!prepare(query, QStringLiteral("select * from LmMathData"), "read") || !run(query, "read"))
         return;
     while (query.next())
         m_cache.insert(query.value(0).toLongLong(), record(query));
@@ -123,7 +131,7 @@ LmMathFileDataManager::Records LmMathFileDataManager::findRecords(const QString&
     if (!db.isOpen())
         return found;
     QSqlQuery query(db);
-    if (!query.prepare(QStringLiteral("select * from LmMathData")) || !run(query, "search"))
+    if (!prepare(query, QStringLiteral("select * from LmMathData"), "search") || !run(query, "search"))
         return found;
     while (query.next()) {
         if (query.value(3).toString().contains(text, Qt::CaseSensitive))
@@ -138,7 +146,7 @@ qint64 LmMathFileDataManager::nextTime()
     // last one (or after the clock went back) takes the next free value.
     qint64 time = QDateTime::currentMSecsSinceEpoch();
     QSqlQuery query(connection());
-    if (query.prepare(QStringLiteral("select max(times) from LmMathData")) && run(query, "time") && query.next() &&
+    if (prepare(query, QStringLiteral("select max(times) from LmMathData"), "time") && run(query, "time") && query.next() &&
         !query.value(0).isNull())
         time = qMax(time, query.value(0).toLongLong() + 1);
     return time;
@@ -151,7 +159,7 @@ void LmMathFileDataManager::addRecord(const QString& svg, const QString& mathMl,
         return;
     m_timeText = QString::number(nextTime());
     QSqlQuery find(db);
-    if (!find.prepare(QStringLiteral("select * from LmMathData where plantext = :plantext")))
+    if (!prepare(find, QStringLiteral("select * from LmMathData where plantext = :plantext"), "look-up"))
         return;
     find.bindValue(QStringLiteral(":plantext"), planText);
     if (!run(find, "look-up"))
@@ -162,7 +170,7 @@ void LmMathFileDataManager::addRecord(const QString& svg, const QString& mathMl,
         return;
     }
     QSqlQuery insert(db);
-    if (!insert.prepare(QStringLiteral("insert into LmMathData values (?,?,?,?)")))
+    if (!prepare(insert, QStringLiteral("insert into LmMathData values (?,?,?,?)"), "insert"))
         return;
     insert.addBindValue(m_timeText.toLongLong());
     insert.addBindValue(svg);
@@ -174,8 +182,10 @@ void LmMathFileDataManager::addRecord(const QString& svg, const QString& mathMl,
 void LmMathFileDataManager::updateRecord(const QString& svg, const QString& mathMl, const QString& planText)
 {
     QSqlQuery query(connection());
-    if (!query.prepare(QStringLiteral(
-            "update LmMathData set times = :times,svg = :svg,mathml = :mathml where plantext = :plantext")))
+    if (!prepare(query,
+                 QStringLiteral(
+                     "update LmMathData set times = :times,svg = :svg,mathml = :mathml where plantext = :plantext"),
+                 "update"))
         return;
     query.bindValue(QStringLiteral(":times"), m_timeText.toLongLong());
     query.bindValue(QStringLiteral(":svg"), svg);
@@ -187,7 +197,7 @@ void LmMathFileDataManager::updateRecord(const QString& svg, const QString& math
 void LmMathFileDataManager::deleteRecord(const QString& planText)
 {
     QSqlQuery query(connection());
-    if (!query.prepare(QStringLiteral("delete from LmMathData where plantext = ?")))
+    if (!prepare(query, QStringLiteral("delete from LmMathData where plantext = ?"), "delete"))
         return;
     query.addBindValue(planText);
     run(query, "delete");

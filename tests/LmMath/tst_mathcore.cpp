@@ -9,6 +9,7 @@
 #include "LmImportImpl.h"
 
 #include "LmDelegateButton.h"
+#include "LmGraphicsDelegateFrame.h"
 #include "LmGraphicsView.h"
 #include "LmHandleMathSvg.h"
 #include "LmMainController.h"
