@@ -120,6 +120,23 @@ private slots:
         QCOMPARE(LmMathTest::svgFilesIn(folder).size(), 2);
     }
 
+    // Pictures of a scene that is not a board page go to a folder named by
+    // a new uuid each time; nothing is placed there.
+    void folderOfOtherScene()
+    {
+        LmHandleMathSvg handler;
+        QGraphicsScene plain;
+        handler.setScene(&plain);
+        const QString first = QFileInfo(handler.svgFolder()).fileName();
+        QVERIFY(!QUuid::fromString(first).isNull());
+        QVERIFY(QFileInfo(handler.svgFolder()).isDir());
+        handler.setScene(&plain);
+        QVERIFY(QFileInfo(handler.svgFolder()).fileName() != first);
+        QVERIFY(!handler.insertMathSvg(LmMathTest::fraction(), QStringLiteral("x"), Qt::blue));
+        QVERIFY(LmMathTest::svgFilesIn(handler.svgFolder()).isEmpty());
+        QCOMPARE(handler.replaceMathSvg(QUuid::createUuid(), LmMathTest::fraction(), QStringLiteral("x"), Qt::blue), 0);
+    }
+
     // Replacing gives the item a new picture; undo brings back the old
     // picture, MathML and colour, redo the new ones.
     void replaceAndUndo()
@@ -232,6 +249,11 @@ private slots:
         LmExportLmba writer;
         QVERIFY(writer.exportFile(lesson));
         QVERIFY(LmDocFixture::entryNames(lesson).join('\n').contains(name));
+        // The lesson, for a reviewer to open in the board.
+        const QString review = QStringLiteral(LM_TEST_BUILD_DIR "/review");
+        QDir().mkpath(review);
+        QFile::remove(review + QStringLiteral("/LmMath_formulas.lmba"));
+        QVERIFY(QFile::copy(lesson, review + QStringLiteral("/LmMath_formulas.lmba")));
         LmDocFixture::newDocument(1);
         QVERIFY(formulas().isEmpty());
 
