@@ -215,7 +215,8 @@ LmCoreGraphicsScene* LmMathItem::scene() const
 
 QStringList LmMathItem::getResourceList() const
 {
-    return {QFileInfo(m_svgFile).fileName()};
+    const QString name = QFileInfo(m_svgFile).fileName();
+    return name.isEmpty() ? QStringList() : QStringList(name);
 }
 
 void LmMathItem::clearSource() {}
