@@ -403,7 +403,7 @@ private slots:
         LmMathItem* b = core()->insertMathSvg(LmMathTest::awkward(), QStringLiteral("ab"), Qt::red);
         QVERIFY(a && b);
         a->setPos(100, 100);
-        b->setPos(100, 250);
+        b->setPos(100, 330);
         a->setTransform(QTransform::fromScale(3, 3));
         QImage image(800, 500, QImage::Format_ARGB32);
         image.fill(Qt::white);

@@ -12,6 +12,8 @@
 #include "LmMathMLEditManager.h"
 
 #include <QListView>
+#include <QPointer>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -166,6 +168,11 @@ private slots:
     // shows the hints.
     void historyPanel()
     {
+        // The panel's texts are identifiers; the plug-in's translation
+        // shows them.
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/trans/lmmaths_CN")));
+        QCOMPARE(translator.translate("LmHistoryWidget", "ID_History"), QStringLiteral("\u5386\u53f2\u8bb0\u5f55"));
         LmHistoryWidget panel;
         panel.setAllRecords({});
         QVERIFY(!panel.emptyPage()->isHidden());
@@ -202,6 +209,9 @@ private slots:
     {
         LmFakeFormulaEditor* editor = new LmFakeFormulaEditor;
         LmMathMLEditManager::instance()->setEditWidget(editor);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/trans/lmmaths_CN")));
+        QCoreApplication::installTranslator(&translator);
         LmMathFileDataManager* history = LmMathFileDataManager::instance();
         history->addRecord(writeFormula("h1.svg"), LmMathTest::fraction(), "h1");
         history->addRecord(writeFormula("h2.svg", LmMathTest::awkward()), LmMathTest::awkward(), "h2");
@@ -233,10 +243,14 @@ private slots:
         const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/review");
         QDir().mkpath(dir);
         QVERIFY(panel.grab().save(dir + QStringLiteral("/LmMath_history.png")));
+        QPointer<LmFakeFormulaEditor> released(editor);
         LmMathMLEditManager::instance()->releaseEditWidget();
         QVERIFY(!LmMathMLEditManager::instance()->editWidget());
-        QTRY_VERIFY(true);
+        QTRY_VERIFY(!released);
+        // Nothing held: nothing happens, and clicks reach no editor.
         LmMathMLEditManager::instance()->releaseEditWidget();
+        QVERIFY(!LmMathMLEditManager::instance()->insertMathMl(LmMathTest::fraction()));
+        QCoreApplication::removeTranslator(&translator);
     }
 };
 
