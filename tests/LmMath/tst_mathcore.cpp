@@ -120,6 +120,25 @@ private slots:
         QCOMPARE(LmMathTest::svgFilesIn(folder).size(), 2);
     }
 
+    // The plain text a formula is kept under in the history.
+    void plainText_data()
+    {
+        QTest::addColumn<QString>("mathMl");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fraction") << LmMathTest::fraction() << QStringLiteral("x+1y");
+        QTest::newRow("entities and Chinese") << LmMathTest::awkward() << QStringLiteral("a<b&\u9762\u79ef");
+        QTest::newRow("no-break spaces") << QStringLiteral("<math><mi>a</mi><mtext>&nbsp;&#xA0;</mtext><mi>b</mi></math>")
+                                         << QStringLiteral("ab");
+        QTest::newRow("not MathML") << QStringLiteral("<math><mi>x</mi>") << QString();
+    }
+
+    void plainText()
+    {
+        QFETCH(QString, mathMl);
+        QFETCH(QString, text);
+        QCOMPARE(LmHandleMathSvg::plainText(mathMl), text);
+    }
+
     // Pictures of a scene that is not a board page go to a folder named by
     // a new uuid each time; nothing is placed there.
     void folderOfOtherScene()

@@ -49,7 +49,8 @@ EquantoRenderer* LmHandleMathSvg::renderer()
 
 QString LmHandleMathSvg::plainText(const QString& mathMl)
 {
-    return mathMLToPlainText(mathMl).remove(QStringLiteral("&nbsp;"));
+    // Spaces the editor keeps as "&nbsp;" (decoded or not) are no part of it.
+    return mathMLToPlainText(mathMl).remove(QStringLiteral("&nbsp;")).remove(QChar(0x00A0));
 }
 
 QString LmHandleMathSvg::render(const QString& mathMl)
