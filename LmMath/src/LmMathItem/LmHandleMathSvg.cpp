@@ -1,0 +1,151 @@
+#include "LmHandleMathSvg.h"
+
+#include "EqDocumentText.h"
+#include "EquantoRenderer.h"
+#include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
+#include "LmMainController.h"
+#include "LmMathFileDataManager.h"
+#include "LmMathItem.h"
+#include "LmMathLog.h"
+
+#include <QDir>
+
+LmHandleMathSvg::LmHandleMathSvg(QObject* parent) : QObject(parent) {}
+
+LmHandleMathSvg::~LmHandleMathSvg() = default;
+
+void LmHandleMathSvg::setScene(QObject* scene)
+{
+    m_scene = scene;
+    QUuid page;
+    if (auto* board = qobject_cast<LmGraphicsScene*>(scene))
+        page = board->uuid();
+    // The page id names a folder: only a real uuid does.
+    if (page.isNull())
+        page = QUuid::createUuid();
+    m_folder = LmMainController::dataDir() + QStringLiteral("/math/") + page.toString(QUuid::WithoutBraces);
+    if (!QDir(m_folder).exists() && !QDir().mkpath(m_folder))
+        qCWarning(lmMathLog) << "formula folder not made:" << m_folder;
+}
+
+QObject* LmHandleMathSvg::scene() const
+{
+    return m_scene;
+}
+
+QString LmHandleMathSvg::svgFolder() const
+{
+    return m_folder;
+}
+
+EquantoRenderer* LmHandleMathSvg::renderer()
+{
+    if (!m_renderer)
+        m_renderer = new EquantoRenderer(this);
+    return m_renderer;
+}
+
+QString LmHandleMathSvg::plainText(const QString& mathMl)
+{
+    // Spaces the editor keeps as "&nbsp;" (decoded or not) are no part of it.
+    return mathMLToPlainText(mathMl).remove(QStringLiteral("&nbsp;")).remove(QChar(0x00A0));
+}
+
+QString LmHandleMathSvg::render(const QString& mathMl)
+{
+    if (!renderer()->load(mathMl.toUtf8())) {
+        qCDebug(lmMathLog) << "formula not read";
+        return QString();
+    }
+    const QString path = m_folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                         QStringLiteral(".svg");
+    if (!renderer()->exportSvg(path)) {
+        qCWarning(lmMathLog) << "formula picture not written:" << path;
+        return QString();
+    }
+    return path;
+}
+
+LmMathItem* LmHandleMathSvg::insertMathSvg(const QString& mathMl, const QString& planText, const QColor& color)
+{
+    auto* scene = qobject_cast<LmGraphicsScene*>(m_scene);
+    if (!scene)
+        return nullptr;
+    const QString path = render(mathMl);
+    if (path.isEmpty())
+        return nullptr;
+    auto* item = new LmMathItem(nullptr, LmItemKind::MathFlags);
+    item->setSvgFile(path);
+    item->setMathMl(mathMl);
+    item->setMathColor(color);
+    if (LmGraphicsView* view = scene->getView())
+        view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(scene, nullptr, item), true);
+    connectSvgItem(item);
+    LmMathFileDataManager::instance()->addRecord(path, mathMl, planText);
+    if (!item->scene()) {
+        // Without a board view the item has no page to go to.
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+int LmHandleMathSvg::replaceMathSvg(const QUuid& uuid, const QString& mathMl, const QString& planText,
+                                    const QColor& color)
+{
+    auto* scene = qobject_cast<LmGraphicsScene*>(m_scene);
+    if (!scene)
+        return 0;
+    int replaced = 0;
+    for (QGraphicsItem* graphics : scene->getFastAccessItems()) {
+        auto* item = dynamic_cast<LmMathItem*>(graphics);
+        if (!item || item->uuid() != uuid)
+            continue;
+        const QString path = render(mathMl);
+        if (path.isEmpty())
+            continue;
+        if (LmGraphicsView* view = scene->getView())
+            view->pushUndoCommand(new LmMathUndoCommand(item, item->svgFile(), item->mathMl(), item->mathColor(), path,
+                                                        mathMl, color),
+                                  true);
+        item->setSvgFile(path);
+        item->setMathMl(mathMl);
+        item->setMathColor(color);
+        LmMathFileDataManager::instance()->addRecord(path, mathMl, planText);
+        ++replaced;
+    }
+    return replaced;
+}
+
+void LmHandleMathSvg::connectSvgItem(LmMathItem* item)
+{
+    if (!item)
+        return;
+    connect(item, &LmMathItem::editMathMl, this, &LmHandleMathSvg::editMathMl, Qt::UniqueConnection);
+    connect(item, &LmMathItem::sigCopy, this, &LmHandleMathSvg::connectSvgItem, Qt::UniqueConnection);
+}
+
+LmGraphicsItemDelegate* LmHandleMathSvg::getItemDelegate(QGraphicsItem* item) const
+{
+    if (!item || item->type() != LmItemKind::MathFormula)
+        return nullptr;
+    auto* graphics = dynamic_cast<LmGraphicsItem*>(item);
+    return graphics ? graphics->delegate() : nullptr;
+}
+
+void LmHandleMathSvg::showFrame(QGraphicsItem* item)
+{
+    LmGraphicsItemDelegate* delegate = getItemDelegate(item);
+    if (!delegate)
+        return;
+    delegate->createControls();
+    item->setVisible(true);
+    delegate->showControls();
+}
+
+void LmHandleMathSvg::setStylus(int stylus)
+{
+    m_stylus = stylus;
+}

@@ -1,0 +1,58 @@
+#ifndef LMHANDLEMATHSVG_H
+#define LMHANDLEMATHSVG_H
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+
+class EquantoRenderer;
+class LmGraphicsItemDelegate;
+class LmMathItem;
+class QGraphicsItem;
+
+// Turns MathML into formula pictures for one page: each rendering writes a
+// new SVG file in "<data>/math/<page uuid>/", and the formula goes onto the
+// page (or replaces an edited one) as one undo step and into the history.
+class LmHandleMathSvg : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LmHandleMathSvg(QObject* parent = nullptr);
+    ~LmHandleMathSvg() override;
+
+    void setScene(QObject* scene);
+    QObject* scene() const;
+    QString svgFolder() const;
+    EquantoRenderer* renderer();
+
+    // The new item, or null when nothing was placed.
+    LmMathItem* insertMathSvg(const QString& mathMl, const QString& planText, const QColor& color);
+    // The number of items given the new formula.
+    int replaceMathSvg(const QUuid& uuid, const QString& mathMl, const QString& planText, const QColor& color);
+
+    LmGraphicsItemDelegate* getItemDelegate(QGraphicsItem* item) const;
+    void showFrame(QGraphicsItem* item);
+    void setStylus(int stylus);
+
+    // The plain text of a formula, as the history keys it.
+    static QString plainText(const QString& mathMl);
+
+signals:
+    void editMathMl(const QUuid& uuid, const QString& mathMl, const QColor& mathColor);
+
+public slots:
+    void connectSvgItem(LmMathItem* item);
+
+private:
+    // A new picture of the MathML in the page folder; empty when it failed.
+    QString render(const QString& mathMl);
+
+    int m_stylus = 0;
+    QPointer<QObject> m_scene;
+    EquantoRenderer* m_renderer = nullptr;
+    QString m_folder;
+};
+
+#endif // LMHANDLEMATHSVG_H

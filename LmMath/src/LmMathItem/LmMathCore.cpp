@@ -1,0 +1,113 @@
+#include "LmMathCore.h"
+
+#include "LmCoreGraphicsScene.h"
+#include "LmHandleMathSvg.h"
+#include "LmMathItem.h"
+#include "LmMathLog.h"
+#include "LmPageCoreXml.h"
+#include "LmQtConvert.h"
+
+#include <QDomElement>
+
+LmMathCore::LmMathCore(QObject* parent) : QObject(parent), m_handler(new LmHandleMathSvg(this))
+{
+    connect(m_handler, &LmHandleMathSvg::editMathMl, this, &LmMathCore::editMathMl);
+    setItemTypeList({LmItemKind::MathFormula});
+}
+
+LmMathCore::~LmMathCore() = default;
+
+LmMathItem* LmMathCore::insertMathSvg(const QString& mathMl, const QString& planText, const QColor& color)
+{
+    return m_handler->insertMathSvg(mathMl, planText, color);
+}
+
+int LmMathCore::replaceMathSvg(const QUuid& uuid, const QString& mathMl, const QString& planText, const QColor& color)
+{
+    return m_handler->replaceMathSvg(uuid, mathMl, planText, color);
+}
+
+EquantoRenderer* LmMathCore::renderer()
+{
+    return m_handler->renderer();
+}
+
+void LmMathCore::currentSceneChanged(LmCoreGraphicsScene* scene)
+{
+    LmObjectCore::currentSceneChanged(scene);
+    m_handler->setScene(scene);
+}
+
+void LmMathCore::remoteData(const QString&, int, const QJsonObject&) {}
+
+void LmMathCore::showFrame(QGraphicsItem* item)
+{
+    m_handler->showFrame(item);
+}
+
+void LmMathCore::showFrameItems(const QList<QGraphicsItem*>&) {}
+
+LmGraphicsItemDelegate* LmMathCore::getItemDelegate(QGraphicsItem* item)
+{
+    return m_handler->getItemDelegate(item);
+}
+
+void LmMathCore::setStylus(int stylus)
+{
+    m_handler->setStylus(stylus);
+}
+
+void LmMathCore::exportScene(QList<QVariantMap>&) {}
+
+void LmMathCore::importScene(const QList<QVariantMap>&) {}
+
+QString LmMathCore::exportName() const
+{
+    return QLatin1String(LmItemKind::MathSection);
+}
+
+QList<LmMathItem*> LmMathCore::ownItems() const
+{
+    QList<LmMathItem*> list;
+    for (LmItem* item : LmPageCoreXml::itemsOfType(scene(), LmItemKind::MathFormula, Qt::DescendingOrder)) {
+        if (auto* math = dynamic_cast<LmMathItem*>(item))
+            list << math;
+    }
+    return list;
+}
+
+void LmMathCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
+{
+    QList<LmItem*> items;
+    for (LmMathItem* item : ownItems())
+        items << item;
+    LmPageCoreXml::exportItems(doc, section, resDir, items);
+}
+
+void LmMathCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
+{
+    const QList<LmMathItem*> added = LmPageCoreXml::importItems<LmMathItem>(
+        scene(), doc, section, resDir, QLatin1String(LmItemKind::MathElement));
+    for (LmMathItem* item : added)
+        m_handler->connectSvgItem(item);
+}
+
+void LmMathCore::pasteItem(QDomDocument& doc, QDomElement& element, QList<QGraphicsItem*>& items)
+{
+    // The other formula plug-in's element is its core's to paste.
+    if (element.isNull() || element.tagName() != QLatin1String(LmItemKind::MathElement))
+        return;
+    auto* item = new LmMathItem(nullptr, LmItemKind::MathFlags);
+    item->importPasteInfo(doc, element);
+    m_handler->connectSvgItem(item);
+    items.append(item);
+}
+
+QStringList LmMathCore::getResourcesList()
+{
+    QStringList names;
+    for (LmMathItem* item : ownItems())
+        names << item->getResourceList();
+    names.removeAll(QString());
+    return names;
+}
