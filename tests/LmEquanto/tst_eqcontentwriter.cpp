@@ -342,6 +342,7 @@ void TestEqContentWriter::corpus()
     CRootNode root;
     QVERIFY(readMathMLText(&root, math(markup), QStringLiteral("test")));
     const QString written = root.getMathML();
+    QVERIFY(!written.contains(QChar(0x0001)));
     QCOMPARE(normalised(innerOfMath(written)), normalised(markup));
     CRootNode again;
     QVERIFY(readMathMLText(&again, written, QStringLiteral("test")));

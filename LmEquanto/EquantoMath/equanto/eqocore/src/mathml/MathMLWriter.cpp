@@ -290,6 +290,9 @@ void writeTemplateFill(const CFormulaNode &node, QString &out, int level, int &c
     QString work = node.content.mathmlTemplate;
     work.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     work.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The reader's mark of an annotation text that begins with a line end
+    // stays inside the formula (it is no XML character either).
+    work.remove(QChar(0x0001));
     QVector<int> extraLevels;
     for (int from = 0;;) {
         const int mark = work.indexOf(kSlotMark, from);
