@@ -127,7 +127,15 @@ void LmMemoryMainWidget::initUI()
         m_navigator->setThumbnail(index, view->getThumbPixmap(index));
         m_navigator->setCurrentPage(index);
     });
-    connect(view, &LmGraphicsView::sigRemoveScene, m_navigator, &LmMemoryNavigatorWidget::removeThumbnail);
+    connect(view, &LmGraphicsView::sigRemoveScene, this, [this, view](const int& index) {
+        m_navigator->removeThumbnail(index);
+        // The page shown now may stand elsewhere in the list; the page number
+        // and the previous and next buttons follow it. Its page is the one
+        // the view shows already, so nothing else changes.
+        const int current = view->currentSceneIndex();
+        if (current >= 0 && current < m_navigator->thumbnails()->count())
+            m_navigator->setCurrentPage(current);
+    });
     connect(m_navigator, &LmMemoryNavigatorWidget::updateThumb, view, &LmGraphicsView::updateCurrentIndexPixmap);
     connect(m_navigator, &LmMemoryNavigatorWidget::addPage, this, &LmMemoryMainWidget::addPage);
     connect(m_navigator, &LmMemoryNavigatorWidget::removeIndex, this, [view](int index) {

@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(c->mainWidget()->getBoardTool()->popupWidgets().count(m_impl->button()), 1);
         QCOMPARE(m_impl->button()->property("type").toInt(), 26);
         QCOMPARE(m_impl->button()->text(), QStringLiteral("小黑板"));
-        QVERIFY(!window()->navigator()->pageButton()->isEnabled());
+        QVERIFY(window()->navigator()->pageButton()->isEnabled());
         c->mainWidget()->resize(1280, 800);
         c->mainWidget()->show();
         QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
@@ -278,6 +278,48 @@ private slots:
         }
     }
 
+    // On the classroom window the page button opens the thumbnail list above
+    // the board, and a page is removed through the list's menu.
+    void pageRemovedThroughTheThumbnails()
+    {
+        LmMainWidget* main = c->mainWidget();
+        m_impl->button()->click();
+        LmMemoryNavigatorWidget* nav = window()->navigator();
+        while (board()->sceneCount() < 3)
+            nav->button("addButton")->click();
+        const int n = board()->sceneCount();
+        LmViewNavigator* thumbs = nav->thumbnails();
+        QPushButton* page = nav->pageButton();
+        QVERIFY(!thumbs->isVisible());
+        page->click();
+        QVERIFY(page->isChecked());
+        QVERIFY(thumbs->isVisible());
+        const QPoint centre = thumbs->mapTo(main, thumbs->rect().center());
+        QWidget* at = main->childAt(centre);
+        QVERIFY(at == thumbs || thumbs->isAncestorOf(at));
+
+        // Right-click the second thumbnail and take "Delete page".
+        board()->setActiveScene(0, true);
+        const QList<LmGraphicsScene*> before = board()->sceneList();
+        const QRect second = thumbs->visualItemRect(thumbs->item(1));
+        QVERIFY(second.isValid());
+        QTimer::singleShot(0, this, [] {
+            QWidget* menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, second.center(),
+                                    thumbs->viewport()->mapToGlobal(second.center()));
+        QApplication::sendEvent(thumbs->viewport(), &menuEvent);
+        QCOMPARE(board()->sceneCount(), n - 1);
+        QCOMPARE(thumbs->count(), n - 1);
+        QVERIFY(!board()->sceneList().contains(before.at(1)));
+        QCOMPARE(nav->pageNumberLabel()->text().section('/', 1), QString::number(n - 1));
+        page->click();
+        QVERIFY(!thumbs->isVisible());
+    }
+
     // A page moved in the page bar moves on the board; the thumbnails in
     // between follow.
     void movedPageFollowsOnTheBoard()
@@ -403,8 +445,8 @@ private slots:
         QCOMPARE(standalone.navigator()->thumbnails()->scale(), scale > 0 ? scale : before);
     }
 
-    // Standalone, the page button shows the thumbnail list over the board
-    // and hides it again; embedded it stays closed.
+    // The page button shows the thumbnail list over the board and hides it
+    // again.
     void pageButtonShowsTheThumbnails()
     {
         LmMemoryMainWidget standalone;
@@ -419,9 +461,10 @@ private slots:
                  true);
         page->click();
         QVERIFY(!thumbs->isVisible());
+        // Embedded, it opens the list too.
         standalone.setEmbedded(true);
         page->click();
-        QVERIFY(!thumbs->isVisible());
+        QVERIFY(thumbs->isVisible());
     }
 
     // Building the window empties the board's own work folder and nothing
