@@ -437,8 +437,21 @@ void LmMemoryMainWidget::updateLayout()
 {
     m_navigator->setGeometry(rect());
     m_navigator->updateLayout();
-    if (m_tool)
-        m_tool->move((width() - m_tool->width()) / 2 - 20, height() - m_tool->height() - 6);
+    if (m_tool) {
+        // The tool bar sits between the window buttons and the page bar; a
+        // window too narrow for the three side by side (a half-screen window
+        // on a small screen) puts it on a row of its own above them.
+        const QWidget* left = m_navigator->changeBar();
+        const QWidget* right = m_navigator->pagesBar();
+        const int gap = 22;
+        const int row = left->width() + m_tool->width() + right->width() + 4 * gap;
+        if (width() >= row) {
+            m_tool->move((width() - m_tool->width()) / 2 - 20, height() - m_tool->height() - 6);
+        } else {
+            const int below = qMax(left->height(), right->height()) + 6;
+            m_tool->move(qMax(0, (width() - m_tool->width()) / 2), height() - below - m_tool->height() - 6);
+        }
+    }
     const double scale = width() * 1080 > height() * 1920 ? height() / 1080.0 : width() / 1920.0;
     if (scale < 1.0) {
         m_navigator->updateLayout();

@@ -167,6 +167,46 @@ private slots:
         QCOMPARE(window()->geometry(), host);
     }
 
+    // The half-screen window keeps its three bars apart and inside it, on
+    // one row where they fit and with the tool bar above the others where not.
+    void halfScreenBarsApart_data()
+    {
+        QTest::addColumn<QSize>("host");
+        QTest::addColumn<bool>("oneRow");
+        QTest::newRow("1920 x 1080: one row") << QSize(1920, 1080) << true;
+        QTest::newRow("1280 x 800: tool bar above") << QSize(1280, 800) << false;
+        QTest::newRow("1024 x 768: tool bar above") << QSize(1024, 768) << false;
+    }
+
+    void halfScreenBarsApart()
+    {
+        QFETCH(QSize, host);
+        QFETCH(bool, oneRow);
+        LmMainWidget* main = c->mainWidget();
+        const QSize before = main->size();
+        main->resize(host);
+        QCoreApplication::processEvents();
+        m_impl->button()->click();
+        LmToolAction* redu = window()->navigator()->button("reduButton");
+        redu->click();
+        QVERIFY(window()->isWindowed());
+        const QRect inside = window()->rect();
+        const QRect tool = window()->toolBar()->geometry();
+        const QRect pages = window()->navigator()->pagesBar()->geometry();
+        const QRect change = window()->navigator()->changeBar()->geometry();
+        for (const QRect& r : {tool, pages, change})
+            QVERIFY2(inside.contains(r), qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5x%6").arg(r.x()).arg(r.y())
+                         .arg(r.width()).arg(r.height()).arg(inside.width()).arg(inside.height())));
+        QVERIFY(!tool.intersects(pages));
+        QVERIFY(!tool.intersects(change));
+        QVERIFY(!pages.intersects(change));
+        QCOMPARE(tool.bottom() == pages.bottom(), oneRow);
+        redu->click();
+        QVERIFY(!window()->isWindowed());
+        main->resize(before);
+        QCoreApplication::processEvents();
+    }
+
     void embeddedBarHasSixButtons()
     {
         QCOMPARE(window()->toolBar()->buttonCount(), 6);
