@@ -18,6 +18,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmPageThumbnails.h"
 #include "LmPenPopup.h"
 #include "LmToolAction.h"
 
@@ -122,6 +123,13 @@ void LmMemoryMainWidget::initUI()
     connect(m_navigator, &LmMemoryNavigatorWidget::clickedSettingAction, this, &LmMemoryMainWidget::openSettingsFromMenu);
     connect(m_navigator, &LmMemoryNavigatorWidget::clickedQuitAction, this, &LmMemoryMainWidget::quit);
     connect(view, &LmGraphicsView::scenePixmapChanged, m_navigator, &LmMemoryNavigatorWidget::setThumbnail);
+    // A page written on is drawn again once the board is quiet; its
+    // thumbnail follows, also for a page the teacher has left since.
+    connect(view->thumbnails(), &LmPageThumbnails::sigThumbnailChanged, this, [this, view](LmGraphicsScene* page) {
+        const int index = view->indexOfScene(page);
+        if (index >= 0 && index < m_navigator->thumbnails()->count())
+            m_navigator->setThumbnail(index, view->getThumbPixmap(index));
+    });
     connect(view, &LmGraphicsView::sigAddScene, this, [this, view](const int& index) {
         m_navigator->addThumbnail();
         m_navigator->setThumbnail(index, view->getThumbPixmap(index));

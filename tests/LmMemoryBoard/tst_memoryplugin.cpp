@@ -360,6 +360,22 @@ private slots:
         QVERIFY(!thumbs->isVisible());
     }
 
+    // Writing on a page, then leaving it: its thumbnail shows the writing.
+    void thumbnailFollowsTheWriting()
+    {
+        LmMemoryNavigatorWidget* nav = window()->navigator();
+        while (board()->sceneCount() < 2)
+            nav->button("addButton")->click();
+        nav->setCurrentPage(0);
+        LmViewNavigator* thumbs = nav->thumbnails();
+        auto icon = [thumbs] { return thumbs->item(0)->icon().pixmap(thumbs->iconSize()).toImage(); };
+        QCoreApplication::processEvents();
+        const QImage before = icon();
+        lmAddStroke(board()->lmScene(), QPointF(-600, -200), QPointF(600, 200), Qt::yellow, 60);
+        nav->setCurrentPage(1);
+        QTRY_VERIFY_WITH_TIMEOUT(icon() != before, 10000);
+    }
+
     // A page moved in the page bar moves on the board; the thumbnails in
     // between follow.
     void movedPageFollowsOnTheBoard()
