@@ -34,7 +34,9 @@ bool LmMemoryBoardImpl::initInterface()
     m_window = new LmMemoryMainWidget(nullptr);
     m_window->setEmbedded(true);
     LmMemoryBrushObject::instance()->view()->setDragEnable(false);
-    m_window->navigator()->setPageButtonEnabled(false);
+    // The page button stays enabled: its thumbnail list is where a page is
+    // removed, moved or all pages cleared, embedded as much as standalone.
+    m_window->navigator()->setPageButtonEnabled(true);
     if (LmGraphicsView* mainView = c->mainView())
         mainView->setDropEnable(true);
     // A child that stays on top: the classroom window raises its toolbar and

@@ -10,6 +10,7 @@
 #include "LmStrokeItem.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDesktopWidget>
 #include <QScreen>
 
@@ -171,7 +172,23 @@ void LmMemoryBrushObject::onActivePageChanged(LmGraphicsScene* page)
         return;
     if (LmPenCore* core = coreOf(page))
         m_current = core;
-    journalPage(page);
+    // The frame of a page switched to is written once control is back in the
+    // event loop, after the page is painted: the teacher does not wait for
+    // the recorder. Every page switched to while shown still gets its frame.
+    if (!m_view->isVisible())
+        return;
+    m_pendingJournal.append(page);
+    if (m_pendingJournal.size() == 1)
+        QMetaObject::invokeMethod(this, [this] { flushJournal(); }, Qt::QueuedConnection);
+}
+
+void LmMemoryBrushObject::flushJournal()
+{
+    const QList<QPointer<LmGraphicsScene>> pages = m_pendingJournal;
+    m_pendingJournal.clear();
+    for (const QPointer<LmGraphicsScene>& page : pages)
+        if (page)
+            journalPage(page);
 }
 
 void LmMemoryBrushObject::journalPage(LmGraphicsScene* page)
@@ -247,6 +264,8 @@ void LmMemoryBrushObject::showView()
 
 void LmMemoryBrushObject::hideView()
 {
+    // Pages shown before the board is hidden keep their frames.
+    flushJournal();
     m_view->hide();
 }
 

@@ -63,12 +63,15 @@ private:
     void onPagesRemoved();
     void onActivePageChanged(LmGraphicsScene* page);
     void journalPage(LmGraphicsScene* page);
+    void flushJournal();
 
     LmGraphicsView* m_view = nullptr;
     QPointer<LmPenCore> m_current;
     LmMExportLmba* m_exporter = nullptr;
     LmVideoRecord* m_recorder = nullptr;
     QHash<LmGraphicsScene*, QPair<QPointer<LmGraphicsScene>, QPointer<LmPenCore>>> m_cores;
+    // Pages switched to whose journal frame is still to be written.
+    QList<QPointer<LmGraphicsScene>> m_pendingJournal;
     bool m_building = false;
 };
 

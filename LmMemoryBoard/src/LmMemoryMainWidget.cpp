@@ -18,6 +18,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmPageThumbnails.h"
 #include "LmPenPopup.h"
 #include "LmToolAction.h"
 
@@ -122,12 +123,27 @@ void LmMemoryMainWidget::initUI()
     connect(m_navigator, &LmMemoryNavigatorWidget::clickedSettingAction, this, &LmMemoryMainWidget::openSettingsFromMenu);
     connect(m_navigator, &LmMemoryNavigatorWidget::clickedQuitAction, this, &LmMemoryMainWidget::quit);
     connect(view, &LmGraphicsView::scenePixmapChanged, m_navigator, &LmMemoryNavigatorWidget::setThumbnail);
+    // A page written on is drawn again once the board is quiet; its
+    // thumbnail follows, also for a page the teacher has left since.
+    connect(view->thumbnails(), &LmPageThumbnails::sigThumbnailChanged, this, [this, view](LmGraphicsScene* page) {
+        const int index = view->indexOfScene(page);
+        if (index >= 0 && index < m_navigator->thumbnails()->count())
+            m_navigator->setThumbnail(index, view->getThumbPixmap(index));
+    });
     connect(view, &LmGraphicsView::sigAddScene, this, [this, view](const int& index) {
         m_navigator->addThumbnail();
         m_navigator->setThumbnail(index, view->getThumbPixmap(index));
         m_navigator->setCurrentPage(index);
     });
-    connect(view, &LmGraphicsView::sigRemoveScene, m_navigator, &LmMemoryNavigatorWidget::removeThumbnail);
+    connect(view, &LmGraphicsView::sigRemoveScene, this, [this, view](const int& index) {
+        m_navigator->removeThumbnail(index);
+        // The page shown now may stand elsewhere in the list; the page number
+        // and the previous and next buttons follow it. Its page is the one
+        // the view shows already, so nothing else changes.
+        const int current = view->currentSceneIndex();
+        if (current >= 0 && current < m_navigator->thumbnails()->count())
+            m_navigator->setCurrentPage(current);
+    });
     connect(m_navigator, &LmMemoryNavigatorWidget::updateThumb, view, &LmGraphicsView::updateCurrentIndexPixmap);
     connect(m_navigator, &LmMemoryNavigatorWidget::addPage, this, &LmMemoryMainWidget::addPage);
     connect(m_navigator, &LmMemoryNavigatorWidget::removeIndex, this, [view](int index) {
@@ -429,8 +445,21 @@ void LmMemoryMainWidget::updateLayout()
 {
     m_navigator->setGeometry(rect());
     m_navigator->updateLayout();
-    if (m_tool)
-        m_tool->move((width() - m_tool->width()) / 2 - 20, height() - m_tool->height() - 6);
+    if (m_tool) {
+        // The tool bar sits between the window buttons and the page bar; a
+        // window too narrow for the three side by side (a half-screen window
+        // on a small screen) puts it on a row of its own above them.
+        const QWidget* left = m_navigator->changeBar();
+        const QWidget* right = m_navigator->pagesBar();
+        const int gap = 22;
+        const int row = left->width() + m_tool->width() + right->width() + 4 * gap;
+        if (width() >= row) {
+            m_tool->move((width() - m_tool->width()) / 2 - 20, height() - m_tool->height() - 6);
+        } else {
+            const int below = qMax(left->height(), right->height()) + 6;
+            m_tool->move(qMax(0, (width() - m_tool->width()) / 2), height() - below - m_tool->height() - 6);
+        }
+    }
     const double scale = width() * 1080 > height() * 1920 ? height() / 1080.0 : width() / 1920.0;
     if (scale < 1.0) {
         m_navigator->updateLayout();

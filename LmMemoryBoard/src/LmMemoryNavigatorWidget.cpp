@@ -478,8 +478,6 @@ void LmMemoryNavigatorWidget::on_rightButton_clicked()
 
 void LmMemoryNavigatorWidget::on_pushButtonPage_toggled(bool checked)
 {
-    if (d->embedded)
-        return;
     d->navigator->setVisible(checked);
     if (d->navigator->isVisible()) {
         d->navigator->scrollToCurrentThumbnailItem();

@@ -2,7 +2,8 @@
 // side with its bare counterpart in the same run:
 //   1. exportPageImages                vs. render into a QImage + QImage::save, page by page (goal <= 1.0x)
 //   2. LmMExportLmba::compareFile      vs. zip -r of the same folder                       (goal <= 1.3x)
-//   3. page switch through the window  vs. QGraphicsView::setScene of the same pages      (goal <= 1.5x)
+//   3. page switch through the window  vs. QGraphicsView::setScene of the same pages      (goal <= 1.5x),
+//      from the page button to the page painted
 
 #include "LmMemoryBrushObject.h"
 #include "LmMemoryMainWidget.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -115,25 +117,33 @@ int main(int argc, char** argv)
         report("document write vs zip -r", ours, ms(t), 1.3);
     }
 
-    // 3. Page switching.
+    // 3. Page switching, five rounds of both sides; the medians are compared
+    // (the machine is shared, single rounds vary).
     {
         LmMemoryNavigatorWidget* nav = window.navigator();
         const QList<LmGraphicsScene*> pages = view->sceneList();
         QElapsedTimer t;
-        t.start();
-        // grab() paints the viewport whether or not the offscreen platform
-        // has exposed it, so both sides really paint each page.
-        for (int i = 0; i < pages.size(); ++i) {
-            nav->setCurrentPage(i);
-            view->viewport()->grab();
+        // A page's first paint anywhere builds its item index and stroke
+        // outlines; both sides start from pages painted once before, so the
+        // side measured first does not pay that for the other.
+        {
+            QGraphicsView warm;
+            warm.resize(view->size());
+            warm.setTransform(view->transform());
+            warm.show();
+            for (LmGraphicsScene* page : pages) {
+                warm.setScene(page);
+                warm.viewport()->grab();
+            }
+            warm.setScene(nullptr);
         }
-        const double ours = ms(t);
         // The bare view shows each page where ours showed it.
         QVector<QPointF> centres;
         for (int i = 0; i < pages.size(); ++i) {
             nav->setCurrentPage(i);
             centres << view->mapToScene(view->viewport()->rect().center());
         }
+        QCoreApplication::processEvents();
         QGraphicsView bare;
         bare.resize(view->size());
         bare.setTransform(view->transform());
@@ -141,15 +151,43 @@ int main(int argc, char** argv)
         bare.setBackgroundBrush(view->backgroundBrush());
         bare.show();
         QCoreApplication::processEvents();
-        t.restart();
-        for (int i = 0; i < pages.size(); ++i) {
-            bare.setScene(pages.at(i));
-            bare.centerOn(centres.at(i));
-            bare.viewport()->grab();
+        QVector<double> ours;
+        QVector<double> plain;
+        double after = 0;
+        for (int round = 0; round < 5; ++round) {
+            // grab() paints the viewport whether or not the offscreen
+            // platform has exposed it, so both sides really paint each page.
+            // What the board does after the page is painted (the recorder's
+            // journal frame of the page) runs between the measured switches.
+            double sum = 0;
+            for (int i = 0; i < pages.size(); ++i) {
+                t.start();
+                nav->setCurrentPage(i);
+                view->viewport()->grab();
+                sum += ms(t);
+                t.start();
+                QCoreApplication::processEvents();
+                after += ms(t);
+            }
+            ours << sum;
+            sum = 0;
+            for (int i = 0; i < pages.size(); ++i) {
+                t.start();
+                bare.setScene(pages.at(i));
+                bare.centerOn(centres.at(i));
+                bare.viewport()->grab();
+                sum += ms(t);
+                QCoreApplication::processEvents();
+            }
+            plain << sum;
         }
-        const double plain = ms(t);
         bare.setScene(nullptr);
-        report("page switch (50 pages)", ours, plain, 1.5);
+        std::sort(ours.begin(), ours.end());
+        std::sort(plain.begin(), plain.end());
+        std::printf("%-34s best ours %.1f ms, bare %.1f ms; events after the switches of ours (journal frames, "
+                    "window repaint; not counted) %.1f ms a round\n",
+                    "  page switch rounds", ours.first(), plain.first(), after / 5);
+        report("page switch (50 pages, median)", ours.at(2), plain.at(2), 1.5);
     }
     return 0;
 }

@@ -178,8 +178,11 @@ private slots:
         QVERIFY(!nav.button("moreButton")->isVisible());
         QVERIFY(nav.button("reduButton")->isVisible());
         QVERIFY(nav.button("packupButton")->isVisible());
-        // Embedded, the page button does not open the list.
+        // Embedded, the page button opens the list as well: pages are
+        // removed there.
         nav.pageButton()->setChecked(true);
+        QVERIFY(nav.thumbnails()->isVisible());
+        nav.pageButton()->setChecked(false);
         QVERIFY(!nav.thumbnails()->isVisible());
     }
 

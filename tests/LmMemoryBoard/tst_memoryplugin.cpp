@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(c->mainWidget()->getBoardTool()->popupWidgets().count(m_impl->button()), 1);
         QCOMPARE(m_impl->button()->property("type").toInt(), 26);
         QCOMPARE(m_impl->button()->text(), QStringLiteral("小黑板"));
-        QVERIFY(!window()->navigator()->pageButton()->isEnabled());
+        QVERIFY(window()->navigator()->pageButton()->isEnabled());
         c->mainWidget()->resize(1280, 800);
         c->mainWidget()->show();
         QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
@@ -165,6 +165,46 @@ private slots:
         QCOMPARE(redu->text(), QStringLiteral("还原"));
         QCOMPARE(window()->boardLayout()->contentsMargins(), QMargins(0, 0, 0, 0));
         QCOMPARE(window()->geometry(), host);
+    }
+
+    // The half-screen window keeps its three bars apart and inside it, on
+    // one row where they fit and with the tool bar above the others where not.
+    void halfScreenBarsApart_data()
+    {
+        QTest::addColumn<QSize>("host");
+        QTest::addColumn<bool>("oneRow");
+        QTest::newRow("1920 x 1080: one row") << QSize(1920, 1080) << true;
+        QTest::newRow("1280 x 800: tool bar above") << QSize(1280, 800) << false;
+        QTest::newRow("1024 x 768: tool bar above") << QSize(1024, 768) << false;
+    }
+
+    void halfScreenBarsApart()
+    {
+        QFETCH(QSize, host);
+        QFETCH(bool, oneRow);
+        LmMainWidget* main = c->mainWidget();
+        const QSize before = main->size();
+        main->resize(host);
+        QCoreApplication::processEvents();
+        m_impl->button()->click();
+        LmToolAction* redu = window()->navigator()->button("reduButton");
+        redu->click();
+        QVERIFY(window()->isWindowed());
+        const QRect inside = window()->rect();
+        const QRect tool = window()->toolBar()->geometry();
+        const QRect pages = window()->navigator()->pagesBar()->geometry();
+        const QRect change = window()->navigator()->changeBar()->geometry();
+        for (const QRect& r : {tool, pages, change})
+            QVERIFY2(inside.contains(r), qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5x%6").arg(r.x()).arg(r.y())
+                         .arg(r.width()).arg(r.height()).arg(inside.width()).arg(inside.height())));
+        QVERIFY(!tool.intersects(pages));
+        QVERIFY(!tool.intersects(change));
+        QVERIFY(!pages.intersects(change));
+        QCOMPARE(tool.bottom() == pages.bottom(), oneRow);
+        redu->click();
+        QVERIFY(!window()->isWindowed());
+        main->resize(before);
+        QCoreApplication::processEvents();
     }
 
     void embeddedBarHasSixButtons()
@@ -276,6 +316,64 @@ private slots:
             QVERIFY2(at == window() || window()->isAncestorOf(at),
                      qPrintable(QStringLiteral("%1 covers the small blackboard").arg(at ? at->metaObject()->className() : "nothing")));
         }
+    }
+
+    // On the classroom window the page button opens the thumbnail list above
+    // the board, and a page is removed through the list's menu.
+    void pageRemovedThroughTheThumbnails()
+    {
+        LmMainWidget* main = c->mainWidget();
+        m_impl->button()->click();
+        LmMemoryNavigatorWidget* nav = window()->navigator();
+        while (board()->sceneCount() < 3)
+            nav->button("addButton")->click();
+        const int n = board()->sceneCount();
+        LmViewNavigator* thumbs = nav->thumbnails();
+        QPushButton* page = nav->pageButton();
+        QVERIFY(!thumbs->isVisible());
+        page->click();
+        QVERIFY(page->isChecked());
+        QVERIFY(thumbs->isVisible());
+        const QPoint centre = thumbs->mapTo(main, thumbs->rect().center());
+        QWidget* at = main->childAt(centre);
+        QVERIFY(at == thumbs || thumbs->isAncestorOf(at));
+
+        // Right-click the second thumbnail and take "Delete page".
+        board()->setActiveScene(0, true);
+        const QList<LmGraphicsScene*> before = board()->sceneList();
+        const QRect second = thumbs->visualItemRect(thumbs->item(1));
+        QVERIFY(second.isValid());
+        QTimer::singleShot(0, this, [] {
+            QWidget* menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, second.center(),
+                                    thumbs->viewport()->mapToGlobal(second.center()));
+        QApplication::sendEvent(thumbs->viewport(), &menuEvent);
+        QCOMPARE(board()->sceneCount(), n - 1);
+        QCOMPARE(thumbs->count(), n - 1);
+        QVERIFY(!board()->sceneList().contains(before.at(1)));
+        QCOMPARE(nav->pageNumberLabel()->text().section('/', 1), QString::number(n - 1));
+        page->click();
+        QVERIFY(!thumbs->isVisible());
+    }
+
+    // Writing on a page, then leaving it: its thumbnail shows the writing.
+    void thumbnailFollowsTheWriting()
+    {
+        LmMemoryNavigatorWidget* nav = window()->navigator();
+        while (board()->sceneCount() < 2)
+            nav->button("addButton")->click();
+        nav->setCurrentPage(0);
+        LmViewNavigator* thumbs = nav->thumbnails();
+        auto icon = [thumbs] { return thumbs->item(0)->icon().pixmap(thumbs->iconSize()).toImage(); };
+        QCoreApplication::processEvents();
+        const QImage before = icon();
+        lmAddStroke(board()->lmScene(), QPointF(-600, -200), QPointF(600, 200), Qt::yellow, 60);
+        nav->setCurrentPage(1);
+        QTRY_VERIFY_WITH_TIMEOUT(icon() != before, 10000);
     }
 
     // A page moved in the page bar moves on the board; the thumbnails in
@@ -403,8 +501,8 @@ private slots:
         QCOMPARE(standalone.navigator()->thumbnails()->scale(), scale > 0 ? scale : before);
     }
 
-    // Standalone, the page button shows the thumbnail list over the board
-    // and hides it again; embedded it stays closed.
+    // The page button shows the thumbnail list over the board and hides it
+    // again.
     void pageButtonShowsTheThumbnails()
     {
         LmMemoryMainWidget standalone;
@@ -419,9 +517,10 @@ private slots:
                  true);
         page->click();
         QVERIFY(!thumbs->isVisible());
+        // Embedded, it opens the list too.
         standalone.setEmbedded(true);
         page->click();
-        QVERIFY(!thumbs->isVisible());
+        QVERIFY(thumbs->isVisible());
     }
 
     // Building the window empties the board's own work folder and nothing

@@ -9,6 +9,8 @@
 #include "LmGraphicsView.h"
 #include "LmPenCore.h"
 
+#include <QDomDocument>
+#include <QFile>
 #include <QMouseEvent>
 #include <QtTest>
 
@@ -105,14 +107,60 @@ private slots:
         QCOMPARE(surface.coreOf(first)->strokes().size(), 2);
         QCOMPARE(surface.coreOf(second)->strokes().size(), 1);
         QCOMPARE(surface.coreOf(second)->strokes().first()->penColor(), QColor(Qt::red));
-        // While shown, every finished stroke and page change leaves a journal frame.
+        // While shown, every finished stroke and page change leaves a journal
+        // frame; a page switched to gets its frame once the page is painted.
+        QTRY_VERIFY(surface.videoRecord()->frameCount() >= 5);
         const qint64 frames = surface.videoRecord()->frameCount();
-        QVERIFY(frames >= 5);
         QVERIFY(QFileInfo::exists(LmVideoRecord::frameName(surface.videoRecord()->recordingFolder(), 0, "xml")));
         surface.hideView();
         lmAddStroke(first, QPointF(0, 0), QPointF(10, 0));
         surface.addPage();
         QCOMPARE(surface.videoRecord()->frameCount(), frames);
+    }
+
+    // Each page switched to has its frame, in the order shown, also when the
+    // board is hidden right after the switches; a page removed before its
+    // frame was written gets none.
+    void switchedPagesKeepTheirFrames()
+    {
+        LmMemoryBrushObject surface;
+        LmGraphicsView* view = surface.view();
+        surface.showView();
+        view->resize(800, 450);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        LmGraphicsScene* first = view->lmScene();
+        lmAddStroke(first, QPointF(-50, 0), QPointF(50, 0));
+        surface.addPage();
+        LmGraphicsScene* second = view->lmScene();
+        lmAddStroke(second, QPointF(-50, 0), QPointF(50, 0));
+        lmAddStroke(second, QPointF(0, -50), QPointF(0, 50));
+        surface.addPage();
+        LmGraphicsScene* third = view->lmScene();
+        QCoreApplication::processEvents();
+        LmVideoRecord* record = surface.videoRecord();
+        const qint64 before = record->frameCount();
+        auto strokesIn = [record](qint64 frame) {
+            QFile f(LmVideoRecord::frameName(record->recordingFolder(), frame, "xml"));
+            if (!f.open(QIODevice::ReadOnly))
+                return -1;
+            QDomDocument doc;
+            if (!doc.setContent(&f))
+                return -1;
+            return doc.documentElement().elementsByTagName("item").count();
+        };
+        view->setActiveScene(first, true);
+        view->setActiveScene(second, true);
+        view->setActiveScene(third, true);
+        view->setActiveScene(first, true);
+        view->removeScene(view->indexOfScene(third), true, false);
+        surface.hideView();
+        QCOMPARE(record->frameCount(), before + 3);
+        QCOMPARE(strokesIn(before), 1);
+        QCOMPARE(strokesIn(before + 1), 2);
+        QCOMPARE(strokesIn(before + 2), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(record->frameCount(), before + 3);
     }
 
     // Pages the view makes by itself get a core; cores of pages it removes

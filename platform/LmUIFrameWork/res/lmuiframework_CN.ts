@@ -101,6 +101,17 @@
     </message>
 </context>
 <context>
+    <name>LmViewNavigator</name>
+    <message>
+        <source>Delete page</source>
+        <translation>删除页面</translation>
+    </message>
+    <message>
+        <source>Clear pages</source>
+        <translation>清空页面</translation>
+    </message>
+</context>
+<context>
     <name>LmPrepareMainUI</name>
     <message>
         <source>Lesson preparation</source>
