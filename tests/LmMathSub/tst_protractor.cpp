@@ -527,6 +527,69 @@ private slots:
         QCOMPARE(view->getStylus(), 0);
     }
 
+    // In the board's window, once a gesture has shown it, the reset button
+    // turns the protractor back and leaves it on the page; it lies clear
+    // of the close button.
+    void resetInWindow()
+    {
+        c->mainWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+        LmGraphicsView* view = c->mainView();
+        view->setStylus(0);
+        LmGraphicsProtractor* p = add();
+        view->centerOn(p);
+        QVERIFY(!p->resetButtonRect().intersects(p->closeButtonRect()));
+        const QPointF grip = p->rotateButtonRect().center();
+        drag(p, grip, turnedPoint(grip, 40));
+        QVERIFY(qAbs(p->startAngle() - 40) < 1e-9);
+        QVERIFY(p->resetVisible());
+        const QPoint reset = view->mapFromScene(p->mapToScene(turnedPoint(p->resetButtonRect().center(), 40)));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, reset);
+        QCOMPARE(itemsOfType(page, LmMathKind::Protractor).size(), 1);
+        QCOMPARE(p->startAngle(), 0.0);
+        QCOMPARE(view->getStylus(), 0);
+    }
+
+    // In the board's window, under the pen and under selection: the rays
+    // drawn over the rotate button leave the button to the protractor,
+    // which turns; the rays stay where they were drawn.
+    void buttonOverDrawnRays_data()
+    {
+        QTest::addColumn<int>("stylus");
+        QTest::newRow("pen") << 0;
+        QTest::newRow("selection") << 3;
+    }
+
+    void buttonOverDrawnRays()
+    {
+        QFETCH(int, stylus);
+        c->mainWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+        LmGraphicsView* view = c->mainView();
+        view->setStylus(stylus);
+        LmGraphicsProtractor* p = add();
+        view->centerOn(p);
+        QWidget* port = view->viewport();
+        const QPoint lines = view->mapFromScene(p->mapToScene(p->linesButtonRect().center()));
+        QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, lines);
+        const QList<QGraphicsItem*> drawn = itemsOfType(page, LmMathKind::GaugeProtractorLine);
+        QCOMPARE(drawn.size(), 1);
+        const QPointF grip = p->rotateButtonRect().center();
+        QVERIFY(drawn.first()->contains(drawn.first()->mapFromScene(p->mapToScene(grip))));
+        const QPointF rays = drawn.first()->pos();
+        const QPoint a = view->mapFromScene(p->mapToScene(grip));
+        const QPoint b = view->mapFromScene(p->mapToScene(turnedPoint(grip, 30)));
+        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, a);
+        for (const QPoint& at : {(a + b) / 2, b}) {
+            QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(port, &move);
+        }
+        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, b);
+        QVERIFY2(qAbs(p->startAngle() - 30) < 2, qPrintable(QString::number(p->startAngle())));
+        QCOMPARE(drawn.first()->pos(), rays);
+        QCOMPARE(view->getStylus(), stylus);
+    }
+
     // A new protractor, one turned with both markers moved, and the drawn
     // rays and arc.
     void pictures()
