@@ -112,6 +112,31 @@ private:
         sendMouse(p, QEvent::GraphicsSceneMouseRelease, to);
     }
 
+    // A new protractor at the page origin in the shown board window, the
+    // view at the stylus and centred on it; null when the window never shows.
+    LmGraphicsProtractor* addInWindow(int stylus)
+    {
+        c->mainWidget()->show();
+        if (!QTest::qWaitForWindowExposed(c->mainWidget()))
+            return nullptr;
+        c->mainView()->setStylus(stylus);
+        LmGraphicsProtractor* p = add();
+        c->mainView()->centerOn(p);
+        return p;
+    }
+
+    // A gesture on the board's viewport from a over the middle to b.
+    void dragInView(const QPoint& a, const QPoint& b)
+    {
+        QWidget* port = c->mainView()->viewport();
+        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, a);
+        for (const QPoint& at : {(a + b) / 2, b}) {
+            QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(port, &move);
+        }
+        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, b);
+    }
+
 private slots:
     void init()
     {
@@ -507,20 +532,12 @@ private slots:
     // item on the page as one undo step and leaves the pen stylus.
     void raysInWindow()
     {
-        c->mainWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+        LmGraphicsProtractor* p = addInWindow(0);
+        QVERIFY(p);
         LmGraphicsView* view = c->mainView();
-        view->setStylus(0);
-        LmGraphicsProtractor* p = add();
-        view->centerOn(p);
         const int steps = stack()->count();
         const QPoint a = view->mapFromScene(p->mapToScene(p->linesButtonRect().center()));
-        const QPoint b = a + QPoint(30, 30);
-        QWidget* port = view->viewport();
-        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, a);
-        QMouseEvent move(QEvent::MouseMove, b, port->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(port, &move);
-        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, b);
+        dragInView(a, a + QPoint(30, 30));
         QCOMPARE(itemsOfType(page, LmMathKind::GaugeProtractorLine).size(), 1);
         QCOMPARE(stack()->count(), steps + 1);
         QCOMPARE(p->pos(), QPointF());
@@ -532,12 +549,9 @@ private slots:
     // of the close button.
     void resetInWindow()
     {
-        c->mainWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+        LmGraphicsProtractor* p = addInWindow(0);
+        QVERIFY(p);
         LmGraphicsView* view = c->mainView();
-        view->setStylus(0);
-        LmGraphicsProtractor* p = add();
-        view->centerOn(p);
         QVERIFY(!p->resetButtonRect().intersects(p->closeButtonRect()));
         const QPointF grip = p->rotateButtonRect().center();
         drag(p, grip, turnedPoint(grip, 40));
@@ -563,28 +577,17 @@ private slots:
     void buttonOverDrawnRays()
     {
         QFETCH(int, stylus);
-        c->mainWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+        LmGraphicsProtractor* p = addInWindow(stylus);
+        QVERIFY(p);
         LmGraphicsView* view = c->mainView();
-        view->setStylus(stylus);
-        LmGraphicsProtractor* p = add();
-        view->centerOn(p);
-        QWidget* port = view->viewport();
         const QPoint lines = view->mapFromScene(p->mapToScene(p->linesButtonRect().center()));
-        QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, lines);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, lines);
         const QList<QGraphicsItem*> drawn = itemsOfType(page, LmMathKind::GaugeProtractorLine);
         QCOMPARE(drawn.size(), 1);
         const QPointF grip = p->rotateButtonRect().center();
         QVERIFY(drawn.first()->contains(drawn.first()->mapFromScene(p->mapToScene(grip))));
         const QPointF rays = drawn.first()->pos();
-        const QPoint a = view->mapFromScene(p->mapToScene(grip));
-        const QPoint b = view->mapFromScene(p->mapToScene(turnedPoint(grip, 30)));
-        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, a);
-        for (const QPoint& at : {(a + b) / 2, b}) {
-            QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(port, &move);
-        }
-        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, b);
+        dragInView(view->mapFromScene(p->mapToScene(grip)), view->mapFromScene(p->mapToScene(turnedPoint(grip, 30))));
         QVERIFY2(qAbs(p->startAngle() - 30) < 2, qPrintable(QString::number(p->startAngle())));
         QCOMPARE(drawn.first()->pos(), rays);
         QCOMPARE(view->getStylus(), stylus);
