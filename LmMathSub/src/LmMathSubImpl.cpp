@@ -446,6 +446,8 @@ void LmMathSubImpl::pushInsertCommand(QGraphicsItem* item)
         return;
     }
     auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, item);
+    // The new figure is the only selection: a drag then moves it alone.
+    page->clearSelection();
     item->setSelected(true);
     view->pushUndoCommand(command, true);
     page->updateSelectionFrame();

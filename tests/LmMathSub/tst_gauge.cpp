@@ -548,6 +548,55 @@ private slots:
         QVERIFY(itemsOfType(page, LmMathKind::GaugeLine).isEmpty());
     }
 
+    // In the board's window, under the pen and under selection: a line
+    // drawn later over an instrument's close button leaves the button to
+    // the instrument, which goes; the line stays on the page.
+    void closeUnderDrawnLine_data()
+    {
+        QTest::addColumn<QString>("instrument");
+        QTest::addColumn<int>("stylus");
+        QTest::newRow("ruler, pen") << "ruler" << 0;
+        QTest::newRow("ruler, selection") << "ruler" << 3;
+        QTest::newRow("compasses, selection") << "compasses" << 3;
+    }
+
+    void closeUnderDrawnLine()
+    {
+        QFETCH(QString, instrument);
+        QFETCH(int, stylus);
+        showWindow();
+        LmGraphicsView* view = c->mainView();
+        view->setStylus(stylus);
+        QGraphicsItem* item = nullptr;
+        QPointF close;
+        if (instrument == "ruler") {
+            auto* ruler = add<LmGraphicsRuler>(QPointF(-300, -60));
+            close = ruler->mapToScene(ruler->closeButtonRect().center());
+            item = ruler;
+        } else {
+            auto* compasses = add<LmGraphicsWCompass>(QPointF(-100, -200));
+            close = compasses->mapToScene(compasses->closeButtonRect().center());
+            item = compasses;
+        }
+        auto* line = new LmGaugeLineItem(nullptr);
+        line->prepareNew();
+        line->setPos(close - QPointF(60, 0));
+        page->addItem(line);
+        line->setParameter(QStringLiteral("endPos"), close + QPointF(60, 0));
+        view->centerOn(item);
+        QCOMPARE(page->items(close, Qt::IntersectsItemShape, Qt::DescendingOrder).first(),
+                 static_cast<QGraphicsItem*>(line));
+        const QPoint at = view->mapFromScene(close);
+        QVERIFY(view->viewport()->rect().contains(at));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int type = instrument == "ruler" ? LmMathKind::Ruler : LmMathKind::Compasses;
+        QVERIFY(itemsOfType(page, type).isEmpty());
+        QCOMPARE(itemsOfType(page, LmMathKind::GaugeLine).size(), 1);
+        QCOMPARE(line->pos(), close - QPointF(60, 0));
+        QCOMPARE(view->getStylus(), stylus);
+    }
+
     // A drag on the ruler's body in the window moves it; one along its edge
     // draws a line without moving it.
     void moveOrDrawInWindow()

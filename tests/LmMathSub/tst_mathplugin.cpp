@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -581,6 +582,38 @@ private slots:
         QCOMPARE(itemsOfType(page(), 65606).size(), 1);
     }
 
+    // A new figure, from the panel or drawn with the line tool, is the only
+    // selection, whatever was selected before (a drag then moves it alone).
+    void newFigureAlone_data()
+    {
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<int>("type");
+        QTest::newRow("triangle from the panel") << kImg.arg("triangle") << 65610;
+        QTest::newRow("cube from the panel") << kImg.arg("cube") << 65601;
+        QTest::newRow("segment drawn") << kImg.arg("line") << 65606;
+    }
+
+    void newFigureAlone()
+    {
+        QFETCH(QString, dest);
+        QFETCH(int, type);
+        start(LmScenarioClassing);
+        QVERIFY(m_impl->initInterface());
+        LmGraphicsView* view = c->mainView();
+        c->mainWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+        QVERIFY(m_impl->createItemByDest(kImg.arg("square")));
+        QGraphicsItem* square = m_impl->lastCreated();
+        QVERIFY(square->isSelected());
+        QVERIFY(m_impl->createItemByDest(dest));
+        if (type == 65606)
+            dragOnView(view, view->mapFromScene(QPointF(-100, 40)), view->mapFromScene(QPointF(60, 40)));
+        const QList<QGraphicsItem*> made = itemsOfType(page(), type);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(page()->selectedItems(), made);
+        QVERIFY(!square->isSelected());
+    }
+
     // Every figure of the page in the section, saved and read back.
     void planeSection()
     {
@@ -893,6 +926,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
         view->setStylus(0);
         view->centerOn(ruler);
+        // The board hears of no stylus change: its toolbar keeps the pen.
+        QSignalSpy announced(view, &LmGraphicsView::sigStylusChanged);
         const QPointF scene = ruler->mapToScene(from);
         const QPoint at = view->mapFromScene(scene);
         const QPoint to = view->mapFromScene(ruler->mapToScene(from + QPointF(120, 0)));
@@ -901,6 +936,7 @@ private slots:
         QCOMPARE(penCore->presses, penPresses);
         QCOMPARE(itemsOfType(page(), 65616).size(), lines);
         QCOMPARE(view->getStylus(), 0);
+        QCOMPARE(announced.count(), 0);
         QCOMPARE(ruler->pos(), -ruler->boundingRect().center());
     }
 

@@ -187,7 +187,8 @@ private slots:
     }
 
     // The angle button changes the figure and records one step that undoes
-    // and redoes it (the step reads the new value after the change).
+    // and redoes it (the step reads the new value after the change); the
+    // button follows the figure through undo and redo.
     void angleToggle_data()
     {
         QTest::addColumn<int>("type");
@@ -206,15 +207,18 @@ private slots:
         dg->toggleAngle(false);
         QVERIFY(!figure->showAngle());
         QVERIFY(!figure->labels().first()->isVisible());
+        QVERIFY(!dg->angleButton()->isChecked());
         QCOMPARE(stack()->count(), steps + 1);
         stack()->undo();
         QVERIFY(figure->showAngle());
         for (ArcAngleTipGraphicsItem* label : figure->labels())
             QVERIFY(label->isVisible());
+        QVERIFY(dg->angleButton()->isChecked());
         stack()->redo();
         QVERIFY(!figure->showAngle());
         for (ArcAngleTipGraphicsItem* label : figure->labels())
             QVERIFY(!label->isVisible());
+        QVERIFY(!dg->angleButton()->isChecked());
     }
 
     // A style chosen in the segment's pop-up is one step (kind 4); the

@@ -112,6 +112,31 @@ private:
         sendMouse(p, QEvent::GraphicsSceneMouseRelease, to);
     }
 
+    // A new protractor at the page origin in the shown board window, the
+    // view at the stylus and centred on it; null when the window never shows.
+    LmGraphicsProtractor* addInWindow(int stylus)
+    {
+        c->mainWidget()->show();
+        if (!QTest::qWaitForWindowExposed(c->mainWidget()))
+            return nullptr;
+        c->mainView()->setStylus(stylus);
+        LmGraphicsProtractor* p = add();
+        c->mainView()->centerOn(p);
+        return p;
+    }
+
+    // A gesture on the board's viewport from a over the middle to b.
+    void dragInView(const QPoint& a, const QPoint& b)
+    {
+        QWidget* port = c->mainView()->viewport();
+        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, a);
+        for (const QPoint& at : {(a + b) / 2, b}) {
+            QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(port, &move);
+        }
+        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, b);
+    }
+
 private slots:
     void init()
     {
@@ -507,24 +532,65 @@ private slots:
     // item on the page as one undo step and leaves the pen stylus.
     void raysInWindow()
     {
-        c->mainWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+        LmGraphicsProtractor* p = addInWindow(0);
+        QVERIFY(p);
         LmGraphicsView* view = c->mainView();
-        view->setStylus(0);
-        LmGraphicsProtractor* p = add();
-        view->centerOn(p);
         const int steps = stack()->count();
         const QPoint a = view->mapFromScene(p->mapToScene(p->linesButtonRect().center()));
-        const QPoint b = a + QPoint(30, 30);
-        QWidget* port = view->viewport();
-        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, a);
-        QMouseEvent move(QEvent::MouseMove, b, port->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(port, &move);
-        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, b);
+        dragInView(a, a + QPoint(30, 30));
         QCOMPARE(itemsOfType(page, LmMathKind::GaugeProtractorLine).size(), 1);
         QCOMPARE(stack()->count(), steps + 1);
         QCOMPARE(p->pos(), QPointF());
         QCOMPARE(view->getStylus(), 0);
+    }
+
+    // In the board's window, once a gesture has shown it, the reset button
+    // turns the protractor back and leaves it on the page; it lies clear
+    // of the close button.
+    void resetInWindow()
+    {
+        LmGraphicsProtractor* p = addInWindow(0);
+        QVERIFY(p);
+        LmGraphicsView* view = c->mainView();
+        QVERIFY(!p->resetButtonRect().intersects(p->closeButtonRect()));
+        const QPointF grip = p->rotateButtonRect().center();
+        drag(p, grip, turnedPoint(grip, 40));
+        QVERIFY(qAbs(p->startAngle() - 40) < 1e-9);
+        QVERIFY(p->resetVisible());
+        const QPoint reset = view->mapFromScene(p->mapToScene(turnedPoint(p->resetButtonRect().center(), 40)));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, reset);
+        QCOMPARE(itemsOfType(page, LmMathKind::Protractor).size(), 1);
+        QCOMPARE(p->startAngle(), 0.0);
+        QCOMPARE(view->getStylus(), 0);
+    }
+
+    // In the board's window, under the pen and under selection: the rays
+    // drawn over the rotate button leave the button to the protractor,
+    // which turns; the rays stay where they were drawn.
+    void buttonOverDrawnRays_data()
+    {
+        QTest::addColumn<int>("stylus");
+        QTest::newRow("pen") << 0;
+        QTest::newRow("selection") << 3;
+    }
+
+    void buttonOverDrawnRays()
+    {
+        QFETCH(int, stylus);
+        LmGraphicsProtractor* p = addInWindow(stylus);
+        QVERIFY(p);
+        LmGraphicsView* view = c->mainView();
+        const QPoint lines = view->mapFromScene(p->mapToScene(p->linesButtonRect().center()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, lines);
+        const QList<QGraphicsItem*> drawn = itemsOfType(page, LmMathKind::GaugeProtractorLine);
+        QCOMPARE(drawn.size(), 1);
+        const QPointF grip = p->rotateButtonRect().center();
+        QVERIFY(drawn.first()->contains(drawn.first()->mapFromScene(p->mapToScene(grip))));
+        const QPointF rays = drawn.first()->pos();
+        dragInView(view->mapFromScene(p->mapToScene(grip)), view->mapFromScene(p->mapToScene(turnedPoint(grip, 30))));
+        QVERIFY2(qAbs(p->startAngle() - 30) < 2, qPrintable(QString::number(p->startAngle())));
+        QCOMPARE(drawn.first()->pos(), rays);
+        QCOMPARE(view->getStylus(), stylus);
     }
 
     // A new protractor, one turned with both markers moved, and the drawn

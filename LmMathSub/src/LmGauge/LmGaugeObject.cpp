@@ -19,6 +19,7 @@
 #include <QDomDocument>
 #include <QGraphicsSvgItem>
 #include <QPainterPath>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -29,6 +30,20 @@ constexpr double kPickRadius = 17;
 LmGraphicsView* boardView()
 {
     return LmMainController::getInstance()->mainView();
+}
+
+// The instrument takes the page to selection for one gesture only: the
+// board is not told, so its toolbar keeps showing the tool the teacher
+// chose (the pen stays the pen).
+void setGestureStylus(LmGraphicsView* view, int stylus)
+{
+    const QSignalBlocker quiet(view);
+    view->setStylus(stylus);
+}
+
+bool isDrawnType(int type)
+{
+    return type == LmMathKind::GaugeLine || type == LmMathKind::GaugeArc || type == LmMathKind::GaugeProtractorLine;
 }
 
 void addToPage(LmCoreGraphicsScene* page, QGraphicsItem* item)
@@ -109,15 +124,48 @@ bool LmGaugeObject::inputDevicePress(const QPointF& pos, const double& pressure)
     if (LmGraphicsView* view = boardView()) {
         if (savedStylus() == -1)
             setSavedStylus(view->getStylus());
-        view->setStylus(LmStylusSelect);
+        setGestureStylus(view, LmStylusSelect);
     }
     if (LmAbstractDrawRuler* ruler = drawRuler(m_active))
         m_drawing = !ruler->claimPress(pos);
     else if (m_active->type() == LmMathKind::Compasses)
         m_drawing = !static_cast<LmGraphicsWCompass*>(m_active)->claimPress(pos);
+    if (!m_drawing)
+        raiseOverDrawn(pos);
     if (m_drawing && m_active->type() != LmMathKind::Protractor)
         startLine(pos, kEdgeWidth);
     return true;
+}
+
+void LmGaugeObject::raiseOverDrawn(const QPointF& pos)
+{
+    if (!m_active || !scene())
+        return;
+    // What lies over the instrument at the press, down to the instrument.
+    QList<QGraphicsItem*> over;
+    bool reached = false;
+    const QList<QGraphicsItem*> items = scene()->items(pos, Qt::IntersectsItemShape, Qt::DescendingOrder);
+    for (QGraphicsItem* item : items) {
+        QGraphicsItem* top = item->topLevelItem();
+        if (top == m_active) {
+            reached = true;
+            break;
+        }
+        if (isDrawnType(top->type()) && !over.contains(top))
+            over << top;
+    }
+    if (!reached || over.isEmpty())
+        return;
+    // Lines and arcs drawn along an instrument go beneath it, so its
+    // buttons and body take the press rather than a line over them.
+    for (QGraphicsItem* drawn : qAsConst(over)) {
+        if (drawn->zValue() > m_active->zValue())
+            m_active->setZValue(drawn->zValue());
+    }
+    for (QGraphicsItem* drawn : qAsConst(over)) {
+        if (drawn->zValue() == m_active->zValue())
+            drawn->stackBefore(m_active);
+    }
 }
 
 void LmGaugeObject::startLine(const QPointF& pos, double width)
@@ -190,7 +238,7 @@ bool LmGaugeObject::inputDeviceRelease()
     if (m_active) {
         if (savedStylus() >= 0) {
             if (LmGraphicsView* view = boardView())
-                view->setStylus(savedStylus());
+                setGestureStylus(view, savedStylus());
             setSavedStylus(-1);
         }
         if (LmAbstractDrawRuler* ruler = drawRuler(m_active))

@@ -40,6 +40,9 @@ public:
     void pickInstrument(const QPoint& p);
     void startLine(const QPointF& pos, double width);
     void moveLine(const QPointF& pos, double width);
+    // At the instrument's own press: lines and arcs lying over it at pos go
+    // beneath it, so that it gets the press.
+    void raiseOverDrawn(const QPointF& pos);
 
     QGraphicsItem* activeInstrument() const { return m_active; }
     bool isPressed() const { return m_pressed; }

@@ -137,7 +137,10 @@ QRectF LmGraphicsProtractor::closeButtonRect() const
 
 QRectF LmGraphicsProtractor::resetButtonRect() const
 {
-    return iconRect(m_resetIcon, -7 * buttonUnit(), 0, true);
+    // Below the left half of the diameter, as the rays and arc buttons hang
+    // below its right half: clear of the close button above the diameter.
+    const QRectF r = iconRect(m_resetIcon, 0, 0, false);
+    return QRectF(-7 * buttonUnit(), 5, r.width(), r.height());
 }
 
 QRectF LmGraphicsProtractor::zoomButtonRect() const
@@ -391,6 +394,9 @@ QPainterPath LmGraphicsProtractor::shape() const
     extra.addRect(marker2Rect());
     extra.addRect(linesButtonRect());
     extra.addRect(arcButtonRect());
+    // The reset button takes presses while it shows.
+    if (m_resetVisible)
+        extra.addRect(resetButtonRect());
     const QRectF m2 = marker2Rect();
     extra.addRect(QRectF(rect().left(), m2.top(), m2.width(), m2.height()));
     path.addPath(unturn().map(extra));

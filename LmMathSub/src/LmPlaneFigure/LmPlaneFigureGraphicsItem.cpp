@@ -1,4 +1,5 @@
 #include "LmPlaneFigureGraphicsItem.h"
+#include "LmPlaneFigureItemDelegate.h"
 
 #include "LmMathSubLog.h"
 
@@ -67,6 +68,10 @@ void LmPlaneFigureGraphicsItem::setParameter(const QString& key, QVariant value)
         update();
     } else if (key == QLatin1String("showAngle")) {
         m_showAngle = value.toBool();
+        // The angle button shows what the figure does, however it changed
+        // (the button, the frame of several items, undo or redo).
+        if (auto* dg = dynamic_cast<LmPlaneFigureItemDelegate*>(delegate()))
+            dg->syncAngleButton();
     } else if (key == QLatin1String("penColor")) {
         m_pen.setColor(toColor(value));
         update();

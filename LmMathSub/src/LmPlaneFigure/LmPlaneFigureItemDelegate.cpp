@@ -177,6 +177,13 @@ void LmPlaneFigureItemDelegate::toggleAngle(bool checked)
     push(new LmMathParameterUndoCommand(LmMathParameterUndoCommand::ShowAngle, delegated(), old));
 }
 
+void LmPlaneFigureItemDelegate::syncAngleButton()
+{
+    LmMathGraphicsItem* item = LmMathGraphicsItem::fromItem(delegated());
+    if (m_angle && item)
+        m_angle->setChecked(item->parameter(QStringLiteral("showAngle")).toBool());
+}
+
 LmLineStylePopup* LmPlaneFigureItemDelegate::openLineStylePopup()
 {
     LmMathGraphicsItem* item = LmMathGraphicsItem::fromItem(delegated());

@@ -42,6 +42,8 @@ public:
     LmLineStylePopup* openLineStylePopup();
     // A style chosen in the pop-up: applied as one undo step.
     void chooseLineStyle(int style);
+    // Checks the angle button exactly when the figure shows its angles.
+    void syncAngleButton();
 
 private:
     void dropHandle(LmHandleEllipseItem* handle);

@@ -66,8 +66,11 @@ bool LmPlaneFigureObject::inputDeviceRelease()
         if (view->getStylus() == LmStylusText)
             view->setStylus(LmStylusSelect);
     }
+    auto* page = dynamic_cast<LmGraphicsScene*>(line->QGraphicsItem::scene());
+    if (page)
+        page->clearSelection();
     line->setSelected(true);
-    if (auto* page = dynamic_cast<LmGraphicsScene*>(line->QGraphicsItem::scene()))
+    if (page)
         page->updateSelectionFrame();
     return true;
 }
