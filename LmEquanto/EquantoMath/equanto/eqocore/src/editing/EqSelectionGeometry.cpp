@@ -7,11 +7,6 @@
 
 namespace {
 
-bool isLine(const CNode *node)
-{
-    return node && node->nodeType == NODE_LINE;
-}
-
 // The rectangle between two places of one line, as tall as the line.
 QRectF spanInLine(const CParentNode *line, const NodePosition &a, const NodePosition &b)
 {
