@@ -427,6 +427,11 @@ void QEquantoEditWidget::mouseMoveEvent(QMouseEvent *event)
         updateLayout();
 }
 
+Qt::DropAction QEquantoEditWidget::runDrag(QDrag *drag)
+{
+    return drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+}
+
 void QEquantoEditWidget::startSelectionDrag()
 {
     std::unique_ptr<CFrameNode> frame(root()->takeSelection(false));
@@ -449,7 +454,9 @@ void QEquantoEditWidget::startSelectionDrag()
         drag->setPixmap(dragPixmap(picture));
     drag->setHotSpot(QPoint(0, 0));
     dragRemoved = false;
-    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    m_dragData = mime;
+    const Qt::DropAction action = runDrag(drag);
+    m_dragData = nullptr;
     if (action == Qt::MoveAction && !dragRemoved) {
         // Dropped elsewhere: the moved range leaves this document.
         std::unique_ptr<CFrameNode> removed(root()->takeSelection(true));
@@ -543,7 +550,8 @@ void QEquantoEditWidget::dropEvent(QDropEvent *event)
     // A move within this document: the range leaves its place, and comes back
     // there when the drop cannot be inserted.
     std::unique_ptr<CFrameNode> moved;
-    const bool fromHere = event->source() == this;
+    // Only the selection dragged out of this widget leaves its place here.
+    const bool fromHere = m_dragData && event->mimeData() == m_dragData;
     if (action == Qt::MoveAction && fromHere && !dragRemoved) {
         moved.reset(r->takeSelection(true));
         dragRemoved = moved != nullptr;

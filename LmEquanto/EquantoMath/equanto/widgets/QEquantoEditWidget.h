@@ -3,6 +3,8 @@
 
 #include "QEquantoWidget.h"
 
+class QDrag;
+class QMimeData;
 class QTimer;
 
 // The on-screen keyboard the editor brings up for touch input. The default
@@ -84,6 +86,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    // Runs the drag of the selection; the action the drop took.
+    virtual Qt::DropAction runDrag(QDrag *drag);
 
 private:
     QPointF toDocument(const QPointF &widgetPoint) const;
@@ -94,6 +98,8 @@ private:
     bool m_keepFocus = false;
     QPoint m_pressPoint;
     bool m_pressInSelection = false;
+    // The data of the selection being dragged out of this widget.
+    const QMimeData *m_dragData = nullptr;
 };
 
 #endif // QEQUANTOEDITWIDGET_H

@@ -128,6 +128,9 @@ int CRootNode::typeChar(QChar ch, CUndoRedo *undo)
     Q_UNUSED(undo)
     ensureCaret();
     const int result = typePlainChar(ch, caret, selection);
+    // At a token's end the caret stands in the line, so that the next step
+    // leaves the token.
+    normalizePosition(caret);
     editFlags |= EditTyping;
     return result;
 }
