@@ -181,17 +181,26 @@ int CRootNode::plainTextFallback(const QString &text, int ask)
     return insertPlainText(text);
 }
 
-int CRootNode::insertMathMLText(const QString &name, const QString &text, int ask)
+CFrameNode *CRootNode::readMathMLForInsertion(const QString &name, const QString &text, int ask, int &result)
 {
     ensureCaret();
+    result = -1;
     AST_TXML_Compound *tree = parseMathMLText(name, text);
-    if (!tree)
-        return plainTextFallback(text, ask);
+    if (!tree) {
+        result = plainTextFallback(text, ask);
+        return nullptr;
+    }
     editFlags |= EditTyping;
+    return readTreeIntoFrame(name, tree);
+}
+
+int CRootNode::insertMathMLText(const QString &name, const QString &text, int ask)
+{
+    int result = -1;
     // Read first: a text that reads into nothing leaves the selection alone.
-    std::unique_ptr<CFrameNode> frame(readTreeIntoFrame(name, tree));
+    std::unique_ptr<CFrameNode> frame(readMathMLForInsertion(name, text, ask, result));
     if (!frame)
-        return -1;
+        return result;
     if (hasSelection())
         deleteKey(nullptr);
     return insertReadFrame(frame.get(), name, nullptr, nullptr, 1);
@@ -199,14 +208,10 @@ int CRootNode::insertMathMLText(const QString &name, const QString &text, int as
 
 int CRootNode::replaceWithMathMLText(const QString &name, const QString &text, int ask)
 {
-    ensureCaret();
-    AST_TXML_Compound *tree = parseMathMLText(name, text);
-    if (!tree)
-        return plainTextFallback(text, ask);
-    editFlags |= EditTyping;
-    std::unique_ptr<CFrameNode> frame(readTreeIntoFrame(name, tree));
+    int result = -1;
+    std::unique_ptr<CFrameNode> frame(readMathMLForInsertion(name, text, ask, result));
     if (!frame)
-        return -1;
+        return result;
     clearAll();
     ensureCaret();
     insertReadFrame(frame.get(), name, nullptr, nullptr, 1);

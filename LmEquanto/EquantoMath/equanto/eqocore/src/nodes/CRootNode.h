@@ -175,6 +175,9 @@ private:
     // The node record of the frame a load read (not its children).
     void takeFrameRecord(const CFrameNode &read);
     int plainTextFallback(const QString &text, int ask);
+    // MathML text read into a new transfer frame; null when it did not parse
+    // (result: the plain-text fallback's) or read into nothing (result -1).
+    CFrameNode *readMathMLForInsertion(const QString &name, const QString &text, int ask, int &result);
     int insertReadFrame(CFrameNode *frame, const QString &name, CFormulaNode **formula, const FXmlBtn *button,
                         int lock);
 };
