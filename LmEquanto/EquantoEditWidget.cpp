@@ -65,10 +65,13 @@ void EquantoEditWidgetPrivate::updatePlaceholder()
 {
     if (!label || !editWidget)
         return;
-    const QPoint at = editWidget->pos() + QPoint(14, 10);
+    // The label lies over the viewport (under it, the viewport would hide
+    // it) and lets every mouse event through to the editor.
+    const QPoint at = editWidget->mapTo(q, QPoint(0, 0)) + QPoint(14, 10);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setFixedSize(q->width(), 40);
-    label->lower();
     label->move(at);
+    label->raise();
     label->setVisible(q->isEmpty());
 }
 

@@ -229,9 +229,11 @@ void LmEquantoMainEdit::updateLabelPos()
 {
     if (!label || !editWidget)
         return;
+    // Over the viewport, transparent for the mouse (see the embedded editor).
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setFixedSize(width(), height());
-    label->lower();
-    label->move(editWidget->pos() + QPoint(14, 10));
+    label->move(editWidget->mapTo(this, QPoint(0, 0)) + QPoint(14, 10));
+    label->raise();
     label->setVisible(isEmpty());
 }
 
