@@ -98,6 +98,8 @@ private slots:
     void replaceDocument();
     void templateOverSelection_data();
     void templateOverSelection();
+    void neighboursAsOperands_data();
+    void neighboursAsOperands();
     void tableQuestion();
     void buttonKinds();
     void typedCharacters();
@@ -276,6 +278,30 @@ void TestEqInsertion::templateOverSelection()
     // The caret waits in the denominator, the slot after the selection's.
     QCOMPARE(placeOf(root, root.caret), QStringLiteral("0.1.1.0:0"));
     QVERIFY(!root.hasSelection());
+}
+
+void TestEqInsertion::neighboursAsOperands_data()
+{
+    QTest::addColumn<QString>("contents");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a template takes both neighbours")
+        << "<math><mfrac><mrow/><mrow/></mfrac></math>" << "{ab,cd:4}";
+    QTest::newRow("no template: the neighbours stay") << "<math><mo>+</mo></math>" << "ab +:8 cd:4";
+}
+
+void TestEqInsertion::neighboursAsOperands()
+{
+    QFETCH(QString, contents);
+    CRootNode root;
+    build(root, QStringLiteral("ab cd:4"));
+    root.caret = placeAt(root, QStringLiteral("0:1"));
+    FXmlBtn button = mathmlButton(contents);
+    button.attributes.setFlag(FBTN_EAT_LEFT_OPERATOR);
+    QCOMPARE(root.insertButton(&button, 0), 0);
+    QTEST(notation(&root), "after");
+    QString why;
+    QVERIFY2(linksHold(&root, why), qPrintable(why));
+    QVERIFY(root.isValidPosition(root.caret));
 }
 
 void TestEqInsertion::tableQuestion()

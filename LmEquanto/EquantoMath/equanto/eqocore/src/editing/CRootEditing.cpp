@@ -235,13 +235,23 @@ int CRootNode::insertReadFrame(CFrameNode *frame, const QString &name, CFormulaN
                                int lock)
 {
     const bool buttonContents = name == buttonContentsName();
+    // A button's template: the formula its contents begin with.
+    CFormulaNode *templateNode = nullptr;
+    if (CLineNode *first = buttonContents ? frame->lineAt(0) : nullptr) {
+        CNode *head = first->childAt(0);
+        if (head && head->nodeType == NODE_FORMULA)
+            templateNode = static_cast<CFormulaNode *>(head);
+    }
     std::unique_ptr<CFrameNode> before, after, cut;
     if (button && button->attributes.hasFlag(FBTN_EAT_LEFT_OPERATOR) && selection.isEmpty()) {
-        CFrameNode *b = nullptr, *a = nullptr;
-        NodeRange scratch;
-        takeNeighbourNodes(caret, scratch, &b, &a);
-        before.reset(b);
-        after.reset(a);
+        // The neighbours become operands only when a template takes them.
+        if (templateNode) {
+            CFrameNode *b = nullptr, *a = nullptr;
+            NodeRange scratch;
+            takeNeighbourNodes(caret, scratch, &b, &a);
+            before.reset(b);
+            after.reset(a);
+        }
     } else if (selection.isEmpty()) {
         int index = -1;
         CNode *enclosing = caret.node ? caret.node->enclosingFormula(false, &index) : nullptr;
@@ -259,18 +269,20 @@ int CRootNode::insertReadFrame(CFrameNode *frame, const QString &name, CFormulaN
         frame->markReadOnlyUpward();
         for (CNode *line : frame->children())
             line->clearFlag(EQ_NODE_LOCKED);
-        return insertFrameAt(frame, caret, 1, nullptr);
-    }
-    CFormulaNode *templateNode = nullptr;
-    if (CLineNode *first = frame->lineAt(0)) {
-        CNode *head = first->childAt(0);
-        if (head && head->nodeType == NODE_FORMULA)
-            templateNode = static_cast<CFormulaNode *>(head);
     }
     if (formula)
         *formula = templateNode;
     const int result = insertFrameAt(frame, caret, 1, nullptr);
-    if (templateNode && result == 0) {
+    if (result != 0) {
+        // Nothing went in: what was taken out for it goes back.
+        for (CFrameNode *taken : {cut.get(), before.get(), after.get()})
+            if (taken)
+                insertFrameAt(taken, caret, 1, nullptr);
+        if (formula)
+            *formula = nullptr;
+        return result;
+    }
+    if (templateNode) {
         if (lock)
             templateNode->markReadOnlyTree();
         CFrameNode *first = before ? before.get() : cut.get();
