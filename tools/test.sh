@@ -10,11 +10,12 @@
 # (all cores by default). Both halves always run; the
 # command fails when either fails, and says how long each took.
 #
-# The two build folders and the cache take about 20 GB. The free space is
-# printed before each half and after a failure. On a machine short of disk
-# (a fresh CI machine gains nothing from the cache anyway) the builds skip
-# ccache, and the sanitizer build is removed once its tests have passed (only
-# its object files when they failed); the next run builds it again.
+# The two build folders take about 13 GB and the cache up to 5 GB. The free
+# space is printed before each half and after a failure, the cache's hits and
+# misses at the end. On a machine short of disk the cache is kept to 3 GB
+# (a warm cache halves the run, so it is never switched off), and the
+# sanitizer build is removed once its tests have passed (only its object
+# files when they failed); the next run builds it again.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -32,9 +33,10 @@ disk() { echo "test.sh: $1: $(free_gb) GB free"; df -h . | tail -n 1; df -i . | 
 
 disk "before building"
 if [ "$(free_gb)" -lt "$short_gb" ]; then
-  echo "test.sh: short of disk, building without ccache"
-  export CCACHE_DISABLE=1
+  echo "test.sh: short of disk, the cache is kept to 3 GB"
+  export CCACHE_MAXSIZE=3G
 fi
+command -v ccache > /dev/null && ccache --zero-stats > /dev/null
 
 # name, build folder, then cmake arguments
 half() {
@@ -69,5 +71,7 @@ disk "before the optimised half"
 
 half optimised build-rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLM_SANITIZE=OFF
 
+command -v ccache > /dev/null &&
+  ccache --print-stats | awk -F'\t' '/^(direct_cache_hit|preprocessed_cache_hit|cache_miss)\t/ { printf "test.sh: ccache %s %s\n", $1, $2 }'
 printf '%s\n' "${report[@]}"
 exit $status

@@ -301,8 +301,9 @@ void TestCalcCollections::vectorTexts_data()
     QTest::newRow("2x2") << 2 << 2 << "((1, 2), (3, 4))" << "@table( 2, 2, 1, 2, 3, 4 )"
                          << "<matrix>\n<matrixrow>\n<cn>1</cn>\n<cn>2</cn>\n</matrixrow>\n"
                             "<matrixrow>\n<cn>3</cn>\n<cn>4</cn>\n</matrixrow>\n</matrix>\n";
-    QTest::newRow("0x0") << 0 << 0 << "()" << "" << "";
-    QTest::newRow("2x0") << 2 << 0 << "((), ())" << "" << "";
+    // An empty vector is still written as a content value.
+    QTest::newRow("0x0") << 0 << 0 << "()" << "" << "<vector>\n</vector>\n";
+    QTest::newRow("2x0") << 2 << 0 << "((), ())" << "" << "<vector>\n</vector>\n";
 }
 
 void TestCalcCollections::vectorTexts()

@@ -10,6 +10,7 @@
 #include "ContentTranslator.h"
 #include "EqDiagnostics.h"
 #include "QEquantoCalc.h"
+#include "calc_evaluate.h"
 #include "TXML_Parser.h"
 
 #include <QtTest/QtTest>
@@ -17,12 +18,9 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
+using namespace CalcEvaluate;
 
-QString math(const QString &body)
-{
-    return QStringLiteral("<math>%1</math>").arg(body);
-}
+namespace {
 
 QString integer(int n)
 {
@@ -55,16 +53,6 @@ QString twoArgumentFunction()
 {
     return QStringLiteral("<declare type=\"function\"><ci>f</ci><lambda><bvar><ci>a</ci></bvar><bvar><ci>b</ci></bvar>"
                           "<apply><minus/><ci>a</ci><ci>b</ci></apply></lambda></declare>");
-}
-
-// The value of the formula without line breaks, or "!" and its messages.
-QString evaluate(const QString &document, const QString &formula)
-{
-    QEquantoCalc calc;
-    const QString result = calc.evaluate(document.isEmpty() ? QString() : math(document), math(formula));
-    if (!result.isEmpty())
-        return QString(result).remove(QLatin1Char('\n'));
-    return QLatin1Char('!') + calc.messages().join(QLatin1Char('|'));
 }
 
 // A translator over a parsed math element.
@@ -211,8 +199,10 @@ void TestCalcEvaluation::failures_data()
     QTest::newRow("matrix row past the end") << "" << apply("<selector/>", matrix2x3() + integer(3))
                                              << "vector error: out of range";
     QTest::newRow("division by zero") << "" << apply("<divide/>", integer(1) + integer(0)) << "Division by zero";
-    QTest::newRow("built-in function") << "" << apply("<sin/>", "<cn>1</cn>")
-                                       << "Function is not supported in the current version";
+    QTest::newRow("power -1 of an integer matrix")
+        << ""
+        << apply("<power/>", QString("<matrix><matrixrow>%1</matrixrow></matrix>").arg(integer(2)) + integer(-1))
+        << "Function is not supported in the current version";
     QTest::newRow("determinant of an integer matrix")
         << ""
         << apply("<determinant/>", QString("<matrix><matrixrow>%1</matrixrow></matrix>").arg(integer(2)))
@@ -251,8 +241,7 @@ void TestCalcEvaluation::failures()
     QFETCH(QString, formula);
     QFETCH(QString, message);
     const QString out = evaluate(document, formula);
-    QVERIFY2(out.startsWith(QLatin1Char('!')), qPrintable(out));
-    QVERIFY2(out.mid(1).split(QLatin1Char('|')).contains(message), qPrintable(out));
+    QVERIFY2(failedWith(out, message), qPrintable(out));
 }
 
 void TestCalcEvaluation::entryTexts()

@@ -108,7 +108,7 @@ void TestCalcPolynomials::normalForm()
     MMD_Polynomial *zero = polynomialSubtract(x3, x3);
     QCOMPARE(zero->toText(), QString());
     QCOMPARE(zero->termCount(), 0);
-    QCOMPARE(zero->toContentMathML(), QString());
+    QCOMPARE(zero->toContentMathML(), QStringLiteral("<cn>0</cn>"));
     QCOMPARE(x->typeName(), QStringLiteral("polynomial(integer number)"));
     QCOMPARE(x->coefficientKind(), int(DT_Integer));
 }
@@ -182,7 +182,8 @@ void TestCalcPolynomials::contentMathML_data()
                                          + "<cn>2</cn></apply><apply><times/><cn>3</cn>" + x
                                          + "</apply></apply><cn>2</cn></apply>";
     QTest::newRow("7") << PolyMaker([](SymbolTable &c) { return intPoly(c, {7}); }) << "<cn>7</cn>";
-    QTest::newRow("zero") << PolyMaker([](SymbolTable &c) { return intPoly(c, {0, 0}); }) << "";
+    // The zero polynomial writes its constant, so that a result is never empty.
+    QTest::newRow("zero") << PolyMaker([](SymbolTable &c) { return intPoly(c, {0, 0}); }) << "<cn>0</cn>";
     QTest::newRow("real 1e-14x + 1") << PolyMaker([](SymbolTable &c) { return poly(c, DT_Real, {1, 1e-14}); })
                                      << "<cn>1</cn>";
     QTest::newRow("real 1e-14x - 1") << PolyMaker([](SymbolTable &c) { return poly(c, DT_Real, {-1, 1e-14}); })

@@ -820,8 +820,9 @@ private slots:
                     "test");
         lmPostEvent(m_context, "org/vantrel/view/penWidthChanged", "penWidthChanged", 5, "test");
         flushEvents();
+        // Two events, each delivered on its own.
         QTRY_COMPARE(gauge(page())->penColor(), QColor(Qt::white));
-        QCOMPARE(gauge(page())->penWidth(), 5);
+        QTRY_COMPARE(gauge(page())->penWidth(), 5);
         c->mainView()->insertNewScene();
         QVERIFY(gauge(page()));
         QCOMPARE(gauge(page())->penColor(), QColor(Qt::white));

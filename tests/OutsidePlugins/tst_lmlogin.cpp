@@ -4,8 +4,10 @@
 #include "LmLoginDialog.h"
 #include "LmLoginImpl.h"
 #include "LmLoginProfile.h"
+#include "LmFakeHttpServer.h"
 #include "LmTestEventBus.h"
 
+#include "LmBus.h"
 #include "LmDialogHelper.h"
 #include "LmMainController.h"
 #include "LmPluginKit.h"
@@ -13,6 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -303,6 +307,112 @@ private slots:
         // Gone with the service.
         QVERIFY(c->showLoginDialog() != 0);
         QCOMPARE(m_answers.dialogs, 2);
+    }
+
+    // The cloud's sign-in: what the cloud answers decides; the token is
+    // kept only as the application property, and nothing goes out for an
+    // empty password or to an address that is not safe.
+    void cloudSignIn_data()
+    {
+        QTest::addColumn<QString>("apiPath"); // below the fake cloud; empty: a plain http address elsewhere
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("message"); // how the reason begins
+        QTest::addColumn<int>("requests");
+
+        const QByteArray good = R"({"code":0,"data":{"token":"t-81","name":"李华"}})";
+        QTest::newRow("signed in") << "/api" << 200 << good << "chalk-42" << true << QString::fromUtf8("李华")
+                                   << QString() << 1;
+        QTest::newRow("no name: the account") << "/api" << 200 << QByteArray(R"({"code":0,"data":{"token":"t-1"}})")
+                                              << "chalk-42" << true << "li.hua" << QString() << 1;
+        QTest::newRow("refused with a reason") << "/api" << 200
+                                               << QByteArray(R"({"code":401,"msg":"wrong password"})") << "chalk"
+                                               << false << QString() << "wrong password" << 1;
+        QTest::newRow("no token") << "/api" << 200 << QByteArray(R"({"code":0,"data":{}})") << "chalk-42" << false
+                                  << QString() << QString::fromUtf8("云服务未能登录。") << 1;
+        QTest::newRow("server error") << "/api" << 500 << good << "chalk-42" << false << QString()
+                                      << "The transfer failed" << 1;
+        QTest::newRow("not JSON") << "/api" << 200 << QByteArray("<html>") << "chalk-42" << false << QString()
+                                  << "The cloud's answer cannot be read." << 1;
+        QTest::newRow("empty password") << "/api" << 200 << good << QString() << false << QString()
+                                        << QString::fromUtf8("请输入账号和密码。") << 0;
+        QTest::newRow("plain http elsewhere") << QString() << 200 << good << "chalk-42" << false << QString()
+                                              << "The cloud address is not a secure address." << 0;
+    }
+
+    void cloudSignIn()
+    {
+        QFETCH(QString, apiPath);
+        QFETCH(int, status);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, password);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, user);
+        QFETCH(QString, message);
+        QFETCH(int, requests);
+
+        LmFakeHttpServer cloud;
+        QVERIFY(cloud.start());
+        LmFakeHttpServer::Route route;
+        route.status = status;
+        route.body = answer;
+        route.contentType = "application/json";
+        cloud.setRoute("/api/auth/login", route);
+        qApp->setProperty(LmBus::AppProperty::ApiBase,
+                          apiPath.isEmpty() ? QStringLiteral("http://cloud.example.org/api") : cloud.urlText(apiPath));
+        qApp->setProperty(LmBus::AppProperty::Token, QVariant());
+
+        LmLoginImpl login;
+        QString said;
+        QCOMPARE(login.cloudSignIn(QStringLiteral(" li.hua "), password, said), signedIn);
+        QCOMPARE(login.isSignedIn(), signedIn);
+        QCOMPARE(login.userName(), user);
+        QCOMPARE(!login.token().isEmpty(), signedIn);
+        if (!signedIn)
+            QVERIFY2(said.startsWith(message), qPrintable(said));
+        QCOMPARE(cloud.requestCount("/api/auth/login"), requests);
+        if (requests) {
+            const LmFakeHttpServer::Request sent = cloud.requests().constFirst();
+            QCOMPARE(sent.method, QByteArray("POST"));
+            const QJsonObject body = QJsonDocument::fromJson(sent.body).object();
+            QCOMPARE(body.value("account").toString(), QStringLiteral("li.hua"));
+            QCOMPARE(body.value("password").toString(), password);
+        }
+        login.signOut();
+        QVERIFY(login.token().isEmpty());
+        qApp->setProperty(LmBus::AppProperty::ApiBase, QVariant());
+    }
+
+    // With a cloud address, a feature's sign-in is the cloud's even for a
+    // teacher signed in on this computer: the dialog asks for the account
+    // without the start options, and once the token is there asks no more.
+    void featureSignsInWithTheCloud()
+    {
+        LmFakeHttpServer cloud;
+        QVERIFY(cloud.start());
+        cloud.setFile("/auth/login", R"({"code":0,"data":{"token":"t-81","name":"Li Hua"}})");
+        qApp->setProperty(LmBus::AppProperty::ApiBase, cloud.urlText());
+        qApp->setProperty(LmBus::AppProperty::Token, QVariant());
+        makeProfile(false, false);
+        LmMainController* c = LmMainController::getInstance();
+        {
+            LmLoginImpl login;
+            QString said;
+            QVERIFY(login.signIn(QStringLiteral("Li Hua"), QStringLiteral("chalk-42"), said));
+            m_answers.picture = QImage();
+            m_answers.typing = {Typed{QStringLiteral("li.hua"), QStringLiteral("cloud-pass"), false, false, false}};
+            QCOMPARE(c->showLoginDialog(), 0);
+            QCOMPARE(m_answers.dialogs, 1);
+            QCOMPARE(login.token(), QStringLiteral("t-81"));
+            QCOMPARE(cloud.requestCount("/auth/login"), 1);
+            QCOMPARE(c->showLoginDialog(), 0);
+            QCOMPARE(m_answers.dialogs, 1);
+            login.signOut();
+        }
+        qApp->setProperty(LmBus::AppProperty::ApiBase, QVariant());
     }
 
     // The controller's account requests sign in here; one handed to the

@@ -112,7 +112,6 @@ QVariant LmPlaneFigureItemDelegate::itemChange(QGraphicsItem::GraphicsItemChange
 
 void LmPlaneFigureItemDelegate::setLocked(bool locked)
 {
-    qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "LmPlaneFigureItemDelegate::setLocked";
     const bool was = isLocked();
     LmMathGraphicsItemDelegate::setLocked(locked);
     // Only a change of the lock selects or deselects: reading a page sets

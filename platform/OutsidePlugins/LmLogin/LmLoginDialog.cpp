@@ -31,11 +31,11 @@ LmLoginDialog::LmLoginDialog(bool firstProfile, const QString& user, bool startP
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(32, 28, 32, 24);
     column->setSpacing(12);
-    auto* title = new QLabel(firstProfile ? tr("Create the teacher profile of this computer") : tr("Sign in"), this);
-    title->setObjectName(QStringLiteral("loginTitle"));
-    title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("QLabel{font-size:20px;color:#22303B;}"));
-    column->addWidget(title);
+    m_title = new QLabel(firstProfile ? tr("Create the teacher profile of this computer") : tr("Sign in"), this);
+    m_title->setObjectName(QStringLiteral("loginTitle"));
+    m_title->setWordWrap(true);
+    m_title->setStyleSheet(QStringLiteral("QLabel{font-size:20px;color:#22303B;}"));
+    column->addWidget(m_title);
 
     m_user = new QLineEdit(user, this);
     m_user->setObjectName(QStringLiteral("loginUser"));
@@ -106,10 +106,24 @@ QString LmLoginDialog::errorText() const
     return m_error->text();
 }
 
+void LmLoginDialog::setCloud()
+{
+    m_title->setText(tr("Sign in with your cloud account"));
+    m_user->setPlaceholderText(tr("Account"));
+    m_keep->hide();
+    m_startPrepare->hide();
+}
+
 void LmLoginDialog::slotSignIn()
 {
+    // A check may wait for the cloud: no second sign-in meanwhile.
+    if (!m_signIn->isEnabled())
+        return;
     QString message;
-    if (m_check && m_check(m_user->text(), m_password->text(), message)) {
+    m_signIn->setEnabled(false);
+    const bool ok = m_check && m_check(m_user->text(), m_password->text(), message);
+    m_signIn->setEnabled(true);
+    if (ok) {
         m_error->clear();
         accept();
         return;

@@ -13,7 +13,8 @@ class QPushButton;
 // The start window's sign-in: name, password, "keep me signed in" and "open
 // the preparation board". "Sign in" asks the check given to it; a refusal
 // shows its reason and keeps the dialog open with the password cleared.
-// With no profile yet, signing in creates it.
+// With no profile yet, signing in creates it. In cloud mode it asks for the
+// cloud account instead, without the two start options.
 class LmLoginDialog : public LmDialog
 {
     Q_OBJECT
@@ -28,12 +29,14 @@ public:
     bool keepSignedIn() const;
     bool startPrepare() const;
     QString errorText() const;
+    void setCloud();
 
 public slots:
     void slotSignIn();
 
 private:
     Check m_check;
+    QLabel* m_title;
     QLineEdit* m_user;
     QLineEdit* m_password;
     QCheckBox* m_keep;

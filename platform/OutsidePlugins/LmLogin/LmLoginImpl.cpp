@@ -3,9 +3,18 @@
 #include "LmLoginDialog.h"
 #include "LmLoginProfile.h"
 
+#include "LmBus.h"
+#include "LmCloudRequest.h"
 #include "LmMainController.h"
 
+#include <QApplication>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 
 Q_LOGGING_CATEGORY(lmLoginLog, "lm.login")
 
@@ -37,13 +46,16 @@ LmLoginImpl::~LmLoginImpl()
 
 int LmLoginImpl::askSignIn()
 {
-    if (isSignedIn())
+    const bool cloud = LmCloudRequest::address(cloudLoginPath()).isValid();
+    if (cloud ? !token().isEmpty() : isSignedIn())
         return LoginGoOn;
     LmLoginProfile profile;
-    LmLoginDialog dialog(!profile.exists(), profile.user(), profile.startPrepare(),
-                         [this](const QString& user, const QString& password, QString& message) {
-                             return signIn(user, password, message);
+    LmLoginDialog dialog(!cloud && !profile.exists(), profile.user(), profile.startPrepare(),
+                         [this, cloud](const QString& user, const QString& password, QString& message) {
+                             return cloud ? cloudSignIn(user, password, message) : signIn(user, password, message);
                          });
+    if (cloud)
+        dialog.setCloud();
     dialog.adoptParent(LmMainController::getInstance()->scenarioWindow());
     if (dialog.exec() != QDialog::Accepted || !isSignedIn()) {
         qCInfo(lmLoginLog) << "sign-in for a feature cancelled";
@@ -90,8 +102,50 @@ QString LmLoginImpl::userName() const
 
 QString LmLoginImpl::token() const
 {
-    // No cloud session exists: a local sign-in has no token to hand on.
-    return QString();
+    return qApp ? qApp->property(LmBus::AppProperty::Token).toString() : QString();
+}
+
+QString LmLoginImpl::cloudLoginPath()
+{
+    return QStringLiteral("/auth/login");
+}
+
+bool LmLoginImpl::cloudSignIn(const QString& account, const QString& password, QString& message)
+{
+    const QUrl url = LmCloudRequest::address(cloudLoginPath(), &message);
+    if (!url.isValid())
+        return false;
+    if (account.trimmed().isEmpty() || password.isEmpty()) {
+        message = tr("Enter the account and the password.");
+        return false;
+    }
+    QNetworkAccessManager network;
+    QNetworkRequest request = LmCloudRequest::request(url, kCloudTimeoutMs);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    const QJsonObject body{{QStringLiteral("account"), account.trimmed()}, {QStringLiteral("password"), password}};
+    QNetworkReply* reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QEventLoop wait;
+    connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    if (!reply->isFinished())
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    QJsonValue data;
+    const bool answered = LmCloudRequest::readReply(reply, 0, &data, &message);
+    delete reply;
+    const QJsonObject user = data.toObject();
+    const QString cloudToken = user.value(QStringLiteral("token")).toString();
+    if (!answered || cloudToken.isEmpty()) {
+        if (answered)
+            message = tr("The cloud did not sign you in.");
+        qCInfo(lmLoginLog) << "cloud sign-in refused:" << message;
+        return false;
+    }
+    qApp->setProperty(LmBus::AppProperty::Token, cloudToken);
+    const QString name = user.value(QStringLiteral("name")).toString().trimmed();
+    m_user = name.isEmpty() ? account.trimmed() : name;
+    message.clear();
+    qCInfo(lmLoginLog) << "signed in with the cloud account:" << m_user;
+    emit sigSignedIn(m_user);
+    return true;
 }
 
 bool LmLoginImpl::isSignedIn() const
@@ -125,6 +179,8 @@ void LmLoginImpl::signOut()
     LmLoginProfile profile;
     if (profile.exists())
         profile.setKeepSignedIn(false);
+    if (qApp)
+        qApp->setProperty(LmBus::AppProperty::Token, QVariant());
     if (m_user.isEmpty())
         return;
     qCInfo(lmLoginLog) << "signed out:" << m_user;

@@ -7,15 +7,21 @@
 #include <QPointer>
 #include <QString>
 
-// The login service of the start window. There is no cloud account here:
-// signing in checks the local teacher profile (LmLoginProfile), and token()
-// stays empty. checkLogin():
+// The login service of the start window. Signing in checks the local teacher
+// profile (LmLoginProfile). checkLogin():
 // - no profile on this computer: nobody has to sign in, go on (0);
 // - a kept sign-in, or the sign-in dialog answered: 1 when the profile opens
 //   the preparation board after signing in, else 0;
 // - the dialog cancelled: 2 (the start window ends).
 // The controller's account requests (switchAccount here, autoLogin) sign in
 // with the name and password they carry; the first one creates the profile.
+//
+// A feature that needs the cloud (askSignIn) signs in with the cloud account
+// when the cloud's address "apiBase" is set: the account and password go as
+// JSON {"account", "password"} to "apiBase" + cloudLoginPath(), and a reply
+// {"code": 0, "data": {"token", "name"}} gives the application property
+// "token" that every cloud request carries. The token lives only in memory
+// (never written, never logged) and goes with signOut().
 class LmMainController;
 
 class LmLoginImpl : public QObject, public LmLoginModelService
@@ -34,6 +40,9 @@ public:
     void signOut() override;
     // Asks the teacher to sign in unless signed in already: 0 when he is.
     int askSignIn();
+    // The cloud's sign-in, as above; false with the reason.
+    bool cloudSignIn(const QString& account, const QString& password, QString& message);
+    static QString cloudLoginPath();
 
 signals:
     void sigSignedIn(const QString& user);
@@ -45,6 +54,8 @@ private:
     QPointer<LmMainController> m_controller;
 
     QString m_user;
+    // The time a cloud sign-in may take.
+    static constexpr int kCloudTimeoutMs = 15000;
 };
 
 #endif // LMLOGINIMPL_H

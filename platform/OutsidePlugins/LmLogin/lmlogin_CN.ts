@@ -39,12 +39,28 @@
         <source>The name or the password is wrong.</source>
         <translation>姓名或密码错误。</translation>
     </message>
+    <message>
+        <source>Sign in with your cloud account</source>
+        <translation>使用云账号登录</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
 </context>
 <context>
     <name>LmLoginImpl</name>
     <message>
         <source>The name or the password is wrong.</source>
         <translation>姓名或密码错误。</translation>
+    </message>
+    <message>
+        <source>Enter the account and the password.</source>
+        <translation>请输入账号和密码。</translation>
+    </message>
+    <message>
+        <source>The cloud did not sign you in.</source>
+        <translation>云服务未能登录。</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,15 @@
 #include "CDSR_VMEval.h"
 
+#include "MMD_Collections.h"
+
 #include "CDsrAST.h"
 #include "CalcError.h"
 #include "CalcHandlers.h"
+#include "CalcIntegers.h"
 #include "CalcLimits.h"
 #include "CalcOperations.h"
 #include "EqDiagnostics.h"
+#include "MMD_Collections.h"
 #include "SymbolTable.h"
 
 #include <cstdlib>
@@ -191,7 +195,13 @@ int CDSR_VMEval::prepare(CDsrAST_Node *tree)
     buildFunctionTable();
     if (tree)
         tree->setLevel(0);
-    return generate(tree);
+    if (generate(tree) != 0)
+        return -1;
+    if (system.checkSystem(context()) != 0) {
+        setError();
+        clearCode();
+    }
+    return error ? -1 : 0;
 }
 
 // ---- running ----
@@ -229,6 +239,8 @@ void CDSR_VMEval::start(VMCode *code)
     callDepth = 0;
     stepCount = 0;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // "random" draws from the engine's own generator: it is seeded alike.
+    calcSeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
 }
 
 void CDSR_VMEval::enterCall()
@@ -371,6 +383,34 @@ int CDSR_VMEval::run()
 {
     if (error)
         return -1;
+    if (system.equationCount() > 0) {
+        if (!equationsReadVariables()) {
+            if (solveEquationSystem() != 0)
+                return -1;
+        } else {
+            // The equations use variables of the program: the statements
+            // run once so that they have their values, the unknowns take the
+            // solution, and every other variable starts again as it was, so
+            // that the statements run a second time with the solution alone.
+            MArray<UniWord> before = globals;
+            for (UniWord &cell : before) {
+                if (MMD_Vector *v = cell.asVector())
+                    cell.setVector(v->duplicate());
+            }
+            codeOwner = 0;
+            ownerIndex = 0;
+            start(&mainCode);
+            runLoop();
+            if (error || solveEquationSystem() != 0)
+                return -1;
+            for (const EquationUnknown &u : system.scalarUnknowns) {
+                const SymbolEntry *e = context()->entry(u.entry);
+                if (e && e->slot > 0 && e->slot < before.count() && e->slot < globals.count())
+                    before[static_cast<std::size_t>(e->slot)] = globals[static_cast<std::size_t>(e->slot)];
+            }
+            globals = before;
+        }
+    }
     codeOwner = 0;
     ownerIndex = 0;
     start(&mainCode);

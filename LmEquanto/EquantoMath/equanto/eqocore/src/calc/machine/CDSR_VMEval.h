@@ -8,6 +8,7 @@
 
 #include "CalcDataTypes.h"
 #include "CalcLimits.h"
+#include "EquationBlock.h"
 #include "MArray.h"
 #include "UniWord.h"
 #include "VM_Dsr.h"
@@ -135,6 +136,26 @@ public:
     int globalSlotOf(const QString &name) const;
     int readGlobal(std::int32_t slot, UniWord *value) const;
     int writeGlobal(std::int32_t slot, const UniWord &value);
+    // Component k (from 1) of the vector value in a global cell of vector
+    // type; a row of a matrix only takes a vector. -1 when nothing was
+    // written.
+    int writeGlobalComponent(std::int32_t slot, std::int32_t k, const UniWord &value);
+    // The k-th scalar unknown of the equation system (from 0).
+    int setScalarUnknown(int k, const UniWord &value);
+
+    // ---- equation systems ----
+    // Assembles the matrix and right-hand side of a linear algebraic system
+    // in the block by running the equations' sides; 0, or -1 when the
+    // system is not one the assembly takes.
+    int prepareLinearSystem();
+    // Assembles the system and gives its unknowns the solution of the
+    // default linear method. A system the assembly cannot take ends with
+    // "Function is not supported in the current version". 0, or -1 with the
+    // error flag set.
+    int solveEquationSystem();
+    // True when a side of an equation reads a global variable that is
+    // neither an unknown of the system nor a predefined constant.
+    bool equationsReadVariables() const;
     std::int32_t slotSymbol(std::int32_t slot) const;
 
     // The cell of the stack, local area or global area at i, the area grown to
@@ -172,6 +193,7 @@ public:
     PtrArray<FunctionEntry> functions; // owned; index 0 is never filled
     PtrArray<EquationEntry> equations; // owned
     MArray<std::int32_t> primeOrders;  // derivative components named by "@prime"
+    EquationBlock system{equations, primeOrders};
     MArray<std::int32_t> slotSymbols;
     MArray<UniWord> globals;
 

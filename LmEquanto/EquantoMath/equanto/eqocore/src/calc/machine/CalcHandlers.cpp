@@ -5,9 +5,12 @@
 #include "CalcHandlers.h"
 
 #include "CDSR_VMEval.h"
+#include "CalcBuiltins.h"
+#include "CalcCall.h"
 #include "CalcElementary.h"
 #include "CalcError.h"
 #include "CalcLimits.h"
+#include "CalcLinear.h"
 #include "CalcOperations.h"
 #include "MMD_Collections.h"
 #include "MMD_Polynomial.h"
@@ -24,22 +27,7 @@ namespace {
 const std::int32_t numberKinds[5] = {DT_Natural, DT_Integer, DT_Rational, DT_Real, DT_Complex};
 const std::int32_t coefficientKinds[3] = {DT_Integer, DT_Real, DT_Complex};
 
-struct Call
-{
-    CDSR_VMEval &m;
-    const VMInstruction &in;
-    std::int32_t pos;
-
-    std::int32_t op() const { return in.word(0); }
-    std::int32_t alternative() const { return in.word(1); }
-    std::int32_t count() const { return in.word(2); }
-    // Argument k (from 0) of the n arguments below the position.
-    UniWord &arg(int k) const { return m.stackCell(pos - count() + k); }
-    // The result cell: the first argument's, or the cell at the position.
-    UniWord &result() const { return count() > 0 ? arg(0) : m.stackCell(pos); }
-    std::int32_t change() const { return 1 - count(); }
-    SymbolTable *context() const { return m.context(); }
-};
+typedef CalcCall Call;
 
 template <typename T>
 T *need(T *object)
@@ -130,8 +118,10 @@ MMD_Vector *elementwise(SymbolTable *context, std::int32_t kind, const MMD_Vecto
 {
     need(a);
     need(b);
+    // Operands of different shapes are refused with the standard range
+    // error, never added cell by cell in storage order.
     if (a->rows != b->rows || a->cols != b->cols || a->count() != b->count())
-        calcRaise(CalcMessage::VectorOutOfRange);
+        calcRaise(CalcMessage::InvalidSubscript);
     MMD_Vector *r = newVector(context, kind, a->rows, a->cols);
     for (int i = 0; i < a->count(); ++i) {
         UniWord &cell = r->cells[static_cast<std::size_t>(i)];
@@ -171,8 +161,13 @@ MMD_Vector *multiplyMatrices(SymbolTable *context, std::int32_t kind, const MMD_
 {
     need(a);
     need(b);
-    if (a->cols != b->rows)
-        calcRaise(CalcMessage::VectorOutOfRange);
+    // A non-conforming product is refused before anything is made; so is
+    // one whose work passes the engine's bound.
+    if (a->cols != b->rows || a->count() != static_cast<std::int64_t>(a->rows) * a->cols
+        || b->count() != static_cast<std::int64_t>(b->rows) * b->cols)
+        calcRaise(CalcMessage::InvalidSubscript);
+    if (static_cast<std::int64_t>(a->rows) * a->cols * b->cols > CalcLimits::MaxMatrixProductWork)
+        calcRaise(CalcMessage::OutOfRange);
     const auto &k = routines(kind);
     MMD_Vector *r = newVector(context, kind, a->rows, b->cols);
     for (std::int32_t i = 1; i <= a->rows; ++i) {
@@ -198,7 +193,7 @@ UniWord dotProduct(std::int32_t kind, const MMD_Vector *a, const MMD_Vector *b)
     need(a);
     need(b);
     if (a->count() != b->count() || a->count() == 0)
-        calcRaise(CalcMessage::VectorOutOfRange);
+        calcRaise(CalcMessage::InvalidSubscript);
     const auto &k = routines(kind);
     UniWord sum;
     for (int i = 0; i < a->count(); ++i) {
@@ -211,6 +206,66 @@ UniWord dotProduct(std::int32_t kind, const MMD_Vector *a, const MMD_Vector *b)
             needRoutine(k.add)(sum, sum, p);
     }
     return sum;
+}
+
+// The identity of size n with cells of the kind (natural and integer
+// matrices get integer cells).
+MMD_Vector *identityOfKind(SymbolTable *context, std::int32_t kind, std::int32_t n)
+{
+    const std::int32_t cellKind = kind == DT_Natural ? DT_Integer : kind;
+    MMD_Vector *v = newVector(context, cellKind, n, n);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        for (std::int32_t j = 1; j <= n; ++j)
+            v->cellAt(i, j) = toKind(UniWord::integer(i == j ? 1 : 0), cellKind);
+    }
+    return v;
+}
+
+// A ^ n of a square matrix: the identity for 0, the inverse of a real
+// matrix for -1, repeated squaring for n >= 1.
+MMD_Vector *matrixPower(SymbolTable *context, std::int32_t kind, const MMD_Vector *a, std::int32_t n)
+{
+    need(a);
+    if (a->rows != a->cols || a->count() != static_cast<std::int64_t>(a->rows) * a->cols)
+        calcRaise(CalcLinearMessage::NotSquare);
+    if (n < -1)
+        calcRaise("Power value must be positive integer");
+    if (n == -1) {
+        // Only real matrices have an inverse here.
+        if (kind != DT_Real)
+            calcRaise(CalcMessage::NotSupported);
+        CDSRBaseMatrix<double> source;
+        UniWord value;
+        value.setVector(const_cast<MMD_Vector *>(a));
+        if (context->toRealMatrix(value, source) != 0)
+            calcRaise(CalcMessage::InternalError);
+        CalcRealMatrix inverse(a->rows, a->cols, 0.0);
+        invertMatrix(CalcRealMatrix(source), inverse);
+        return context->fromRealMatrix(inverse);
+    }
+    if (n == 0)
+        return identityOfKind(context, kind, a->rows);
+    // Squarings and multiplications of the binary method, checked before
+    // the first product.
+    std::int64_t products = 0;
+    for (std::int32_t e = n; e > 1; e >>= 1)
+        products += (e & 1) ? 2 : 1;
+    const std::int64_t size = a->rows;
+    if (products * size * size * size > CalcLimits::MaxMatrixPowerWork)
+        calcRaise(CalcMessage::OutOfRange);
+    const MMD_Vector *base = a;
+    MMD_Vector *result = nullptr;
+    for (std::int32_t e = n;;) {
+        if (e & 1)
+            result = result ? multiplyMatrices(context, kind, result, base) : base->duplicate();
+        e >>= 1;
+        if (e == 0)
+            break;
+        base = multiplyMatrices(context, kind, base, base);
+    }
+    if (kind == DT_Natural)
+        return mapVector(context, DT_Integer, result, nullptr);
+    return result;
 }
 
 // ---- handlers ----
@@ -408,9 +463,11 @@ std::int32_t powerHandler(const Call &c)
         r.setPolynomial(polynomialPower(need(c.arg(0).asPolynomial()), c.arg(1).word(0)));
     } else if (a <= 17) {
         r.setRationalFun(rationalFunPower(need(c.arg(0).asRationalFun()), c.arg(1).word(0)));
+    } else if (a <= 22) {
+        const std::int32_t kind = a == 18 ? DT_Natural : numberKinds[a - 18];
+        r.setVector(matrixPower(c.context(), kind, c.arg(0).asVector(), c.arg(1).word(0)));
     } else {
-        // Matrix powers come with the matrix functions.
-        calcRaise(CalcMessage::NotSupported);
+        calcRaise(CalcMessage::InternalError);
     }
     return c.change();
 }
@@ -753,39 +810,6 @@ std::int32_t objectCallHandler(const Call &c)
     return c.change();
 }
 
-// The determinant of a real matrix by elimination with partial pivoting.
-double realDeterminant(CDSRBaseMatrix<double> &a)
-{
-    const std::int32_t n = a.rowCount();
-    if (n != a.columnCount() || n < 1)
-        calcRaise(CalcMessage::VectorOutOfRange);
-    auto at = [&](std::int32_t i, std::int32_t j) -> double & {
-        return a[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) + static_cast<std::size_t>(j)];
-    };
-    double det = 1.0;
-    for (std::int32_t k = 0; k < n; ++k) {
-        std::int32_t pivot = k;
-        for (std::int32_t i = k + 1; i < n; ++i) {
-            if (std::fabs(at(i, k)) > std::fabs(at(pivot, k)))
-                pivot = i;
-        }
-        if (std::fabs(at(pivot, k)) < CalcZeroBound)
-            return 0.0;
-        if (pivot != k) {
-            for (std::int32_t j = 0; j < n; ++j)
-                std::swap(at(k, j), at(pivot, j));
-            det = -det;
-        }
-        det *= at(k, k);
-        for (std::int32_t i = k + 1; i < n; ++i) {
-            const double factor = at(i, k) / at(k, k);
-            for (std::int32_t j = k; j < n; ++j)
-                at(i, j) -= factor * at(k, j);
-        }
-    }
-    return det;
-}
-
 // Alternative 0 integer, 1 real, 2 complex matrix.
 void determinant(const Call &c, int alternative)
 {
@@ -795,7 +819,7 @@ void determinant(const Call &c, int alternative)
         CDSRBaseMatrix<double> m;
         if (context->toRealMatrix(value, m) != 0)
             calcRaise(CalcMessage::VectorOutOfRange);
-        c.result().setReal(realDeterminant(m));
+        c.result().setReal(determinant(CalcRealMatrix(m)));
         return;
     }
     if (alternative == 0) {
@@ -884,6 +908,11 @@ std::int32_t identityHandler(const Call &c)
     return c.change();
 }
 
+std::int32_t builtinHandler(const Call &c)
+{
+    return executeBuiltinFunction(c.m, c.in, c.pos);
+}
+
 Handler handlerOf(std::int32_t op)
 {
     if (op >= OP_SetAdd && op <= OP_SetNotIn)
@@ -942,11 +971,15 @@ Handler handlerOf(std::int32_t op)
     case OP_UserCallPolynomial:
     case OP_UserCallRationalFun:
         return objectCallHandler;
+    case OP_EigenVec:
+        // Eigenvectors are not computed: the argument is no answer.
+        return notSupported;
     default:
         break;
     }
-    // The other built-in functions come with the numeric library.
-    if ((op >= OP_FirstFunction && op <= OP_LastFunction) || op == 194)
+    if (isBuiltinFunction(op))
+        return builtinHandler;
+    if (op >= OP_FirstFunction && op <= OP_LastFunction)
         return notSupported;
     return noOperation;
 }

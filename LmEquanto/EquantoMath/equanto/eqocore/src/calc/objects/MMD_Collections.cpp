@@ -389,8 +389,9 @@ QString MMD_Vector::toLanguageText() const
 
 QString MMD_Vector::toContentMathML() const
 {
+    // An empty vector (no primes in a range, no roots) is still a value.
     if (rows == 0 || cols == 0)
-        return QString();
+        return openTag("vector") + closeTag("vector");
     if (cols == 1)
         return openTag("vector") + contentCells(cells, 0, count(), context()) + closeTag("vector");
     QString out = openTag("matrix");

@@ -100,8 +100,9 @@ QString MMD_Polynomial::toContentMathML() const
     auto *self = const_cast<MMD_Polynomial *>(this);
     self->normalize();
     const int n = termCount();
+    // The zero polynomial is still a value: its constant 0.
     if (n == 0)
-        return QString();
+        return coefficientOfKind(coefficientKind(), 0.0).toContentMathML(context());
     const SymbolTable *ctx = context();
     const QString variableElement = QStringLiteral("<%1 %2>%3</%4>")
                                         .arg(QStringLiteral("ci"), typeAttribute(coefficientKind()),

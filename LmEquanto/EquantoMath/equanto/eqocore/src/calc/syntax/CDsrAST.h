@@ -281,6 +281,20 @@ protected:
     void dumpChildren(QString &out, const SymbolTable *table, int indent) const override;
 };
 
+// A text constant (the method name of "lsolve", for example).
+class EQUANTO_EXPORT CDsrAST_ConstString : public CDsrAST_Node
+{
+public:
+    explicit CDsrAST_ConstString(const QString &text);
+    void generateCode(CDSR_VMEval &machine, VMCode &code) override;
+    void analyse(SymbolTable *table) override;
+    QString text;
+
+protected:
+    void walkOwnTokens(VM_Dsr &writer) const override;
+    void dumpChildren(QString &out, const SymbolTable *table, int indent) const override;
+};
+
 class CDsrAST_PrimaryID;
 
 class EQUANTO_EXPORT CDsrAST_Op : public CDsrAST_Node

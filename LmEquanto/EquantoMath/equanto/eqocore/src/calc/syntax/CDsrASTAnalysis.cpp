@@ -48,6 +48,7 @@ std::int32_t equationOf(std::int32_t callId)
     case OP_GreaterEqual:
         return OP_EquationGreaterEqual;
     case OP_Assign:
+    case OP_Equal:
         return OP_EquationEq;
     default:
         return callId;
@@ -269,7 +270,8 @@ void CDsrAST_Expr::analyseApplication(SymbolTable *table)
     callId = op->opId;
     // Relations between expressions with unknowns are equations (or refused
     // inequalities), as assignments with unknowns are.
-    const bool relation = callId >= OP_Less && callId <= OP_GreaterEqual && (args->type()->flags & VF_XValue);
+    const bool relation = ((callId >= OP_Less && callId <= OP_GreaterEqual) || callId == OP_Equal)
+                          && (args->type()->flags & VF_XValue);
     CDsrDataType_Node *previous = nullptr;
     if (callId == OP_Assign || callId == OP_TypeSpecification || relation) {
         if (analyseAssignment(table, &previous) < 0)
@@ -364,7 +366,11 @@ int CDsrAST_Expr::analyseAssignment(SymbolTable *table, CDsrDataType_Node **prev
         return 0;
     }
 
-    const bool unknowns = args->type()->flags & VF_XValue;
+    // A result name of the translator ("$" and the element's index) takes
+    // the value of an expression in the unknowns: that is no equation.
+    const bool resultName = leftRecord && leftRecord->name.startsWith(QLatin1Char('$')) && left->type()
+                            && left->type()->dataType == DT_Unknown && callId == OP_Assign;
+    const bool unknowns = (args->type()->flags & VF_XValue) && !resultName;
     if (!unknowns && !(left->type()->flags & VF_LValue)) {
         setResult(errorType(table));
         table->reportError(QStringLiteral("'%1' : left operand must be l-value"), m_position, operationName(callId), -1);

@@ -188,6 +188,7 @@ void ContentTranslator::clear()
     delete m_machine;
     m_machine = nullptr;
     m_resultNames.clear();
+    m_unknownNames.clear();
     m_functions.clear();
     m_lastStatement = nullptr;
 }
@@ -266,6 +267,12 @@ int ContentTranslator::translate(AST_TXML_Tag *math)
     ensureTopScope();
     AST_TXML_Compound *children = math->children;
     const int n = children ? children->count() : 0;
+    int lastTag = -1;
+    for (int i = 0; i < n; ++i) {
+        const AST_TXML_Node *child = children->item(i);
+        if (child && child->kind == AST_TXML_Node::KindTag)
+            lastTag = i;
+    }
     for (int i = 0; i < n; ++i) {
         AST_TXML_Node *child = children->item(i);
         if (!child || child->kind != AST_TXML_Node::KindTag)
@@ -280,6 +287,16 @@ int ContentTranslator::translate(AST_TXML_Tag *math)
             // A definition is a statement of its own and has no value.
             m_program->add(node);
             continue;
+        }
+        if (i != lastTag && node->kind() == NK_Expr && mentionsUnknown(tag)) {
+            // A declaration of an unknown ("x := ?") and an equation in the
+            // unknowns ("2x + y = 5") are statements of their own, which a
+            // result name around them would hide.
+            const CDsrAST_Op *op = static_cast<CDsrAST_Expr *>(node)->op;
+            if (op && (op->opId == OP_Assign || op->opId == OP_Equal)) {
+                m_program->add(node);
+                continue;
+            }
         }
         const QString name = QStringLiteral("$%1").arg(i);
         const int index = addSymbol(currentScope(), name, SK_Variable, nullptr);
@@ -321,6 +338,8 @@ CDsrAST_Node *ContentTranslator::translateElement(AST_TXML_Tag *element)
         return translateNumber(element);
     if (name == QLatin1String("ci") || name == QLatin1String("csymbol"))
         return identifier(element);
+    if (name == QLatin1String("cs"))
+        return positioned(new CDsrAST_ConstString(element->getText()), line);
     if (name == QLatin1String("apply") || name == QLatin1String("reln"))
         return application(element);
     if (name == QLatin1String("fn")) {
@@ -381,6 +400,11 @@ CDsrAST_Node *ContentTranslator::identifier(AST_TXML_Tag *element)
     }
     SymbolTable *scope = nullptr;
     int index = lookupName(text, &scope);
+    if (index < 0 && m_polynomialArguments > 0 && !element->getAttribute(QStringLiteral("type"))) {
+        const int variable = m_topScope ? m_topScope->indexOf(operationName(OP_RealPolynomX)) : -1;
+        if (variable >= 0)
+            return idNode(variable, nullptr, line);
+    }
     if (index < 0) {
         std::int32_t dataType = DT_Real;
         if (AST_TXML_Attribute *type = element->getAttribute(QStringLiteral("type")))
@@ -408,6 +432,16 @@ CDsrAST_Node *ContentTranslator::application(AST_TXML_Tag *element)
 {
     const QVector<AST_TXML_Tag *> tags = childTags(element);
     const int line = element->line;
+    if (tags.size() == 1 && (tags.first()->localName == QLatin1String("csymbol")
+                             || tags.first()->localName == QLatin1String("ci"))) {
+        // A built-in without arguments ("random") is applied to nothing.
+        const QString t = tokenText(tags.first());
+        const int index = m_topScope ? m_topScope->indexOf(t) : -1;
+        const SymbolEntry *entry = index >= 0 ? m_topScope->entry(index) : nullptr;
+        if (entry && entry->kind == SK_Operation && entry->type && !m_functions.contains(t)
+            && m_topScope->argumentCount(entry, 0) == 0 && dataTypeOf(entry->type) == DT_Function)
+            return callByName(t, m_topScope, element, line);
+    }
     if (tags.size() < 1 || (element->children ? element->children->count() : 0) < 2 || tags.isEmpty()) {
         report(MsgWrongArgCount, element->localName, line);
         return nullptr;
@@ -446,8 +480,37 @@ CDsrAST_Node *ContentTranslator::application(AST_TXML_Tag *element)
     }
 }
 
+void ContentTranslator::declareUnknownTarget(AST_TXML_Tag *assignment)
+{
+    const QVector<AST_TXML_Tag *> tags = childTags(assignment);
+    if (tags.size() != 3 || tags.at(1)->localName != QLatin1String("ci")
+        || tags.at(2)->localName != QLatin1String("ci") || tokenText(tags.at(2)) != QLatin1String("?"))
+        return;
+    const QString name = tokenText(tags.at(1));
+    if (name.isEmpty() || lookupName(name, nullptr) >= 0)
+        return;
+    addSymbol(currentScope(), name, SK_Variable,
+              typeFromCode(m_topScope->types, CalcTypeCode::make(DT_Unknown, 0, VF_LValue)));
+    m_unknownNames << name;
+}
+
+bool ContentTranslator::mentionsUnknown(AST_TXML_Tag *element) const
+{
+    if (!element || m_unknownNames.isEmpty())
+        return false;
+    if (element->localName == QLatin1String("ci"))
+        return m_unknownNames.contains(tokenText(element));
+    for (AST_TXML_Tag *child : childTags(element)) {
+        if (mentionsUnknown(child))
+            return true;
+    }
+    return false;
+}
+
 CDsrAST_Node *ContentTranslator::operatorForm(std::int32_t op, const QString &name, AST_TXML_Tag *element, int line)
 {
+    if (op == OP_Assign)
+        declareUnknownTarget(element);
     switch (op) {
     case 0:
         report(MsgUnexpectedApply, name, line);
@@ -538,7 +601,45 @@ CDsrAST_Node *ContentTranslator::callByName(const QString &name, SymbolTable *sc
         report(MsgUnknownOperator, name, line);
         return nullptr;
     }
-    CDsrAST_ArgList *args = arguments(element);
+    // The numeric built-ins on polynomials and rational functions.
+    const bool polynomialBuiltin = table == m_topScope && entry->kind == SK_Operation && entry->code >= 137
+                                   && entry->code <= 144 && entry->code != 142;
+    m_polynomialArguments += polynomialBuiltin ? 1 : 0;
+    CDsrAST_ArgList *args = nullptr;
+    const QVector<AST_TXML_Tag *> argumentTags = childTags(element);
+    if (table == m_topScope && entry->kind == SK_Operation && entry->code == 142 && argumentTags.size() == 4
+        && argumentTags.at(3)->localName == QLatin1String("ci") && lookupName(tokenText(argumentTags.at(3)), nullptr) < 0) {
+        // lsolve(A, b, Gauss): the method is named by a name of its own.
+        args = new CDsrAST_ArgList();
+        args->setPosition(line);
+        for (int i = 1; i < 3; ++i) {
+            if (CDsrAST_Node *n = translateElement(argumentTags.at(i)))
+                args->add(n);
+        }
+        args->add(positioned(new CDsrAST_ConstString(tokenText(argumentTags.at(3))), argumentTags.at(3)->line));
+    } else {
+        args = arguments(element);
+    }
+    m_polynomialArguments -= polynomialBuiltin ? 1 : 0;
+    const int tableIndex = m_topScope->indexOf(QStringLiteral("@table"));
+    if (table == m_topScope && entry->kind == SK_Operation && (entry->code == OP_Gcd || entry->code == OP_Lcm)
+        && args->count() >= 2 && tableIndex >= 0) {
+        // gcd(a, b, ...) as written in content MathML: the numbers become
+        // the one vector the operation takes.
+        auto *cells = new CDsrAST_ArgList();
+        cells->setPosition(line);
+        const int n = args->count();
+        cells->add(positioned(new CDsrAST_ConstInt(n, QString::number(n)), line));
+        cells->add(positioned(new CDsrAST_ConstInt(1, QStringLiteral("1")), line));
+        for (int i = 0; i < n; ++i)
+            cells->add(args->item(i));
+        args->list.items.clear();
+        auto *p = new CDsrAST_PrimaryID(tableIndex);
+        p->setPosition(line);
+        auto *vector = new CDsrAST_Special(p, cells);
+        vector->setPosition(line);
+        args->add(vector);
+    }
     CDsrAST_Node *node = nullptr;
     if (name.startsWith(QLatin1Char('@'))) {
         auto *p = new CDsrAST_PrimaryID(index);

@@ -67,6 +67,12 @@ private:
     int addSymbol(SymbolTable *scope, const QString &name, std::int32_t kind, void *type);
     void report(int code, const QString &argument, int line, int column = -1);
     CDsrAST_Node *namedConstant(const QString &name, int line);
+    // "name := ?" with a name not known yet declares the name as an unknown
+    // (the placeholder then makes it an independent variable).
+    void declareUnknownTarget(AST_TXML_Tag *assignment);
+    // True when an identifier inside the element names an unknown declared
+    // so far.
+    bool mentionsUnknown(AST_TXML_Tag *element) const;
     CDsrAST_Node *identifier(AST_TXML_Tag *element);
     CDsrAST_Node *application(AST_TXML_Tag *element);
     CDsrAST_Node *operatorForm(std::int32_t op, const QString &name, AST_TXML_Tag *element, int line);
@@ -86,12 +92,17 @@ private:
     CDsrAST_StmtList *m_program = nullptr;
     CDSR_VMEval *m_machine = nullptr;
     QStringList m_resultNames;
+    QStringList m_unknownNames; // declared by "name := ?"
     // Functions defined so far: name -> (definition scope, record index).
     QHash<QString, QPair<SymbolTable *, int>> m_functions;
     QString m_lastDefinition;
     CDsrAST_Node *m_lastStatement = nullptr; // the last result's statement (in m_program)
     int m_depth = 0;
     int m_returnTarget = -1; // the function whose piecewise body is translated
+    // Inside the arguments of a polynomial or rational-function built-in
+    // ("polyroots", "ratfpart", ...): a name not known yet is the real
+    // polynomial variable.
+    int m_polynomialArguments = 0;
 };
 
 #endif // CONTENTTRANSLATOR_H
