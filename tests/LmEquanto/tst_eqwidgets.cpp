@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "CEquantoDoc.h"
+#include "CPlaneText.h"
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
@@ -119,6 +120,7 @@ private slots:
     void unreadableMathML();
     void loadAsksForPlainText();
     void buttonsAndFinish();
+    void formatCommands();
     void zoomKeys();
     void ignoredChords();
     void typingAndEditKeys();
@@ -328,6 +330,35 @@ void TestEqWidgets::buttonsAndFinish()
     editor.finishLoading();
     QCOMPARE(list.count(), before + 1);
     QVERIFY(list.at(list.count() - 1).text.startsWith(QStringLiteral("some buttons are missing (")));
+}
+
+void TestEqWidgets::formatCommands()
+{
+    int asked = 0;
+    EqDialogTest::Answers answers([&asked](QDialog *) {
+        ++asked;
+        return int(QDialog::Rejected);
+    });
+    QEquantoEditWidget editor;
+    editor.finishLoading();
+    QVERIFY(editor.setMathML(QStringLiteral("<math><mi>abc</mi></math>")));
+    CRootNode *root = editor.root();
+    root->selection.start = placeAt(*root, QStringLiteral("0.0:1"));
+    root->selection.end = placeAt(*root, QStringLiteral("0.0:2"));
+    root->caret = root->selection.end;
+    QSignalSpy modified(&editor, &QEquantoWidget::docModifiedSignal);
+    QVERIFY(!editor.setSelectionSize(4));
+    QCOMPARE(modified.count(), 0);
+    QVERIFY(editor.setSelectionSize(30));
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(root->lineAt(0)->childCount(), 3);
+    QCOMPARE(static_cast<CPlaneText *>(root->lineAt(0)->childAt(1))->fontSize(), 30.0);
+    // The dialogs run through the board's dialog point; refused, they change nothing.
+    QVERIFY(!editor.setStyleOther());
+    QVERIFY(!editor.insertSymbol());
+    QVERIFY(!editor.formatDefineStyle());
+    QCOMPARE(asked, 3);
+    QCOMPARE(modified.count(), 1);
 }
 
 void TestEqWidgets::zoomKeys()

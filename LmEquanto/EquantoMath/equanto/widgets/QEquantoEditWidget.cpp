@@ -2,6 +2,7 @@
 
 #include "CEqoDrawEngine.h"
 #include "CEquantoDoc.h"
+#include "EqDocumentOutput.h"
 #include "CUndoRedo.h"
 #include "EqGlobals.h"
 
@@ -443,13 +444,13 @@ void QEquantoEditWidget::startSelectionDrag()
         return;
     QImage image;
     if (globalsStorage().optionSet(0x40))
-        image = selectionImage();
+        image = output().renderPixmap(true).toImage();
     QMimeData *mime = makeClipboardMimeData(temporary, image.isNull() ? nullptr : &image);
     if (!mime)
         return;
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
-    QPixmap picture = QPixmap::fromImage(image.isNull() ? selectionImage() : image);
+    QPixmap picture = image.isNull() ? output().renderPixmap(true) : QPixmap::fromImage(image);
     if (!picture.isNull())
         drag->setPixmap(dragPixmap(picture));
     drag->setHotSpot(QPoint(0, 0));

@@ -3,7 +3,9 @@
 #include "CEqoDrawEngine.h"
 #include "CEquantoDoc.h"
 #include "CUndoRedo.h"
+#include "EqDocumentOutput.h"
 #include "EqDocumentText.h"
+#include "EqFormatCommands.h"
 #include "EqGlobals.h"
 #include "EqSelectionGeometry.h"
 #include "EqTextStyles.h"
@@ -23,10 +25,18 @@
 
 #include <set>
 
-class QEquantoWidgetPrivate
+class QEquantoWidgetPrivate : public EqSelectionFormatting
 {
 public:
+    // The format commands change the selection through the root.
+    int setSelectionSize(double pointSize) override { return root()->setSelectionSize(pointSize); }
+    int changeSelectionSize(double step) override { return root()->changeSelectionSize(step); }
+    int setSelectionStyle(int styleNumber) override { return root()->setSelectionStyle(styleNumber); }
+    CRootNode *root() const { return document->root(); }
+
     CEquantoDoc *document = nullptr;
+    std::unique_ptr<EqDocumentOutput> output;
+    std::unique_ptr<EqFormatCommands> commands;
     QWidget *parentWidget = nullptr;
     QObject *mainWindow = nullptr;
     double scale = 1.0;
@@ -129,6 +139,10 @@ QEquantoWidget::QEquantoWidget(QWidget *parent, QObject *mainWindow)
         d->hasStyle = true;
     }
     d->document = new CEquantoDoc(this);
+    d->output.reset(new EqDocumentOutput(d->document));
+    d->output->dialogParent = this;
+    d->output->documentChanged = [this]() { documentChanged(); };
+    d->commands.reset(new EqFormatCommands(*d->output, d.get()));
     if (mainWindow) {
         connect(this, SIGNAL(closeSignal()), mainWindow, SLOT(updateUI_OnCloseChild()));
         connect(this, SIGNAL(widgetUpdateSignal()), mainWindow, SLOT(updateUI_OnWidgetUpdate()));
@@ -161,6 +175,8 @@ QEquantoWidget::~QEquantoWidget()
         writeSettingDouble(settingsGroup(), QStringLiteral("scale-r"), d->scale);
     {
         Scope scope(this);
+        d->commands.reset();
+        d->output.reset();
         delete d->document;
         d->document = nullptr;
     }
@@ -196,6 +212,7 @@ void QEquantoWidget::caretMoved(const QPointF &, const QSizeF &)
 void QEquantoWidget::setBackgroundColor(const QColor &color)
 {
     d->backgroundColor = color;
+    d->output->backgroundColor = color;
 }
 
 QColor QEquantoWidget::backgroundColor() const
@@ -308,31 +325,6 @@ void QEquantoWidget::paintEvent(QPaintEvent *event)
         return;
     drawDocument(engine, QPointF(0, 0), event->rect(), selectionHidden, false, true);
     releaseDrawEngine(engine);
-}
-
-QImage QEquantoWidget::selectionImage()
-{
-    if (!root() || !root()->hasSelection())
-        return QImage();
-    Scope scope(this);
-    std::unique_ptr<CFrameNode> copy(root()->takeSelection(false));
-    if (!copy)
-        return QImage();
-    CRootNode temporary(this);
-    temporary.marginLeft = temporary.marginTop = temporary.marginRight = temporary.marginBottom = 0;
-    if (temporary.insertNodeAtCaret(copy.get()) != 0)
-        return QImage();
-    temporary.recalcTree();
-    const QSize size(std::max(1, int(temporary.width + 0.5)), std::max(1, int(temporary.height + 0.5)));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(d->backgroundColor);
-    QPainter painter(&image);
-    if (CEqoDrawEngine *engine = createDrawEngine(&painter, d->functionUse ? 1 : 0)) {
-        engine->plainOutput = 1;
-        temporary.draw(engine, QPointF(0, 0), QRectF(QPointF(0, 0), QSizeF(size)));
-        releaseDrawEngine(engine);
-    }
-    return image;
 }
 
 int QEquantoWidget::updateLayout()
@@ -539,6 +531,7 @@ void QEquantoWidget::setScale(double scale)
     if (scale == d->scale)
         return;
     d->scale = scale;
+    d->output->scale = scale;
     emit scaleChangedSignal();
     updateLayout();
 }
@@ -700,7 +693,7 @@ void QEquantoWidget::editCopy()
     WaitCursor wait;
     QImage image;
     if (globalsStorage().optionSet(0x40))
-        image = selectionImage();
+        image = d->output->renderSelectionImage(true);
     d->document->copySelection(image.isNull() ? nullptr : &image, false, true);
 }
 
@@ -710,7 +703,7 @@ void QEquantoWidget::editCut()
     WaitCursor wait;
     QImage image;
     if (globalsStorage().optionSet(0x40))
-        image = selectionImage();
+        image = d->output->renderSelectionImage(true);
     if (d->document->copySelection(image.isNull() ? nullptr : &image, true, true))
         documentChanged();
 }
@@ -809,25 +802,109 @@ void QEquantoWidget::keyPressEvent(QKeyEvent *event)
 {
     Scope scope(this);
     if (event == QKeySequence::Copy) {
-        if (d->document->copyDocument(nullptr)) {
-            CRootNode *r = root();
-            const QSize size(std::max(1, int(r->width + 0.5)), std::max(1, int(r->height + 0.5)));
-            QImage image(size, QImage::Format_ARGB32_Premultiplied);
-            image.fill(d->backgroundColor);
-            QPainter painter(&image);
-            if (CEqoDrawEngine *engine = createDrawEngine(&painter, d->functionUse ? 1 : 0)) {
-                drawDocument(engine, QPointF(0, 0), QRectF(QPointF(0, 0), QSizeF(size)), true, false, false);
-                releaseDrawEngine(engine);
-            }
-            painter.end();
-            if (QClipboard *clipboard = QGuiApplication::clipboard())
-                clipboard->setImage(image);
-        }
-    } else if (event == QKeySequence::ZoomIn) {
+        d->output->copyAllToClipboard();
+    } else if (event == QKeySequence::Print) {
+        printWithDialog();    } else if (event == QKeySequence::ZoomIn) {
         zoomIn();
     } else if (event == QKeySequence::ZoomOut) {
         zoomOut();
     } else if (event == QKeySequence::Refresh) {
         loadMathMLText(getMathML());
     }
+}
+
+// ---------------------------------------------------------------------------
+// Output and format commands
+
+EqDocumentOutput &QEquantoWidget::output() const
+{
+    return *d->output;
+}
+
+bool QEquantoWidget::setSelectionSize(double pointSize)
+{
+    Scope scope(this);
+    return d->commands->setSelectionSize(pointSize);
+}
+
+bool QEquantoWidget::changeSelectionSize(double step)
+{
+    Scope scope(this);
+    return d->commands->changeSelectionSize(step);
+}
+
+bool QEquantoWidget::setSizeOther()
+{
+    Scope scope(this);
+    const bool done = d->commands->setSizeOther();
+    setFocus(Qt::OtherFocusReason);
+    return done;
+}
+
+void QEquantoWidget::setSelectionStyle(int styleNumber)
+{
+    Scope scope(this);
+    d->commands->setSelectionStyle(styleNumber);
+}
+
+bool QEquantoWidget::setStyleOther()
+{
+    Scope scope(this);
+    const bool done = d->commands->setStyleOther();
+    setFocus(Qt::OtherFocusReason);
+    return done;
+}
+
+bool QEquantoWidget::formatDefineSize()
+{
+    Scope scope(this);
+    return d->commands->formatDefineSize();
+}
+
+bool QEquantoWidget::formatDefineStyle()
+{
+    Scope scope(this);
+    return d->commands->formatDefineStyle();
+}
+
+bool QEquantoWidget::insertSymbol()
+{
+    Scope scope(this);
+    return d->commands->insertSymbol();
+}
+
+bool QEquantoWidget::insertStyledCharacter(const QString &text, const QFont &font, const QColor &color)
+{
+    Scope scope(this);
+    return d->commands->insertStyledCharacter(text, font, color);
+}
+
+bool QEquantoWidget::insertImage()
+{
+    Scope scope(this);
+    return d->commands->insertImage();
+}
+
+void QEquantoWidget::showNesting(bool on)
+{
+    Scope scope(this);
+    d->commands->showNesting(on);
+}
+
+void QEquantoWidget::showReadonly(bool on)
+{
+    Scope scope(this);
+    d->commands->showReadonly(on);
+}
+
+bool QEquantoWidget::pageSetup()
+{
+    Scope scope(this);
+    return d->output->pageSetup();
+}
+
+bool QEquantoWidget::printWithDialog()
+{
+    Scope scope(this);
+    return d->output->printWithDialog();
 }

@@ -14,6 +14,8 @@
 
 class CEqoDrawEngine;
 class CEquantoDoc;
+class EqDocumentOutput;
+class EqFormatCommands;
 class CUndoRedo;
 class QPainter;
 class QEquantoWidgetPrivate;
@@ -127,9 +129,27 @@ public:
     void keyRight();
     void keyPage(bool up, bool extend);
 
-    // The selection drawn alone at scale 1 on the background colour; null
-    // without a selection.
-    QImage selectionImage();
+    // Pictures, files, exports, page set-up and printing of the document,
+    // at the widget's zoom and background.
+    EqDocumentOutput &output() const;
+
+    // The format commands, in force with the widget's own styles: point
+    // sizes (5 to 127), text styles, the size and style definitions,
+    // character and picture insertion, the two display options.
+    bool setSelectionSize(double pointSize);
+    bool changeSelectionSize(double step);
+    bool setSizeOther();
+    void setSelectionStyle(int styleNumber);
+    bool setStyleOther();
+    bool formatDefineSize();
+    bool formatDefineStyle();
+    bool insertSymbol();
+    bool insertStyledCharacter(const QString &text, const QFont &font, const QColor &color);
+    bool insertImage();
+    void showNesting(bool on);
+    void showReadonly(bool on);
+    bool pageSetup();
+    bool printWithDialog();
 
     // While a scope lives, the widget's mode and styles are the library's.
     class EQUANTO_EXPORT Scope
