@@ -146,6 +146,24 @@ inline bool linksHold(const CNode *node, QString &why)
     return true;
 }
 
+// The links hold, and the caret and the selection edges name places of the
+// tree.
+inline bool documentSound(const CRootNode &root, QString &why)
+{
+    if (!linksHold(&root, why))
+        return false;
+    if (!root.isValidPosition(root.caret)) {
+        why = QStringLiteral("caret outside the tree");
+        return false;
+    }
+    if (!root.selection.isEmpty()
+        && (!root.isValidPosition(root.selection.start) || !root.isValidPosition(root.selection.end))) {
+        why = QStringLiteral("selection outside the tree");
+        return false;
+    }
+    return true;
+}
+
 } // namespace EqNotation
 
 #endif // EQ_EDIT_NOTATION_H

@@ -646,13 +646,8 @@ void TestEqInsertion::scriptedKeys()
                 break;
             }
             QString why;
-            if (!linksHold(&root, why))
+            if (!documentSound(root, why))
                 QFAIL(qPrintable(why + QStringLiteral(" after keys ") + trail));
-            if (!root.isValidPosition(root.caret))
-                QFAIL(qPrintable(QStringLiteral("caret outside the tree after keys ") + trail));
-            if (!root.selection.isEmpty()
-                && (!root.isValidPosition(root.selection.start) || !root.isValidPosition(root.selection.end)))
-                QFAIL(qPrintable(QStringLiteral("selection outside the tree after keys ") + trail));
         }
     }
 }
