@@ -35,6 +35,7 @@ void TestEqDocumentText::plainText_data()
         << "<math>\n  <mtext>two words</mtext>\n  <mi>y</mi>\n</math>" << "two wordsy";
     QTest::newRow("escaped ampersand") << "<math><mtext>a &amp; b</mtext></math>" << "a & b";
     QTest::newRow("unknown reference stays") << "<math><mi>&nosuchname;</mi></math>" << "&nosuchname;";
+    QTest::newRow("elements without math") << "<mi>x</mi><mo>&plus;</mo><mn>1</mn>" << "x+1";
     QTest::newRow("no element") << "x + 1" << "";
     QTest::newRow("does not parse") << "<math><mi>x</math" << "";
 }

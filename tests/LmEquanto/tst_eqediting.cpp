@@ -15,64 +15,13 @@
 #include "EqNodePosition.h"
 #include "EqRangeTransfer.h"
 #include "MathMLReader.h"
+#include "eq_edit_notation.h"
 
 #include <memory>
 
+using namespace EqNotation;
+
 namespace {
-
-// A document from a line notation: lines separated by "|", tokens by " ",
-// each token "text" or "text:style" (style 2 when not given); "_" alone is an
-// empty line. Tokens of one style merge, of different styles do not.
-void fill(CFrameNode &frame, const QString &notation)
-{
-    frame.deleteAllChildren();
-    for (const QString &lineText : notation.split(QLatin1Char('|'))) {
-        auto *line = new CLineNode();
-        frame.insertChild(-1, line);
-        if (lineText == QLatin1String("_"))
-            continue;
-        for (const QString &item : lineText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            auto *token = new CPlaneText();
-            const int colon = item.lastIndexOf(QLatin1Char(':'));
-            token->text = colon > 0 ? item.left(colon) : item;
-            token->styleNo = colon > 0 ? item.mid(colon + 1).toInt() : 2;
-            line->insertChild(-1, token);
-        }
-    }
-    frame.recalcTree();
-}
-
-// The notation back (styles shown only when not 2); formulas as "{...}" with
-// their slot frames.
-QString notation(const CNode *node)
-{
-    if (!node)
-        return QStringLiteral("null");
-    switch (node->nodeType) {
-    case NODE_TOKEN: {
-        auto *t = static_cast<const CPlaneText *>(node);
-        return t->styleNo == 2 ? t->text : t->text + QLatin1Char(':') + QString::number(t->styleNo);
-    }
-    case NODE_LINE: {
-        QStringList items;
-        for (const CNode *c : static_cast<const CParentNode *>(node)->children())
-            items << notation(c);
-        return items.isEmpty() ? QStringLiteral("_") : items.join(QLatin1Char(' '));
-    }
-    case NODE_FRAME: {
-        QStringList lines;
-        for (const CNode *c : static_cast<const CParentNode *>(node)->children())
-            lines << notation(c);
-        return lines.join(QLatin1Char('|'));
-    }
-    default: {
-        QStringList frames;
-        for (const CNode *c : static_cast<const CParentNode *>(node)->children())
-            frames << notation(c);
-        return QLatin1Char('{') + frames.join(QLatin1Char(',')) + QLatin1Char('}');
-    }
-    }
-}
 
 CLineNode *lineAt(CFrameNode &frame, int i)
 {
@@ -108,58 +57,6 @@ QString where(CFrameNode &frame, const NodePosition &p)
         return QStringLiteral("%1.%2.%3").arg(frame.indexOf(line)).arg(line->indexOf(p.node)).arg(p.index);
     }
     return QStringLiteral("%1.%2").arg(frame.indexOf(p.node)).arg(p.index);
-}
-
-// A place anywhere in the tree as the child indices from the root, then ":"
-// and the index: "0:2" is index 2 of line 0, "0.1.0.0:0" the start of the
-// first slot of the formula at child 1 of line 0, "0.0:1" offset 1 of the
-// first token of line 0.
-NodePosition placeAt(CParentNode &root, const QString &text)
-{
-    const QStringList halves = text.split(QLatin1Char(':'));
-    CNode *node = &root;
-    for (const QString &step : halves.value(0).split(QLatin1Char('.'))) {
-        if (!node || node->nodeType == NODE_TOKEN)
-            return NodePosition();
-        node = static_cast<CParentNode *>(node)->childAt(step.toInt());
-    }
-    return NodePosition{node, halves.value(1).toInt()};
-}
-
-QString placeOf(const CParentNode &root, const NodePosition &p)
-{
-    if (!p.node)
-        return QStringLiteral("null");
-    QStringList steps;
-    for (const CNode *n = p.node; n && n != &root; n = n->parent) {
-        if (!n->parent)
-            return QStringLiteral("foreign");
-        steps.prepend(QString::number(n->parent->indexOf(n)));
-    }
-    return steps.join(QLatin1Char('.')) + QLatin1Char(':') + QString::number(p.index);
-}
-
-// A document from MathML text (starting "<") or the line notation of fill().
-bool build(CRootNode &root, const QString &doc)
-{
-    if (doc.startsWith(QLatin1Char('<')))
-        return readMathMLText(&root, doc, QStringLiteral("test"));
-    // Locks: "r" read-only, "ri" read-only and immovable (style 5, so
-    // that the token merges with nothing).
-    QString plain = doc;
-    plain.replace(QLatin1String(":ri"), QLatin1String(":7"));
-    plain.replace(QLatin1String(":r"), QLatin1String(":6"));
-    fill(root, plain);
-    for (CNode *line : root.children()) {
-        for (CNode *c : static_cast<CParentNode *>(line)->children()) {
-            auto *t = static_cast<CPlaneText *>(c);
-            if (t->styleNo == 6 || t->styleNo == 7) {
-                t->setFlag(t->styleNo == 6 ? EQ_NODE_READ_ONLY : EQ_NODE_LOCKED);
-                t->styleNo = 5;
-            }
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -899,37 +796,6 @@ void TestEqEditing::rootKeys()
     QCOMPARE(root.deleteKey(nullptr), -1);
 }
 
-namespace {
-
-// Parent, sibling and child links agree everywhere below node.
-bool linksHold(const CNode *node, QString &why)
-{
-    if (node->nodeType == NODE_TOKEN)
-        return true;
-    auto *parent = static_cast<const CParentNode *>(node);
-    const CNode *previous = nullptr;
-    for (const CNode *c : parent->children()) {
-        if (c->parent != parent || c->previous != previous || (previous && previous->next != c)) {
-            why = QStringLiteral("links broken below a node of kind %1").arg(node->nodeType);
-            return false;
-        }
-        if ((parent->nodeType == NODE_FRAME) != (c->nodeType == NODE_LINE)) {
-            why = QStringLiteral("a frame child that is no line, or a line out of a frame");
-            return false;
-        }
-        previous = c;
-        if (!linksHold(c, why))
-            return false;
-    }
-    if (previous && previous->next) {
-        why = QStringLiteral("the last child has a next sibling");
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void TestEqEditing::randomKeys()
 {
     // Keys in random order over a small corpus; after each the tree's links
@@ -983,13 +849,8 @@ void TestEqEditing::randomKeys()
                 break;
             }
             QString why;
-            if (!linksHold(&root, why))
+            if (!documentSound(root, why))
                 QFAIL(qPrintable(why + QStringLiteral(" after keys ") + trail));
-            if (!root.isValidPosition(root.caret))
-                QFAIL(qPrintable(QStringLiteral("caret outside the tree after keys ") + trail));
-            if (!root.selection.isEmpty()
-                && (!root.isValidPosition(root.selection.start) || !root.isValidPosition(root.selection.end)))
-                QFAIL(qPrintable(QStringLiteral("selection outside the tree after keys ") + trail));
         }
     }
 }

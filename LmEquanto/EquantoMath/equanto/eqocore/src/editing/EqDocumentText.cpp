@@ -92,7 +92,14 @@ QString mathMLToPlainText(const QString &text)
 {
     AST_TXML_Compound *tree = nullptr;
     DiagnosticList messages;
-    const int rc = parseXmlText(QStringLiteral("(internal postprocessing)"), text, &tree, messages, 0);
+    int rc = parseXmlText(QStringLiteral("(internal postprocessing)"), text, &tree, messages, 0);
+    if (rc != 0 && text.trimmed().startsWith(QLatin1Char('<'))) {
+        // A run of elements without their math element reads as if inside one.
+        delete tree;
+        tree = nullptr;
+        rc = parseXmlText(QStringLiteral("(internal postprocessing)"),
+                          QStringLiteral("<math>") + text + QStringLiteral("</math>"), &tree, messages, 0);
+    }
     std::unique_ptr<AST_TXML_Compound> owner(tree);
     if (rc != 0 || !tree)
         return QString();

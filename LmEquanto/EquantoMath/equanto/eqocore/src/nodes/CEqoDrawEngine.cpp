@@ -1,4 +1,5 @@
 #include "CEqoDrawEngine.h"
+#include "CNode.h"
 #include "CEqoDrawEngineQt.h"
 
 #include "EqTextStyles.h"
@@ -25,8 +26,7 @@ bool functionUseMode(int functionUse)
 {
     if (functionUse >= 0)
         return functionUse != 0;
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && app->property("isFunctionUse").toBool();
+    return applicationFunctionUse();
 }
 
 } // namespace

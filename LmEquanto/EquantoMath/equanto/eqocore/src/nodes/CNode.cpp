@@ -402,8 +402,21 @@ double levelPointSize(int level)
     return styles && i < styles->sizes.size() ? styles->sizes.at(i) : fallback[i];
 }
 
+namespace {
+int functionUseOverride = -1;
+} // namespace
+
+int setFunctionUseOverride(int mode)
+{
+    const int previous = functionUseOverride;
+    functionUseOverride = mode < 0 ? -1 : (mode ? 1 : 0);
+    return previous;
+}
+
 bool applicationFunctionUse()
 {
+    if (functionUseOverride >= 0)
+        return functionUseOverride != 0;
     const QCoreApplication *app = QCoreApplication::instance();
     return app && app->property("isFunctionUse").toBool();
 }

@@ -223,8 +223,12 @@ EQUANTO_EXPORT QSizeF levelXSize(int level);
 EQUANTO_EXPORT double levelClassAscent(int level);
 // The point size of a level's size class.
 EQUANTO_EXPORT double levelPointSize(int level);
-// Whether the application runs the formula library for the function plotter.
+// Whether the application runs the formula library for the function plotter:
+// the mode a widget set for the time of its work (setFunctionUseOverride),
+// else the application's "isFunctionUse" property.
 EQUANTO_EXPORT bool applicationFunctionUse();
+// -1 lets the application property decide again; the previous value back.
+EQUANTO_EXPORT int setFunctionUseOverride(int mode);
 // The button of an identifier in the current toolbar set; null when none.
 EQUANTO_EXPORT FXmlBtn *lookupButton(const QString &id);
 

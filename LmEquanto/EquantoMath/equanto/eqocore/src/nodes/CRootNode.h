@@ -6,8 +6,11 @@
 
 #include <QRectF>
 
+class AST_TXML_Compound;
+class CFormulaNode;
 class CRootNode;
 class CUndoRedo;
+class FXmlBtn;
 class QDialog;
 class QEquantoBaseWidget;
 
@@ -115,6 +118,51 @@ public:
     // caret; the caret starts the new line. 0, or -1 when the caret names no
     // line place.
     int newLine();
+    // One typed character; a selection is replaced. Sets the typing flag.
+    int typeChar(QChar ch, CUndoRedo *undo);
+
+    // Size and style of the selection's tokens (see EqSelectionFormat.h);
+    // 0, or -1 for an empty selection.
+    int setSelectionSize(double points);
+    int changeSelectionSize(double step);
+    int setSelectionStyle(int style);
+    // The point size typing at the caret would get.
+    double sizeAtCaret() const;
+
+    // MathML at the caret, read under the source name. Text that reads into
+    // nothing changes nothing; text that does not parse may go in as plain
+    // text when ask is set and the owner shows messages (it is asked).
+    int insertMathMLText(const QString &name, const QString &text, int ask);
+    // The same in place of the whole document.
+    int replaceWithMathMLText(const QString &name, const QString &text, int ask);
+    // Reads and inserts a parsed tree (taken over). For a button's contents
+    // the template's empty slots take the selection or, with "eatleftop",
+    // the neighbours of the caret; formula (may be null) receives the
+    // template formula; lock marks it read-only.
+    int insertMathMLTree(const QString &name, AST_TXML_Compound *tree, CFormulaNode **formula,
+                         const FXmlBtn *button, int lock);
+    // A toolbar button by its kind: text, MathML contents, or a formula (a
+    // table asks its open sizes through the owner first). -1 for a button of
+    // another kind or a refused question.
+    int insertButton(const FXmlBtn *button, int lock);
+    int insertButtonContents(const FXmlBtn *button, const QString &text, int lock);
+    int insertButtonText(const FXmlBtn *button);
+    int insertTableButton(const FXmlBtn *button, CFormulaNode **formula);
+    // A prepared node (a picture) in place of the selection.
+    int insertSingleNode(CNode *node);
+
+    // Places for the widgets, in document coordinates within view.
+    // 0 when point lies on the selection.
+    int isPointInSelection(const QPointF &point, const QRectF &view);
+    // 0 when the drop position lies inside the selection or on its edge.
+    int isDropInsideSelection();
+    // The drop position at point; -1 when it did not change.
+    int updateDropPosition(const QPointF &point, const QRectF &view);
+    // The caret's point and size; -1 while a drop position is set.
+    int caretRectangle(QPointF &point, QSizeF &size) const;
+    int placeCaretAtPoint(const QRectF &view, const QPointF &point, bool extend);
+    int selectNodeAtCaret();
+    int placeCaretAt(CNode *node, bool after);
 
     QEquantoBaseWidget *owner = nullptr;
     quint16 editFlags = EditTyping;
@@ -126,7 +174,17 @@ public:
 private:
     // The node record of the frame a load read (not its children).
     void takeFrameRecord(const CFrameNode &read);
+    int plainTextFallback(const QString &text, int ask);
+    // MathML text read into a new transfer frame; null when it did not parse
+    // (result: the plain-text fallback's) or read into nothing (result -1).
+    CFrameNode *readMathMLForInsertion(const QString &name, const QString &text, int ask, int &result);
+    int insertReadFrame(CFrameNode *frame, const QString &name, CFormulaNode **formula, const FXmlBtn *button,
+                        int lock);
 };
+
+// Parses MathML text under a source name (messages are dropped); the tree,
+// the caller's, or null when the text does not parse.
+EQUANTO_EXPORT AST_TXML_Compound *parseMathMLText(const QString &name, const QString &text);
 
 // The version the document stream is written and read in.
 enum : int { EQ_DOCUMENT_STREAM_VERSION = 17 };

@@ -1,0 +1,488 @@
+// The document root's entries for typed characters, inserted text, buttons and
+// MathML, selection formatting, and the places the widgets ask for.
+#include "CRootNode.h"
+
+#include "AST_TXML.h"
+#include "CFormulaNode.h"
+#include "CMmlDialogs.h"
+#include "CPlaneText.h"
+#include "EqCaretMoves.h"
+#include "EqGlobals.h"
+#include "EqHitTesting.h"
+#include "EqPlainTyping.h"
+#include "EqRangeTransfer.h"
+#include "EqSelectionFormat.h"
+#include "EqSelectionGeometry.h"
+#include "FBtnModel.h"
+#include "MathMLContentReader.h"
+#include "MathMLReaderInternal.h"
+#include "MathMLText.h"
+#include "TXML_Parser.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMessageBox>
+
+#include <memory>
+
+namespace {
+
+const QString &buttonContentsName()
+{
+    static const QString name = QStringLiteral("Tolvarine Toolbar MathML Button Contents");
+    return name;
+}
+
+void discardSelection(NodePosition &caret, NodeRange &selection)
+{
+    if (selection.isEmpty())
+        return;
+    CFrameNode removed;
+    cutRangeToFrame(&removed, caret, selection, nullptr);
+    selection.clear();
+}
+
+double levelSizeAt(const NodePosition &position)
+{
+    const CLineNode *line = lineOfPosition(position);
+    return levelPointSize(line ? line->level : 0);
+}
+
+// The "math" element among the top-level nodes of a parsed text.
+AST_TXML_Tag *topMathElement(AST_TXML_Compound *tree)
+{
+    for (int i = 0; i < tree->count(); ++i) {
+        AST_TXML_Node *n = tree->item(i);
+        if (n && n->kind == AST_TXML_Node::KindTag && isMathTag(static_cast<AST_TXML_Tag *>(n)->localName))
+            return static_cast<AST_TXML_Tag *>(n);
+    }
+    return nullptr;
+}
+
+// A parsed MathML tree read into a new transfer frame (steps that change no
+// document); null when it reads into nothing. Takes the tree over.
+CFrameNode *readTreeIntoFrame(const QString &name, AST_TXML_Compound *tree)
+{
+    std::unique_ptr<AST_TXML_Compound> owner(tree);
+    if (!tree)
+        return nullptr;
+    const bool buttonContents = name == buttonContentsName();
+    AST_TXML_Tag *math = topMathElement(tree);
+    // Text without a "math" element reads as if it were wrapped in one.
+    std::unique_ptr<AST_TXML_Tag> wrapper;
+    if (!math) {
+        wrapper.reset(new AST_TXML_Tag(QStringLiteral("math"), nullptr, tree, 0));
+        math = wrapper.get();
+    }
+    struct Detach
+    {
+        AST_TXML_Tag *tag;
+        ~Detach()
+        {
+            if (tag)
+                tag->children = nullptr;
+        }
+    } detach{wrapper.get()};
+    // Flag words written into MathML are honoured only in button contents.
+    AST_TXML_Node::ApplyFn prepare = [](AST_TXML_Node *n, void *) { takeTemplateFlags(n, false); };
+    if (buttonContents)
+        prepare = [](AST_TXML_Node *n, void *) { takeTemplateFlags(n, true); };
+    math->apply(nullptr, prepare, 0);
+    if (buttonContents && math->children && math->children->count() == 1) {
+        AST_TXML_Node *only = math->children->item(0);
+        if (only && only->kind == AST_TXML_Node::KindTag
+            && static_cast<AST_TXML_Tag *>(only)->localName == QLatin1String("mrow"))
+            static_cast<AST_TXML_Tag *>(only)->flags |= MathMLReading::TAG_KEEP_AS_ROW;
+    }
+    std::unique_ptr<CFrameNode> frame(new CFrameNode());
+    frame->deleteAllChildren();
+    if (math->children) {
+        MathMLReadScope scope(currentReadDocumentFolder());
+        frame->readMathML(math);
+    }
+    frame->visitPostOrder(applyLineBreak, nullptr);
+    if (frame->childCount() == 0)
+        return nullptr;
+    return frame.release();
+}
+
+} // namespace
+
+AST_TXML_Compound *parseMathMLText(const QString &name, const QString &text)
+{
+    AST_TXML_Compound *tree = nullptr;
+    DiagnosticList messages;
+    if (parseXmlText(name, text, &tree, messages, 0) != 0) {
+        delete tree;
+        return nullptr;
+    }
+    return tree;
+}
+
+// ---------------------------------------------------------------------------
+// Typing
+
+int CRootNode::typeChar(QChar ch, CUndoRedo *undo)
+{
+    Q_UNUSED(undo)
+    ensureCaret();
+    const int result = typePlainChar(ch, caret, selection);
+    // At a token's end the caret stands in the line, so that the next step
+    // leaves the token.
+    normalizePosition(caret);
+    editFlags |= EditTyping;
+    return result;
+}
+
+int CRootNode::setSelectionSize(double points)
+{
+    return formatSelectionSize(points, caret, selection);
+}
+
+int CRootNode::changeSelectionSize(double step)
+{
+    return formatSelectionSizeStep(step, caret, selection);
+}
+
+int CRootNode::setSelectionStyle(int style)
+{
+    return formatSelectionStyle(style, caret, selection);
+}
+
+double CRootNode::sizeAtCaret() const
+{
+    return pointSizeAtPosition(caret);
+}
+
+// ---------------------------------------------------------------------------
+// MathML
+
+int CRootNode::plainTextFallback(const QString &text, int ask)
+{
+    if (!ask || !owner || !owner->showMessages)
+        return -1;
+    const bool waiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    if (waiting)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Equanto"),
+                    QCoreApplication::translate("CRootNode",
+                                                "Current MathML text cannot be converted into expression because "
+                                                "of error(s). Do you wish to insert this MathML text as a plain text?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::NoButton);
+    const int answer = owner->execDialog(&box);
+    if (waiting)
+        QApplication::restoreOverrideCursor();
+    if (answer != QMessageBox::Yes)
+        return -1;
+    if (hasSelection())
+        deleteKey(nullptr);
+    return insertPlainText(text);
+}
+
+CFrameNode *CRootNode::readMathMLForInsertion(const QString &name, const QString &text, int ask, int &result)
+{
+    ensureCaret();
+    result = -1;
+    AST_TXML_Compound *tree = parseMathMLText(name, text);
+    if (!tree) {
+        result = plainTextFallback(text, ask);
+        return nullptr;
+    }
+    editFlags |= EditTyping;
+    return readTreeIntoFrame(name, tree);
+}
+
+int CRootNode::insertMathMLText(const QString &name, const QString &text, int ask)
+{
+    int result = -1;
+    // Read first: a text that reads into nothing leaves the selection alone.
+    std::unique_ptr<CFrameNode> frame(readMathMLForInsertion(name, text, ask, result));
+    if (!frame)
+        return result;
+    if (hasSelection())
+        deleteKey(nullptr);
+    return insertReadFrame(frame.get(), name, nullptr, nullptr, 1);
+}
+
+int CRootNode::replaceWithMathMLText(const QString &name, const QString &text, int ask)
+{
+    int result = -1;
+    std::unique_ptr<CFrameNode> frame(readMathMLForInsertion(name, text, ask, result));
+    if (!frame)
+        return result;
+    clearAll();
+    ensureCaret();
+    insertReadFrame(frame.get(), name, nullptr, nullptr, 1);
+    return 0;
+}
+
+int CRootNode::insertMathMLTree(const QString &name, AST_TXML_Compound *tree, CFormulaNode **formula,
+                                const FXmlBtn *button, int lock)
+{
+    if (!tree)
+        return -1;
+    ensureCaret();
+    editFlags |= EditTyping;
+    std::unique_ptr<CFrameNode> frame(readTreeIntoFrame(name, tree));
+    if (!frame)
+        return -1;
+    return insertReadFrame(frame.get(), name, formula, button, lock);
+}
+
+int CRootNode::insertReadFrame(CFrameNode *frame, const QString &name, CFormulaNode **formula, const FXmlBtn *button,
+                               int lock)
+{
+    const bool buttonContents = name == buttonContentsName();
+    // A button's template: the formula its contents begin with.
+    CFormulaNode *templateNode = nullptr;
+    if (CLineNode *first = buttonContents ? frame->lineAt(0) : nullptr) {
+        CNode *head = first->childAt(0);
+        if (head && head->nodeType == NODE_FORMULA)
+            templateNode = static_cast<CFormulaNode *>(head);
+    }
+    std::unique_ptr<CFrameNode> before, after, cut;
+    if (button && button->attributes.hasFlag(FBTN_EAT_LEFT_OPERATOR) && selection.isEmpty()) {
+        // The neighbours become operands only when a template takes them.
+        if (templateNode) {
+            CFrameNode *b = nullptr, *a = nullptr;
+            NodeRange scratch;
+            takeNeighbourNodes(caret, scratch, &b, &a);
+            before.reset(b);
+            after.reset(a);
+        }
+    } else if (selection.isEmpty()) {
+        int index = -1;
+        CNode *enclosing = caret.node ? caret.node->enclosingFormula(false, &index) : nullptr;
+        if (enclosing && enclosing->nodeType == NODE_FORMULA && !enclosing->hasFlag(EQ_NODE_LOCKED)
+            && isContentTokenTag(enclosing->content.elementName) && !enclosing->hasFlag(FBTN_CONTENT))
+            enclosing->setFlag(FBTN_CONTENT);
+    } else {
+        cut.reset(new CFrameNode());
+        if (cutRangeToFrame(cut.get(), caret, selection, nullptr) != 0)
+            cut.reset();
+        selection.clear();
+    }
+    frame->recalcTree();
+    if (!buttonContents) {
+        frame->markReadOnlyUpward();
+        for (CNode *line : frame->children())
+            line->clearFlag(EQ_NODE_LOCKED);
+    }
+    if (formula)
+        *formula = templateNode;
+    const int result = insertFrameAt(frame, caret, 1, nullptr);
+    if (result != 0) {
+        // Nothing went in: what was taken out for it goes back.
+        for (CFrameNode *taken : {cut.get(), before.get(), after.get()})
+            if (taken)
+                insertFrameAt(taken, caret, 1, nullptr);
+        if (formula)
+            *formula = nullptr;
+        return result;
+    }
+    if (templateNode) {
+        if (lock)
+            templateNode->markReadOnlyTree();
+        CFrameNode *first = before ? before.get() : cut.get();
+        adjustFractionSlots(templateNode, first, after.get());
+        fillTemplateSlots(caret, &selection, first, after.get(), templateNode);
+        if (isContentTokenTag(templateNode->content.elementName))
+            templateNode->markParentContent();
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+int CRootNode::insertButton(const FXmlBtn *button, int lock)
+{
+    if (!button)
+        return -1;
+    ensureCaret();
+    editFlags |= EditTyping;
+    switch (button->kind) {
+    case FBtn::KindText:
+        return insertButtonText(button) == -1 ? -1 : 0;
+    case FBtn::KindTemplate:
+        return insertButtonContents(button, QString(), lock) == -1 ? -1 : 0;
+    case FBtn::KindFormula:
+        break;
+    default:
+        return -1;
+    }
+    const bool askRows = button->parameters.contains(QLatin1String("rows"));
+    const bool askColumns = button->parameters.contains(QLatin1String("columns"));
+    if (!askRows && !askColumns)
+        return insertTableButton(button, nullptr) == -1 ? -1 : 0;
+    if (!owner)
+        return -1;
+    CMmlTableDlg dialog(askRows, askRows ? 5 : button->rows, askColumns, askColumns ? 5 : button->columns, nullptr);
+    if (owner->execDialog(&dialog) != QDialog::Accepted)
+        return -1;
+    // The answer shapes this insertion only: the toolbar's button keeps asking.
+    FXmlBtn sized(*button);
+    sized.rows = dialog.rows();
+    sized.columns = dialog.columns();
+    return insertTableButton(&sized, nullptr) == -1 ? -1 : 0;
+}
+
+int CRootNode::insertButtonContents(const FXmlBtn *button, const QString &text, int lock)
+{
+    if (!button)
+        return -1;
+    ensureCaret();
+    CFormulaNode *formula = nullptr;
+    int result = -1;
+    if (text.isEmpty()) {
+        if (button->templateText.isEmpty())
+            return -1;
+        AST_TXML_Compound *tree = parseMathMLText(buttonContentsName(), button->templateText);
+        if (!tree)
+            return -1;
+        result = insertMathMLTree(buttonContentsName(), tree, &formula, button, lock);
+    } else {
+        const QString name = buttonContentsName() + QLatin1Char('=');
+        AST_TXML_Compound *tree = parseMathMLText(name, text);
+        if (!tree)
+            return -1;
+        result = insertMathMLTree(name, tree, &formula, button, 1);
+    }
+    if (formula && formula->parent) {
+        formula->applyButtonAttributes(*button);
+        formula->recalcSize(0);
+        if (CParentNode *line = formula->enclosingLine(true))
+            line->recalcSize(1);
+    }
+    return result;
+}
+
+int CRootNode::insertButtonText(const FXmlBtn *button)
+{
+    if (!button || button->kind != FBtn::KindText)
+        return -1;
+    ensureCaret();
+    discardSelection(caret, selection);
+    QString text;
+    int style = -1;
+    CNodeInfo info;
+    CNodeExInfo exInfo;
+    if (CPlaneText::setFromButton(*button, text, style, info, exInfo) < 0)
+        return -1;
+    CPlaneText *token = insertTokenText(caret, text, style, levelSizeAt(caret), &info, &exInfo, 1);
+    return token ? 0 : -1;
+}
+
+int CRootNode::insertTableButton(const FXmlBtn *button, CFormulaNode **formula)
+{
+    if (formula)
+        *formula = nullptr;
+    if (!button)
+        return -1;
+    ensureCaret();
+    std::unique_ptr<CFormulaNode> table(createFormulaFromButton(*button));
+    if (!table)
+        return -1;
+    const CLineNode *line = lineOfPosition(caret);
+    table->setLevel(line ? line->level : 0);
+    table->recalcTree();
+    std::unique_ptr<CFrameNode> cut;
+    if (!selection.isEmpty()) {
+        cut.reset(new CFrameNode());
+        if (cutRangeToFrame(cut.get(), caret, selection, nullptr) != 0)
+            cut.reset();
+        selection.clear();
+    }
+    CFormulaNode *node = table.get();
+    const int result = insertNodeAtPosition(node, caret, 1);
+    if (result != 0)
+        return -1;
+    table.release();
+    const bool noSlotFrames = button->attributes.hasFlag(FBTN_NO_SLOT_FRAMES);
+    if (findEmptySlot(node, caret, 0) == 0 && !noSlotFrames && cut) {
+        insertFrameAt(cut.get(), caret, 1, nullptr);
+        findEmptySlot(node, caret, 0);
+    }
+    if (noSlotFrames && node->parent && node->parent->nodeType == NODE_LINE) {
+        const FXmlBtn *label = lookupButton(QStringLiteral("disabled ") + node->buttonId);
+        if (label && label->kind == FBtn::KindText) {
+            placeCaretBesideNode(node, true, caret);
+            insertButtonText(label);
+            placeCaretBesideNode(node, true, caret);
+        }
+        node->recalcTree();
+    }
+    if (node->parent)
+        node->parent->recalcSize(1);
+    if (formula)
+        *formula = node;
+    return result;
+}
+
+int CRootNode::insertSingleNode(CNode *node)
+{
+    if (!node)
+        return -1;
+    ensureCaret();
+    editFlags |= EditTyping;
+    discardSelection(caret, selection);
+    return insertSingleNodeAt(caret, node) ? 0 : -1;
+}
+
+// ---------------------------------------------------------------------------
+// Places for the widgets
+
+int CRootNode::isPointInSelection(const QPointF &point, const QRectF &view)
+{
+    editFlags &= ~EditTyping;
+    return pointInRange(point, view, selection) ? 0 : -1;
+}
+
+int CRootNode::isDropInsideSelection()
+{
+    editFlags &= ~EditTyping;
+    return dropPosition.node && positionInRange(dropPosition, selection) ? 0 : -1;
+}
+
+int CRootNode::updateDropPosition(const QPointF &point, const QRectF &view)
+{
+    ensureCaret();
+    NodePosition place = dropPosition.node ? dropPosition : caret;
+    placePositionAtPoint(point, view, place, this);
+    if (!place.node || place == dropPosition)
+        return -1;
+    dropPosition = place;
+    QPointF at;
+    QSizeF size;
+    if (caretGeometry(dropPosition, at, size))
+        dropCaretRect = QRectF(at, size);
+    return 0;
+}
+
+int CRootNode::caretRectangle(QPointF &point, QSizeF &size) const
+{
+    if (dropPosition.node)
+        return -1;
+    if (!caretGeometry(caret, point, size))
+        return -1;
+    return 0;
+}
+
+int CRootNode::placeCaretAtPoint(const QRectF &view, const QPointF &point, bool extend)
+{
+    ensureCaret();
+    return pointToCaret(extend, point, view, caret, selection, this);
+}
+
+int CRootNode::selectNodeAtCaret()
+{
+    ensureCaret();
+    return selectCurrentNode(caret, selection);
+}
+
+int CRootNode::placeCaretAt(CNode *node, bool after)
+{
+    return placeCaretBesideNode(node, after, caret) == 1 ? 0 : -1;
+}
