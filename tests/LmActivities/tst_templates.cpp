@@ -12,8 +12,13 @@
 #include "LmTextMatchObject.h"
 #include "LmTextMatchSettingWidget.h"
 
+#include "LmCommonGraphicsTextItem.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace LmKindsTest;
@@ -88,6 +93,37 @@ int sampleMaterials(int kind, const QDomElement& config)
         return n;
     }
     return config.elementsByTagName("TextMatch").size();
+}
+
+// The first cards of a page whose word is not centred across its picture
+// or is drawn in the editor's small default size; empty when all are fine.
+QString misplacedWords(LmGraphicsScene* page)
+{
+    QStringList wrong;
+    for (QGraphicsItem* item : page->items()) {
+        auto* card = dynamic_cast<LmActivitieBasePixmapItem*>(item);
+        if (!card || card->text().isEmpty() || card->text().contains(QChar::ObjectReplacementCharacter))
+            continue;
+        if (card->text().contains(QLatin1Char('\n')) || card->sizeF().width() > 900)
+            continue; // a running text (the gap-filling question), not a card
+        QTextDocument* doc = card->textItem()->document();
+        doc->documentLayout(); // lays the text out
+        const QTextBlock block = doc->firstBlock();
+        const QTextLine line = block.layout()->lineAt(0);
+        if (!line.isValid())
+            continue;
+        const QRectF words = line.naturalTextRect().translated(doc->documentLayout()->blockBoundingRect(block).topLeft());
+        const double px = block.charFormat().font().pixelSize() > 0 ? block.charFormat().font().pixelSize()
+                                                                     : line.height();
+        const double slack = card->sizeF().width() * 0.1;
+        if (qAbs(words.center().x() - card->sizeF().width() * 0.5) > slack || px < 24)
+            wrong << QStringLiteral("%1 (x %2 of %3, %4 px)")
+                         .arg(card->text())
+                         .arg(words.center().x())
+                         .arg(card->sizeF().width())
+                         .arg(px);
+    }
+    return wrong.mid(0, 3).join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -179,9 +215,14 @@ private slots:
         QCOMPARE(a->activityType(), kind);
         QCOMPARE(materialsOf(a), sampleMaterials(kind, config));
         QVERIFY(materialsOf(a) > 0);
+        // Every card, class and target shows its word centred and readable.
+        QString wrong = misplacedWords(b.page(0));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         LmActivitiesBaseObject* played = b.play();
         QVERIFY(played && played->isPlay());
         QCOMPARE(materialsOf(played), materialsOf(a));
+        wrong = misplacedWords(b.page(0));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(writeShot(b.page(0), QStringLiteral("template-") + id));
     }
 };
