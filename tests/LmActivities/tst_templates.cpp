@@ -13,6 +13,7 @@
 #include "LmTextMatchSettingWidget.h"
 
 #include "LmCommonGraphicsTextItem.h"
+#include "LmDelegateButton.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPushButton>
@@ -126,6 +127,38 @@ QString misplacedWords(LmGraphicsScene* page)
     return wrong.mid(0, 3).join(QStringLiteral(", "));
 }
 
+// The words of a text-matching page that its judge, answer or reset
+// button would cover: at home, seated in their slot, and the partners.
+QString coveredByButtons(LmTextMatchObject* a)
+{
+    QList<QRectF> buttons;
+    for (LmDelegateButton* button : {a->judgeButton(), a->answerButton(), a->resetTextButton()}) {
+        if (button)
+            buttons << button->sceneBoundingRect();
+    }
+    if (buttons.size() != 3)
+        return QStringLiteral("buttons missing");
+    QStringList wrong;
+    auto check = [&](const QString& what, const QRectF& rect) {
+        for (const QRectF& button : buttons) {
+            if (button.intersects(rect))
+                wrong << QStringLiteral("%1 at (%2, %3)").arg(what).arg(rect.x()).arg(rect.y());
+        }
+    };
+    for (LmTextMatchMaterialItem* m : a->materials()) {
+        check(m->text(), QRectF(m->originPos(), m->sizeF()));
+        if (!m->isDistracter()) {
+            for (LmTextMatchHoverItem* slot : a->hoverItems()) {
+                if (slot->containerId() == m->containerId())
+                    check(m->text() + QStringLiteral(" seated"), slot->sceneBoundingRect());
+            }
+        }
+    }
+    for (LmTextMatchContainerItem* c : a->containers())
+        check(c->text(), c->sceneBoundingRect());
+    return wrong.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 class tst_Templates : public QObject
@@ -223,6 +256,10 @@ private slots:
         QCOMPARE(materialsOf(played), materialsOf(a));
         wrong = misplacedWords(b.page(0));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        if (auto* match = qobject_cast<LmTextMatchObject*>(played)) {
+            wrong = coveredByButtons(match);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
         QVERIFY(writeShot(b.page(0), QStringLiteral("template-") + id));
     }
 };
