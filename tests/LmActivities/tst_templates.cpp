@@ -6,6 +6,7 @@
 #include "LmEditorsTestKit.h"
 
 #include "LmClassifyObject.h"
+#include "LmClassifySettingItemWidget.h"
 #include "LmClassifySettingWidget.h"
 #include "LmGapFillingObject.h"
 #include "LmGapFillingSettingWidget.h"
@@ -66,6 +67,28 @@ QByteArray takeInEditor(int kind, const QString& id, QString* message)
     if (ok && ok->isEnabled())
         QTest::mouseClick(ok, Qt::LeftButton);
     return sent;
+}
+
+// The materials an editor shows after opening a page's configuration.
+int editedContent(int kind, const QByteArray& configXml)
+{
+    if (kind == 0) {
+        LmClassifySettingWidget w;
+        w.editActivity(configXml);
+        int n = 0;
+        for (LmClassifySettingItemWidget* column : {w.leftColumn(), w.rightColumn()}) {
+            if (column->name().trimmed().isEmpty())
+                return -1; // a class without its name
+            n += column->itemIds().size();
+        }
+        return n;
+    }
+    LmTextMatchSettingWidget w;
+    w.editActivity(configXml);
+    int n = 0;
+    for (LmTextMatchSettingItem* row : w.rows())
+        n += row->leftText().isEmpty() ? 0 : 1;
+    return n;
 }
 
 int materialsOf(LmActivitiesBaseObject* a)
@@ -251,6 +274,10 @@ private slots:
         // Every card, class and target shows its word centred and readable.
         QString wrong = misplacedWords(b.page(0));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        // Editing that page shows the template's content.
+        if (kind != 1)
+            QCOMPARE(editedContent(kind, a->configXml()), sampleMaterials(kind, config));
+
         LmActivitiesBaseObject* played = b.play();
         QVERIFY(played && played->isPlay());
         QCOMPARE(materialsOf(played), materialsOf(a));
