@@ -140,11 +140,16 @@ QString misplacedWords(LmGraphicsScene* page)
         const double px = block.charFormat().font().pixelSize() > 0 ? block.charFormat().font().pixelSize()
                                                                      : line.height();
         const double slack = card->sizeF().width() * 0.1;
-        if (qAbs(words.center().x() - card->sizeF().width() * 0.5) > slack || px < 24)
-            wrong << QStringLiteral("%1 (x %2 of %3, %4 px)")
+        // A word set to the middle stays there after the card is laid out.
+        const bool middle = card->textItem()->getLmProperty(LmPropertyTypeFontVLayout).toInt() == 2;
+        const bool offMiddle = middle && qAbs(words.center().y() - card->sizeF().height() * 0.5) > card->sizeF().height() * 0.15;
+        if (qAbs(words.center().x() - card->sizeF().width() * 0.5) > slack || px < 24 || offMiddle)
+            wrong << QStringLiteral("%1 (%2, %3 of %4 x %5, %6 px)")
                          .arg(card->text())
                          .arg(words.center().x())
+                         .arg(words.center().y())
                          .arg(card->sizeF().width())
+                         .arg(card->sizeF().height())
                          .arg(px);
     }
     return wrong.mid(0, 3).join(QStringLiteral(", "));
