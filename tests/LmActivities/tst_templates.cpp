@@ -6,14 +6,21 @@
 #include "LmEditorsTestKit.h"
 
 #include "LmClassifyObject.h"
+#include "LmClassifySettingItemWidget.h"
 #include "LmClassifySettingWidget.h"
 #include "LmGapFillingObject.h"
 #include "LmGapFillingSettingWidget.h"
 #include "LmTextMatchObject.h"
 #include "LmTextMatchSettingWidget.h"
 
+#include "LmCommonGraphicsTextItem.h"
+#include "LmDelegateButton.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace LmKindsTest;
@@ -62,6 +69,28 @@ QByteArray takeInEditor(int kind, const QString& id, QString* message)
     return sent;
 }
 
+// The materials an editor shows after opening a page's configuration.
+int editedContent(int kind, const QByteArray& configXml)
+{
+    if (kind == 0) {
+        LmClassifySettingWidget w;
+        w.editActivity(configXml);
+        int n = 0;
+        for (LmClassifySettingItemWidget* column : {w.leftColumn(), w.rightColumn()}) {
+            if (column->name().trimmed().isEmpty())
+                return -1; // a class without its name
+            n += column->itemIds().size();
+        }
+        return n;
+    }
+    LmTextMatchSettingWidget w;
+    w.editActivity(configXml);
+    int n = 0;
+    for (LmTextMatchSettingItem* row : w.rows())
+        n += row->leftText().isEmpty() ? 0 : 1;
+    return n;
+}
+
 int materialsOf(LmActivitiesBaseObject* a)
 {
     if (auto* c = qobject_cast<LmClassifyObject*>(a))
@@ -88,6 +117,74 @@ int sampleMaterials(int kind, const QDomElement& config)
         return n;
     }
     return config.elementsByTagName("TextMatch").size();
+}
+
+// The first cards of a page whose word is not centred across its picture
+// or is drawn in the editor's small default size; empty when all are fine.
+QString misplacedWords(LmGraphicsScene* page)
+{
+    QStringList wrong;
+    for (QGraphicsItem* item : page->items()) {
+        auto* card = dynamic_cast<LmActivitieBasePixmapItem*>(item);
+        if (!card || card->text().isEmpty() || card->text().contains(QChar::ObjectReplacementCharacter))
+            continue;
+        if (card->text().contains(QLatin1Char('\n')) || card->sizeF().width() > 900)
+            continue; // a running text (the gap-filling question), not a card
+        QTextDocument* doc = card->textItem()->document();
+        doc->documentLayout(); // lays the text out
+        const QTextBlock block = doc->firstBlock();
+        const QTextLine line = block.layout()->lineAt(0);
+        if (!line.isValid())
+            continue;
+        const QRectF words = line.naturalTextRect().translated(doc->documentLayout()->blockBoundingRect(block).topLeft());
+        const double px = block.charFormat().font().pixelSize() > 0 ? block.charFormat().font().pixelSize()
+                                                                     : line.height();
+        const double slack = card->sizeF().width() * 0.1;
+        // A word set to the middle stays there after the card is laid out.
+        const bool middle = card->textItem()->getLmProperty(LmPropertyTypeFontVLayout).toInt() == 2;
+        const bool offMiddle = middle && qAbs(words.center().y() - card->sizeF().height() * 0.5) > card->sizeF().height() * 0.15;
+        if (qAbs(words.center().x() - card->sizeF().width() * 0.5) > slack || px < 24 || offMiddle)
+            wrong << QStringLiteral("%1 (%2, %3 of %4 x %5, %6 px)")
+                         .arg(card->text())
+                         .arg(words.center().x())
+                         .arg(words.center().y())
+                         .arg(card->sizeF().width())
+                         .arg(card->sizeF().height())
+                         .arg(px);
+    }
+    return wrong.mid(0, 3).join(QStringLiteral(", "));
+}
+
+// The words of a text-matching page that its judge, answer or reset
+// button would cover: at home, seated in their slot, and the partners.
+QString coveredByButtons(LmTextMatchObject* a)
+{
+    QList<QRectF> buttons;
+    for (LmDelegateButton* button : {a->judgeButton(), a->answerButton(), a->resetTextButton()}) {
+        if (button)
+            buttons << button->sceneBoundingRect();
+    }
+    if (buttons.size() != 3)
+        return QStringLiteral("buttons missing");
+    QStringList wrong;
+    auto check = [&](const QString& what, const QRectF& rect) {
+        for (const QRectF& button : buttons) {
+            if (button.intersects(rect))
+                wrong << QStringLiteral("%1 at (%2, %3)").arg(what).arg(rect.x()).arg(rect.y());
+        }
+    };
+    for (LmTextMatchMaterialItem* m : a->materials()) {
+        check(m->text(), QRectF(m->originPos(), m->sizeF()));
+        if (!m->isDistracter()) {
+            for (LmTextMatchHoverItem* slot : a->hoverItems()) {
+                if (slot->containerId() == m->containerId())
+                    check(m->text() + QStringLiteral(" seated"), slot->sceneBoundingRect());
+            }
+        }
+    }
+    for (LmTextMatchContainerItem* c : a->containers())
+        check(c->text(), c->sceneBoundingRect());
+    return wrong.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -179,9 +276,22 @@ private slots:
         QCOMPARE(a->activityType(), kind);
         QCOMPARE(materialsOf(a), sampleMaterials(kind, config));
         QVERIFY(materialsOf(a) > 0);
+        // Every card, class and target shows its word centred and readable.
+        QString wrong = misplacedWords(b.page(0));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        // Editing that page shows the template's content.
+        if (kind != 1)
+            QCOMPARE(editedContent(kind, a->configXml()), sampleMaterials(kind, config));
+
         LmActivitiesBaseObject* played = b.play();
         QVERIFY(played && played->isPlay());
         QCOMPARE(materialsOf(played), materialsOf(a));
+        wrong = misplacedWords(b.page(0));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        if (auto* match = qobject_cast<LmTextMatchObject*>(played)) {
+            wrong = coveredByButtons(match);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
         QVERIFY(writeShot(b.page(0), QStringLiteral("template-") + id));
     }
 };

@@ -169,6 +169,31 @@ private slots:
         QVERIFY(b.sounds.played.isEmpty()); // a drop alone gives no feedback
     }
 
+    // A word dropped squarely on its partner card (not touching the slot
+    // beside it) is seated in that partner's slot; once all are seated the
+    // judge button shows.
+    void dropOnPartner()
+    {
+        prepare();
+        LmTextMatchObject* a = play();
+        DragView view(b.page(1));
+        for (int i = 0; i < 3; ++i) {
+            const QString id = QString::number(i);
+            LmTextMatchMaterialItem* m = material(a, "m" + id);
+            LmTextMatchHoverItem* slot = slotOf(a, "c" + id);
+            QVERIFY(m && slot && slot->container());
+            const QRectF partner = slot->container()->sceneBoundingRect();
+            view.dragItemTo(m, partner.topLeft() + QPointF(partner.width() - m->sizeF().width(), 0) * 0.5);
+            QVERIFY(!m->sceneBoundingRect().intersects(slot->sceneBoundingRect().adjusted(0, 0, -3, 0)));
+            finish(m->dropAnimation());
+            QVERIFY2(m->isSeated(), qPrintable(id));
+            QVERIFY(m->isCorrect());
+            QCOMPARE(m->pos(), slot->pos());
+            QCOMPARE(slot->seatedMaterial(), m);
+        }
+        QVERIFY(a->judgeButton()->isVisible());
+    }
+
     // Judging: all right or none right shows every mark at once with one
     // summary sound; a mixed judging pops the marks one by one in container
     // order (right 700 ms, wrong 400 ms, 100 ms apart) with their sounds;

@@ -390,6 +390,11 @@ void LmActivitieBasePixmapItem::layoutText()
         top = m_offsetY * (sizeF().height() / m_baseSize.height());
     m_textItem->setTopMargin(top);
     m_textItem->resize(sizeF().width(), sizeF().height());
+    // A word set to the middle or the bottom of its card is placed against
+    // the new height; the top margin alone would leave it at the top.
+    const int vertical = m_textItem->getLmProperty(LmPropertyTypeFontVLayout).toInt();
+    if (vertical == 2 || vertical == 3)
+        m_textItem->resizeFinished();
 }
 
 void LmActivitieBasePixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

@@ -173,15 +173,32 @@ void LmTextMatchMaterialItem::setRunning(bool running)
 
 QList<LmTextMatchHoverItem*> LmTextMatchMaterialItem::slotsUnder() const
 {
+    // A slot counts when the material meets the slot itself or the partner
+    // card beside it: learners drop the word squarely on its partner.
     QList<LmTextMatchHoverItem*> list;
+    QList<QGraphicsItem*> partners;
     for (QGraphicsItem* item : collidingActivityItems(const_cast<LmTextMatchMaterialItem*>(this))) {
         if (item->type() == LmTextMatchHoverItem::Type)
             list << static_cast<LmTextMatchHoverItem*>(item);
+        else if (item->type() == LmTextMatchContainerItem::Type)
+            partners << item;
+    }
+    auto* activity = qobject_cast<LmTextMatchObject*>(activityObject());
+    if (activity && !partners.isEmpty()) {
+        for (LmTextMatchHoverItem* slot : activity->hoverItems()) {
+            if (slot && partners.contains(slot->container()) && !list.contains(slot))
+                list << slot;
+        }
     }
     const QRectF mine = sceneBoundingRect();
-    std::stable_sort(list.begin(), list.end(), [&mine](LmTextMatchHoverItem* a, LmTextMatchHoverItem* b) {
-        return mine.intersected(a->sceneBoundingRect()).height() > mine.intersected(b->sceneBoundingRect()).height();
-    });
+    auto overlap = [&mine](LmTextMatchHoverItem* slot) {
+        double h = mine.intersected(slot->sceneBoundingRect()).height();
+        if (slot->container())
+            h = qMax(h, mine.intersected(slot->container()->sceneBoundingRect()).height());
+        return h;
+    };
+    std::stable_sort(list.begin(), list.end(),
+                     [&overlap](LmTextMatchHoverItem* a, LmTextMatchHoverItem* b) { return overlap(a) > overlap(b); });
     return list;
 }
 
