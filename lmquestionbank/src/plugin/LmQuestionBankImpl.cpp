@@ -29,10 +29,17 @@ LmQuestionBankImpl::LmQuestionBankImpl(ctkPluginContext* context, QObject* paren
 {
 }
 
+// The buttons belong to the toolbars that hold them; one no toolbar took is
+// deleted here, while there is still an application to delete widgets in:
+// plug-ins may be unloaded after it is gone.
 LmQuestionBankImpl::~LmQuestionBankImpl()
 {
-    delete m_questionButton;
-    delete m_resourceButton;
+    if (!QCoreApplication::instance())
+        return;
+    for (QWidget* button : {m_questionButton.data(), m_resourceButton.data()}) {
+        if (button && !button->parent())
+            delete button;
+    }
 }
 
 QStringList LmQuestionBankImpl::pluginEventTopics()
