@@ -1,5 +1,6 @@
 #include "LmPlaneFigureGraphicsItem.h"
 #include "LmPlaneFigureItemDelegate.h"
+#include "LmPlaneFigureItems.h"
 
 #include "LmMathSubLog.h"
 
@@ -347,6 +348,16 @@ void LmPlaneFigureGraphicsItem::setLmProperty(const int& id, const QVariant& val
     }
     update();
     updateGeometry();
+}
+
+LmItem* LmPlaneFigureGraphicsItem::deepCopy() const
+{
+    LmPlaneFigureGraphicsItem* copy = lmCreatePlaneFigure(type(), m_points.size());
+    if (!copy)
+        return nullptr;
+    copyItemParameters(copy);
+    LmItem::copyItemParameters(copy);
+    return copy;
 }
 
 void LmPlaneFigureGraphicsItem::copyItemParameters(LmItem* target) const

@@ -62,6 +62,9 @@ public:
     QMap<int, QVariant> getLmPropertys() const override;
     QVariant getLmProperty(const int& id) const override;
     void setLmProperty(const int& id, const QVariant& value) override;
+    // A new figure of the same kind, with as many points, given this one's
+    // state.
+    LmItem* deepCopy() const override;
     void copyItemParameters(LmItem* target) const override;
     void resize(double width, double height) override;
     QSizeF size() const override;

@@ -59,14 +59,52 @@ QPainterPath forwardPath(const QVector<QPointF>& points)
     return pathThrough(points, order, true);
 }
 
+// Onto a figure of the same kind whose frame is its own rather than the
+// points' extent.
 template <class T>
-T* copyOf(const T* source)
+void copyFramed(const T* source, LmItem* target)
 {
-    auto* copy = new T(nullptr);
-    copy->initFigure();
-    source->copyItemParameters(copy);
-    source->LmItem::copyItemParameters(copy);
-    return copy;
+    auto* figure = dynamic_cast<T*>(target);
+    if (!figure)
+        return;
+    source->LmPlaneFigureGraphicsItem::copyItemParameters(figure);
+    figure->updateBoundingRect();
+}
+
+// The point and its index of a "changHandlePos" map, stored in points when
+// both are sound.
+bool takeHandlePos(const QVariant& value, QVector<QPointF>& points, int* index, QPointF* pos)
+{
+    const QVariantMap map = value.toMap();
+    *index = map.value(QStringLiteral("index"), -1).toInt();
+    *pos = map.value(QStringLiteral("pos")).toPointF();
+    if (*index < 0 || *index >= points.size() || !std::isfinite(pos->x()) || !std::isfinite(pos->y()))
+        return false;
+    points[*index] = *pos;
+    return true;
+}
+
+// A shown handle dragged along axis (0 free, 1 sideways, 2 up and down)
+// under rule, which gets the handle and the position it is asked to go to.
+template <class Rule>
+LmHandleEllipseItem* ruledHandle(LmPlaneFigureGraphicsItem* figure, int index, int axis, Rule rule)
+{
+    auto* handle = new LmHandleEllipseItem(nullptr);
+    handle->setHandleData(index, true);
+    handle->setDragAxis(axis);
+    QObject::connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, figure,
+                     [handle, rule](QPointF pos) { rule(handle, pos); }, Qt::DirectConnection);
+    QObject::connect(handle, &LmHandleEllipseItem::sigItemDragOver, figure,
+                     [figure, handle]() { figure->pushHandleMove(handle); });
+    return handle;
+}
+
+template <class T>
+LmPlaneFigureGraphicsItem* setUpFigure()
+{
+    auto* item = new T(nullptr);
+    item->initFigure();
+    return item;
 }
 
 } // namespace
@@ -164,6 +202,31 @@ void LmLabelledFigureGraphicsItem::copyLabelsTo(LmLabelledFigureGraphicsItem* ta
         m_labels.at(i)->copyTo(target->m_labels.at(i));
         m_labels.at(i)->copyMaskTo(target->m_labels.at(i));
     }
+}
+
+void LmLabelledFigureGraphicsItem::updateGeometry()
+{
+    LmPlaneFigureGraphicsItem::updateGeometry();
+    placeLabels();
+}
+
+void LmLabelledFigureGraphicsItem::resize(double width, double height)
+{
+    LmPlaneFigureGraphicsItem::resize(width, height);
+    if (refitsAfterResize())
+        updateGeometry();
+    else
+        placeLabels();
+}
+
+void LmLabelledFigureGraphicsItem::copyItemParameters(LmItem* target) const
+{
+    auto* figure = dynamic_cast<LmLabelledFigureGraphicsItem*>(target);
+    if (!figure || figure->type() != type())
+        return;
+    LmPlaneFigureGraphicsItem::copyItemParameters(figure);
+    copyLabelsTo(figure);
+    figure->updateGeometry();
 }
 
 void LmLabelledFigureGraphicsItem::writeOwnAttributesBefore(QDomElement& info) const
@@ -311,11 +374,6 @@ void LmPlaneFigureLineGraphicsItem::resize(double width, double height)
     LmResizableGraphicsItem::resize(width, height);
 }
 
-LmItem* LmPlaneFigureLineGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
 void LmPlaneFigureLineGraphicsItem::copyItemParameters(LmItem* target) const
 {
     auto* line = dynamic_cast<LmPlaneFigureLineGraphicsItem*>(target);
@@ -369,13 +427,19 @@ QList<LmHandleEllipseItem*> LmPlaneFigureAngleGraphicsItem::createHandles()
     return {createHandle(0, true), createHandle(1, true), createHandle(2, true)};
 }
 
-void LmPlaneFigureAngleGraphicsItem::updateGeometry()
+void LmPlaneFigureAngleGraphicsItem::placeLabels()
 {
-    LmPlaneFigureGraphicsItem::updateGeometry();
     if (m_points.size() < 3)
         return;
     ensureLabels(1);
     placeLabel(0, m_points.at(2), m_points.at(0), m_points.at(1));
+}
+
+void LmPlaneFigureAngleGraphicsItem::updateGeometry()
+{
+    LmLabelledFigureGraphicsItem::updateGeometry();
+    if (m_points.size() < 3)
+        return;
     if (LmGraphicsItemDelegate* dg = delegate())
         dg->itemChange(ItemZValueHasChanged, zValue());
 }
@@ -404,27 +468,6 @@ void LmPlaneFigureAngleGraphicsItem::paint(QPainter* painter, const QStyleOption
         painter->restore();
     }
     endDrawMask(painter, option, widget);
-}
-
-void LmPlaneFigureAngleGraphicsItem::resize(double width, double height)
-{
-    LmPlaneFigureGraphicsItem::resize(width, height);
-    updateGeometry();
-}
-
-LmItem* LmPlaneFigureAngleGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
-void LmPlaneFigureAngleGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* angle = dynamic_cast<LmPlaneFigureAngleGraphicsItem*>(target);
-    if (!angle)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(angle);
-    copyLabelsTo(angle);
-    angle->updateGeometry();
 }
 
 void LmPlaneFigureAngleGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
@@ -500,18 +543,9 @@ void LmPlaneFigureArcGraphicsItem::resize(double width, double height)
     }
 }
 
-LmItem* LmPlaneFigureArcGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
 void LmPlaneFigureArcGraphicsItem::copyItemParameters(LmItem* target) const
 {
-    auto* arc = dynamic_cast<LmPlaneFigureArcGraphicsItem*>(target);
-    if (!arc)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(arc);
-    arc->updateBoundingRect();
+    copyFramed(this, target);
 }
 
 void LmPlaneFigureArcGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
@@ -549,21 +583,14 @@ QList<LmHandleEllipseItem*> LmPlaneFigureCircularGraphicsItem::createHandles()
 {
     QList<LmHandleEllipseItem*> list;
     for (int i = 0; i < 4; ++i) {
-        auto* handle = new LmHandleEllipseItem(nullptr);
-        handle->setHandleData(i, true);
         const bool sideways = i % 2 == 0;
-        handle->setDragAxis(sideways ? 1 : 2);
-        connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                [this, handle, sideways](QPointF pos) {
-                    moveHandle(handle, pos);
-                    if (sideways)
-                        slotRectWidthChanged();
-                    else
-                        slotRectHeightChanged();
-                },
-                Qt::DirectConnection);
-        connect(handle, &LmHandleEllipseItem::sigItemDragOver, this, [this, handle]() { pushHandleMove(handle); });
-        list << handle;
+        list << ruledHandle(this, i, sideways ? 1 : 2, [this, sideways](LmHandleEllipseItem* handle, QPointF pos) {
+            moveHandle(handle, pos);
+            if (sideways)
+                slotRectWidthChanged();
+            else
+                slotRectHeightChanged();
+        });
     }
     return list;
 }
@@ -601,12 +628,10 @@ void LmPlaneFigureCircularGraphicsItem::setParameter(const QString& key, QVarian
         LmPlaneFigureGraphicsItem::setParameter(key, value);
         return;
     }
-    const QVariantMap map = value.toMap();
-    const int index = map.value(QStringLiteral("index"), -1).toInt();
-    const QPointF pos = map.value(QStringLiteral("pos")).toPointF();
-    if (index < 0 || index >= m_points.size() || !std::isfinite(pos.x()) || !std::isfinite(pos.y()))
+    int index = -1;
+    QPointF pos;
+    if (!takeHandlePos(value, m_points, &index, &pos))
         return;
-    m_points[index] = pos;
     if (index == 0 || index == 2)
         slotRectWidthChanged();
     else
@@ -635,19 +660,9 @@ void LmPlaneFigureCircularGraphicsItem::paint(QPainter* painter, const QStyleOpt
     endDrawMask(painter, option, widget);
 }
 
-LmItem* LmPlaneFigureCircularGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
 void LmPlaneFigureCircularGraphicsItem::copyItemParameters(LmItem* target) const
 {
-    auto* ellipse = dynamic_cast<LmPlaneFigureCircularGraphicsItem*>(target);
-    if (!ellipse)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(ellipse);
-    ellipse->m_selectRect = m_selectRect;
-    ellipse->updateBoundingRect();
+    copyFramed(this, target);
 }
 
 void LmPlaneFigureCircularGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
@@ -686,8 +701,13 @@ void LmPolygonalFigureGraphicsItem::paint(QPainter* painter, const QStyleOptionG
 QVariant LmPolygonalFigureGraphicsItem::parameter(const QString& key) const
 {
     if (key == QLatin1String("hasAngleTipItem"))
-        return false;
+        return labelsAngles();
     return LmLabelledFigureGraphicsItem::parameter(key);
+}
+
+QPainterPath LmPolygonalFigureGraphicsItem::shape() const
+{
+    return outlineReversed() ? reversePath(m_points) : forwardPath(m_points);
 }
 
 QList<LmHandleEllipseItem*> LmPolygonalFigureGraphicsItem::freeHandles()
@@ -728,7 +748,7 @@ void LmPolygonalFigureGraphicsItem::importItemXml(QDomDocument* doc, QDomElement
     importBaseXml(doc, element);
     const QDomElement info = element->firstChildElement(QStringLiteral("extendInfo"));
     readFigureAttributes(info);
-    if (hasLabels())
+    if (labelsAngles())
         readLabelAttributes(info);
     updateGeometry();
     LmItem::importItemXml(doc, element, resDir);
@@ -750,9 +770,8 @@ void LmPlaneFigureTriangleGraphicsItem::setUp()
     updateGeometry();
 }
 
-void LmPlaneFigureTriangleGraphicsItem::updateGeometry()
+void LmPlaneFigureTriangleGraphicsItem::placeLabels()
 {
-    LmPlaneFigureGraphicsItem::updateGeometry();
     if (m_points.size() < 3)
         return;
     ensureLabels(3);
@@ -762,37 +781,6 @@ void LmPlaneFigureTriangleGraphicsItem::updateGeometry()
     placeLabel(0, a, b, c);
     placeLabel(1, b, a, c);
     placeLabel(2, c, a, b);
-}
-
-QVariant LmPlaneFigureTriangleGraphicsItem::parameter(const QString& key) const
-{
-    return LmLabelledFigureGraphicsItem::parameter(key);
-}
-
-QPainterPath LmPlaneFigureTriangleGraphicsItem::shape() const
-{
-    return forwardPath(m_points);
-}
-
-void LmPlaneFigureTriangleGraphicsItem::resize(double width, double height)
-{
-    LmPlaneFigureGraphicsItem::resize(width, height);
-    updateGeometry();
-}
-
-LmItem* LmPlaneFigureTriangleGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
-void LmPlaneFigureTriangleGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* triangle = dynamic_cast<LmPlaneFigureTriangleGraphicsItem*>(target);
-    if (!triangle)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(triangle);
-    copyLabelsTo(triangle);
-    triangle->updateGeometry();
 }
 
 // ---------------------------------------------------------------------- square
@@ -809,25 +797,6 @@ void LmPlaneFigureSquareGraphicsItem::setUp()
     const QRectF& s = m_selectRect;
     m_points = {s.topLeft(), s.topRight(), s.bottomRight(), s.bottomLeft()};
     updateGeometry();
-}
-
-QPainterPath LmPlaneFigureSquareGraphicsItem::shape() const
-{
-    return reversePath(m_points);
-}
-
-LmItem* LmPlaneFigureSquareGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
-void LmPlaneFigureSquareGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* square = dynamic_cast<LmPlaneFigureSquareGraphicsItem*>(target);
-    if (!square)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(square);
-    square->updateGeometry();
 }
 
 // --------------------------------------------------------------- parallelogram
@@ -857,20 +826,14 @@ QList<LmHandleEllipseItem*> LmPlaneFigureParallelogramGraphicsItem::createHandle
             list << createHandle(i, false);
             continue;
         }
-        auto* handle = new LmHandleEllipseItem(nullptr);
-        handle->setHandleData(i, true);
-        handle->setDragAxis(i == 4 ? 2 : 1);
-        if (i == 0)
-            connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                    &LmPlaneFigureParallelogramGraphicsItem::slotTopLefthandleItemChanged, Qt::DirectConnection);
-        else if (i == 2)
-            connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                    &LmPlaneFigureParallelogramGraphicsItem::slotRightMideHandleItemChanged, Qt::DirectConnection);
-        else
-            connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                    &LmPlaneFigureParallelogramGraphicsItem::slotBottomMideHandleItemChanged, Qt::DirectConnection);
-        connect(handle, &LmHandleEllipseItem::sigItemDragOver, this, [this, handle]() { pushHandleMove(handle); });
-        list << handle;
+        list << ruledHandle(this, i, i == 4 ? 2 : 1, [this, i](LmHandleEllipseItem* handle, QPointF pos) {
+            if (i == 0)
+                topLeftRule(handle, pos);
+            else if (i == 2)
+                rightMiddleRule(handle, pos);
+            else
+                bottomMiddleRule(handle, pos);
+        });
     }
     return list;
 }
@@ -956,12 +919,10 @@ void LmPlaneFigureParallelogramGraphicsItem::setParameter(const QString& key, QV
         LmLabelledFigureGraphicsItem::setParameter(key, value);
         return;
     }
-    const QVariantMap map = value.toMap();
-    const int index = map.value(QStringLiteral("index"), -1).toInt();
-    const QPointF pos = map.value(QStringLiteral("pos")).toPointF();
-    if (index < 0 || index >= m_points.size() || !std::isfinite(pos.x()) || !std::isfinite(pos.y()))
+    int index = -1;
+    QPointF pos;
+    if (!takeHandlePos(value, m_points, &index, &pos))
         return;
-    m_points[index] = pos;
     if (index == 0)
         topLeftRule(nullptr, pos);
     else if (index == 2)
@@ -972,12 +933,7 @@ void LmPlaneFigureParallelogramGraphicsItem::setParameter(const QString& key, QV
         updateGeometry();
 }
 
-QVariant LmPlaneFigureParallelogramGraphicsItem::parameter(const QString& key) const
-{
-    return LmLabelledFigureGraphicsItem::parameter(key);
-}
-
-void LmPlaneFigureParallelogramGraphicsItem::updateLabels()
+void LmPlaneFigureParallelogramGraphicsItem::placeLabels()
 {
     if (m_points.size() < 6)
         return;
@@ -987,38 +943,6 @@ void LmPlaneFigureParallelogramGraphicsItem::updateLabels()
     placeLabel(1, p.at(0), p.at(5), p.at(1));
     placeLabel(2, p.at(1), p.at(0), p.at(3));
     placeLabel(3, p.at(3), p.at(5), p.at(1));
-}
-
-void LmPlaneFigureParallelogramGraphicsItem::updateGeometry()
-{
-    LmPlaneFigureGraphicsItem::updateGeometry();
-    updateLabels();
-}
-
-QPainterPath LmPlaneFigureParallelogramGraphicsItem::shape() const
-{
-    return forwardPath(m_points);
-}
-
-void LmPlaneFigureParallelogramGraphicsItem::resize(double width, double height)
-{
-    LmPlaneFigureGraphicsItem::resize(width, height);
-    updateLabels();
-}
-
-LmItem* LmPlaneFigureParallelogramGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
-void LmPlaneFigureParallelogramGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* figure = dynamic_cast<LmPlaneFigureParallelogramGraphicsItem*>(target);
-    if (!figure)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(figure);
-    copyLabelsTo(figure);
-    figure->updateGeometry();
 }
 
 // --------------------------------------------------------------------- rhombus
@@ -1040,13 +964,8 @@ QList<LmHandleEllipseItem*> LmPlaneFigureDiamondGraphicsItem::createHandles()
 {
     QList<LmHandleEllipseItem*> list;
     for (int i = 0; i < 4; ++i) {
-        auto* handle = new LmHandleEllipseItem(nullptr);
-        handle->setHandleData(i, true);
-        handle->setDragAxis(i % 2 == 0 ? 1 : 2);
-        connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                [this, handle, i](QPointF pos) { rule(i, handle, pos); }, Qt::DirectConnection);
-        connect(handle, &LmHandleEllipseItem::sigItemDragOver, this, [this, handle]() { pushHandleMove(handle); });
-        list << handle;
+        list << ruledHandle(this, i, i % 2 == 0 ? 1 : 2,
+                            [this, i](LmHandleEllipseItem* handle, QPointF pos) { rule(i, handle, pos); });
     }
     return list;
 }
@@ -1102,32 +1021,11 @@ void LmPlaneFigureDiamondGraphicsItem::setParameter(const QString& key, QVariant
         LmLabelledFigureGraphicsItem::setParameter(key, value);
         return;
     }
-    const QVariantMap map = value.toMap();
-    const int index = map.value(QStringLiteral("index"), -1).toInt();
-    const QPointF pos = map.value(QStringLiteral("pos")).toPointF();
-    if (index < 0 || index >= m_points.size() || !std::isfinite(pos.x()) || !std::isfinite(pos.y()))
+    int index = -1;
+    QPointF pos;
+    if (!takeHandlePos(value, m_points, &index, &pos))
         return;
-    m_points[index] = pos;
     rule(index, nullptr, pos);
-}
-
-QPainterPath LmPlaneFigureDiamondGraphicsItem::shape() const
-{
-    return forwardPath(m_points);
-}
-
-LmItem* LmPlaneFigureDiamondGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
-void LmPlaneFigureDiamondGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* figure = dynamic_cast<LmPlaneFigureDiamondGraphicsItem*>(target);
-    if (!figure)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(figure);
-    figure->updateGeometry();
 }
 
 // ------------------------------------------------------------------- trapezoid
@@ -1155,17 +1053,12 @@ QList<LmHandleEllipseItem*> LmPlaneFigureTrapezoidGraphicsItem::createHandles()
             list << createHandle(i, false);
             continue;
         }
-        auto* handle = new LmHandleEllipseItem(nullptr);
-        handle->setHandleData(i, true);
-        handle->setDragAxis(i == 1 ? 1 : 0);
-        if (i == 1)
-            connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                    &LmPlaneFigureTrapezoidGraphicsItem::slotTopRightHandleItemChanged, Qt::DirectConnection);
-        else
-            connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                    &LmPlaneFigureTrapezoidGraphicsItem::slotBottomMideHandleItemChanged, Qt::DirectConnection);
-        connect(handle, &LmHandleEllipseItem::sigItemDragOver, this, [this, handle]() { pushHandleMove(handle); });
-        list << handle;
+        list << ruledHandle(this, i, i == 1 ? 1 : 0, [this, i](LmHandleEllipseItem* handle, QPointF pos) {
+            if (i == 1)
+                topRightRule(handle, pos);
+            else
+                bottomMiddleRule(handle, pos);
+        });
     }
     return list;
 }
@@ -1215,37 +1108,16 @@ void LmPlaneFigureTrapezoidGraphicsItem::setParameter(const QString& key, QVaria
         LmLabelledFigureGraphicsItem::setParameter(key, value);
         return;
     }
-    const QVariantMap map = value.toMap();
-    const int index = map.value(QStringLiteral("index"), -1).toInt();
-    const QPointF pos = map.value(QStringLiteral("pos")).toPointF();
-    if (index < 0 || index >= m_points.size() || !std::isfinite(pos.x()) || !std::isfinite(pos.y()))
+    int index = -1;
+    QPointF pos;
+    if (!takeHandlePos(value, m_points, &index, &pos))
         return;
-    m_points[index] = pos;
     if (index == 1)
         topRightRule(nullptr, pos);
     else if (index == 3)
         bottomMiddleRule(nullptr, pos);
     else
         updateGeometry();
-}
-
-QPainterPath LmPlaneFigureTrapezoidGraphicsItem::shape() const
-{
-    return reversePath(m_points);
-}
-
-LmItem* LmPlaneFigureTrapezoidGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
-void LmPlaneFigureTrapezoidGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* figure = dynamic_cast<LmPlaneFigureTrapezoidGraphicsItem*>(target);
-    if (!figure)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(figure);
-    figure->updateGeometry();
 }
 
 // --------------------------------------------------------------------- polygon
@@ -1277,29 +1149,6 @@ int LmPlaneFigurePolygonGraphicsItem::savedVertexCount(const QString& handlePos)
     return qBound(kMinVertices, parts, kMaxVertices);
 }
 
-QPainterPath LmPlaneFigurePolygonGraphicsItem::shape() const
-{
-    return reversePath(m_points);
-}
-
-LmItem* LmPlaneFigurePolygonGraphicsItem::deepCopy() const
-{
-    auto* copy = new LmPlaneFigurePolygonGraphicsItem(nullptr);
-    copy->initFigure(m_points.size());
-    copyItemParameters(copy);
-    LmItem::copyItemParameters(copy);
-    return copy;
-}
-
-void LmPlaneFigurePolygonGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* figure = dynamic_cast<LmPlaneFigurePolygonGraphicsItem*>(target);
-    if (!figure)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(figure);
-    figure->updateGeometry();
-}
-
 void LmPlaneFigurePolygonGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
 {
     if (!element)
@@ -1316,57 +1165,30 @@ void LmPlaneFigurePolygonGraphicsItem::importItemXml(QDomDocument* doc, QDomElem
 
 // ------------------------------------------------------------------- factory
 
-LmPlaneFigureGraphicsItem* lmCreatePlaneFigure(int type)
+LmPlaneFigureGraphicsItem* lmCreatePlaneFigure(int type, int vertexCount)
 {
     switch (type) {
-    case LmPlaneFigureLineGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureLineGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureAngleGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureAngleGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureArcGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureArcGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureCircularGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureCircularGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureTriangleGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureTriangleGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureSquareGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureSquareGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureParallelogramGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureParallelogramGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureDiamondGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureDiamondGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureTrapezoidGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureTrapezoidGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
+    case LmPlaneFigureLineGraphicsItem::Type:
+        return setUpFigure<LmPlaneFigureLineGraphicsItem>();
+    case LmPlaneFigureAngleGraphicsItem::Type:
+        return setUpFigure<LmPlaneFigureAngleGraphicsItem>();
+    case LmPlaneFigureArcGraphicsItem::Type:
+        return setUpFigure<LmPlaneFigureArcGraphicsItem>();
+    case LmPlaneFigureCircularGraphicsItem::Type:
+        return setUpFigure<LmPlaneFigureCircularGraphicsItem>();
+    case LmPlaneFigureTriangleGraphicsItem::Type:
+        return setUpFigure<LmPlaneFigureTriangleGraphicsItem>();
+    case LmPlaneFigureSquareGraphicsItem::Type:
+        return setUpFigure<LmPlaneFigureSquareGraphicsItem>();
+    case LmPlaneFigureParallelogramGraphicsItem::Type:
+        return setUpFigure<LmPlaneFigureParallelogramGraphicsItem>();
+    case LmPlaneFigureDiamondGraphicsItem::Type:
+        return setUpFigure<LmPlaneFigureDiamondGraphicsItem>();
+    case LmPlaneFigureTrapezoidGraphicsItem::Type:
+        return setUpFigure<LmPlaneFigureTrapezoidGraphicsItem>();
     case LmPlaneFigurePolygonGraphicsItem::Type: {
         auto* item = new LmPlaneFigurePolygonGraphicsItem(nullptr);
-        item->initFigure(LmPlaneFigurePolygonGraphicsItem::kMinVertices);
+        item->initFigure(vertexCount);
         return item;
     }
     default:

@@ -21,6 +21,11 @@ public:
     void showMaskLayer(const bool& show, const bool& keepPaths, const bool& selfOnly) override;
     void addMaskPath(const QPainterPath& path, const bool& reveal) override;
     void setMaskClipPath(const QPainterPath& path) override;
+    // The frame from the points, then the labels.
+    void updateGeometry() override;
+    void resize(double width, double height) override;
+    // Onto a figure of the same kind only, labels included.
+    void copyItemParameters(LmItem* target) const override;
 
     const QVector<ArcAngleTipGraphicsItem*>& labels() const { return m_labels; }
 
@@ -28,6 +33,11 @@ protected:
     // Makes count labels when there are none, then places label i at
     // vertex with the angle from arm a to arm b.
     void ensureLabels(int count);
+    // Makes and places the kind's labels (none by default).
+    virtual void placeLabels() {}
+    // Whether a resize refits the frame to the points before the labels
+    // follow them.
+    virtual bool refitsAfterResize() const { return false; }
     void placeLabel(int i, const QPointF& vertex, const QPointF& a, const QPointF& b);
     void syncLabelVisibility();
     void copyLabelsTo(LmLabelledFigureGraphicsItem* target) const;
@@ -63,7 +73,6 @@ public:
     QPainterPath shape() const override { return m_hitPath; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void resize(double width, double height) override;
-    LmItem* deepCopy() const override;
     void copyItemParameters(LmItem* target) const override;
     void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
     void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
@@ -95,11 +104,12 @@ public:
     QString exportName() const override { return QStringLiteral("LmPlaneFigureAngleGraphicsItem"); }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    void resize(double width, double height) override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
     void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
     void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
+
+protected:
+    void placeLabels() override;
+    bool refitsAfterResize() const override { return true; }
 };
 
 // A quarter of an ellipse about the frame's top-left corner, from its
@@ -119,7 +129,6 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void resize(double width, double height) override;
-    LmItem* deepCopy() const override;
     void copyItemParameters(LmItem* target) const override;
     void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
     void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
@@ -148,7 +157,6 @@ public:
     QString exportName() const override { return QStringLiteral("LmPlaneFigureCircularGraphicsItem"); }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    LmItem* deepCopy() const override;
     void copyItemParameters(LmItem* target) const override;
     void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
     void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
@@ -164,8 +172,9 @@ class LmPolygonalFigureGraphicsItem : public LmLabelledFigureGraphicsItem
     Q_OBJECT
 public:
     using LmLabelledFigureGraphicsItem::LmLabelledFigureGraphicsItem;
-    // Only the triangle and the parallelogram label their angles.
     QVariant parameter(const QString& key) const override;
+    // The outline through the points.
+    QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
     void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
@@ -178,7 +187,10 @@ protected:
     // in item coordinates and answers whether it changed it.
     template <class Clamp>
     void ruleDrag(LmHandleEllipseItem* handle, const QPointF& pos, Clamp clamp);
-    bool hasLabels() const { return parameter(QStringLiteral("hasAngleTipItem")).toBool(); }
+    // Only the triangle and the parallelogram label their angles.
+    virtual bool labelsAngles() const { return false; }
+    // Whether the outline runs from point 0 through the last point back.
+    virtual bool outlineReversed() const { return false; }
 };
 
 class LmPlaneFigureTriangleGraphicsItem : public LmPolygonalFigureGraphicsItem
@@ -191,18 +203,15 @@ public:
     void initFigure() { setUp(); }
     int pointCount() const override { return 3; }
     QList<LmHandleEllipseItem*> createHandles() override { return freeHandles(); }
-    void updateGeometry() override;
-    QVariant parameter(const QString& key) const override;
 
     int type() const override { return Type; }
     QString exportName() const override { return QStringLiteral("LmPlaneFigureTriangleGraphicsItem"); }
-    QPainterPath shape() const override;
-    void resize(double width, double height) override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
 
 protected:
     void setUp() override;
+    void placeLabels() override;
+    bool refitsAfterResize() const override { return true; }
+    bool labelsAngles() const override { return true; }
     bool labelsTakePenWidth() const override { return false; }
 };
 
@@ -219,12 +228,10 @@ public:
 
     int type() const override { return Type; }
     QString exportName() const override { return QStringLiteral("LmPlaneFigureSquareGraphicsItem"); }
-    QPainterPath shape() const override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
 
 protected:
     void setUp() override;
+    bool outlineReversed() const override { return true; }
 };
 
 // Points: 0 top-left, 1 top-right, 2 middle of the right side, 3
@@ -239,16 +246,10 @@ public:
     void initFigure() { setUp(); }
     int pointCount() const override { return 6; }
     QList<LmHandleEllipseItem*> createHandles() override;
-    void updateGeometry() override;
     void setParameter(const QString& key, QVariant value) override;
-    QVariant parameter(const QString& key) const override;
 
     int type() const override { return Type; }
     QString exportName() const override { return QStringLiteral("LmPlaneFigureParallelogramGraphicsItem"); }
-    QPainterPath shape() const override;
-    void resize(double width, double height) override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
 
 public slots:
     void slotTopLefthandleItemChanged(const QPointF& pos);
@@ -257,12 +258,13 @@ public slots:
 
 protected:
     void setUp() override;
+    void placeLabels() override;
+    bool labelsAngles() const override { return true; }
 
 private:
     void topLeftRule(LmHandleEllipseItem* handle, const QPointF& pos);
     void rightMiddleRule(LmHandleEllipseItem* handle, const QPointF& pos);
     void bottomMiddleRule(LmHandleEllipseItem* handle, const QPointF& pos);
-    void updateLabels();
 };
 
 // Points: left, top, right, bottom; the side handles move sideways, the
@@ -281,9 +283,6 @@ public:
 
     int type() const override { return Type; }
     QString exportName() const override { return QStringLiteral("LmPlaneFigureDiamondGraphicsItem"); }
-    QPainterPath shape() const override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
 
 protected:
     void setUp() override;
@@ -308,9 +307,6 @@ public:
 
     int type() const override { return Type; }
     QString exportName() const override { return QStringLiteral("LmPlaneFigureTrapezoidGraphicsItem"); }
-    QPainterPath shape() const override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
 
 public slots:
     void slotTopRightHandleItemChanged(const QPointF& pos);
@@ -318,6 +314,7 @@ public slots:
 
 protected:
     void setUp() override;
+    bool outlineReversed() const override { return true; }
 
 private:
     void topRightRule(LmHandleEllipseItem* handle, const QPointF& pos);
@@ -341,9 +338,6 @@ public:
 
     int type() const override { return Type; }
     QString exportName() const override { return QStringLiteral("LmPlaneFigurePolygonGraphicsItem"); }
-    QPainterPath shape() const override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
     void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
 
     // The vertex count a saved "handlePos" asks for, bounded to 3 to 360.
@@ -351,10 +345,13 @@ public:
 
 protected:
     void setUp() override { initFigure(kMinVertices); }
+    bool outlineReversed() const override { return true; }
 };
 
-// A new figure of a plane type (65606 to 65615) after its set-up, or null.
-LmPlaneFigureGraphicsItem* lmCreatePlaneFigure(int type);
+// A new figure of a plane type (65606 to 65615) after its set-up, or null;
+// a polygon gets vertexCount vertices (bounded to 3 to 360).
+LmPlaneFigureGraphicsItem* lmCreatePlaneFigure(int type,
+                                               int vertexCount = LmPlaneFigurePolygonGraphicsItem::kMinVertices);
 // The plane type of a page element name, 0 for none.
 int lmPlaneFigureType(const QString& elementName);
 
