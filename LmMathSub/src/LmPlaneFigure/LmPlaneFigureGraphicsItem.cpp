@@ -433,6 +433,23 @@ void LmPlaneFigureGraphicsItem::exportFigure(QDomDocument* doc, QDomElement* ele
         LmItem::exportItemXml(doc, element, resDir);
 }
 
+void LmPlaneFigureGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    exportFigure(doc, element, resDir, exportsItemPart());
+}
+
+void LmPlaneFigureGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    if (!element)
+        return;
+    setUp();
+    importBaseXml(doc, element);
+    const QDomElement info = element->firstChildElement(QStringLiteral("extendInfo"));
+    readFigureAttributes(info);
+    readOwnAttributes(info);
+    LmItem::importItemXml(doc, element, resDir);
+}
+
 // ------------------------------------------------------- LmPlaneFigureUndoCommand
 
 LmPlaneFigureUndoCommand::LmPlaneFigureUndoCommand() : LmUndoCommand(nullptr)

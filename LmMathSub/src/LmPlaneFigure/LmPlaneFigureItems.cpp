@@ -249,7 +249,7 @@ LmPlaneFigureLineGraphicsItem::LmPlaneFigureLineGraphicsItem(QGraphicsItem* pare
 {
 }
 
-void LmPlaneFigureLineGraphicsItem::initFigure()
+void LmPlaneFigureLineGraphicsItem::setUp()
 {
     setUpDelegate(this, kLineFlags);
     setData(33, false);
@@ -389,22 +389,10 @@ void LmPlaneFigureLineGraphicsItem::writeOwnAttributesAfter(QDomElement& info) c
     info.setAttribute(QStringLiteral("lineStyle"), QString::number(m_lineStyle));
 }
 
-void LmPlaneFigureLineGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+void LmPlaneFigureLineGraphicsItem::readOwnAttributes(const QDomElement& info)
 {
-    exportFigure(doc, element, resDir, false);
-}
-
-void LmPlaneFigureLineGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!element)
-        return;
-    initFigure();
-    importBaseXml(doc, element);
-    const QDomElement info = element->firstChildElement(QStringLiteral("extendInfo"));
-    readFigureAttributes(info);
     m_lineStyle = info.attribute(QStringLiteral("lineStyle"), QString()).toInt();
     updateGeometry();
-    LmItem::importItemXml(doc, element, resDir);
 }
 
 // ----------------------------------------------------------------------- angle
@@ -414,7 +402,7 @@ LmPlaneFigureAngleGraphicsItem::LmPlaneFigureAngleGraphicsItem(QGraphicsItem* pa
 {
 }
 
-void LmPlaneFigureAngleGraphicsItem::initFigure()
+void LmPlaneFigureAngleGraphicsItem::setUp()
 {
     setUpDelegate(this, kFlags);
     m_selectRect = QRectF(0, -200, 200, 200);
@@ -470,22 +458,10 @@ void LmPlaneFigureAngleGraphicsItem::paint(QPainter* painter, const QStyleOption
     endDrawMask(painter, option, widget);
 }
 
-void LmPlaneFigureAngleGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+void LmPlaneFigureAngleGraphicsItem::readOwnAttributes(const QDomElement& info)
 {
-    exportFigure(doc, element, resDir, true);
-}
-
-void LmPlaneFigureAngleGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!element)
-        return;
-    initFigure();
-    importBaseXml(doc, element);
-    const QDomElement info = element->firstChildElement(QStringLiteral("extendInfo"));
-    readFigureAttributes(info);
     updateGeometry();
     readLabelAttributes(info);
-    LmItem::importItemXml(doc, element, resDir);
 }
 
 // ------------------------------------------------------------------------- arc
@@ -495,7 +471,7 @@ LmPlaneFigureArcGraphicsItem::LmPlaneFigureArcGraphicsItem(QGraphicsItem* parent
 {
 }
 
-void LmPlaneFigureArcGraphicsItem::initFigure()
+void LmPlaneFigureArcGraphicsItem::setUp()
 {
     setUpDelegate(this, kFlags);
     m_selectRect = QRectF(-100, -100, 200, 200);
@@ -548,22 +524,6 @@ void LmPlaneFigureArcGraphicsItem::copyItemParameters(LmItem* target) const
     copyFramed(this, target);
 }
 
-void LmPlaneFigureArcGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    exportFigure(doc, element, resDir, false);
-}
-
-void LmPlaneFigureArcGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!element)
-        return;
-    initFigure();
-    importBaseXml(doc, element);
-    readFigureAttributes(element->firstChildElement(QStringLiteral("extendInfo")));
-    updateGeometry();
-    LmItem::importItemXml(doc, element, resDir);
-}
-
 // --------------------------------------------------------------------- ellipse
 
 LmPlaneFigureCircularGraphicsItem::LmPlaneFigureCircularGraphicsItem(QGraphicsItem* parent)
@@ -571,7 +531,7 @@ LmPlaneFigureCircularGraphicsItem::LmPlaneFigureCircularGraphicsItem(QGraphicsIt
 {
 }
 
-void LmPlaneFigureCircularGraphicsItem::initFigure()
+void LmPlaneFigureCircularGraphicsItem::setUp()
 {
     setUpDelegate(this, kFlags);
     m_selectRect = QRectF(-100, -100, 200, 200);
@@ -665,23 +625,6 @@ void LmPlaneFigureCircularGraphicsItem::copyItemParameters(LmItem* target) const
     copyFramed(this, target);
 }
 
-void LmPlaneFigureCircularGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    exportFigure(doc, element, resDir, false);
-}
-
-void LmPlaneFigureCircularGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!element)
-        return;
-    initFigure();
-    importBaseXml(doc, element);
-    readFigureAttributes(element->firstChildElement(QStringLiteral("extendInfo")));
-    // The saved frame stays: it is the ellipse's own.
-    updateBoundingRect();
-    LmItem::importItemXml(doc, element, resDir);
-}
-
 // ---------------------------------------------------------- polygonal figures
 
 void LmPolygonalFigureGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -735,23 +678,11 @@ void LmPolygonalFigureGraphicsItem::ruleDrag(LmHandleEllipseItem* handle, const 
     moveHandle(handle, itemToHandle(handle, clamped));
 }
 
-void LmPolygonalFigureGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+void LmPolygonalFigureGraphicsItem::readOwnAttributes(const QDomElement& info)
 {
-    exportFigure(doc, element, resDir, false);
-}
-
-void LmPolygonalFigureGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!element)
-        return;
-    setUp();
-    importBaseXml(doc, element);
-    const QDomElement info = element->firstChildElement(QStringLiteral("extendInfo"));
-    readFigureAttributes(info);
     if (labelsAngles())
         readLabelAttributes(info);
     updateGeometry();
-    LmItem::importItemXml(doc, element, resDir);
 }
 
 // -------------------------------------------------------------------- triangle

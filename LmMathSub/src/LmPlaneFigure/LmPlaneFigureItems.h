@@ -59,7 +59,6 @@ public:
     static constexpr double kMinLength = 50;
 
     explicit LmPlaneFigureLineGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure();
     int pointCount() const override { return 2; }
     QList<LmHandleEllipseItem*> createHandles() override;
     void updateGeometry() override;
@@ -74,11 +73,11 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void resize(double width, double height) override;
     void copyItemParameters(LmItem* target) const override;
-    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
-    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
 
 protected:
+    void setUp() override;
     void writeOwnAttributesAfter(QDomElement& info) const override;
+    void readOwnAttributes(const QDomElement& info) override;
 
 private:
     QPainterPath m_hitPath;
@@ -94,7 +93,6 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 1 };
 
     explicit LmPlaneFigureAngleGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure();
     int pointCount() const override { return 3; }
     QList<LmHandleEllipseItem*> createHandles() override;
     void updateGeometry() override;
@@ -104,10 +102,11 @@ public:
     QString exportName() const override { return QStringLiteral("LmPlaneFigureAngleGraphicsItem"); }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
-    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
 
 protected:
+    void setUp() override;
+    bool exportsItemPart() const override { return true; }
+    void readOwnAttributes(const QDomElement& info) override;
     void placeLabels() override;
     bool refitsAfterResize() const override { return true; }
 };
@@ -121,7 +120,6 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 2 };
 
     explicit LmPlaneFigureArcGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure();
     int pointCount() const override { return 3; }
 
     int type() const override { return Type; }
@@ -130,8 +128,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void resize(double width, double height) override;
     void copyItemParameters(LmItem* target) const override;
-    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
-    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
+
+protected:
+    void setUp() override;
 
 private:
     QRectF arcRect() const;
@@ -147,7 +146,6 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 3 };
 
     explicit LmPlaneFigureCircularGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure();
     int pointCount() const override { return 4; }
     QList<LmHandleEllipseItem*> createHandles() override;
     void updateGeometry() override;
@@ -158,12 +156,15 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void copyItemParameters(LmItem* target) const override;
-    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
-    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
 
 public slots:
     void slotRectWidthChanged();
     void slotRectHeightChanged();
+
+protected:
+    void setUp() override;
+    // The saved frame stays: it is the ellipse's own.
+    void readOwnAttributes(const QDomElement&) override { updateBoundingRect(); }
 };
 
 // The polygonal figures: drawn through their points in index order.
@@ -176,11 +177,9 @@ public:
     // The outline through the points.
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
-    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
 
 protected:
-    virtual void setUp() = 0;
+    void readOwnAttributes(const QDomElement& info) override;
     // Free handles for every point.
     QList<LmHandleEllipseItem*> freeHandles();
     // The drag of a handle whose rule may clamp it: clamp gets the pointer
@@ -200,7 +199,6 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 4 };
 
     explicit LmPlaneFigureTriangleGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure() { setUp(); }
     int pointCount() const override { return 3; }
     QList<LmHandleEllipseItem*> createHandles() override { return freeHandles(); }
 
@@ -222,7 +220,6 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 5 };
 
     explicit LmPlaneFigureSquareGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure() { setUp(); }
     int pointCount() const override { return 4; }
     QList<LmHandleEllipseItem*> createHandles() override { return freeHandles(); }
 
@@ -243,7 +240,6 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 6 };
 
     explicit LmPlaneFigureParallelogramGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure() { setUp(); }
     int pointCount() const override { return 6; }
     QList<LmHandleEllipseItem*> createHandles() override;
     void setParameter(const QString& key, QVariant value) override;
@@ -276,7 +272,6 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 7 };
 
     explicit LmPlaneFigureDiamondGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure() { setUp(); }
     int pointCount() const override { return 4; }
     QList<LmHandleEllipseItem*> createHandles() override;
     void setParameter(const QString& key, QVariant value) override;
@@ -300,7 +295,6 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 8 };
 
     explicit LmPlaneFigureTrapezoidGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure() { setUp(); }
     int pointCount() const override { return 5; }
     QList<LmHandleEllipseItem*> createHandles() override;
     void setParameter(const QString& key, QVariant value) override;
