@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -1098,33 +1099,24 @@ void LmPlaneFigurePolygonGraphicsItem::importItemXml(QDomDocument* doc, QDomElem
 
 LmPlaneFigureGraphicsItem* lmCreatePlaneFigure(int type, int vertexCount)
 {
-    switch (type) {
-    case LmPlaneFigureLineGraphicsItem::Type:
-        return setUpFigure<LmPlaneFigureLineGraphicsItem>();
-    case LmPlaneFigureAngleGraphicsItem::Type:
-        return setUpFigure<LmPlaneFigureAngleGraphicsItem>();
-    case LmPlaneFigureArcGraphicsItem::Type:
-        return setUpFigure<LmPlaneFigureArcGraphicsItem>();
-    case LmPlaneFigureCircularGraphicsItem::Type:
-        return setUpFigure<LmPlaneFigureCircularGraphicsItem>();
-    case LmPlaneFigureTriangleGraphicsItem::Type:
-        return setUpFigure<LmPlaneFigureTriangleGraphicsItem>();
-    case LmPlaneFigureSquareGraphicsItem::Type:
-        return setUpFigure<LmPlaneFigureSquareGraphicsItem>();
-    case LmPlaneFigureParallelogramGraphicsItem::Type:
-        return setUpFigure<LmPlaneFigureParallelogramGraphicsItem>();
-    case LmPlaneFigureDiamondGraphicsItem::Type:
-        return setUpFigure<LmPlaneFigureDiamondGraphicsItem>();
-    case LmPlaneFigureTrapezoidGraphicsItem::Type:
-        return setUpFigure<LmPlaneFigureTrapezoidGraphicsItem>();
-    case LmPlaneFigurePolygonGraphicsItem::Type: {
+    if (type == LmPlaneFigurePolygonGraphicsItem::Type) {
         auto* item = new LmPlaneFigurePolygonGraphicsItem(nullptr);
         item->initFigure(vertexCount);
         return item;
     }
-    default:
+    // The other kinds in the order of their types.
+    static_assert(LmPlaneFigureTrapezoidGraphicsItem::Type == LmMathKind::PlaneFirst + 8, "plane kinds in order");
+    using Maker = LmPlaneFigureGraphicsItem* (*)();
+    static const Maker kMakers[] = {
+        setUpFigure<LmPlaneFigureLineGraphicsItem>,          setUpFigure<LmPlaneFigureAngleGraphicsItem>,
+        setUpFigure<LmPlaneFigureArcGraphicsItem>,           setUpFigure<LmPlaneFigureCircularGraphicsItem>,
+        setUpFigure<LmPlaneFigureTriangleGraphicsItem>,      setUpFigure<LmPlaneFigureSquareGraphicsItem>,
+        setUpFigure<LmPlaneFigureParallelogramGraphicsItem>, setUpFigure<LmPlaneFigureDiamondGraphicsItem>,
+        setUpFigure<LmPlaneFigureTrapezoidGraphicsItem>};
+    const int i = type - LmMathKind::PlaneFirst;
+    if (i < 0 || i >= int(std::size(kMakers)))
         return nullptr;
-    }
+    return kMakers[i]();
 }
 
 int lmPlaneFigureType(const QString& elementName)
