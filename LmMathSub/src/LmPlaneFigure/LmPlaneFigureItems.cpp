@@ -758,16 +758,22 @@ QList<LmHandleEllipseItem*> LmPlaneFigureParallelogramGraphicsItem::createHandle
             list << createHandle(i, false);
             continue;
         }
-        list << ruledHandle(this, i, i == 4 ? 2 : 1, [this, i](LmHandleEllipseItem* handle, QPointF pos) {
-            if (i == 0)
-                topLeftRule(handle, pos);
-            else if (i == 2)
-                rightMiddleRule(handle, pos);
-            else
-                bottomMiddleRule(handle, pos);
-        });
+        list << ruledHandle(this, i, i == 4 ? 2 : 1,
+                            [this, i](LmHandleEllipseItem* handle, QPointF pos) { rule(i, handle, pos); });
     }
     return list;
+}
+
+void LmPlaneFigureParallelogramGraphicsItem::rule(int index, LmHandleEllipseItem* handle, const QPointF& pos)
+{
+    if (index == 0)
+        topLeftRule(handle, pos);
+    else if (index == 2)
+        rightMiddleRule(handle, pos);
+    else if (index == 4)
+        bottomMiddleRule(handle, pos);
+    else
+        updateGeometry();
 }
 
 void LmPlaneFigureParallelogramGraphicsItem::slotTopLefthandleItemChanged(const QPointF& pos)
@@ -853,16 +859,8 @@ void LmPlaneFigureParallelogramGraphicsItem::setParameter(const QString& key, QV
     }
     int index = -1;
     QPointF pos;
-    if (!takeHandlePos(value, m_points, &index, &pos))
-        return;
-    if (index == 0)
-        topLeftRule(nullptr, pos);
-    else if (index == 2)
-        rightMiddleRule(nullptr, pos);
-    else if (index == 4)
-        bottomMiddleRule(nullptr, pos);
-    else
-        updateGeometry();
+    if (takeHandlePos(value, m_points, &index, &pos))
+        rule(index, nullptr, pos);
 }
 
 void LmPlaneFigureParallelogramGraphicsItem::placeLabels()
@@ -955,9 +953,8 @@ void LmPlaneFigureDiamondGraphicsItem::setParameter(const QString& key, QVariant
     }
     int index = -1;
     QPointF pos;
-    if (!takeHandlePos(value, m_points, &index, &pos))
-        return;
-    rule(index, nullptr, pos);
+    if (takeHandlePos(value, m_points, &index, &pos))
+        rule(index, nullptr, pos);
 }
 
 // ------------------------------------------------------------------- trapezoid
@@ -985,14 +982,20 @@ QList<LmHandleEllipseItem*> LmPlaneFigureTrapezoidGraphicsItem::createHandles()
             list << createHandle(i, false);
             continue;
         }
-        list << ruledHandle(this, i, i == 1 ? 1 : 0, [this, i](LmHandleEllipseItem* handle, QPointF pos) {
-            if (i == 1)
-                topRightRule(handle, pos);
-            else
-                bottomMiddleRule(handle, pos);
-        });
+        list << ruledHandle(this, i, i == 1 ? 1 : 0,
+                            [this, i](LmHandleEllipseItem* handle, QPointF pos) { rule(i, handle, pos); });
     }
     return list;
+}
+
+void LmPlaneFigureTrapezoidGraphicsItem::rule(int index, LmHandleEllipseItem* handle, const QPointF& pos)
+{
+    if (index == 1)
+        topRightRule(handle, pos);
+    else if (index == 3)
+        bottomMiddleRule(handle, pos);
+    else
+        updateGeometry();
 }
 
 void LmPlaneFigureTrapezoidGraphicsItem::slotTopRightHandleItemChanged(const QPointF& pos)
@@ -1042,14 +1045,8 @@ void LmPlaneFigureTrapezoidGraphicsItem::setParameter(const QString& key, QVaria
     }
     int index = -1;
     QPointF pos;
-    if (!takeHandlePos(value, m_points, &index, &pos))
-        return;
-    if (index == 1)
-        topRightRule(nullptr, pos);
-    else if (index == 3)
-        bottomMiddleRule(nullptr, pos);
-    else
-        updateGeometry();
+    if (takeHandlePos(value, m_points, &index, &pos))
+        rule(index, nullptr, pos);
 }
 
 // --------------------------------------------------------------------- polygon

@@ -258,6 +258,8 @@ protected:
     bool labelsAngles() const override { return true; }
 
 private:
+    // The rule of the point's handle; the other points are taken as they are.
+    void rule(int index, LmHandleEllipseItem* handle, const QPointF& pos);
     void topLeftRule(LmHandleEllipseItem* handle, const QPointF& pos);
     void rightMiddleRule(LmHandleEllipseItem* handle, const QPointF& pos);
     void bottomMiddleRule(LmHandleEllipseItem* handle, const QPointF& pos);
@@ -311,6 +313,8 @@ protected:
     bool outlineReversed() const override { return true; }
 
 private:
+    // The rule of the point's handle; the other points are taken as they are.
+    void rule(int index, LmHandleEllipseItem* handle, const QPointF& pos);
     void topRightRule(LmHandleEllipseItem* handle, const QPointF& pos);
     void bottomMiddleRule(LmHandleEllipseItem* handle, const QPointF& pos);
 };
