@@ -33,12 +33,12 @@ protected:
     // Makes count labels when there are none, then places label i at
     // vertex with the angle from arm a to arm b.
     void ensureLabels(int count);
+    void placeLabel(int i, const QPointF& vertex, const QPointF& a, const QPointF& b);
     // Makes and places the kind's labels (none by default).
     virtual void placeLabels() {}
     // Whether a resize refits the frame to the points before the labels
     // follow them.
     virtual bool refitsAfterResize() const { return false; }
-    void placeLabel(int i, const QPointF& vertex, const QPointF& a, const QPointF& b);
     void syncLabelVisibility();
     void copyLabelsTo(LmLabelledFigureGraphicsItem* target) const;
     void writeOwnAttributesBefore(QDomElement& info) const override;
