@@ -710,6 +710,21 @@ private slots:
         QVERIFY(other->delegate());
     }
 
+    // Types outside the plane kinds make nothing; a figure's state goes only
+    // onto a figure of its own kind.
+    void kindBounds()
+    {
+        for (int type : {0, -1, 65605, 65616})
+            QVERIFY2(!lmCreatePlaneFigure(type), qPrintable(QString::number(type)));
+        QScopedPointer<LmPlaneFigureGraphicsItem> triangle(lmCreatePlaneFigure(65610));
+        QScopedPointer<LmPlaneFigureGraphicsItem> parallelogram(lmCreatePlaneFigure(65612));
+        triangle->setParameter(QStringLiteral("penColor"), QColor(1, 2, 3));
+        const QVector<QPointF> before = parallelogram->points();
+        triangle->copyItemParameters(parallelogram.data());
+        QCOMPARE(parallelogram->points(), before);
+        QVERIFY(parallelogram->pen().color() != QColor(1, 2, 3));
+    }
+
     // Pictures of the ten kinds with their labels, three pixels of each
     // kind's outline checked.
     void pictures()

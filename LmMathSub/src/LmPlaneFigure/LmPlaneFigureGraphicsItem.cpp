@@ -1,5 +1,6 @@
 #include "LmPlaneFigureGraphicsItem.h"
 #include "LmPlaneFigureItemDelegate.h"
+#include "LmPlaneFigureItems.h"
 
 #include "LmMathSubLog.h"
 
@@ -349,6 +350,16 @@ void LmPlaneFigureGraphicsItem::setLmProperty(const int& id, const QVariant& val
     updateGeometry();
 }
 
+LmItem* LmPlaneFigureGraphicsItem::deepCopy() const
+{
+    LmPlaneFigureGraphicsItem* copy = lmCreatePlaneFigure(type(), m_points.size());
+    if (!copy)
+        return nullptr;
+    copyItemParameters(copy);
+    LmItem::copyItemParameters(copy);
+    return copy;
+}
+
 void LmPlaneFigureGraphicsItem::copyItemParameters(LmItem* target) const
 {
     auto* figure = dynamic_cast<LmPlaneFigureGraphicsItem*>(target);
@@ -420,6 +431,23 @@ void LmPlaneFigureGraphicsItem::exportFigure(QDomDocument* doc, QDomElement* ele
     element->appendChild(info);
     if (itemPart)
         LmItem::exportItemXml(doc, element, resDir);
+}
+
+void LmPlaneFigureGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    exportFigure(doc, element, resDir, exportsItemPart());
+}
+
+void LmPlaneFigureGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+{
+    if (!element)
+        return;
+    setUp();
+    importBaseXml(doc, element);
+    const QDomElement info = element->firstChildElement(QStringLiteral("extendInfo"));
+    readFigureAttributes(info);
+    readOwnAttributes(info);
+    LmItem::importItemXml(doc, element, resDir);
 }
 
 // ------------------------------------------------------- LmPlaneFigureUndoCommand

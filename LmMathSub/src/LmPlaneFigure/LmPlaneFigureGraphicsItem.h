@@ -28,6 +28,8 @@ public:
     QVariant parameter(const QString& key) const override;
     void updateFrame() override;
 
+    // Sets the kind's new figure up.
+    void initFigure() { setUp(); }
     // The handles of the figure's editable points, in index order (the
     // delegate owns them once it shows them).
     virtual QList<LmHandleEllipseItem*> createHandles();
@@ -62,9 +64,16 @@ public:
     QMap<int, QVariant> getLmPropertys() const override;
     QVariant getLmProperty(const int& id) const override;
     void setLmProperty(const int& id, const QVariant& value) override;
+    // A new figure of the same kind, with as many points, given this one's
+    // state.
+    LmItem* deepCopy() const override;
     void copyItemParameters(LmItem* target) const override;
     void resize(double width, double height) override;
     QSizeF size() const override;
+    // The standard page element (see exportFigure); reading sets the kind up
+    // afresh, then takes the saved attributes.
+    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
+    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
 
     // A handle's point in item coordinates from its parent's coordinates,
     // and back.
@@ -80,6 +89,13 @@ protected:
     void exportFigure(QDomDocument* doc, QDomElement* element, const QString& resDir, bool itemPart);
     virtual void writeOwnAttributesBefore(QDomElement&) const {}
     virtual void writeOwnAttributesAfter(QDomElement&) const {}
+    // Whether the page element carries the board's item part.
+    virtual bool exportsItemPart() const { return false; }
+    // The new figure of the kind: delegate, frame and points.
+    virtual void setUp() {}
+    // After the figure's attributes are read: the kind's own, then its
+    // geometry from the points.
+    virtual void readOwnAttributes(const QDomElement&) { updateGeometry(); }
     void setPointsChecked(const QVector<QPointF>& points);
 
     QRectF m_boundingRect = QRectF(-100, -100, 200, 200);

@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -59,14 +60,52 @@ QPainterPath forwardPath(const QVector<QPointF>& points)
     return pathThrough(points, order, true);
 }
 
+// Onto a figure of the same kind whose frame is its own rather than the
+// points' extent.
 template <class T>
-T* copyOf(const T* source)
+void copyFramed(const T* source, LmItem* target)
 {
-    auto* copy = new T(nullptr);
-    copy->initFigure();
-    source->copyItemParameters(copy);
-    source->LmItem::copyItemParameters(copy);
-    return copy;
+    auto* figure = dynamic_cast<T*>(target);
+    if (!figure)
+        return;
+    source->LmPlaneFigureGraphicsItem::copyItemParameters(figure);
+    figure->updateBoundingRect();
+}
+
+// The point and its index of a "changHandlePos" map, stored in points when
+// both are sound.
+bool takeHandlePos(const QVariant& value, QVector<QPointF>& points, int* index, QPointF* pos)
+{
+    const QVariantMap map = value.toMap();
+    *index = map.value(QStringLiteral("index"), -1).toInt();
+    *pos = map.value(QStringLiteral("pos")).toPointF();
+    if (*index < 0 || *index >= points.size() || !std::isfinite(pos->x()) || !std::isfinite(pos->y()))
+        return false;
+    points[*index] = *pos;
+    return true;
+}
+
+// A shown handle dragged along axis (0 free, 1 sideways, 2 up and down)
+// under rule, which gets the handle and the position it is asked to go to.
+template <class Rule>
+LmHandleEllipseItem* ruledHandle(LmPlaneFigureGraphicsItem* figure, int index, int axis, Rule rule)
+{
+    auto* handle = new LmHandleEllipseItem(nullptr);
+    handle->setHandleData(index, true);
+    handle->setDragAxis(axis);
+    QObject::connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, figure,
+                     [handle, rule](QPointF pos) { rule(handle, pos); }, Qt::DirectConnection);
+    QObject::connect(handle, &LmHandleEllipseItem::sigItemDragOver, figure,
+                     [figure, handle]() { figure->pushHandleMove(handle); });
+    return handle;
+}
+
+template <class T>
+LmPlaneFigureGraphicsItem* setUpFigure()
+{
+    auto* item = new T(nullptr);
+    item->initFigure();
+    return item;
 }
 
 } // namespace
@@ -166,6 +205,31 @@ void LmLabelledFigureGraphicsItem::copyLabelsTo(LmLabelledFigureGraphicsItem* ta
     }
 }
 
+void LmLabelledFigureGraphicsItem::updateGeometry()
+{
+    LmPlaneFigureGraphicsItem::updateGeometry();
+    placeLabels();
+}
+
+void LmLabelledFigureGraphicsItem::resize(double width, double height)
+{
+    LmPlaneFigureGraphicsItem::resize(width, height);
+    if (refitsAfterResize())
+        updateGeometry();
+    else
+        placeLabels();
+}
+
+void LmLabelledFigureGraphicsItem::copyItemParameters(LmItem* target) const
+{
+    auto* figure = dynamic_cast<LmLabelledFigureGraphicsItem*>(target);
+    if (!figure || figure->type() != type())
+        return;
+    LmPlaneFigureGraphicsItem::copyItemParameters(figure);
+    copyLabelsTo(figure);
+    figure->updateGeometry();
+}
+
 void LmLabelledFigureGraphicsItem::writeOwnAttributesBefore(QDomElement& info) const
 {
     info.setAttribute(QStringLiteral("penColorTransparency"), QString::number(getLmProperty(10004).toDouble()));
@@ -186,7 +250,7 @@ LmPlaneFigureLineGraphicsItem::LmPlaneFigureLineGraphicsItem(QGraphicsItem* pare
 {
 }
 
-void LmPlaneFigureLineGraphicsItem::initFigure()
+void LmPlaneFigureLineGraphicsItem::setUp()
 {
     setUpDelegate(this, kLineFlags);
     setData(33, false);
@@ -311,11 +375,6 @@ void LmPlaneFigureLineGraphicsItem::resize(double width, double height)
     LmResizableGraphicsItem::resize(width, height);
 }
 
-LmItem* LmPlaneFigureLineGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
 void LmPlaneFigureLineGraphicsItem::copyItemParameters(LmItem* target) const
 {
     auto* line = dynamic_cast<LmPlaneFigureLineGraphicsItem*>(target);
@@ -331,22 +390,10 @@ void LmPlaneFigureLineGraphicsItem::writeOwnAttributesAfter(QDomElement& info) c
     info.setAttribute(QStringLiteral("lineStyle"), QString::number(m_lineStyle));
 }
 
-void LmPlaneFigureLineGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+void LmPlaneFigureLineGraphicsItem::readOwnAttributes(const QDomElement& info)
 {
-    exportFigure(doc, element, resDir, false);
-}
-
-void LmPlaneFigureLineGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!element)
-        return;
-    initFigure();
-    importBaseXml(doc, element);
-    const QDomElement info = element->firstChildElement(QStringLiteral("extendInfo"));
-    readFigureAttributes(info);
     m_lineStyle = info.attribute(QStringLiteral("lineStyle"), QString()).toInt();
     updateGeometry();
-    LmItem::importItemXml(doc, element, resDir);
 }
 
 // ----------------------------------------------------------------------- angle
@@ -356,7 +403,7 @@ LmPlaneFigureAngleGraphicsItem::LmPlaneFigureAngleGraphicsItem(QGraphicsItem* pa
 {
 }
 
-void LmPlaneFigureAngleGraphicsItem::initFigure()
+void LmPlaneFigureAngleGraphicsItem::setUp()
 {
     setUpDelegate(this, kFlags);
     m_selectRect = QRectF(0, -200, 200, 200);
@@ -369,13 +416,19 @@ QList<LmHandleEllipseItem*> LmPlaneFigureAngleGraphicsItem::createHandles()
     return {createHandle(0, true), createHandle(1, true), createHandle(2, true)};
 }
 
-void LmPlaneFigureAngleGraphicsItem::updateGeometry()
+void LmPlaneFigureAngleGraphicsItem::placeLabels()
 {
-    LmPlaneFigureGraphicsItem::updateGeometry();
     if (m_points.size() < 3)
         return;
     ensureLabels(1);
     placeLabel(0, m_points.at(2), m_points.at(0), m_points.at(1));
+}
+
+void LmPlaneFigureAngleGraphicsItem::updateGeometry()
+{
+    LmLabelledFigureGraphicsItem::updateGeometry();
+    if (m_points.size() < 3)
+        return;
     if (LmGraphicsItemDelegate* dg = delegate())
         dg->itemChange(ItemZValueHasChanged, zValue());
 }
@@ -406,43 +459,10 @@ void LmPlaneFigureAngleGraphicsItem::paint(QPainter* painter, const QStyleOption
     endDrawMask(painter, option, widget);
 }
 
-void LmPlaneFigureAngleGraphicsItem::resize(double width, double height)
+void LmPlaneFigureAngleGraphicsItem::readOwnAttributes(const QDomElement& info)
 {
-    LmPlaneFigureGraphicsItem::resize(width, height);
-    updateGeometry();
-}
-
-LmItem* LmPlaneFigureAngleGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
-void LmPlaneFigureAngleGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* angle = dynamic_cast<LmPlaneFigureAngleGraphicsItem*>(target);
-    if (!angle)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(angle);
-    copyLabelsTo(angle);
-    angle->updateGeometry();
-}
-
-void LmPlaneFigureAngleGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    exportFigure(doc, element, resDir, true);
-}
-
-void LmPlaneFigureAngleGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!element)
-        return;
-    initFigure();
-    importBaseXml(doc, element);
-    const QDomElement info = element->firstChildElement(QStringLiteral("extendInfo"));
-    readFigureAttributes(info);
     updateGeometry();
     readLabelAttributes(info);
-    LmItem::importItemXml(doc, element, resDir);
 }
 
 // ------------------------------------------------------------------------- arc
@@ -452,7 +472,7 @@ LmPlaneFigureArcGraphicsItem::LmPlaneFigureArcGraphicsItem(QGraphicsItem* parent
 {
 }
 
-void LmPlaneFigureArcGraphicsItem::initFigure()
+void LmPlaneFigureArcGraphicsItem::setUp()
 {
     setUpDelegate(this, kFlags);
     m_selectRect = QRectF(-100, -100, 200, 200);
@@ -500,34 +520,9 @@ void LmPlaneFigureArcGraphicsItem::resize(double width, double height)
     }
 }
 
-LmItem* LmPlaneFigureArcGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
 void LmPlaneFigureArcGraphicsItem::copyItemParameters(LmItem* target) const
 {
-    auto* arc = dynamic_cast<LmPlaneFigureArcGraphicsItem*>(target);
-    if (!arc)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(arc);
-    arc->updateBoundingRect();
-}
-
-void LmPlaneFigureArcGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    exportFigure(doc, element, resDir, false);
-}
-
-void LmPlaneFigureArcGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!element)
-        return;
-    initFigure();
-    importBaseXml(doc, element);
-    readFigureAttributes(element->firstChildElement(QStringLiteral("extendInfo")));
-    updateGeometry();
-    LmItem::importItemXml(doc, element, resDir);
+    copyFramed(this, target);
 }
 
 // --------------------------------------------------------------------- ellipse
@@ -537,7 +532,7 @@ LmPlaneFigureCircularGraphicsItem::LmPlaneFigureCircularGraphicsItem(QGraphicsIt
 {
 }
 
-void LmPlaneFigureCircularGraphicsItem::initFigure()
+void LmPlaneFigureCircularGraphicsItem::setUp()
 {
     setUpDelegate(this, kFlags);
     m_selectRect = QRectF(-100, -100, 200, 200);
@@ -549,21 +544,14 @@ QList<LmHandleEllipseItem*> LmPlaneFigureCircularGraphicsItem::createHandles()
 {
     QList<LmHandleEllipseItem*> list;
     for (int i = 0; i < 4; ++i) {
-        auto* handle = new LmHandleEllipseItem(nullptr);
-        handle->setHandleData(i, true);
         const bool sideways = i % 2 == 0;
-        handle->setDragAxis(sideways ? 1 : 2);
-        connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                [this, handle, sideways](QPointF pos) {
-                    moveHandle(handle, pos);
-                    if (sideways)
-                        slotRectWidthChanged();
-                    else
-                        slotRectHeightChanged();
-                },
-                Qt::DirectConnection);
-        connect(handle, &LmHandleEllipseItem::sigItemDragOver, this, [this, handle]() { pushHandleMove(handle); });
-        list << handle;
+        list << ruledHandle(this, i, sideways ? 1 : 2, [this, sideways](LmHandleEllipseItem* handle, QPointF pos) {
+            moveHandle(handle, pos);
+            if (sideways)
+                slotRectWidthChanged();
+            else
+                slotRectHeightChanged();
+        });
     }
     return list;
 }
@@ -601,12 +589,10 @@ void LmPlaneFigureCircularGraphicsItem::setParameter(const QString& key, QVarian
         LmPlaneFigureGraphicsItem::setParameter(key, value);
         return;
     }
-    const QVariantMap map = value.toMap();
-    const int index = map.value(QStringLiteral("index"), -1).toInt();
-    const QPointF pos = map.value(QStringLiteral("pos")).toPointF();
-    if (index < 0 || index >= m_points.size() || !std::isfinite(pos.x()) || !std::isfinite(pos.y()))
+    int index = -1;
+    QPointF pos;
+    if (!takeHandlePos(value, m_points, &index, &pos))
         return;
-    m_points[index] = pos;
     if (index == 0 || index == 2)
         slotRectWidthChanged();
     else
@@ -635,36 +621,9 @@ void LmPlaneFigureCircularGraphicsItem::paint(QPainter* painter, const QStyleOpt
     endDrawMask(painter, option, widget);
 }
 
-LmItem* LmPlaneFigureCircularGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
 void LmPlaneFigureCircularGraphicsItem::copyItemParameters(LmItem* target) const
 {
-    auto* ellipse = dynamic_cast<LmPlaneFigureCircularGraphicsItem*>(target);
-    if (!ellipse)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(ellipse);
-    ellipse->m_selectRect = m_selectRect;
-    ellipse->updateBoundingRect();
-}
-
-void LmPlaneFigureCircularGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    exportFigure(doc, element, resDir, false);
-}
-
-void LmPlaneFigureCircularGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!element)
-        return;
-    initFigure();
-    importBaseXml(doc, element);
-    readFigureAttributes(element->firstChildElement(QStringLiteral("extendInfo")));
-    // The saved frame stays: it is the ellipse's own.
-    updateBoundingRect();
-    LmItem::importItemXml(doc, element, resDir);
+    copyFramed(this, target);
 }
 
 // ---------------------------------------------------------- polygonal figures
@@ -686,8 +645,13 @@ void LmPolygonalFigureGraphicsItem::paint(QPainter* painter, const QStyleOptionG
 QVariant LmPolygonalFigureGraphicsItem::parameter(const QString& key) const
 {
     if (key == QLatin1String("hasAngleTipItem"))
-        return false;
+        return labelsAngles();
     return LmLabelledFigureGraphicsItem::parameter(key);
+}
+
+QPainterPath LmPolygonalFigureGraphicsItem::shape() const
+{
+    return outlineReversed() ? reversePath(m_points) : forwardPath(m_points);
 }
 
 QList<LmHandleEllipseItem*> LmPolygonalFigureGraphicsItem::freeHandles()
@@ -715,23 +679,11 @@ void LmPolygonalFigureGraphicsItem::ruleDrag(LmHandleEllipseItem* handle, const 
     moveHandle(handle, itemToHandle(handle, clamped));
 }
 
-void LmPolygonalFigureGraphicsItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
+void LmPolygonalFigureGraphicsItem::readOwnAttributes(const QDomElement& info)
 {
-    exportFigure(doc, element, resDir, false);
-}
-
-void LmPolygonalFigureGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
-{
-    if (!element)
-        return;
-    setUp();
-    importBaseXml(doc, element);
-    const QDomElement info = element->firstChildElement(QStringLiteral("extendInfo"));
-    readFigureAttributes(info);
-    if (hasLabels())
+    if (labelsAngles())
         readLabelAttributes(info);
     updateGeometry();
-    LmItem::importItemXml(doc, element, resDir);
 }
 
 // -------------------------------------------------------------------- triangle
@@ -750,9 +702,8 @@ void LmPlaneFigureTriangleGraphicsItem::setUp()
     updateGeometry();
 }
 
-void LmPlaneFigureTriangleGraphicsItem::updateGeometry()
+void LmPlaneFigureTriangleGraphicsItem::placeLabels()
 {
-    LmPlaneFigureGraphicsItem::updateGeometry();
     if (m_points.size() < 3)
         return;
     ensureLabels(3);
@@ -762,37 +713,6 @@ void LmPlaneFigureTriangleGraphicsItem::updateGeometry()
     placeLabel(0, a, b, c);
     placeLabel(1, b, a, c);
     placeLabel(2, c, a, b);
-}
-
-QVariant LmPlaneFigureTriangleGraphicsItem::parameter(const QString& key) const
-{
-    return LmLabelledFigureGraphicsItem::parameter(key);
-}
-
-QPainterPath LmPlaneFigureTriangleGraphicsItem::shape() const
-{
-    return forwardPath(m_points);
-}
-
-void LmPlaneFigureTriangleGraphicsItem::resize(double width, double height)
-{
-    LmPlaneFigureGraphicsItem::resize(width, height);
-    updateGeometry();
-}
-
-LmItem* LmPlaneFigureTriangleGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
-void LmPlaneFigureTriangleGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* triangle = dynamic_cast<LmPlaneFigureTriangleGraphicsItem*>(target);
-    if (!triangle)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(triangle);
-    copyLabelsTo(triangle);
-    triangle->updateGeometry();
 }
 
 // ---------------------------------------------------------------------- square
@@ -809,25 +729,6 @@ void LmPlaneFigureSquareGraphicsItem::setUp()
     const QRectF& s = m_selectRect;
     m_points = {s.topLeft(), s.topRight(), s.bottomRight(), s.bottomLeft()};
     updateGeometry();
-}
-
-QPainterPath LmPlaneFigureSquareGraphicsItem::shape() const
-{
-    return reversePath(m_points);
-}
-
-LmItem* LmPlaneFigureSquareGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
-void LmPlaneFigureSquareGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* square = dynamic_cast<LmPlaneFigureSquareGraphicsItem*>(target);
-    if (!square)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(square);
-    square->updateGeometry();
 }
 
 // --------------------------------------------------------------- parallelogram
@@ -857,22 +758,22 @@ QList<LmHandleEllipseItem*> LmPlaneFigureParallelogramGraphicsItem::createHandle
             list << createHandle(i, false);
             continue;
         }
-        auto* handle = new LmHandleEllipseItem(nullptr);
-        handle->setHandleData(i, true);
-        handle->setDragAxis(i == 4 ? 2 : 1);
-        if (i == 0)
-            connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                    &LmPlaneFigureParallelogramGraphicsItem::slotTopLefthandleItemChanged, Qt::DirectConnection);
-        else if (i == 2)
-            connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                    &LmPlaneFigureParallelogramGraphicsItem::slotRightMideHandleItemChanged, Qt::DirectConnection);
-        else
-            connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                    &LmPlaneFigureParallelogramGraphicsItem::slotBottomMideHandleItemChanged, Qt::DirectConnection);
-        connect(handle, &LmHandleEllipseItem::sigItemDragOver, this, [this, handle]() { pushHandleMove(handle); });
-        list << handle;
+        list << ruledHandle(this, i, i == 4 ? 2 : 1,
+                            [this, i](LmHandleEllipseItem* handle, QPointF pos) { rule(i, handle, pos); });
     }
     return list;
+}
+
+void LmPlaneFigureParallelogramGraphicsItem::rule(int index, LmHandleEllipseItem* handle, const QPointF& pos)
+{
+    if (index == 0)
+        topLeftRule(handle, pos);
+    else if (index == 2)
+        rightMiddleRule(handle, pos);
+    else if (index == 4)
+        bottomMiddleRule(handle, pos);
+    else
+        updateGeometry();
 }
 
 void LmPlaneFigureParallelogramGraphicsItem::slotTopLefthandleItemChanged(const QPointF& pos)
@@ -956,28 +857,13 @@ void LmPlaneFigureParallelogramGraphicsItem::setParameter(const QString& key, QV
         LmLabelledFigureGraphicsItem::setParameter(key, value);
         return;
     }
-    const QVariantMap map = value.toMap();
-    const int index = map.value(QStringLiteral("index"), -1).toInt();
-    const QPointF pos = map.value(QStringLiteral("pos")).toPointF();
-    if (index < 0 || index >= m_points.size() || !std::isfinite(pos.x()) || !std::isfinite(pos.y()))
-        return;
-    m_points[index] = pos;
-    if (index == 0)
-        topLeftRule(nullptr, pos);
-    else if (index == 2)
-        rightMiddleRule(nullptr, pos);
-    else if (index == 4)
-        bottomMiddleRule(nullptr, pos);
-    else
-        updateGeometry();
+    int index = -1;
+    QPointF pos;
+    if (takeHandlePos(value, m_points, &index, &pos))
+        rule(index, nullptr, pos);
 }
 
-QVariant LmPlaneFigureParallelogramGraphicsItem::parameter(const QString& key) const
-{
-    return LmLabelledFigureGraphicsItem::parameter(key);
-}
-
-void LmPlaneFigureParallelogramGraphicsItem::updateLabels()
+void LmPlaneFigureParallelogramGraphicsItem::placeLabels()
 {
     if (m_points.size() < 6)
         return;
@@ -987,38 +873,6 @@ void LmPlaneFigureParallelogramGraphicsItem::updateLabels()
     placeLabel(1, p.at(0), p.at(5), p.at(1));
     placeLabel(2, p.at(1), p.at(0), p.at(3));
     placeLabel(3, p.at(3), p.at(5), p.at(1));
-}
-
-void LmPlaneFigureParallelogramGraphicsItem::updateGeometry()
-{
-    LmPlaneFigureGraphicsItem::updateGeometry();
-    updateLabels();
-}
-
-QPainterPath LmPlaneFigureParallelogramGraphicsItem::shape() const
-{
-    return forwardPath(m_points);
-}
-
-void LmPlaneFigureParallelogramGraphicsItem::resize(double width, double height)
-{
-    LmPlaneFigureGraphicsItem::resize(width, height);
-    updateLabels();
-}
-
-LmItem* LmPlaneFigureParallelogramGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
-void LmPlaneFigureParallelogramGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* figure = dynamic_cast<LmPlaneFigureParallelogramGraphicsItem*>(target);
-    if (!figure)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(figure);
-    copyLabelsTo(figure);
-    figure->updateGeometry();
 }
 
 // --------------------------------------------------------------------- rhombus
@@ -1040,13 +894,8 @@ QList<LmHandleEllipseItem*> LmPlaneFigureDiamondGraphicsItem::createHandles()
 {
     QList<LmHandleEllipseItem*> list;
     for (int i = 0; i < 4; ++i) {
-        auto* handle = new LmHandleEllipseItem(nullptr);
-        handle->setHandleData(i, true);
-        handle->setDragAxis(i % 2 == 0 ? 1 : 2);
-        connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                [this, handle, i](QPointF pos) { rule(i, handle, pos); }, Qt::DirectConnection);
-        connect(handle, &LmHandleEllipseItem::sigItemDragOver, this, [this, handle]() { pushHandleMove(handle); });
-        list << handle;
+        list << ruledHandle(this, i, i % 2 == 0 ? 1 : 2,
+                            [this, i](LmHandleEllipseItem* handle, QPointF pos) { rule(i, handle, pos); });
     }
     return list;
 }
@@ -1102,32 +951,10 @@ void LmPlaneFigureDiamondGraphicsItem::setParameter(const QString& key, QVariant
         LmLabelledFigureGraphicsItem::setParameter(key, value);
         return;
     }
-    const QVariantMap map = value.toMap();
-    const int index = map.value(QStringLiteral("index"), -1).toInt();
-    const QPointF pos = map.value(QStringLiteral("pos")).toPointF();
-    if (index < 0 || index >= m_points.size() || !std::isfinite(pos.x()) || !std::isfinite(pos.y()))
-        return;
-    m_points[index] = pos;
-    rule(index, nullptr, pos);
-}
-
-QPainterPath LmPlaneFigureDiamondGraphicsItem::shape() const
-{
-    return forwardPath(m_points);
-}
-
-LmItem* LmPlaneFigureDiamondGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
-void LmPlaneFigureDiamondGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* figure = dynamic_cast<LmPlaneFigureDiamondGraphicsItem*>(target);
-    if (!figure)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(figure);
-    figure->updateGeometry();
+    int index = -1;
+    QPointF pos;
+    if (takeHandlePos(value, m_points, &index, &pos))
+        rule(index, nullptr, pos);
 }
 
 // ------------------------------------------------------------------- trapezoid
@@ -1155,19 +982,20 @@ QList<LmHandleEllipseItem*> LmPlaneFigureTrapezoidGraphicsItem::createHandles()
             list << createHandle(i, false);
             continue;
         }
-        auto* handle = new LmHandleEllipseItem(nullptr);
-        handle->setHandleData(i, true);
-        handle->setDragAxis(i == 1 ? 1 : 0);
-        if (i == 1)
-            connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                    &LmPlaneFigureTrapezoidGraphicsItem::slotTopRightHandleItemChanged, Qt::DirectConnection);
-        else
-            connect(handle, &LmHandleEllipseItem::sigItemWillDragMoveToPoint, this,
-                    &LmPlaneFigureTrapezoidGraphicsItem::slotBottomMideHandleItemChanged, Qt::DirectConnection);
-        connect(handle, &LmHandleEllipseItem::sigItemDragOver, this, [this, handle]() { pushHandleMove(handle); });
-        list << handle;
+        list << ruledHandle(this, i, i == 1 ? 1 : 0,
+                            [this, i](LmHandleEllipseItem* handle, QPointF pos) { rule(i, handle, pos); });
     }
     return list;
+}
+
+void LmPlaneFigureTrapezoidGraphicsItem::rule(int index, LmHandleEllipseItem* handle, const QPointF& pos)
+{
+    if (index == 1)
+        topRightRule(handle, pos);
+    else if (index == 3)
+        bottomMiddleRule(handle, pos);
+    else
+        updateGeometry();
 }
 
 void LmPlaneFigureTrapezoidGraphicsItem::slotTopRightHandleItemChanged(const QPointF& pos)
@@ -1215,37 +1043,10 @@ void LmPlaneFigureTrapezoidGraphicsItem::setParameter(const QString& key, QVaria
         LmLabelledFigureGraphicsItem::setParameter(key, value);
         return;
     }
-    const QVariantMap map = value.toMap();
-    const int index = map.value(QStringLiteral("index"), -1).toInt();
-    const QPointF pos = map.value(QStringLiteral("pos")).toPointF();
-    if (index < 0 || index >= m_points.size() || !std::isfinite(pos.x()) || !std::isfinite(pos.y()))
-        return;
-    m_points[index] = pos;
-    if (index == 1)
-        topRightRule(nullptr, pos);
-    else if (index == 3)
-        bottomMiddleRule(nullptr, pos);
-    else
-        updateGeometry();
-}
-
-QPainterPath LmPlaneFigureTrapezoidGraphicsItem::shape() const
-{
-    return reversePath(m_points);
-}
-
-LmItem* LmPlaneFigureTrapezoidGraphicsItem::deepCopy() const
-{
-    return copyOf(this);
-}
-
-void LmPlaneFigureTrapezoidGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* figure = dynamic_cast<LmPlaneFigureTrapezoidGraphicsItem*>(target);
-    if (!figure)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(figure);
-    figure->updateGeometry();
+    int index = -1;
+    QPointF pos;
+    if (takeHandlePos(value, m_points, &index, &pos))
+        rule(index, nullptr, pos);
 }
 
 // --------------------------------------------------------------------- polygon
@@ -1277,29 +1078,6 @@ int LmPlaneFigurePolygonGraphicsItem::savedVertexCount(const QString& handlePos)
     return qBound(kMinVertices, parts, kMaxVertices);
 }
 
-QPainterPath LmPlaneFigurePolygonGraphicsItem::shape() const
-{
-    return reversePath(m_points);
-}
-
-LmItem* LmPlaneFigurePolygonGraphicsItem::deepCopy() const
-{
-    auto* copy = new LmPlaneFigurePolygonGraphicsItem(nullptr);
-    copy->initFigure(m_points.size());
-    copyItemParameters(copy);
-    LmItem::copyItemParameters(copy);
-    return copy;
-}
-
-void LmPlaneFigurePolygonGraphicsItem::copyItemParameters(LmItem* target) const
-{
-    auto* figure = dynamic_cast<LmPlaneFigurePolygonGraphicsItem*>(target);
-    if (!figure)
-        return;
-    LmPlaneFigureGraphicsItem::copyItemParameters(figure);
-    figure->updateGeometry();
-}
-
 void LmPlaneFigurePolygonGraphicsItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
 {
     if (!element)
@@ -1316,62 +1094,26 @@ void LmPlaneFigurePolygonGraphicsItem::importItemXml(QDomDocument* doc, QDomElem
 
 // ------------------------------------------------------------------- factory
 
-LmPlaneFigureGraphicsItem* lmCreatePlaneFigure(int type)
+LmPlaneFigureGraphicsItem* lmCreatePlaneFigure(int type, int vertexCount)
 {
-    switch (type) {
-    case LmPlaneFigureLineGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureLineGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureAngleGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureAngleGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureArcGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureArcGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureCircularGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureCircularGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureTriangleGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureTriangleGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureSquareGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureSquareGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureParallelogramGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureParallelogramGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureDiamondGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureDiamondGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigureTrapezoidGraphicsItem::Type: {
-        auto* item = new LmPlaneFigureTrapezoidGraphicsItem(nullptr);
-        item->initFigure();
-        return item;
-    }
-    case LmPlaneFigurePolygonGraphicsItem::Type: {
+    if (type == LmPlaneFigurePolygonGraphicsItem::Type) {
         auto* item = new LmPlaneFigurePolygonGraphicsItem(nullptr);
-        item->initFigure(LmPlaneFigurePolygonGraphicsItem::kMinVertices);
+        item->initFigure(vertexCount);
         return item;
     }
-    default:
+    // The other kinds in the order of their types.
+    static_assert(LmPlaneFigureTrapezoidGraphicsItem::Type == LmMathKind::PlaneFirst + 8, "plane kinds in order");
+    using Maker = LmPlaneFigureGraphicsItem* (*)();
+    static const Maker kMakers[] = {
+        setUpFigure<LmPlaneFigureLineGraphicsItem>,          setUpFigure<LmPlaneFigureAngleGraphicsItem>,
+        setUpFigure<LmPlaneFigureArcGraphicsItem>,           setUpFigure<LmPlaneFigureCircularGraphicsItem>,
+        setUpFigure<LmPlaneFigureTriangleGraphicsItem>,      setUpFigure<LmPlaneFigureSquareGraphicsItem>,
+        setUpFigure<LmPlaneFigureParallelogramGraphicsItem>, setUpFigure<LmPlaneFigureDiamondGraphicsItem>,
+        setUpFigure<LmPlaneFigureTrapezoidGraphicsItem>};
+    const int i = type - LmMathKind::PlaneFirst;
+    if (i < 0 || i >= int(std::size(kMakers)))
         return nullptr;
-    }
+    return kMakers[i]();
 }
 
 int lmPlaneFigureType(const QString& elementName)

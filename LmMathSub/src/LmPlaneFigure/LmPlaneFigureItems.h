@@ -21,6 +21,11 @@ public:
     void showMaskLayer(const bool& show, const bool& keepPaths, const bool& selfOnly) override;
     void addMaskPath(const QPainterPath& path, const bool& reveal) override;
     void setMaskClipPath(const QPainterPath& path) override;
+    // The frame from the points, then the labels.
+    void updateGeometry() override;
+    void resize(double width, double height) override;
+    // Onto a figure of the same kind only, labels included.
+    void copyItemParameters(LmItem* target) const override;
 
     const QVector<ArcAngleTipGraphicsItem*>& labels() const { return m_labels; }
 
@@ -29,6 +34,11 @@ protected:
     // vertex with the angle from arm a to arm b.
     void ensureLabels(int count);
     void placeLabel(int i, const QPointF& vertex, const QPointF& a, const QPointF& b);
+    // Makes and places the kind's labels (none by default).
+    virtual void placeLabels() {}
+    // Whether a resize refits the frame to the points before the labels
+    // follow them.
+    virtual bool refitsAfterResize() const { return false; }
     void syncLabelVisibility();
     void copyLabelsTo(LmLabelledFigureGraphicsItem* target) const;
     void writeOwnAttributesBefore(QDomElement& info) const override;
@@ -49,7 +59,6 @@ public:
     static constexpr double kMinLength = 50;
 
     explicit LmPlaneFigureLineGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure();
     int pointCount() const override { return 2; }
     QList<LmHandleEllipseItem*> createHandles() override;
     void updateGeometry() override;
@@ -63,13 +72,12 @@ public:
     QPainterPath shape() const override { return m_hitPath; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void resize(double width, double height) override;
-    LmItem* deepCopy() const override;
     void copyItemParameters(LmItem* target) const override;
-    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
-    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
 
 protected:
+    void setUp() override;
     void writeOwnAttributesAfter(QDomElement& info) const override;
+    void readOwnAttributes(const QDomElement& info) override;
 
 private:
     QPainterPath m_hitPath;
@@ -85,7 +93,6 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 1 };
 
     explicit LmPlaneFigureAngleGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure();
     int pointCount() const override { return 3; }
     QList<LmHandleEllipseItem*> createHandles() override;
     void updateGeometry() override;
@@ -95,11 +102,13 @@ public:
     QString exportName() const override { return QStringLiteral("LmPlaneFigureAngleGraphicsItem"); }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    void resize(double width, double height) override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
-    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
-    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
+
+protected:
+    void setUp() override;
+    bool exportsItemPart() const override { return true; }
+    void readOwnAttributes(const QDomElement& info) override;
+    void placeLabels() override;
+    bool refitsAfterResize() const override { return true; }
 };
 
 // A quarter of an ellipse about the frame's top-left corner, from its
@@ -111,7 +120,6 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 2 };
 
     explicit LmPlaneFigureArcGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure();
     int pointCount() const override { return 3; }
 
     int type() const override { return Type; }
@@ -119,10 +127,10 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void resize(double width, double height) override;
-    LmItem* deepCopy() const override;
     void copyItemParameters(LmItem* target) const override;
-    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
-    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
+
+protected:
+    void setUp() override;
 
 private:
     QRectF arcRect() const;
@@ -138,7 +146,6 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 3 };
 
     explicit LmPlaneFigureCircularGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure();
     int pointCount() const override { return 4; }
     QList<LmHandleEllipseItem*> createHandles() override;
     void updateGeometry() override;
@@ -148,14 +155,16 @@ public:
     QString exportName() const override { return QStringLiteral("LmPlaneFigureCircularGraphicsItem"); }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    LmItem* deepCopy() const override;
     void copyItemParameters(LmItem* target) const override;
-    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
-    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
 
 public slots:
     void slotRectWidthChanged();
     void slotRectHeightChanged();
+
+protected:
+    void setUp() override;
+    // The saved frame stays: it is the ellipse's own.
+    void readOwnAttributes(const QDomElement&) override { updateBoundingRect(); }
 };
 
 // The polygonal figures: drawn through their points in index order.
@@ -164,21 +173,23 @@ class LmPolygonalFigureGraphicsItem : public LmLabelledFigureGraphicsItem
     Q_OBJECT
 public:
     using LmLabelledFigureGraphicsItem::LmLabelledFigureGraphicsItem;
-    // Only the triangle and the parallelogram label their angles.
     QVariant parameter(const QString& key) const override;
+    // The outline through the points.
+    QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
-    void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
 
 protected:
-    virtual void setUp() = 0;
+    void readOwnAttributes(const QDomElement& info) override;
     // Free handles for every point.
     QList<LmHandleEllipseItem*> freeHandles();
     // The drag of a handle whose rule may clamp it: clamp gets the pointer
     // in item coordinates and answers whether it changed it.
     template <class Clamp>
     void ruleDrag(LmHandleEllipseItem* handle, const QPointF& pos, Clamp clamp);
-    bool hasLabels() const { return parameter(QStringLiteral("hasAngleTipItem")).toBool(); }
+    // Only the triangle and the parallelogram label their angles.
+    virtual bool labelsAngles() const { return false; }
+    // Whether the outline runs from point 0 through the last point back.
+    virtual bool outlineReversed() const { return false; }
 };
 
 class LmPlaneFigureTriangleGraphicsItem : public LmPolygonalFigureGraphicsItem
@@ -188,21 +199,17 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 4 };
 
     explicit LmPlaneFigureTriangleGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure() { setUp(); }
     int pointCount() const override { return 3; }
     QList<LmHandleEllipseItem*> createHandles() override { return freeHandles(); }
-    void updateGeometry() override;
-    QVariant parameter(const QString& key) const override;
 
     int type() const override { return Type; }
     QString exportName() const override { return QStringLiteral("LmPlaneFigureTriangleGraphicsItem"); }
-    QPainterPath shape() const override;
-    void resize(double width, double height) override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
 
 protected:
     void setUp() override;
+    void placeLabels() override;
+    bool refitsAfterResize() const override { return true; }
+    bool labelsAngles() const override { return true; }
     bool labelsTakePenWidth() const override { return false; }
 };
 
@@ -213,18 +220,15 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 5 };
 
     explicit LmPlaneFigureSquareGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure() { setUp(); }
     int pointCount() const override { return 4; }
     QList<LmHandleEllipseItem*> createHandles() override { return freeHandles(); }
 
     int type() const override { return Type; }
     QString exportName() const override { return QStringLiteral("LmPlaneFigureSquareGraphicsItem"); }
-    QPainterPath shape() const override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
 
 protected:
     void setUp() override;
+    bool outlineReversed() const override { return true; }
 };
 
 // Points: 0 top-left, 1 top-right, 2 middle of the right side, 3
@@ -236,19 +240,12 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 6 };
 
     explicit LmPlaneFigureParallelogramGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure() { setUp(); }
     int pointCount() const override { return 6; }
     QList<LmHandleEllipseItem*> createHandles() override;
-    void updateGeometry() override;
     void setParameter(const QString& key, QVariant value) override;
-    QVariant parameter(const QString& key) const override;
 
     int type() const override { return Type; }
     QString exportName() const override { return QStringLiteral("LmPlaneFigureParallelogramGraphicsItem"); }
-    QPainterPath shape() const override;
-    void resize(double width, double height) override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
 
 public slots:
     void slotTopLefthandleItemChanged(const QPointF& pos);
@@ -257,12 +254,15 @@ public slots:
 
 protected:
     void setUp() override;
+    void placeLabels() override;
+    bool labelsAngles() const override { return true; }
 
 private:
+    // The rule of the point's handle; the other points are taken as they are.
+    void rule(int index, LmHandleEllipseItem* handle, const QPointF& pos);
     void topLeftRule(LmHandleEllipseItem* handle, const QPointF& pos);
     void rightMiddleRule(LmHandleEllipseItem* handle, const QPointF& pos);
     void bottomMiddleRule(LmHandleEllipseItem* handle, const QPointF& pos);
-    void updateLabels();
 };
 
 // Points: left, top, right, bottom; the side handles move sideways, the
@@ -274,16 +274,12 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 7 };
 
     explicit LmPlaneFigureDiamondGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure() { setUp(); }
     int pointCount() const override { return 4; }
     QList<LmHandleEllipseItem*> createHandles() override;
     void setParameter(const QString& key, QVariant value) override;
 
     int type() const override { return Type; }
     QString exportName() const override { return QStringLiteral("LmPlaneFigureDiamondGraphicsItem"); }
-    QPainterPath shape() const override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
 
 protected:
     void setUp() override;
@@ -301,16 +297,12 @@ public:
     enum { Type = LmMathKind::PlaneFirst + 8 };
 
     explicit LmPlaneFigureTrapezoidGraphicsItem(QGraphicsItem* parent = nullptr);
-    void initFigure() { setUp(); }
     int pointCount() const override { return 5; }
     QList<LmHandleEllipseItem*> createHandles() override;
     void setParameter(const QString& key, QVariant value) override;
 
     int type() const override { return Type; }
     QString exportName() const override { return QStringLiteral("LmPlaneFigureTrapezoidGraphicsItem"); }
-    QPainterPath shape() const override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
 
 public slots:
     void slotTopRightHandleItemChanged(const QPointF& pos);
@@ -318,8 +310,11 @@ public slots:
 
 protected:
     void setUp() override;
+    bool outlineReversed() const override { return true; }
 
 private:
+    // The rule of the point's handle; the other points are taken as they are.
+    void rule(int index, LmHandleEllipseItem* handle, const QPointF& pos);
     void topRightRule(LmHandleEllipseItem* handle, const QPointF& pos);
     void bottomMiddleRule(LmHandleEllipseItem* handle, const QPointF& pos);
 };
@@ -341,9 +336,6 @@ public:
 
     int type() const override { return Type; }
     QString exportName() const override { return QStringLiteral("LmPlaneFigurePolygonGraphicsItem"); }
-    QPainterPath shape() const override;
-    LmItem* deepCopy() const override;
-    void copyItemParameters(LmItem* target) const override;
     void importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir) override;
 
     // The vertex count a saved "handlePos" asks for, bounded to 3 to 360.
@@ -351,10 +343,13 @@ public:
 
 protected:
     void setUp() override { initFigure(kMinVertices); }
+    bool outlineReversed() const override { return true; }
 };
 
-// A new figure of a plane type (65606 to 65615) after its set-up, or null.
-LmPlaneFigureGraphicsItem* lmCreatePlaneFigure(int type);
+// A new figure of a plane type (65606 to 65615) after its set-up, or null;
+// a polygon gets vertexCount vertices (bounded to 3 to 360).
+LmPlaneFigureGraphicsItem* lmCreatePlaneFigure(int type,
+                                               int vertexCount = LmPlaneFigurePolygonGraphicsItem::kMinVertices);
 // The plane type of a page element name, 0 for none.
 int lmPlaneFigureType(const QString& elementName);
 
