@@ -365,7 +365,10 @@ void LmBoardShell::followUp()
         }
         return;
     }
-    if (scenario == LmScenarioClassing && count() == 3 && !c->otherRuns(LmScenarioTab))
+    // Two plain arguments are an account; "classing" and a lesson are not
+    // (the lesson's path would become a password).
+    if (scenario == LmScenarioClassing && count() == 3 && arg(1) != QLatin1String("classing")
+        && !c->otherRuns(LmScenarioTab))
         c->switchAccount(arg(1), arg(2), true);
 }
 

@@ -158,6 +158,11 @@ void LmGraphicsWebSketchpadItem::mousePressEvent(QGraphicsSceneMouseEvent* event
     m_pressPos = pos();
     m_pressTransform = transform();
     QGraphicsProxyWidget::mousePressEvent(event);
+    // A left press the card's buttons did not take is the card's own: it
+    // moves with the drag, and the press does not fall through to the items
+    // under it.
+    if (!event->isAccepted() && event->button() == Qt::LeftButton)
+        event->accept();
 }
 
 void LmGraphicsWebSketchpadItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)

@@ -334,6 +334,10 @@ void tst_StartDecisions::decisions_data()
         << QStringList{"classing", lesson, folder, "2"} << world() << 1 << 0 << QList<int>{}
         << calls({classing, "initUI", "readMultDocumentInfo", kAll, "endAllPlugins",
                   "importDir(" + QFileInfo(folder).fileName() + ",2)", "modified(0)", "showMain"});
+    QTest::newRow("classing a lesson signs nobody in")
+        << QStringList{"classing", lesson} << world() << 1 << 0 << QList<int>{}
+        << calls({classing, "initUI", "readMultDocumentInfo", kAll, "endAllPlugins", "import(" + lesson + ")",
+                  "modified(0)", "showMain"});
     QTest::newRow("classing, teaching identity held")
         << QStringList{"classing", lesson, folder, "2"} << world({}, {1}) << 1 << 1 << QList<int>{683}
         << calls({classing, "wake"});

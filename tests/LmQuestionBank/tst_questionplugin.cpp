@@ -123,6 +123,48 @@ private slots:
         QVERIFY(!m_impl->lastResourceDialog());
     }
 
+    // Without a token both windows ask the controller for the cloud sign-in
+    // once; a sign-in that gives no token ends with a toast naming the
+    // window, a cancelled one with nothing.
+    void signInAsked_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("question bank, no token") << true << 0
+                                                 << "Sign in with a cloud account to use the question bank";
+        QTest::newRow("resource library, no token")
+            << false << 0 << "Sign in with a cloud account to use the resource library";
+        QTest::newRow("cancelled") << true << 2 << "-";
+    }
+
+    void signInAsked()
+    {
+        QFETCH(bool, question);
+        QFETCH(int, answer);
+        QFETCH(QString, toast);
+        LmMainController* c = LmMainController::getInstance();
+        qApp->setProperty(LmBus::AppProperty::Domain, QStringLiteral("http://127.0.0.1:9"));
+        qApp->setProperty(LmBus::AppProperty::Token, QVariant());
+        int asked = 0;
+        c->setLoginAsker([&asked, answer] {
+            ++asked;
+            return answer;
+        });
+        c->showToast(QStringLiteral("-"), 10);
+        if (question)
+            m_impl->slotShowQuestionUI();
+        else
+            m_impl->slotShowResUI();
+        c->setLoginAsker({});
+        qApp->setProperty(LmBus::AppProperty::Domain, QVariant());
+        if (!c->networkIsConnected())
+            QSKIP("the controller sees no network here");
+        QCOMPARE(asked, 1);
+        QCOMPARE(c->lastToastText(), toast);
+        QVERIFY(!m_impl->lastResourceDialog());
+    }
+
     // Only a login result for the question bank reopens it.
     void loginEvents_data()
     {

@@ -23,6 +23,7 @@
 #include "ctkEvent.h"
 
 #include <QBuffer>
+#include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -256,6 +257,36 @@ private slots:
         QVERIFY(sketchpadsOn(page()).isEmpty());
         view()->undoStack()->redo();
         QCOMPARE(sketchpadsOn(page()).size(), 1);
+    }
+
+    // A drag on the card away from its buttons moves it: the press is the
+    // card's, not the items' under it.
+    void dragMoves()
+    {
+        LmGraphicsWebSketchpadItem* item = sketchpadsOn(page()).value(0);
+        QVERIFY(item);
+        const QPointF start = item->pos();
+        QLabel* title = item->cardWidget()->titleLabel();
+        QWidget* card = item->widget();
+        QVERIFY(card && title);
+        const QPointF from = item->mapToScene(QPointF(title->mapTo(card, title->rect().center())));
+        auto send = [item, from](QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setScenePos(at);
+            event.setPos(item->mapFromScene(at));
+            event.setButton(Qt::LeftButton);
+            event.setButtons(buttons);
+            event.setButtonDownScenePos(Qt::LeftButton, from);
+            event.setButtonDownPos(Qt::LeftButton, item->mapFromScene(from));
+            event.setAccepted(false);
+            item->scene()->sendEvent(item, &event);
+            return event.isAccepted();
+        };
+        QVERIFY(send(QEvent::GraphicsSceneMousePress, from, Qt::LeftButton));
+        send(QEvent::GraphicsSceneMouseMove, from + QPointF(50, 30), Qt::LeftButton);
+        send(QEvent::GraphicsSceneMouseRelease, from + QPointF(50, 30), Qt::NoButton);
+        QCOMPARE(item->pos(), start + QPointF(50, 30));
+        item->setPos(start);
     }
 
     // The page written and read again (as a lesson is saved and opened):

@@ -8,6 +8,7 @@
 #include "LmTestEventBus.h"
 
 #include "LmBus.h"
+#include "LmWebBus.h"
 #include "LmDialogHelper.h"
 #include "LmMainController.h"
 #include "LmPluginKit.h"
@@ -393,7 +394,7 @@ private slots:
     {
         LmFakeHttpServer cloud;
         QVERIFY(cloud.start());
-        cloud.setFile("/auth/login", R"({"code":0,"data":{"token":"t-81","name":"Li Hua"}})");
+        cloud.setFile("/auth/login", R"({"code":0,"data":{"token":"t-81","name":"Li Hua","id":7031}})");
         qApp->setProperty(LmBus::AppProperty::ApiBase, cloud.urlText());
         qApp->setProperty(LmBus::AppProperty::Token, QVariant());
         makeProfile(false, false);
@@ -407,6 +408,8 @@ private slots:
             QCOMPARE(c->showLoginDialog(), 0);
             QCOMPARE(m_answers.dialogs, 1);
             QCOMPARE(login.token(), QStringLiteral("t-81"));
+            QCOMPARE(qApp->property(LmBus::AppProperty::UserName).toString(), QStringLiteral("Li Hua"));
+            QCOMPARE(qApp->property(LmBus::AppProperty::UserId).toString(), QStringLiteral("7031"));
             QCOMPARE(cloud.requestCount("/auth/login"), 1);
             QCOMPARE(c->showLoginDialog(), 0);
             QCOMPARE(m_answers.dialogs, 1);

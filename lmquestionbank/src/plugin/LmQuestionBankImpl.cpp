@@ -175,12 +175,15 @@ void LmQuestionBankImpl::openCloudWindow(bool question)
         }
         if (round == 1)
             break;
-        auto* login = lmService<LmLoginModelService>(m_context);
-        if (!login || login->checkLogin() != 0)
+        // The cloud account's sign-in, which the login service answers for the
+        // controller (its checkLogin() is the start window's local profile).
+        if (c->showLoginDialog() != 0)
             return;
     }
     qCInfo(lmQuestionBankLog) << "signed in, but without access to the cloud account";
-    c->showToast(tr("Sign in with a cloud account to use the question bank"), 2000);
+    c->showToast(question ? tr("Sign in with a cloud account to use the question bank")
+                          : tr("Sign in with a cloud account to use the resource library"),
+                 2000);
 }
 
 void LmQuestionBankImpl::insertQuestionItem(QVector<QImage> pictures)

@@ -50,6 +50,10 @@
         <source>Sign in with a cloud account to use the question bank</source>
         <translation>请使用云平台账号登录后使用题库</translation>
     </message>
+    <message>
+        <source>Sign in with a cloud account to use the resource library</source>
+        <translation>请使用云平台账号登录后使用资源库</translation>
+    </message>
 </context>
 <context>
     <name>LmResourceWidget</name>

@@ -5,6 +5,7 @@
 
 #include "LmBus.h"
 #include "LmCloudRequest.h"
+#include "LmWebBus.h"
 #include "LmMainController.h"
 
 #include <QApplication>
@@ -142,6 +143,12 @@ bool LmLoginImpl::cloudSignIn(const QString& account, const QString& password, Q
     qApp->setProperty(LmBus::AppProperty::Token, cloudToken);
     const QString name = user.value(QStringLiteral("name")).toString().trimmed();
     m_user = name.isEmpty() ? account.trimmed() : name;
+    // Who is signed in, for the cloud's pages (the id as text, whether the
+    // cloud gives a string or a number).
+    const QJsonValue id = user.value(QStringLiteral("id"));
+    qApp->setProperty(LmBus::AppProperty::UserName, m_user);
+    qApp->setProperty(LmBus::AppProperty::UserId,
+                      id.isDouble() ? QString::number(id.toVariant().toLongLong()) : id.toString());
     message.clear();
     qCInfo(lmLoginLog) << "signed in with the cloud account:" << m_user;
     emit sigSignedIn(m_user);
@@ -179,8 +186,10 @@ void LmLoginImpl::signOut()
     LmLoginProfile profile;
     if (profile.exists())
         profile.setKeepSignedIn(false);
-    if (qApp)
-        qApp->setProperty(LmBus::AppProperty::Token, QVariant());
+    if (qApp) {
+        for (const char* property : {LmBus::AppProperty::Token, LmBus::AppProperty::UserName, LmBus::AppProperty::UserId})
+            qApp->setProperty(property, QVariant());
+    }
     if (m_user.isEmpty())
         return;
     qCInfo(lmLoginLog) << "signed out:" << m_user;

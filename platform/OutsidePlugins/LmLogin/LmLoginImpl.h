@@ -19,8 +19,9 @@
 // A feature that needs the cloud (askSignIn) signs in with the cloud account
 // when the cloud's address "apiBase" is set: the account and password go as
 // JSON {"account", "password"} to "apiBase" + cloudLoginPath(), and a reply
-// {"code": 0, "data": {"token", "name"}} gives the application property
-// "token" that every cloud request carries. The token lives only in memory
+// {"code": 0, "data": {"token", "name", "id"}} gives the application property
+// "token" that every cloud request carries (and "userName", "uuid" for the
+// cloud's pages). The token lives only in memory
 // (never written, never logged) and goes with signOut().
 class LmMainController;
 
