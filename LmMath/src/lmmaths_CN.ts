@@ -27,4 +27,37 @@
         <translation>已为你找到以下匹配项</translation>
     </message>
 </context>
+<context>
+    <name>LmMathImpl</name>
+    <message>
+        <source>MathFormula</source>
+        <translation>数学公式</translation>
+    </message>
+</context>
+<context>
+    <name>LmMathEditWidget</name>
+    <message>
+        <source>ID_Math</source>
+        <translation>公式</translation>
+    </message>
+    <message>
+        <source>Please enter the Math equation</source>
+        <translation>请输入公式</translation>
+    </message>
+</context>
+<context>
+    <name>LmMathMainWidget</name>
+    <message>
+        <source>BaseMode</source>
+        <translation>基础模式</translation>
+    </message>
+    <message>
+        <source>AdvanceMode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>insert</source>
+        <translation>插入公式</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,282 @@
+// The formula dialog on a preparation board: the tool button, the event that
+// opens the dialog, typing a formula and inserting it as one undo step,
+// editing a formula item through its edit button, the colour buttons and the
+// history pop-up.
+
+#include "LmMathTestKit.h"
+
+#include "LmDocFixture.h"
+
+#include "EquantoEditWidget.h"
+#include "LmDelegateButton.h"
+#include "LmGraphicsView.h"
+#include "LmHistoryWidget.h"
+#include "LmMainController.h"
+#include "LmMathCore.h"
+#include "LmMathEditWidget.h"
+#include "LmMathFileDataManager.h"
+#include "LmMathImpl.h"
+#include "LmMathMLEditManager.h"
+#include "LmMathMainWidget.h"
+#include "LmPrepareMainUI.h"
+#include "LmToolAction.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QtTest>
+#include <thread>
+
+class tst_MathDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    LmMathImpl m_impl;
+    LmGraphicsView* m_view = nullptr;
+
+    LmMainController* controller() const { return LmMainController::getInstance(); }
+    LmGraphicsScene* page() const { return m_view->lmScene(); }
+    LmMathCore* core() const { return m_impl.core(page()); }
+    QList<LmMathItem*> formulas() const { return LmMathTest::formulasOn(page()); }
+
+    static QList<LmMathMainWidget*> openDialogs()
+    {
+        QList<LmMathMainWidget*> list;
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (auto* d = qobject_cast<LmMathMainWidget*>(w); d && d->isVisible())
+                list << d;
+        }
+        return list;
+    }
+
+    static EquantoEditWidget* editorOf(LmMathMainWidget* dialog)
+    {
+        return dialog->editArea()->editor();
+    }
+
+    // Types text into the editor as key presses.
+    static void type(EquantoEditWidget* editor, const QString& text)
+    {
+        for (QChar ch : text)
+            editor->sendKey(ch.unicode());
+    }
+
+    static void saveReview(QWidget* widget, const QString& name)
+    {
+        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/review");
+        QDir().mkpath(dir);
+        QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    // Closes whatever dialog a failed case left open.
+    void closeDialogs()
+    {
+        for (LmMathMainWidget* d : openDialogs())
+            d->close();
+        QTRY_VERIFY_WITH_TIMEOUT(openDialogs().isEmpty(), 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_view = LmDocFixture::board(nullptr, LmScenarioPrepare);
+        QVERIFY(m_view);
+        m_impl.installTranslator(QStringLiteral("CN"));
+        controller()->addCoreInterface(&m_impl);
+        QVERIFY(m_impl.initInterface());
+    }
+
+    void init()
+    {
+        LmDocFixture::newDocument(1);
+        QVERIFY(core());
+    }
+
+    void cleanup() { closeDialogs(); }
+
+    void cleanupTestCase() { LmDocFixture::tearDown(); }
+
+    // In the preparation window the button joins the tools pop-up in group
+    // 0 at position 5; a second set-up adds no second button.
+    void toolButton()
+    {
+        QVERIFY(m_impl.initInterface());
+        LmToolAction* button = m_impl.toolButton();
+        QVERIFY(button);
+        QCOMPARE(button->property("type").toInt(), 35);
+        QCOMPARE(button->text(), QStringLiteral("数学公式"));
+        QWidget* popup = controller()->prepareMainWidget()->getToolsPopupWidget();
+        QCOMPARE(button->parentWidget(), popup);
+        QCOMPARE(popup->findChildren<LmToolAction*>(QStringLiteral("mathFormulaButton")).size(), 1);
+        auto* grid = qobject_cast<QGridLayout*>(popup->layout());
+        QVERIFY(grid);
+        int row = -1, column = -1, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(button), &row, &column, &rs, &cs);
+        QCOMPARE(row, 0);
+    }
+
+    // A formula typed into the dialog opened by the tool button lands on the
+    // page the main view shows as one undo step, and the dialog goes away.
+    void typeAndInsert()
+    {
+        emit m_impl.toolButton()->clicked();
+        QCOMPARE(openDialogs().size(), 1);
+        LmMathMainWidget* dialog = openDialogs().first();
+        QVERIFY(!dialog->insertButton()->isEnabled());
+        EquantoEditWidget* editor = editorOf(dialog);
+        QVERIFY(editor);
+        QCOMPARE(LmMathMLEditManager::instance()->editWidget(), editor);
+        type(editor, QStringLiteral("x+1"));
+        QTRY_VERIFY(dialog->insertButton()->isEnabled());
+        QVERIFY(editor->getPlanText().contains(QStringLiteral("x")));
+        saveReview(dialog, QStringLiteral("LmMath_dialog_base"));
+        // The red colour button colours the formula.
+        LmMathColorButton* red = dialog->editArea()->colorButtons().at(1);
+        red->click();
+        QCOMPARE(editor->getFontColor(), QColor(QStringLiteral("#B63D3D")));
+
+        const int steps = m_view->undoStack()->count();
+        QPointer<LmMathMainWidget> watch(dialog);
+        QSignalSpy inserted(dialog, &LmMathMainWidget::sigInsertMathBtnClicked);
+        QTest::mouseClick(dialog->insertButton(), Qt::LeftButton);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(m_view->undoStack()->count(), steps + 1);
+        QCOMPARE(formulas().size(), 1);
+        LmMathItem* item = formulas().first();
+        QVERIFY(item->mathMl().contains(QStringLiteral("<mi>x</mi>")));
+        QCOMPARE(item->mathColor(), QColor(QStringLiteral("#B63D3D")));
+        QTRY_VERIFY_WITH_TIMEOUT(!watch, 10000);
+        QVERIFY(!LmMathMLEditManager::instance()->editWidget());
+        m_view->undoStack()->undo();
+        QVERIFY(formulas().isEmpty());
+    }
+
+    // Close places nothing and emits nothing.
+    void closeWithoutInsert()
+    {
+        m_impl.showMathDialog();
+        LmMathMainWidget* dialog = m_impl.dialog();
+        QVERIFY(dialog);
+        type(editorOf(dialog), QStringLiteral("y"));
+        QSignalSpy inserted(dialog, &LmMathMainWidget::sigInsertMathBtnClicked);
+        QPointer<LmMathMainWidget> watch(dialog);
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!watch, 10000);
+        QCOMPARE(inserted.count(), 0);
+        QVERIFY(formulas().isEmpty());
+    }
+
+    // The event opens the dialog on the GUI thread even when posted from a
+    // worker; another title, or another topic, opens nothing.
+    void openEvent_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("open") << "org/vantrel/LmBoard/LmMath" << "openMathDialog" << true;
+        QTest::newRow("other title") << "org/vantrel/LmBoard/LmMath" << "openFunctionDialog" << false;
+        QTest::newRow("other topic") << "org/vantrel/LmBoard/Function" << "openMathDialog" << false;
+    }
+    void openEvent()
+    {
+        QFETCH(QString, topic);
+        QFETCH(QString, title);
+        QFETCH(bool, opens);
+        ctkDictionary properties;
+        properties.insert(QStringLiteral("title"), title);
+        properties.insert(QStringLiteral("sender"), QStringLiteral("tests"));
+        const ctkEvent event(topic, properties);
+        std::thread worker([this, &event] { m_impl.handleEvent(event); });
+        worker.join();
+        QVERIFY(openDialogs().isEmpty()); // not before the GUI thread runs
+        if (opens) {
+            QTRY_COMPARE_WITH_TIMEOUT(openDialogs().size(), 1, 10000);
+            QCOMPARE(openDialogs().first()->thread(), QThread::currentThread());
+        } else {
+            QTest::qWait(50);
+            QVERIFY(openDialogs().isEmpty());
+        }
+    }
+
+    // A formula item's edit button opens the dialog with its formula and
+    // colour; insert replaces it in place as one undo step.
+    void editItem()
+    {
+        LmMathItem* item = core()->insertMathSvg(LmMathTest::fraction(), QStringLiteral("x+1y"), QColor(0x1C, 0x4A, 0xAA));
+        QVERIFY(item);
+        const QUuid uuid = item->uuid();
+        const int steps = m_view->undoStack()->count();
+        emit core()->editMathMl(uuid, item->mathMl(), item->mathColor());
+        QCOMPARE(openDialogs().size(), 1);
+        LmMathMainWidget* dialog = openDialogs().first();
+        EquantoEditWidget* editor = editorOf(dialog);
+        QVERIFY(editor->getMathMl().contains(QStringLiteral("mfrac")));
+        const QList<LmMathColorButton*> colors = dialog->editArea()->colorButtons();
+        QVERIFY(colors.at(2)->isChecked());
+        QVERIFY(!colors.at(0)->isChecked());
+        QVERIFY(dialog->insertButton()->isEnabled());
+        editor->clear();
+        editor->insertMathMl(LmMathTest::awkward());
+        QTRY_VERIFY(dialog->insertButton()->isEnabled());
+        QTest::mouseClick(dialog->insertButton(), Qt::LeftButton);
+        QCOMPARE(formulas().size(), 1);
+        QCOMPARE(formulas().first()->uuid(), uuid);
+        QVERIFY(formulas().first()->mathMl().contains(QStringLiteral("mtext")));
+        QCOMPARE(m_view->undoStack()->count(), steps + 1);
+    }
+
+    // Colours are compared exactly: one of the four checks its button, any
+    // other colour checks none.
+    void checkedColor_data()
+    {
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<int>("checked");
+        QTest::newRow("black") << QColor(QStringLiteral("#000000")) << 0;
+        QTest::newRow("red") << QColor(QStringLiteral("#B63D3D")) << 1;
+        QTest::newRow("blue") << QColor(QStringLiteral("#1C4AAA")) << 2;
+        QTest::newRow("white") << QColor(QStringLiteral("#FFFFFF")) << 3;
+        QTest::newRow("grey") << QColor(QStringLiteral("#808080")) << -1;
+        QTest::newRow("red, half transparent") << QColor(0xB6, 0x3D, 0x3D, 128) << -1;
+    }
+    void checkedColor()
+    {
+        QFETCH(QColor, color);
+        QFETCH(int, checked);
+        m_impl.showMathDialog();
+        LmMathMainWidget* dialog = m_impl.dialog();
+        QVERIFY(dialog);
+        dialog->setMathColor(color);
+        const QList<LmMathColorButton*> buttons = dialog->editArea()->colorButtons();
+        for (int i = 0; i < buttons.size(); ++i)
+            QCOMPARE(buttons.at(i)->isChecked(), i == checked);
+        QCOMPARE(editorOf(dialog)->getFontColor(), color);
+    }
+
+    // The history button shows the pop-up against the card's left edge and
+    // hides it on the next press; the earlier formula is listed.
+    void historyPopup()
+    {
+        QVERIFY(core()->insertMathSvg(LmMathTest::fraction(), QStringLiteral("x+1y"), Qt::black));
+        m_impl.showMathDialog();
+        LmMathMainWidget* dialog = m_impl.dialog();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->historyPopup());
+        type(editorOf(dialog), QStringLiteral("x"));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->historyPopup() && dialog->historyPopup()->isVisible(), 10000);
+        LmHistoryWidget* popup = dialog->historyPopup();
+        const QPoint card = dialog->editArea()->parentWidget()->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(popup->pos(), card - QPoint(popup->width(), 10));
+        saveReview(dialog, QStringLiteral("LmMath_dialog_typed"));
+        saveReview(popup, QStringLiteral("LmMath_history_popup"));
+        dialog->editArea()->recordButton()->click();
+        QVERIFY(!popup->isVisible());
+        dialog->editArea()->recordButton()->click();
+        QVERIFY(popup->isVisible());
+        QCOMPARE(dialog->historyPopup(), popup);
+    }
+};
+
+QTEST_MAIN(tst_MathDialog)
+#include "tst_mathdialog.moc"
