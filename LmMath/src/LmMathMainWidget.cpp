@@ -6,6 +6,8 @@
 #include "LmMathEditWidget.h"
 #include "LmMathFileDataManager.h"
 #include "LmMathMLEditManager.h"
+#include "LmMathSymbolPanels.h"
+#include "FlowLayout.h"
 
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
@@ -19,6 +21,48 @@
 namespace {
 constexpr int kHistoryDelayMs = 50;
 constexpr int kUsageHistory = 114010;
+constexpr int kUsageCategory = 114002;
+// The advanced group that gets no button.
+constexpr int kHiddenGroup = 29;
+
+const char* const kCategoryTexts[] = {"ID_Base_Text",     "ID_Fraction_Text", "ID_UpDown_Text",   "ID_Radical_Text",
+                                      "ID_Triangle_Text", "ID_Brackets_Text", "ID_Logarithm_Text", "ID_OtherSymbol_Text"};
+const char* const kGroupTexts[] = {QT_TRANSLATE_NOOP("LmMathMainWidget", "1_Relational_and_logical_symbols"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "2_Spaces_templates"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "3_Operator_symbols"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "4_Arrow_symbols"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "5_Set_theory_symbols"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "6_Special_constants"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "7_Miscellaneous_symbols"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "8_Greek_characters_(lowercase)"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "9_Greek_characters_(uppercase)"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "10_Differentiation"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "11_Brackets_templates"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "12_Fraction_and_radical_templates"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "13_Subscript_and_superscript_templates"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "14_Summation_templates"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "15_Integral_templates"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "16_Underbar_and_overbar_templates"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "17_Labelled_arrow_templates"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "18_Products_and_set_theory_templates"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "19_Table_templates"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "20_Box_templates"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "21_Token_elements"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "22_Basic_content_elements"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "23_Piecewise_declaration"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "24_Arithmetic_operators"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "25_Algebra_operators"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "26_Logic_operators"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "27_Maximum_and_minimum"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "28_Relations"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "29_Calculus_and_vector_calculus"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "30_Theory_of_sets"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "31_Sequences_and_series"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "32_Common_trigonometric_functions"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "33_Common_hyperbolic_functions"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "34_Common_exponential_functions"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "35_Statistics"),
+                                   QT_TRANSLATE_NOOP("LmMathMainWidget", "36_Linear_algebra")};
 
 QString withoutSpaces(QString text)
 {
@@ -70,11 +114,11 @@ LmMathMainWidget::LmMathMainWidget(QWidget* parent) : QWidget(parent)
     right->setSpacing(0);
     right->addWidget(buildTopRow());
     right->addSpacing(14);
-    m_basePanel = new QWidget(m_rightPanel);
-    m_advancePanel = new QWidget(m_rightPanel);
+    buildBasePanel();
+    buildAdvancePanel();
     m_advancePanel->hide();
-    right->addWidget(m_basePanel, 1);
-    right->addWidget(m_advancePanel, 1);
+    right->addWidget(m_basePanel);
+    right->addWidget(m_advancePanel);
 
     auto* separator = new QLabel(m_rightPanel);
     separator->setFixedHeight(1);
@@ -154,6 +198,102 @@ QWidget* LmMathMainWidget::buildTopRow()
     connect(m_baseRadio, &QPushButton::clicked, this, [this] { setBaseMode(true); });
     connect(m_advanceRadio, &QPushButton::clicked, this, [this] { setBaseMode(false); });
     return row;
+}
+
+void LmMathMainWidget::buildBasePanel()
+{
+    m_basePanel = new QWidget(m_rightPanel);
+    auto* box = new QVBoxLayout(m_basePanel);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    const QString style = QStringLiteral(
+        "QPushButton{background:#F0F0F0;border:none;border-radius:5px;font-size:14px;color:#666666;}"
+        "QPushButton:pressed,QPushButton:checked{background:#F17F7F;color:#FFFFFF;}");
+    for (int row = 0; row < 2; ++row) {
+        auto* line = new QHBoxLayout;
+        line->setContentsMargins(19, 0, 19, 0);
+        line->setSpacing(14);
+        for (int i = row * 4; i < row * 4 + 4; ++i) {
+            auto* button = new QPushButton(tr(kCategoryTexts[i]), m_basePanel);
+            button->setCheckable(true);
+            button->setFixedSize(80, 34);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setStyleSheet(style);
+            connect(button, &QPushButton::clicked, this, [this, i] { chooseCategory(i); });
+            m_categoryBtns << button;
+            line->addWidget(button);
+        }
+        box->addLayout(line);
+        box->addSpacing(row == 0 ? 10 : 16);
+    }
+    m_baseStack = new LmMathPushBtnCtrWidget(m_basePanel);
+    m_baseStack->setFixedHeight(340);
+    m_baseStack->initWidget(true);
+    auto* stackBox = new QHBoxLayout;
+    stackBox->setContentsMargins(0, 0, 0, 0);
+    stackBox->addWidget(m_baseStack);
+    box->addLayout(stackBox);
+    m_categoryBtns.first()->setChecked(true);
+    m_baseStack->showBaseGroup(0);
+}
+
+void LmMathMainWidget::chooseCategory(int index)
+{
+    for (QPushButton* b : qAsConst(m_categoryBtns))
+        b->setChecked(false);
+    m_categoryBtns.at(index)->setChecked(true);
+    if (isPrepare())
+        LmMainController::getInstance()->uploadNormalLog(kUsageCategory + index, QJsonObject());
+    m_baseStack->showBaseGroup(index);
+}
+
+void LmMathMainWidget::buildAdvancePanel()
+{
+    m_advancePanel = new QWidget(m_rightPanel);
+    auto* box = new QVBoxLayout(m_advancePanel);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    for (const char* text : kGroupTexts)
+        m_groupNames << tr(text);
+    auto* flowBox = new QHBoxLayout;
+    flowBox->setContentsMargins(8, 0, 0, 0);
+    auto* flow = new FlowLayout(0, 8, 6);
+    flowBox->addLayout(flow);
+    const QString style = QStringLiteral(
+        "QPushButton{background:#F0F0F0;border:none;border-radius:4px;font-size:9px;color:#333333;}"
+        "QPushButton:pressed,QPushButton:checked{background:#F17F7F;color:#FFFFFF;}");
+    m_advanceStack = new LmMathPushBtnCtrWidget(m_advancePanel);
+    for (int i = 0; i < m_groupNames.size(); ++i) {
+        if (i == kHiddenGroup)
+            continue;
+        auto* button = new QPushButton(m_groupNames.at(i), m_advancePanel);
+        button->setCheckable(true);
+        button->setFixedSize(42, 28);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet(style);
+        connect(button, &QPushButton::clicked, this, [this, button, i] {
+            for (QPushButton* b : qAsConst(m_groupBtns))
+                b->setChecked(false);
+            button->setChecked(true);
+            m_advanceStack->showAdvanceGroup(i);
+        });
+        m_groupBtns << button;
+        flow->addWidget(button);
+    }
+    box->addLayout(flowBox);
+    box->addSpacing(8);
+    auto* line = new QLabel(m_advancePanel);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFixedSize(399, 1);
+    line->setStyleSheet(QStringLiteral("QLabel#line{border:1px solid #EAEAEA;}"));
+    box->addWidget(line);
+    box->addSpacing(2);
+    m_advanceStack->setFixedWidth(399);
+    m_advanceStack->initWidget(false);
+    box->addWidget(m_advanceStack);
+    box->addStretch();
+    m_groupBtns.first()->setChecked(true);
+    m_advanceStack->showAdvanceGroup(0);
 }
 
 bool LmMathMainWidget::isBaseMode() const

@@ -11,6 +11,7 @@
 class EquantoEditWidget;
 class LmHistoryWidget;
 class LmMathEditWidget;
+class LmMathPushBtnCtrWidget;
 class QLabel;
 class QPushButton;
 
@@ -34,6 +35,11 @@ public:
     QPushButton* closeButton() const { return m_closeBtn; }
     LmHistoryWidget* historyPopup() const;
     bool isBaseMode() const;
+    LmMathPushBtnCtrWidget* baseStack() const { return m_baseStack; }
+    LmMathPushBtnCtrWidget* advanceStack() const { return m_advanceStack; }
+    QList<QPushButton*> categoryButtons() const { return m_categoryBtns; }
+    QList<QPushButton*> groupButtons() const { return m_groupBtns; }
+    void setBaseMode(bool base);
 
 signals:
     void sigInsertMathBtnClicked(QString sMathML, QString sPlanText, QColor color);
@@ -50,7 +56,9 @@ protected:
 
 private:
     QWidget* buildTopRow();
-    void setBaseMode(bool base);
+    void buildBasePanel();
+    void buildAdvancePanel();
+    void chooseCategory(int index);
     void onEditChanged();
     void toggleHistory();
     LmHistoryWidget* ensureHistory();
@@ -72,6 +80,11 @@ private:
     QLabel* m_advanceLabel = nullptr;
     QWidget* m_basePanel = nullptr;
     QWidget* m_advancePanel = nullptr;
+    LmMathPushBtnCtrWidget* m_baseStack = nullptr;
+    LmMathPushBtnCtrWidget* m_advanceStack = nullptr;
+    QList<QPushButton*> m_categoryBtns;
+    QStringList m_groupNames;
+    QList<QPushButton*> m_groupBtns;
     QPushButton* m_closeBtn = nullptr;
     QPushButton* m_insertBtn = nullptr;
     bool m_closing = false;

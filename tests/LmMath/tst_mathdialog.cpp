@@ -18,6 +18,10 @@
 #include "LmMathImpl.h"
 #include "LmMathMLEditManager.h"
 #include "LmMathMainWidget.h"
+#include "LmMathSymbolPanels.h"
+#include "EquantoBtn.h"
+#include "EquantoRenderer.h"
+#include "FlowLayout.h"
 #include "LmPrepareMainUI.h"
 #include "LmToolAction.h"
 
@@ -275,6 +279,125 @@ private slots:
         dialog->editArea()->recordButton()->click();
         QVERIFY(popup->isVisible());
         QCOMPARE(dialog->historyPopup(), popup);
+    }
+
+    // Every base button file gives its count of buttons; every row's
+    // MathML reads in the formula library and every picture it names exists.
+    void buttonFiles_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("size");
+        const int counts[] = {51, 2, 9, 4, 6, 5, 3, 5};
+        for (int i = 0; i < 8; ++i)
+            QTest::addRow("category %d", i) << i << counts[i] << (i == 0 ? 30 : 40);
+    }
+    void buttonFiles()
+    {
+        QFETCH(int, category);
+        QFETCH(int, count);
+        QFETCH(int, size);
+        QWidget parent;
+        FlowLayout flow;
+        const QList<EquantoBtn*> buttons =
+            lmLoadButtonFile(LmMathPushBtnCtrWidget::baseFile(category), &parent, &flow);
+        QCOMPARE(buttons.size(), count);
+        EquantoRenderer renderer;
+        for (EquantoBtn* button : buttons) {
+            const EquantoBtnInfo info = button->btnInfo();
+            QVERIFY2(QFile::exists(info.image), qPrintable(info.image));
+            QCOMPARE(info.w, size);
+            QCOMPARE(info.h, size);
+            const QString doc = info.mathml.startsWith(QLatin1String("<math"))
+                                    ? info.mathml
+                                    : QStringLiteral("<math display = 'block'>") + info.mathml + QStringLiteral("</math>");
+            QVERIFY2(renderer.load(doc.toUtf8()), qPrintable(info.mathml));
+        }
+    }
+
+    // A file that cannot be read, or is no list, gives no buttons and says so.
+    void unreadableButtonFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("an object") << QByteArray("{\"image\": \"x\"}");
+        QTest::newRow("broken") << QByteArray("[{\"image\": ");
+    }
+    void unreadableButtonFile()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("buttons.json"));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("button file")));
+        LmBaseSymbolWidget panel;
+        panel.initWidget(path);
+        QVERIFY(panel.buttons().isEmpty());
+        QVERIFY(panel.header()->isVisibleTo(&panel));
+    }
+
+    // The symbol panels in the dialog: 51 buttons of 49 x 49 in rows of
+    // eight; the cotangent button inserts its template; a base category is
+    // built once, an advanced group anew at every choice.
+    void symbolPanels()
+    {
+        m_impl.showMathDialog();
+        LmMathMainWidget* dialog = m_impl.dialog();
+        QVERIFY(dialog);
+        LmMathPushBtnCtrWidget* stack = dialog->baseStack();
+        auto* all = qobject_cast<LmBaseSymbolWidget*>(stack->currentPanel());
+        QVERIFY(all);
+        QCOMPARE(all->buttons().size(), 51);
+        QCOMPARE(all->header()->property("text").toString(), QStringLiteral("全部符号"));
+        QTRY_VERIFY(all->buttons().at(8)->y() > all->buttons().at(7)->y());
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(all->buttons().at(i)->y(), all->buttons().at(0)->y());
+        QCOMPARE(all->buttons().first()->size(), QSize(49, 49));
+        QCOMPARE(all->buttons().first()->pictureRect().topLeft(), QPoint(9, 9));
+
+        dialog->categoryButtons().at(4)->click();
+        auto* triangle = qobject_cast<LmFormulaCtrWidget*>(stack->currentPanel());
+        QVERIFY(triangle);
+        EquantoBtn* cot = triangle->buttons().at(5);
+        QCOMPARE(cot->pictureRect().topLeft(), QPoint(4, 4));
+        QSignalSpy inserted(cot, &EquantoBtn::insertMathMl);
+        cot->click();
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().first().toString(), QStringLiteral("<apply><cot/><csymbol></csymbol></apply>"));
+        QVERIFY(!editorOf(dialog)->isEmpty());
+        QTRY_VERIFY(dialog->insertButton()->isEnabled() || !editorOf(dialog)->isEmpty());
+
+        dialog->categoryButtons().at(2)->click();
+        QWidget* updown = stack->currentPanel();
+        dialog->categoryButtons().at(0)->click();
+        dialog->categoryButtons().at(2)->click();
+        QCOMPARE(stack->currentPanel(), updown);
+        QCOMPARE(stack->basePanel(2), updown);
+        int checked = 0;
+        for (QPushButton* b : dialog->categoryButtons())
+            checked += b->isChecked();
+        QCOMPARE(checked, 1);
+        QVERIFY(dialog->categoryButtons().at(2)->isChecked());
+        saveReview(dialog, QStringLiteral("LmMath_dialog_category"));
+
+        // The advanced mode: 35 group buttons, a new panel at every choice.
+        dialog->setBaseMode(false);
+        QCOMPARE(dialog->groupButtons().size(), 35);
+        for (QPushButton* b : dialog->groupButtons())
+            QVERIFY(b->text() != QStringLiteral("集合符号") || b == dialog->groupButtons().at(17));
+        QPointer<LmBaseSymbolWidget> first = dialog->advanceStack()->advancePanel();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("button file")));
+        dialog->groupButtons().at(1)->click();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("button file")));
+        dialog->groupButtons().at(1)->click();
+        QVERIFY(dialog->advanceStack()->advancePanel() != nullptr);
+        QTRY_VERIFY(!first);
+        QVERIFY(!dialog->advanceStack()->advancePanel()->header()->isVisibleTo(dialog->advanceStack()->advancePanel()));
+        saveReview(dialog, QStringLiteral("LmMath_dialog_advanced"));
     }
 };
 
