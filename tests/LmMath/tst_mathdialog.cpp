@@ -9,6 +9,7 @@
 
 #include "EquantoEditWidget.h"
 #include "LmDelegateButton.h"
+#include "LmEquantoModel.h"
 #include "LmGraphicsView.h"
 #include "LmHistoryWidget.h"
 #include "LmMainController.h"
@@ -111,6 +112,7 @@ private slots:
         QVERIFY(button);
         QCOMPARE(button->property("type").toInt(), 35);
         QCOMPARE(button->text(), QStringLiteral("数学公式"));
+        QVERIFY(!button->icon().isNull());
         QWidget* popup = controller()->prepareMainWidget()->getToolsPopupWidget();
         QCOMPARE(button->parentWidget(), popup);
         QCOMPARE(popup->findChildren<LmToolAction*>(QStringLiteral("mathFormulaButton")).size(), 1);
@@ -361,6 +363,15 @@ private slots:
 
         dialog->categoryButtons().at(4)->click();
         auto* triangle = qobject_cast<LmFormulaCtrWidget*>(stack->currentPanel());
+        QVERIFY(triangle);
+        QCOMPARE(triangle->model()->rowCount(), 16);
+        dialog->categoryButtons().at(1)->click();
+        auto* fraction = qobject_cast<LmFormulaCtrWidget*>(stack->currentPanel());
+        QVERIFY(fraction);
+        QCOMPARE(fraction->groupName(), QStringLiteral("fraction"));
+        QCOMPARE(fraction->model()->rowCount(), 9);
+        dialog->categoryButtons().at(4)->click();
+        QCOMPARE(stack->currentPanel(), triangle);
         QVERIFY(triangle);
         EquantoBtn* cot = triangle->buttons().at(5);
         QCOMPARE(cot->pictureRect().topLeft(), QPoint(4, 4));
