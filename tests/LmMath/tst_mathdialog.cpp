@@ -290,19 +290,26 @@ private slots:
         QTest::addColumn<int>("category");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("advanced");
         const int counts[] = {51, 2, 9, 4, 6, 5, 3, 5};
         for (int i = 0; i < 8; ++i)
-            QTest::addRow("category %d", i) << i << counts[i] << (i == 0 ? 30 : 40);
+            QTest::addRow("category %d", i) << i << counts[i] << (i == 0 ? 30 : 40) << false;
+        // The advanced groups written so far.
+        const int groups[][3] = {{7, 26, 30}, {8, 24, 30}, {31, 12, 40}, {32, 12, 40}, {33, 3, 40}};
+        for (const auto& g : groups)
+            QTest::addRow("group %d", g[0]) << g[0] << g[1] << g[2] << true;
     }
     void buttonFiles()
     {
         QFETCH(int, category);
         QFETCH(int, count);
         QFETCH(int, size);
+        QFETCH(bool, advanced);
         QWidget parent;
         FlowLayout flow;
-        const QList<EquantoBtn*> buttons =
-            lmLoadButtonFile(LmMathPushBtnCtrWidget::baseFile(category), &parent, &flow);
+        const QString path = advanced ? LmMathPushBtnCtrWidget::advanceFile(category)
+                                      : LmMathPushBtnCtrWidget::baseFile(category);
+        const QList<EquantoBtn*> buttons = lmLoadButtonFile(path, &parent, &flow);
         QCOMPARE(buttons.size(), count);
         EquantoRenderer renderer;
         for (EquantoBtn* button : buttons) {
