@@ -114,6 +114,12 @@ LmMathMainWidget* LmMathImpl::createDialog()
     QWidget* parent = c->getScenarioType() == LmScenarioPrepare ? static_cast<QWidget*>(c->prepareMainWidget())
                                                                 : static_cast<QWidget*>(c->mainWidget());
     auto* dialog = new LmMathMainWidget(parent);
+    // Centred over the board, so that the history pop-up at its left stays
+    // on the screen.
+    if (parent) {
+        const QPoint centre = parent->mapToGlobal(parent->rect().center());
+        dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
+    }
     m_dialog = dialog;
     if (LmMathCore* core = currentCore())
         core->renderer();
