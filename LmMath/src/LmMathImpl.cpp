@@ -6,14 +6,33 @@
 #include "LmMainController.h"
 #include "LmMathCore.h"
 #include "LmMathLog.h"
+#include "LmMathMainWidget.h"
+#include "LmBoardTool.h"
+#include "LmMainWidget.h"
+#include "LmPrepareMainUI.h"
+#include "LmToolAction.h"
+
+#include <QJsonObject>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lmMathLog, "lm.math")
 
 namespace {
 constexpr char kTranslations[] = ":/trans/lmmaths_";
+constexpr char kTopic[] = "org/vantrel/LmBoard/LmMath";
+constexpr char kOpenTitle[] = "openMathDialog";
+constexpr char kToolIcon[] = ":/math/res/imgs/ID_Tool_Math";
 } // namespace
 
-LmMathImpl::LmMathImpl(QObject* parent) : QObject(parent) {}
+LmMathImpl::LmMathImpl(ctkPluginContext* context, QObject* parent) : QObject(parent)
+{
+    Q_UNUSED(context)
+}
+
+QStringList LmMathImpl::pluginEventTopics()
+{
+    return {QLatin1String(kTopic)};
+}
 
 LmMathImpl::~LmMathImpl() = default;
 
@@ -24,6 +43,7 @@ void LmMathImpl::addScene(LmCoreGraphicsScene* scene)
     auto* core = new LmMathCore(this);
     core->currentSceneChanged(scene);
     connect(core, &LmMathCore::editMathMl, this, &LmMathImpl::sigEditMathMl);
+    connect(core, &LmMathCore::editMathMl, this, &LmMathImpl::showEditDialog);
     m_cores.insert(scene, core);
     m_currentScene = scene;
     connect(scene, &QObject::destroyed, this, [this, scene] {
@@ -47,7 +67,101 @@ void LmMathImpl::setCurrentScene(LmCoreGraphicsScene* scene)
 
 bool LmMathImpl::initInterface()
 {
+    LmMainController* c = LmMainController::getInstance();
+    const int scenario = c->getScenarioType();
+    if (m_button)
+        return true;
+    LmPrepareMainUI* prepare = scenario == LmScenarioPrepare ? c->prepareMainWidget() : nullptr;
+    LmMainWidget* main = scenario == LmScenarioClassing ? c->mainWidget() : nullptr;
+    if (!prepare && !main)
+        return true; // no window of this scenario carries the tool
+    m_button = new LmToolAction;
+    m_button->setObjectName(QStringLiteral("mathFormulaButton"));
+    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_button->setText(tr("MathFormula"));
+    m_button->setStypePre(QLatin1String(kToolIcon), true);
+    m_button->setProperty("type", kToolType);
+    if (prepare)
+        prepare->addToolsPopupButton(kToolsPopupGroup, kToolsPopupOrder, m_button);
+    else
+        main->getBoardTool()->addPopupWidget(m_button);
+    connect(m_button, &LmToolAction::clicked, this, &LmMathImpl::showMathDialog);
     return true;
+}
+
+LmToolAction* LmMathImpl::toolButton() const
+{
+    return m_button;
+}
+
+LmMathMainWidget* LmMathImpl::dialog() const
+{
+    return m_dialog;
+}
+
+void LmMathImpl::handleEvent(const ctkEvent& event)
+{
+    // Called on the bus's delivery thread: only compare, then hop over.
+    if (event.getTopic() != QLatin1String(kTopic)
+        || event.getProperty(QStringLiteral("title")).toString() != QLatin1String(kOpenTitle))
+        return;
+    QTimer::singleShot(0, this, &LmMathImpl::showMathDialog);
+}
+
+LmMathMainWidget* LmMathImpl::createDialog()
+{
+    LmMainController* c = LmMainController::getInstance();
+    QWidget* parent = c->getScenarioType() == LmScenarioPrepare ? static_cast<QWidget*>(c->prepareMainWidget())
+                                                                : static_cast<QWidget*>(c->mainWidget());
+    auto* dialog = new LmMathMainWidget(parent);
+    // Centred over the board, so that the history pop-up at its left stays
+    // on the screen.
+    if (parent) {
+        const QPoint centre = parent->mapToGlobal(parent->rect().center());
+        dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
+    }
+    m_dialog = dialog;
+    if (LmMathCore* core = currentCore())
+        core->renderer();
+    return dialog;
+}
+
+void LmMathImpl::showMathDialog()
+{
+    LmMathMainWidget* dialog = createDialog();
+    connect(dialog, &LmMathMainWidget::sigInsertMathBtnClicked, this, &LmMathImpl::insertFormula);
+    dialog->showMathWidget();
+    LmMainController::getInstance()->uploadNormalLog(kUsageOpen, QJsonObject());
+}
+
+void LmMathImpl::showEditDialog(const QUuid& uuid, const QString& mathMl, const QColor& mathColor)
+{
+    LmMathMainWidget* dialog = createDialog();
+    dialog->setMathMl(mathMl);
+    dialog->setMathColor(mathColor);
+    connect(dialog, &LmMathMainWidget::sigInsertMathBtnClicked, this,
+            [this, uuid](const QString& mathMl, const QString& planText, const QColor& color) {
+                replaceFormula(uuid, mathMl, planText, color);
+            });
+    dialog->showMathWidget();
+}
+
+void LmMathImpl::insertFormula(const QString& mathMl, const QString& planText, const QColor& color)
+{
+    if (mathMl.isEmpty())
+        return;
+    if (LmMathCore* core = currentCore())
+        core->insertMathSvg(mathMl, planText, color);
+    LmMainController::getInstance()->setSelected();
+}
+
+void LmMathImpl::replaceFormula(const QUuid& uuid, const QString& mathMl, const QString& planText, const QColor& color)
+{
+    if (mathMl.isEmpty())
+        return;
+    if (LmMathCore* core = currentCore())
+        core->replaceMathSvg(uuid, mathMl, planText, color);
+    LmMainController::getInstance()->setSelected();
 }
 
 void LmMathImpl::installTranslator(const QString& language)

@@ -1,5 +1,6 @@
 #include "LmMathMLEditManager.h"
 
+#include "EquantoEditWidget.h"
 #include "LmMathLog.h"
 
 LmMathMLEditManager::LmMathMLEditManager(QObject* parent) : QObject(parent) {}
@@ -36,6 +37,11 @@ bool LmMathMLEditManager::insertMathMl(const QString& mathMl)
 {
     if (!m_widget)
         return false;
+    // The formula library's editor offers its operations as plain calls.
+    if (auto* editor = qobject_cast<EquantoEditWidget*>(m_widget.data())) {
+        editor->insertMathMl(mathMl);
+        return true;
+    }
     const bool done = QMetaObject::invokeMethod(m_widget, "insertMathMl", Qt::DirectConnection, Q_ARG(QString, mathMl));
     if (!done)
         qCWarning(lmMathLog) << "the formula editor takes no MathML:" << m_widget->metaObject()->className();
@@ -46,5 +52,9 @@ bool LmMathMLEditManager::clearEditor()
 {
     if (!m_widget)
         return false;
+    if (auto* editor = qobject_cast<EquantoEditWidget*>(m_widget.data())) {
+        editor->clear();
+        return true;
+    }
     return QMetaObject::invokeMethod(m_widget, "clear", Qt::DirectConnection);
 }

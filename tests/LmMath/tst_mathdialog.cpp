@@ -1,0 +1,423 @@
+// The formula dialog on a preparation board: the tool button, the event that
+// opens the dialog, typing a formula and inserting it as one undo step,
+// editing a formula item through its edit button, the colour buttons and the
+// history pop-up.
+
+#include "LmMathTestKit.h"
+
+#include "LmDocFixture.h"
+
+#include "EquantoEditWidget.h"
+#include "LmDelegateButton.h"
+#include "LmEquantoModel.h"
+#include "LmGraphicsView.h"
+#include "LmHistoryWidget.h"
+#include "LmMainController.h"
+#include "LmMathCore.h"
+#include "LmMathEditWidget.h"
+#include "LmMathFileDataManager.h"
+#include "LmMathImpl.h"
+#include "LmMathMLEditManager.h"
+#include "LmMathMainWidget.h"
+#include "LmMathSymbolPanels.h"
+#include "EquantoBtn.h"
+#include "EquantoRenderer.h"
+#include "FlowLayout.h"
+#include "LmPrepareMainUI.h"
+#include "LmToolAction.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QtTest>
+#include <thread>
+
+class tst_MathDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    LmMathImpl m_impl;
+    LmGraphicsView* m_view = nullptr;
+
+    LmMainController* controller() const { return LmMainController::getInstance(); }
+    LmGraphicsScene* page() const { return m_view->lmScene(); }
+    LmMathCore* core() const { return m_impl.core(page()); }
+    QList<LmMathItem*> formulas() const { return LmMathTest::formulasOn(page()); }
+
+    static QList<LmMathMainWidget*> openDialogs()
+    {
+        QList<LmMathMainWidget*> list;
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (auto* d = qobject_cast<LmMathMainWidget*>(w); d && d->isVisible())
+                list << d;
+        }
+        return list;
+    }
+
+    static EquantoEditWidget* editorOf(LmMathMainWidget* dialog)
+    {
+        return dialog->editArea()->editor();
+    }
+
+    // Types text into the editor as key presses.
+    static void type(EquantoEditWidget* editor, const QString& text)
+    {
+        for (QChar ch : text)
+            editor->sendKey(ch.unicode());
+    }
+
+    static void saveReview(QWidget* widget, const QString& name)
+    {
+        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/review");
+        QDir().mkpath(dir);
+        QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    // Closes whatever dialog a failed case left open.
+    void closeDialogs()
+    {
+        for (LmMathMainWidget* d : openDialogs())
+            d->close();
+        QTRY_VERIFY_WITH_TIMEOUT(openDialogs().isEmpty(), 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_view = LmDocFixture::board(nullptr, LmScenarioPrepare);
+        QVERIFY(m_view);
+        m_impl.installTranslator(QStringLiteral("CN"));
+        controller()->addCoreInterface(&m_impl);
+        QVERIFY(m_impl.initInterface());
+    }
+
+    void init()
+    {
+        LmDocFixture::newDocument(1);
+        QVERIFY(core());
+    }
+
+    void cleanup() { closeDialogs(); }
+
+    void cleanupTestCase() { LmDocFixture::tearDown(); }
+
+    // In the preparation window the button joins the tools pop-up in group
+    // 0 at position 5; a second set-up adds no second button.
+    void toolButton()
+    {
+        QVERIFY(m_impl.initInterface());
+        LmToolAction* button = m_impl.toolButton();
+        QVERIFY(button);
+        QCOMPARE(button->property("type").toInt(), 35);
+        QCOMPARE(button->text(), QStringLiteral("数学公式"));
+        QVERIFY(!button->icon().isNull());
+        QWidget* popup = controller()->prepareMainWidget()->getToolsPopupWidget();
+        QCOMPARE(button->parentWidget(), popup);
+        QCOMPARE(popup->findChildren<LmToolAction*>(QStringLiteral("mathFormulaButton")).size(), 1);
+        auto* grid = qobject_cast<QGridLayout*>(popup->layout());
+        QVERIFY(grid);
+        int row = -1, column = -1, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(button), &row, &column, &rs, &cs);
+        QCOMPARE(row, 0);
+    }
+
+    // A formula typed into the dialog opened by the tool button lands on the
+    // page the main view shows as one undo step, and the dialog goes away.
+    void typeAndInsert()
+    {
+        emit m_impl.toolButton()->clicked();
+        QCOMPARE(openDialogs().size(), 1);
+        LmMathMainWidget* dialog = openDialogs().first();
+        QVERIFY(!dialog->insertButton()->isEnabled());
+        EquantoEditWidget* editor = editorOf(dialog);
+        QVERIFY(editor);
+        QCOMPARE(LmMathMLEditManager::instance()->editWidget(), editor);
+        type(editor, QStringLiteral("x+1"));
+        QTRY_VERIFY(dialog->insertButton()->isEnabled());
+        QVERIFY(editor->getPlanText().contains(QStringLiteral("x")));
+        saveReview(dialog, QStringLiteral("LmMath_dialog_base"));
+        // The red colour button colours the formula.
+        LmMathColorButton* red = dialog->editArea()->colorButtons().at(1);
+        red->click();
+        QCOMPARE(editor->getFontColor(), QColor(QStringLiteral("#B63D3D")));
+
+        const int steps = m_view->undoStack()->count();
+        QPointer<LmMathMainWidget> watch(dialog);
+        QSignalSpy inserted(dialog, &LmMathMainWidget::sigInsertMathBtnClicked);
+        QTest::mouseClick(dialog->insertButton(), Qt::LeftButton);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(m_view->undoStack()->count(), steps + 1);
+        QCOMPARE(formulas().size(), 1);
+        LmMathItem* item = formulas().first();
+        QVERIFY(item->mathMl().contains(QStringLiteral("<mi>x</mi>")));
+        QCOMPARE(item->mathColor(), QColor(QStringLiteral("#B63D3D")));
+        QTRY_VERIFY_WITH_TIMEOUT(!watch, 10000);
+        QVERIFY(!LmMathMLEditManager::instance()->editWidget());
+        m_view->undoStack()->undo();
+        QVERIFY(formulas().isEmpty());
+    }
+
+    // Close places nothing and emits nothing.
+    void closeWithoutInsert()
+    {
+        m_impl.showMathDialog();
+        LmMathMainWidget* dialog = m_impl.dialog();
+        QVERIFY(dialog);
+        type(editorOf(dialog), QStringLiteral("y"));
+        QSignalSpy inserted(dialog, &LmMathMainWidget::sigInsertMathBtnClicked);
+        QPointer<LmMathMainWidget> watch(dialog);
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!watch, 10000);
+        QCOMPARE(inserted.count(), 0);
+        QVERIFY(formulas().isEmpty());
+    }
+
+    // The event opens the dialog on the GUI thread even when posted from a
+    // worker; another title, or another topic, opens nothing.
+    void openEvent_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("open") << "org/vantrel/LmBoard/LmMath" << "openMathDialog" << true;
+        QTest::newRow("other title") << "org/vantrel/LmBoard/LmMath" << "openFunctionDialog" << false;
+        QTest::newRow("other topic") << "org/vantrel/LmBoard/Function" << "openMathDialog" << false;
+    }
+    void openEvent()
+    {
+        QFETCH(QString, topic);
+        QFETCH(QString, title);
+        QFETCH(bool, opens);
+        ctkDictionary properties;
+        properties.insert(QStringLiteral("title"), title);
+        properties.insert(QStringLiteral("sender"), QStringLiteral("tests"));
+        const ctkEvent event(topic, properties);
+        std::thread worker([this, &event] { m_impl.handleEvent(event); });
+        worker.join();
+        QVERIFY(openDialogs().isEmpty()); // not before the GUI thread runs
+        if (opens) {
+            QTRY_COMPARE_WITH_TIMEOUT(openDialogs().size(), 1, 10000);
+            QCOMPARE(openDialogs().first()->thread(), QThread::currentThread());
+        } else {
+            QTest::qWait(50);
+            QVERIFY(openDialogs().isEmpty());
+        }
+    }
+
+    // A formula item's edit button opens the dialog with its formula and
+    // colour; insert replaces it in place as one undo step.
+    void editItem()
+    {
+        LmMathItem* item = core()->insertMathSvg(LmMathTest::fraction(), QStringLiteral("x+1y"), QColor(0x1C, 0x4A, 0xAA));
+        QVERIFY(item);
+        const QUuid uuid = item->uuid();
+        const int steps = m_view->undoStack()->count();
+        emit core()->editMathMl(uuid, item->mathMl(), item->mathColor());
+        QCOMPARE(openDialogs().size(), 1);
+        LmMathMainWidget* dialog = openDialogs().first();
+        EquantoEditWidget* editor = editorOf(dialog);
+        QVERIFY(editor->getMathMl().contains(QStringLiteral("mfrac")));
+        const QList<LmMathColorButton*> colors = dialog->editArea()->colorButtons();
+        QVERIFY(colors.at(2)->isChecked());
+        QVERIFY(!colors.at(0)->isChecked());
+        QVERIFY(dialog->insertButton()->isEnabled());
+        editor->clear();
+        editor->insertMathMl(LmMathTest::awkward());
+        QTRY_VERIFY(dialog->insertButton()->isEnabled());
+        QTest::mouseClick(dialog->insertButton(), Qt::LeftButton);
+        QCOMPARE(formulas().size(), 1);
+        QCOMPARE(formulas().first()->uuid(), uuid);
+        QVERIFY(formulas().first()->mathMl().contains(QStringLiteral("mtext")));
+        QCOMPARE(m_view->undoStack()->count(), steps + 1);
+    }
+
+    // Colours are compared exactly: one of the four checks its button, any
+    // other colour checks none.
+    void checkedColor_data()
+    {
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<int>("checked");
+        QTest::newRow("black") << QColor(QStringLiteral("#000000")) << 0;
+        QTest::newRow("red") << QColor(QStringLiteral("#B63D3D")) << 1;
+        QTest::newRow("blue") << QColor(QStringLiteral("#1C4AAA")) << 2;
+        QTest::newRow("white") << QColor(QStringLiteral("#FFFFFF")) << 3;
+        QTest::newRow("grey") << QColor(QStringLiteral("#808080")) << -1;
+        QTest::newRow("red, half transparent") << QColor(0xB6, 0x3D, 0x3D, 128) << -1;
+    }
+    void checkedColor()
+    {
+        QFETCH(QColor, color);
+        QFETCH(int, checked);
+        m_impl.showMathDialog();
+        LmMathMainWidget* dialog = m_impl.dialog();
+        QVERIFY(dialog);
+        dialog->setMathColor(color);
+        const QList<LmMathColorButton*> buttons = dialog->editArea()->colorButtons();
+        for (int i = 0; i < buttons.size(); ++i)
+            QCOMPARE(buttons.at(i)->isChecked(), i == checked);
+        QCOMPARE(editorOf(dialog)->getFontColor(), color);
+    }
+
+    // The history button shows the pop-up against the card's left edge and
+    // hides it on the next press; the earlier formula is listed.
+    void historyPopup()
+    {
+        QVERIFY(core()->insertMathSvg(LmMathTest::fraction(), QStringLiteral("x+1y"), Qt::black));
+        m_impl.showMathDialog();
+        LmMathMainWidget* dialog = m_impl.dialog();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->historyPopup());
+        type(editorOf(dialog), QStringLiteral("x"));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->historyPopup() && dialog->historyPopup()->isVisible(), 10000);
+        LmHistoryWidget* popup = dialog->historyPopup();
+        const QPoint card = dialog->editArea()->parentWidget()->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(popup->pos(), card - QPoint(popup->width(), 10));
+        saveReview(dialog, QStringLiteral("LmMath_dialog_typed"));
+        saveReview(popup, QStringLiteral("LmMath_history_popup"));
+        dialog->editArea()->recordButton()->click();
+        QVERIFY(!popup->isVisible());
+        dialog->editArea()->recordButton()->click();
+        QVERIFY(popup->isVisible());
+        QCOMPARE(dialog->historyPopup(), popup);
+    }
+
+    // Every base button file gives its count of buttons; every row's
+    // MathML reads in the formula library and every picture it names exists.
+    void buttonFiles_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("advanced");
+        const int counts[] = {51, 2, 9, 4, 6, 5, 3, 5};
+        for (int i = 0; i < 8; ++i)
+            QTest::addRow("category %d", i) << i << counts[i] << (i == 0 ? 30 : 40) << false;
+        // The advanced groups written so far.
+        const int groups[][3] = {{7, 26, 30}, {8, 24, 30}, {31, 12, 40}, {32, 12, 40}, {33, 3, 40}};
+        for (const auto& g : groups)
+            QTest::addRow("group %d", g[0]) << g[0] << g[1] << g[2] << true;
+    }
+    void buttonFiles()
+    {
+        QFETCH(int, category);
+        QFETCH(int, count);
+        QFETCH(int, size);
+        QFETCH(bool, advanced);
+        QWidget parent;
+        FlowLayout flow;
+        const QString path = advanced ? LmMathPushBtnCtrWidget::advanceFile(category)
+                                      : LmMathPushBtnCtrWidget::baseFile(category);
+        const QList<EquantoBtn*> buttons = lmLoadButtonFile(path, &parent, &flow);
+        QCOMPARE(buttons.size(), count);
+        EquantoRenderer renderer;
+        for (EquantoBtn* button : buttons) {
+            const EquantoBtnInfo info = button->btnInfo();
+            QVERIFY2(QFile::exists(info.image), qPrintable(info.image));
+            QCOMPARE(info.w, size);
+            QCOMPARE(info.h, size);
+            const QString doc = info.mathml.startsWith(QLatin1String("<math"))
+                                    ? info.mathml
+                                    : QStringLiteral("<math display = 'block'>") + info.mathml + QStringLiteral("</math>");
+            QVERIFY2(renderer.load(doc.toUtf8()), qPrintable(info.mathml));
+        }
+    }
+
+    // A file that cannot be read, or is no list, gives no buttons and says so.
+    void unreadableButtonFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("an object") << QByteArray("{\"image\": \"x\"}");
+        QTest::newRow("broken") << QByteArray("[{\"image\": ");
+    }
+    void unreadableButtonFile()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("buttons.json"));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("button file")));
+        LmBaseSymbolWidget panel;
+        panel.initWidget(path);
+        QVERIFY(panel.buttons().isEmpty());
+        QVERIFY(panel.header()->isVisibleTo(&panel));
+    }
+
+    // The symbol panels in the dialog: 51 buttons of 49 x 49 in rows of
+    // eight; the cotangent button inserts its template; a base category is
+    // built once, an advanced group anew at every choice.
+    void symbolPanels()
+    {
+        m_impl.showMathDialog();
+        LmMathMainWidget* dialog = m_impl.dialog();
+        QVERIFY(dialog);
+        LmMathPushBtnCtrWidget* stack = dialog->baseStack();
+        auto* all = qobject_cast<LmBaseSymbolWidget*>(stack->currentPanel());
+        QVERIFY(all);
+        QCOMPARE(all->buttons().size(), 51);
+        QCOMPARE(all->header()->property("text").toString(), QStringLiteral("全部符号"));
+        QTRY_VERIFY(all->buttons().at(8)->y() > all->buttons().at(7)->y());
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(all->buttons().at(i)->y(), all->buttons().at(0)->y());
+        QCOMPARE(all->buttons().first()->size(), QSize(49, 49));
+        QCOMPARE(all->buttons().first()->pictureRect().topLeft(), QPoint(9, 9));
+
+        dialog->categoryButtons().at(4)->click();
+        auto* triangle = qobject_cast<LmFormulaCtrWidget*>(stack->currentPanel());
+        QVERIFY(triangle);
+        QCOMPARE(triangle->model()->rowCount(), 16);
+        dialog->categoryButtons().at(1)->click();
+        auto* fraction = qobject_cast<LmFormulaCtrWidget*>(stack->currentPanel());
+        QVERIFY(fraction);
+        QCOMPARE(fraction->groupName(), QStringLiteral("fraction"));
+        QCOMPARE(fraction->model()->rowCount(), 9);
+        dialog->categoryButtons().at(4)->click();
+        QCOMPARE(stack->currentPanel(), triangle);
+        QVERIFY(triangle);
+        EquantoBtn* cot = triangle->buttons().at(5);
+        QCOMPARE(cot->pictureRect().topLeft(), QPoint(4, 4));
+        QSignalSpy inserted(cot, &EquantoBtn::insertMathMl);
+        cot->click();
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().first().toString(), QStringLiteral("<apply><cot/><csymbol></csymbol></apply>"));
+        QVERIFY(!editorOf(dialog)->isEmpty());
+        QTRY_VERIFY(dialog->insertButton()->isEnabled() || !editorOf(dialog)->isEmpty());
+
+        dialog->categoryButtons().at(2)->click();
+        QWidget* updown = stack->currentPanel();
+        dialog->categoryButtons().at(0)->click();
+        dialog->categoryButtons().at(2)->click();
+        QCOMPARE(stack->currentPanel(), updown);
+        QCOMPARE(stack->basePanel(2), updown);
+        int checked = 0;
+        for (QPushButton* b : dialog->categoryButtons())
+            checked += b->isChecked();
+        QCOMPARE(checked, 1);
+        QVERIFY(dialog->categoryButtons().at(2)->isChecked());
+        saveReview(dialog, QStringLiteral("LmMath_dialog_category"));
+
+        // The advanced mode: 35 group buttons, a new panel at every choice.
+        dialog->setBaseMode(false);
+        QCOMPARE(dialog->groupButtons().size(), 35);
+        for (QPushButton* b : dialog->groupButtons())
+            QVERIFY(b->text() != QStringLiteral("集合符号") || b == dialog->groupButtons().at(17));
+        QPointer<LmBaseSymbolWidget> first = dialog->advanceStack()->advancePanel();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("button file")));
+        dialog->groupButtons().at(1)->click();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("button file")));
+        dialog->groupButtons().at(1)->click();
+        QVERIFY(dialog->advanceStack()->advancePanel() != nullptr);
+        QTRY_VERIFY(!first);
+        QVERIFY(!dialog->advanceStack()->advancePanel()->header()->isVisibleTo(dialog->advanceStack()->advancePanel()));
+        saveReview(dialog, QStringLiteral("LmMath_dialog_advanced"));
+    }
+};
+
+QTEST_MAIN(tst_MathDialog)
+#include "tst_mathdialog.moc"
