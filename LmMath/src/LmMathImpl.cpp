@@ -8,6 +8,7 @@
 #include "LmMathLog.h"
 #include "LmMathMainWidget.h"
 #include "LmBoardTool.h"
+#include "LmBus.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmToolAction.h"
@@ -19,8 +20,6 @@ Q_LOGGING_CATEGORY(lmMathLog, "lm.math")
 
 namespace {
 constexpr char kTranslations[] = ":/trans/lmmaths_";
-constexpr char kTopic[] = "org/vantrel/LmBoard/LmMath";
-constexpr char kOpenTitle[] = "openMathDialog";
 constexpr char kToolIcon[] = ":/math/res/imgs/ID_Tool_Math";
 } // namespace
 
@@ -31,7 +30,7 @@ LmMathImpl::LmMathImpl(ctkPluginContext* context, QObject* parent) : QObject(par
 
 QStringList LmMathImpl::pluginEventTopics()
 {
-    return {QLatin1String(kTopic)};
+    return {QLatin1String(LmBus::Topic::MathDialog)};
 }
 
 LmMathImpl::~LmMathImpl() = default;
@@ -102,8 +101,8 @@ LmMathMainWidget* LmMathImpl::dialog() const
 void LmMathImpl::handleEvent(const ctkEvent& event)
 {
     // Called on the bus's delivery thread: only compare, then hop over.
-    if (event.getTopic() != QLatin1String(kTopic)
-        || event.getProperty(QStringLiteral("title")).toString() != QLatin1String(kOpenTitle))
+    if (event.getTopic() != QLatin1String(LmBus::Topic::MathDialog)
+        || event.getProperty(QLatin1String(LmBus::Key::Title)).toString() != QLatin1String(LmBus::Title::OpenMathDialog))
         return;
     QTimer::singleShot(0, this, &LmMathImpl::showMathDialog);
 }

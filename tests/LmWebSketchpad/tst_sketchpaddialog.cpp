@@ -238,6 +238,9 @@ private slots:
         c->addCoreInterface(m_impl);
         QVERIFY(m_impl->initInterface());
         qApp->setProperty(LmBus::AppProperty::Token, QStringLiteral("t-1"));
+        // A name of this test's own: a late request of an earlier test's page
+        // cannot pass for this page being ready.
+        qApp->setProperty(LmBus::AppProperty::UserName, QStringLiteral("teacher-insert"));
         m_server.clearRequests();
         m_impl->toolButton()->click();
         QPointer<LmWebSketchpad> dialog = m_impl->lastDialog();
@@ -246,7 +249,7 @@ private slots:
         QCOMPARE(dialog->parentWidget(), static_cast<QWidget*>(c->mainWidget()));
         const int steps = c->mainView()->undoStack()->count();
         // The page's own button, pressed in the page once it is there.
-        QTRY_VERIFY_WITH_TIMEOUT(!lastUserName().isEmpty(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastUserName(), QStringLiteral("teacher-insert"), 20000);
         dialog->browser()->executeJavascript(QStringLiteral("document.getElementById('insert-2').click()"));
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 20000);
         QCOMPARE(c->mainView()->undoStack()->count(), steps + 1);

@@ -25,10 +25,11 @@ constexpr const char* webOutwardOnlyTopics[] = {
     Topic::DocumentPptSyncCloud, // the cloud sync of the start window
 };
 
-// Topics of outwardOnlyTopics that a web plug-in hears now; they leave that
-// list at its next whole rebuild.
+// Topics of outwardOnlyTopics that a plug-in of this tree hears now; they
+// leave that list at its next whole rebuild.
 constexpr const char* webHeardTopics[] = {
     Topic::DocumentAddDoc, // the documents plug-in
+    Topic::MathDialog,     // the formula tool
 };
 
 namespace Key {
