@@ -173,6 +173,10 @@ void LmGraphicsWebSketchpadItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void LmGraphicsWebSketchpadItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    // A move of the card is one undo step (a copying drag has the copy's).
+    auto* page = qobject_cast<LmCoreGraphicsScene*>(scene());
+    if (!m_copyDrag && event->button() == Qt::LeftButton && pos() != m_pressPos && page && page->getView())
+        page->getView()->pushUndoCommand(new LmWebSketchpadItemSizeUndoCommand(this, m_pressPos, pos()), true);
     if (m_copyDrag)
         setSelected(false);
     m_copyDrag = false;
@@ -289,16 +293,26 @@ void LmWebSketchpadItemUndoCommand::undo()
 
 LmWebSketchpadItemSizeUndoCommand::LmWebSketchpadItemSizeUndoCommand(QGraphicsItem* item, const QTransform& before,
                                                                      const QTransform& after)
-    : m_item(item), m_before(before), m_after(after)
+    : m_item(item), m_before(before), m_after(after), m_posBefore(item ? item->pos() : QPointF()),
+      m_posAfter(m_posBefore)
 {
     setText(QObject::tr("Web sketchpad"));
 }
 
-void LmWebSketchpadItemSizeUndoCommand::apply(const QTransform& transform)
+LmWebSketchpadItemSizeUndoCommand::LmWebSketchpadItemSizeUndoCommand(QGraphicsItem* item, const QPointF& posBefore,
+                                                                     const QPointF& posAfter)
+    : m_item(item), m_before(item ? item->transform() : QTransform()), m_after(m_before), m_posBefore(posBefore),
+      m_posAfter(posAfter)
+{
+    setText(QObject::tr("Web sketchpad"));
+}
+
+void LmWebSketchpadItemSizeUndoCommand::apply(const QTransform& transform, const QPointF& pos)
 {
     if (!m_item || m_item->type() != LmGraphicsWebSketchpadItem::Type)
         return;
     m_item->setTransform(transform, false);
+    m_item->setPos(pos);
     if (auto* item = dynamic_cast<LmGraphicsWebSketchpadItem*>(m_item)) {
         if (item->delegate())
             item->delegate()->update();
@@ -307,12 +321,12 @@ void LmWebSketchpadItemSizeUndoCommand::apply(const QTransform& transform)
 
 void LmWebSketchpadItemSizeUndoCommand::redo()
 {
-    apply(m_after);
+    apply(m_after, m_posAfter);
     LmUndoCommand::redo();
 }
 
 void LmWebSketchpadItemSizeUndoCommand::undo()
 {
-    apply(m_before);
+    apply(m_before, m_posBefore);
     LmUndoCommand::undo();
 }

@@ -111,15 +111,19 @@ class LmWebSketchpadItemSizeUndoCommand : public LmUndoCommand
 {
 public:
     LmWebSketchpadItemSizeUndoCommand(QGraphicsItem* item, const QTransform& before, const QTransform& after);
+    // A move: the same transform, the card from posBefore to posAfter.
+    LmWebSketchpadItemSizeUndoCommand(QGraphicsItem* item, const QPointF& posBefore, const QPointF& posAfter);
     void redo() override;
     void undo() override;
 
 private:
-    void apply(const QTransform& transform);
+    void apply(const QTransform& transform, const QPointF& pos);
 
     QGraphicsItem* m_item = nullptr;
     QTransform m_before;
     QTransform m_after;
+    QPointF m_posBefore;
+    QPointF m_posAfter;
 };
 
 #endif // LMGRAPHICSWEBSKETCHPADITEM_H

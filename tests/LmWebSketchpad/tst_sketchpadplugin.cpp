@@ -286,7 +286,11 @@ private slots:
         send(QEvent::GraphicsSceneMouseMove, from + QPointF(50, 30), Qt::LeftButton);
         send(QEvent::GraphicsSceneMouseRelease, from + QPointF(50, 30), Qt::NoButton);
         QCOMPARE(item->pos(), start + QPointF(50, 30));
-        item->setPos(start);
+        // One undo step.
+        view()->undoStack()->undo();
+        QCOMPARE(item->pos(), start);
+        view()->undoStack()->redo();
+        QCOMPARE(item->pos(), start + QPointF(50, 30));
     }
 
     // The page written and read again (as a lesson is saved and opened):
