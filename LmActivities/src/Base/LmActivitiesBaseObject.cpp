@@ -482,6 +482,20 @@ void LmActivitiesBaseObject::writeTimesAndAudio(QDomDocument* doc, QDomElement* 
     LmQtConvert::insertDomVariant(doc, &audio, QStringLiteral("Audio"), m_audio);
 }
 
+QDomElement LmActivitiesBaseObject::startConfigXml(QDomDocument* doc) const
+{
+    doc->appendChild(doc->createProcessingInstruction(QStringLiteral("xml"),
+                                                      QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc->createElement(QStringLiteral("root"));
+    doc->appendChild(root);
+    QDomElement activityConfig;
+    LmQtConvert::createDomElement(doc, &root, activityConfig, QStringLiteral("ActivityConfig"));
+    QDomElement config;
+    LmQtConvert::createDomElement(doc, &activityConfig, config, QStringLiteral("Config"));
+    writeTimesAndAudio(doc, &config);
+    return config;
+}
+
 void LmActivitiesBaseObject::ensureCountdown()
 {
     LmGraphicsView* view = controller()->mainView();

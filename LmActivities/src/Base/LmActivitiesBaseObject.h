@@ -79,6 +79,10 @@ public:
 
     // The kinds' "Config": appends "Times" and "Audio".
     void writeTimesAndAudio(QDomDocument* doc, QDomElement* parent) const;
+    // Starts a kind's configuration text in the empty doc: the XML
+    // declaration, "root" > "ActivityConfig" > "Config" with "Times" and
+    // "Audio"; answers "Config" for the kind's own list.
+    QDomElement startConfigXml(QDomDocument* doc) const;
     // The countdown follows the current page in class.
     void updateCountdown(LmCoreGraphicsScene* current);
 

@@ -356,15 +356,7 @@ void LmClassifyObject::lockItems()
 QByteArray LmClassifyObject::configXml()
 {
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    QDomElement root = doc.createElement(QStringLiteral("root"));
-    doc.appendChild(root);
-    QDomElement activityConfig;
-    LmQtConvert::createDomElement(&doc, &root, activityConfig, QStringLiteral("ActivityConfig"));
-    QDomElement config;
-    LmQtConvert::createDomElement(&doc, &activityConfig, config, QStringLiteral("Config"));
-    writeTimesAndAudio(&doc, &config);
+    QDomElement config = startConfigXml(&doc);
     QDomElement classes;
     LmQtConvert::createDomElement(&doc, &config, classes, QStringLiteral("Classifies"));
     for (LmClassifyContainerItem* card : m_containers) {

@@ -128,15 +128,7 @@ void LmGapFillingObject::addActivity(const QString& id, const QByteArray& xml)
 QByteArray LmGapFillingObject::configXml()
 {
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    QDomElement root = doc.createElement(QStringLiteral("root"));
-    doc.appendChild(root);
-    QDomElement activityConfig;
-    LmQtConvert::createDomElement(&doc, &root, activityConfig, QStringLiteral("ActivityConfig"));
-    QDomElement config;
-    LmQtConvert::createDomElement(&doc, &activityConfig, config, QStringLiteral("Config"));
-    writeTimesAndAudio(&doc, &config);
+    QDomElement config = startConfigXml(&doc);
     QDomElement list;
     LmQtConvert::createDomElement(&doc, &config, list, QStringLiteral("GapFillings"));
     for (const LmGapFillingRecord& r : qAsConst(m_records)) {

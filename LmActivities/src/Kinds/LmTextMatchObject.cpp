@@ -649,15 +649,7 @@ void LmTextMatchObject::exportItems(QDomDocument* doc, QDomElement* parent, cons
 QByteArray LmTextMatchObject::configXml()
 {
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    QDomElement root = doc.createElement(QStringLiteral("root"));
-    doc.appendChild(root);
-    QDomElement activityConfig;
-    LmQtConvert::createDomElement(&doc, &root, activityConfig, QStringLiteral("ActivityConfig"));
-    QDomElement config;
-    LmQtConvert::createDomElement(&doc, &activityConfig, config, QStringLiteral("Config"));
-    writeTimesAndAudio(&doc, &config);
+    QDomElement config = startConfigXml(&doc);
     QDomElement list;
     LmQtConvert::createDomElement(&doc, &config, list, QStringLiteral("TextMatchs"));
     for (LmTextMatchMaterialItem* material : qAsConst(m_materials)) {

@@ -32,6 +32,15 @@ bool LmActivityEditorFile::parse(const QByteArray& data, QDomDocument& doc, QStr
     return true;
 }
 
+QByteArray LmActivityEditorFile::givenOrTemplate(int kind, const QString& id, const QByteArray& given,
+                                                 QString* message)
+{
+    QByteArray text = given;
+    if (text.isEmpty() && !readTemplate(kind, id, &text, message))
+        return QByteArray();
+    return text;
+}
+
 bool LmActivityEditorFile::readTemplate(int kind, const QString& id, QByteArray* data, QString* message)
 {
     const QString path = LmActivitiesHelper::instance()->findActivityXml(kind, id);

@@ -22,6 +22,9 @@ public:
     // The text of the activity file of a kind and id from the store; false
     // with a message when there is no such file or it cannot be read.
     static bool readTemplate(int kind, const QString& id, QByteArray* data, QString* message);
+    // The text an editor opens on: the given one, else the template's; empty
+    // with the reason when the template cannot be read.
+    static QByteArray givenOrTemplate(int kind, const QString& id, const QByteArray& given, QString* message);
 
     // root/"ActivityConfig"/"Config" (null when missing).
     static QDomElement config(const QDomDocument& doc);

@@ -48,14 +48,10 @@ void LmClassifySettingWidget::openActivity(const QString& id, const QByteArray& 
     ui->leftWidget->clearInputs();
     ui->rightWidget->clearInputs();
     ui->okButton->setEnabled(false);
-    QByteArray text = data;
     QString message;
-    if (text.isEmpty() && !LmActivityEditorFile::readTemplate(ClassifyKind, id, &text, &message)) {
-        loadActivity(QByteArray());
+    loadActivity(LmActivityEditorFile::givenOrTemplate(ClassifyKind, id, data, &message));
+    if (!message.isEmpty())
         showMessage(message);
-    } else {
-        loadActivity(text);
-    }
     ui->okButton->setFocus(Qt::OtherFocusReason);
     onCheckCan();
 }

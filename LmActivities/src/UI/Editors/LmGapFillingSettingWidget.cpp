@@ -63,14 +63,10 @@ void LmGapFillingSettingWidget::openActivity(const QString& id, const QByteArray
     ui->returnButton->show();
     m_id = id;
     m_changeMode = false;
-    QByteArray text = data;
     QString message;
-    if (text.isEmpty() && !LmActivityEditorFile::readTemplate(GapKind, id, &text, &message)) {
-        loadActivity(QByteArray());
+    loadActivity(LmActivityEditorFile::givenOrTemplate(GapKind, id, data, &message));
+    if (!message.isEmpty())
         showMessage(message);
-    } else {
-        loadActivity(text);
-    }
     ui->okButton->setFocus(Qt::OtherFocusReason);
     validate();
 }

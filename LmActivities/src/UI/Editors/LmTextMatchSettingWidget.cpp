@@ -123,14 +123,10 @@ void LmTextMatchSettingWidget::newActivity(const QString& id, const QByteArray& 
     ui->returnButton->show();
     m_id = id;
     m_editMode = false;
-    QByteArray text = data;
     QString message;
-    if (text.isEmpty() && !LmActivityEditorFile::readTemplate(MatchKind, id, &text, &message)) {
-        loadXml(QByteArray());
+    loadXml(LmActivityEditorFile::givenOrTemplate(MatchKind, id, data, &message));
+    if (!message.isEmpty())
         showMessage(message);
-    } else {
-        loadXml(text);
-    }
     ui->okButton->setFocus(Qt::OtherFocusReason);
     onCheckCan();
 }
