@@ -52,11 +52,19 @@ QImage pictureOf(const FXmlBtn &button)
 {
     QImage picture(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    CNode *node = nodeOfButton(button);
-    if (!node)
-        return picture;
     CRootNode root;
-    root.lineAt(0)->insertChild(0, node);
+    if (button.kind == FBtn::KindTemplate && !button.templateText.isEmpty()) {
+        // A MathML template shows as it reads, with its empty slots; no
+        // question is asked for it.
+        if (root.insertMathMLText(QStringLiteral("Tolvarine Toolbar MathML Button Contents"), button.templateText, 0)
+            != 0)
+            return picture;
+    } else {
+        CNode *node = nodeOfButton(button);
+        if (!node)
+            return picture;
+        root.lineAt(0)->insertChild(0, node);
+    }
     root.recalcTree();
     root.caret.clear();
     const double extent = std::max(root.width, root.height);

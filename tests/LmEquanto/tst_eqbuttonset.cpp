@@ -61,7 +61,7 @@ void TestEqButtonSet::initTestCase()
     QVERIFY(!globalsStorage().toolbarSet() || globalsStorage().toolbarSet()->isEmpty());
     initLibraryFromSettings();
     QVERIFY(globalsStorage().toolbarSet());
-    QCOMPARE(loadedSet().count(), 21);
+    QCOMPARE(loadedSet().count(), 40);
 }
 
 void TestEqButtonSet::compiledTwiceAlike()
@@ -69,7 +69,7 @@ void TestEqButtonSet::compiledTwiceAlike()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QStringList files = descriptionFiles(QStringLiteral(LM_EQ_XML_DIR));
-    QCOMPARE(files.size(), 21);
+    QCOMPARE(files.size(), 40);
     QByteArray outputs[2];
     for (int run = 0; run < 2; ++run) {
         const QString out = dir.filePath(QStringLiteral("run%1.cts").arg(run));
@@ -95,7 +95,7 @@ void TestEqButtonSet::descriptionFilesReadCleanly()
     // The shipped description files read without a single message, and
     // read again they give the set the library loaded.
     const QStringList files = descriptionFiles(QStringLiteral(":/-eqolib/xml-button"));
-    QCOMPARE(files.size(), 21);
+    QCOMPARE(files.size(), 40);
     FBtnToolbarSet set;
     DiagnosticList d;
     for (const QString &file : files) {
@@ -114,37 +114,57 @@ void TestEqButtonSet::toolbars_data()
     QTest::addColumn<QString>("baseGroup");
     QTest::addColumn<int>("formula");
     QTest::addColumn<int>("text");
+    QTest::addColumn<int>("templates");
     const struct
     {
         const char *id, *name, *baseGroup;
-        int formula, text;
+        int formula, text, templates;
     } rows[] = {
-        {"@t@Hidden@", "Hidden templates", "", 4, 53},
-        {"@t@Logics@", "Relational and logical symbols", "base", 0, 26},
-        {"@t@Space@", "Spaces templates", "", 0, 4},
-        {"@t@Operator@", "Operator symbols", "base", 0, 12},
-        {"@t@Arrow@", "Arrow symbols", "base", 0, 20},
-        {"@t@Set@", "Set theory symbols", "", 0, 12},
-        {"@t@Const@", "Special constants", "base", 0, 10},
-        {"@t@Misc@", "Miscellaneous symbols", "", 0, 25},
-        {"@t@GreekLo@", "Greek characters (lowercase)", "", 0, 26},
-        {"@t@GreekUp@", "Greek characters (uppercase)", "", 0, 24},
-        {"@t@Derivative@", "Differentiation", "", 0, 0},
-        {"@t@Fence@", "Brackets templates", "brackets", 20, 0},
-        {"@t@Fraction@", "Fraction and radical templates", "fraction", 5, 0},
-        {"@t@Script@", "Subscript and superscript templates", "subscript", 18, 0},
-        {"@t@Sum@", "Summation templates", "", 0, 0},
-        {"@t@Integral@", "Integral templates", "", 0, 0},
-        {"@t@Bars@", "Underbar and overbar templates", "", 17, 0},
-        {"@t@Labels@", "Labelled arrow templates", "", 27, 0},
-        {"@t@Products@", "Products and set theory templates", "", 0, 0},
-        {"@t@Table@", "Table templates", "", 11, 0},
-        {"@t@Box@", "Box templates", "", 21, 0},
+        {"@t@Hidden@", "Hidden templates", "", 4, 53, 11},
+        {"@t@Logics@", "Relational and logical symbols", "base", 0, 26, 0},
+        {"@t@Space@", "Spaces templates", "", 0, 4, 0},
+        {"@t@Operator@", "Operator symbols", "base", 0, 12, 0},
+        {"@t@Arrow@", "Arrow symbols", "base", 0, 20, 0},
+        {"@t@Set@", "Set theory symbols", "", 0, 12, 0},
+        {"@t@Const@", "Special constants", "base", 0, 10, 0},
+        {"@t@Misc@", "Miscellaneous symbols", "", 0, 25, 0},
+        {"@t@GreekLo@", "Greek characters (lowercase)", "", 0, 26, 0},
+        {"@t@GreekUp@", "Greek characters (uppercase)", "", 0, 24, 0},
+        {"@t@Derivative@", "Differentiation", "", 0, 0, 5},
+        {"@t@Fence@", "Brackets templates", "brackets", 20, 0, 0},
+        {"@t@Fraction@", "Fraction and radical templates", "fraction", 5, 0, 0},
+        {"@t@Script@", "Subscript and superscript templates", "subscript", 18, 0, 0},
+        {"@t@Sum@", "Summation templates", "", 0, 0, 5},
+        {"@t@Integral@", "Integral templates", "", 0, 0, 14},
+        {"@t@Bars@", "Underbar and overbar templates", "", 17, 0, 0},
+        {"@t@Labels@", "Labelled arrow templates", "", 27, 0, 0},
+        {"@t@Products@", "Products and set theory templates", "", 0, 0, 11},
+        {"@t@Table@", "Table templates", "", 11, 0, 0},
+        {"@t@Box@", "Box templates", "", 21, 0, 0},
+        {"@t@Token@", "Token elements", "", 0, 0, 8},
+        {"@t@Apply@", "Basic content elements", "", 0, 0, 19},
+        {"@t@Piecewise@", "Piecewise declaration", "", 0, 0, 8},
+        {"@t@Arithmetic@", "Arithmetic operators", "", 0, 0, 27},
+        {"@t@Algebra@", "Algebra operators", "", 0, 0, 5},
+        {"@t@CMLogic@", "Logic operators", "", 0, 0, 18},
+        {"@t@CMMaxMin@", "Maximum and minimum", "", 0, 0, 8},
+        {"@t@CMRelations@", "Relations", "", 0, 0, 18},
+        {"@t@CMCalculus@", "Calculus and vector calculus", "", 0, 0, 14},
+        {"@t@CMSet@", "Theory of sets", "", 0, 0, 25},
+        {"@t@CMSum@", "Sequences and series", "", 0, 0, 6},
+        {"@t@Trigonometric@", "Common trigonometric functions", "", 0, 0, 12},
+        {"@t@Hyperbolic@", "Common hyperbolic functions", "", 0, 0, 12},
+        {"@t@Exponential@", "Common exponential functions", "", 0, 0, 6},
+        {"@t@CMStatistics@", "Statistics", "", 0, 0, 17},
+        {"@t@CMLinearAlgebra@", "Linear algebra", "", 0, 0, 9},
+        {"@t@CMSemantics@", "Semantics", "", 0, 0, 1},
+        {"@t@CMConstant@", "Constant and symbol elements", "", 0, 0, 15},
+        {"@t@CMQualifier@", "Qualifier elements", "", 0, 0, 4},
     };
     int index = 0;
     for (const auto &r : rows) {
         QTest::newRow(r.id) << index++ << QString::fromUtf8(r.id) << QString::fromUtf8(r.name)
-                            << QString::fromUtf8(r.baseGroup) << r.formula << r.text;
+                            << QString::fromUtf8(r.baseGroup) << r.formula << r.text << r.templates;
     }
 }
 
@@ -156,23 +176,26 @@ void TestEqButtonSet::toolbars()
     QFETCH(QString, baseGroup);
     QFETCH(int, formula);
     QFETCH(int, text);
+    QFETCH(int, templates);
     const FBtnToolbar &t = loadedSet().at(index);
     QCOMPARE(t.id, id);
     QCOMPARE(t.index, index);
-    QCOMPARE(t.group, QStringLiteral("Presentation"));
+    QCOMPARE(t.group, index > 20 ? QStringLiteral("Content") : QStringLiteral("Presentation"));
     QCOMPARE(t.name, name);
     QCOMPARE(t.baseGroup, baseGroup.isEmpty() ? QString() : baseGroup);
     QCOMPARE(t.visible, index == 0 ? 0 : -1);
-    int formulaCount = 0, textCount = 0;
+    int formulaCount = 0, textCount = 0, templateCount = 0;
     for (const FXmlBtn &b : t) {
         QCOMPARE(b.toolbarIndex, index);
         formulaCount += b.kind == FBtn::KindFormula;
         textCount += b.kind == FBtn::KindText;
+        templateCount += b.kind == FBtn::KindTemplate;
         QVERIFY2(!b.name.isEmpty(), qPrintable(b.id));
     }
-    qInfo("%s: %d formula, %d text buttons", qPrintable(id), formulaCount, textCount);
+    qInfo("%s: %d formula, %d text, %d template buttons", qPrintable(id), formulaCount, textCount, templateCount);
     QCOMPARE(formulaCount, formula);
     QCOMPARE(textCount, text);
+    QCOMPARE(templateCount, templates);
 }
 
 void TestEqButtonSet::presentationButtons_data()

@@ -7,6 +7,7 @@
 #include "CMmlDialogs.h"
 #include "CPlaneText.h"
 #include "EqCaretMoves.h"
+#include "EqContentInput.h"
 #include "EqGlobals.h"
 #include "EqHitTesting.h"
 #include "EqPlainTyping.h"
@@ -225,10 +226,20 @@ int CRootNode::insertMathMLTree(const QString &name, AST_TXML_Compound *tree, CF
         return -1;
     ensureCaret();
     editFlags |= EditTyping;
+    // The questions complete the template and answer into a copy of the
+    // button: the shared toolbar set keeps asking with its own record.
+    std::unique_ptr<FXmlBtn> asked;
+    if (button) {
+        asked.reset(new FXmlBtn(*button));
+        if (askContentInput(this, *asked, tree) != 0) {
+            delete tree;
+            return -1;
+        }
+    }
     std::unique_ptr<CFrameNode> frame(readTreeIntoFrame(name, tree));
     if (!frame)
         return -1;
-    return insertReadFrame(frame.get(), name, formula, button, lock);
+    return insertReadFrame(frame.get(), name, formula, asked.get(), lock);
 }
 
 int CRootNode::insertReadFrame(CFrameNode *frame, const QString &name, CFormulaNode **formula, const FXmlBtn *button,
