@@ -109,6 +109,10 @@ int main(int argc, char **argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     initLibraryFromSettings();
+    // Templates made only of hidden markup (a declaration) show it on their
+    // buttons.
+    if (OptionSet *options = globalsStorage().currentOptions())
+        options->set(OPT_SHOW_HIDDEN_MARKUP);
     const FBtnToolbarSet *set = globalsStorage().toolbarSet();
     if (!set || set->isEmpty()) {
         std::fprintf(stderr, "eqbuttonrender: the compiled toolbar set is missing\n");

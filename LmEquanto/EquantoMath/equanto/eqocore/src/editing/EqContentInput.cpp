@@ -258,9 +258,17 @@ int askCount(CRootNode *root, FXmlBtn &button, AST_TXML_Node *math, const CountQ
     AST_TXML_Tag *element = math->findTag(QLatin1String(q.element));
     if (!element)
         return 0;
-    const int c = elementChildren(element).size();
+    const QVector<int> kids = elementChildren(element);
+    const int c = kids.size();
+    int insertAt = q.insertAt;
+    // New pieces go before a closing "otherwise", which a declaration
+    // keeps last.
+    if (insertAt < 0 && c > 0
+        && static_cast<const AST_TXML_Tag *>(element->children->item(kids.last()))->localName
+               == QLatin1String("otherwise"))
+        insertAt = c - 1;
     if (c > 0)
-        copyModel(element, q.model, q.insertAt, n + q.fixed - c);
+        copyModel(element, q.model, insertAt, n + q.fixed - c);
     return 0;
 }
 
