@@ -5,7 +5,8 @@ A regular template applies one content element of the library's element list
 (the element names of NameIndexTable.cpp) to empty operands: an operator of
 arity n becomes <apply><op/> followed by its qualifiers (each holding one
 empty identifier) and n empty identifiers; arity 0 is the element alone (a
-constant). The table below gives, per toolbar file, the rows
+constant). A binary operator takes the nodes beside the caret as operands
+("eatleftop"). The table below gives, per toolbar file, the rows
 (button id, element, arity, qualifiers, name). Everything else in those files
 (tokens, questions, constructors, piecewise declarations, semantics) is
 written by hand outside the two marker comments.
@@ -301,7 +302,9 @@ def buttons(rows, known):
             for part in q.split("/"):
                 if part not in known:
                     raise SystemExit("unknown qualifier %s" % part)
-        out.append('  <button id="%s" type="mathml" name="%s">' % (escape(ident), escape(name)))
+        # A binary operator takes the nodes beside the caret as its operands.
+        eat = ' eatleftop="yes"' if arity == 2 and element else ""
+        out.append('  <button id="%s" type="mathml" name="%s"%s>' % (escape(ident), escape(name), eat))
         if element:
             out.append('    <mathml name="%s"/>' % element)
         out.append("    %s" % template(element, arity, qualifiers))

@@ -8,6 +8,7 @@
 #include "CPlaneText.h"
 #include "EqCaretMoves.h"
 #include "EqContentInput.h"
+#include "EqContentTyping.h"
 #include "EqGlobals.h"
 #include "EqHitTesting.h"
 #include "EqPlainTyping.h"
@@ -108,6 +109,30 @@ CFrameNode *readTreeIntoFrame(const QString &name, AST_TXML_Compound *tree)
     return frame.release();
 }
 
+// A token slot of a content template (ci, cn, csymbol) that an operand
+// filled with a formula is no token any more: it becomes a plain content
+// wrapper, so that it writes its operand and not a token around it.
+void openFilledTokenSlots(CFormulaNode *templateNode)
+{
+    for (CNode *frame : templateNode->children()) {
+        for (CNode *line : static_cast<CParentNode *>(frame)->children()) {
+            for (CNode *slot : static_cast<CParentNode *>(line)->children()) {
+                if (slot->nodeType != NODE_FORMULA || slot->hasFlag(FBTN_CONTENT)
+                    || !isContentTokenTag(slot->content.elementName))
+                    continue;
+                CLineNode *inner = static_cast<CFormulaNode *>(slot)->lineInFrameAt(0, 0);
+                bool holdsFormula = false;
+                for (int i = 0; inner && i < inner->childCount(); ++i)
+                    holdsFormula = holdsFormula || inner->childAt(i)->nodeType == NODE_FORMULA;
+                if (holdsFormula) {
+                    slot->setFlag(FBTN_CONTENT);
+                    slot->content.elementName.clear();
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 AST_TXML_Compound *parseMathMLText(const QString &name, const QString &text)
@@ -126,14 +151,43 @@ AST_TXML_Compound *parseMathMLText(const QString &name, const QString &text)
 
 int CRootNode::typeChar(QChar ch, CUndoRedo *undo)
 {
-    Q_UNUSED(undo)
     ensureCaret();
-    const int result = typePlainChar(ch, caret, selection);
+    if (!contentTables)
+        rebuildContentTyping();
+    int result = typePlainChar(ch, caret, selection);
     // At a token's end the caret stands in the line, so that the next step
     // leaves the token.
     normalizePosition(caret);
+    if (globalsStorage().optionSet(OPT_CONTENT_INPUT) && contentTables) {
+        QString templateName, code;
+        const NodePosition noMark;
+        result = ::contentTyping(ch, caret, selection, templateName, code, contentTables.get(),
+                                 (editFlags & EditTyping) != 0, noMark, undo);
+        if (result != ContentNothing && !templateName.isEmpty()) {
+            const FXmlBtn *button = lookupButton(templateName);
+            if (!button) {
+                editFlags |= EditTyping;
+                return -1;
+            }
+            if (button->kind == FBtn::KindTemplate && !code.isEmpty())
+                result = insertButtonContents(button, code, 1);
+            else
+                result = insertButton(button, 1);
+        }
+    }
     editFlags |= EditTyping;
     return result;
+}
+
+ContentTypingTables *CRootNode::rebuildContentTyping()
+{
+    contentTables = ContentTypingTables::build();
+    return contentTables.get();
+}
+
+void CRootNode::dropContentTyping()
+{
+    contentTables.reset();
 }
 
 int CRootNode::setSelectionSize(double points)
@@ -299,6 +353,8 @@ int CRootNode::insertReadFrame(CFrameNode *frame, const QString &name, CFormulaN
         CFrameNode *first = before ? before.get() : cut.get();
         adjustFractionSlots(templateNode, first, after.get());
         fillTemplateSlots(caret, &selection, first, after.get(), templateNode);
+        if (first || after)
+            openFilledTokenSlots(templateNode);
         if (isContentTokenTag(templateNode->content.elementName))
             templateNode->markParentContent();
     }

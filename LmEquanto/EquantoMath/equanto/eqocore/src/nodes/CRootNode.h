@@ -6,9 +6,12 @@
 
 #include <QRectF>
 
+#include <memory>
+
 class AST_TXML_Compound;
 class CFormulaNode;
 class CRootNode;
+class ContentTypingTables;
 class CUndoRedo;
 class FXmlBtn;
 class QDialog;
@@ -119,7 +122,14 @@ public:
     // line place.
     int newLine();
     // One typed character; a selection is replaced. Sets the typing flag.
+    // With the content input option the character may then become content
+    // MathML: an operator, an identifier, a number, a product or power.
     int typeChar(QChar ch, CUndoRedo *undo);
+    // The operator tokens of content typing, built afresh (first use, new
+    // content); dropped with dropContentTyping.
+    ContentTypingTables *rebuildContentTyping();
+    void dropContentTyping();
+    ContentTypingTables *contentTyping() const { return contentTables.get(); }
 
     // Size and style of the selection's tokens (see EqSelectionFormat.h);
     // 0, or -1 for an empty selection.
@@ -170,6 +180,7 @@ public:
     NodeRange selection;
     NodePosition dropPosition;
     QRectF dropCaretRect;
+    std::shared_ptr<ContentTypingTables> contentTables;
 
 private:
     // The node record of the frame a load read (not its children).

@@ -1,0 +1,83 @@
+#ifndef EQCONTENTTYPING_H
+#define EQCONTENTTYPING_H
+
+#include "EqNodePosition.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class CLineNode;
+class CPlaneText;
+class CUndoRedo;
+
+// The ready-made operator tokens of content typing: one per text of the
+// typed-operator map, harvested from the button the map names, and one per
+// compound text ("+-", ">=", "<=", "!="). The tokens live in a line of
+// their own, outside every document.
+class EQUANTO_EXPORT ContentTypingTables
+{
+public:
+    ContentTypingTables();
+    ~ContentTypingTables();
+    ContentTypingTables(const ContentTypingTables &) = delete;
+    ContentTypingTables &operator=(const ContentTypingTables &) = delete;
+
+    // Harvests every operator token. The buttons go into a private scratch
+    // document without an owner: no document of the user is touched, no
+    // template takes its nodes and no question is asked.
+    static std::unique_ptr<ContentTypingTables> build();
+
+    // The token stored under text, null when absent.
+    CPlaneText *dictionaryToken(const QString &text) const;
+    CPlaneText *typedOperatorToken(const QString &text) const;
+
+    int dictionarySize() const { return int(m_dictionary.size()); }
+
+private:
+    void harvest(std::map<QString, CPlaneText *> &map, const QString &text, const QString &buttonId);
+
+    const std::unique_ptr<CLineNode> m_store;
+    std::map<QString, CPlaneText *> m_dictionary;
+    std::map<QString, CPlaneText *> m_typed;
+};
+
+// Result codes of contentTyping.
+enum ContentTypingResult : int {
+    ContentNothing = -1,
+    ContentOperatorFilled = 1,
+    ContentUnaryTemplate = 2,
+    ContentBinaryTemplate = 3,
+    ContentIdentifier = 4,
+    ContentNumber = 5,
+    ContentProductBefore = 6,
+    ContentProductAfter = 7,
+    ContentMathML = 8,
+    ContentSquare = 9,
+    ContentChangedInPlace = 10
+};
+
+// Content typing after a character went in as plain text: looks at the token
+// before the caret and either changes the tree (an operator fills a
+// placeholder or joins its neighbour into a compound operator, "/" and "^"
+// turn an empty operator into a fraction or a power, an exponent rises) or
+// names a template (templateName) and possibly MathML (code) that the caller
+// inserts in place of what is selected. typing: the previous action was
+// typing; bracketMark: the newest opening bracket mark (may be null); undo
+// may be null.
+EQUANTO_EXPORT int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &templateName,
+                                 QString &code, const ContentTypingTables *tables, bool typing,
+                                 const NodePosition &bracketMark, CUndoRedo *undo);
+
+// The operators that take any number of operands.
+EQUANTO_EXPORT bool isNaryOperator(int code);
+
+// A token turned into the operator placeholder of the content application
+// around it (after Backspace or Delete removed its operator); false when the
+// token may not become one, no application holds it or the tables have no
+// placeholder.
+EQUANTO_EXPORT bool refillOperatorToken(CPlaneText *token, CLineNode *line, NodePosition &caret, bool forward,
+                                        const ContentTypingTables *tables);
+
+#endif // EQCONTENTTYPING_H

@@ -1,0 +1,225 @@
+// Content typing: typed identifiers, numbers and operators becoming content
+// MathML, the operator tokens harvested for it without touching the
+// document, and the content cases of Backspace and Delete.
+#include <QtTest>
+
+#include "CFormulaNode.h"
+#include "CPlaneText.h"
+#include "CRootNode.h"
+#include "EqContentTyping.h"
+#include "EqGlobals.h"
+#include "EqLibraryStart.h"
+#include "FBtnModel.h"
+#include "eq_edit_notation.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDialog>
+#include <QRegularExpression>
+
+#include <functional>
+
+using namespace EqNotation;
+
+namespace {
+
+class CountingOwner : public QEquantoBaseWidget
+{
+public:
+    int execDialog(QDialog *) override
+    {
+        ++runs;
+        return QDialog::Rejected;
+    }
+    int runs = 0;
+};
+
+// The option word for the time of one test.
+class Options
+{
+public:
+    explicit Options(quint32 word)
+    {
+        OptionSet *set = globalsStorage().currentOptions();
+        m_was = set->optionWord;
+        set->optionWord = word;
+    }
+    ~Options() { globalsStorage().currentOptions()->optionWord = m_was; }
+
+private:
+    quint32 m_was = 0;
+};
+
+// The document's MathML on one line, without the indentation.
+QString compactMathML(CRootNode &root)
+{
+    QString text = root.getMathML();
+    text.remove(QRegularExpression(QStringLiteral("[\\r\\n]+ *")));
+    text.remove(QStringLiteral("<math display = 'block'>"));
+    text.remove(QStringLiteral("</math>"));
+    return text;
+}
+
+const FXmlBtn *toolbarButton(const QString &id)
+{
+    int toolbar = -1, index = -1;
+    FBtnToolbarSet *set = globalsStorage().toolbarSet();
+    if (!set || set->findButton(id, toolbar, index) != 0)
+        return nullptr;
+    return set->toolbarAt(toolbar)->buttonAt(index);
+}
+
+// A start: a toolbar button id ("@..."), MathML ("<...") or the line
+// notation; then the caret at a place ("" keeps it where the start left it).
+bool start(CRootNode &root, const QString &doc, const QString &place)
+{
+    if (doc.startsWith(QLatin1Char('@'))) {
+        if (root.insertButton(toolbarButton(doc), 1) != 0)
+            return false;
+    } else if (!doc.isEmpty() && !build(root, doc)) {
+        return false;
+    }
+    if (!place.isEmpty())
+        root.caret = placeAt(root, place);
+    root.selection.clear();
+    return root.caret.node != nullptr;
+}
+
+// Keys: characters are typed; "→" steps right, "⌫" is Backspace, "⌦" Delete.
+void press(CRootNode &root, const QString &keys)
+{
+    for (const QChar c : keys) {
+        if (c == QChar(0x2192))
+            root.moveCaretHorizontal(false, false, false);
+        else if (c == QChar(0x232B))
+            root.backspaceKey(nullptr);
+        else if (c == QChar(0x2326))
+            root.deleteKey(nullptr);
+        else
+            root.typeChar(c, nullptr);
+    }
+}
+
+QByteArray streamOf(const CRootNode &root)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    root.storeDocument(out);
+    return bytes;
+}
+
+} // namespace
+
+class TestEqContentTyping : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void typing_data();
+    void typing();
+    void nonLetterBetweenLetters();
+    void harvestingLeavesTheDocument();
+};
+
+void TestEqContentTyping::initTestCase()
+{
+    initLibraryFromSettings();
+    QVERIFY(toolbarButton(QStringLiteral("@cm_nop2")));
+}
+
+void TestEqContentTyping::typing_data()
+{
+    QTest::addColumn<quint32>("options");
+    QTest::addColumn<QString>("doc");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("mathml");
+    QTest::addColumn<QString>("caret");
+
+    const quint32 content = OPT_CONTENT_INPUT;
+    const quint32 products = OPT_CONTENT_INPUT | OPT_INSERT_TIMES_AND_POWER;
+    QTest::newRow("x in an empty line") << content << "" << "" << "x" << "<ci>x</ci>" << "0.0.0.0:1";
+    QTest::newRow("3 in an empty line") << content << "" << "" << "3" << "<cn>3</cn>" << "";
+    QTest::newRow("option clear") << quint32(0) << "" << "" << "x" << "<mrow><mi>x</mi></mrow>" << "0:1";
+    QTest::newRow("x after x") << products << "" << "" << "x\u2192x"
+                               << "<apply><power/><ci>x</ci><cn>2</cn></apply>" << "";
+    QTest::newRow("x after x squared") << products << "<math><apply><power/><ci>x</ci><cn>2</cn></apply></math>"
+                                       << "0:1" << "x" << "<apply><power/><ci>x</ci><cn>3</cn></apply>" << "";
+    QTest::newRow("xy2") << products << "xy" << "0:1" << "2"
+                         << "<apply><times/><ci>x</ci><ci>y</ci><cn>2</cn></apply>" << "";
+    QTest::newRow("xxx") << products << "xx" << "0:1" << "x" << "<apply><power/><ci>x</ci><cn>3</cn></apply>" << "";
+    QTest::newRow("plus fills the placeholder")
+        << content << "@cm_nop2" << "" << "+" << "<apply><plus/><ci></ci><ci></ci></apply>" << "0.0.0.0.0.0.0:0";
+    QTest::newRow("slash after the placeholder builds a fraction")
+        << content << "@cm_nop2" << "0.0.0.0.2.0.0:0" << "/" << "<apply><divide/><ci></ci><ci></ci></apply>" << "0.0.1.0:0";
+    QTest::newRow("plus after a product moves out of it")
+        << (content | OPT_MOVE_OUT_ON_LOWER_PRECEDENCE) << "<math><apply><times/><ci>a</ci><ci>b</ci></apply></math>"
+        << "0.0.0.0.2.0.0:1" << "+"
+        << "<apply><plus/><apply><times/><ci>a</ci><ci>b</ci></apply><ci></ci></apply>" << "0.0.0.0.2.0.0:0";
+    QTest::newRow("plus after a product stays in it without the option")
+        << content << "<math><apply><times/><ci>a</ci><ci>b</ci></apply></math>" << "0.0.0.0.2.0.0:1" << "+"
+        << "<apply><times/><ci>a</ci><apply><plus/><ci>b</ci><ci></ci></apply></apply>" << "";
+}
+
+void TestEqContentTyping::typing()
+{
+    QFETCH(quint32, options);
+    QFETCH(QString, doc);
+    QFETCH(QString, place);
+    QFETCH(QString, keys);
+    const Options scope(options);
+    CRootNode root;
+    QVERIFY(start(root, doc, place));
+    press(root, keys);
+    qDebug().noquote() << notation(&root) << placeOf(root, root.caret);
+    QTEST(compactMathML(root), "mathml");
+    QFETCH(QString, caret);
+    if (!caret.isEmpty())
+        QCOMPARE(placeOf(root, root.caret), caret);
+    QString why;
+    QVERIFY2(documentSound(root, why), qPrintable(why));
+}
+
+void TestEqContentTyping::nonLetterBetweenLetters()
+{
+    // "x,y" typed as one token is no product: nothing changes.
+    const Options scope(OPT_CONTENT_INPUT | OPT_INSERT_TIMES_AND_POWER);
+    CRootNode root;
+    QVERIFY(build(root, QStringLiteral("x,y")));
+    root.caret = placeAt(root, QStringLiteral("0:1"));
+    root.rebuildContentTyping();
+    const QString was = notation(&root);
+    QString name, code;
+    QCOMPARE(contentTyping(QLatin1Char('y'), root.caret, root.selection, name, code, root.contentTyping(), true,
+                           NodePosition(), nullptr),
+             -1);
+    QCOMPARE(notation(&root), was);
+    QVERIFY(name.isEmpty());
+}
+
+void TestEqContentTyping::harvestingLeavesTheDocument()
+{
+    CountingOwner owner;
+    CRootNode root(&owner);
+    QVERIFY(build(root, QStringLiteral("<math><apply><plus/><ci>a</ci><ci>b</ci></apply></math>")));
+    root.caret = placeAt(root, QStringLiteral("0:1"));
+    const QByteArray before = streamOf(root);
+    ContentTypingTables *tables = root.rebuildContentTyping();
+    QVERIFY(tables);
+    QCOMPARE(streamOf(root), before);
+    QCOMPARE(owner.runs, 0);
+    // The operators the typing needs are there, with their meaning.
+    for (const char *text : {"+", "-", "=", "sin", "\u25AE"}) {
+        CPlaneText *token = tables->dictionaryToken(QString::fromUtf8(text));
+        QVERIFY2(token, text);
+        QVERIFY2(token->hasFlag(0x1000), text);
+    }
+    QVERIFY(tables->typedOperatorToken(QStringLiteral("!=")));
+    QVERIFY(tables->typedOperatorToken(QStringLiteral(">=")));
+    QCOMPARE(tables->dictionaryToken(QStringLiteral("+"))->content.contentFlagA, qint8(6));
+    QVERIFY(!tables->dictionaryToken(QStringLiteral("no such")));
+}
+
+QTEST_MAIN(TestEqContentTyping)
+#include "tst_eqcontenttyping.moc"
