@@ -7,6 +7,7 @@
 #include "CPlaneText.h"
 #include "CRootNode.h"
 #include "EqContentTyping.h"
+#include "EqDeletion.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "FBtnModel.h"
@@ -120,6 +121,10 @@ private slots:
     void typing();
     void nonLetterBetweenLetters();
     void harvestingLeavesTheDocument();
+    void typedRunsAreEscaped();
+    void contentDeletion_data();
+    void contentDeletion();
+    void noPlaceholderWithoutTables();
 };
 
 void TestEqContentTyping::initTestCase()
@@ -219,6 +224,92 @@ void TestEqContentTyping::harvestingLeavesTheDocument()
     QVERIFY(tables->typedOperatorToken(QStringLiteral(">=")));
     QCOMPARE(tables->dictionaryToken(QStringLiteral("+"))->content.contentFlagA, qint8(6));
     QVERIFY(!tables->dictionaryToken(QStringLiteral("no such")));
+}
+
+void TestEqContentTyping::typedRunsAreEscaped()
+{
+    // A typed run placed into a number stays text: "<" is escaped.
+    const Options scope(OPT_CONTENT_INPUT | OPT_INSERT_TIMES_AND_POWER);
+    CRootNode root;
+    QVERIFY(build(root, QStringLiteral("x<2")));
+    root.caret = placeAt(root, QStringLiteral("0:1"));
+    root.rebuildContentTyping();
+    QString name, code;
+    QCOMPARE(contentTyping(QLatin1Char('2'), root.caret, root.selection, name, code, root.contentTyping(), true,
+                           NodePosition(), nullptr),
+             int(ContentMathML));
+    QCOMPARE(name, QStringLiteral("@cm_mathml_code"));
+    QCOMPARE(code, QStringLiteral("<math display='block'><apply><times/><ci>x</ci><cn>&lt;2</cn></apply></math>"));
+    CRootNode other;
+    QCOMPARE(other.insertMathMLText(QStringLiteral("test"), code, 0), 0);
+    QVERIFY(compactMathML(other).contains(QLatin1String("&lt;2")));
+}
+
+void TestEqContentTyping::contentDeletion_data()
+{
+    QTest::addColumn<QString>("doc");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("mathml");
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("caret");
+
+    QTest::newRow("backspace after an operator") << "@cm_plus2" << "0.0.0.0:2" << "\u232B"
+                                                 << "<apply><nop/><ci></ci><ci></ci></apply>"
+                                                 << "{{_} \u25AE:8 {_}}" << "0.0.0.0.2.0.0:0";
+    QTest::newRow("delete before an operator") << "@cm_plus2" << "0.0.0.0:1" << "\u2326"
+                                               << "<apply><nop/><ci></ci><ci></ci></apply>"
+                                               << "{{_} \u25AE:8 {_}}" << "0.0.0.0.0.0.0:0";
+    QTest::newRow("the placeholder filled again") << "@cm_plus2" << "0.0.0.0:2" << "\u232B-"
+                                                  << "<apply><minus/><ci></ci><ci></ci></apply>"
+                                                  << "{{_} \u2212:8 {_}}" << "";
+    QTest::newRow("backspace dissolves a fraction") << "@cm_divide2" << "0.0.1.0:0" << "\u232B"
+                                                    << "<apply><nop/><ci></ci><ci></ci></apply>"
+                                                    << "{{_} \u25AE:8 {_}}" << "0.0.0.0:2";
+    QTest::newRow("delete dissolves a fraction") << "@cm_divide2" << "0.0.0.0:1" << "\u2326"
+                                                 << "<apply><nop/><ci></ci><ci></ci></apply>"
+                                                 << "{{_} \u25AE:8 {_}}" << "0.0.0.0:1";
+    QTest::newRow("backspace dissolves a power") << "@cm_power2" << "0.0.1.0:0" << "\u232B"
+                                                 << "<apply><nop/><ci></ci><ci></ci></apply>"
+                                                 << "{{_} \u25AE:8 {_}}" << "0.0.0.0:2";
+}
+
+void TestEqContentTyping::contentDeletion()
+{
+    QFETCH(QString, doc);
+    QFETCH(QString, place);
+    QFETCH(QString, keys);
+    const Options scope(OPT_CONTENT_INPUT);
+    CRootNode root;
+    QVERIFY(start(root, doc, place));
+    press(root, keys);
+    qDebug().noquote() << notation(&root) << placeOf(root, root.caret);
+    QTEST(compactMathML(root), "mathml");
+    QFETCH(QString, notation);
+    QCOMPARE(EqNotation::notation(&root), notation);
+    QFETCH(QString, caret);
+    if (!caret.isEmpty())
+        QCOMPARE(placeOf(root, root.caret), caret);
+    QString why;
+    QVERIFY2(documentSound(root, why), qPrintable(why));
+}
+
+void TestEqContentTyping::noPlaceholderWithoutTables()
+{
+    // Without the content-typing tables the operator stays and nothing is
+    // selected; the fraction stays whole.
+    CRootNode root;
+    QVERIFY(root.insertButton(toolbarButton(QStringLiteral("@cm_plus2")), 1) == 0);
+    root.caret = placeAt(root, QStringLiteral("0.0.0.0:2"));
+    const QString was = notation(&root);
+    QCOMPARE(deleteBackward(root.caret, root.selection, nullptr, nullptr), -1);
+    QCOMPARE(notation(&root), was);
+    QVERIFY(root.selection.isEmpty());
+    CRootNode fraction;
+    QVERIFY(fraction.insertButton(toolbarButton(QStringLiteral("@cm_divide2")), 1) == 0);
+    fraction.caret = placeAt(fraction, QStringLiteral("0.0.1.0:0"));
+    QCOMPARE(deleteBackward(fraction.caret, fraction.selection, nullptr, nullptr), -1);
+    QCOMPARE(compactMathML(fraction), QStringLiteral("<apply><divide/><ci></ci><ci></ci></apply>"));
 }
 
 QTEST_MAIN(TestEqContentTyping)

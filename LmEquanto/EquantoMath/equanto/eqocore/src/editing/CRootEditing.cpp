@@ -152,13 +152,15 @@ AST_TXML_Compound *parseMathMLText(const QString &name, const QString &text)
 int CRootNode::typeChar(QChar ch, CUndoRedo *undo)
 {
     ensureCaret();
-    if (!contentTables)
+    // The operator tokens are harvested when content is first typed.
+    const bool contentInput = globalsStorage().optionSet(OPT_CONTENT_INPUT);
+    if (contentInput && !contentTables)
         rebuildContentTyping();
     int result = typePlainChar(ch, caret, selection);
     // At a token's end the caret stands in the line, so that the next step
     // leaves the token.
     normalizePosition(caret);
-    if (globalsStorage().optionSet(OPT_CONTENT_INPUT) && contentTables) {
+    if (contentInput && contentTables) {
         QString templateName, code;
         const NodePosition noMark;
         result = ::contentTyping(ch, caret, selection, templateName, code, contentTables.get(),
@@ -181,7 +183,7 @@ int CRootNode::typeChar(QChar ch, CUndoRedo *undo)
 
 ContentTypingTables *CRootNode::rebuildContentTyping()
 {
-    contentTables = ContentTypingTables::build();
+    contentTables = ContentTypingTables::shared();
     return contentTables.get();
 }
 

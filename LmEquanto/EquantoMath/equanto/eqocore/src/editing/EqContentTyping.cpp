@@ -354,6 +354,25 @@ std::unique_ptr<ContentTypingTables> ContentTypingTables::build()
     return tables;
 }
 
+std::shared_ptr<ContentTypingTables> ContentTypingTables::shared()
+{
+    // Everything runs on the GUI thread; the tables depend on the toolbar
+    // set only.
+    static std::shared_ptr<ContentTypingTables> tables;
+    static const FBtnToolbarSet *harvestedFrom = nullptr;
+    static int harvestedButtons = -1;
+    const FBtnToolbarSet *set = globalsStorage().toolbarSet();
+    int buttons = 0;
+    for (int t = 0; set && t < set->size(); ++t)
+        buttons += set->at(t).size();
+    if (!tables || set != harvestedFrom || buttons != harvestedButtons) {
+        tables = build();
+        harvestedFrom = set;
+        harvestedButtons = buttons;
+    }
+    return tables;
+}
+
 void ContentTypingTables::harvest(std::map<QString, CPlaneText *> &map, const QString &text, const QString &buttonId)
 {
     const FXmlBtn *button = lookupButton(buttonId);

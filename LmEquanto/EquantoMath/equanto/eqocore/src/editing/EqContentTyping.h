@@ -28,6 +28,9 @@ public:
     // document without an owner: no document of the user is touched, no
     // template takes its nodes and no question is asked.
     static std::unique_ptr<ContentTypingTables> build();
+    // The tables of the current toolbar set, harvested once for the process
+    // (again when the set changed); the roots share them, read only.
+    static std::shared_ptr<ContentTypingTables> shared();
 
     // The token stored under text, null when absent.
     CPlaneText *dictionaryToken(const QString &text) const;

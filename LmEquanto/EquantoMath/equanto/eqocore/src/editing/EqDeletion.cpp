@@ -5,6 +5,7 @@
 #include "CPlaneText.h"
 #include "CUndoRedo.h"
 #include "EqCaretMoves.h"
+#include "EqContentTyping.h"
 #include "EqRangeTransfer.h"
 
 #include <memory>
@@ -81,21 +82,96 @@ bool isTwoSlotTemplate(const CParentNode *formula)
     return name == QLatin1String("@fraction") || name == QLatin1String("@sup");
 }
 
+bool isTemplate(const CParentNode *formula, const char *name)
+{
+    return static_cast<const CFormulaNode *>(formula)->buttonId == QLatin1String(name);
+}
+
+// The fraction or power rebuilt around the operator placeholder: its
+// operator becomes "nop" and the token between the two operands the
+// placeholder. When that cannot be done the formula is rebuilt as it was.
+int dissolve(CParentNode *formula, int code, NodePosition &caret, bool backward, const ContentTypingTables *tables)
+{
+    auto *line = static_cast<CLineNode *>(formula->parent);
+    caret = NodePosition{line, 0};
+    CNode *node = formula;
+    auto *made = static_cast<CFormulaNode *>(line->switchContentOperator(node, code, false));
+    if (!made)
+        return -1;
+    CLineNode *operands = made->singleFrameContent();
+    CPlaneText *between = operands && operands->childCount() > 1 ? asToken(operands->childAt(1)) : nullptr;
+    if (between && refillOperatorToken(between, operands, caret, !backward, tables)) {
+        line->recalcSize(1);
+        return 0;
+    }
+    CNode *again = made;
+    if (CNode *back = line->switchContentOperator(again, code, true)) {
+        back->recalcTree();
+        line->recalcSize(1);
+    }
+    caret = NodePosition{line, 0};
+    return -1;
+}
+
+// The empty-frame rule: an "@empty_frame" formula at index e of line whose
+// neighbour operator token (before it for Backspace, after it for Delete)
+// becomes the placeholder.
+int emptyFrameRule(CParentNode *formula, CParentNode *line, int e, NodePosition &caret, bool backward,
+                   const ContentTypingTables *tables)
+{
+    if (!isTemplate(formula, "@empty_frame") || line->nodeType != NODE_LINE)
+        return -1;
+    if (!backward && e + 1 >= line->childCount())
+        return -1;
+    CPlaneText *token = asToken(line->childAt(backward ? e - 1 : e + 1));
+    if (token && refillOperatorToken(token, static_cast<CLineNode *>(line), caret, !backward, tables)) {
+        line->recalcSize(1);
+        return 0;
+    }
+    return -1;
+}
+
 // At the edge of a line that nothing can join: the formula around it is
 // selected when it may be (not immovable, in an editable line, and the caret
-// not in the slot that dissolves the template).
-int selectEnclosingFormula(NodePosition &caret, NodeRange &selection, bool backward)
+// not in the slot that dissolves the template); otherwise, in content, the
+// fraction or power whose dissolving slot this is dissolves.
+int atLineEdge(NodePosition &caret, NodeRange &selection, bool backward, const ContentTypingTables *tables)
 {
     CParentNode *formula = nullptr, *outer = nullptr;
     int slot = 0, index = 0;
     if (!slotOwner(caret.node, formula, slot, outer, index))
         return -1;
     const bool dissolvingSlot = isTwoSlotTemplate(formula) && (backward ? slot > 0 : slot == 0);
-    if (isImmovable(formula) || isReadOnly(outer) || dissolvingSlot)
+    if (!isImmovable(formula) && !isReadOnly(outer) && !dissolvingSlot) {
+        selection.start = NodePosition{outer, index};
+        selection.end = NodePosition{outer, index + 1};
+        caret = backward ? selection.end : selection.start;
         return -1;
-    selection.start = NodePosition{outer, index};
-    selection.end = NodePosition{outer, index + 1};
-    caret = backward ? selection.end : selection.start;
+    }
+    if (!tables)
+        return -1;
+    const auto atEdge = [backward](CParentNode *line, int i) {
+        return backward ? i == 0 : i == line->childCount() - 1;
+    };
+    if (!atEdge(outer, index))
+        return emptyFrameRule(formula, outer, index, caret, backward, tables);
+    // Climb to the fraction or power whose second slot (Delete: first) this
+    // edge is.
+    for (int guard = 0; guard < 64; ++guard) {
+        const bool editableLine = !isImmovable(outer) && !isReadOnly(outer);
+        const int wanted = backward ? 1 : 0;
+        if (slot == wanted && editableLine && isTemplate(formula, "@fraction"))
+            return dissolve(formula, 54, caret, backward, tables);
+        if (slot == wanted && editableLine && isTemplate(formula, "@sup"))
+            return dissolve(formula, 59, caret, backward, tables);
+        if (!slotOwner(outer, formula, slot, outer, index))
+            return -1;
+        if (!atEdge(outer, index)) {
+            if (!isImmovable(formula) && !isReadOnly(outer))
+                return -1;
+            return emptyFrameRule(formula, outer, index, caret, backward, tables);
+        }
+    }
     return -1;
 }
 
@@ -126,18 +202,27 @@ int deleteInToken(NodePosition &caret, bool backward)
     return 0;
 }
 
-int deleteBeside(NodePosition &caret, NodeRange &selection, CUndoRedo *undo, bool backward)
+int deleteBeside(NodePosition &caret, NodeRange &selection, CUndoRedo *undo, bool backward,
+                 const ContentTypingTables *tables)
 {
     auto *line = static_cast<CParentNode *>(caret.node);
     CNode *node = line->childAt(backward ? caret.index - 1 : caret.index);
     if (CPlaneText *token = asToken(node)) {
         if (isReadOnly(token)) {
-            // A read-only operator of a content formula becomes an operator
-            // placeholder only with the content-typing tables; without them
-            // it stays.
-            if (!isImmovable(token))
+            // A read-only operator of a content formula becomes the operator
+            // placeholder (only with the content-typing tables); a read-only
+            // token that may move is selected first.
+            if (!isImmovable(token)) {
                 selectBeside(caret, selection, backward);
-            return -1;
+                return -1;
+            }
+            NodePosition place = caret;
+            if (!refillOperatorToken(token, static_cast<CLineNode *>(line), place, !backward, tables))
+                return -1;
+            caret = place;
+            if (caret.node)
+                caret.node->recalcSize(1);
+            return 0;
         }
         if (token->text.size() <= 1) {
             line->deleteChildAt(line->indexOf(token));
@@ -156,7 +241,8 @@ int deleteBeside(NodePosition &caret, NodeRange &selection, CUndoRedo *undo, boo
     return -1;
 }
 
-int deleteAtCaret(NodePosition &caret, NodeRange &selection, CUndoRedo *undo, bool backward)
+int deleteAtCaret(NodePosition &caret, NodeRange &selection, CUndoRedo *undo, bool backward,
+                  const ContentTypingTables *tables)
 {
     int result = -1;
     if (removeSelection(caret, selection, result))
@@ -179,22 +265,22 @@ int deleteAtCaret(NodePosition &caret, NodeRange &selection, CUndoRedo *undo, bo
     auto *line = static_cast<CParentNode *>(caret.node);
     caret.index = qBound(0, caret.index, line->childCount());
     if (backward ? caret.index > 0 : caret.index < line->childCount())
-        return deleteBeside(caret, selection, undo, backward);
+        return deleteBeside(caret, selection, undo, backward, tables);
     // At the line's edge: join with the line beside it.
     CNode *first = backward ? line->previous : line;
     if (first && first->nodeType == NODE_LINE && first->next && joinLineWithNext(caret, first, 1, nullptr) == 0)
         return 0;
-    return selectEnclosingFormula(caret, selection, backward);
+    return atLineEdge(caret, selection, backward, tables);
 }
 
 } // namespace
 
-int deleteBackward(NodePosition &caret, NodeRange &selection, CUndoRedo *undo)
+int deleteBackward(NodePosition &caret, NodeRange &selection, CUndoRedo *undo, const ContentTypingTables *tables)
 {
-    return deleteAtCaret(caret, selection, undo, true);
+    return deleteAtCaret(caret, selection, undo, true, tables);
 }
 
-int deleteForward(NodePosition &caret, NodeRange &selection, CUndoRedo *undo)
+int deleteForward(NodePosition &caret, NodeRange &selection, CUndoRedo *undo, const ContentTypingTables *tables)
 {
-    return deleteAtCaret(caret, selection, undo, false);
+    return deleteAtCaret(caret, selection, undo, false, tables);
 }

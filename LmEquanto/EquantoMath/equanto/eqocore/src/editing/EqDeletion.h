@@ -3,6 +3,7 @@
 
 #include "EqNodePosition.h"
 
+class ContentTypingTables;
 class CUndoRedo;
 
 // Backspace and Delete on the caret and the selection. A non-empty selection
@@ -12,9 +13,16 @@ class CUndoRedo;
 // formula around the caret's line is selected from the start of its first
 // slot (Delete: from the end of its last). undo (may be null) takes a
 // snapshot before a formula is selected.
+// In content formulas, with the content-typing tables (may be null: none of
+// this happens): a read-only, immovable operator token becomes the operator
+// placeholder, and at the start of a fraction's denominator or a power's
+// exponent (Delete: at the end of the numerator or base) the fraction or
+// power dissolves into its two operands around the placeholder.
 // 0 when something was removed, -1 when nothing was (a node may have been
 // selected instead).
-EQUANTO_EXPORT int deleteBackward(NodePosition &caret, NodeRange &selection, CUndoRedo *undo);
-EQUANTO_EXPORT int deleteForward(NodePosition &caret, NodeRange &selection, CUndoRedo *undo);
+EQUANTO_EXPORT int deleteBackward(NodePosition &caret, NodeRange &selection, CUndoRedo *undo,
+                                  const ContentTypingTables *tables = nullptr);
+EQUANTO_EXPORT int deleteForward(NodePosition &caret, NodeRange &selection, CUndoRedo *undo,
+                                 const ContentTypingTables *tables = nullptr);
 
 #endif // EQDELETION_H

@@ -385,14 +385,19 @@ int CRootNode::backspaceKey(CUndoRedo *undo)
 {
     editFlags &= ~EditTyping;
     ensureCaret();
-    return deleteBackward(caret, selection, undo);
+    // The operator tokens are harvested when content is first edited.
+    if (!contentTables && caret.node && caret.node->enclosingContentFormula(true))
+        rebuildContentTyping();
+    return deleteBackward(caret, selection, undo, contentTables.get());
 }
 
 int CRootNode::deleteKey(CUndoRedo *undo)
 {
     editFlags &= ~EditTyping;
     ensureCaret();
-    return deleteForward(caret, selection, undo);
+    if (!contentTables && caret.node && caret.node->enclosingContentFormula(true))
+        rebuildContentTyping();
+    return deleteForward(caret, selection, undo, contentTables.get());
 }
 
 int CRootNode::newLine()
