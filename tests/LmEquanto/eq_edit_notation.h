@@ -6,7 +6,9 @@
 #include "CFormulaNode.h"
 #include "CPlaneText.h"
 #include "CRootNode.h"
+#include "EqGlobals.h"
 #include "EqNodePosition.h"
+#include "FBtnModel.h"
 #include "MathMLReader.h"
 
 #include <QStringList>
@@ -162,6 +164,16 @@ inline bool documentSound(const CRootNode &root, QString &why)
         return false;
     }
     return true;
+}
+
+// A button of the library's toolbar set by its id; null when absent.
+inline const FXmlBtn *toolbarButton(const QString &id)
+{
+    int toolbar = -1, index = -1;
+    FBtnToolbarSet *set = globalsStorage().toolbarSet();
+    if (!set || set->findButton(id, toolbar, index) != 0)
+        return nullptr;
+    return set->toolbarAt(toolbar)->buttonAt(index);
 }
 
 } // namespace EqNotation

@@ -122,15 +122,6 @@ QString compact(const AST_TXML_Node *node)
     return out + QLatin1Char('>') + inner + QStringLiteral("</") + tag->localName + QLatin1Char('>');
 }
 
-const FXmlBtn *toolbarButton(const QString &id)
-{
-    int toolbar = -1, index = -1;
-    FBtnToolbarSet *set = globalsStorage().toolbarSet();
-    if (!set || set->findButton(id, toolbar, index) != 0)
-        return nullptr;
-    return set->toolbarAt(toolbar)->buttonAt(index);
-}
-
 // The MathML of a document, without the line ends that differ by platform.
 QString mathmlOf(CRootNode &root)
 {

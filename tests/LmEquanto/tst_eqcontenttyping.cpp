@@ -61,15 +61,6 @@ QString compactMathML(CRootNode &root)
     return text;
 }
 
-const FXmlBtn *toolbarButton(const QString &id)
-{
-    int toolbar = -1, index = -1;
-    FBtnToolbarSet *set = globalsStorage().toolbarSet();
-    if (!set || set->findButton(id, toolbar, index) != 0)
-        return nullptr;
-    return set->toolbarAt(toolbar)->buttonAt(index);
-}
-
 // A start: a toolbar button id ("@..."), MathML ("<...") or the line
 // notation; then the caret at a place ("" keeps it where the start left it).
 bool start(CRootNode &root, const QString &doc, const QString &place)

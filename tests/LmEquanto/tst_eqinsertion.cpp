@@ -63,15 +63,6 @@ FXmlBtn mathmlButton(const QString &contents)
     return b;
 }
 
-const FXmlBtn *toolbarButton(const QString &id)
-{
-    int toolbar = -1, index = -1;
-    FBtnToolbarSet *set = globalsStorage().toolbarSet();
-    if (!set || set->findButton(id, toolbar, index) != 0)
-        return nullptr;
-    return set->toolbarAt(toolbar)->buttonAt(index);
-}
-
 void select(CRootNode &root, const QString &from, const QString &to)
 {
     root.selection.start = placeAt(root, from);
