@@ -113,7 +113,7 @@ void TestEqButtonNodes::initTestCase()
 {
     initLibraryFromSettings();
     QVERIFY(globalsStorage().toolbarSet());
-    QCOMPARE(buttonSet().count(), 21);
+    QCOMPARE(buttonSet().count(), 40);
 }
 
 void TestEqButtonNodes::everyFormulaButton_data()
