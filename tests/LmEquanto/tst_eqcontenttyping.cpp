@@ -116,6 +116,9 @@ private slots:
     void contentDeletion_data();
     void contentDeletion();
     void noPlaceholderWithoutTables();
+    void unwrapBrackets_data();
+    void unwrapBrackets();
+    void failedUnwrapRestoresTheDocument();
 };
 
 void TestEqContentTyping::initTestCase()
@@ -301,6 +304,68 @@ void TestEqContentTyping::noPlaceholderWithoutTables()
     fraction.caret = placeAt(fraction, QStringLiteral("0.0.1.0:0"));
     QCOMPARE(deleteBackward(fraction.caret, fraction.selection, nullptr, nullptr), -1);
     QCOMPARE(compactMathML(fraction), QStringLiteral("<apply><divide/><ci></ci><ci></ci></apply>"));
+}
+
+void TestEqContentTyping::unwrapBrackets_data()
+{
+    QTest::addColumn<QString>("doc");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("mathml");
+
+    // Backspace right after a closing bracket: the first press selects the
+    // bracketed operand and takes the brackets away, re-associating.
+    QTest::newRow("a times bracketed b plus c")
+        << "<math><apply><times/><ci>a</ci><apply><plus/><ci>b</ci><ci>c</ci></apply></apply></math>" << "0.0.0.0:3"
+        << 0 << "<apply><plus/><apply><times/><ci>a</ci><ci>b</ci></apply><ci>c</ci></apply>";
+    QTest::newRow("a minus bracketed b plus c")
+        << "<math><apply><minus/><ci>a</ci><apply><plus/><ci>b</ci><ci>c</ci></apply></apply></math>" << "0.0.0.0:3"
+        << 0 << "<apply><plus/><apply><minus/><ci>a</ci><ci>b</ci></apply><ci>c</ci></apply>";
+    QTest::newRow("bracketed b plus c times a, Delete")
+        << "<math><apply><times/><apply><plus/><ci>b</ci><ci>c</ci></apply><ci>a</ci></apply></math>" << "0.0.0.0:0"
+        << 0 << "<apply><plus/><ci>b</ci><apply><times/><ci>c</ci><ci>a</ci></apply></apply>";
+    QTest::newRow("no brackets: selected only")
+        << "<math><apply><plus/><ci>a</ci><apply><times/><ci>b</ci><ci>c</ci></apply></apply></math>"
+        << "0.0.0.0:3" << -1 << "<apply><plus/><ci>a</ci><apply><times/><ci>b</ci><ci>c</ci></apply></apply>";
+}
+
+void TestEqContentTyping::unwrapBrackets()
+{
+    QFETCH(QString, doc);
+    QFETCH(QString, place);
+    const Options scope(OPT_CONTENT_INPUT);
+    CRootNode root;
+    QVERIFY(start(root, doc, place));
+    const bool forward = QByteArray(QTest::currentDataTag()).endsWith("Delete");
+    const int result = forward ? root.deleteKey(nullptr) : root.backspaceKey(nullptr);
+    qDebug().noquote() << notation(&root) << placeOf(root, root.caret);
+    QTEST(result, "first");
+    QTEST(compactMathML(root), "mathml");
+    QString why;
+    QVERIFY2(documentSound(root, why), qPrintable(why));
+    if (result == -1)
+        QVERIFY(!root.selection.isEmpty());
+}
+
+void TestEqContentTyping::failedUnwrapRestoresTheDocument()
+{
+    // Brackets around a single operand cannot be re-associated: the
+    // document comes back from the private snapshot as it was, the operand
+    // selected, and the undo stack is not used.
+    const Options scope(OPT_CONTENT_INPUT);
+    CRootNode root;
+    QVERIFY(start(root,
+                  QStringLiteral("<math><apply><times/><ci>a</ci><apply><minus/><ci>b</ci></apply></apply></math>"),
+                  QStringLiteral("0.0.0.0:3")));
+    const QString was = compactMathML(root);
+    // The operand stands in brackets.
+    QVERIFY2(notation(&root).contains(QStringLiteral("{{a} \u00D7:8 {{")), qPrintable(notation(&root)));
+    qDebug().noquote() << notation(&root);
+    QCOMPARE(root.backspaceKey(nullptr), -1);
+    QCOMPARE(compactMathML(root), was);
+    QVERIFY(!root.selection.isEmpty());
+    QString why;
+    QVERIFY2(documentSound(root, why), qPrintable(why));
 }
 
 QTEST_MAIN(TestEqContentTyping)

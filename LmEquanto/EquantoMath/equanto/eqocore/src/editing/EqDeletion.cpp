@@ -1,5 +1,7 @@
 #include "EqDeletion.h"
 
+#include "CRootNode.h"
+
 #include "CFormulaNode.h"
 #include "CParentNode.h"
 #include "CPlaneText.h"
@@ -7,6 +9,9 @@
 #include "EqCaretMoves.h"
 #include "EqContentTyping.h"
 #include "EqRangeTransfer.h"
+#include "MathMLText.h"
+
+#include <QDataStream>
 
 #include <memory>
 
@@ -175,6 +180,231 @@ int atLineEdge(NodePosition &caret, NodeRange &selection, bool backward, const C
     return -1;
 }
 
+
+// ---------------------------------------------------------------------------
+// Content bracket groups
+
+CFormulaNode *asFormula(CNode *node)
+{
+    return node && node->nodeType == NODE_FORMULA ? static_cast<CFormulaNode *>(node) : nullptr;
+}
+
+bool isContentFormula(const CNode *node)
+{
+    return node && node->nodeType == NODE_FORMULA && node->isContentNode();
+}
+
+bool isBracketGroup(const CNode *node)
+{
+    return isContentFormula(node) && static_cast<const CFormulaNode *>(node)->buttonId == QLatin1String("()");
+}
+
+bool isApplyFormula(const CNode *node)
+{
+    return isContentFormula(node) && isApplyTag(node->content.elementName);
+}
+
+// The formula whose single operand line holds node; null when none.
+CFormulaNode *operandOwner(CNode *node)
+{
+    CNode *line = node ? node->parent : nullptr;
+    if (!line || line->nodeType != NODE_LINE || !line->parent)
+        return nullptr;
+    CFormulaNode *owner = asFormula(line->parent->parent);
+    return owner && isContentFormula(owner) && owner->singleFrameContent() == line ? owner : nullptr;
+}
+
+// From node up through the content formulas that hold it as their only node.
+CNode *topmostSoleContent(CNode *node)
+{
+    CNode *top = node;
+    for (CFormulaNode *f = operandOwner(top); f && f->singleSlotNode() == top; f = operandOwner(top))
+        top = f;
+    return top;
+}
+
+// The owner of the operand line holding node, stepping out of a bracket
+// group that is the only formula of a content formula.
+CFormulaNode *applicationHolding(CNode *node)
+{
+    CFormulaNode *d = operandOwner(node);
+    if (d && isBracketGroup(d)) {
+        CFormulaNode *outer = operandOwner(d);
+        if (outer && outer->singleSlotNode() == d)
+            d = outer;
+    }
+    return d;
+}
+
+CFormulaNode *innermostApplication(CFormulaNode *f)
+{
+    return f ? f->innermostSoleContent() : nullptr;
+}
+
+// The bracket group at the right end (Delete: the left end) of a formula.
+CFormulaNode *bracketGroupAtEnd(CNode *node, bool backward)
+{
+    for (int guard = 0; guard < 64 && isContentFormula(node); ++guard) {
+        // Descend through wrappers that hold one formula.
+        CFormulaNode *f = static_cast<CFormulaNode *>(node);
+        while (f && !isBracketGroup(f) && f->singleSlotFormula() && isContentFormula(f->singleSlotFormula()))
+            f = f->singleSlotFormula();
+        if (isBracketGroup(f))
+            return f;
+        CLineNode *operands = f ? f->singleFrameContent() : nullptr;
+        if (!operands || operands->childCount() == 0)
+            return nullptr;
+        node = backward ? operands->lastChild() : operands->firstChild();
+        if (!node || node->nodeType != NODE_FORMULA)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool unwrapContentBrackets(CFormulaNode *group, NodePosition &caret, bool forward)
+{
+    // 1. A content bracket group standing in a line.
+    if (!isBracketGroup(group) || !group->parent || group->parent->nodeType != NODE_LINE)
+        return false;
+    auto *bracketLine = static_cast<CLineNode *>(group->parent);
+    // 2. The group holds one formula (brackets around several nodes are not
+    // taken apart here).
+    CFormulaNode *x = group->singleSlotFormula();
+    CFormulaNode *i = innermostApplication(x);
+    if (!x || !i)
+        return false;
+    CLineNode *a = i->singleFrameContent();
+    CNode *p = topmostSoleContent(group);
+    // 3.
+    if (!p || !p->parent || p->parent->nodeType != NODE_LINE || !a || i->childCount() != 1 || !isApplyFormula(i)
+        || a->childCount() == 1)
+        return false;
+    // 4.
+    CFormulaNode *d = applicationHolding(p);
+    if (!d || !d->parent || d->parent->nodeType != NODE_LINE || !isApplyFormula(d))
+        return false;
+    CLineNode *dOperands = d->singleFrameContent();
+    const int k = dOperands ? dOperands->indexOf(d == operandOwner(p) ? p : p->parent->parent->parent) : -1;
+    if (k < 0)
+        return false;
+    CNode *g = topmostSoleContent(d);
+    CFormulaNode *m = applicationHolding(g);
+    if (m && (!m->parent || m->parent->nodeType != NODE_LINE))
+        m = nullptr;
+    CLineNode *mOperands = m ? m->singleFrameContent() : nullptr;
+    const int j = m && isApplyTag(m->content.elementName) && mOperands ? mOperands->indexOf(g) : -1;
+    // 5. and 6.: the operands that move.
+    CNode *t = nullptr, *t2 = nullptr;
+    if (k > 0) {
+        if (k != dOperands->childCount() - 1 || !asFormula(a->firstChild()))
+            return false;
+        t = a->firstChild();
+        if (m && j == 0 && asFormula(a->lastChild()))
+            t2 = a->lastChild();
+    } else {
+        if (!asFormula(a->lastChild()))
+            return false;
+        t = a->lastChild();
+        if (m && mOperands && j == mOperands->childCount() - 1 && asFormula(a->firstChild()))
+            t2 = a->firstChild();
+    }
+    // 7. The inner application takes the group's place; the caret stands
+    // where the outer application stood.
+    auto *dLine = static_cast<CParentNode *>(d->parent);
+    caret = NodePosition{dLine, dLine->indexOf(d)};
+    auto *iLine = static_cast<CLineNode *>(i->parent);
+    iLine->takeChildAt(iLine->indexOf(i));
+    i->setFlag(EQ_NODE_READ_ONLY, bracketLine->hasFlag(EQ_NODE_READ_ONLY));
+    i->setFlag(EQ_NODE_IMMOVABLE, bracketLine->hasFlag(EQ_NODE_IMMOVABLE));
+    CNode *old = nullptr;
+    bracketLine->replaceChildAt(bracketLine->indexOf(group), i, &old);
+    delete old;
+    // 8. The rotations re-associate the operator tree.
+    auto passReadOnly = [](CNode *n) {
+        if (CFormulaNode *f = asFormula(n))
+            if (!f->hasFlag(FBTN_CONTENT))
+                f->propagateReadOnly();
+    };
+    CNode *result = rotateThreeNodes(t, i, d, false);
+    for (CNode *n : {t, static_cast<CNode *>(i), static_cast<CNode *>(d)})
+        passReadOnly(n);
+    if (t2) {
+        result = rotateThreeNodes(t2, result, m, false);
+        for (CNode *n : {t2, result, static_cast<CNode *>(m)})
+            passReadOnly(n);
+    }
+    // 9. Brackets where the new nesting needs them, laid out again.
+    for (CNode *n : {static_cast<CNode *>(d), static_cast<CNode *>(m), result}) {
+        if (CFormulaNode *f = asFormula(n)) {
+            f->adjustFractionSlots();
+            f->refreshContentBrackets();
+        }
+    }
+    if (CFormulaNode *f = asFormula(result)) {
+        f->recalcTree();
+        if (f->parent)
+            f->parent->recalcSize(1);
+    }
+    // 10. The caret beside the last (Delete: first) operand of the inner
+    // application.
+    CNode *beside = forward ? a->firstChild() : a->lastChild();
+    if (CFormulaNode *f = asFormula(beside)) {
+        int index = -1;
+        CNode *target = f->innermostSoleContent();
+        if (CParentNode *line = target->enclosingLine(false, &index)) {
+            caret = NodePosition{line, index + (forward ? 0 : 1)};
+            return true;
+        }
+    }
+    if (result && result->parent)
+        caret = NodePosition{result->parent, result->parent->indexOf(result)};
+    return true;
+}
+
+namespace {
+
+// The root a node belongs to.
+CRootNode *rootOf(CNode *node)
+{
+    CNode *n = node;
+    while (n && n->parent)
+        n = n->parent;
+    return n && n->nodeType == NODE_FRAME && static_cast<CFrameNode *>(n)->isRootFrame() ? static_cast<CRootNode *>(n)
+                                                                                            : nullptr;
+}
+
+// After a formula was selected by Backspace or Delete: a content bracket
+// group at its edge is taken away. The document is kept in a private
+// snapshot first; a failed unwrap puts it back from there (not through the
+// undo stack, so nothing broken lands on redo). 0 when the brackets went.
+int unwrapBesideCaret(CNode *formula, NodePosition &caret, NodeRange &selection, bool backward)
+{
+    CFormulaNode *group = bracketGroupAtEnd(formula, backward);
+    CRootNode *root = rootOf(formula);
+    if (!group || !root)
+        return -1;
+    QByteArray snapshot;
+    {
+        QDataStream out(&snapshot, QIODevice::WriteOnly);
+        root->storeTree(out);
+    }
+    NodePosition collapsed = backward ? selection.end : selection.start;
+    selection.clear();
+    if (unwrapContentBrackets(group, collapsed, !backward)) {
+        caret = collapsed;
+        return 0;
+    }
+    QDataStream in(snapshot);
+    root->loadTree(in);
+    if (&caret != &root->caret)
+        caret = root->caret;
+    // As before the attempt: the formula selected.
+    selectBeside(caret, selection, backward);
+    return -1;
+}
+
 int deleteInToken(NodePosition &caret, bool backward)
 {
     auto *token = static_cast<CPlaneText *>(caret.node);
@@ -238,6 +468,8 @@ int deleteBeside(NodePosition &caret, NodeRange &selection, CUndoRedo *undo, boo
     if (undo)
         undo->takeSnapshot(true);
     selectBeside(caret, selection, backward);
+    if (tables && node && node->nodeType == NODE_FORMULA && !selection.isEmpty())
+        return unwrapBesideCaret(node, caret, selection, backward);
     return -1;
 }
 

@@ -3,6 +3,7 @@
 
 #include "EqNodePosition.h"
 
+class CFormulaNode;
 class ContentTypingTables;
 class CUndoRedo;
 
@@ -24,5 +25,11 @@ EQUANTO_EXPORT int deleteBackward(NodePosition &caret, NodeRange &selection, CUn
                                   const ContentTypingTables *tables = nullptr);
 EQUANTO_EXPORT int deleteForward(NodePosition &caret, NodeRange &selection, CUndoRedo *undo,
                                  const ContentTypingTables *tables = nullptr);
+
+// Takes away a content bracket group, re-associating the operator tree so
+// that its inner application takes the place of the outer one; the caret
+// goes beside the inner application's last operand (forward: before its
+// first). False when the shape does not allow it; nothing is changed then.
+EQUANTO_EXPORT bool unwrapContentBrackets(CFormulaNode *group, NodePosition &caret, bool forward);
 
 #endif // EQDELETION_H
