@@ -132,20 +132,24 @@ GREEK_UPPER = [mi(e) for e in [
 
 
 def derivative(d, order):
+    """d is the differential's token: an upright d or the partial sign."""
     if order == 1:
-        top = "<mrow><mo>%s</mo>%s</mrow>" % (d, R)
-        bottom = "<mrow><mo>%s</mo>%s</mrow>" % (d, R)
+        top = "<mrow>%s%s</mrow>" % (d, R)
+        bottom = "<mrow>%s%s</mrow>" % (d, R)
     else:
-        top = "<mrow><msup><mo>%s</mo><mn>%d</mn></msup>%s</mrow>" % (d, order, R)
-        bottom = "<mrow><mo>%s</mo><msup>%s<mn>%d</mn></msup></mrow>" % (d, R, order)
+        top = "<mrow><msup>%s<mn>%d</mn></msup>%s</mrow>" % (d, order, R)
+        bottom = "<mrow>%s<msup>%s<mn>%d</mn></msup></mrow>" % (d, R, order)
     return "<mrow><mfrac>%s%s</mfrac></mrow>" % (top, bottom)
 
 
+UPRIGHT_D = "<mi mathvariant = 'normal'>d</mi>"
+PARTIAL = "<mo>&part;</mo>"
+
 DIFFERENTIATION = [
-    derivative("d", 1),
-    derivative("d", 2),
-    derivative("&part;", 1),
-    derivative("&part;", 2),
+    derivative(UPRIGHT_D, 1),
+    derivative(UPRIGHT_D, 2),
+    derivative(PARTIAL, 1),
+    derivative(PARTIAL, 2),
     "<mrow><msup>%s<mo>&prime;</mo></msup></mrow>" % R,
 ]
 
@@ -344,7 +348,7 @@ BASIC_CONTENT = [
     "<lambda>%s%s%s</lambda>" % (bvar(), bvar(), C),
     "<lambda>%s%s%s</lambda>" % (bvar(), domain(), C),
     "<apply>%s%s</apply>" % (apply("inverse", apply("compose", C, C)), C),
-    "<apply>%s%s</apply>" % (apply("image", C), C),
+    "<apply>%s%s</apply>" % (C, "<apply>%s</apply>" % places(2)),
 ]
 
 
