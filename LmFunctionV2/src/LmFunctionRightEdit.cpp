@@ -302,6 +302,7 @@ void LmRightLineEdit::placeKeypad()
 
 void LmRightLineEdit::switchKeyBoard()
 {
+    nextKeypadRequest();
     m_editor->setEditFocusIn();
     ensureKeypad();
     if (m_keypad->isVisible()) {
@@ -435,6 +436,7 @@ void LmFunctionRightEdit::setEditExistingMode()
 
 void LmFunctionRightEdit::showKeyBoard(bool show)
 {
+    const int request = m_edit->nextKeypadRequest();
     if (!show) {
         if (m_edit->keypad())
             m_edit->keypad()->hide();
@@ -443,8 +445,10 @@ void LmFunctionRightEdit::showKeyBoard(bool show)
     }
     m_edit->ensureKeypad();
     QPointer<LmRightLineEdit> edit(m_edit);
-    QTimer::singleShot(50, m_edit, [edit] {
-        if (!edit || !edit->keypad())
+    QTimer::singleShot(50, m_edit, [edit, request] {
+        // A row closed again right after it asked (another row was added or
+        // chose its keypad) keeps its keypad closed.
+        if (!edit || !edit->keypad() || edit->keypadRequest() != request)
             return;
         edit->placeKeypad();
         edit->keypad()->show();

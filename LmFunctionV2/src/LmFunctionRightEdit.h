@@ -38,6 +38,10 @@ public:
     void setIndex(int index) { m_index = index; }
     int index() const { return m_index; }
     void setSkipNextCheck(bool skip) { m_skipNextCheck = skip; }
+    // A deferred showing of the keypad counts only while no later request
+    // (to show or to hide) was made.
+    int nextKeypadRequest() { return ++m_keypadRequest; }
+    int keypadRequest() const { return m_keypadRequest; }
     void applyNormalStyle();
     // Where the keypad's top-left corner goes (global coordinates).
     QPoint keypadPosition() const;
@@ -76,6 +80,7 @@ private:
     int m_index = -1;
     bool m_editing = false;
     bool m_skipNextCheck = false;
+    int m_keypadRequest = 0;
 };
 
 // One function row of the function dialog: caption, "y =" and the edit box.
