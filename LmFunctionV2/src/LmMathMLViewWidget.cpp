@@ -48,6 +48,7 @@ void LmMathMLViewWidget::initUi()
     m_formula->setViewScale(formulaScale());
     m_formula->setLineEditEnable(false);
     m_formula->setStyleSheet(QStringLiteral("QScrollArea{border:none;background:#FFFFFF}"));
+    m_formula->setFrameShape(QFrame::NoFrame);
     connect(m_formula, &LmEquantoMainEdit::editChanged, this, &LmMathMLViewWidget::updateSize);
 
     auto* layout = new QHBoxLayout(this);
@@ -71,6 +72,9 @@ void LmMathMLViewWidget::setFunction(const QString& mathMl, const QString& colou
 {
     m_formula->clear();
     m_formula->setUserFontColor(QColor(colour));
+    m_formula->setFontColor(QColor(colour));
     m_formula->setMathMl(mathMl);
+    // A label shows the formula only: no caret, no box of the caret's row.
+    m_formula->setInitLineEditCurosView(false);
     m_prefix->setStyleSheet(prefixStyle(colour));
 }
