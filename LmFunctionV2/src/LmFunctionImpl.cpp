@@ -38,8 +38,13 @@ void LmFunctionImpl::addScene(LmCoreGraphicsScene* scene)
 {
     if (!scene)
         return;
-    auto* core = new LmFunctionCore(scene);
-    core->currentSceneChanged(scene);
+    // A page announced again keeps its one core: a second core would write
+    // every graph of the page twice.
+    auto* core = dynamic_cast<LmFunctionCore*>(scene->objectCore(QLatin1String(LmItemKind::FunctionSection)));
+    if (!core) {
+        core = new LmFunctionCore(scene);
+        core->currentSceneChanged(scene);
+    }
     m_cores.insert(scene, core);
     m_currentScene = scene;
 }

@@ -169,6 +169,26 @@ private slots:
         QVERIFY(!insert(LmFunctionTest::lines(1)));
     }
 
+    // A page announced twice keeps one core, so its graphs are written once;
+    // after removeScene the page has no entry.
+    void pageAnnouncedTwice()
+    {
+        LmFunctionCore* first = core();
+        m_impl.addScene(page());
+        QCOMPARE(core(), first);
+        QVERIFY(insert(LmFunctionTest::lines(1)));
+        const QString lesson = m_out.filePath(QStringLiteral("twice.lmba"));
+        LmExportLmba writer;
+        QVERIFY(writer.exportFile(lesson));
+        LmDocFixture::newDocument(1);
+        LmImportImpl reader(nullptr);
+        QVERIFY(reader.importFile(lesson, QString(), false));
+        QCOMPARE(graphs().size(), 1);
+        m_impl.addScene(page());
+        m_impl.removeScene(page());
+        QVERIFY(!core());
+    }
+
     // A lesson with a zoomed graph, saved as ".lmba" and opened again.
     void lessonRoundTrip()
     {
