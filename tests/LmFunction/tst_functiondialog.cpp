@@ -10,6 +10,7 @@
 #include "LmFunctionMainWidget.h"
 #include "LmFunctionRightEdit.h"
 #include "LmMainController.h"
+#include "LmMathMLViewWidget.h"
 #include "LmMathMLParse.h"
 #include "LmRightFunctionKey.h"
 #include "LmTestUsageLog.h"
@@ -392,6 +393,42 @@ private slots:
         QVERIFY(!first->lineEdit()->keypad()->isVisible());
         second->lineEdit()->keyboardButton()->click();
         QVERIFY(!second->lineEdit()->keypad()->isVisible());
+    }
+
+    // A label shows the last formula set, in its colour, as high as the
+    // formula.
+    void formulaLabel()
+    {
+        LmMathMLViewWidget label(nullptr);
+        label.setFunction(LmFunctionTest::math(QStringLiteral("<mi>x</mi><mo>+</mo><mn>1</mn>")),
+                          QStringLiteral("#37CB65"));
+        label.setFunction(LmFunctionTest::math(QStringLiteral("<mfrac><mn>1</mn><mi>x</mi></mfrac>")),
+                          QStringLiteral("#9282E6"));
+        QCOMPARE(LmMathMLParse::instance()->parseMathMLToEquanto(label.formula()->getMathMl()),
+                 QStringLiteral("(1/x)"));
+        QVERIFY(label.prefix()->styleSheet().contains(QStringLiteral("#9282E6")));
+        QCOMPARE(label.height(), int(label.formula()->getLineEditSize().height()));
+        QVERIFY(label.height() > 39);
+        QCOMPARE(label.width(), int(label.prefix()->width() + 2 + label.formula()->getLineEditSize().width() + 34));
+    }
+
+    // A taller formula makes its row taller and says so; back to one line the
+    // row is 70 high again, silently.
+    void rowHeight()
+    {
+        LmFunctionMainWidget* d = open();
+        d->addFunction();
+        LmFunctionRightEdit* row = d->rows().first();
+        QCOMPARE(row->height(), 70);
+        QSignalSpy grown(row, &LmFunctionRightEdit::sigEditHeightChanged);
+        row->insertMathMl(LmFunctionTest::math(QStringLiteral("<mfrac><mfrac><mn>1</mn><mi>x</mi></mfrac><mn>2</mn></mfrac>")),
+                          true);
+        QVERIFY(grown.size() >= 1);
+        QVERIFY(row->height() > 70);
+        const int grownCount = grown.size();
+        row->lineEdit()->editor()->setMathMl(LmFunctionTest::math(QStringLiteral("<mi>x</mi>")));
+        QCOMPARE(row->height(), 70);
+        QCOMPARE(grown.size(), grownCount);
     }
 
     // The keypad opens below rows 1 to 4 and above rows 5 and 6, its left
