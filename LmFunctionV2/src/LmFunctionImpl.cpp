@@ -100,10 +100,6 @@ void LmFunctionImpl::showFunctionDialog()
     auto* dialog = new LmFunctionMainWidget(parent);
     dialog->initUi();
     connect(dialog, &LmFunctionMainWidget::sigInsertFunc, this, &LmFunctionImpl::insertFunction);
-    if (parent) {
-        const QPoint centre = parent->mapToGlobal(parent->rect().center());
-        dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
-    }
     m_dialog = dialog;
     dialog->showWidget();
     c->uploadNormalLog(kUsageOpen, QJsonObject());

@@ -454,6 +454,11 @@ void LmFunctionMainWidget::setPlotView(const QString& minX, const QString& minY,
 
 void LmFunctionMainWidget::showWidget()
 {
+    // Centred over the board, whichever caller opened it.
+    if (QWidget* parent = parentWidget()) {
+        const QPoint centre = parent->mapToGlobal(parent->rect().center());
+        move(centre - QPoint(width() / 2, height() / 2));
+    }
     show();
     showDialog();
 }

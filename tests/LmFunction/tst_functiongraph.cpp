@@ -460,6 +460,15 @@ private slots:
         auto* dg = static_cast<LmGraphicsFunctionItemDelegate*>(item->delegate());
         QVERIFY(dg->editButton());
         QVERIFY(!dg->buttons().contains(dg->editButton()));
+        // Shown again (as every change of the graph does): the frame keeps
+        // one set of buttons.
+        const int buttons = dg->buttons().size();
+        core()->showFrame(item);
+        page()->updateSelectionFrame();
+        item->setFunctionData(QStringLiteral("-3"), QStringLiteral("-3"), QStringLiteral("3"), QStringLiteral("3"),
+                              LmFunctionTest::lines(2));
+        core()->showFrame(item);
+        QCOMPARE(dg->buttons().size(), buttons);
         dg->positionHandles();
         const QRectF r = dg->frame()->boundingRect();
         QCOMPARE(dg->editButton()->pos().y(), r.bottom() + 4);

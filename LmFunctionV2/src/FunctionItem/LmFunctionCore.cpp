@@ -116,8 +116,8 @@ LmGraphicsFunctionItemDelegate::~LmGraphicsFunctionItemDelegate() = default;
 
 void LmGraphicsFunctionItemDelegate::createControls()
 {
+    // The base builds the buttons (through buildButtons) once per frame.
     LmGraphicsItemDelegate::createControls();
-    buildButtons();
 }
 
 void LmGraphicsFunctionItemDelegate::freeControls()
@@ -128,8 +128,11 @@ void LmGraphicsFunctionItemDelegate::freeControls()
 
 void LmGraphicsFunctionItemDelegate::buildButtons()
 {
+    // Built once: a second round would add the frame's buttons again.
+    if (m_editButton)
+        return;
     LmGraphicsItemDelegate::buildButtons();
-    if (m_editButton || !frame())
+    if (!frame())
         return;
     const QString icon = m_classing ? QStringLiteral(":/function/res/imgs/ID_FunctionItem_Edit")
                                     : QStringLiteral(":/function/res/imgs/ID_Edit");
