@@ -227,6 +227,31 @@ private slots:
         QVERIFY(back->itemWidget()->labels().at(3)->isHidden());
     }
 
+    // A graph inserted later lies on top, also after the lesson is saved and
+    // opened again.
+    void stackingKept()
+    {
+        LmGraphicsFuctionItem* lower = insert(LmFunctionTest::lines(1));
+        LmGraphicsFuctionItem* upper = insert(LmFunctionTest::lines(2));
+        QVERIFY(lower && upper);
+        QVERIFY(upper->zValue() > lower->zValue());
+        const QString lesson = m_out.filePath(QStringLiteral("stacking.lmba"));
+        LmExportLmba writer;
+        QVERIFY(writer.exportFile(lesson));
+        LmDocFixture::newDocument(1);
+        LmImportImpl reader(nullptr);
+        QVERIFY(reader.importFile(lesson, QString(), false));
+        QCOMPARE(graphs().size(), 2);
+        const QList<QGraphicsItem*> top = page()->items(QPointF(0, 0), Qt::IntersectsItemShape, Qt::DescendingOrder);
+        LmGraphicsFuctionItem* first = nullptr;
+        for (QGraphicsItem* i : top) {
+            if ((first = dynamic_cast<LmGraphicsFuctionItem*>(i->topLevelItem())))
+                break;
+        }
+        QVERIFY(first);
+        QCOMPARE(first->functions().size(), 2);
+    }
+
     // Elements as other files may hold them: the list is cut to six, and
     // bounds that give no range give the default one.
     void elementsFromFiles_data()
