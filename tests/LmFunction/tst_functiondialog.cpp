@@ -433,30 +433,21 @@ private slots:
 
     // The keypad opens below rows 1 to 4 and above rows 5 and 6, its left
     // edge 243 pixels left of the edit box's right edge.
-    void keypadPlace_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<bool>("above");
-        QTest::newRow("row 4") << 4 << false;
-        QTest::newRow("row 5") << 5 << true;
-        QTest::newRow("row 6") << 6 << true;
-    }
-
     void keypadPlace()
     {
-        QFETCH(int, row);
-        QFETCH(bool, above);
         LmFunctionMainWidget* d = open();
         addRows(d, 6);
-        LmRightLineEdit* edit = d->rows().at(row - 1)->lineEdit();
-        edit->ensureKeypad();
-        const QPoint corner = edit->innerPanel()->mapToGlobal(QPoint(edit->innerPanel()->width(), 0));
-        const QPoint at = edit->keypadPosition();
-        QCOMPARE(at.x(), corner.x() - 243);
-        if (above)
-            QCOMPARE(at.y(), corner.y() - edit->keypad()->height() - 20);
-        else
-            QCOMPARE(at.y(), corner.y() + edit->innerPanel()->height());
+        for (int row = 1; row <= 6; ++row) {
+            LmRightLineEdit* edit = d->rows().at(row - 1)->lineEdit();
+            edit->ensureKeypad();
+            const QPoint corner = edit->innerPanel()->mapToGlobal(QPoint(edit->innerPanel()->width(), 0));
+            const QPoint at = edit->keypadPosition();
+            QCOMPARE(at.x(), corner.x() - 243);
+            if (row >= 5)
+                QCOMPARE(at.y(), corner.y() - edit->keypad()->height() - 20);
+            else
+                QCOMPARE(at.y(), corner.y() + edit->innerPanel()->height());
+        }
     }
 };
 
