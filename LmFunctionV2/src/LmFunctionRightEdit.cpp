@@ -397,6 +397,8 @@ void LmFunctionRightEdit::setColor(const QString& colour)
                                            "Times New Roman;font-weight:500;color:%1}")
                                 .arg(colour));
     m_edit->editor()->setUserFontColor(QColor(colour));
+    // The formula's identifiers and numbers too, not only text typed later.
+    m_edit->editor()->setFontColor(QColor(colour));
     m_color = colour;
 }
 
