@@ -71,7 +71,6 @@ constexpr char DocumentPptSyncCloud[] = "org/vantrel/lmdocument/pptsynccloud";
 
 // Posted topics whose handlers live outside this tree for now.
 constexpr const char* outwardOnlyTopics[] = {
-    Topic::FunctionDialog,       // the function plotter
     Topic::DocumentPptSyncCloud, // the cloud sync of the start window
 };
 
