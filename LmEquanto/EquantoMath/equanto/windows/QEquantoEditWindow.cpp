@@ -127,7 +127,7 @@ void QEquantoEditWindow::selectAll()
 
 void QEquantoEditWindow::evaluate()
 {
-    // PENDING-EVALUATE
+    m_editWidget->evaluate();
 }
 
 void QEquantoEditWindow::insertSymbol()

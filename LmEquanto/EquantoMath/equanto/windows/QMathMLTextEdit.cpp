@@ -170,8 +170,12 @@ QString QMathMLTextEdit::mathMLText() const
 void QMathMLTextEdit::setText(const QString &text)
 {
     m_updatePending = false;
-    if (m_editor && m_editor->toPlainText() != text)
-        m_editor->setPlainText(text);
+    // The editor keeps line ends as paragraphs: the document's CR LF lines
+    // compare as the editor hands them out.
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (m_editor && m_editor->toPlainText() != lines)
+        m_editor->setPlainText(lines);
 }
 
 void QMathMLTextEdit::setText()
