@@ -81,11 +81,12 @@ QMathMLFileViewer::QMathMLFileViewer(const QString &title, QWidget *parent) : QD
     openRow->addWidget(viewButton);
     openRow->addWidget(openButton);
 
-    auto *splitter = new QSplitter(Qt::Vertical, inner);
-    splitter->addWidget(m_tree);
-    splitter->addWidget(m_table);
+    m_splitter = new QSplitter(Qt::Vertical, inner);
+    m_splitter->addWidget(m_tree);
+    m_splitter->addWidget(m_table);
+    m_splitter->setChildrenCollapsible(false);
     layout->addLayout(dirRow);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(m_splitter, 1);
     layout->addLayout(maskRow);
     layout->addLayout(openRow);
     setWidget(inner);
@@ -157,6 +158,10 @@ void QMathMLFileViewer::fileFind()
         return;
     }
     m_table->show();
+    // A table shown for the first time shares the panel with the tree.
+    const QList<int> sizes = m_splitter->sizes();
+    if (sizes.size() == 2 && sizes.at(1) == 0 && sizes.at(0) > 0)
+        m_splitter->setSizes({sizes.at(0) / 2, sizes.at(0) - sizes.at(0) / 2});
     showFiles(files);
     m_table->resizeRowsToContents();
     m_table->resizeColumnsToContents();

@@ -12,6 +12,7 @@ class QComboBox;
 class QFileSystemModel;
 class QLabel;
 class QProgressDialog;
+class QSplitter;
 class QTableWidget;
 class QTableWidgetItem;
 class QTreeView;
@@ -85,6 +86,7 @@ private:
     QComboBox *m_maskBox = nullptr;
     QComboBox *m_dirBox = nullptr;
     QTableWidget *m_table = nullptr;
+    QSplitter *m_splitter = nullptr;
     QLabel *m_status = nullptr;
 };
 
