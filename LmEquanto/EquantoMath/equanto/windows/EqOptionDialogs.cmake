@@ -29,5 +29,6 @@ add_custom_command(OUTPUT ${_eq_option_pngs}
 lm_equanto_area(EqOptionDialogs
   SOURCES
     CEquantoConfigDlg.h CEquantoConfigDlg.cpp
+    CBuildToolbarsetDlg.h CBuildToolbarsetDlg.cpp
   LIBS LmUIFrameWork)
 lm_add_resources(EqOptionDialogs eqoption_icons PREFIX /images FILES ${_eq_option_pairs})
