@@ -3,6 +3,8 @@
 #include "CEquantoDoc.h"
 #include "CRootNode.h"
 #include "CUndoRedo.h"
+#include "CBuildToolbarsetDlg.h"
+#include "CEquantoConfigDlg.h"
 #include "EqDialogSupport.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
@@ -428,6 +430,10 @@ void QEquantoMainWindow::createMenus()
         QKeySequence(), QIcon(QStringLiteral(":/images/preset-cmml-p.png")));
     add(presets, tr("Content MathML with &ASCII-like Typing"), &QEquantoMainWindow::presetCmmlA, QKeySequence(),
         QIcon(QStringLiteral(":/images/preset-cmml-acsii.png")));
+    options->addSeparator();
+    add(options, tr("&Configuration..."), &QEquantoMainWindow::configDlg, QKeySequence(),
+        QIcon(QStringLiteral(":/images/tools.png")));
+    add(options, tr("&Build Toolbar Set..."), &QEquantoMainWindow::buildToolbarset);
     options->addSeparator();
     add(options, tr("Switch &Layout Direction"), &QEquantoMainWindow::switchLayoutDirection);
 
@@ -1392,6 +1398,76 @@ void QEquantoMainWindow::presetCmmlPmml()
 void QEquantoMainWindow::presetCmmlA()
 {
     applyPreset(5, &applyPresetCmmlA);
+}
+
+void QEquantoMainWindow::configDlg()
+{
+    const bool hiddenMarkup = optionBit(OPT_SHOW_HIDDEN_MARKUP);
+    const int timesKind = globalsStorage().multiplicationSignKind();
+    CEquantoConfigDlg dialog(configPage, this);
+    if (LmDialogHelper::execDialog(&dialog) != QDialog::Accepted)
+        return;
+    configPage = dialog.currentPage();
+    if (dialog.presetNumber() != 0) {
+        currentPreset = dialog.presetNumber();
+        updatePresetButton(currentPreset);
+    }
+    updateStatusLabels();
+    if (QEquantoViewWindow *view = activeViewWindow())
+        if (QEquantoWidget *w = view->documentWidget())
+            w->setDocumentChanged(true);
+    updateMmlEditor(true);
+
+    if (optionBit(OPT_RELOAD_ON_RENDER_CHANGE)
+        && (optionBit(OPT_SHOW_HIDDEN_MARKUP) != hiddenMarkup
+            || globalsStorage().multiplicationSignKind() != timesKind)) {
+        const int answer = eqMessageBox(nullptr, QMessageBox::Question, kTitle,
+                                        tr("MathML rendering settings are changed. Do you want to reload current "
+                                           "document with new rendering settings?"),
+                                        QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            if (QEquantoViewWindow *view = activeViewWindow())
+                view->refreshViaMathML();
+    }
+
+    const QString group = QStringLiteral("Settings");
+    QRectF indents;
+    indents.setTop(readSettingDouble(group, QStringLiteral("indent-top"), 0));
+    indents.setLeft(readSettingDouble(group, QStringLiteral("indent-left"), 0));
+    indents.setBottom(readSettingDouble(group, QStringLiteral("indent-bottom"), 0));
+    indents.setRight(readSettingDouble(group, QStringLiteral("indent-right"), 0));
+    const bool marginsChanged = !fuzzyEqual(indents.top(), documentMargins.top())
+        || !fuzzyEqual(indents.left(), documentMargins.left())
+        || !fuzzyEqual(indents.bottom(), documentMargins.bottom())
+        || !fuzzyEqual(indents.right(), documentMargins.right());
+    const double spacing = readSettingDouble(group, QStringLiteral("line-spacing-r"), 1.0);
+    const bool spacingChanged = spacing != documentLineSpacing;
+    if (marginsChanged)
+        documentMargins = indents;
+    if (spacingChanged)
+        documentLineSpacing = spacing;
+    if (!marginsChanged && !spacingChanged)
+        return;
+    for (QMdiSubWindow *sub : mdiArea->subWindowList()) {
+        QEquantoViewWindow *view = viewOf(sub);
+        QEquantoWidget *w = view ? view->documentWidget() : nullptr;
+        if (!w)
+            continue;
+        if (marginsChanged)
+            w->setMargins(documentMargins);
+        if (spacingChanged)
+            w->setLineSpacing(documentLineSpacing);
+    }
+}
+
+void QEquantoMainWindow::buildToolbarset()
+{
+    CBuildToolbarsetDlg dialog(this);
+    if (LmDialogHelper::execDialog(&dialog) != QDialog::Accepted)
+        return;
+    // A build writes the library's set to its writable copy; that copy (or
+    // the library's own set when there is none) is what is loaded again.
+    CBuildToolbarsetDlg::reloadToolbarSet();
 }
 
 QString QEquantoMainWindow::recordedBuildNumber()

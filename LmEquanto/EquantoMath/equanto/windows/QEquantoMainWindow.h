@@ -51,6 +51,9 @@ public:
     QLabel *nonVisualStatusLabel() const { return nonVisualLabel; }
     QToolButton *presetIndicator() const { return presetButton; }
     int preset() const { return currentPreset; }
+    int configurationPage() const { return configPage; }
+    QRectF margins() const { return documentMargins; }
+    double lineSpacing() const { return documentLineSpacing; }
 
     // The clock of the MathML pane's throttle, in whole seconds since 1970.
     using Clock = std::function<qint64()>;
@@ -156,6 +159,8 @@ public slots:
     void presetCmml();
     void presetCmmlPmml();
     void presetCmmlA();
+    void configDlg();
+    void buildToolbarset();
     void automaticCheckUpdate();
     void checkUpdate();
     void manualCheckUpdate();
