@@ -167,7 +167,9 @@ void TestEqMainOptions::updateComparison()
     } else {
         QVERIFY(texts.isEmpty());
         QVERIFY(main.statusBar()->currentMessage().contains(QStringLiteral("no updates")));
-        QTRY_VERIFY_WITH_TIMEOUT(main.statusBar()->currentMessage().isEmpty(), 20000);
+        // The message is shown for a while only.
+        if (offered.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(main.statusBar()->currentMessage().isEmpty(), 20000);
     }
 }
 

@@ -89,6 +89,18 @@ bool fuzzyEqual(double a, double b)
     return std::abs(a - b) * 1000000000000.0 <= std::min(std::abs(a), std::abs(b));
 }
 
+// The document indents of the settings, as the document widgets read them.
+QRectF storedIndents()
+{
+    const QString group = QStringLiteral("Settings");
+    QRectF indents;
+    indents.setTop(readSettingDouble(group, QStringLiteral("indent-top"), 0));
+    indents.setLeft(readSettingDouble(group, QStringLiteral("indent-left"), 0));
+    indents.setBottom(readSettingDouble(group, QStringLiteral("indent-bottom"), 0));
+    indents.setRight(readSettingDouble(group, QStringLiteral("indent-right"), 0));
+    return indents;
+}
+
 QString defaultHomePage()
 {
     return QStringLiteral("https://www.tolvarine.example/");
@@ -114,12 +126,7 @@ QEquantoMainWindow::QEquantoMainWindow(bool editorModeOn, QWidget *parent)
     windowMapper = new QSignalMapper(this);
     connect(windowMapper, &QSignalMapper::mappedWidget, this, &QEquantoMainWindow::setActiveSubWindow);
 
-    QRectF indents;
-    indents.setTop(readSettingDouble(QStringLiteral("Settings"), QStringLiteral("indent-top"), 0));
-    indents.setLeft(readSettingDouble(QStringLiteral("Settings"), QStringLiteral("indent-left"), 0));
-    indents.setBottom(readSettingDouble(QStringLiteral("Settings"), QStringLiteral("indent-bottom"), 0));
-    indents.setRight(readSettingDouble(QStringLiteral("Settings"), QStringLiteral("indent-right"), 0));
-    documentMargins = indents;
+    documentMargins = storedIndents();
     documentLineSpacing = readSettingDouble(QStringLiteral("Settings"), QStringLiteral("line-spacing-r"), 1.0);
 
     createActions();
@@ -742,6 +749,26 @@ void QEquantoMainWindow::setActiveSubWindow(QWidget *window)
         updateMmlEditor(true);
 }
 
+void QEquantoMainWindow::discardSubWindow(QEquantoViewWindow *view)
+{
+    // A window whose file did not load goes without asking anything.
+    if (QMdiSubWindow *sub = findSubWindowOf(view)) {
+        mdiArea->removeSubWindow(sub);
+        sub->deleteLater();
+    }
+    view->deleteLater();
+    if (!activeViewWindow())
+        updateUI_OnCloseChild();
+}
+
+void QEquantoMainWindow::relayoutAll()
+{
+    for (QMdiSubWindow *sub : mdiArea->subWindowList())
+        if (QEquantoViewWindow *v = viewOf(sub))
+            if (QEquantoWidget *w = v->documentWidget())
+                w->relayout();
+}
+
 void QEquantoMainWindow::afterNewChild()
 {
     emit hasChildSignal(true);
@@ -797,14 +824,7 @@ void QEquantoMainWindow::openFile(QString path)
         afterNewChild();
         return;
     }
-    // The failed window goes without asking anything.
-    if (QMdiSubWindow *sub = findSubWindowOf(view)) {
-        mdiArea->removeSubWindow(sub);
-        sub->deleteLater();
-    }
-    view->deleteLater();
-    if (!activeViewWindow())
-        updateUI_OnCloseChild();
+    discardSubWindow(view);
 }
 
 void QEquantoMainWindow::openFileForView(QString path)
@@ -816,13 +836,8 @@ void QEquantoMainWindow::openFileForView(QString path)
     if (!view)
         view = createSubViewWindow();
     if (!view->reloadFileSilent(path)) {
-        if (!reused) {
-            if (QMdiSubWindow *sub = findSubWindowOf(view)) {
-                mdiArea->removeSubWindow(sub);
-                sub->deleteLater();
-            }
-            view->deleteLater();
-        }
+        if (!reused)
+            discardSubWindow(view);
         return;
     }
     if (reused)
@@ -853,13 +868,7 @@ void QEquantoMainWindow::openRecentFile()
         afterNewChild();
     } else {
         QEquantoViewWindow::forgetRecentFile(path);
-        if (QMdiSubWindow *sub = findSubWindowOf(view)) {
-            mdiArea->removeSubWindow(sub);
-            sub->deleteLater();
-        }
-        view->deleteLater();
-        if (!activeViewWindow())
-            updateUI_OnCloseChild();
+        discardSubWindow(view);
     }
     refreshAllRecentFileMenus();
 }
@@ -956,72 +965,61 @@ void QEquantoMainWindow::exportWeb()
 
 void QEquantoMainWindow::print()
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->print();
+    forwardView(&QEquantoViewWindow::print);
 }
 
 void QEquantoMainWindow::printPreview()
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->printPreview();
+    forwardView(&QEquantoViewWindow::printPreview);
 }
 
 void QEquantoMainWindow::pageSetup()
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->pageSetup();
+    forwardView(&QEquantoViewWindow::pageSetup);
 }
 
 // --- editing ------------------------------------------------------------
 
 void QEquantoMainWindow::undo()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->undo();
+    forwardEdit(&QEquantoEditWindow::undo);
 }
 
 void QEquantoMainWindow::redo()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->redo();
+    forwardEdit(&QEquantoEditWindow::redo);
 }
 
 void QEquantoMainWindow::cut()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->cut();
+    forwardEdit(&QEquantoEditWindow::cut);
 }
 
 void QEquantoMainWindow::copy()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->copy();
+    forwardEdit(&QEquantoEditWindow::copy);
 }
 
 void QEquantoMainWindow::paste()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->paste();
+    forwardEdit(&QEquantoEditWindow::paste);
 }
 
 void QEquantoMainWindow::selectAll()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->selectAll();
+    forwardEdit(&QEquantoEditWindow::selectAll);
 }
 
 void QEquantoMainWindow::copyAll()
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->copyAll();
+    forwardView(&QEquantoViewWindow::copyAll);
 }
 
 void QEquantoMainWindow::properties() {}
 
 void QEquantoMainWindow::evaluate()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->evaluate();
+    forwardEdit(&QEquantoEditWindow::evaluate);
 }
 
 void QEquantoMainWindow::insertAssign()
@@ -1051,70 +1049,59 @@ void QEquantoMainWindow::zoomValue(int value)
 
 void QEquantoMainWindow::zoomIn()
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->zoomIn();
+    forwardView(&QEquantoViewWindow::zoomIn);
 }
 
 void QEquantoMainWindow::zoomOut()
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->zoomOut();
+    forwardView(&QEquantoViewWindow::zoomOut);
 }
 
 void QEquantoMainWindow::zoom100()
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->zoomValueQuick(1.0);
+    forwardView(&QEquantoViewWindow::zoomValueQuick, 1.0);
 }
 
 void QEquantoMainWindow::zoom200()
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->zoomValueQuick(2.0);
+    forwardView(&QEquantoViewWindow::zoomValueQuick, 2.0);
 }
 
 void QEquantoMainWindow::zoom300()
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->zoomValueQuick(3.0);
+    forwardView(&QEquantoViewWindow::zoomValueQuick, 3.0);
 }
 
 void QEquantoMainWindow::zoom500()
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->zoomValueQuick(5.0);
+    forwardView(&QEquantoViewWindow::zoomValueQuick, 5.0);
 }
 
 void QEquantoMainWindow::zoom1000()
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->zoomValueQuick(10.0);
+    forwardView(&QEquantoViewWindow::zoomValueQuick, 10.0);
 }
 
 void QEquantoMainWindow::showNesting(bool state)
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->showNesting(state);
+    forwardView(&QEquantoViewWindow::showNesting, state);
 }
 
 void QEquantoMainWindow::showReadonly(bool state)
 {
-    if (QEquantoViewWindow *view = activeViewWindow())
-        view->showReadonly(state);
+    forwardView(&QEquantoViewWindow::showReadonly, state);
 }
 
 void QEquantoMainWindow::viewMathMLText(bool) {}
 
 void QEquantoMainWindow::insertSymbol()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->insertSymbol();
+    forwardEdit(&QEquantoEditWindow::insertSymbol);
 }
 
 void QEquantoMainWindow::insertImage()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->insertImage();
+    forwardEdit(&QEquantoEditWindow::insertImage);
 }
 
 void QEquantoMainWindow::insertButton()
@@ -1201,66 +1188,53 @@ void QEquantoMainWindow::setSizeByCombo(int value)
 
 void QEquantoMainWindow::setSizeLargeSymbol()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->setSizeLargeSymbol();
+    forwardEdit(&QEquantoEditWindow::setSizeLargeSymbol);
 }
 
 void QEquantoMainWindow::setSizeRegular()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->setSizeRegular();
+    forwardEdit(&QEquantoEditWindow::setSizeRegular);
 }
 
 void QEquantoMainWindow::setSizeSubscript()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->setSizeSubscript();
+    forwardEdit(&QEquantoEditWindow::setSizeSubscript);
 }
 
 void QEquantoMainWindow::setSizeSubSubscript()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->setSizeSubSubscript();
+    forwardEdit(&QEquantoEditWindow::setSizeSubSubscript);
 }
 
 void QEquantoMainWindow::setSizeOther()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->setSizeOther();
+    forwardEdit(&QEquantoEditWindow::setSizeOther);
 }
 
 void QEquantoMainWindow::setSizeSmaller()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->setSizeSmaller();
+    forwardEdit(&QEquantoEditWindow::setSizeSmaller);
 }
 
 void QEquantoMainWindow::setSizeLarger()
 {
-    if (QEquantoEditWindow *edit = activeEditWindow())
-        edit->setSizeLarger();
+    forwardEdit(&QEquantoEditWindow::setSizeLarger);
 }
 
 void QEquantoMainWindow::formatDefineStyle()
 {
     QEquantoViewWindow *view = activeViewWindow();
-    if (!view || !view->formatDefineStyle())
-        return;
-    for (QMdiSubWindow *sub : mdiArea->subWindowList())
-        if (QEquantoViewWindow *v = viewOf(sub))
-            if (QEquantoWidget *w = v->documentWidget())
-                w->relayout();
+    // Text styles and size classes are shared by all documents.
+    if (view && view->formatDefineStyle())
+        relayoutAll();
 }
 
 void QEquantoMainWindow::formatDefineSize()
 {
     QEquantoViewWindow *view = activeViewWindow();
-    if (!view || !view->formatDefineSize())
-        return;
-    for (QMdiSubWindow *sub : mdiArea->subWindowList())
-        if (QEquantoViewWindow *v = viewOf(sub))
-            if (QEquantoWidget *w = v->documentWidget())
-                w->relayout();
+    // Text styles and size classes are shared by all documents.
+    if (view && view->formatDefineSize())
+        relayoutAll();
 }
 
 // --- window menu --------------------------------------------------------
@@ -1431,11 +1405,7 @@ void QEquantoMainWindow::configDlg()
     }
 
     const QString group = QStringLiteral("Settings");
-    QRectF indents;
-    indents.setTop(readSettingDouble(group, QStringLiteral("indent-top"), 0));
-    indents.setLeft(readSettingDouble(group, QStringLiteral("indent-left"), 0));
-    indents.setBottom(readSettingDouble(group, QStringLiteral("indent-bottom"), 0));
-    indents.setRight(readSettingDouble(group, QStringLiteral("indent-right"), 0));
+    const QRectF indents = storedIndents();
     const bool marginsChanged = !fuzzyEqual(indents.top(), documentMargins.top())
         || !fuzzyEqual(indents.left(), documentMargins.left())
         || !fuzzyEqual(indents.bottom(), documentMargins.bottom())

@@ -7,7 +7,10 @@
 #include <QtCore/QVector>
 #include <QtWidgets/QMainWindow>
 
+#include "QEquantoEditWindow.h"
+
 #include <functional>
+#include <utility>
 
 class QAction;
 class QComboBox;
@@ -17,8 +20,6 @@ class QMdiSubWindow;
 class QMenu;
 class QSignalMapper;
 class QToolButton;
-class QEquantoEditWindow;
-class QEquantoViewWindow;
 class QMathMLFileViewer;
 class QMathMLTextEdit;
 
@@ -191,6 +192,21 @@ private:
     void createDocks();
     void fillEditWindowControls();
     void afterNewChild();
+    void discardSubWindow(QEquantoViewWindow *view);
+    void relayoutAll();
+    // Runs a command of the active edit (or view) window when there is one.
+    template <typename... Args, typename... Given>
+    void forwardEdit(void (QEquantoEditWindow::*command)(Args...), Given &&...args)
+    {
+        if (QEquantoEditWindow *edit = activeEditWindow())
+            (edit->*command)(std::forward<Given>(args)...);
+    }
+    template <typename R, typename... Args, typename... Given>
+    void forwardView(R (QEquantoViewWindow::*command)(Args...), Given &&...args)
+    {
+        if (QEquantoViewWindow *view = activeViewWindow())
+            (view->*command)(std::forward<Given>(args)...);
+    }
     void applyPreset(int preset, void (*apply)());
     QString askExportFile(const QString &caption, const QString &filter);
     qint64 now() const;
