@@ -49,8 +49,12 @@ class FileAnswers : public LmDialogProvider
 {
 public:
     QString saveName;
-    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QStringList captions;
+    QStringList starts;
+    QString getSaveFileName(QWidget *, const QString &caption, const QString &dir, const QString &) override
     {
+        captions << caption;
+        starts << dir;
         return saveName;
     }
 };
@@ -112,6 +116,8 @@ private slots:
     void sixRecentShowFive();
     void saveAsLeavesRecentMenu();
     void tenthWindowEntry();
+    void exports_data();
+    void exports();
     void paneThrottle();
     void zoomBox_data();
     void zoomBox();
@@ -269,6 +275,58 @@ void TestEqMainWindow::tenthWindowEntry()
     QVERIFY(!entries.at(0)->isChecked());
     entries.at(0)->trigger();
     QCOMPARE(main.activeViewWindow()->currentFileName(), names.at(0));
+}
+
+void TestEqMainWindow::exports_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("pdf") << "pdf" << "Save Document as PDF" << QByteArray("%PDF");
+    QTest::newRow("svg") << "svg" << "Save Document as SVG" << QByteArray("<?xml");
+    QTest::newRow("png") << "png" << "Save Document as Image" << QByteArray("\x89PNG");
+    QTest::newRow("web") << "html" << "Save Document as Web Page" << QByteArray("<?xml");
+}
+
+// The file dialog starts in "./" and comes up also without a document; only
+// a chosen name with an active document writes a file.
+void TestEqMainWindow::exports()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(QByteArray, start);
+    FileAnswers files;
+    ProviderScope provider(&files);
+    QEquantoMainWindow main;
+    main.show();
+    auto run = [&main, &kind]() {
+        if (kind == QLatin1String("pdf"))
+            main.exportPdf();
+        else if (kind == QLatin1String("svg"))
+            main.exportSvg();
+        else if (kind == QLatin1String("png"))
+            main.exportImage();
+        else
+            main.exportWeb();
+    };
+    const QString path = m_dir.filePath(QStringLiteral("export.") + kind);
+    QFile::remove(path);
+    files.saveName = path;
+    run();
+    QCOMPARE(files.captions, QStringList{caption});
+    QCOMPARE(files.starts, QStringList{QStringLiteral("./")});
+    QVERIFY(!QFileInfo::exists(path));
+    main.newFile();
+    QVERIFY(main.activeViewWindow()->documentWidget()->setMathML(kFormula));
+    files.saveName.clear();
+    run();
+    QCOMPARE(files.captions.size(), 2);
+    QVERIFY(!QFileInfo::exists(path));
+    files.saveName = path;
+    run();
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY2(written.read(start.size()) == start, qPrintable(path));
 }
 
 // Within one second the pane takes the document once at once and once more

@@ -927,17 +927,15 @@ QString QEquantoMainWindow::askExportFile(const QString &caption, const QString 
 void QEquantoMainWindow::exportPdf()
 {
     const QString name = askExportFile(tr("Save Document as PDF"), QStringLiteral("PDF Files (*.pdf);;All Files (*.*)"));
-    QEquantoViewWindow *view = activeViewWindow();
-    if (!name.isNull() && view)
-        view->exportPdf(name);
+    if (!name.isNull())
+        forwardView(&QEquantoViewWindow::exportPdf, name);
 }
 
 void QEquantoMainWindow::exportSvg()
 {
     const QString name = askExportFile(tr("Save Document as SVG"), QStringLiteral("SVG Files (*.svg);;All Files (*.*)"));
-    QEquantoViewWindow *view = activeViewWindow();
-    if (!name.isNull() && view)
-        view->exportSvg(name);
+    if (!name.isNull())
+        forwardView(&QEquantoViewWindow::exportSvg, name);
 }
 
 void QEquantoMainWindow::exportImage()
@@ -948,9 +946,8 @@ void QEquantoMainWindow::exportImage()
                        "Windows Bitmap Format (*.bmp);;X11 Bitmap (*.xbm);;Tagged Image File Format (*.tiff);;"
                        "Portable Pixmap (*.ppm);;Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.ppm *.tiff *.xbm "
                        "*.xpm);;All Files (*.*)"));
-    QEquantoViewWindow *view = activeViewWindow();
-    if (!name.isNull() && view)
-        view->exportImage(name);
+    if (!name.isNull())
+        forwardView(&QEquantoViewWindow::exportImage, name);
 }
 
 void QEquantoMainWindow::exportWeb()
@@ -958,9 +955,8 @@ void QEquantoMainWindow::exportWeb()
     const QString name =
         askExportFile(tr("Save Document as Web Page"),
                       QStringLiteral("Web Pages (*.html *.htm);; MathML Text (*.mml *.mathml);;All Files (*.*)"));
-    QEquantoViewWindow *view = activeViewWindow();
-    if (!name.isNull() && view)
-        view->exportWeb(name);
+    if (!name.isNull())
+        forwardView(&QEquantoViewWindow::exportWeb, name);
 }
 
 void QEquantoMainWindow::print()
