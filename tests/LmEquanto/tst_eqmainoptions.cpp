@@ -66,6 +66,7 @@ private slots:
     void navigationText();
     void configuration_data();
     void configuration();
+    void optionsKeptOnClose();
     void layoutDirection();
     void aboutBox();
 
@@ -321,6 +322,29 @@ void TestEqMainOptions::configuration()
         QCOMPARE(view->documentWidget()->root()->lineSpacing(), spacing);
     }
     options().set(OPT_SHOW_HIDDEN_MARKUP, hiddenBefore);
+}
+
+// Closing the window keeps the options for the next start; a close refused
+// by a document keeps nothing.
+void TestEqMainOptions::optionsKeptOnClose()
+{
+    auto *main = new QEquantoMainWindow;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QEquantoMainWindow> guard(main);
+    main->show();
+    main->newFile();
+    main->presetCmml();
+    const quint32 word = options().optionWord;
+    QVERIFY(word & OPT_CONTENT_INPUT);
+    QVERIFY(main->activeViewWindow()->documentWidget()->setMathML(QStringLiteral("<math><mi>x</mi></math>")));
+    EqDialogTest::Answers cancel([](QDialog *) { return int(QMessageBox::Cancel); });
+    QVERIFY(!main->close());
+    QVERIFY(!storedValue(QStringLiteral("Settings/options-value")).isValid());
+    EqDialogTest::Answers discard([](QDialog *) { return int(QMessageBox::Discard); });
+    QVERIFY(main->close());
+    QCOMPARE(quint32(storedValue(QStringLiteral("Settings/options-value")).toLongLong()), word);
+    QCOMPARE(readSettingInt(QStringLiteral("Settings"), QStringLiteral("options-value"), 0), int(word));
+    QTRY_VERIFY(guard.isNull());
 }
 
 void TestEqMainOptions::layoutDirection()

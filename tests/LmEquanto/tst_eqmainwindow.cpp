@@ -414,6 +414,15 @@ void TestEqMainWindow::zoomBox()
     QCOMPARE(view->scale(), scale);
     QCOMPARE(scaleSignals, 0);
     QVERIFY(elsewhere->hasFocus());
+    // A typed percentage applies on Return; text that is no number puts the
+    // scale back into the box.
+    box->setEditText(QStringLiteral("250"));
+    emit box->lineEdit()->returnPressed();
+    QCOMPARE(view->scale(), 2.5);
+    box->setEditText(QStringLiteral("big"));
+    emit box->lineEdit()->returnPressed();
+    QCOMPARE(view->scale(), 2.5);
+    QCOMPARE(box->currentText(), QStringLiteral("250"));
 }
 
 // "Other..." in the style box asks for a style; "Auto Math" applies -1.

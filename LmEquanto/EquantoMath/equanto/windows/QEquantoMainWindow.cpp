@@ -34,6 +34,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
@@ -511,6 +512,17 @@ void QEquantoMainWindow::createToolBars()
     m_zoomCombo->setCurrentText(QStringLiteral("100"));
     connect(m_zoomCombo, QOverload<int>::of(&QComboBox::activated), this,
             QOverload<int>::of(&QEquantoMainWindow::zoomValue));
+    // A percentage typed into the box applies on Return, kept within 50 to
+    // 1000 %.
+    connect(m_zoomCombo->lineEdit(), &QLineEdit::returnPressed, this, [this]() {
+        bool ok = false;
+        const uint percent = m_zoomCombo->currentText().trimmed().remove(QLatin1Char('%')).toUInt(&ok, 10);
+        QEquantoViewWindow *view = activeViewWindow();
+        if (ok && view)
+            view->zoomValue(percent / 100.0);
+        else if (view)
+            QEquantoViewWindow::showZoom(view->scale(), m_zoomCombo, fixedZoomActions());
+    });
     connect(this, &QEquantoMainWindow::hasChildSignal, m_zoomCombo, &QWidget::setEnabled);
     viewBar->addWidget(m_zoomCombo);
 
@@ -548,7 +560,20 @@ void QEquantoMainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    storeOptions();
     event->accept();
+}
+
+void QEquantoMainWindow::storeOptions()
+{
+    // The options the next start reads (the library's start-up step).
+    const OptionSet *options = globalsStorage().currentOptions();
+    if (!options)
+        return;
+    const QString group = QStringLiteral("Settings");
+    writeSettingInt(group, QStringLiteral("options-value"), qint64(options->optionWord));
+    writeSettingInt(group, QStringLiteral("translator"), options->namespaceMode);
+    writeSettingInt(group, QStringLiteral("times2times"), globalsStorage().multiplicationSignKind());
 }
 
 // --- active windows -----------------------------------------------------

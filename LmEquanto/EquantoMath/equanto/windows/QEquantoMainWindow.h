@@ -174,6 +174,9 @@ public slots:
 public:
     void updateStatusLabels();
     void updatePresetButton(int preset);
+    // Writes the option word, the namespace kind and the multiplication sign
+    // to the settings the library starts from; done when the window closes.
+    void storeOptions();
     // The "up-build" setting, the application's version by default.
     static QString recordedBuildNumber();
     // The offered version of the update service, dot-separated; empty while
