@@ -123,6 +123,7 @@ private slots:
     void zoomBox();
     void styleBox();
     void evaluateAction();
+    void buttonGroups();
     void programOpensCommandLineFile();
     void picture();
 
@@ -464,6 +465,35 @@ void TestEqMainWindow::evaluateAction()
     const QString after = doc->getPlainText();
     QVERIFY2(after.startsWith(before), qPrintable(after));
     QCOMPARE(after.mid(before.size()).remove(QLatin1Char(' ')), QStringLiteral("=42"));
+}
+
+// The Insert menu takes the library's button groups the first time it opens;
+// their entries insert the button at the caret.
+void TestEqMainWindow::buttonGroups()
+{
+    QEquantoMainWindow main;
+    main.show();
+    main.newFile();
+    QMenu *insert = main.insertMenu();
+    const int before = insert->actions().size();
+    emit insert->aboutToShow();
+    const int filled = insert->actions().size();
+    QVERIFY(filled > before);
+    emit insert->aboutToShow();
+    QCOMPARE(insert->actions().size(), filled);
+    QAction *fraction = nullptr;
+    for (QAction *group : insert->actions().mid(before)) {
+        QVERIFY(group->menu());
+        QVERIFY(group->isEnabled());
+        for (QAction *a : group->menu()->actions())
+            if (a->data().toString() == QLatin1String("@fraction"))
+                fraction = a;
+    }
+    QVERIFY(fraction);
+    QVERIFY(!fraction->icon().isNull());
+    fraction->trigger();
+    QVERIFY2(main.activeViewWindow()->mathML().contains(QStringLiteral("<mfrac")),
+             qPrintable(main.activeViewWindow()->mathML()));
 }
 
 // The editor program opens the file named on its command line: the file

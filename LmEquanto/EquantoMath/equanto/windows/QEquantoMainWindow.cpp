@@ -8,6 +8,7 @@
 #include "EqDialogSupport.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
+#include "EquantoGroupData.h"
 #include "FBtnModel.h"
 #include "LmDialogHelper.h"
 #include "QEquantoEditWidget.h"
@@ -357,6 +358,7 @@ void QEquantoMainWindow::createMenus()
 
     // Insert
     QMenu *insert = menuBar()->addMenu(tr("&Insert"));
+    m_insertMenu = insert;
     needsEdit(add(insert, tr("&Symbol..."), &QEquantoMainWindow::insertSymbol));
     needsEdit(add(insert, tr("&Image..."), &QEquantoMainWindow::insertImage));
     insert->addSeparator();
@@ -373,6 +375,33 @@ void QEquantoMainWindow::createMenus()
         act->setData(QString::fromLatin1(b.id));
         needsEdit(act);
     }
+    // The library's button groups, with their pictures, made when the menu
+    // first opens.
+    insert->addSeparator();
+    connect(insert, &QMenu::aboutToShow, this, [this, insert, needsEdit]() {
+        if (m_buttonGroupsFilled)
+            return;
+        m_buttonGroupsFilled = true;
+        WaitCursor cursor;
+        for (const EquantoGroupData &group : equantoBaseGroupInfos()) {
+            if (group.buttons.isEmpty())
+                continue;
+            QMenu *groupMenu = insert->addMenu(group.name);
+            if (!group.buttons.first().imagePath.isEmpty())
+                groupMenu->setIcon(QIcon(group.buttons.first().imagePath));
+            needsEdit(groupMenu->menuAction());
+            groupMenu->menuAction()->setEnabled(activeEditWindow() != nullptr);
+            for (const EquantoButtonData &button : group.buttons) {
+                const QString text = button.toolTip.isEmpty() ? button.name : button.toolTip;
+                QAction *act = groupMenu->addAction(QIcon(button.imagePath), text.isEmpty() ? button.id : text);
+                act->setData(button.id);
+                act->setStatusTip(text);
+                act->setToolTip(text);
+                connect(act, &QAction::triggered, this, &QEquantoMainWindow::insertButton);
+                connect(act, &QAction::hovered, this, QOverload<>::of(&QEquantoMainWindow::showSenderStatusText));
+            }
+        }
+    });
 
     // Format
     QMenu *format = menuBar()->addMenu(tr("F&ormat"));

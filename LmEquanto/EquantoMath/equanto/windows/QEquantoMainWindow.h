@@ -47,6 +47,7 @@ public:
     QVector<QAction *> recentFileActions() const { return recentFileActs; }
     QAction *windowSeparator() const { return separatorAct; }
     QAction *evaluateAction() const { return m_evaluateAct; }
+    QMenu *insertMenu() const { return m_insertMenu; }
     QString lastDirectory() const { return lastDir; }
     QLabel *modeStatusLabel() const { return modeLabel; }
     QLabel *nonVisualStatusLabel() const { return nonVisualLabel; }
@@ -240,9 +241,11 @@ private:
     QComboBox *m_sizeCombo = nullptr;
     QAction *m_recentSeparator = nullptr;
     QAction *m_evaluateAct = nullptr;
+    QMenu *m_insertMenu = nullptr;
     QVector<QAction *> m_actions;
     QAction *m_zoomActs[5] = {};
     Clock m_clock;
+    bool m_buttonGroupsFilled = false;
     QString m_offeredVersion;
 };
 
