@@ -7,6 +7,7 @@
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
+#include "FBtnModel.h"
 #include "QEquantoEditWindow.h"
 #include "QEquantoMainWindow.h"
 #include "QEquantoWidget.h"
@@ -67,6 +68,8 @@ private slots:
     void configuration_data();
     void configuration();
     void optionsKeptOnClose();
+    void webLinks();
+    void toolbarSetCompiler();
     void layoutDirection();
     void aboutBox();
 
@@ -345,6 +348,58 @@ void TestEqMainOptions::optionsKeptOnClose()
     QCOMPARE(quint32(storedValue(QStringLiteral("Settings/options-value")).toLongLong()), word);
     QCOMPARE(readSettingInt(QStringLiteral("Settings"), QStringLiteral("options-value"), 0), int(word));
     QTRY_VERIFY(guard.isNull());
+}
+
+namespace {
+class UrlAnswers : public LmDialogProvider
+{
+public:
+    QList<QUrl> urls;
+    bool openUrl(const QUrl &url) override
+    {
+        urls << url;
+        return true;
+    }
+};
+} // namespace
+
+// The two web links go through the dialog point; their addresses are settings.
+void TestEqMainOptions::webLinks()
+{
+    UrlAnswers answers;
+    LmDialogHelper::setProvider(&answers);
+    QEquantoMainWindow main;
+    main.homePageWeb();
+    main.donatePageWeb();
+    store(QStringLiteral("Settings/home-page"), QStringLiteral("https://school.example/start"));
+    main.homePageWeb();
+    LmDialogHelper::setProvider(nullptr);
+    QCOMPARE(answers.urls.size(), 3);
+    QVERIFY(answers.urls.at(0).isValid());
+    QVERIFY(answers.urls.at(1).isValid());
+    QVERIFY(answers.urls.at(0) != answers.urls.at(1));
+    QCOMPARE(answers.urls.at(2), QUrl(QStringLiteral("https://school.example/start")));
+}
+
+// Only an accepted compiler dialog loads the toolbar set again.
+void TestEqMainOptions::toolbarSetCompiler()
+{
+    int result = QDialog::Rejected;
+    QStringList classes;
+    EqDialogTest::Answers answers([&](QDialog *d) {
+        classes << QString::fromLatin1(d->metaObject()->className());
+        return result;
+    });
+    QEquantoMainWindow main;
+    const FBtnToolbarSet *before = globalsStorage().toolbarSet();
+    QVERIFY(before);
+    main.buildToolbarset();
+    QCOMPARE(globalsStorage().toolbarSet(), before);
+    result = QDialog::Accepted;
+    main.buildToolbarset();
+    QVERIFY(globalsStorage().toolbarSet() != before);
+    QVERIFY(!globalsStorage().toolbarSet()->isEmpty());
+    QCOMPARE(classes, (QStringList{QStringLiteral("CBuildToolbarsetDlg"), QStringLiteral("CBuildToolbarsetDlg")}));
 }
 
 void TestEqMainOptions::layoutDirection()
