@@ -112,6 +112,7 @@ private slots:
     void cleanup();
     void openingAFileTwice();
     void viewWindowDoesNotCount();
+    void failedOpenKeepsOtherDocuments();
     void failedRecentFileDropped();
     void sixRecentShowFive();
     void saveAsLeavesRecentMenu();
@@ -182,6 +183,26 @@ void TestEqMainWindow::viewWindowDoesNotCount()
     // Viewing again reuses the plain window.
     main.openFileForView(path);
     QCOMPARE(main.mdi()->subWindowList().size(), 2);
+}
+
+// A file that does not load takes only its own new window away: the
+// document that was active stays open, unsaved changes and all.
+void TestEqMainWindow::failedOpenKeepsOtherDocuments()
+{
+    Runs runs;
+    runs.answer = QMessageBox::No;
+    EqDialogTest::Answers answers(std::ref(runs));
+    QEquantoMainWindow main;
+    main.show();
+    main.newFile();
+    QEquantoViewWindow *open = main.activeViewWindow();
+    QVERIFY(open->documentWidget()->setMathML(kFormula));
+    main.openFile(m_dir.filePath(QStringLiteral("not-there.mml")));
+    main.openFileForView(m_dir.filePath(QStringLiteral("not-there.mml")));
+    QTRY_COMPARE(main.mdi()->subWindowList().size(), 1);
+    QCOMPARE(main.activeViewWindow(), open);
+    QVERIFY(open->documentWidget()->isModified());
+    QCOMPARE(runs.texts, QStringList{QStringLiteral("Cannot read file %1").arg(m_dir.filePath("not-there.mml"))});
 }
 
 // A recent file that no longer loads leaves the list, the settings and every
