@@ -113,6 +113,7 @@ private slots:
     void openingAFileTwice();
     void viewWindowDoesNotCount();
     void failedOpenKeepsOtherDocuments();
+    void actionsFollowDocuments();
     void failedRecentFileDropped();
     void sixRecentShowFive();
     void saveAsLeavesRecentMenu();
@@ -203,6 +204,28 @@ void TestEqMainWindow::failedOpenKeepsOtherDocuments()
     QCOMPARE(main.activeViewWindow(), open);
     QVERIFY(open->documentWidget()->isModified());
     QCOMPARE(runs.texts, QStringList{QStringLiteral("Cannot read file %1").arg(m_dir.filePath("not-there.mml"))});
+}
+
+// The document actions are on while a document is open and off again once
+// the last one has closed.
+void TestEqMainWindow::actionsFollowDocuments()
+{
+    QEquantoMainWindow main;
+    main.show();
+    QVERIFY(!main.evaluateAction()->isEnabled());
+    QVERIFY(!main.zoomCombo()->isEnabled());
+    main.newFile();
+    QVERIFY(main.evaluateAction()->isEnabled());
+    QVERIFY(main.zoomCombo()->isEnabled());
+    main.openFileForView(QString());
+    main.newFile();
+    main.mdi()->closeActiveSubWindow();
+    QTRY_COMPARE(main.mdi()->subWindowList().size(), 1);
+    QTRY_VERIFY(main.activeViewWindow());
+    QVERIFY(main.evaluateAction()->isEnabled());
+    main.mdi()->closeAllSubWindows();
+    QTRY_VERIFY(!main.zoomCombo()->isEnabled());
+    QVERIFY(!main.evaluateAction()->isEnabled());
 }
 
 // A recent file that no longer loads leaves the list, the settings and every

@@ -665,8 +665,12 @@ void QEquantoMainWindow::updateUI_OnChildScaleChanged()
 
 void QEquantoMainWindow::updateUI_OnCloseChild()
 {
-    if (activeViewWindow())
-        return;
+    if (!activeViewWindow())
+        emitNoChild();
+}
+
+void QEquantoMainWindow::emitNoChild()
+{
     emit hasChildSignal(false);
     emit hasEditChildSignal(false);
     emit hasClipboardForChildSignal(false);
@@ -747,7 +751,16 @@ void QEquantoMainWindow::copyAvailableSlot(bool enable)
 
 void QEquantoMainWindow::updateOnActiveWindow(QMdiSubWindow *window)
 {
-    if (window && window->widget())
+    if (!window) {
+        // Sub-windows are also deactivated when this window loses the focus;
+        // only when the last document has gone are its actions disabled.
+        QTimer::singleShot(0, this, [this]() {
+            if (mdiArea->subWindowList().isEmpty())
+                emitNoChild();
+        });
+        return;
+    }
+    if (window->widget())
         window->widget()->setFocus();
     if (QEquantoViewWindow *view = activeViewWindow()) {
         QEquantoViewWindow::showZoom(view->scale(), m_zoomCombo, fixedZoomActions());

@@ -196,6 +196,8 @@ private:
     void createDocks();
     void fillEditWindowControls();
     void afterNewChild();
+    // The six state signals with false: no document to act on.
+    void emitNoChild();
     void discardSubWindow(QEquantoViewWindow *view);
     void relayoutAll();
     // Runs a command of the active edit (or view) window when there is one.
