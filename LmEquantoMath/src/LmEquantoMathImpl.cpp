@@ -24,9 +24,11 @@ constexpr char kTranslations[] = ":/trans/lmmath_";
 constexpr char kToolIcon[] = ":/images/btn_chemica";
 } // namespace
 
-LmEquantoMathImpl::LmEquantoMathImpl(QObject* parent) : QObject(parent)
+LmEquantoMathImpl::LmEquantoMathImpl(ctkPluginContext* context, QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<LmEquanto::LmEquantoType>("LmEquanto::LmEquantoType");
+    if (context)
+        context->registerService<LmChemicaService>(this);
 }
 
 LmEquantoMathImpl::~LmEquantoMathImpl()

@@ -31,7 +31,9 @@ public:
     static constexpr int kUsageInsert = 117002;
     static constexpr int kUsageEdit = 117004;
 
-    explicit LmEquantoMathImpl(QObject* parent = nullptr);
+    // With a plug-in context the object registers itself as the chemistry
+    // service; the activator registers it as the core interface.
+    explicit LmEquantoMathImpl(ctkPluginContext* context = nullptr, QObject* parent = nullptr);
     ~LmEquantoMathImpl() override;
 
     // LmCoreInterface

@@ -105,10 +105,24 @@ void LmMathCore::importSceneXml(QDomDocument* doc, QDomElement* section, const Q
 
 void LmMathCore::pasteItem(QDomDocument& doc, QDomElement& element, QList<QGraphicsItem*>& items)
 {
-    // The other formula plug-in's element is its core's to paste.
     const LmMathCoreStyle& style = m_handler->style();
-    if (element.isNull() || element.tagName() != style.element)
+    if (element.isNull())
         return;
+    if (element.tagName() != style.element) {
+        // The board core asks one core for every item of the shared type
+        // id: the other formula plug-in's element goes to its core, so the
+        // item keeps its kind.
+        LmCoreGraphicsScene* page = scene();
+        if (m_forwarding || !page)
+            return;
+        m_forwarding = true;
+        for (LmObjectCore* other : page->objectCores()) {
+            if (other != this && other->ownsItemType(LmItemKind::MathFormula))
+                other->pasteItem(doc, element, items);
+        }
+        m_forwarding = false;
+        return;
+    }
     LmMathItem* item = style.makeItem();
     item->importPasteInfo(doc, element);
     m_handler->connectSvgItem(item);

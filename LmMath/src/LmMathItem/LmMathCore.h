@@ -54,6 +54,8 @@ protected:
 private:
 
     LmHandleMathSvg* m_handler = nullptr;
+    // A paste handed to the other formula core, which may hand it back.
+    bool m_forwarding = false;
 };
 
 #endif // LMMATHCORE_H
