@@ -220,6 +220,7 @@ void LmChemicaDialog::buildForm()
     m_list = new QListView(m_record);
     m_list->setObjectName(QStringLiteral("listView"));
     m_list->setMouseTracking(true);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setStyleSheet(QStringLiteral(
         "QListView{border:none;}"
         "QScrollBar:vertical{width:10px;background:#FFFFFF;}"
