@@ -35,6 +35,9 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 class tst_EquantoCore : public QObject
 {
     Q_OBJECT
@@ -320,17 +323,26 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(name.toUtf8());
         }
-        // Interrupted: a file that cannot be read stops the copy.
-        QFile locked(source + QStringLiteral("/b.svg"));
-        QVERIFY(locked.setPermissions(QFileDevice::WriteOwner));
-        if (!locked.open(QIODevice::ReadOnly)) {
-            QVERIFY(!LmChemicaFolder::prepare(source, target));
-            QVERIFY(!QFileInfo::exists(target));
-            QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                     QStringList());
+        // Interrupted: a file that cannot be written whole (the process may
+        // write no file larger than 100 bytes) stops the copy.
+        {
+            QFile big(source + QStringLiteral("/sub/big.svg"));
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            big.write(QByteArray(5000, 'x'));
         }
-        locked.close();
-        QVERIFY(locked.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        struct rlimit before;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 100;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool copied = LmChemicaFolder::prepare(source, target);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+        signal(SIGXFSZ, oldHandler);
+        QVERIFY(!copied);
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
 
         QVERIFY(LmChemicaFolder::prepare(source, target));
         QCOMPARE(QDir(target).entryList(QDir::Files), (QStringList{"a.svg", "b.svg"}));
@@ -347,11 +359,14 @@ private slots:
         QCOMPARE(mine.readAll(), QByteArray("the user's own"));
         QVERIFY(QFileInfo::exists(target + QStringLiteral("/sub/c.svg")));
         QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.svg", "b.svg"}));
+        QCOMPARE(QDir(target + QStringLiteral("/sub")).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"big.svg", "c.svg"}));
 
         // The worker runs once a process.
-        QVERIFY(!LmChemicaFolder::start(source, dir.filePath(QStringLiteral("other"))) ||
-                !LmChemicaFolder::start(source, dir.filePath(QStringLiteral("other"))));
+        LmChemicaFolder::start(source, dir.filePath(QStringLiteral("other")));
+        QVERIFY(!LmChemicaFolder::start(source, dir.filePath(QStringLiteral("again"))));
         LmChemicaFolder::wait();
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("again"))));
     }
 
     // copyDir with overwrite replaces files of the same name and keeps
