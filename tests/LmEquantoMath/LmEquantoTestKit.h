@@ -1,43 +1,13 @@
 #ifndef LMEQUANTOTESTKIT_H
 #define LMEQUANTOTESTKIT_H
 
-// Usage-log lines and formulas for the formula and chemistry plug-in's tests.
+// Formulas for the formula and chemistry plug-in's tests, and the usage log.
 
-#include "LmMainController.h"
+#include "LmTestUsageLog.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QString>
 
 namespace LmEquantoTest {
-// The data of the last usage-log line of the code, and how many there are.
-inline QJsonObject lastUse(int code, int* count = nullptr)
-{
-    QFile f(LmMainController::usageLogPath());
-    QJsonObject found;
-    int n = 0;
-    if (f.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : f.readAll().split('\n')) {
-            const QJsonObject o = QJsonDocument::fromJson(line).object();
-            if (o.value(QStringLiteral("code")).toInt() == code) {
-                found = o.value(QStringLiteral("data")).toObject();
-                ++n;
-            }
-        }
-    }
-    if (count)
-        *count = n;
-    return found;
-}
-
-inline int uses(int code)
-{
-    int n = 0;
-    lastUse(code, &n);
-    return n;
-}
-
 // Water from hydrogen, as the chemistry editor writes it.
 inline QString water()
 {

@@ -161,14 +161,14 @@ private slots:
         QListView* list = dialog.listView();
         const QModelIndex first = list->model()->index(0, 0);
         const QString mathMl = first.data(Qt::DecorationRole).toString();
-        const int logged = LmEquantoTest::uses(LmChemicaDialog::kUsageChoose);
+        const int logged = lmUsageLogCount(LmChemicaDialog::kUsageChoose);
         const QPoint at = list->visualRect(first).center();
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
         QTRY_VERIFY(!dialog.recordWidget()->isVisible());
         QCOMPARE(dialog.width(), LmChemicaDialog::kNarrowWidth);
-        QCOMPARE(LmEquantoTest::uses(LmChemicaDialog::kUsageChoose), logged + 1);
-        const QJsonObject use = LmEquantoTest::lastUse(LmChemicaDialog::kUsageChoose);
+        QCOMPARE(lmUsageLogCount(LmChemicaDialog::kUsageChoose), logged + 1);
+        const QJsonObject use = lmUsageLogLast(LmChemicaDialog::kUsageChoose);
         QCOMPARE(use.value("ml").toString(), mathMl);
         QCOMPARE(use.value("plan").toString(), LmChemicaDialog::toPlanText(mathMl));
         QCOMPARE(dialog.editor()->getPlanText().remove("&nbsp;"), LmChemicaDialog::toPlanText(mathMl));

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(dynamic_cast<LmEquantoMathImpl*>(service), impl());
         QVERIFY(m_context->getServiceReferences<LmCoreInterface>().size() >= 1);
         const int steps = m_view->undoStack()->count();
-        const int logged = LmEquantoTest::uses(LmEquantoMathImpl::kUsageInsert);
+        const int logged = lmUsageLogCount(LmEquantoMathImpl::kUsageInsert);
         answer(LmEquantoTest::water(), QColor(QStringLiteral("#1C4AAA")));
         service->openChemicaDialog();
         QCOMPARE(items().size(), 1);
@@ -124,8 +124,8 @@ private slots:
         QCOMPARE(item->mathColor(), QColor(QStringLiteral("#1C4AAA")));
         QVERIFY(!item->boundingRect().isEmpty());
         QCOMPARE(m_view->undoStack()->count(), steps + 1);
-        QCOMPARE(LmEquantoTest::uses(LmEquantoMathImpl::kUsageInsert), logged + 1);
-        const QJsonObject use = LmEquantoTest::lastUse(LmEquantoMathImpl::kUsageInsert);
+        QCOMPARE(lmUsageLogCount(LmEquantoMathImpl::kUsageInsert), logged + 1);
+        const QJsonObject use = lmUsageLogLast(LmEquantoMathImpl::kUsageInsert);
         QCOMPARE(use.value("plan").toString(), QStringLiteral("2H2+O2=2H2O"));
         QCOMPARE(use.value("color").toString(), QStringLiteral("#1c4aaa"));
         QCOMPARE(use.keys(), (QStringList{"color", "ml", "plan"}));
@@ -139,7 +139,7 @@ private slots:
         });
         service->openChemicaDialog();
         QCOMPARE(items().size(), 1);
-        QCOMPARE(LmEquantoTest::uses(LmEquantoMathImpl::kUsageInsert), logged + 1);
+        QCOMPARE(lmUsageLogCount(LmEquantoMathImpl::kUsageInsert), logged + 1);
     }
 
     // Editing: the same MathML and colour replace nothing; a new colour
@@ -152,7 +152,7 @@ private slots:
         const QString svg = item->svgFile();
         const QString mathMl = item->mathMl();
         const int steps = m_view->undoStack()->count();
-        const int logged = LmEquantoTest::uses(LmEquantoMathImpl::kUsageEdit);
+        const int logged = lmUsageLogCount(LmEquantoMathImpl::kUsageEdit);
         // What the editor gives back for the item's MathML.
         QString same;
         {
@@ -166,7 +166,7 @@ private slots:
         impl()->editFormula(item->uuid(), item->mathMl(), item->mathColor(), item->formulaType());
         QCOMPARE(item->svgFile(), svg);
         QCOMPARE(m_view->undoStack()->count(), steps);
-        QCOMPARE(LmEquantoTest::uses(LmEquantoMathImpl::kUsageEdit), logged);
+        QCOMPARE(lmUsageLogCount(LmEquantoMathImpl::kUsageEdit), logged);
 
         answer(same, QColor(QStringLiteral("#B63D3D")));
         impl()->editFormula(item->uuid(), item->mathMl(), item->mathColor(), item->formulaType());
@@ -174,8 +174,8 @@ private slots:
         QCOMPARE(item->mathColor(), QColor(QStringLiteral("#B63D3D")));
         QCOMPARE(item->formulaType(), LmEquanto::Chemical);
         QCOMPARE(m_view->undoStack()->count(), steps + 1);
-        QCOMPARE(LmEquantoTest::uses(LmEquantoMathImpl::kUsageEdit), logged + 1);
-        const QJsonObject use = LmEquantoTest::lastUse(LmEquantoMathImpl::kUsageEdit);
+        QCOMPARE(lmUsageLogCount(LmEquantoMathImpl::kUsageEdit), logged + 1);
+        const QJsonObject use = lmUsageLogLast(LmEquantoMathImpl::kUsageEdit);
         QCOMPARE(use.value("oldMl").toString(), use.value("newMl").toString());
         QCOMPARE(use.value("color").toString(), QStringLiteral("#b63d3d"));
 
@@ -192,7 +192,7 @@ private slots:
     {
         LmMathSvgItem* item = core()->insertMathSvg(LmEquantoTest::fraction(), Qt::black, LmEquanto::Formula);
         QVERIFY(item);
-        const int logged = LmEquantoTest::uses(LmEquantoMathImpl::kUsageEdit);
+        const int logged = lmUsageLogCount(LmEquantoMathImpl::kUsageEdit);
         answer(LmEquantoTest::water(), Qt::black);
         // Through the item's own edit button.
         item->setSelected(true);
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(edit.first().at(3).value<LmEquanto::LmEquantoType>(), LmEquanto::Formula);
         QTRY_VERIFY(item->mathMl().contains(QLatin1String("<mn>2</mn>")));
         QCOMPARE(item->formulaType(), LmEquanto::Formula);
-        QCOMPARE(LmEquantoTest::uses(LmEquantoMathImpl::kUsageEdit), logged);
+        QCOMPARE(lmUsageLogCount(LmEquantoMathImpl::kUsageEdit), logged);
     }
 
     // A lesson with both kinds and a formula tool item, saved as ".lmba"
