@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QUuid>
 
 namespace LmChemica {
 
@@ -49,9 +51,14 @@ bool render(EquantoRenderer* renderer, const QString& mathMl, const QString& pat
 {
     if (!renderer || !renderer->load(document(mathMl)))
         return false;
-    if (renderer->exportSvg(path))
+    // Drawn under a temporary name: a picture cut short never carries the
+    // name the dialog looks for. Another drawer may have been quicker.
+    const QString part = path + QStringLiteral(".part-") + QUuid::createUuid().toString(QUuid::Id128);
+    if (renderer->exportSvg(part) && (QFile::rename(part, path) || QFileInfo::exists(path))) {
+        QFile::remove(part);
         return true;
-    QFile::remove(path);
+    }
+    QFile::remove(part);
     return false;
 }
 

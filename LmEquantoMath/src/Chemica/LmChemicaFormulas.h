@@ -29,7 +29,8 @@ QString stem(const QString& plain);
 // The MathML as a document the renderer reads: a fragment goes inside a
 // math element.
 QByteArray document(const QString& mathMl);
-// Draws the MathML into the SVG file; a failure leaves no file.
+// Draws the MathML into the SVG file (by way of a temporary file); a
+// failure leaves no file.
 bool render(EquantoRenderer* renderer, const QString& mathMl, const QString& path);
 } // namespace LmChemica
 
