@@ -15,7 +15,17 @@
 #include <QFile>
 #include <QSaveFile>
 
-LmHandleMathSvg::LmHandleMathSvg(QObject* parent) : QObject(parent) {}
+LmMathCoreStyle LmMathCoreStyle::formula()
+{
+    LmMathCoreStyle style;
+    style.section = QLatin1String(LmItemKind::MathSection);
+    style.element = QLatin1String(LmItemKind::MathElement);
+    style.makeItem = [] { return new LmMathItem(nullptr, LmItemKind::MathFlags); };
+    style.keepHistory = true;
+    return style;
+}
+
+LmHandleMathSvg::LmHandleMathSvg(QObject* parent, const LmMathCoreStyle& style) : QObject(parent), m_style(style) {}
 
 LmHandleMathSvg::~LmHandleMathSvg() = default;
 
@@ -118,14 +128,15 @@ LmMathItem* LmHandleMathSvg::insertMathSvg(const QString& mathMl, const QString&
     const QString path = render(mathMl, color);
     if (path.isEmpty())
         return nullptr;
-    auto* item = new LmMathItem(nullptr, LmItemKind::MathFlags);
+    LmMathItem* item = m_style.makeItem();
     item->setSvgFile(path);
     item->setMathMl(mathMl);
     item->setMathColor(color);
     if (LmGraphicsView* view = scene->getView())
         view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(scene, nullptr, item), true);
     connectSvgItem(item);
-    LmMathFileDataManager::instance()->addRecord(path, mathMl, planText);
+    if (m_style.keepHistory)
+        LmMathFileDataManager::instance()->addRecord(path, mathMl, planText);
     if (!item->scene()) {
         // Without a board view the item has no page to go to.
         delete item;
@@ -143,7 +154,8 @@ int LmHandleMathSvg::replaceMathSvg(const QUuid& uuid, const QString& mathMl, co
     int replaced = 0;
     for (QGraphicsItem* graphics : scene->getFastAccessItems()) {
         auto* item = dynamic_cast<LmMathItem*>(graphics);
-        if (!item || item->uuid() != uuid)
+        // The other formula plug-in's items are its own core's to replace.
+        if (!item || item->uuid() != uuid || item->exportName() != m_style.element)
             continue;
         const QString path = render(mathMl, color);
         if (path.isEmpty())
@@ -155,10 +167,25 @@ int LmHandleMathSvg::replaceMathSvg(const QUuid& uuid, const QString& mathMl, co
         item->setSvgFile(path);
         item->setMathMl(mathMl);
         item->setMathColor(color);
-        LmMathFileDataManager::instance()->addRecord(path, mathMl, planText);
+        if (m_style.keepHistory)
+            LmMathFileDataManager::instance()->addRecord(path, mathMl, planText);
         ++replaced;
     }
     return replaced;
+}
+
+QList<LmMathItem*> LmHandleMathSvg::items() const
+{
+    QList<LmMathItem*> list;
+    auto* scene = qobject_cast<QGraphicsScene*>(m_scene);
+    if (!scene)
+        return list;
+    for (QGraphicsItem* graphics : scene->items(Qt::DescendingOrder)) {
+        auto* item = dynamic_cast<LmMathItem*>(graphics);
+        if (item && item->exportName() == m_style.element)
+            list << item;
+    }
+    return list;
 }
 
 void LmHandleMathSvg::connectSvgItem(LmMathItem* item)

@@ -7,10 +7,26 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
+
 class EquantoRenderer;
 class LmGraphicsItemDelegate;
 class LmMathItem;
 class QGraphicsItem;
+
+// What sets the page cores of the two formula plug-ins apart: their section
+// and element in the page XML, the items they make and whether new formulas
+// go into the formula history.
+struct LmMathCoreStyle
+{
+    QString section;
+    QString element;
+    std::function<LmMathItem*()> makeItem;
+    bool keepHistory = true;
+
+    // The formula tool's core.
+    static LmMathCoreStyle formula();
+};
 
 // Turns MathML into formula pictures for one page: each rendering writes a
 // new SVG file in "<data>/math/<page uuid>/", and the formula goes onto the
@@ -19,7 +35,7 @@ class LmHandleMathSvg : public QObject
 {
     Q_OBJECT
 public:
-    explicit LmHandleMathSvg(QObject* parent = nullptr);
+    explicit LmHandleMathSvg(QObject* parent = nullptr, const LmMathCoreStyle& style = LmMathCoreStyle::formula());
     ~LmHandleMathSvg() override;
 
     void setScene(QObject* scene);
@@ -35,6 +51,10 @@ public:
     LmGraphicsItemDelegate* getItemDelegate(QGraphicsItem* item) const;
     void showFrame(QGraphicsItem* item);
     void setStylus(int stylus);
+
+    const LmMathCoreStyle& style() const { return m_style; }
+    // The items of the page of this handler's kind.
+    QList<LmMathItem*> items() const;
 
     // The plain text of a formula, as the history keys it.
     static QString plainText(const QString& mathMl);
@@ -55,6 +75,7 @@ private:
     // empty when it failed.
     QString render(const QString& mathMl, const QColor& color);
 
+    LmMathCoreStyle m_style;
     int m_stylus = 0;
     QPointer<QObject> m_scene;
     EquantoRenderer* m_renderer = nullptr;
