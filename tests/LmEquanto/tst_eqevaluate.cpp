@@ -100,6 +100,8 @@ private slots:
     void initTestCase();
     void values_data();
     void values();
+    void builtInResults_data();
+    void builtInResults();
     void oneUndoStep();
     void failures_data();
     void failures();
@@ -140,6 +142,60 @@ void TestEqEvaluate::values()
     QCOMPARE(tokens(view), before + QStringLiteral(" = ") + value);
     QVERIFY(view.isModified());
     QCOMPARE(QApplication::overrideCursor(), static_cast<QCursor *>(nullptr));
+}
+
+void TestEqEvaluate::builtInResults_data()
+{
+    const auto call = [](const char *name, const QString &args) {
+        return QStringLiteral("<apply><csymbol>%1</csymbol>%2</apply>").arg(QLatin1String(name), args);
+    };
+    const QString integer = QStringLiteral("<cn type=\"integer\">%1</cn>");
+    const QString x = QStringLiteral("<ci>x</ci>");
+    const QString xMinus = QStringLiteral("<apply><minus/><ci>x</ci><cn>%1</cn></apply>");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("primes") << call("primes", integer.arg(10)) << "2 3 5 7";
+    QTest::newRow("isprime") << call("isprime", integer.arg(2147483647)) << "1";
+    QTest::newRow("identity") << call("identity", integer.arg(2)) << "1 0 0 1";
+    QTest::newRow("polyroots")
+        << call("polyroots", "<apply><minus/><apply><power/>" + x + integer.arg(2) + "</apply><cn>1</cn></apply>")
+        << "";
+    QTest::newRow("polyint") << call("polyint", "<apply><times/><cn>2</cn>" + x + "</apply><cn>0</cn><cn>5</cn>") << "";
+    QTest::newRow("ratfpart")
+        << call("ratfpart", "<apply><divide/><cn>1</cn><apply><times/>" + xMinus.arg(1) + xMinus.arg(2)
+                                + "</apply></apply>")
+        << "";
+    QTest::newRow("det") << "<apply><determinant/><matrix><matrixrow><cn>4</cn><cn>7</cn></matrixrow><matrixrow>"
+                            "<cn>2</cn><cn>6</cn></matrixrow></matrix></apply>"
+                         << "10";
+    QTest::newRow("lsolve") << call("lsolve", "<matrix><matrixrow><cn>2</cn><cn>1</cn></matrixrow><matrixrow><cn>1</cn>"
+                                              "<cn>3</cn></matrixrow></matrix><vector><cn>3</cn><cn>5</cn></vector>")
+                            << "";
+}
+
+// The values of the built-in functions read back into the document after
+// "="; where the table gives the value's tokens they are checked.
+void TestEqEvaluate::builtInResults()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, value);
+    Warnings warnings;
+    EqDialogTest::Answers answers(std::ref(warnings));
+    QEquantoWidget view;
+    QVERIFY(view.setMathML(math(document)));
+    const QString before = tokens(view);
+    caretToEnd(view);
+    QVERIFY2(view.evaluate(), qPrintable(warnings.texts.join('|')));
+    const QString after = tokens(view);
+    QVERIFY2(after.startsWith(before + QStringLiteral(" = ")), qPrintable(after));
+    QVERIFY2(after.size() > before.size() + 3, qPrintable(after));
+    if (!value.isEmpty()) {
+        QStringList written = after.mid(before.size() + 3).split(QLatin1Char(' '));
+        written.removeAll(QStringLiteral(","));
+        written.removeAll(QStringLiteral("("));
+        written.removeAll(QStringLiteral(")"));
+        QVERIFY2(written.join(QLatin1Char(' ')).contains(value), qPrintable(after));
+    }
 }
 
 // "=" and the value are one undo step; the step before is the document as it
