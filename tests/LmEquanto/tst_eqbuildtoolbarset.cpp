@@ -10,6 +10,7 @@
 #include "EqLibraryStart.h"
 #include "FBtnModel.h"
 #include "eq_dialog_helpers.h"
+#include "eq_fixture_files.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -45,15 +46,7 @@ public:
     ~ProviderScope() { LmDialogHelper::setProvider(nullptr); }
 };
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QString &text)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QString();
-    f.write(text.toUtf8());
-    return path;
-}
+using EqFixture::writeFile;
 
 // A description file of one toolbar holding text buttons.
 QString toolbarFile(const QString &toolbar, const QStringList &buttons)
@@ -63,6 +56,21 @@ QString toolbarFile(const QString &toolbar, const QStringList &buttons)
         text += QStringLiteral("<button id='%1' type='text' value='%1'/>\n").arg(b);
     return text + QStringLiteral("</toolbar>\n");
 }
+
+// The dialog with the given files added and a destination of its own.
+struct AddedFiles
+{
+    explicit AddedFiles(const QStringList &files)
+    {
+        answers.files = files;
+        dialog.destinationField()->setText(out.path());
+        dialog.addButton()->click();
+    }
+    FileAnswers answers;
+    ProviderScope scope{&answers};
+    QTemporaryDir out;
+    CBuildToolbarsetDlg dialog;
+};
 
 QStringList sources(const CBuildToolbarsetDlg &dialog)
 {
@@ -146,13 +154,9 @@ void TestEqBuildToolbarset::buttonsFollowTheList()
 // library's buttons stay as they were.
 void TestEqBuildToolbarset::failingFileStops()
 {
-    FileAnswers answers;
-    answers.files = QStringList{m_good1, m_bad, m_good2};
-    ProviderScope scope(&answers);
-    CBuildToolbarsetDlg dialog;
-    QTemporaryDir out;
-    dialog.destinationField()->setText(out.path());
-    dialog.addButton()->click();
+    AddedFiles added({m_good1, m_bad, m_good2});
+    CBuildToolbarsetDlg &dialog = added.dialog;
+    const QTemporaryDir &out = added.out;
     QVERIFY(!dialog.slotBuild());
     const QString messages = dialog.messageView()->toPlainText();
     QVERIFY(messages.startsWith(QStringLiteral("Start building...")));
@@ -175,13 +179,9 @@ void TestEqBuildToolbarset::failingFileStops()
 // the written copy.
 void TestEqBuildToolbarset::goodBuild()
 {
-    FileAnswers answers;
-    answers.files = QStringList{m_good1, m_good2};
-    ProviderScope scope(&answers);
-    CBuildToolbarsetDlg dialog;
-    QTemporaryDir out;
-    dialog.destinationField()->setText(out.path());
-    dialog.addButton()->click();
+    AddedFiles added({m_good1, m_good2});
+    CBuildToolbarsetDlg &dialog = added.dialog;
+    const QTemporaryDir &out = added.out;
     QVERIFY(dialog.slotBuild());
     const QString written = out.filePath(QStringLiteral("button.cts"));
     const QString copy = CBuildToolbarsetDlg::writableToolbarSetPath();
@@ -257,13 +257,8 @@ void TestEqBuildToolbarset::browse()
 // disabled and a second build is refused.
 void TestEqBuildToolbarset::noSecondBuild()
 {
-    FileAnswers answers;
-    answers.files = QStringList{m_good1, m_good2};
-    ProviderScope scope(&answers);
-    CBuildToolbarsetDlg dialog;
-    QTemporaryDir out;
-    dialog.destinationField()->setText(out.path());
-    dialog.addButton()->click();
+    AddedFiles added({m_good1, m_good2});
+    CBuildToolbarsetDlg &dialog = added.dialog;
     int refused = 0;
     int seenDisabled = 0;
     connect(dialog.messageView(), &QTextEdit::textChanged, &dialog, [&] {

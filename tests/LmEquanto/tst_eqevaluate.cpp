@@ -34,17 +34,6 @@ QString twoArgumentFunction()
                           "<apply><minus/><ci>a</ci><ci>b</ci></apply></lambda></declare>");
 }
 
-// A content formula of one slot holding the given nodes.
-CFormulaNode *contentFormula(const QString &element, std::initializer_list<EqBuild::Item> items)
-{
-    FXmlBtn button = EqBuild::formulaButton(QStringLiteral("@") + element, element);
-    button.slotList = {EqBuild::slot(0, 0, 100, 100, 15)};
-    CFormulaNode *f = EqBuild::make(button, {items});
-    f->content.contentKind = 1;
-    f->setFlag(FBTN_CONTENT);
-    return f;
-}
-
 // Notes the warnings the view shows and answers them with Ok.
 struct Warnings
 {
@@ -91,6 +80,23 @@ QString tokens(const QEquantoWidget &view)
     return out.join(QLatin1Char(' '));
 }
 
+// A document view of the given content formulas with the caret at its end,
+// whose warnings are noted and answered.
+struct EvaluatedView
+{
+    explicit EvaluatedView(const QString &body)
+    {
+        loaded = view.setMathML(math(body));
+        before = tokens(view);
+        caretToEnd(view);
+    }
+    Warnings warnings;
+    EqDialogTest::Answers answers{std::ref(warnings)};
+    QEquantoWidget view;
+    QString before;
+    bool loaded = false;
+};
+
 } // namespace
 
 class TestEqEvaluate : public QObject
@@ -131,16 +137,12 @@ void TestEqEvaluate::values()
 {
     QFETCH(QString, document);
     QFETCH(QString, value);
-    Warnings warnings;
-    EqDialogTest::Answers answers(std::ref(warnings));
-    QEquantoWidget view;
-    QVERIFY(view.setMathML(math(document)));
-    const QString before = tokens(view);
-    caretToEnd(view);
-    QVERIFY(view.evaluate());
-    QVERIFY2(warnings.texts.isEmpty(), qPrintable(warnings.texts.join('|')));
-    QCOMPARE(tokens(view), before + QStringLiteral(" = ") + value);
-    QVERIFY(view.isModified());
+    EvaluatedView e(document);
+    QVERIFY(e.loaded);
+    QVERIFY(e.view.evaluate());
+    QVERIFY2(e.warnings.texts.isEmpty(), qPrintable(e.warnings.texts.join('|')));
+    QCOMPARE(tokens(e.view), e.before + QStringLiteral(" = ") + value);
+    QVERIFY(e.view.isModified());
     QCOMPARE(QApplication::overrideCursor(), static_cast<QCursor *>(nullptr));
 }
 
@@ -179,14 +181,11 @@ void TestEqEvaluate::builtInResults()
 {
     QFETCH(QString, document);
     QFETCH(QString, value);
-    Warnings warnings;
-    EqDialogTest::Answers answers(std::ref(warnings));
-    QEquantoWidget view;
-    QVERIFY(view.setMathML(math(document)));
-    const QString before = tokens(view);
-    caretToEnd(view);
-    QVERIFY2(view.evaluate(), qPrintable(warnings.texts.join('|')));
-    const QString after = tokens(view);
+    EvaluatedView e(document);
+    QVERIFY(e.loaded);
+    QVERIFY2(e.view.evaluate(), qPrintable(e.warnings.texts.join('|')));
+    const QString &before = e.before;
+    const QString after = tokens(e.view);
     QVERIFY2(after.startsWith(before + QStringLiteral(" = ")), qPrintable(after));
     QVERIFY2(after.size() > before.size() + 3, qPrintable(after));
     if (!value.isEmpty()) {
@@ -202,16 +201,13 @@ void TestEqEvaluate::builtInResults()
 // was, also when the user's typing still waited for its own step.
 void TestEqEvaluate::oneUndoStep()
 {
-    Warnings warnings;
-    EqDialogTest::Answers answers(std::ref(warnings));
-    QEquantoWidget view;
-    QVERIFY(view.setMathML(math(assign("x", "<cn>5</cn>") + "<apply><plus/><ci>x</ci><cn>1</cn></apply>")));
+    EvaluatedView e(assign("x", "<cn>5</cn>") + "<apply><plus/><ci>x</ci><cn>1</cn></apply>");
+    QEquantoWidget &view = e.view;
+    const QString &before = e.before;
     // setMathML asks for a deferred step, as typing does.
     CUndoRedo *undo = view.undoStack();
     QVERIFY(undo->scheduledTimer() != 0);
     const int steps = undo->undoCount();
-    const QString before = tokens(view);
-    caretToEnd(view);
     QVERIFY(view.evaluate());
     QVERIFY(tokens(view).endsWith(QStringLiteral("= 6")));
     QTRY_COMPARE_WITH_TIMEOUT(undo->scheduledTimer(), 0, 20000);
@@ -247,15 +243,14 @@ void TestEqEvaluate::failures()
 {
     QFETCH(QString, document);
     QFETCH(QString, message);
-    Warnings warnings;
-    EqDialogTest::Answers answers(std::ref(warnings));
-    QEquantoWidget view;
-    QVERIFY(view.setMathML(math(document)));
+    EvaluatedView e(document);
+    QVERIFY(e.loaded);
+    QEquantoWidget &view = e.view;
+    const Warnings &warnings = e.warnings;
+    const QString &before = e.before;
     view.undoStack()->takeSnapshot(true);
     view.setModified(false);
-    const QString before = tokens(view);
     const int steps = view.undoStack()->undoCount();
-    caretToEnd(view);
     QVERIFY(!view.evaluate());
     QCOMPARE(warnings.texts.size(), 1);
     QVERIFY2(warnings.texts.first().startsWith(QStringLiteral("Evaluation is unavailable.\n\n")),
@@ -280,13 +275,13 @@ void TestEqEvaluate::assignmentTemplate()
     CRootNode *root = view.root();
     // The template as its button makes it: an editable application of the
     // left side, the locked sign and the right side, on a line of its own.
-    CFormulaNode *left = contentFormula(QStringLiteral("ci"), {"y"});
-    CFormulaNode *inner = contentFormula(QStringLiteral("ci"), {"r"});
-    CFormulaNode *right = contentFormula(QStringLiteral("apply"), {inner});
+    CFormulaNode *left = EqBuild::contentFormula(QStringLiteral("ci"), {"y"});
+    CFormulaNode *inner = EqBuild::contentFormula(QStringLiteral("ci"), {"r"});
+    CFormulaNode *right = EqBuild::contentFormula(QStringLiteral("apply"), {inner});
     CPlaneText *sign = EqBuild::token(QStringLiteral("@assign_eq"));
     sign->content.contentKind = 1;
     sign->setFlag(EQ_NODE_LOCKED);
-    CFormulaNode *apply = contentFormula(QStringLiteral("apply"), {left, sign, right});
+    CFormulaNode *apply = EqBuild::contentFormula(QStringLiteral("apply"), {left, sign, right});
     apply->setFlag(FBTN_EDITABLE_SLOT);
     auto *line = new CLineNode();
     root->insertChild(-1, line);
