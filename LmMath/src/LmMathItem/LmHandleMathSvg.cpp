@@ -11,6 +11,9 @@
 #include "LmMathLog.h"
 
 #include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
 
 LmHandleMathSvg::LmHandleMathSvg(QObject* parent) : QObject(parent) {}
 
@@ -53,7 +56,41 @@ QString LmHandleMathSvg::plainText(const QString& mathMl)
     return mathMLToPlainText(mathMl).remove(QStringLiteral("&nbsp;")).remove(QChar(0x00A0));
 }
 
-QString LmHandleMathSvg::render(const QString& mathMl)
+namespace {
+void tintElement(QDomElement element, const QString& ink)
+{
+    for (const QString& name : {QStringLiteral("fill"), QStringLiteral("stroke")}) {
+        if (!element.hasAttribute(name))
+            continue;
+        const QColor value(element.attribute(name));
+        if (value.isValid() && (value.rgb() & 0xFFFFFF) == 0)
+            element.setAttribute(name, ink);
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        tintElement(child, ink);
+}
+} // namespace
+
+bool LmHandleMathSvg::tintPicture(const QString& path, const QColor& color)
+{
+    if (!color.isValid() || (color.rgb() & 0xFFFFFF) == 0)
+        return true;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QDomDocument doc;
+    if (!doc.setContent(&in))
+        return false;
+    in.close();
+    tintElement(doc.documentElement(), color.name(QColor::HexRgb));
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(doc.toByteArray(1));
+    return out.commit();
+}
+
+QString LmHandleMathSvg::render(const QString& mathMl, const QColor& color)
 {
     if (!renderer()->load(mathMl.toUtf8())) {
         qCDebug(lmMathLog) << "formula not read";
@@ -65,6 +102,11 @@ QString LmHandleMathSvg::render(const QString& mathMl)
         qCWarning(lmMathLog) << "formula picture not written:" << path;
         return QString();
     }
+    if (!tintPicture(path, color)) {
+        qCWarning(lmMathLog) << "formula picture not coloured:" << path;
+        QFile::remove(path);
+        return QString();
+    }
     return path;
 }
 
@@ -73,7 +115,7 @@ LmMathItem* LmHandleMathSvg::insertMathSvg(const QString& mathMl, const QString&
     auto* scene = qobject_cast<LmGraphicsScene*>(m_scene);
     if (!scene)
         return nullptr;
-    const QString path = render(mathMl);
+    const QString path = render(mathMl, color);
     if (path.isEmpty())
         return nullptr;
     auto* item = new LmMathItem(nullptr, LmItemKind::MathFlags);
@@ -103,7 +145,7 @@ int LmHandleMathSvg::replaceMathSvg(const QUuid& uuid, const QString& mathMl, co
         auto* item = dynamic_cast<LmMathItem*>(graphics);
         if (!item || item->uuid() != uuid)
             continue;
-        const QString path = render(mathMl);
+        const QString path = render(mathMl, color);
         if (path.isEmpty())
             continue;
         if (LmGraphicsView* view = scene->getView())

@@ -38,6 +38,11 @@ public:
 
     // The plain text of a formula, as the history keys it.
     static QString plainText(const QString& mathMl);
+    // Gives a formula picture its colour: the library draws formulas in
+    // black, so every black fill and stroke of the SVG file becomes `color`
+    // (other colours the MathML names stay). False when the file cannot be
+    // read or written; black or an invalid colour leaves the file alone.
+    static bool tintPicture(const QString& path, const QColor& color);
 
 signals:
     void editMathMl(const QUuid& uuid, const QString& mathMl, const QColor& mathColor);
@@ -46,8 +51,9 @@ public slots:
     void connectSvgItem(LmMathItem* item);
 
 private:
-    // A new picture of the MathML in the page folder; empty when it failed.
-    QString render(const QString& mathMl);
+    // A new picture of the MathML in the given colour in the page folder;
+    // empty when it failed.
+    QString render(const QString& mathMl, const QColor& color);
 
     int m_stylus = 0;
     QPointer<QObject> m_scene;

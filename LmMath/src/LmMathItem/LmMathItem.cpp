@@ -57,6 +57,9 @@ void LmMathItem::showFile(const QString& path)
     setSharedRenderer(renderer);
     delete old;
     update();
+    // A shown frame follows the new picture's size.
+    if (LmGraphicsItemDelegate* frameOwner = delegate())
+        frameOwner->positionHandles();
 }
 
 void LmMathItem::setSvgFile(const QString& path)
