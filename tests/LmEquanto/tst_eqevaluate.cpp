@@ -34,17 +34,6 @@ QString twoArgumentFunction()
                           "<apply><minus/><ci>a</ci><ci>b</ci></apply></lambda></declare>");
 }
 
-// A content formula of one slot holding the given nodes.
-CFormulaNode *contentFormula(const QString &element, std::initializer_list<EqBuild::Item> items)
-{
-    FXmlBtn button = EqBuild::formulaButton(QStringLiteral("@") + element, element);
-    button.slotList = {EqBuild::slot(0, 0, 100, 100, 15)};
-    CFormulaNode *f = EqBuild::make(button, {items});
-    f->content.contentKind = 1;
-    f->setFlag(FBTN_CONTENT);
-    return f;
-}
-
 // Notes the warnings the view shows and answers them with Ok.
 struct Warnings
 {
@@ -91,6 +80,23 @@ QString tokens(const QEquantoWidget &view)
     return out.join(QLatin1Char(' '));
 }
 
+// A document view of the given content formulas with the caret at its end,
+// whose warnings are noted and answered.
+struct EvaluatedView
+{
+    explicit EvaluatedView(const QString &body)
+    {
+        loaded = view.setMathML(math(body));
+        before = tokens(view);
+        caretToEnd(view);
+    }
+    Warnings warnings;
+    EqDialogTest::Answers answers{std::ref(warnings)};
+    QEquantoWidget view;
+    QString before;
+    bool loaded = false;
+};
+
 } // namespace
 
 class TestEqEvaluate : public QObject
@@ -100,6 +106,8 @@ private slots:
     void initTestCase();
     void values_data();
     void values();
+    void builtInResults_data();
+    void builtInResults();
     void oneUndoStep();
     void failures_data();
     void failures();
@@ -129,33 +137,77 @@ void TestEqEvaluate::values()
 {
     QFETCH(QString, document);
     QFETCH(QString, value);
-    Warnings warnings;
-    EqDialogTest::Answers answers(std::ref(warnings));
-    QEquantoWidget view;
-    QVERIFY(view.setMathML(math(document)));
-    const QString before = tokens(view);
-    caretToEnd(view);
-    QVERIFY(view.evaluate());
-    QVERIFY2(warnings.texts.isEmpty(), qPrintable(warnings.texts.join('|')));
-    QCOMPARE(tokens(view), before + QStringLiteral(" = ") + value);
-    QVERIFY(view.isModified());
+    EvaluatedView e(document);
+    QVERIFY(e.loaded);
+    QVERIFY(e.view.evaluate());
+    QVERIFY2(e.warnings.texts.isEmpty(), qPrintable(e.warnings.texts.join('|')));
+    QCOMPARE(tokens(e.view), e.before + QStringLiteral(" = ") + value);
+    QVERIFY(e.view.isModified());
     QCOMPARE(QApplication::overrideCursor(), static_cast<QCursor *>(nullptr));
+}
+
+void TestEqEvaluate::builtInResults_data()
+{
+    const auto call = [](const char *name, const QString &args) {
+        return QStringLiteral("<apply><csymbol>%1</csymbol>%2</apply>").arg(QLatin1String(name), args);
+    };
+    const QString integer = QStringLiteral("<cn type=\"integer\">%1</cn>");
+    const QString x = QStringLiteral("<ci>x</ci>");
+    const QString xMinus = QStringLiteral("<apply><minus/><ci>x</ci><cn>%1</cn></apply>");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("primes") << call("primes", integer.arg(10)) << "2 3 5 7";
+    QTest::newRow("isprime") << call("isprime", integer.arg(2147483647)) << "1";
+    QTest::newRow("identity") << call("identity", integer.arg(2)) << "1 0 0 1";
+    QTest::newRow("polyroots")
+        << call("polyroots", "<apply><minus/><apply><power/>" + x + integer.arg(2) + "</apply><cn>1</cn></apply>")
+        << "";
+    QTest::newRow("polyint") << call("polyint", "<apply><times/><cn>2</cn>" + x + "</apply><cn>0</cn><cn>5</cn>") << "";
+    QTest::newRow("ratfpart")
+        << call("ratfpart", "<apply><divide/><cn>1</cn><apply><times/>" + xMinus.arg(1) + xMinus.arg(2)
+                                + "</apply></apply>")
+        << "";
+    QTest::newRow("det") << "<apply><determinant/><matrix><matrixrow><cn>4</cn><cn>7</cn></matrixrow><matrixrow>"
+                            "<cn>2</cn><cn>6</cn></matrixrow></matrix></apply>"
+                         << "10";
+    QTest::newRow("lsolve") << call("lsolve", "<matrix><matrixrow><cn>2</cn><cn>1</cn></matrixrow><matrixrow><cn>1</cn>"
+                                              "<cn>3</cn></matrixrow></matrix><vector><cn>3</cn><cn>5</cn></vector>")
+                            << "";
+}
+
+// The values of the built-in functions read back into the document after
+// "="; where the table gives the value's tokens they are checked.
+void TestEqEvaluate::builtInResults()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, value);
+    EvaluatedView e(document);
+    QVERIFY(e.loaded);
+    QVERIFY2(e.view.evaluate(), qPrintable(e.warnings.texts.join('|')));
+    const QString &before = e.before;
+    const QString after = tokens(e.view);
+    QVERIFY2(after.startsWith(before + QStringLiteral(" = ")), qPrintable(after));
+    QVERIFY2(after.size() > before.size() + 3, qPrintable(after));
+    if (!value.isEmpty()) {
+        QStringList written = after.mid(before.size() + 3).split(QLatin1Char(' '));
+        written.removeAll(QStringLiteral(","));
+        written.removeAll(QStringLiteral("("));
+        written.removeAll(QStringLiteral(")"));
+        QVERIFY2(written.join(QLatin1Char(' ')).contains(value), qPrintable(after));
+    }
 }
 
 // "=" and the value are one undo step; the step before is the document as it
 // was, also when the user's typing still waited for its own step.
 void TestEqEvaluate::oneUndoStep()
 {
-    Warnings warnings;
-    EqDialogTest::Answers answers(std::ref(warnings));
-    QEquantoWidget view;
-    QVERIFY(view.setMathML(math(assign("x", "<cn>5</cn>") + "<apply><plus/><ci>x</ci><cn>1</cn></apply>")));
+    EvaluatedView e(assign("x", "<cn>5</cn>") + "<apply><plus/><ci>x</ci><cn>1</cn></apply>");
+    QEquantoWidget &view = e.view;
+    const QString &before = e.before;
     // setMathML asks for a deferred step, as typing does.
     CUndoRedo *undo = view.undoStack();
     QVERIFY(undo->scheduledTimer() != 0);
     const int steps = undo->undoCount();
-    const QString before = tokens(view);
-    caretToEnd(view);
     QVERIFY(view.evaluate());
     QVERIFY(tokens(view).endsWith(QStringLiteral("= 6")));
     QTRY_COMPARE_WITH_TIMEOUT(undo->scheduledTimer(), 0, 20000);
@@ -191,15 +243,14 @@ void TestEqEvaluate::failures()
 {
     QFETCH(QString, document);
     QFETCH(QString, message);
-    Warnings warnings;
-    EqDialogTest::Answers answers(std::ref(warnings));
-    QEquantoWidget view;
-    QVERIFY(view.setMathML(math(document)));
+    EvaluatedView e(document);
+    QVERIFY(e.loaded);
+    QEquantoWidget &view = e.view;
+    const Warnings &warnings = e.warnings;
+    const QString &before = e.before;
     view.undoStack()->takeSnapshot(true);
     view.setModified(false);
-    const QString before = tokens(view);
     const int steps = view.undoStack()->undoCount();
-    caretToEnd(view);
     QVERIFY(!view.evaluate());
     QCOMPARE(warnings.texts.size(), 1);
     QVERIFY2(warnings.texts.first().startsWith(QStringLiteral("Evaluation is unavailable.\n\n")),
@@ -224,13 +275,13 @@ void TestEqEvaluate::assignmentTemplate()
     CRootNode *root = view.root();
     // The template as its button makes it: an editable application of the
     // left side, the locked sign and the right side, on a line of its own.
-    CFormulaNode *left = contentFormula(QStringLiteral("ci"), {"y"});
-    CFormulaNode *inner = contentFormula(QStringLiteral("ci"), {"r"});
-    CFormulaNode *right = contentFormula(QStringLiteral("apply"), {inner});
+    CFormulaNode *left = EqBuild::contentFormula(QStringLiteral("ci"), {"y"});
+    CFormulaNode *inner = EqBuild::contentFormula(QStringLiteral("ci"), {"r"});
+    CFormulaNode *right = EqBuild::contentFormula(QStringLiteral("apply"), {inner});
     CPlaneText *sign = EqBuild::token(QStringLiteral("@assign_eq"));
     sign->content.contentKind = 1;
     sign->setFlag(EQ_NODE_LOCKED);
-    CFormulaNode *apply = contentFormula(QStringLiteral("apply"), {left, sign, right});
+    CFormulaNode *apply = EqBuild::contentFormula(QStringLiteral("apply"), {left, sign, right});
     apply->setFlag(FBTN_EDITABLE_SLOT);
     auto *line = new CLineNode();
     root->insertChild(-1, line);

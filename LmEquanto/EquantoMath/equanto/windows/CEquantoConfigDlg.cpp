@@ -41,6 +41,14 @@ void setOptionBit(quint32 bit, bool on)
         options->set(bit, on);
 }
 
+// A description at most 520 px wide, high enough for its lines at that
+// width (the page stack lays pages out by their size hints).
+void fitDescription(QLabel *label)
+{
+    label->setMaximumWidth(520);
+    label->setMinimumHeight(label->heightForWidth(520));
+}
+
 // The description under a control: a word-wrapped paragraph in the
 // descriptions' weight and colour.
 QLabel *description(const QString &text)
@@ -49,7 +57,7 @@ QLabel *description(const QString &text)
     auto *label = new QLabel(paragraph.arg(QStringLiteral("normal"), QColor(0, 0, 63).name(), text));
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
-    label->setMaximumWidth(520);
+    fitDescription(label);
     return label;
 }
 
@@ -457,7 +465,7 @@ CPerfomancePage::CPerfomancePage(QWidget *parent) : QWidget(parent)
                            "appearance.")));
     onTheFlyText->setTextFormat(Qt::RichText);
     onTheFlyText->setWordWrap(true);
-    onTheFlyText->setMaximumWidth(520);
+    fitDescription(onTheFlyText);
     layout->addWidget(onTheFlyText);
 
     auto *updates = new QGroupBox(tr("Automatic Updates"));
@@ -504,6 +512,7 @@ CEquantoConfigDlg::CEquantoConfigDlg(int page, QWidget *parent) : QDialog(parent
     m_list->setMovement(QListView::Static);
     m_list->setMaximumWidth(160);
     m_list->setSpacing(12);
+    m_list->setWordWrap(true);
     m_stack = new QStackedWidget;
     m_typesetting = new CTypesettingPage;
     m_translate = new CTranslatePage;
