@@ -3,12 +3,20 @@
 // as references, and stretchy fences laid out around tables.
 #include <QtTest>
 
+#include <QImage>
+#include <QPainter>
+
+#include "CEqoDrawEngineQt.h"
+#include "CGraphPrim.h"
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "MathMLReader.h"
 #include "MathMLWriter.h"
 #include "eq_tree_dump.h"
+
+#include <cmath>
+#include <memory>
 
 using EqDump::dump;
 
@@ -48,6 +56,11 @@ private slots:
     void writtenOnce();
     void otherAttributesWrittenOnce_data();
     void otherAttributesWrittenOnce();
+    void stretchAroundTables_data();
+    void stretchAroundTables();
+    void shortFences_data();
+    void shortFences();
+    void renderForReview();
 };
 
 void TestEqFences::initTestCase()
@@ -154,6 +167,205 @@ void TestEqFences::otherAttributesWrittenOnce()
     QVERIFY2(first.written.contains(attribute), qPrintable(first.written));
     const Read second = readText(first.written);
     QCOMPARE(second.written, first.written);
+}
+
+namespace {
+
+QPointF absolutePosition(const CNode *n)
+{
+    QPointF p;
+    for (; n; n = n->parent)
+        p += QPointF(n->x, n->y);
+    return p;
+}
+
+QRectF box(const CNode *n)
+{
+    return QRectF(absolutePosition(n), QSizeF(n->width, n->height));
+}
+
+void collect(const CNode *n, QList<const CFormulaNode *> &tables, QList<const CPlaneText *> &fences,
+             QList<const CFormulaNode *> &brackets)
+{
+    if (n->nodeType == NODE_TOKEN) {
+        const auto *t = static_cast<const CPlaneText *>(n);
+        if (CPlaneText::isVerticalFence(t->text))
+            fences << t;
+        return;
+    }
+    if (n->nodeType == NODE_FORMULA) {
+        const auto *f = static_cast<const CFormulaNode *>(n);
+        if (f->content.type == QLatin1String("table"))
+            tables << f;
+        else if (f->content.type == QLatin1String("bracket"))
+            brackets << f;
+    }
+    for (const CNode *c : static_cast<const CParentNode *>(n)->children())
+        collect(c, tables, fences, brackets);
+}
+
+const QString determinant = QStringLiteral("<mtable><mtr><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd></mtr>"
+                                           "<mtr><mtd><mi>c</mi></mtd><mtd><mi>d</mi></mtd></mtr></mtable>");
+const QString cases = QStringLiteral("<mtable><mtr><mtd><mi>x</mi></mtd></mtr><mtr><mtd><mn>0</mn></mtd></mtr>"
+                                     "<mtr><mtd><mi>y</mi></mtd></mtr></mtable>");
+
+// The formula drawn at three times its size on white.
+QImage render(CRootNode &root)
+{
+    const double zoom = 3;
+    QImage image(QSize(int(std::ceil(root.width * zoom)) + 8, int(std::ceil(root.height * zoom)) + 8),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    {
+        CEqoDrawEngineQt engine(&painter, false);
+        engine.scale(zoom, zoom);
+        root.draw(&engine, QPointF(), QRectF(0, 0, root.width + 1, root.height + 1));
+    }
+    painter.end();
+    return image;
+}
+
+// First and last row of the image holding a dark pixel between x0 and x1.
+QPair<int, int> inkedRows(const QImage &image, int x0, int x1)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = qMax(0, x0); x < qMin(image.width(), x1); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
+void TestEqFences::stretchAroundTables_data()
+{
+    QTest::addColumn<QString>("mathml");
+    QTest::addColumn<int>("fences");
+    QTest::newRow("determinant, fence operators") << math("<mo>|</mo>" + determinant + "<mo>|</mo>") << 2;
+    QTest::newRow("cases brace") << math("<mrow><mo>{</mo>" + cases + "</mrow>") << 1;
+    QTest::newRow("norm") << math("<mo>&Verbar;</mo>" + determinant + "<mo>&Verbar;</mo>") << 2;
+    QTest::newRow("norm, said stretchy")
+        << math(QStringLiteral("<mo stretchy='true'>\u2016</mo>") + determinant
+                + QStringLiteral("<mo stretchy='true'>\u2016</mo>"))
+        << 2;
+    QTest::newRow("floor and ceiling") << math("<mo>&lfloor;</mo>" + cases + "<mo>&rceil;</mo>") << 2;
+    QTest::newRow("angle brackets") << math("<mo>&langle;</mo>" + determinant + "<mo>&rangle;</mo>") << 2;
+    QTest::newRow("mfenced expanded") << math("<mfenced open='[' close=')'>" + determinant + "</mfenced>") << 2;
+    QTest::newRow("mfenced brace and bar") << math("<mfenced open='{' close='|'>" + cases + "</mfenced>") << 2;
+    QTest::newRow("mfenced bars") << math("<mfenced open='|' close='|'>" + determinant + "</mfenced>") << 0;
+    QTest::newRow("mfenced brackets") << math("<mfenced open='[' close=']'>" + determinant + "</mfenced>") << 0;
+    QTest::newRow("mfenced brace") << math("<mfenced open='{' close=''>" + cases + "</mfenced>") << 0;
+}
+
+void TestEqFences::stretchAroundTables()
+{
+    QFETCH(QString, mathml);
+    QFETCH(int, fences);
+    CRootNode root;
+    QVERIFY(readMathMLText(&root, mathml, QStringLiteral("test")));
+    root.recalcTree();
+    QList<const CFormulaNode *> tables;
+    QList<const CPlaneText *> tokens;
+    QList<const CFormulaNode *> brackets;
+    collect(&root, tables, tokens, brackets);
+    QCOMPARE(tables.size(), 1);
+    const QRectF table = box(tables.first());
+    QVERIFY(table.height() > 35);
+    QCOMPARE(tokens.size(), fences);
+    for (const CPlaneText *fence : tokens) {
+        const QRectF b = box(fence);
+        QVERIFY2(b.top() <= table.top() + 0.01 && b.bottom() >= table.bottom() - 0.01,
+                 qPrintable(QStringLiteral("%1: fence %2..%3, table %4..%5")
+                                .arg(fence->text)
+                                .arg(b.top())
+                                .arg(b.bottom())
+                                .arg(table.top())
+                                .arg(table.bottom())));
+    }
+    // a bracket template draws its fences as lines of the slot's height
+    for (const CFormulaNode *bracket : brackets) {
+        const QPointF at = absolutePosition(bracket);
+        QVERIFY(!bracket->primitives.isEmpty());
+        double top = bracket->height, bottom = 0;
+        for (const CGraphPrim *p : bracket->primitives) {
+            top = qMin(top, qMin(p->y1, p->y2));
+            bottom = qMax(bottom, qMax(p->y1, p->y2));
+        }
+        QVERIFY(at.y() + top <= table.top() + 0.01);
+        QVERIFY(at.y() + bottom >= table.bottom() - 0.01);
+    }
+
+    // What is drawn: each fence operator's ink reaches over most of the
+    // table's height.
+    const QImage image = render(root);
+    for (const CPlaneText *fence : tokens) {
+        const QRectF b = box(fence);
+        const QPair<int, int> ink = inkedRows(image, int(b.left() * 3), int(std::ceil(b.right() * 3)));
+        QVERIFY(ink.first >= 0);
+        QVERIFY2(ink.second - ink.first >= 0.8 * table.height() * 3,
+                 qPrintable(QStringLiteral("%1: ink %2..%3, table %4..%5")
+                                .arg(fence->text)
+                                .arg(ink.first)
+                                .arg(ink.second)
+                                .arg(table.top() * 3)
+                                .arg(table.bottom() * 3)));
+    }
+}
+
+void TestEqFences::shortFences_data()
+{
+    QTest::addColumn<QString>("mathml");
+    QTest::newRow("line of letters") << math("<mo>|</mo><mi>x</mi><mo>|</mo><mo>{</mo><mi>y</mi>");
+    QTest::newRow("not stretchy") << math("<mo stretchy='false'>|</mo>" + determinant);
+    QTest::newRow("arrow beside a table") << math("<mo>&rarr;</mo>" + determinant);
+    QTest::newRow("sum beside a table") << math("<mo>&sum;</mo>" + determinant);
+}
+
+void TestEqFences::shortFences()
+{
+    QFETCH(QString, mathml);
+    CRootNode root;
+    QVERIFY(readMathMLText(&root, mathml, QStringLiteral("test")));
+    root.recalcTree();
+    const CParentNode *line = static_cast<const CParentNode *>(root.children().first());
+    bool tokens = false;
+    for (const CNode *c : line->children()) {
+        if (c->nodeType != NODE_TOKEN)
+            continue;
+        const auto *t = static_cast<const CPlaneText *>(c);
+        tokens = true;
+        QCOMPARE(t->height, t->prefixRect(-1).height());
+    }
+    QVERIFY(tokens);
+}
+
+void TestEqFences::renderForReview()
+{
+    // Pictures for a reviewer, beside the test program.
+    const QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/eqfences"));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    const QList<QPair<QString, QString>> pictures = {
+        {QStringLiteral("determinant.png"), math("<mo>|</mo>" + determinant + "<mo>|</mo>")},
+        {QStringLiteral("determinant-mfenced.png"), math("<mfenced open='|' close='|'>" + determinant + "</mfenced>")},
+        {QStringLiteral("cases.png"),
+         math("<mi>f</mi><mo>=</mo><mrow><mo>{</mo>" + cases + "</mrow>")},
+        {QStringLiteral("norm-floor.png"),
+         math("<mo>&Verbar;</mo>" + determinant + "<mo>&Verbar;</mo><mo>&lfloor;</mo>" + cases + "<mo>&rfloor;</mo>")}};
+    for (const auto &p : pictures) {
+        CRootNode root;
+        QVERIFY(readMathMLText(&root, p.second, QStringLiteral("test")));
+        root.recalcTree();
+        QVERIFY(render(root).save(dir.filePath(p.first)));
+    }
 }
 
 QTEST_MAIN(TestEqFences)
