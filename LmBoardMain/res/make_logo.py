@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the board's window icon: a white board with a blue frame and a pen
-stroke, written as a PNG-in-ICO file (sizes 32 and 64)."""
+stroke, written as a PNG-in-ICO file (sizes 32 and 64), or, for a name ending
+in ".png", as one 128-pixel PNG (the desktop entry's icon)."""
 import struct
 import sys
 import zlib
@@ -51,4 +52,4 @@ def ico(sizes):
 
 if __name__ == "__main__":
     with open(sys.argv[1], "wb") as f:
-        f.write(ico([32, 64]))
+        f.write(png(128) if sys.argv[1].endswith(".png") else ico([32, 64]))

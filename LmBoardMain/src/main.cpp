@@ -7,7 +7,7 @@
 #include "LmBoardShell.h"
 #include "LmShellRules.h"
 
-#include <LmWebBus.h>
+#include <LmBus.h>
 #include <LmMainController.h>
 
 #include <ctkPluginConstants.h>

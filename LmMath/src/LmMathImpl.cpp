@@ -16,7 +16,6 @@
 #include <QJsonObject>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lmMathLog, "lm.math")
 
 namespace {
 constexpr char kTranslations[] = ":/trans/lmmaths_";

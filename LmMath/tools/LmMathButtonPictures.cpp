@@ -1,9 +1,14 @@
 // Renders the pictures of the formula tool's button files: every row's MathML
 // is drawn by the formula library into the SVG file the row names.
-//   LmMathButtonPictures <resource folder> <button file>...
+//   LmMathButtonPictures [--sheet <png>] <resource folder> <button file>...
 // A row's image ":/math/res/<path>" is written to "<resource folder>/<path>".
 // Content fragments and presentation fragments are drawn inside a math
-// element. Exits with 1 when a row cannot be read or written.
+// element. The empty places of a template (an empty mrow, csymbol, cn or ci)
+// are drawn as a white square, and a row that holds only a space is drawn
+// between two squares, so that the picture shows where the teacher types.
+// With --sheet, every picture is also drawn as its button shows it (a 49 x 49
+// cell, the picture in the row's w x h) into one PNG, a row of cells per
+// button file. Exits with 1 when a row cannot be read or written.
 
 #include "EquantoRenderer.h"
 
@@ -11,13 +16,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTextStream>
 
 namespace {
 constexpr char kPrefix[] = ":/math/res/";
+constexpr int kCell = 49;
+constexpr int kSheetColumns = 20;
 
 QString asDocument(const QString& mathMl)
 {
@@ -25,6 +36,25 @@ QString asDocument(const QString& mathMl)
         return mathMl;
     return QStringLiteral("<math display = 'block'>") + mathMl + QStringLiteral("</math>");
 }
+
+// The row's MathML with its empty places made visible.
+QString withPlaces(QString mathMl)
+{
+    const QString square = QStringLiteral("&#x25A1;");
+    mathMl.replace(QStringLiteral("<mrow></mrow>"), QStringLiteral("<mrow><mi>%1</mi></mrow>").arg(square));
+    for (const char* tag : {"csymbol", "cn", "ci"})
+        mathMl.replace(QStringLiteral("<%1></%1>").arg(QLatin1String(tag)), QStringLiteral("<ci>%1</ci>").arg(square));
+    static const QRegularExpression spaceOnly(QStringLiteral("^<mrow>(<mspace[^>]*/>)</mrow>$"));
+    const QRegularExpressionMatch space = spaceOnly.match(mathMl);
+    if (space.hasMatch())
+        mathMl = QStringLiteral("<mrow><mi>%1</mi>%2<mi>%1</mi></mrow>").arg(square, space.captured(1));
+    return mathMl;
+}
+
+struct Cell {
+    QString file;
+    QSize size;
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -32,15 +62,22 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
-    const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        err << "usage: LmMathButtonPictures <resource folder> <button file>...\n";
+    QStringList args = app.arguments();
+    args.removeFirst();
+    QString sheet;
+    if (args.size() >= 2 && args.first() == QLatin1String("--sheet")) {
+        sheet = args.at(1);
+        args = args.mid(2);
+    }
+    if (args.size() < 2) {
+        err << "usage: LmMathButtonPictures [--sheet <png>] <resource folder> <button file>...\n";
         return 2;
     }
-    const QDir root(args.at(1));
+    const QDir root(args.first());
     EquantoRenderer renderer;
     int failures = 0;
-    for (int i = 2; i < args.size(); ++i) {
+    QList<QList<Cell>> cells;
+    for (int i = 1; i < args.size(); ++i) {
         QFile file(args.at(i));
         if (!file.open(QIODevice::ReadOnly)) {
             err << "cannot read " << args.at(i) << "\n";
@@ -48,6 +85,7 @@ int main(int argc, char** argv)
             continue;
         }
         const QJsonArray rows = QJsonDocument::fromJson(file.readAll()).array();
+        cells.append(QList<Cell>());
         for (const QJsonValue& value : rows) {
             const QJsonObject row = value.toObject();
             const QString image = row.value(QStringLiteral("image")).toString();
@@ -56,10 +94,39 @@ int main(int argc, char** argv)
                 continue;
             const QString target = root.filePath(image.mid(int(qstrlen(kPrefix))));
             QDir().mkpath(QFileInfo(target).absolutePath());
-            if (!renderer.load(asDocument(mathMl).toUtf8()) || !renderer.exportSvg(target)) {
+            if (!renderer.load(asDocument(withPlaces(mathMl)).toUtf8()) || !renderer.exportSvg(target)) {
                 err << "not drawn: " << image << " " << mathMl << "\n";
                 ++failures;
+                continue;
             }
+            cells.last().append(
+                {target, QSize(row.value(QStringLiteral("w")).toInt(), row.value(QStringLiteral("h")).toInt())});
+        }
+    }
+    if (!sheet.isEmpty()) {
+        int lines = 0;
+        for (const QList<Cell>& group : qAsConst(cells))
+            lines += qMax(1, (group.size() + kSheetColumns - 1) / kSheetColumns);
+        QImage picture(kSheetColumns * kCell, lines * kCell, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setPen(QColor(0xDD, 0xDD, 0xDD));
+        int line = 0;
+        for (const QList<Cell>& group : qAsConst(cells)) {
+            for (int n = 0; n < group.size(); ++n) {
+                const QPoint origin((n % kSheetColumns) * kCell, (line + n / kSheetColumns) * kCell);
+                painter.drawRect(QRect(origin, QSize(kCell - 1, kCell - 1)));
+                const QSize size = group.at(n).size;
+                QSvgRenderer svg(group.at(n).file);
+                svg.render(&painter, QRectF(origin + QPoint((kCell - size.width()) / 2, (kCell - size.height()) / 2),
+                                            size));
+            }
+            line += qMax(1, (group.size() + kSheetColumns - 1) / kSheetColumns);
+        }
+        painter.end();
+        if (!picture.save(sheet)) {
+            err << "cannot write " << sheet << "\n";
+            ++failures;
         }
     }
     return failures ? 1 : 0;

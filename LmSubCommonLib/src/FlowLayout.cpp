@@ -3,124 +3,35 @@
 #include <QWidget>
 
 FlowLayout::FlowLayout(QWidget* parent, int margin, int hSpacing, int vSpacing)
-    : QLayout(parent)
-    , m_hSpace(hSpacing)
-    , m_vSpace(vSpacing)
+    : LmFlowLayout(parent, margin, hSpacing, vSpacing)
 {
-    setContentsMargins(margin, margin, margin, margin);
 }
 
-FlowLayout::FlowLayout(int margin, int hSpacing, int vSpacing)
-    : m_hSpace(hSpacing)
-    , m_vSpace(vSpacing)
-{
-    setContentsMargins(margin, margin, margin, margin);
-}
+FlowLayout::FlowLayout(int margin, int hSpacing, int vSpacing) : LmFlowLayout(margin, hSpacing, vSpacing) {}
 
-FlowLayout::~FlowLayout()
-{
-    qDeleteAll(m_items);
-}
-
-void FlowLayout::addItem(QLayoutItem* item)
-{
-    m_items.append(item);
-}
+FlowLayout::~FlowLayout() = default;
 
 int FlowLayout::horizontalSpacing() const
 {
-    return m_hSpace >= 0 ? m_hSpace : smartSpacing(QStyle::PM_LayoutHorizontalSpacing);
+    const int given = givenHorizontalSpacing();
+    return given >= 0 ? given : smartSpacing(QStyle::PM_LayoutHorizontalSpacing);
 }
 
 int FlowLayout::verticalSpacing() const
 {
-    return m_vSpace >= 0 ? m_vSpace : smartSpacing(QStyle::PM_LayoutVerticalSpacing);
+    const int given = givenVerticalSpacing();
+    return given >= 0 ? given : smartSpacing(QStyle::PM_LayoutVerticalSpacing);
 }
 
-Qt::Orientations FlowLayout::expandingDirections() const
+int FlowLayout::itemSpacing(QLayoutItem* item, Qt::Orientation orientation) const
 {
-    return {};
-}
-
-bool FlowLayout::hasHeightForWidth() const
-{
-    return true;
-}
-
-int FlowLayout::heightForWidth(int width) const
-{
-    return doLayout(QRect(0, 0, width, 0), true);
-}
-
-int FlowLayout::count() const
-{
-    return m_items.size();
-}
-
-QLayoutItem* FlowLayout::itemAt(int index) const
-{
-    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
-}
-
-QLayoutItem* FlowLayout::takeAt(int index)
-{
-    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
-}
-
-QSize FlowLayout::minimumSize() const
-{
-    QSize size;
-    for (const QLayoutItem* item : m_items)
-        size = size.expandedTo(item->minimumSize());
-    const QMargins m = contentsMargins();
-    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
-}
-
-QSize FlowLayout::sizeHint() const
-{
-    return minimumSize();
-}
-
-void FlowLayout::setGeometry(const QRect& rect)
-{
-    QLayout::setGeometry(rect);
-    doLayout(rect, false);
-}
-
-int FlowLayout::doLayout(const QRect& rect, bool testOnly) const
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    getContentsMargins(&left, &top, &right, &bottom);
-    const QRect effective = rect.adjusted(left, top, -right, -bottom);
-    int x = effective.x();
-    int y = effective.y();
-    int lineHeight = 0;
-
-    for (QLayoutItem* item : m_items) {
-        const QWidget* w = item->widget();
-        int spaceX = horizontalSpacing();
-        if (spaceX == -1 && w)
-            spaceX = w->style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
-        int spaceY = verticalSpacing();
-        if (spaceY == -1 && w)
-            spaceY = w->style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Vertical);
-        const QSize hint = item->sizeHint();
-        int nextX = x + hint.width() + spaceX;
-        if (nextX - spaceX > effective.right() && lineHeight > 0) {
-            x = effective.x();
-            y = y + lineHeight + spaceY;
-            nextX = x + hint.width() + spaceX;
-            lineHeight = 0;
-        }
-        if (!testOnly)
-            item->setGeometry(QRect(QPoint(x, y), hint));
-        x = nextX;
-        lineHeight = qMax(lineHeight, hint.height());
-    }
-    return y + lineHeight - rect.y() + bottom;
+    const int spacing = orientation == Qt::Horizontal ? horizontalSpacing() : verticalSpacing();
+    if (spacing >= 0)
+        return spacing;
+    const QWidget* w = item ? item->widget() : nullptr;
+    if (!w)
+        return 0;
+    return qMax(0, w->style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, orientation));
 }
 
 int FlowLayout::smartSpacing(QStyle::PixelMetric pm) const

@@ -2,41 +2,29 @@
 #define FLOWLAYOUT_H
 
 #include "LmBaseSubLibGlobal.h"
+#include "LmFlowLayout.h"
 
-#include <QLayout>
-#include <QList>
 #include <QStyle>
 
-// Lines its items up left to right at their size hints and wraps them into
-// rows; the first item of a row never wraps, so an item wider than the row
-// stays alone on it. A negative spacing lets the style decide.
-class LMBASESUBLIB_EXPORT FlowLayout : public QLayout
+// The subject panels' flow layout: the board's LmFlowLayout, whose
+// spacings default to the style's. A negative spacing takes the parent's
+// layout spacing, and where that is negative too, the style's spacing
+// between two push buttons.
+class LMBASESUBLIB_EXPORT FlowLayout : public LmFlowLayout
 {
 public:
     explicit FlowLayout(QWidget* parent, int margin = -1, int hSpacing = -1, int vSpacing = -1);
     explicit FlowLayout(int margin = -1, int hSpacing = -1, int vSpacing = -1);
     ~FlowLayout() override;
 
-    void addItem(QLayoutItem* item) override;
-    int horizontalSpacing() const;
-    int verticalSpacing() const;
-    Qt::Orientations expandingDirections() const override;
-    bool hasHeightForWidth() const override;
-    int heightForWidth(int width) const override;
-    int count() const override;
-    QLayoutItem* itemAt(int index) const override;
-    QSize minimumSize() const override;
-    void setGeometry(const QRect& rect) override;
-    QSize sizeHint() const override;
-    QLayoutItem* takeAt(int index) override;
+    int horizontalSpacing() const override;
+    int verticalSpacing() const override;
+
+protected:
+    int itemSpacing(QLayoutItem* item, Qt::Orientation orientation) const override;
 
 private:
-    int doLayout(const QRect& rect, bool testOnly) const;
     int smartSpacing(QStyle::PixelMetric pm) const;
-
-    QList<QLayoutItem*> m_items;
-    int m_hSpace;
-    int m_vSpace;
 };
 
 #endif // FLOWLAYOUT_H

@@ -1,7 +1,7 @@
 #include "LmCloudWindowForm.h"
 
 #include "LmQuestionBankWidget.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "QCefWidget.h"
 #include "TwFramelessHelper.h"
 

@@ -168,6 +168,9 @@ void LmQuestionBankItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
     const int h1 = m_heights.value(1);
     const int h2 = m_heights.value(2);
     painter->save();
+    // While the answer folds away the item shrinks under pictures that are
+    // still drawn; nothing may land outside the bounds, or it stays on the page.
+    painter->setClipRect(boundingRect(), Qt::IntersectClip);
     painter->setPen(QColor(215, 215, 215));
     painter->setBrush(Qt::white);
     painter->drawRect(QRectF(0.5, 0.5, m_width - 1, m_height - 1));

@@ -3,7 +3,7 @@
 
 #include "LmGraphicsItem.h"
 #include "LmItem.h"
-#include "LmWebItemKinds.h"
+#include "LmItemKinds.h"
 
 #include <QGraphicsItem>
 #include <QImage>

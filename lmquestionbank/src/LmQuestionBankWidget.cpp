@@ -3,7 +3,7 @@
 #include "LmCloudWindowForm.h"
 #include "LmQuestionBankLog.h"
 #include "LmQuestionBankResources.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "QCefWidget.h"
 
 #include <QApplication>

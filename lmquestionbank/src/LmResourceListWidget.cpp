@@ -5,7 +5,7 @@
 #include "LmPluginKit.h"
 #include "LmQuestionBankLog.h"
 #include "LmQuestionBankResources.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -38,14 +38,24 @@ QPixmap svgPixmap(const QString& file, const QSize& size, qreal ratio)
     return pixmap;
 }
 
+// Rows are laid out for a list 1000 pixels wide; in a narrower one the
+// state, progress and delete columns move left with the right edge, and
+// the name gives up the room.
+constexpr int kLayoutWidth = 1000;
+
+int columnShift(const QRect& row)
+{
+    return qMin(0, row.width() - kLayoutWidth);
+}
+
 QRect deleteRect(const QRect& row)
 {
-    return QRect(row.x() + 970, row.y() + 21, 22, 21);
+    return QRect(row.x() + 970 + columnShift(row), row.y() + 21, 22, 21);
 }
 
 QRect retryRect(const QRect& row)
 {
-    return QRect(row.x() + 789, row.y() + 21, 150, 20);
+    return QRect(row.x() + 789 + columnShift(row), row.y() + 21, 150, 20);
 }
 } // namespace
 
@@ -182,7 +192,9 @@ void LmSelectedListDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     if (row.isEmpty())
         return;
     const QRect r = option.rect;
+    const int shift = columnShift(r);
     const int x = r.x();
+    const int cx = x + shift; // the columns right of the name
     const int y = r.y();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     painter->save();
@@ -200,9 +212,9 @@ void LmSelectedListDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     font.setPixelSize(18);
     painter->setFont(font);
     painter->setPen(QColor("#333333"));
-    const QString name =
-        QFontMetrics(font).elidedText(row.value(QStringLiteral("name")).toString(), Qt::ElideRight, 490);
-    painter->drawText(QRect(x + 84, y + 20, 500, 25), Qt::AlignLeft | Qt::AlignVCenter, name);
+    const QString name = QFontMetrics(font).elidedText(row.value(QStringLiteral("name")).toString(),
+                                                       Qt::ElideRight, qMax(0, 490 + shift));
+    painter->drawText(QRect(x + 84, y + 20, qMax(0, 500 + shift), 25), Qt::AlignLeft | Qt::AlignVCenter, name);
 
     font.setPixelSize(14);
     painter->setFont(font);
@@ -210,27 +222,27 @@ void LmSelectedListDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     const double value = row.value(QStringLiteral("dVal")).toDouble();
     if (state == QLatin1String("wait") || state == QLatin1String("finish")) {
         painter->setPen(QColor("#DE6F6F"));
-        painter->drawText(QRect(x + 584, y + 21, 355, 20), Qt::AlignRight | Qt::AlignVCenter,
+        painter->drawText(QRect(cx + 584, y + 21, 355, 20), Qt::AlignRight | Qt::AlignVCenter,
                           state == QLatin1String("wait") ? tr("wait") : tr("finish"));
     } else if (state == QLatin1String("download")) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor("#D0D4DC"));
-        painter->drawRoundedRect(QRect(x + 584, y + 30, 300, 10), 4, 4);
+        painter->drawRoundedRect(QRect(cx + 584, y + 30, 300, 10), 4, 4);
         painter->setBrush(QColor("#DE6F6F"));
         if (value < 0) {
             // The size is not known: a short bar without a percent.
-            painter->drawRoundedRect(QRect(x + 584, y + 30, 60, 10), 5, 5);
+            painter->drawRoundedRect(QRect(cx + 584, y + 30, 60, 10), 5, 5);
         } else {
-            painter->drawRoundedRect(QRect(x + 584, y + 30, int(qMin(value, 100.0) / 100 * 300), 10), 5, 5);
+            painter->drawRoundedRect(QRect(cx + 584, y + 30, int(qMin(value, 100.0) / 100 * 300), 10), 5, 5);
             painter->setPen(QColor("#333333"));
-            painter->drawText(QRect(x + 889, y + 25, 50, 20), Qt::AlignCenter,
+            painter->drawText(QRect(cx + 889, y + 25, 50, 20), Qt::AlignCenter,
                               QStringLiteral("%1%").arg(QString::number(value, 'f', 0)));
         }
     } else {
         painter->setPen(QColor("#DE6F6F"));
-        painter->drawText(QRect(x + 789, y + 21, 150, 20), Qt::AlignRight | Qt::AlignVCenter, tr("reset"));
+        painter->drawText(QRect(cx + 789, y + 21, 150, 20), Qt::AlignRight | Qt::AlignVCenter, tr("reset"));
     }
-    painter->drawPixmap(QRect(x + 970, y + 21, 22, 22),
+    painter->drawPixmap(QRect(cx + 970, y + 21, 22, 22),
                         svgPixmap(QStringLiteral(":/LmQuestionBank/res/icon/icon_delete.svg"), QSize(22, 22), ratio));
     painter->restore();
 }

@@ -6,7 +6,7 @@
 #include "LmQuestionBankWidget.h"
 #include "LmQuestionDlg.h"
 #include "LmResourceListWidget.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "QCefWidget.h"
 
 #include <QApplication>

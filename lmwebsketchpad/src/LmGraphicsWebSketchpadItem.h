@@ -4,7 +4,7 @@
 #include "LmGraphicsItem.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmItem.h"
-#include "LmWebItemKinds.h"
+#include "LmItemKinds.h"
 #include "LmUndoCommand.h"
 
 #include <QGraphicsProxyWidget>

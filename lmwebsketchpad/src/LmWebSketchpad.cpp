@@ -1,6 +1,6 @@
 #include "LmWebSketchpad.h"
 
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "LmMainController.h"
 #include "LmWebSketchpadLog.h"
 #include "QCefSetting.h"

@@ -13,7 +13,7 @@
 #include "LmWebSketchpad.h"
 #include "LmWebSketchpadCore.h"
 #include "LmWebSketchpadLog.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 
 #include <QApplication>
 

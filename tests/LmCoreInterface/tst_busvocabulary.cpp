@@ -3,7 +3,6 @@
 // vocabulary, and no product file spells out a topic or a service id.
 
 #include "LmBus.h"
-#include "LmWebBus.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -185,31 +184,18 @@ QList<SourceFile> productSources()
     return files;
 }
 
-// The vocabulary's headers: LmBus.h and the web content's words kept apart
-// from it until its next whole rebuild.
-const char* const kVocabularyHeaders[] = {"platform/LmCoreInterface/include/LmBus.h",
-                                          "platform/LmCoreInterface/include/LmWebBus.h"};
+const char kVocabularyHeader[] = "platform/LmCoreInterface/include/LmBus.h";
 
 QString vocabularyText()
 {
-    QString text;
-    for (const char* header : kVocabularyHeaders) {
-        QFile f(QStringLiteral(LM_SOURCE_DIR "/") + QLatin1String(header));
-        if (f.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(f.readAll()) + QLatin1Char('\n');
-    }
-    return text;
+    QFile f(QStringLiteral(LM_SOURCE_DIR "/") + QLatin1String(kVocabularyHeader));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// The outward-only topics of LmBus.h with the web plug-ins' changes to them.
 QStringList outwardOnlyList()
 {
     QStringList list;
     for (const char* topic : LmBus::outwardOnlyTopics)
-        list << QString::fromLatin1(topic);
-    for (const char* topic : LmBus::webHeardTopics)
-        list.removeAll(QString::fromLatin1(topic));
-    for (const char* topic : LmBus::webOutwardOnlyTopics)
         list << QString::fromLatin1(topic);
     return list;
 }
@@ -302,8 +288,7 @@ private slots:
         QFETCH(QString, pattern);
         QStringList found;
         for (const SourceFile& f : productSources()) {
-            if (std::any_of(std::begin(kVocabularyHeaders), std::end(kVocabularyHeaders),
-                            [&f](const char* header) { return f.path == QLatin1String(header); }))
+            if (f.path == QLatin1String(kVocabularyHeader))
                 continue;
             const QStringList lines = stripComments(f.text).split(QLatin1Char('\n'));
             for (int i = 0; i < lines.size(); ++i) {

@@ -23,7 +23,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 
 #include <QApplication>
 #include <QJsonDocument>

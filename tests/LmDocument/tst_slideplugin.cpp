@@ -22,7 +22,7 @@
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmToast.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "QCefWidget.h"
 
 #include <QApplication>

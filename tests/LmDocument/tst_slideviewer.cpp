@@ -16,7 +16,7 @@
 #include "LmGraphicsView.h"
 #include "LmPenCore.h"
 #include "LmStrokeItem.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "QCefWidget.h"
 
 #include <QApplication>

@@ -17,7 +17,7 @@
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmToolAction.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "QCefWidget.h"
 #include "TwFramelessHelper.h"
 

@@ -240,6 +240,18 @@ inline bool linksSound(const CParentNode *p)
     return !previous || !previous->next;
 }
 
+// A content formula of one slot holding the given nodes: the content bit
+// and a content kind, as the content reader makes them.
+inline CFormulaNode *contentFormula(const QString &element, std::initializer_list<Item> items)
+{
+    FXmlBtn button = formulaButton(QStringLiteral("@") + element, element);
+    button.slotList = {slot(0, 0, 100, 100, 15)};
+    CFormulaNode *f = make(button, {items});
+    f->content.contentKind = 1;
+    f->setFlag(FBTN_CONTENT);
+    return f;
+}
+
 } // namespace EqBuild
 
 #endif // EQ_FORMULA_BUILDERS_H

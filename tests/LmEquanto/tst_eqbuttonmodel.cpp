@@ -8,6 +8,7 @@
 #include "EqGlobals.h"
 #include "EqTextStyles.h"
 #include "FBtnModel.h"
+#include "eq_fixture_files.h"
 
 #include <QTemporaryDir>
 
@@ -24,15 +25,7 @@ int idOnlyReader(FXmlBtn &button, const AST_TXML_Tag *element, DiagnosticList &,
     return 0;
 }
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QString &text)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QString();
-    f.write(text.toUtf8());
-    return path;
-}
+using EqFixture::writeFile;
 
 } // namespace
 

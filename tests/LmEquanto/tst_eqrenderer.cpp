@@ -952,16 +952,7 @@ void TestEqRenderer::formulaAtCaret()
 
 namespace {
 
-// A content formula of one slot holding the given nodes.
-CFormulaNode *contentFormula(const QString &element, std::initializer_list<EqBuild::Item> items)
-{
-    FXmlBtn button = EqBuild::formulaButton(QStringLiteral("@") + element, element);
-    button.slotList = {EqBuild::slot(0, 0, 100, 100, 15)};
-    CFormulaNode *f = EqBuild::make(button, {items});
-    f->content.contentKind = 1;
-    f->setFlag(FBTN_CONTENT);
-    return f;
-}
+using EqBuild::contentFormula;
 
 // "x = 2 + 3" as an assignment template: the application holds the left
 // side, the locked assignment sign and the right side.

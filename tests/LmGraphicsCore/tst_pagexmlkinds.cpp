@@ -201,6 +201,51 @@ private slots:
         QCOMPARE(streamed->exportPageXml(resDir), again);
         QCOMPARE(domPage(streamed, resDir), again);
     }
+
+#ifdef LM_KINDS_TEXT
+    // Items of two kinds at one height reopen stacked as they were, whichever
+    // kind's section the page writes first.
+    void stackingSurvivesReopening_data()
+    {
+        QTest::addColumn<bool>("textFirst");
+        QTest::newRow("stroke over text") << true;
+        QTest::newRow("text over stroke") << false;
+    }
+
+    void stackingSurvivesReopening()
+    {
+        QFETCH(bool, textFirst);
+        QTemporaryDir dir;
+        AllCores cores;
+        LmGraphicsView view;
+        view.addCoreInterface(&cores);
+        LmGraphicsScene* page = view.createScene();
+        view.addScene(page, -1, false);
+        if (textFirst) {
+            addText(page, QStringLiteral("under"));
+            addStroke(page, LmStrokeItem::KindPen);
+        } else {
+            addStroke(page, LmStrokeItem::KindPen);
+            addText(page, QStringLiteral("over"));
+        }
+        auto kinds = [](LmGraphicsScene* scene) {
+            QList<int> types;
+            for (QGraphicsItem* item : scene->boardItems(Qt::AscendingOrder))
+                types << item->type();
+            return types;
+        };
+        const QList<int> before = kinds(page);
+        QCOMPARE(before.size(), 2);
+        const QByteArray written = page->exportPageXml(dir.path());
+        QCOMPARE(kinds(page), before);
+
+        LmGraphicsScene* back = view.createScene();
+        view.addScene(back, -1, false);
+        QString error;
+        QVERIFY2(back->importPageXml(written, dir.path(), &error), qPrintable(error));
+        QCOMPARE(kinds(back), before);
+    }
+#endif
 };
 
 QTEST_MAIN(TstPageXmlKinds)

@@ -35,6 +35,24 @@ inline QList<LmMathItem*> formulasOn(QGraphicsScene* page)
     return list;
 }
 
+// The warnings and errors logged while `work` runs.
+template <typename Work>
+QStringList messagesWhile(Work work)
+{
+    static QStringList* heard = nullptr;
+    QStringList list;
+    heard = &list;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&,
+                                                                const QString& text) {
+        if (heard && type != QtDebugMsg && type != QtInfoMsg)
+            heard->append(text);
+    });
+    work();
+    qInstallMessageHandler(previous);
+    heard = nullptr;
+    return list;
+}
+
 inline QStringList svgFilesIn(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);

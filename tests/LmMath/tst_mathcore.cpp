@@ -22,6 +22,7 @@
 #include <QGraphicsSvgItem>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -67,6 +68,42 @@ private:
     }
 
     int historyRows() { return LmMathFileDataManager::instance()->getAllRecords().size(); }
+
+    // The picture an item shows, drawn on grey so that black and white ink
+    // both show.
+    static QImage pictureOf(LmMathItem* item)
+    {
+        QImage image((item->boundingRect().size() * 2).toSize(), QImage::Format_ARGB32);
+        image.fill(QColor(128, 128, 128));
+        QPainter painter(&image);
+        if (item->renderer())
+            item->renderer()->render(&painter, QRectF(image.rect()));
+        return image;
+    }
+
+    // Pixels of the picture within a few steps of `color` in every channel.
+    static int inkPixels(const QImage& image, const QColor& color)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += qAbs(c.red() - color.red()) < 24 && qAbs(c.green() - color.green()) < 24 &&
+                         qAbs(c.blue() - color.blue()) < 24;
+            }
+        }
+        return count;
+    }
+
+    // The picture is drawn in `color` and nothing of it is left black.
+    static void verifyInk(LmMathItem* item, const QColor& color)
+    {
+        const QImage image = pictureOf(item);
+        QVERIFY(!image.isNull());
+        QVERIFY2(inkPixels(image, color) > 20, qPrintable(color.name()));
+        if (color != QColor(Qt::black))
+            QCOMPARE(inkPixels(image, Qt::black), 0);
+    }
 
 private slots:
     void initTestCase()
@@ -118,6 +155,76 @@ private slots:
         QVERIFY(!core()->insertMathSvg(QStringLiteral("<math><mi>x</mi>"), QStringLiteral("x"), Qt::blue));
         QCOMPARE(formulas().size(), 2);
         QCOMPARE(LmMathTest::svgFilesIn(folder).size(), 2);
+    }
+
+    // The formula's colour is the colour of its picture on the page, for
+    // presentation and content formulas, new and replaced, and the picture
+    // the undo step brings back keeps its own colour.
+    void formulaColour_data()
+    {
+        QTest::addColumn<QString>("mathMl");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QColor>("edited");
+        const QString sine = QStringLiteral("<math display = 'block'><apply><sin/><ci>x</ci></apply></math>");
+        const QString root = QStringLiteral("<math display = 'block'><msqrt><mi>x</mi></msqrt></math>");
+        QTest::newRow("red fraction, then blue") << LmMathTest::fraction() << QColor("#B63D3D") << QColor("#1C4AAA");
+        QTest::newRow("blue content sine, then white") << sine << QColor("#1C4AAA") << QColor("#FFFFFF");
+        QTest::newRow("white root, then red") << root << QColor("#FFFFFF") << QColor("#B63D3D");
+        QTest::newRow("black fraction, then red") << LmMathTest::fraction() << QColor("#000000") << QColor("#B63D3D");
+    }
+
+    void formulaColour()
+    {
+        QFETCH(QString, mathMl);
+        QFETCH(QColor, color);
+        QFETCH(QColor, edited);
+        LmMathItem* item = core()->insertMathSvg(mathMl, QStringLiteral("x"), color);
+        QVERIFY(item);
+        verifyInk(item, color);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(core()->replaceMathSvg(item->uuid(), mathMl, QStringLiteral("x"), edited), 1);
+        verifyInk(item, edited);
+        if (QTest::currentTestFailed())
+            return;
+        m_view->undoStack()->undo();
+        verifyInk(item, color);
+    }
+
+    // Once a replaced formula has its new picture, the frame of the
+    // selected item and its edit button stand around the new size; undo
+    // brings the old size back.
+    void frameFollowsReplacedPicture()
+    {
+        LmMathItem* item = core()->insertMathSvg(LmMathTest::fraction(), QStringLiteral("x+1y"), Qt::blue);
+        QVERIFY(item);
+        item->setSelected(true);
+        core()->showFrame(item);
+        auto* delegate = static_cast<LmMathDelegate*>(item->delegate());
+        LmGraphicsDelegateFrame* frame = delegate->frame();
+        QVERIFY(frame && frame->isVisible());
+        auto frameAroundItem = [&] {
+            QCOMPARE(frame->rect(), item->sceneBoundingRect().marginsAdded(frame->frameMargins()));
+            QCOMPARE(delegate->editButtons().size(), 1);
+            LmDelegateButton* button = delegate->editButtons().first();
+            const QRectF r = frame->boundingRect();
+            QCOMPARE(button->pos(), QPointF(r.right() - button->boundingRect().width() - 4, r.bottom() + 4));
+        };
+        frameAroundItem();
+        if (QTest::currentTestFailed())
+            return;
+        const QRectF before = frame->rect();
+        const QString wide = QStringLiteral("<math display = 'block'><mfrac><mrow><mi>a</mi><mo>+</mo><mi>b</mi>"
+                                            "<mo>+</mo><mi>c</mi><mo>+</mo><mi>d</mi></mrow><mfrac><mi>e</mi>"
+                                            "<mi>f</mi></mfrac></mfrac></math>");
+        QCOMPARE(core()->replaceMathSvg(item->uuid(), wide, QStringLiteral("abcdef"), Qt::blue), 1);
+        QVERIFY(frame->rect() != before);
+        frameAroundItem();
+        if (QTest::currentTestFailed())
+            return;
+        m_view->undoStack()->undo();
+        QCOMPARE(frame->rect(), before);
+        frameAroundItem();
     }
 
     // The plain text a formula is kept under in the history.
@@ -286,6 +393,7 @@ private slots:
         QVERIFY(QFileInfo(back->svgFile()).isFile());
         QCOMPARE(back->boundingRect().size(), size);
         QCOMPARE(back->pos(), QPointF(-40, 30));
+        verifyInk(back, color);
 
         // A loaded formula asks for its dialog through its page's core.
         QSignalSpy edit(&m_impl, &LmMathImpl::sigEditMathMl);

@@ -22,9 +22,11 @@
 #include "LmMathSymbolPanels.h"
 #include "EquantoBtn.h"
 #include "EquantoRenderer.h"
+#include "EqEntityQueries.h"
 #include "FlowLayout.h"
 #include "LmPrepareMainUI.h"
 #include "LmToolAction.h"
+#include "LmDialogHelper.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -283,8 +285,10 @@ private slots:
         QCOMPARE(dialog->historyPopup(), popup);
     }
 
-    // Every base button file gives its count of buttons; every row's
-    // MathML reads in the formula library and every picture it names exists.
+    // Every button file gives its count of buttons in its form; every row's
+    // MathML reads in the formula library without a message (no question
+    // from the editor, no warning, no character name the library keeps as
+    // text) and every picture it names exists.
     void buttonFiles_data()
     {
         QTest::addColumn<int>("category");
@@ -294,10 +298,12 @@ private slots:
         const int counts[] = {51, 2, 9, 4, 6, 5, 3, 5};
         for (int i = 0; i < 8; ++i)
             QTest::addRow("category %d", i) << i << counts[i] << (i == 0 ? 30 : 40) << false;
-        // The advanced groups written so far.
-        const int groups[][3] = {{7, 26, 30}, {8, 24, 30}, {31, 12, 40}, {32, 12, 40}, {33, 3, 40}};
-        for (const auto& g : groups)
-            QTest::addRow("group %d", g[0]) << g[0] << g[1] << g[2] << true;
+        const int groups[] = {26, 4,  12, 20, 12, 10, 25, 26, 24, 5,  21, 6,  6, 5,  26, 23, 21, 20,
+                              13, 12, 2,  21, 8,  31, 2,  25, 10, 20, 20, 37, 10, 12, 12, 3, 17, 8};
+        for (int i = 0; i < 36; ++i) {
+            const bool small = i <= 8 || i == 10;
+            QTest::addRow("group %d", i) << i << groups[i] << (small ? 30 : 40) << true;
+        }
     }
     void buttonFiles()
     {
@@ -312,16 +318,77 @@ private slots:
         const QList<EquantoBtn*> buttons = lmLoadButtonFile(path, &parent, &flow);
         QCOMPARE(buttons.size(), count);
         EquantoRenderer renderer;
-        for (EquantoBtn* button : buttons) {
-            const EquantoBtnInfo info = button->btnInfo();
+        EquantoEditWidget editor;
+        int questions = 0;
+        LmDialogHelper::setAnswerProvider([&questions](QDialog*) {
+            ++questions;
+            return 0;
+        });
+        for (int row = 0; row < buttons.size(); ++row) {
+            const EquantoBtnInfo info = buttons.at(row)->btnInfo();
             QVERIFY2(QFile::exists(info.image), qPrintable(info.image));
             QCOMPARE(info.w, size);
             QCOMPARE(info.h, size);
+            if (advanced) {
+                QCOMPARE(info.name, QString::number(row));
+                QCOMPARE(info.image, QStringLiteral(":/math/res/imgs/AdvancedMode/tabImgs/tab%1/%2.svg")
+                                         .arg(category)
+                                         .arg(row));
+                if (category < 20)
+                    QVERIFY2(info.mathml.startsWith(QLatin1String("<mrow>")), qPrintable(info.mathml));
+                else if (category == 20)
+                    QVERIFY2(info.mathml.startsWith(QLatin1String("<math display = 'block'>")), qPrintable(info.mathml));
+                else
+                    QVERIFY2(info.mathml.contains(QLatin1String("<csymbol></csymbol>")), qPrintable(info.mathml));
+            }
             const QString doc = info.mathml.startsWith(QLatin1String("<math"))
                                     ? info.mathml
                                     : QStringLiteral("<math display = 'block'>") + info.mathml + QStringLiteral("</math>");
-            QVERIFY2(renderer.load(doc.toUtf8()), qPrintable(info.mathml));
+            const QStringList heard = LmMathTest::messagesWhile([&] {
+                QVERIFY2(renderer.load(doc.toUtf8()), qPrintable(info.mathml));
+                // Every character name is one the library knows.
+                static const QRegularExpression entity(QStringLiteral("&[A-Za-z][A-Za-z0-9]*;"));
+                for (auto it = entity.globalMatch(info.mathml); it.hasNext();) {
+                    const QString name = it.next().captured();
+                    QVERIFY2(entityCharCode(name) != 0, qPrintable(name + QLatin1Char(' ') + info.mathml));
+                }
+                // The button's way: into the editor at the caret, and the
+                // editor's MathML drawn again as the formula's picture is.
+                editor.clear();
+                editor.insertMathMl(info.mathml);
+                QVERIFY2(!editor.isEmpty(), qPrintable(info.mathml));
+                const QString written = editor.getMathMl();
+                QVERIFY2(!written.contains(QLatin1String("&amp;")), qPrintable(info.mathml + QLatin1Char(' ') + written));
+                QVERIFY2(renderer.load(written.toUtf8()), qPrintable(written));
+            });
+            if (QTest::currentTestFailed())
+                break;
+            QVERIFY2(heard.isEmpty(), qPrintable(info.mathml + QLatin1Char(' ') + heard.join(QLatin1Char(' '))));
+            QVERIFY2(questions == 0, qPrintable(info.mathml));
         }
+        LmDialogHelper::setAnswerProvider({});
+    }
+
+    // The rows the advanced groups must offer.
+    void advancedSamples_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("mathMl");
+        QTest::newRow("approximately") << 0 << QStringLiteral("<mrow><mo>&ap;</mo></mrow>");
+        QTest::newRow("fraction") << 11 << QStringLiteral("<mrow><mfrac><mrow></mrow><mrow></mrow></mfrac></mrow>");
+        QTest::newRow("sine") << 31 << QStringLiteral("<apply><sin/><csymbol></csymbol></apply>");
+        QTest::newRow("determinant") << 35 << QStringLiteral("<apply><determinant/><csymbol></csymbol></apply>");
+    }
+    void advancedSamples()
+    {
+        QFETCH(int, group);
+        QFETCH(QString, mathMl);
+        QWidget parent;
+        FlowLayout flow;
+        QStringList rows;
+        for (EquantoBtn* button : lmLoadButtonFile(LmMathPushBtnCtrWidget::advanceFile(group), &parent, &flow))
+            rows << button->btnInfo().mathml;
+        QVERIFY2(rows.contains(mathMl), qPrintable(rows.join(QLatin1Char('\n'))));
     }
 
     // A file that cannot be read, or is no list, gives no buttons and says so.
@@ -408,13 +475,26 @@ private slots:
         for (QPushButton* b : dialog->groupButtons())
             QVERIFY(b->text() != QStringLiteral("集合符号") || b == dialog->groupButtons().at(17));
         QPointer<LmBaseSymbolWidget> first = dialog->advanceStack()->advancePanel();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("button file")));
+        QVERIFY(first);
+        QCOMPARE(first->buttons().size(), 26);
         dialog->groupButtons().at(1)->click();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("button file")));
+        QPointer<LmBaseSymbolWidget> spaces = dialog->advanceStack()->advancePanel();
+        QVERIFY(spaces);
+        QCOMPARE(spaces->buttons().size(), 4);
         dialog->groupButtons().at(1)->click();
         QVERIFY(dialog->advanceStack()->advancePanel() != nullptr);
+        QVERIFY(dialog->advanceStack()->advancePanel() != spaces);
         QTRY_VERIFY(!first);
+        QTRY_VERIFY(!spaces);
         QVERIFY(!dialog->advanceStack()->advancePanel()->header()->isVisibleTo(dialog->advanceStack()->advancePanel()));
+        // The integrals, the largest group shown with 40-pixel pictures;
+        // past the hidden group the buttons keep their group's index.
+        dialog->groupButtons().at(14)->click();
+        QCOMPARE(dialog->advanceStack()->advancePanel()->buttons().size(), 26);
+        QCOMPARE(dialog->advanceStack()->advancePanel()->buttons().first()->pictureRect().topLeft(), QPoint(4, 4));
+        dialog->groupButtons().at(29)->click();
+        QCOMPARE(dialog->advanceStack()->advancePanel()->buttons().size(), 10);
+        dialog->groupButtons().at(14)->click();
         saveReview(dialog, QStringLiteral("LmMath_dialog_advanced"));
     }
 };

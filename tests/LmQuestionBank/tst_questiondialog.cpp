@@ -9,7 +9,7 @@
 
 #include "LmBrowserTest.h"
 #include "LmFakeHttpServer.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "QCefWidget.h"
 
 #include <QApplication>

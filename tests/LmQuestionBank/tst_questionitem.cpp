@@ -102,6 +102,30 @@ private slots:
         QCOMPARE(render(item).pixelColor(512, 340), QColor(Qt::white));
     }
 
+    // Halfway through hiding the answer, the pictures still drawn stay inside
+    // the shrinking item: what lands outside is never repainted away.
+    void hidingDrawsInsideTheItem()
+    {
+        LmQuestionBankItem item;
+        QVERIFY(item.setQuestionImages(question()));
+        toggle(item);
+        emit item.answerButton()->clicked(true);
+        item.animation()->pause();
+        item.animation()->setCurrentTime(item.animation()->duration() / 2);
+        const int height = item.itemHeight();
+        QVERIFY(height > 364 && height < 676);
+        QImage picture(1024, 676, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        QStyleOptionGraphicsItem option;
+        item.paint(&painter, &option, nullptr);
+        painter.end();
+        QCOMPARE(picture.pixelColor(512, height - 5), QColor("#2e7d32"));
+        for (int y = height + 1; y < 676; y += 7)
+            QCOMPARE(picture.pixelColor(512, y), QColor(Qt::black));
+        item.animation()->stop();
+    }
+
     // Pictures of an item closed and open, its button included.
     void pictures()
     {

@@ -15,7 +15,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 
 #include <QBuffer>
 #include <QDomDocument>

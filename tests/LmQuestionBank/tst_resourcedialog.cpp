@@ -13,7 +13,7 @@
 #include "LmDialogHelper.h"
 #include "LmFakeHttpServer.h"
 #include "LmMainController.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "QCefWidget.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "LmMainController.h"
 #include "LmPluginKit.h"
 #include "LmTestEventBus.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 
 #include <QListView>
 #include <QSignalSpy>
@@ -150,22 +150,33 @@ private slots:
     }
 
     // A failed row retries when its retry text is pressed; delete removes it.
+    // In a list narrower than its rows' layout both sit by the right edge.
+    void clicks_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("full width") << 1000;
+        QTest::newRow("narrow") << 760;
+    }
+
     void clicks()
     {
+        QFETCH(int, width);
         LmResourceListWidget list;
-        list.resize(1000, 400);
+        list.resize(width, 400);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        list.addResource(resource("gone.pdf", "pdf", "/missing"));
+        const QString path = QStringLiteral("/missing-%1").arg(width);
+        list.addResource(resource("gone.pdf", "pdf", path));
         QTRY_COMPARE_WITH_TIMEOUT(state(list, 0), QStringLiteral("error"), 10000);
-        m_server.setFile("/missing", "now there");
+        m_server.setFile(path.toUtf8(), "now there");
         const QRect row = list.listView()->visualRect(list.model()->index(0));
         QSignalSpy all(&list, &LmResourceListWidget::sigAllFileSuccess);
-        QTest::mouseClick(list.listView()->viewport(), Qt::LeftButton, {}, row.topLeft() + QPoint(900, 30));
+        QVERIFY(row.right() < width);
+        QTest::mouseClick(list.listView()->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 100, row.y() + 30));
         QTRY_COMPARE_WITH_TIMEOUT(state(list, 0), QStringLiteral("finish"), 10000);
         QCOMPARE(values(all).last(), true);
         QSignalSpy deleted(&list, &LmResourceListWidget::deleteInfo);
-        QTest::mouseClick(list.listView()->viewport(), Qt::LeftButton, {}, row.topLeft() + QPoint(980, 30));
+        QTest::mouseClick(list.listView()->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 20, row.y() + 30));
         QCOMPARE(deleted.count(), 1);
         QCOMPARE(list.model()->rowCount(), 0);
     }
@@ -228,6 +239,9 @@ private slots:
         list.errorSlot("失败的课件.pptx");
         QTest::qWait(50);
         QVERIFY(list.grab().save(pngPath("resource_list_states.png")));
+        list.resize(760, 5 * 66 + 4);
+        QTest::qWait(50);
+        QVERIFY(list.grab().save(pngPath("resource_list_states_narrow.png")));
     }
 };
 

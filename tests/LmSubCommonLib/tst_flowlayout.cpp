@@ -33,6 +33,9 @@ void TstFlowLayout::geometry_data()
                                       << QList<QPoint>{{0, 0}, {70, 0}, {0, 40}} << 70;
     QTest::newRow("room for three") << QList<int>{60, 60, 60} << 10 << 0 << 210
                                          << QList<QPoint>{{0, 0}, {70, 0}, {140, 0}} << 30;
+    // The third ends on the row's right edge: it does not pass it.
+    QTest::newRow("exactly fills the row") << QList<int>{60, 60, 60} << 10 << 0 << 200
+                                           << QList<QPoint>{{0, 0}, {70, 0}, {140, 0}} << 30;
     QTest::newRow("too short for three") << QList<int>{60, 60, 60} << 10 << 0 << 199
                                      << QList<QPoint>{{0, 0}, {70, 0}, {0, 40}} << 70;
     QTest::newRow("wider than the row stays alone") << QList<int>{40, 200, 40} << 10 << 0 << 150

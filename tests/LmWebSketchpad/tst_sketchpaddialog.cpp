@@ -11,7 +11,7 @@
 #include "LmWebSketchpad.h"
 #include "LmWebSketchpadImpl.h"
 
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "LmDialogHelper.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"

@@ -13,8 +13,8 @@
 #include "LmWebSketchpadImpl.h"
 #include "LmWebSketchpadItemWidget.h"
 
-#include "LmWebBus.h"
-#include "LmWebItemKinds.h"
+#include "LmBus.h"
+#include "LmItemKinds.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
@@ -35,7 +35,6 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include <vector>
 
 namespace {
 QString pngPath(const QString& name)
@@ -139,18 +138,6 @@ private slots:
         m_online = true;
         qApp->setProperty(LmBus::AppProperty::Domain, QStringLiteral("http://127.0.0.1:9/"));
         qApp->setProperty(LmBus::AppProperty::Token, QVariant());
-    }
-
-    // The web kinds clash with no kind, section or element of the registry.
-    void webKindsJoinTheRegistry()
-    {
-        std::vector<LmItemKindInfo> kinds(std::begin(lmItemKinds), std::end(lmItemKinds));
-        kinds.push_back({LmItemKind::WebSketchpad, "LmGraphicsWebSketchpadItem", LmItemKind::WebSketchpadSection,
-                         LmItemKind::WebSketchpadElement});
-        kinds.push_back({LmItemKind::DocumentCard, "LmDocumentItem", LmItemKind::DocumentSection,
-                         LmItemKind::DocumentElement});
-        const QStringList clashes = lmItemKindClashes(kinds, lmItemDataKeys);
-        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     }
 
     void toolButton()

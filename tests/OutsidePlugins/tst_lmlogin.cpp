@@ -8,7 +8,6 @@
 #include "LmTestEventBus.h"
 
 #include "LmBus.h"
-#include "LmWebBus.h"
 #include "LmDialogHelper.h"
 #include "LmMainController.h"
 #include "LmPluginKit.h"

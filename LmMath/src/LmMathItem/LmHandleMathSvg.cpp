@@ -11,8 +11,21 @@
 #include "LmMathLog.h"
 
 #include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
 
-LmHandleMathSvg::LmHandleMathSvg(QObject* parent) : QObject(parent) {}
+LmMathCoreStyle LmMathCoreStyle::formula()
+{
+    LmMathCoreStyle style;
+    style.section = QLatin1String(LmItemKind::MathSection);
+    style.element = QLatin1String(LmItemKind::MathElement);
+    style.makeItem = [] { return new LmMathItem(nullptr, LmItemKind::MathFlags); };
+    style.keepHistory = true;
+    return style;
+}
+
+LmHandleMathSvg::LmHandleMathSvg(QObject* parent, const LmMathCoreStyle& style) : QObject(parent), m_style(style) {}
 
 LmHandleMathSvg::~LmHandleMathSvg() = default;
 
@@ -53,7 +66,41 @@ QString LmHandleMathSvg::plainText(const QString& mathMl)
     return mathMLToPlainText(mathMl).remove(QStringLiteral("&nbsp;")).remove(QChar(0x00A0));
 }
 
-QString LmHandleMathSvg::render(const QString& mathMl)
+namespace {
+void tintElement(QDomElement element, const QString& ink)
+{
+    for (const QString& name : {QStringLiteral("fill"), QStringLiteral("stroke")}) {
+        if (!element.hasAttribute(name))
+            continue;
+        const QColor value(element.attribute(name));
+        if (value.isValid() && (value.rgb() & 0xFFFFFF) == 0)
+            element.setAttribute(name, ink);
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        tintElement(child, ink);
+}
+} // namespace
+
+bool LmHandleMathSvg::tintPicture(const QString& path, const QColor& color)
+{
+    if (!color.isValid() || (color.rgb() & 0xFFFFFF) == 0)
+        return true;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QDomDocument doc;
+    if (!doc.setContent(&in))
+        return false;
+    in.close();
+    tintElement(doc.documentElement(), color.name(QColor::HexRgb));
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(doc.toByteArray(1));
+    return out.commit();
+}
+
+QString LmHandleMathSvg::render(const QString& mathMl, const QColor& color)
 {
     if (!renderer()->load(mathMl.toUtf8())) {
         qCDebug(lmMathLog) << "formula not read";
@@ -65,6 +112,11 @@ QString LmHandleMathSvg::render(const QString& mathMl)
         qCWarning(lmMathLog) << "formula picture not written:" << path;
         return QString();
     }
+    if (!tintPicture(path, color)) {
+        qCWarning(lmMathLog) << "formula picture not coloured:" << path;
+        QFile::remove(path);
+        return QString();
+    }
     return path;
 }
 
@@ -73,17 +125,18 @@ LmMathItem* LmHandleMathSvg::insertMathSvg(const QString& mathMl, const QString&
     auto* scene = qobject_cast<LmGraphicsScene*>(m_scene);
     if (!scene)
         return nullptr;
-    const QString path = render(mathMl);
+    const QString path = render(mathMl, color);
     if (path.isEmpty())
         return nullptr;
-    auto* item = new LmMathItem(nullptr, LmItemKind::MathFlags);
+    LmMathItem* item = m_style.makeItem();
     item->setSvgFile(path);
     item->setMathMl(mathMl);
     item->setMathColor(color);
     if (LmGraphicsView* view = scene->getView())
         view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(scene, nullptr, item), true);
     connectSvgItem(item);
-    LmMathFileDataManager::instance()->addRecord(path, mathMl, planText);
+    if (m_style.keepHistory)
+        LmMathFileDataManager::instance()->addRecord(path, mathMl, planText);
     if (!item->scene()) {
         // Without a board view the item has no page to go to.
         delete item;
@@ -101,9 +154,10 @@ int LmHandleMathSvg::replaceMathSvg(const QUuid& uuid, const QString& mathMl, co
     int replaced = 0;
     for (QGraphicsItem* graphics : scene->getFastAccessItems()) {
         auto* item = dynamic_cast<LmMathItem*>(graphics);
-        if (!item || item->uuid() != uuid)
+        // The other formula plug-in's items are its own core's to replace.
+        if (!item || item->uuid() != uuid || item->exportName() != m_style.element)
             continue;
-        const QString path = render(mathMl);
+        const QString path = render(mathMl, color);
         if (path.isEmpty())
             continue;
         if (LmGraphicsView* view = scene->getView())
@@ -113,10 +167,25 @@ int LmHandleMathSvg::replaceMathSvg(const QUuid& uuid, const QString& mathMl, co
         item->setSvgFile(path);
         item->setMathMl(mathMl);
         item->setMathColor(color);
-        LmMathFileDataManager::instance()->addRecord(path, mathMl, planText);
+        if (m_style.keepHistory)
+            LmMathFileDataManager::instance()->addRecord(path, mathMl, planText);
         ++replaced;
     }
     return replaced;
+}
+
+QList<LmMathItem*> LmHandleMathSvg::items() const
+{
+    QList<LmMathItem*> list;
+    auto* scene = qobject_cast<QGraphicsScene*>(m_scene);
+    if (!scene)
+        return list;
+    for (QGraphicsItem* graphics : scene->items(Qt::DescendingOrder)) {
+        auto* item = dynamic_cast<LmMathItem*>(graphics);
+        if (item && item->exportName() == m_style.element)
+            list << item;
+    }
+    return list;
 }
 
 void LmHandleMathSvg::connectSvgItem(LmMathItem* item)

@@ -9,7 +9,10 @@
 
 #include <QDomElement>
 
-LmMathCore::LmMathCore(QObject* parent) : QObject(parent), m_handler(new LmHandleMathSvg(this))
+LmMathCore::LmMathCore(QObject* parent) : LmMathCore(parent, LmMathCoreStyle::formula()) {}
+
+LmMathCore::LmMathCore(QObject* parent, const LmMathCoreStyle& style)
+    : QObject(parent), m_handler(new LmHandleMathSvg(this, style))
 {
     connect(m_handler, &LmHandleMathSvg::editMathMl, this, &LmMathCore::editMathMl);
     setItemTypeList({LmItemKind::MathFormula});
@@ -63,14 +66,16 @@ void LmMathCore::importScene(const QList<QVariantMap>&) {}
 
 QString LmMathCore::exportName() const
 {
-    return QLatin1String(LmItemKind::MathSection);
+    return m_handler->style().section;
 }
 
 QList<LmMathItem*> LmMathCore::ownItems() const
 {
     QList<LmMathItem*> list;
+    const QString element = m_handler->style().element;
     for (LmItem* item : LmPageCoreXml::itemsOfType(scene(), LmItemKind::MathFormula, Qt::DescendingOrder)) {
-        if (auto* math = dynamic_cast<LmMathItem*>(item))
+        auto* math = dynamic_cast<LmMathItem*>(item);
+        if (math && math->exportName() == element)
             list << math;
     }
     return list;
@@ -86,18 +91,39 @@ void LmMathCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const Q
 
 void LmMathCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    const QList<LmMathItem*> added = LmPageCoreXml::importItems<LmMathItem>(
-        scene(), doc, section, resDir, QLatin1String(LmItemKind::MathElement));
-    for (LmMathItem* item : added)
+    LmCoreGraphicsScene* page = scene();
+    if (!page)
+        return;
+    const LmMathCoreStyle& style = m_handler->style();
+    for (QDomElement& element : LmPageCoreXml::elements(section, style.element)) {
+        LmMathItem* item = style.makeItem();
+        item->importItemXml(doc, &element, resDir);
         m_handler->connectSvgItem(item);
+        page->addItem(item);
+    }
 }
 
 void LmMathCore::pasteItem(QDomDocument& doc, QDomElement& element, QList<QGraphicsItem*>& items)
 {
-    // The other formula plug-in's element is its core's to paste.
-    if (element.isNull() || element.tagName() != QLatin1String(LmItemKind::MathElement))
+    const LmMathCoreStyle& style = m_handler->style();
+    if (element.isNull())
         return;
-    auto* item = new LmMathItem(nullptr, LmItemKind::MathFlags);
+    if (element.tagName() != style.element) {
+        // The board core asks one core for every item of the shared type
+        // id: the other formula plug-in's element goes to its core, so the
+        // item keeps its kind.
+        LmCoreGraphicsScene* page = scene();
+        if (m_forwarding || !page)
+            return;
+        m_forwarding = true;
+        for (LmObjectCore* other : page->objectCores()) {
+            if (other != this && other->ownsItemType(LmItemKind::MathFormula))
+                other->pasteItem(doc, element, items);
+        }
+        m_forwarding = false;
+        return;
+    }
+    LmMathItem* item = style.makeItem();
     item->importPasteInfo(doc, element);
     m_handler->connectSvgItem(item);
     items.append(item);

@@ -10,11 +10,13 @@
 class EquantoRenderer;
 class LmHandleMathSvg;
 class LmMathItem;
+struct LmMathCoreStyle;
 
 // The formulas of one page: places and replaces them through its SVG
 // handler, writes and reads them in the section "LmMath" and pastes them.
 // The other formula plug-in's items share the type id; this core writes,
-// reads and pastes only formula items of its own class.
+// reads and pastes only formula items of its own element. The other plug-in's
+// core is this one with that plug-in's style.
 class LmMathCore : public QObject, public LmObjectCore
 {
     Q_OBJECT
@@ -45,10 +47,15 @@ public:
 signals:
     void editMathMl(const QUuid& uuid, const QString& mathMl, const QColor& mathColor);
 
-private:
+protected:
+    LmMathCore(QObject* parent, const LmMathCoreStyle& style);
     QList<LmMathItem*> ownItems() const;
 
+private:
+
     LmHandleMathSvg* m_handler = nullptr;
+    // A paste handed to the other formula core, which may hand it back.
+    bool m_forwarding = false;
 };
 
 #endif // LMMATHCORE_H

@@ -22,16 +22,33 @@ constexpr char kSvgTag[] = "svg";
 constexpr char kColorTag[] = "color";
 } // namespace
 
-LmMathItem::LmMathItem(QGraphicsItem* parent, int flags) : QGraphicsSvgItem(parent)
+Q_LOGGING_CATEGORY(lmMathLog, "lm.math")
+
+LmMathItemStyle LmMathItemStyle::formula()
 {
-    auto* delegate = new LmMathDelegate(this, nullptr, flags);
+    LmMathItemStyle style;
+    style.element = QLatin1String(LmItemKind::MathElement);
+    style.editIcon = QStringLiteral(":/math/res/imgs/ID_Edit.svg");
+    style.classingEditIcon = QStringLiteral(":/math/res/imgs/btn_edit.svg");
+    style.markData26 = true;
+    return style;
+}
+
+LmMathItem::LmMathItem(QGraphicsItem* parent, int flags) : LmMathItem(parent, flags, LmMathItemStyle::formula()) {}
+
+LmMathItem::LmMathItem(QGraphicsItem* parent, int flags, const LmMathItemStyle& style)
+    : QGraphicsSvgItem(parent), m_style(style)
+{
+    auto* delegate = new LmMathDelegate(this, nullptr, flags, style);
     setDelegate(delegate);
     setData(5, 2);
     setFlag(ItemSendsGeometryChanges);
     setData(13, true);
     setFlag(ItemIsSelectable);
-    for (int key : {11, 16, 17, 26})
+    for (int key : {11, 16, 17})
         setData(key, true);
+    if (style.markData26)
+        setData(26, true);
     setCacheMode(NoCache);
     setUuid(QUuid::createUuid());
     connect(delegate, &LmMathDelegate::editMathMl, this, &LmMathItem::requestEdit, Qt::QueuedConnection);
@@ -57,6 +74,9 @@ void LmMathItem::showFile(const QString& path)
     setSharedRenderer(renderer);
     delete old;
     update();
+    // A shown frame follows the new picture's size.
+    if (LmGraphicsItemDelegate* frameOwner = delegate())
+        frameOwner->positionHandles();
 }
 
 void LmMathItem::setSvgFile(const QString& path)
@@ -137,7 +157,8 @@ void LmMathItem::copyItemParameters(LmItem* target) const
     other->setFlag(ItemIsSelectable, flags() & ItemIsSelectable);
     other->setData(0, data(0));
     other->setData(2, data(2));
-    other->setData(26, true);
+    if (other->m_style.markData26)
+        other->setData(26, true);
     other->setSourceUrl(sourceUrl());
     other->setZValue(zValue());
     other->setSvgFile(m_svgFile);
@@ -177,6 +198,7 @@ void LmMathItem::exportItemXml(QDomDocument* doc, QDomElement* element, const QS
             qCWarning(lmMathLog) << "formula picture not copied into the lesson:" << m_svgFile << "to" << target;
     }
     LmQtConvert::insertDomString(doc, element, QLatin1String(kSvgTag), name);
+    exportKindXml(doc, element);
     LmQtConvert::insertDomVariant(doc, element, QLatin1String(kColorTag), m_color);
     exportBaseXml(doc, element, resDir);
 }
@@ -199,13 +221,18 @@ void LmMathItem::importItemXml(QDomDocument* doc, QDomElement* element, const QS
         m_svgFile.clear();
         showFile(QString());
     }
+    importKindXml(element);
     m_color = LmQtConvert::stringToColor(LmQtConvert::readDomString(element, QLatin1String(kColorTag)));
     LmItem::importItemXml(doc, element, resDir);
 }
 
+void LmMathItem::exportKindXml(QDomDocument*, QDomElement*) {}
+
+void LmMathItem::importKindXml(QDomElement*) {}
+
 QString LmMathItem::exportName() const
 {
-    return QLatin1String(LmItemKind::MathElement);
+    return m_style.element;
 }
 
 LmCoreGraphicsScene* LmMathItem::scene() const
@@ -228,9 +255,10 @@ QString LmMathItem::animationTypeName() const
 
 // ---- LmMathDelegate
 
-LmMathDelegate::LmMathDelegate(QGraphicsItem* item, QObject* parent, int flags)
+LmMathDelegate::LmMathDelegate(QGraphicsItem* item, QObject* parent, int flags, const LmMathItemStyle& style)
     : LmGraphicsItemDelegate(item, parent, flags),
-      m_classing(LmMainController::getInstance()->getScenarioType() == LmScenarioClassing)
+      m_classing(LmMainController::getInstance()->getScenarioType() == LmScenarioClassing),
+      m_icon(m_classing ? style.classingEditIcon : style.editIcon)
 {
 }
 
@@ -251,9 +279,7 @@ void LmMathDelegate::buildButtons()
     LmGraphicsItemDelegate::buildButtons();
     if (!frame())
         return;
-    const QString icon = m_classing ? QStringLiteral(":/math/res/imgs/btn_edit.svg")
-                                    : QStringLiteral(":/math/res/imgs/ID_Edit.svg");
-    auto* button = new LmDelegateButton(icon, delegated(), frame(), Qt::BottomRightSection);
+    auto* button = new LmDelegateButton(m_icon, delegated(), frame(), Qt::BottomRightSection);
     button->setObjectName(QStringLiteral("mathEditButton"));
     button->setButtonSize(38, 38);
     connect(button, &LmDelegateButton::clicked, this, &LmMathDelegate::editMathMl);

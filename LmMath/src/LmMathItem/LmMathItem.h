@@ -16,6 +16,20 @@
 class LmDelegateButton;
 class QSvgRenderer;
 
+// What sets the formula items of the two formula plug-ins apart: their
+// element in the page XML, the edit button's icons and whether a copy is
+// marked with item data 26.
+struct LmMathItemStyle
+{
+    QString element;
+    QString editIcon;         // preparation window
+    QString classingEditIcon; // board
+    bool markData26 = true;
+
+    // The formula tool's items.
+    static LmMathItemStyle formula();
+};
+
 // A formula on a board page: the SVG picture the formula was rendered to,
 // with the MathML and the colour it was made from, so that it can be edited
 // again. Element "LmMathItem": "mathMl", "svg" (a file name in the lesson's
@@ -29,6 +43,8 @@ public:
 
     explicit LmMathItem(QGraphicsItem* parent = nullptr, int flags = LmItemKind::MathFlags);
     ~LmMathItem() override;
+
+    const LmMathItemStyle& style() const { return m_style; }
 
     QString svgFile() const { return m_svgFile; }
     QString mathMl() const { return m_mathMl; }
@@ -67,12 +83,18 @@ signals:
     void sigCopy(LmMathItem* item) const;
 
 protected:
+    // A formula item of another plug-in's kind.
+    LmMathItem(QGraphicsItem* parent, int flags, const LmMathItemStyle& style);
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // The children a kind adds between "svg" and "color", written and read.
+    virtual void exportKindXml(QDomDocument* doc, QDomElement* element);
+    virtual void importKindXml(QDomElement* element);
+    virtual void requestEdit();
 
 private:
     void showFile(const QString& path);
-    void requestEdit();
 
+    LmMathItemStyle m_style;
     QString m_svgFile;
     QString m_mathMl;
     QColor m_color;
@@ -85,7 +107,8 @@ class LmMathDelegate : public LmGraphicsItemDelegate
 {
     Q_OBJECT
 public:
-    LmMathDelegate(QGraphicsItem* item, QObject* parent = nullptr, int flags = 0);
+    LmMathDelegate(QGraphicsItem* item, QObject* parent = nullptr, int flags = 0,
+                   const LmMathItemStyle& style = LmMathItemStyle::formula());
     ~LmMathDelegate() override;
 
     void createControls() override;
@@ -101,6 +124,7 @@ signals:
 private:
     QList<QPointer<LmDelegateButton>> m_buttons;
     bool m_classing = false;
+    QString m_icon;
 };
 
 // One edit of a formula: picture, MathML and colour before and after. The

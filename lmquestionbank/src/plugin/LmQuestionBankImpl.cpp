@@ -16,7 +16,7 @@
 #include "LmQuestionBankWidget.h"
 #include "LmResourceWidget.h"
 #include "LmToolAction.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -58,13 +58,20 @@ constexpr char Cloud[] = "org/vantrel/LmBoard/LmCloud";
 // OpenMathDialog or OpenFunctionDialog, key Sender).
 constexpr char MathDialog[] = "org/vantrel/LmBoard/LmMath";
 constexpr char FunctionDialog[] = "org/vantrel/LmBoard/Function";
+// The login plug-in finished a sign-in started for a plug-in (title Result,
+// key Sender the plug-in's tag, e.g. Sender::WebSketchpad).
+constexpr char Login[] = "org/vantrel/LmBoard/login";
+// Web media for the documents plug-in to put on the board as cards
+// ("files": addresses, "names": display names, one each).
+constexpr char DocumentAddWebMedia[] = "org/vantrel/lmdocument/addwebmedia";
+// The slide file named on the command line has its cloud preview (no
+// properties); heard outside the board.
+constexpr char DocumentPptSyncCloud[] = "org/vantrel/lmdocument/pptsynccloud";
 } // namespace Topic
 
 // Posted topics whose handlers live outside this tree for now.
 constexpr const char* outwardOnlyTopics[] = {
-    Topic::DocumentAddDoc,      // the documents plug-in
-    Topic::MathDialog,          // the formula plug-in
-    Topic::FunctionDialog,      // the function plotter
+    Topic::DocumentPptSyncCloud, // the cloud sync of the start window
 };
 
 namespace Title {
@@ -82,6 +89,7 @@ constexpr char EraseWidthChanged[] = "eraseWidthChanged";
 constexpr char ShowSetting[] = "showSetting";
 constexpr char OpenMathDialog[] = "openMathDialog";
 constexpr char OpenFunctionDialog[] = "openFunctionDialog";
+constexpr char Result[] = "result";
 } // namespace Title
 
 namespace Key {
@@ -100,6 +108,7 @@ constexpr char Location[] = "location";
 constexpr char X[] = "x";               // subject pictures: the button's usage code
 constexpr char Y[] = "y";               // subject pictures: the vertical offset
 constexpr char Sender[] = "sender";     // dialog requests: the asking plug-in
+constexpr char Names[] = "names";
 } // namespace Key
 
 // Values of Key::Type.
@@ -115,7 +124,14 @@ constexpr char Split[] = "LmSplit";
 constexpr char SubjectPack[] = "LmSubjectPack";
 constexpr char Cloud[] = "LmCloud";
 constexpr char MathSub[] = "LmMathSub";
+constexpr char QuestionBank[] = "LmQuestionBank";
 } // namespace Author
+
+// Values of Key::Sender in login results.
+namespace Sender {
+constexpr char WebSketchpad[] = "LmWebSketchpadPlugin";
+constexpr char QuestionBank[] = "LmQuestionPlugin";
+} // namespace Sender
 
 // Dynamic properties of the application object.
 namespace AppProperty {
@@ -128,6 +144,12 @@ constexpr char Token[] = "token";
 constexpr char ScenarioType[] = "scenarioType";
 // QRect in global coordinates: the area the animation panels' pop-up menus stay in.
 constexpr char MenuValidRect[] = "a_menu_valid_rect";
+// Folder of the embedded browser's cache and storage.
+constexpr char CefCachePath[] = "cefCachePath";
+// The signed-in cloud user: id, name and picture address.
+constexpr char UserId[] = "uuid";
+constexpr char UserName[] = "userName";
+constexpr char UserAvatar[] = "viaurl";
 } // namespace AppProperty
 
 } // namespace LmBus

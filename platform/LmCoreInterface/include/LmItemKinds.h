@@ -61,6 +61,9 @@ constexpr int MindNodeItem = 65575;
 constexpr int StageCurtain = 65620;
 constexpr int ActivityItem = 65624;
 constexpr int ActivityPictureItem = 65625;
+constexpr int WebSketchpad = 65621;
+constexpr int DocumentCard = 65623;
+constexpr int QuestionBank = 65619;
 
 // Page sections (the cores' exportName()).
 constexpr char TextSection[] = "LmTextItem";
@@ -70,6 +73,9 @@ constexpr char MaterialSection[] = "material";
 constexpr char MindMapSection[] = "mindMap";
 constexpr char StageCurtainSection[] = "LmStageCurtaint";
 constexpr char ActivitySection[] = "ActivitieItem";
+constexpr char WebSketchpadSection[] = "LmWebSketchpad";
+constexpr char DocumentSection[] = "document";
+constexpr char QuestionBankSection[] = "QuestionBank";
 // Item elements (the items' exportName()).
 constexpr char TextElement[] = "LmGraphicsTextItem";
 constexpr char StrokeElement[] = "LmStrokeItem";
@@ -77,6 +83,9 @@ constexpr char GroupElement[] = "GroupItem";
 constexpr char PictureElement[] = "pixItem";
 constexpr char MindMapElement[] = "mindItem";
 constexpr char StageCurtainElement[] = "LmStageCurtainItem";
+constexpr char WebSketchpadElement[] = "LmWebSketchpadItem";
+constexpr char DocumentElement[] = "DocumentItem";
+constexpr char QuestionBankElement[] = "LmQuestionBankItem";
 // Activity items are written inside their activity's element of the
 // "ActivitieItem" section, not by the page core's item list.
 constexpr char ActivityPictureElement[] = "ActivitieBasePixmap";
@@ -111,6 +120,11 @@ constexpr LmItemKindInfo lmItemKinds[] = {
     {LmItemKind::StageCurtain, "LmStageCurtainItem", LmItemKind::StageCurtainSection, LmItemKind::StageCurtainElement},
     {LmItemKind::ActivityItem, "LmActivitieBaseItem", LmItemKind::ActivitySection, nullptr},
     {LmItemKind::ActivityPictureItem, "LmActivitieBasePixmapItem", nullptr, LmItemKind::ActivityPictureElement},
+    {LmItemKind::WebSketchpad, "LmGraphicsWebSketchpadItem", LmItemKind::WebSketchpadSection,
+     LmItemKind::WebSketchpadElement},
+    {LmItemKind::DocumentCard, "LmDocumentItem", LmItemKind::DocumentSection, LmItemKind::DocumentElement},
+    {LmItemKind::QuestionBank, "LmQuestionBankItem", LmItemKind::QuestionBankSection,
+     LmItemKind::QuestionBankElement},
 };
 
 struct LmItemDataKeyInfo

@@ -130,6 +130,16 @@ struct PageSnapshot
 
 } // namespace
 
+void LmGraphicsScenePrivate::separateStackingHeights(LmGraphicsScene* q)
+{
+    const QList<QGraphicsItem*> order = q->boardItems(Qt::AscendingOrder);
+    for (int i = 1; i < order.size(); ++i) {
+        const qreal below = order.at(i - 1)->zValue();
+        if (order.at(i)->zValue() <= below)
+            order.at(i)->setZValue(below + 1);
+    }
+}
+
 LmPageFrame LmGraphicsScenePrivate::frameForExport(LmGraphicsScene* q, const QString& resourceFolder) const
 {
     LmPageFrame f;
@@ -207,6 +217,7 @@ bool LmGraphicsScene::exportXmlScene(QDomDocument* doc, QDomElement* root, const
 {
     if (!doc || !root || root->isNull())
         return false;
+    LmGraphicsScenePrivate::separateStackingHeights(this);
     const LmPageFrame f = d_page->frameForExport(this, resourceFolder);
     QDomElement page;
     LmQtConvert::createDomElement(doc, root, page, kPageTag);
@@ -243,6 +254,7 @@ bool LmGraphicsScene::exportXmlScene(QDomDocument* doc, QDomElement* root, const
 
 QByteArray LmGraphicsScene::exportPageXml(const QString& resourceFolder)
 {
+    LmGraphicsScenePrivate::separateStackingHeights(this);
     const LmPageFrame f = d_page->frameForExport(this, resourceFolder);
     LmXmlWriter w;
     w.writeStartElement(kRootTag);

@@ -38,6 +38,11 @@ public:
     // What a page file holds of the page itself, for writing; a background
     // picture from outside the resource folder is copied into it.
     LmPageFrame frameForExport(LmGraphicsScene* q, const QString& resourceFolder) const;
+    // Items of one height stack in the order they were added, which a page
+    // read back section by section does not repeat. Before a page is written
+    // each board item is raised, where needed, just above the one below it,
+    // so the heights written give the stacking seen.
+    static void separateStackingHeights(LmGraphicsScene* q);
     void applyFrame(LmGraphicsScene* q, const LmPageFrame& frame, const QString& resourceFolder);
 
     LmGraphicsScene::SceneViewState viewState;

@@ -8,8 +8,11 @@
 
 // Lines its items up left to right at their size hints and wraps them into
 // rows: a margin on every side, a spacing between the items of a row and one
-// between rows. The first item of a row never wraps, so an item wider than
-// the row stays alone on it.
+// between rows. An item starts a new row when its right edge would pass the
+// right edge of the contents; the first item of a row never wraps, so an
+// item wider than the row stays alone on it. Hidden widgets take no place.
+// The subject panels' flow layout is this one with spacings the style may
+// decide (see itemSpacing).
 class LMUIFRAMEWORK_EXPORT LmFlowLayout : public QLayout
 {
 public:
@@ -18,8 +21,8 @@ public:
     ~LmFlowLayout() override;
 
     void addItem(QLayoutItem* item) override;
-    int horizontalSpacing() const;
-    int verticalSpacing() const;
+    virtual int horizontalSpacing() const;
+    virtual int verticalSpacing() const;
     Qt::Orientations expandingDirections() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
@@ -29,6 +32,13 @@ public:
     void setGeometry(const QRect& rect) override;
     QSize sizeHint() const override;
     QLayoutItem* takeAt(int index) override;
+
+protected:
+    // The gap after the item in that direction; the layout's spacing here.
+    virtual int itemSpacing(QLayoutItem* item, Qt::Orientation orientation) const;
+    // The spacings as they were given (negative: not given).
+    int givenHorizontalSpacing() const { return m_hSpace; }
+    int givenVerticalSpacing() const { return m_vSpace; }
 
 private:
     int doLayout(const QRect& rect, bool testOnly) const;

@@ -34,6 +34,12 @@ int LmFlowLayout::verticalSpacing() const
     return m_vSpace;
 }
 
+int LmFlowLayout::itemSpacing(QLayoutItem* item, Qt::Orientation orientation) const
+{
+    Q_UNUSED(item)
+    return orientation == Qt::Horizontal ? horizontalSpacing() : verticalSpacing();
+}
+
 Qt::Orientations LmFlowLayout::expandingDirections() const
 {
     return {};
@@ -96,12 +102,14 @@ int LmFlowLayout::doLayout(const QRect& rect, bool testOnly) const
     for (QLayoutItem* item : m_items) {
         if (item->widget() && item->widget()->isHidden())
             continue;
+        const int spaceX = itemSpacing(item, Qt::Horizontal);
+        const int spaceY = itemSpacing(item, Qt::Vertical);
         const QSize hint = item->sizeHint();
-        int nextX = x + hint.width() + m_hSpace;
-        if (nextX - m_hSpace > area.right() + 1 && lineHeight > 0) {
+        int nextX = x + hint.width() + spaceX;
+        if (nextX - spaceX > area.right() + 1 && lineHeight > 0) {
             x = area.x();
-            y += lineHeight + m_vSpace;
-            nextX = x + hint.width() + m_hSpace;
+            y += lineHeight + spaceY;
+            nextX = x + hint.width() + spaceX;
             lineHeight = 0;
         }
         if (!testOnly)

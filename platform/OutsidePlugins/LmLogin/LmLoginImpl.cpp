@@ -5,7 +5,6 @@
 
 #include "LmBus.h"
 #include "LmCloudRequest.h"
-#include "LmWebBus.h"
 #include "LmMainController.h"
 
 #include <QApplication>

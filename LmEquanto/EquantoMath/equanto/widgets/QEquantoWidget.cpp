@@ -7,10 +7,14 @@
 #include "EqDocumentText.h"
 #include "EqFormatCommands.h"
 #include "EqGlobals.h"
+#include "EqRootServices.h"
+#include "MathMLContentReader.h"
+#include "MathMLWriter.h"
 #include "EqSelectionGeometry.h"
 #include "EqTextStyles.h"
 #include "FBtnModel.h"
 #include "LmDialogHelper.h"
+#include "QEquantoCalc.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +27,7 @@
 #include <QScrollBar>
 #include <QVariant>
 
+#include <exception>
 #include <set>
 
 class QEquantoWidgetPrivate : public EqSelectionFormatting
@@ -124,6 +129,46 @@ public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
+
+// The normal cursor while a box is up over a wait cursor.
+class ArrowCursor
+{
+public:
+    ArrowCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QByteArray documentBytes(CEquantoDoc *document)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    document->storeSnapshot(out);
+    return bytes;
+}
+
+void restoreDocumentBytes(CEquantoDoc *document, const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    document->loadSnapshot(in);
+}
+
+// The engine's side of one evaluation: the value as content MathML, or ""
+// with the messages to show. Nothing the engine raises gets past here.
+QString runCalculation(const QString &contextText, const QString &nodeText, QStringList &messages)
+{
+    QEquantoCalc calc;
+    QString result;
+    try {
+        if (calc.load(contextText, nodeText, false) == 0 && calc.execute() == 0)
+            result = calc.resultText();
+        messages = calc.messages();
+    } catch (const std::exception &error) {
+        result.clear();
+        messages = calc.messages();
+        messages << QString::fromUtf8(error.what());
+    }
+    return result;
+}
 
 } // namespace
 
@@ -419,6 +464,67 @@ bool QEquantoWidget::insertMathMLAtCaret(const QString &sourceName, const QStrin
     Scope scope(this);
     if (root()->insertMathMLText(sourceName, mathml, allowPlainText ? 1 : 0) != 0)
         return false;
+    documentChanged();
+    return true;
+}
+
+bool QEquantoWidget::evaluate()
+{
+    Scope scope(this);
+    const WaitCursor wait;
+    CRootNode *r = root();
+    CUndoRedo *undo = undoStack();
+    const auto showWarning = [this](const QString &text) {
+        const ArrowCursor arrow;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Equanto"), text, QMessageBox::Ok, this);
+        execDialog(&box);
+    };
+    CNode *node = r ? outermostFormulaAtCaret(*r) : nullptr;
+    if (!node) {
+        showWarning(tr("Evaluation is unavailable.\n\nFailed to find Content MathML node under the caret."));
+        return false;
+    }
+    // The state the document goes back to when the evaluation fails. When
+    // the user's typing still waits for its deferred undo step, that state is
+    // recorded as a step of its own before the value goes in, so that the
+    // evaluation's step holds nothing else.
+    const bool typingPending = undo->scheduledTimer() != 0;
+    const QByteArray before = documentBytes(d->document);
+    const auto fail = [&](const QString &messages) {
+        restoreDocumentBytes(d->document, before);
+        r->recalcTree();
+        updateLayout();
+        showWarning(tr("Evaluation is unavailable.\n\n%1").arg(messages));
+        return false;
+    };
+
+    const bool isAssignment = prepareAssignEqEvaluation(*r, node, nullptr);
+    const QString nodeText = normalizeMathMLText(QStringLiteral("<math>%1</math>").arg(nodeMathML(node, 1)));
+    const bool flagged = node->hasFlag(CONTENT_AUXILIARY);
+    node->setFlag(CONTENT_AUXILIARY);
+    const QString contextText = d->document->getPostprocessedMathML();
+    node->setFlag(CONTENT_AUXILIARY, flagged);
+
+    QStringList messages;
+    const QString result = runCalculation(contextText, nodeText, messages);
+    if (result.isEmpty())
+        return fail(messages.join(QLatin1Char('\n')));
+
+    if (!isAssignment) {
+        // Nothing was changed yet; without a place after the formula
+        // nothing is written.
+        if (r->placeCaretAt(node, true) != 0)
+            return true;
+        r->typeChar(QLatin1Char('='), nullptr);
+    }
+    if (r->insertMathMLText(QStringLiteral("Equanto"), result, 0) != 0)
+        return fail(tr("The value could not be written into the document."));
+    if (typingPending) {
+        undo->pushSnapshot(new QByteArray(before));
+        undo->clearRedo();
+    }
+    // The sign and the value are one (deferred) undo step.
+    r->recalcTree();
     documentChanged();
     return true;
 }

@@ -60,6 +60,12 @@ public:
 
     bool setMathML(const QString &mathml);
     bool insertMathMLAtCaret(const QString &sourceName, const QString &mathml, bool allowPlainText);
+    // Calculates the content formula at the caret with the document's
+    // formulas before it and writes "=" and the value after it (into an
+    // assignment template's result place without "="), one undo step. false
+    // after a message box with the reason; a failed evaluation leaves the
+    // document as it was.
+    bool evaluate();
     // The whole document from MathML text; unreadable text may go in as plain
     // text when the widget shows messages and the user agrees.
     bool loadMathMLText(const QString &mathml);

@@ -12,6 +12,7 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QSpinBox>
 
 #include <climits>
@@ -154,4 +155,13 @@ double EqHeldNumber::value() const
     if (!m_field)
         return m_value;
     return m_edited ? m_field->value() / m_scale : m_value;
+}
+
+int eqMessageBox(QWidget *parent, int icon, const QString &title, const QString &text, int buttons,
+                 int defaultButton)
+{
+    QMessageBox box(QMessageBox::Icon(icon), title, text, QMessageBox::StandardButtons(buttons), parent);
+    if (defaultButton)
+        box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    return LmDialogHelper::execDialog(&box);
 }

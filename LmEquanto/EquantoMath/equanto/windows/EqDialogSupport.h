@@ -94,6 +94,12 @@ private:
     bool m_edited = false;
 };
 
+// A message box through the board's dialog point: the icon, title, text and
+// standard buttons of QMessageBox; answers the button chosen (a rejected run
+// without a button answers QMessageBox::NoButton or Cancel when present).
+EQUANTO_EXPORT int eqMessageBox(QWidget *parent, int icon, const QString &title, const QString &text,
+                                int buttons, int defaultButton = 0);
+
 // A value cut to a whole number, as the fields show it: a hair of rounding
 // noise below the next whole number (1.15 * 100) counts as that number.
 EQUANTO_EXPORT int eqCutToWhole(double value);

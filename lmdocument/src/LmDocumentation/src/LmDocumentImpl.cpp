@@ -17,7 +17,7 @@
 #include "LmPrepareMainUI.h"
 #include "LmToast.h"
 #include "LmToolAction.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "PPTTagCtrl.h"
 #include "WebviewWidget.h"
 

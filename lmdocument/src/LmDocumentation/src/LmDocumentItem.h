@@ -4,7 +4,7 @@
 #include "LmGraphicsItem.h"
 #include "LmItem.h"
 #include "LmResizableGraphicsItem.h"
-#include "LmWebItemKinds.h"
+#include "LmItemKinds.h"
 
 #include <QGraphicsObject>
 #include <QPixmap>

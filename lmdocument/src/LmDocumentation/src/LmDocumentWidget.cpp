@@ -7,7 +7,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "QCefWidget.h"
 #include "TwFramelessHelper.h"
 

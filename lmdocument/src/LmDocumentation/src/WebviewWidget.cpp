@@ -3,7 +3,7 @@
 #include "LmDocumentLog.h"
 #include "LmDocumentResources.h"
 #include "LmMainController.h"
-#include "LmWebBus.h"
+#include "LmBus.h"
 #include "QCefWidget.h"
 #include "TwFramelessHelper.h"
 

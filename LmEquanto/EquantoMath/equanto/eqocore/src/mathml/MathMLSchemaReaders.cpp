@@ -379,13 +379,19 @@ CNode *readMfencedElement(CParentNode *parent, AST_TXML_Tag *element)
         }
     }
 
+    // Each separator is one character; one written as a named reference
+    // (kept as written in attribute values) counts as its character.
+    separators = resolveCharacterReferences(separators);
     separators.remove(QLatin1Char(' '));
     separators.remove(QLatin1Char('\t'));
     separators.remove(QLatin1Char('\r'));
     separators.remove(QLatin1Char('\n'));
     QStringList marks;
-    for (const QChar c : separators)
-        marks << QString(c);
+    for (int i = 0; i < separators.size(); ++i) {
+        const int length = separators.at(i).isHighSurrogate() && i + 1 < separators.size() ? 2 : 1;
+        marks << separators.mid(i, length);
+        i += length - 1;
+    }
     if (!marks.isEmpty()) {
         while (marks.size() < count - 1)
             marks << marks.last();

@@ -2,8 +2,10 @@
 
 #include "AST_TXML.h"
 #include "EqGlobals.h"
+#include "EqEntityTable.h"
 #include "LEntity.h"
 
+#include <QHash>
 #include <QMutex>
 
 namespace {
@@ -304,13 +306,112 @@ void escapeAmpersands(QString &text)
     }
 }
 
+namespace {
+
+bool isReferenceNameStart(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char(':');
+}
+
+bool isReferenceNameChar(QChar c)
+{
+    return isReferenceNameStart(c) || c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-');
+}
+
+// Length of the named reference "&name;" at position at, 0 when there is none.
+int namedReferenceLength(const QString &text, int at)
+{
+    int i = at + 1;
+    if (i >= text.size() || !isReferenceNameStart(text.at(i)))
+        return 0;
+    while (i < text.size() && isReferenceNameChar(text.at(i)))
+        ++i;
+    return i < text.size() && text.at(i) == QLatin1Char(';') ? i + 1 - at : 0;
+}
+
+// Length of the numeric reference "&#N;" or "&#xH;" at position at and its
+// code point, 0 when there is none or the code is no character.
+int numericReferenceLength(const QString &text, int at, uint &code)
+{
+    int i = at + 1;
+    if (i >= text.size() || text.at(i) != QLatin1Char('#'))
+        return 0;
+    ++i;
+    int base = 10;
+    if (i < text.size() && (text.at(i) == QLatin1Char('x') || text.at(i) == QLatin1Char('X'))) {
+        base = 16;
+        ++i;
+    }
+    const int digits = i;
+    while (i < text.size() && i - digits < 8 && text.at(i).isLetterOrNumber() && text.at(i).unicode() < 0x80)
+        ++i;
+    if (i == digits || i >= text.size() || text.at(i) != QLatin1Char(';'))
+        return 0;
+    bool ok = false;
+    code = text.mid(digits, i - digits).toUInt(&ok, base);
+    if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return i + 1 - at;
+}
+
+} // namespace
+
+QString resolveCharacterReferences(const QString &text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size();) {
+        if (text.at(i) == QLatin1Char('&')) {
+            uint code = 0;
+            if (const int n = numericReferenceLength(text, i, code)) {
+                out += QString::fromUcs4(&code, 1);
+                i += n;
+                continue;
+            }
+            if (const int n = namedReferenceLength(text, i)) {
+                const QString reference = text.mid(i, n);
+                static const QHash<QString, QString> xmlReferences = {{QStringLiteral("&amp;"), QStringLiteral("&")},
+                                                                      {QStringLiteral("&lt;"), QStringLiteral("<")},
+                                                                      {QStringLiteral("&gt;"), QStringLiteral(">")},
+                                                                      {QStringLiteral("&quot;"), QStringLiteral("\"")},
+                                                                      {QStringLiteral("&apos;"), QStringLiteral("'")}};
+                QString character = xmlReferences.value(reference);
+                if (character.isEmpty())
+                    character = entityNameText(reference);
+                if (!character.isEmpty()) {
+                    out += character;
+                    i += n;
+                    continue;
+                }
+            }
+        }
+        out += text.at(i);
+        ++i;
+    }
+    return out;
+}
+
 QString escapeQuotes(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    for (QChar c : text) {
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
+        case '&': {
+            const int n = namedReferenceLength(text, i);
+            const QStringRef name = text.midRef(i + 1, qMax(0, n - 2));
+            if (n > 0 && name != QLatin1String("amp") && name != QLatin1String("lt") && name != QLatin1String("gt")
+                && name != QLatin1String("quot") && name != QLatin1String("apos")) {
+                out += text.midRef(i, n);
+                i += n - 1;
+            } else {
+                out += QLatin1String("&amp;");
+            }
+            break;
+        }
         case '<': out += QLatin1String("&lt;"); break;
         case '"': out += QLatin1String("&quot;"); break;
         case '\'': out += QLatin1String("&apos;"); break;

@@ -91,9 +91,17 @@ EQUANTO_EXPORT void makeMfencedElement(QString &out, const QString &content, con
 
 // Every "&" that begins no complete entity reference becomes "&amp;".
 EQUANTO_EXPORT void escapeAmpersands(QString &text);
-// An attribute value for MathML text (written in single quotes): "&", "<",
-// the double and the single quote become "&amp;", "&lt;", "&quot;" and
-// "&apos;", so that the value reads back unchanged.
+// An attribute value for MathML text (written in single quotes): "<", the
+// double and the single quote become "&lt;", "&quot;" and "&apos;"; an "&"
+// becomes "&amp;" unless it begins a named character reference such as
+// "&verbar;", which the XML reader keeps in attribute values as written and
+// which is therefore written once, as it was read. (The five XML references
+// and numeric ones are always resolved by the reader, so an "&amp;" or "&#60;"
+// in a value is text and is escaped.) The value reads back unchanged.
 EQUANTO_EXPORT QString escapeQuotes(const QString &text);
+// The text with every complete character reference (a named one the entity
+// table knows, or a numeric one) replaced by its character; other text, a
+// lone "&" and unknown names stay as they are.
+EQUANTO_EXPORT QString resolveCharacterReferences(const QString &text);
 
 #endif // MATHMLTEXT_H

@@ -677,7 +677,18 @@ void CFormulaNode::writeMathML(QString &out, int depth, int &written) const
         QString inner;
         int count = 0;
         writeChildSequence(inner, depth + 1, count);
-        makeMfencedElement(out, inner, content.left, content.right, depth, false);
+        // The angle bracket's fences, "&langle;" and "&rangle;", name the
+        // mathematical angle brackets; the mfenced reader takes the angle
+        // bracket from the older pair of characters, so those are written.
+        auto fence = [](const QString &text) {
+            const QString character = resolveCharacterReferences(text);
+            if (character == QStringLiteral("\u27E8"))
+                return QStringLiteral("\u2329");
+            if (character == QStringLiteral("\u27E9"))
+                return QStringLiteral("\u232A");
+            return text;
+        };
+        makeMfencedElement(out, inner, fence(content.left), fence(content.right), depth, false);
         written = 1;
         return;
     }

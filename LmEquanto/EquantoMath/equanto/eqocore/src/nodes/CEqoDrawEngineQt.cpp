@@ -536,6 +536,14 @@ double CEqoDrawEngineQt::rightBearing(const FontRecord &font, QChar character)
     return fontObtainable(font) ? QFontMetricsF(fontFor(font)).rightBearing(drawnChar(character, font)) : 0.0;
 }
 
+QRectF CEqoDrawEngineQt::inkBounds(const FontRecord &font, const QString &text)
+{
+    if (!fontObtainable(font) || text.isEmpty())
+        return QRectF();
+    const QFontMetricsF metrics(fontFor(font));
+    return metrics.tightBoundingRect(drawnText(text, font)).translated(0, metrics.ascent());
+}
+
 double CEqoDrawEngineQt::capitalRise(const FontRecord &font, const QString &characters, int count)
 {
     if (!fontObtainable(font))

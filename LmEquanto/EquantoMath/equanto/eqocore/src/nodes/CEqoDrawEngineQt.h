@@ -101,6 +101,9 @@ public:
     // How far lower-case characters rise above their capitals (a negative
     // whole number), 0 when not all count characters could be examined.
     static double capitalRise(const FontRecord &font, const QString &characters, int count);
+    // The inked rectangle of a text drawn at (0, 0) by drawText (its box's
+    // top-left corner); empty when the font cannot be had.
+    static QRectF inkBounds(const FontRecord &font, const QString &text);
 
     // The caches, handing out values.
     static QFont fontFor(const FontRecord &font);

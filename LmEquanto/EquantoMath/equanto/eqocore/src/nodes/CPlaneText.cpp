@@ -245,6 +245,24 @@ bool CPlaneText::useTextGlyphs(const QSizeF &size, double &h) const
     return h <= size.height() || (h - size.height()) / h <= 0.45;
 }
 
+bool CPlaneText::isVerticalFence(const QString &text)
+{
+    static const QString fences = QStringLiteral("()[]{}|\u2016\u2223\u2225\u2308\u2309\u230A\u230B\u2329\u232A"
+                                                 "\u27E6\u27E7\u27E8\u27E9\u27EA\u27EB\u3008\u3009");
+    return text.size() == 1 && fences.contains(text.at(0));
+}
+
+bool CPlaneText::stretchesGlyphs(double glyphHeight, double &h) const
+{
+    if (!hasFlag(FBTN_STRETCHY) || hasFlag(FBTN_PLACEHOLDER_SPACE) || !primitives.isEmpty() || !parent
+        || parent->nodeType != NODE_LINE || !isVerticalFence(text))
+        return false;
+    // The same measure as for primitives: only a line more than about 1.8
+    // times taller than the glyphs stretches them.
+    h = static_cast<const CLineNode *>(parent)->depthSpan;
+    return glyphHeight > 0 && h > glyphHeight && (h - glyphHeight) / h > 0.45;
+}
+
 double CPlaneText::stretchIncrement(const QString &expression, double h)
 {
     if (expression.isEmpty())
@@ -306,6 +324,15 @@ void CPlaneText::recalcSize(int propagate)
     };
     refreshButton();
     stretch();
+    double stretchedHeight = 0;
+    if (glyphs && stretchesGlyphs(size.height(), stretchedHeight)) {
+        // Centred on the line like a fence drawn by primitives.
+        size.setHeight(stretchedHeight);
+        storeSize(size, asc, false);
+        if (propagate && parent)
+            parent->recalcSize(propagate);
+        return;
+    }
     storeSize(size, asc, glyphs);
     if (!glyphs && placePrimitives(this, button)) {
         size = textSize(&asc);
@@ -376,6 +403,26 @@ bool CPlaneText::draw(CEqoDrawEngine *engine, const QPointF &origin, const QRect
     const bool justify = globalsStorage().optionSet(OPT_JUSTIFY_TEXT_HEIGHT);
     const FontRecord font = fontRecord();
     const double lx = origin.x() + marginLeft + (styleNo != OwnStyle ? attributes.lspace : 0) + leftOverhangIn(font);
+    if (hasFlag(FBTN_STRETCHY) && primitives.isEmpty()) {
+        const double glyphHeight = prefixRect(-1).height();
+        double stretched = 0;
+        if (stretchesGlyphs(glyphHeight, stretched)) {
+            // The glyphs' ink scaled to the token's height, less a little
+            // room above and below, as a fence drawn by primitives leaves.
+            QRectF ink = CEqoDrawEngineQt::inkBounds(font, text);
+            if (ink.height() <= 0)
+                ink = QRectF(0, 0, 1, glyphHeight);
+            const double room = std::min(glyphHeight - ink.height(), height * 0.04) / 2;
+            const double scale = (height - 2 * room) / ink.height();
+            engine->pushTransform();
+            engine->translate(lx, origin.y() + room - ink.top() * scale);
+            engine->scale(1.0, scale);
+            engine->drawText(0, 0, text, font);
+            engine->popTransform();
+            drawMarkers(engine);
+            return true;
+        }
+    }
     const double ly = origin.y() + marginTop - (justify ? capitalGap(0, -1) : 0);
     engine->drawText(lx, ly, text, font);
     if (globalsStorage().optionSet(OPT_SHOW_READONLY) && hasFlag(FBTN_READ_ONLY | FBTN_READ_ONLY_2)) {

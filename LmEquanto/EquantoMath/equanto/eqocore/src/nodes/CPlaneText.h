@@ -87,6 +87,13 @@ public:
     double capitalGap(int from, int to) const;
     // Glyphs (true) or primitives stretched to height (false).
     bool useTextGlyphs(const QSizeF &size, double &height) const;
+    // A stretchy fence ("(", "|", "{", "‖", "⌊" ...) that has no primitives
+    // of its own grows with a markedly taller line (a table, a stacked
+    // fraction) by drawing its glyphs stretched to the line's depth span;
+    // true with that height when it does, for glyphs of the given height.
+    bool stretchesGlyphs(double glyphHeight, double &height) const;
+    // One of the fences that stretch vertically.
+    static bool isVerticalFence(const QString &text);
     virtual int charIndexAt(double documentX) const;
     // The growth a stretched token's button asks for at height h.
     static double stretchIncrement(const QString &expression, double h);

@@ -1,0 +1,93 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>LmFunctionImpl</name>
+    <message>
+        <source>Function</source>
+        <translation>函数</translation>
+    </message>
+</context>
+<context>
+    <name>LmGraphicsFuctionItem</name>
+    <message>
+        <source>Function</source>
+        <translation>函数</translation>
+    </message>
+</context>
+<context>
+    <name>LmFunctionTitle</name>
+    <message>
+        <source>Function</source>
+        <translation>函数</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Function</source>
+        <translation>函数</translation>
+    </message>
+</context>
+<context>
+    <name>LmFunctionMainWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>一次函数</translation>
+    </message>
+    <message>
+        <source>Quadratic</source>
+        <translation>二次函数</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>幂函数</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>指数函数</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>对数函数</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>三角函数</translation>
+    </message>
+    <message>
+        <source>left select or add</source>
+        <translation>左侧选择或增加表达式</translation>
+    </message>
+    <message>
+        <source>add function</source>
+        <translation>增加表达式</translation>
+    </message>
+    <message>
+        <source>insert</source>
+        <translation>插入函数</translation>
+    </message>
+    <message>
+        <source>Function Error</source>
+        <translation>抱歉，您的表达式有些难懂！</translation>
+    </message>
+</context>
+<context>
+    <name>LmFunctionRightEdit</name>
+    <message>
+        <source>express</source>
+        <translation>表达式</translation>
+    </message>
+</context>
+<context>
+    <name>LmRightFunctionKey</name>
+    <message>
+        <source>Key Name</source>
+        <translation>键盘</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,601 @@
+// The stand-alone main window, headless: opening files into edit and view
+// windows, the recent-file entries, the window menu, the MathML pane's
+// throttle, the zoom and style boxes, the calculation command, the editor
+// program started with a file, and a picture of the whole window.
+#include <QtTest>
+
+#include "CRootNode.h"
+#include "EqGlobals.h"
+#include "EqLibraryStart.h"
+#include "QEquantoEditWidget.h"
+#include "QEquantoEditWindow.h"
+#include "QEquantoMainWindow.h"
+#include "QMathMLFileViewer.h"
+#include "QMathMLTextEdit.h"
+#include "eq_dialog_helpers.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+
+#include <memory>
+
+namespace {
+
+const QString kFormula = QStringLiteral("<math><mi>x</mi><mo>+</mo><mn>1</mn></math>");
+
+// Every modal run noted by class name and text, answered with a fixed code.
+struct Runs
+{
+    int answer = QMessageBox::Ok;
+    QStringList classes;
+    QStringList texts;
+    int operator()(QDialog *dialog)
+    {
+        classes << QString::fromLatin1(dialog->metaObject()->className());
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            texts << box->text();
+        return answer;
+    }
+};
+
+class FileAnswers : public LmDialogProvider
+{
+public:
+    QString saveName;
+    QStringList captions;
+    QStringList starts;
+    QString getSaveFileName(QWidget *, const QString &caption, const QString &dir, const QString &) override
+    {
+        captions << caption;
+        starts << dir;
+        return saveName;
+    }
+};
+
+class ProviderScope
+{
+public:
+    explicit ProviderScope(LmDialogProvider *p) { LmDialogHelper::setProvider(p); }
+    ~ProviderScope() { LmDialogHelper::setProvider(nullptr); }
+};
+
+bool writeMathML(const QString &path, const QString &text = kFormula)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) > 0;
+}
+
+QStringList visibleRecentTexts(QEquantoMainWindow &w)
+{
+    QStringList out;
+    for (QAction *a : w.recentFileActions())
+        if (a->isVisible())
+            out << a->text();
+    return out;
+}
+
+void caretToEnd(QEquantoWidget &view)
+{
+    CRootNode *root = view.root();
+    CLineNode *line = root->lineAt(root->childCount() - 1);
+    root->caret.node = line;
+    root->caret.index = line->childCount();
+    root->selection.clear();
+}
+
+// The document's MathML as the pane shows it (line feeds only).
+QString paneText(QEquantoWidget *doc)
+{
+    return doc->getMathML().replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+void setOption(quint32 bit, bool on)
+{
+    globalsStorage().currentOptions()->set(bit, on);
+}
+
+} // namespace
+
+class TestEqMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void openingAFileTwice();
+    void viewWindowDoesNotCount();
+    void failedOpenKeepsOtherDocuments();
+    void actionsFollowDocuments();
+    void failedRecentFileDropped();
+    void sixRecentShowFive();
+    void saveAsLeavesRecentMenu();
+    void tenthWindowEntry();
+    void exports_data();
+    void exports();
+    void paneThrottle();
+    void zoomBox_data();
+    void zoomBox();
+    void styleBox();
+    void evaluateAction();
+    void buttonGroups();
+    void programOpensCommandLineFile();
+    void picture();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestEqMainWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    initLibraryFromSettings();
+}
+
+void TestEqMainWindow::init()
+{
+    QEquantoViewWindow::setRecentFiles(QStringList());
+}
+
+void TestEqMainWindow::cleanup()
+{
+    LmDialogHelper::setAnswerProvider(nullptr);
+}
+
+// A file an edit window shows is activated, not opened again.
+void TestEqMainWindow::openingAFileTwice()
+{
+    const QString path = m_dir.filePath(QStringLiteral("twice.mml"));
+    QVERIFY(writeMathML(path));
+    QEquantoMainWindow main;
+    main.show();
+    main.openFile(path);
+    main.newFile();
+    QCOMPARE(main.mdi()->subWindowList().size(), 2);
+    QVERIFY(main.activeViewWindow()->isUntitled());
+    main.openFile(path);
+    QCOMPARE(main.mdi()->subWindowList().size(), 2);
+    QCOMPARE(main.activeViewWindow()->currentFile(), QFileInfo(path).canonicalFilePath());
+    QVERIFY(main.activeEditWindow());
+    QCOMPARE(main.lastDirectory(), QFileInfo(path).canonicalPath());
+}
+
+// A file that only a plain view window shows is opened in a second window.
+void TestEqMainWindow::viewWindowDoesNotCount()
+{
+    const QString path = m_dir.filePath(QStringLiteral("viewed.mml"));
+    QVERIFY(writeMathML(path));
+    QEquantoMainWindow main;
+    main.show();
+    main.openFileForView(path);
+    QCOMPARE(main.mdi()->subWindowList().size(), 1);
+    QCOMPARE(QString::fromLatin1(main.activeViewWindow()->metaObject()->className()),
+             QStringLiteral("QEquantoViewWindow"));
+    main.openFile(path);
+    QCOMPARE(main.mdi()->subWindowList().size(), 2);
+    QVERIFY(main.activeEditWindow());
+    // Viewing again reuses the plain window.
+    main.openFileForView(path);
+    QCOMPARE(main.mdi()->subWindowList().size(), 2);
+}
+
+// A file that does not load takes only its own new window away: the
+// document that was active stays open, unsaved changes and all.
+void TestEqMainWindow::failedOpenKeepsOtherDocuments()
+{
+    Runs runs;
+    runs.answer = QMessageBox::No;
+    EqDialogTest::Answers answers(std::ref(runs));
+    QEquantoMainWindow main;
+    main.show();
+    main.newFile();
+    QEquantoViewWindow *open = main.activeViewWindow();
+    QVERIFY(open->documentWidget()->setMathML(kFormula));
+    main.openFile(m_dir.filePath(QStringLiteral("not-there.mml")));
+    main.openFileForView(m_dir.filePath(QStringLiteral("not-there.mml")));
+    QTRY_COMPARE(main.mdi()->subWindowList().size(), 1);
+    QCOMPARE(main.activeViewWindow(), open);
+    QVERIFY(open->documentWidget()->isModified());
+    QCOMPARE(runs.texts, QStringList{QStringLiteral("Cannot read file %1").arg(m_dir.filePath("not-there.mml"))});
+}
+
+// The document actions are on while a document is open and off again once
+// the last one has closed.
+void TestEqMainWindow::actionsFollowDocuments()
+{
+    QEquantoMainWindow main;
+    main.show();
+    QVERIFY(!main.evaluateAction()->isEnabled());
+    QVERIFY(!main.zoomCombo()->isEnabled());
+    main.newFile();
+    QVERIFY(main.evaluateAction()->isEnabled());
+    QVERIFY(main.zoomCombo()->isEnabled());
+    main.openFileForView(QString());
+    main.newFile();
+    main.mdi()->closeActiveSubWindow();
+    QTRY_COMPARE(main.mdi()->subWindowList().size(), 1);
+    QTRY_VERIFY(main.activeViewWindow());
+    QVERIFY(main.evaluateAction()->isEnabled());
+    main.mdi()->closeAllSubWindows();
+    QTRY_VERIFY(!main.zoomCombo()->isEnabled());
+    QVERIFY(!main.evaluateAction()->isEnabled());
+}
+
+// A recent file that no longer loads leaves the list, the settings and every
+// main window's menu; nothing is written to the file's place.
+void TestEqMainWindow::failedRecentFileDropped()
+{
+    const QString good = m_dir.filePath(QStringLiteral("good.mml"));
+    const QString gone = m_dir.filePath(QStringLiteral("gone.mml"));
+    const QString broken = m_dir.filePath(QStringLiteral("broken.mml"));
+    QVERIFY(writeMathML(good));
+    QVERIFY(writeMathML(broken, QStringLiteral("<math><mi>")));
+    const QByteArray brokenBytes = QByteArrayLiteral("<math><mi>");
+    Runs runs;
+    runs.answer = QMessageBox::No;
+    EqDialogTest::Answers answers(std::ref(runs));
+    for (const QString &failing : {gone, broken}) {
+        QEquantoViewWindow::setRecentFiles({failing, good, failing});
+        QEquantoMainWindow first;
+        QEquantoMainWindow second;
+        first.show();
+        second.show();
+        first.updateRecentFileActions();
+        second.updateRecentFileActions();
+        QCOMPARE(visibleRecentTexts(second).size(), 3);
+        first.recentFileActions().first()->trigger();
+        QCOMPARE(QEquantoViewWindow::recentFiles(), QStringList{good});
+        QCOMPARE(visibleRecentTexts(first), QStringList{QStringLiteral("&1 good.mml")});
+        QCOMPARE(visibleRecentTexts(second), QStringList{QStringLiteral("&1 good.mml")});
+        QTRY_COMPARE(first.mdi()->subWindowList().size(), 0);
+        QVERIFY(!first.activeViewWindow());
+    }
+    QVERIFY(!QFileInfo::exists(gone));
+    QFile f(broken);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), brokenBytes);
+    QVERIFY(runs.texts.contains(QStringLiteral("Cannot read file %1").arg(gone)));
+}
+
+void TestEqMainWindow::sixRecentShowFive()
+{
+    QStringList paths;
+    for (int i = 1; i <= 6; ++i)
+        paths << m_dir.filePath(QStringLiteral("r%1.mml").arg(i));
+    QEquantoViewWindow::setRecentFiles(paths);
+    QEquantoMainWindow main;
+    main.updateRecentFileActions();
+    QCOMPARE(visibleRecentTexts(main), (QStringList{"&1 r1.mml", "&2 r2.mml", "&3 r3.mml", "&4 r4.mml",
+                                                    "&5 r5.mml"}));
+    QCOMPARE(main.recentFileActions().at(4)->data().toString(), paths.at(4));
+    QEquantoViewWindow::setRecentFiles({});
+    main.updateRecentFileActions();
+    QVERIFY(visibleRecentTexts(main).isEmpty());
+    QVERIFY(!main.windowSeparator()->isVisible());
+}
+
+void TestEqMainWindow::saveAsLeavesRecentMenu()
+{
+    FileAnswers files;
+    files.saveName = m_dir.filePath(QStringLiteral("saved-as.mml"));
+    ProviderScope provider(&files);
+    QEquantoMainWindow main;
+    main.show();
+    main.newFile();
+    main.saveAs();
+    QCOMPARE(QEquantoViewWindow::recentFiles(), QStringList{files.saveName});
+    QVERIFY(visibleRecentTexts(main).isEmpty());
+    main.updateRecentFileActions();
+    QCOMPARE(visibleRecentTexts(main), QStringList{QStringLiteral("&1 saved-as.mml")});
+}
+
+// Entries 1 to 9 carry their number as accelerator, the tenth does not.
+void TestEqMainWindow::tenthWindowEntry()
+{
+    QEquantoMainWindow main;
+    main.show();
+    QStringList names;
+    for (int i = 0; i < 10; ++i) {
+        main.newFile();
+        names << main.activeViewWindow()->currentFileName();
+    }
+    main.updateWindowMenu();
+    const QList<QAction *> acts = main.windowMenuOf()->actions();
+    const int separator = acts.indexOf(main.windowSeparator());
+    QVERIFY(separator >= 0);
+    QVERIFY(main.windowSeparator()->isVisible());
+    const QList<QAction *> entries = acts.mid(separator + 1);
+    QCOMPARE(entries.size(), 10);
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("&1 %1").arg(names.at(0)));
+    QCOMPARE(entries.at(8)->text(), QStringLiteral("&9 %1").arg(names.at(8)));
+    QCOMPARE(entries.at(9)->text(), QStringLiteral("10 %1").arg(names.at(9)));
+    QVERIFY(entries.at(9)->isChecked());
+    QVERIFY(!entries.at(0)->isChecked());
+    entries.at(0)->trigger();
+    QCOMPARE(main.activeViewWindow()->currentFileName(), names.at(0));
+}
+
+void TestEqMainWindow::exports_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("pdf") << "pdf" << "Save Document as PDF" << QByteArray("%PDF");
+    QTest::newRow("svg") << "svg" << "Save Document as SVG" << QByteArray("<?xml");
+    QTest::newRow("png") << "png" << "Save Document as Image" << QByteArray("\x89PNG");
+    QTest::newRow("web") << "html" << "Save Document as Web Page" << QByteArray("<?xml");
+}
+
+// The file dialog starts in "./" and comes up also without a document; only
+// a chosen name with an active document writes a file.
+void TestEqMainWindow::exports()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(QByteArray, start);
+    FileAnswers files;
+    ProviderScope provider(&files);
+    QEquantoMainWindow main;
+    main.show();
+    auto run = [&main, &kind]() {
+        if (kind == QLatin1String("pdf"))
+            main.exportPdf();
+        else if (kind == QLatin1String("svg"))
+            main.exportSvg();
+        else if (kind == QLatin1String("png"))
+            main.exportImage();
+        else
+            main.exportWeb();
+    };
+    const QString path = m_dir.filePath(QStringLiteral("export.") + kind);
+    QFile::remove(path);
+    files.saveName = path;
+    run();
+    QCOMPARE(files.captions, QStringList{caption});
+    QCOMPARE(files.starts, QStringList{QStringLiteral("./")});
+    QVERIFY(!QFileInfo::exists(path));
+    main.newFile();
+    QVERIFY(main.activeViewWindow()->documentWidget()->setMathML(kFormula));
+    files.saveName.clear();
+    run();
+    QCOMPARE(files.captions.size(), 2);
+    QVERIFY(!QFileInfo::exists(path));
+    files.saveName = path;
+    run();
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY2(written.read(start.size()) == start, qPrintable(path));
+}
+
+// Within one second the pane takes the document once at once and once more
+// a second later, however many changes come in between.
+void TestEqMainWindow::paneThrottle()
+{
+    setOption(OPT_MATHML_EDITOR_ON_THE_FLY, true);
+    qint64 seconds = 1000;
+    QEquantoMainWindow main;
+    main.setClock([&seconds]() { return seconds; });
+    main.show();
+    main.mathMLPane()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_VERIFY(main.mathMLPane()->isVisible());
+    main.newFile();
+    QEquantoWidget *doc = main.activeViewWindow()->documentWidget();
+    const QString a = QStringLiteral("<math><mi>a</mi></math>");
+    const QString b = QStringLiteral("<math><mi>b</mi></math>");
+    const QString c = QStringLiteral("<math><mi>c</mi></math>");
+
+    seconds = 1001;
+    QVERIFY(doc->setMathML(a));
+    const QString textA = paneText(doc);
+    QCOMPARE(main.mathMLPane()->mathMLText(), textA);
+    QVERIFY(!main.mathMLPane()->isUpdatePending());
+
+    QVERIFY(doc->setMathML(b));
+    QCOMPARE(main.mathMLPane()->mathMLText(), textA);
+    QVERIFY(main.mathMLPane()->isUpdatePending());
+    QVERIFY(doc->setMathML(c));
+    QCOMPARE(main.mathMLPane()->mathMLText(), textA);
+    const QString textC = paneText(doc);
+    QTRY_COMPARE_WITH_TIMEOUT(main.mathMLPane()->mathMLText(), textC, 10000);
+    QVERIFY(!main.mathMLPane()->isUpdatePending());
+
+    // A clock that went back waits as well.
+    seconds = 990;
+    QVERIFY(doc->setMathML(a));
+    QVERIFY(main.mathMLPane()->isUpdatePending());
+    QTRY_COMPARE_WITH_TIMEOUT(main.mathMLPane()->mathMLText(), textA, 10000);
+
+    // Without the option the pane stays as it is.
+    setOption(OPT_MATHML_EDITOR_ON_THE_FLY, false);
+    seconds = 2000;
+    QVERIFY(doc->setMathML(b));
+    QCOMPARE(main.mathMLPane()->mathMLText(), textA);
+    main.loadMathML();
+    QCOMPARE(main.mathMLPane()->mathMLText(), paneText(doc));
+    setOption(OPT_MATHML_EDITOR_ON_THE_FLY, true);
+}
+
+void TestEqMainWindow::zoomBox_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("above the top") << "2000" << 10.0;
+    QTest::newRow("below the bottom") << "20" << 0.5;
+    QTest::newRow("inside") << "150" << 1.5;
+}
+
+void TestEqMainWindow::zoomBox()
+{
+    QFETCH(QString, item);
+    QFETCH(double, scale);
+    QEquantoMainWindow main;
+    main.show();
+    main.newFile();
+    QEquantoViewWindow *view = main.activeViewWindow();
+    view->zoomValueQuick(1.0);
+    QComboBox *box = main.zoomCombo();
+    box->addItem(item);
+    emit box->activated(box->count() - 1);
+    QCOMPARE(view->scale(), scale);
+    // The box follows the scale.
+    QCOMPARE(box->currentText(), QString::number(qRound(scale * 100)));
+    // Choosing the current value again changes nothing and keeps the focus.
+    QLineEdit *elsewhere = new QLineEdit(&main);
+    elsewhere->show();
+    elsewhere->setFocus();
+    QApplication::setActiveWindow(&main);
+    QTRY_VERIFY(elsewhere->hasFocus());
+    int scaleSignals = 0;
+    connect(view->documentWidget(), &QEquantoWidget::scaleChangedSignal, [&scaleSignals]() { ++scaleSignals; });
+    emit box->activated(box->findText(QString::number(qRound(scale * 100))));
+    QCOMPARE(view->scale(), scale);
+    QCOMPARE(scaleSignals, 0);
+    QVERIFY(elsewhere->hasFocus());
+    // A typed percentage applies on Return; text that is no number puts the
+    // scale back into the box.
+    box->setEditText(QStringLiteral("250"));
+    emit box->lineEdit()->returnPressed();
+    QCOMPARE(view->scale(), 2.5);
+    box->setEditText(QStringLiteral("big"));
+    emit box->lineEdit()->returnPressed();
+    QCOMPARE(view->scale(), 2.5);
+    QCOMPARE(box->currentText(), QStringLiteral("250"));
+}
+
+// "Other..." in the style box asks for a style; "Auto Math" applies -1.
+void TestEqMainWindow::styleBox()
+{
+    Runs runs;
+    runs.answer = QDialog::Rejected;
+    EqDialogTest::Answers answers(std::ref(runs));
+    QEquantoMainWindow main;
+    main.show();
+    main.newFile();
+    QEquantoEditWindow *edit = main.activeEditWindow();
+    QVERIFY(edit);
+    QComboBox *box = main.styleCombo();
+    emit box->activated(box->findData(2));
+    QCOMPARE(edit->currentStyleNumber(), 2);
+    emit box->activated(box->findText(QStringLiteral("Other...")));
+    QCOMPARE(runs.classes, QStringList{QStringLiteral("COtherStyleDialog")});
+    QCOMPARE(edit->currentStyleNumber(), 2);
+    emit box->activated(box->findText(QStringLiteral("Auto Math")));
+    QCOMPARE(edit->currentStyleNumber(), -1);
+    QCOMPARE(box->currentData().toInt(), -1);
+}
+
+void TestEqMainWindow::evaluateAction()
+{
+    Runs runs;
+    EqDialogTest::Answers answers(std::ref(runs));
+    QEquantoMainWindow main;
+    main.show();
+    main.newFile();
+    QEquantoWidget *doc = main.activeViewWindow()->documentWidget();
+    QVERIFY(doc->setMathML(QStringLiteral("<math><apply><plus/><cn>40</cn><cn>2</cn></apply></math>")));
+    caretToEnd(*doc);
+    const QString before = doc->getPlainText();
+    QVERIFY(main.evaluateAction()->isEnabled());
+    main.evaluateAction()->trigger();
+    QVERIFY2(runs.texts.isEmpty(), qPrintable(runs.texts.join('|')));
+    const QString after = doc->getPlainText();
+    QVERIFY2(after.startsWith(before), qPrintable(after));
+    QCOMPARE(after.mid(before.size()).remove(QLatin1Char(' ')), QStringLiteral("=42"));
+}
+
+// The Insert menu takes the library's button groups the first time it opens;
+// their entries insert the button at the caret.
+void TestEqMainWindow::buttonGroups()
+{
+    QEquantoMainWindow main;
+    main.show();
+    main.newFile();
+    QMenu *insert = main.insertMenu();
+    const int before = insert->actions().size();
+    emit insert->aboutToShow();
+    const int filled = insert->actions().size();
+    QVERIFY(filled > before);
+    emit insert->aboutToShow();
+    QCOMPARE(insert->actions().size(), filled);
+    QAction *fraction = nullptr;
+    for (QAction *group : insert->actions().mid(before)) {
+        QVERIFY(group->menu());
+        QVERIFY(group->isEnabled());
+        for (QAction *a : group->menu()->actions())
+            if (a->data().toString() == QLatin1String("@fraction"))
+                fraction = a;
+    }
+    QVERIFY(fraction);
+    QVERIFY(!fraction->icon().isNull());
+    fraction->trigger();
+    QVERIFY2(main.activeViewWindow()->mathML().contains(QStringLiteral("<mfrac")),
+             qPrintable(main.activeViewWindow()->mathML()));
+}
+
+// The editor program opens the file named on its command line: the file
+// becomes the first entry of the program's recent-file list.
+void TestEqMainWindow::programOpensCommandLineFile()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("from-command-line.mml"));
+    QVERIFY(writeMathML(path));
+    QProcess editor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LMBOARD_DATA_DIR"), data.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    editor.setProcessEnvironment(env);
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.start(QStringLiteral(LM_EQ_EDITOR), {path});
+    QVERIFY(editor.waitForStarted(30000));
+    const QString ini = data.filePath(QStringLiteral("Tolvarine Laboratory/LmEquantoEditor.ini"));
+    auto recent = [&ini]() {
+        QSettings settings(ini, QSettings::IniFormat);
+        return settings.value(QStringLiteral("EqoIde/recentFileList")).toStringList();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(recent(), QStringList{path}, 60000);
+    QCOMPARE(editor.state(), QProcess::Running);
+    editor.kill();
+    QVERIFY(editor.waitForFinished(30000));
+}
+
+// The whole window with two documents, the MathML pane and the finder.
+void TestEqMainWindow::picture()
+{
+    setOption(OPT_MATHML_EDITOR_ON_THE_FLY, true);
+    const QString first = m_dir.filePath(QStringLiteral("quadratic.mml"));
+    QVERIFY(writeMathML(first, QStringLiteral("<math><mi>x</mi><mo>=</mo><mfrac><mrow><mo>-</mo><mi>b</mi><mo>&#xB1;"
+                                              "</mo><msqrt><msup><mi>b</mi><mn>2</mn></msup><mo>-</mo><mn>4</mn>"
+                                              "<mi>a</mi><mi>c</mi></msqrt></mrow><mrow><mn>2</mn><mi>a</mi></mrow>"
+                                              "</mfrac></math>")));
+    const QString second = m_dir.filePath(QStringLiteral("sum.mml"));
+    QVERIFY(writeMathML(second, QStringLiteral("<math><apply><plus/><cn>40</cn><cn>2</cn></apply></math>")));
+    QEquantoMainWindow main;
+    main.resize(1280, 800);
+    main.show();
+    main.mathMLPane()->show();
+    main.fileViewer()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.openFile(first);
+    main.openFile(second);
+    main.mdi()->tileSubWindows();
+    main.fileViewer()->directoryBox()->setCurrentText(m_dir.path());
+    main.fileViewer()->fileFind();
+    main.loadMathML();
+    QCOMPARE(main.mdi()->subWindowList().size(), 2);
+    QVERIFY(main.mathMLPane()->mathMLText().contains(QStringLiteral("<cn>40</cn>")));
+    QVERIFY(EqDialogTest::savePicture(&main, QStringLiteral("eqmainwindow")));
+    const QImage image(QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png/eqmainwindow.png"));
+    QCOMPARE(image.size(), main.size());
+}
+
+QTEST_MAIN(TestEqMainWindow)
+#include "tst_eqmainwindow.moc"

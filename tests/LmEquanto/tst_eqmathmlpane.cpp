@@ -1,0 +1,174 @@
+// The MathML text pane and its highlighter: text replaced only when it
+// differs, the paste button following the clipboard, the update option bit
+// and the two requests to the owner.
+#include <QtTest>
+
+#include "EqGlobals.h"
+#include "EqLibraryStart.h"
+#include "QMathMLTextEdit.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
+#include <QtWidgets/QTextEdit>
+
+class TestEqMathMLPane : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void sameTextKeepsEditor();
+    void pasteFollowsClipboard();
+    void updateMode_data();
+    void updateMode();
+    void requests();
+    void highlighting_data();
+    void highlighting();
+    void wrapping();
+};
+
+void TestEqMathMLPane::initTestCase()
+{
+    initLibraryFromSettings();
+}
+
+// The same text again leaves cursor and undo history alone but clears the
+// pending mark; another text replaces it.
+void TestEqMathMLPane::sameTextKeepsEditor()
+{
+    QMathMLTextEdit pane(QStringLiteral("MathML"));
+    const QString text = QStringLiteral("<math>\n  <mi>x</mi>\n</math>");
+    pane.setText(text);
+    QTextCursor cursor = pane.editor()->textCursor();
+    cursor.setPosition(9);
+    pane.editor()->setTextCursor(cursor);
+    pane.editor()->insertPlainText(QStringLiteral("y"));
+    pane.editor()->undo();
+    QVERIFY(pane.editor()->document()->isRedoAvailable());
+    pane.setUpdatePending(true);
+    pane.setText(text);
+    QVERIFY(!pane.isUpdatePending());
+    QCOMPARE(pane.editor()->textCursor().position(), 9);
+    QVERIFY(pane.editor()->document()->isRedoAvailable());
+    QCOMPARE(pane.mathMLText(), text);
+    pane.setUpdatePending(true);
+    pane.setText(QStringLiteral("<math/>"));
+    QCOMPARE(pane.mathMLText(), QStringLiteral("<math/>"));
+    QVERIFY(!pane.isUpdatePending());
+    pane.setText();
+    QVERIFY(pane.mathMLText().isEmpty());
+    // The document's CR LF lines count as the same text.
+    pane.setText(QStringLiteral("<math>\n</math>"));
+    cursor = pane.editor()->textCursor();
+    cursor.setPosition(3);
+    pane.editor()->setTextCursor(cursor);
+    pane.setText(QStringLiteral("<math>\r\n</math>"));
+    QCOMPARE(pane.editor()->textCursor().position(), 3);
+}
+
+void TestEqMathMLPane::pasteFollowsClipboard()
+{
+    QMathMLTextEdit pane(QStringLiteral("MathML"));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("<mi>z</mi>"));
+    pane.clipboardDataChanged();
+    QVERIFY(pane.pasteButton()->isEnabled());
+    clipboard->clear();
+    pane.clipboardDataChanged();
+    QVERIFY(!pane.pasteButton()->isEnabled());
+}
+
+void TestEqMathMLPane::updateMode_data()
+{
+    QTest::addColumn<quint32>("word");
+    QTest::newRow("default") << quint32(OPT_DEFAULT_WORD);
+    QTest::newRow("every bit") << quint32(0xFFFFFFFFu);
+    QTest::newRow("only the pane bit") << quint32(OPT_MATHML_EDITOR_ON_THE_FLY);
+    QTest::newRow("none") << quint32(0);
+}
+
+// Switching the update mode touches option bit 0x20 and nothing else.
+void TestEqMathMLPane::updateMode()
+{
+    QFETCH(quint32, word);
+    OptionSet *options = globalsStorage().currentOptions();
+    QVERIFY(options);
+    const quint32 saved = options->optionWord;
+    QMathMLTextEdit pane(QStringLiteral("MathML"));
+    options->optionWord = word;
+    pane.setUpdateMode(false);
+    QCOMPARE(options->optionWord, word & ~quint32(0x20));
+    pane.setUpdateMode(true);
+    QCOMPARE(options->optionWord, word | quint32(0x20));
+    options->optionWord = saved;
+}
+
+void TestEqMathMLPane::requests()
+{
+    QMathMLTextEdit pane(QStringLiteral("MathML"));
+    QSignalSpy uploads(&pane, &QMathMLTextEdit::uploadRequested);
+    QSignalSpy loads(&pane, &QMathMLTextEdit::loadRequested);
+    pane.upload();
+    QCOMPARE(uploads.count(), 1);
+    QCOMPARE(loads.count(), 0);
+    pane.load();
+    QCOMPARE(loads.count(), 1);
+}
+
+void TestEqMathMLPane::highlighting_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("element name") << "<mi mathvariant=\"bold\">x</mi>" << "mi" << true;
+    QTest::newRow("attribute value") << "<mi mathvariant=\"bold\">x</mi>" << "\"bold\"" << false;
+    QTest::newRow("entity") << "<mo>&InvisibleTimes;</mo>" << "&InvisibleTimes;" << true;
+    QTest::newRow("comment") << "<!-- <mi>x</mi> -->" << "<mi>" << false;
+}
+
+// With the mode on the parts carry formats of their own; with it off the
+// text shows without formats.
+void TestEqMathMLPane::highlighting()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, part);
+    QFETCH(bool, bold);
+    QMathMLTextEdit pane(QStringLiteral("MathML"));
+    pane.setText(line);
+    auto formatAt = [&pane](int position) {
+        const QTextBlock block = pane.editor()->document()->firstBlock();
+        for (const QTextLayout::FormatRange &r : block.layout()->formats())
+            if (position >= r.start && position < r.start + r.length)
+                return r.format;
+        return QTextCharFormat();
+    };
+    const int at = line.indexOf(part);
+    QVERIFY(at >= 0);
+    const QTextCharFormat on = formatAt(at);
+    QVERIFY(on.hasProperty(QTextFormat::ForegroundBrush));
+    QCOMPARE(on.fontWeight() == QFont::Bold, bold);
+    // Text outside markup stays plain.
+    const int plain = line.indexOf(QLatin1String(">x<"));
+    if (plain >= 0 && !line.startsWith(QLatin1String("<!--")))
+        QVERIFY(!formatAt(plain + 1).hasProperty(QTextFormat::ForegroundBrush));
+    pane.setHighlightMode(false);
+    QVERIFY(!pane.highlighter()->highlightMode());
+    QVERIFY(!formatAt(at).hasProperty(QTextFormat::ForegroundBrush));
+    QCOMPARE(QApplication::overrideCursor(), static_cast<QCursor *>(nullptr));
+    pane.setHighlightMode(true);
+    QVERIFY(formatAt(at).hasProperty(QTextFormat::ForegroundBrush));
+}
+
+void TestEqMathMLPane::wrapping()
+{
+    QMathMLTextEdit pane(QStringLiteral("MathML"));
+    pane.setWrapMode(true);
+    QVERIFY(pane.wrapMode());
+    QCOMPARE(pane.editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    pane.setWrapMode(false);
+    QVERIFY(!pane.wrapMode());
+    QCOMPARE(pane.editor()->lineWrapMode(), QTextEdit::NoWrap);
+}
+
+QTEST_MAIN(TestEqMathMLPane)
+#include "tst_eqmathmlpane.moc"
