@@ -58,7 +58,9 @@ def domain(body=C):
 
 
 # Fences an mfenced carries and the formula library reads as its own
-# bracket template and writes back unchanged; "" is a side left open.
+# bracket template and writes back unchanged; "" is a side left open. The
+# angle brackets (their template is read from U+2329/U+232A only) and the
+# white square brackets (no template) stay fence operators.
 MFENCED_FENCES = {"", "(", ")", "[", "]", "{", "}", "|", "&Verbar;",
                   "&lfloor;", "&rfloor;", "&lceil;", "&rceil;"}
 
