@@ -57,15 +57,20 @@ def domain(body=C):
     return "<domainofapplication>%s</domainofapplication>" % body
 
 
-PLAIN_FENCES = set("()[]{}")
+# Fences an mfenced carries and the formula library reads as its own
+# bracket template and writes back unchanged; "" is a side left open. The
+# angle brackets (their template is read from U+2329/U+232A only) and the
+# white square brackets (no template) stay fence operators.
+MFENCED_FENCES = {"", "(", ")", "[", "]", "{", "}", "|", "&Verbar;",
+                  "&lfloor;", "&rfloor;", "&lceil;", "&rceil;"}
 
 
 def fenced(open_, close, *items, separators=None):
-    """Brackets around places: an mfenced of round, square and curly
-    brackets (the form of the base buttons), else fence operators, which the
-    formula library writes back as they were read."""
+    """Brackets around places: an mfenced where both fences are among
+    MFENCED_FENCES (the form of the base buttons), else fence operators, which
+    the formula library writes back as they were read."""
     items = items or (R,)
-    if set(open_ + close) <= PLAIN_FENCES:
+    if open_ in MFENCED_FENCES and close in MFENCED_FENCES:
         sep = "" if separators is None else " separators = '%s'" % separators
         return "<mrow><mfenced open = '%s' close = '%s'%s>%s</mfenced></mrow>" % (
             open_, close, sep, "".join(items))
@@ -306,7 +311,7 @@ TABLES = [
     matrix(3, 3, "[", "]"),
     matrix(3, 3, "|", "|"),
     matrix(3, 1, "(", ")"),
-    "<mrow><mo>{</mo>%s</mrow>" % table(3, 1),
+    matrix(3, 1, "{", ""),
     matrix(2, 2, "&Verbar;", "&Verbar;"),
 ]
 
