@@ -119,6 +119,10 @@ private slots:
     void unwrapBrackets_data();
     void unwrapBrackets();
     void failedUnwrapRestoresTheDocument();
+    void bracketMarks_data();
+    void bracketMarks();
+    void markOfADeletedToken();
+    void escapeWithTheOptionOff();
 };
 
 void TestEqContentTyping::initTestCase()
@@ -366,6 +370,97 @@ void TestEqContentTyping::failedUnwrapRestoresTheDocument()
     QVERIFY(!root.selection.isEmpty());
     QString why;
     QVERIFY2(documentSound(root, why), qPrintable(why));
+}
+
+
+// Bracket keys against a sum: each step is a place and the keys typed there;
+// the marks left, their side, and the document unchanged.
+void TestEqContentTyping::bracketMarks_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<int>("side");
+    QTest::newRow("two openings, one closing") << QStringList{"0:0=((", "0:1=)"} << 1 << 1;
+    QTest::newRow("closing first, opening later") << QStringList{"0:1=)", "0:0=("} << 0 << -1;
+    QTest::newRow("same side keeps stacking") << QStringList{"0:1=)", "0:1=)"} << 2 << 0;
+    QTest::newRow("an empty pair closes nothing") << QStringList{"0:0=(", "0:0=)"} << 0 << -1;
+}
+
+void TestEqContentTyping::bracketMarks()
+{
+    QFETCH(QStringList, steps);
+    const Options scope(OPT_CONTENT_INPUT);
+    CRootNode root;
+    QVERIFY(start(root, QStringLiteral("<math><apply><plus/><ci>a</ci><ci>b</ci></apply></math>"), QString()));
+    const QString was = compactMathML(root);
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(QLatin1Char('='));
+        root.caret = placeAt(root, parts.at(0));
+        QVERIFY(root.caret.node);
+        press(root, parts.at(1));
+    }
+    QTEST(root.markers.count(), "marks");
+    QTEST(int(root.markSide), "side");
+    // The brackets were never typed as characters.
+    QCOMPARE(compactMathML(root), was);
+    int flags = 0;
+    for (const CNodeMarkerEntry &e : qAsConst(root.markers.entries))
+        flags += e.node->findKeyFlag(e.position, root.markSide) > 0 ? 1 : 0;
+    QCOMPARE(flags, root.markers.count());
+    if (root.markers.isEmpty()) {
+        QCOMPARE(root.lineAt(0)->findKeyFlag(0, 1), 0);
+        QCOMPARE(root.lineAt(0)->findKeyFlag(1, 0), 0);
+    }
+    QString why;
+    QVERIFY2(documentSound(root, why), qPrintable(why));
+}
+
+// A mark in a token that is deleted afterwards is dropped at the next bracket
+// key, which then starts a fresh list of its own side.
+void TestEqContentTyping::markOfADeletedToken()
+{
+    CRootNode root;
+    QVERIFY(start(root, QStringLiteral("xy"), QString()));
+    const Options scope(OPT_CONTENT_INPUT);
+    root.caret = placeAt(root, QStringLiteral("0.0:1"));
+    QCOMPARE(root.caret.node->nodeType, int(NODE_TOKEN));
+    QCOMPARE(root.handleBracketKey(QLatin1Char('(')), 0);
+    QCOMPARE(root.markers.count(), 1);
+    QCOMPARE(int(root.markSide), 1);
+    QCOMPARE(root.selectAll(), 0);
+    QCOMPARE(deleteForward(root.caret, root.selection, nullptr, nullptr), 0);
+    QCOMPARE(root.handleBracketKey(QLatin1Char(')')), 0);
+    QCOMPARE(root.markers.count(), 1);
+    QCOMPARE(int(root.markSide), 0);
+    QVERIFY(root.markers.entries.at(0).node != nullptr);
+    QVERIFY(root.containsNode(root.markers.entries.at(0).node));
+    // Other characters are not bracket keys.
+    QCOMPARE(root.handleBracketKey(QLatin1Char('x')), -1);
+}
+
+// Escape takes the marks away only in content input.
+void TestEqContentTyping::escapeWithTheOptionOff()
+{
+    CRootNode root;
+    {
+        const Options on(OPT_CONTENT_INPUT);
+        press(root, QStringLiteral("(("));
+        QCOMPARE(root.markers.count(), 2);
+    }
+    CNode *line = root.lineAt(0);
+    {
+        const Options off(0);
+        QCOMPARE(root.cancelBracketMarks(), 0);
+        QCOMPARE(root.markers.count(), 2);
+        QCOMPARE(int(root.markSide), 1);
+        QCOMPARE(line->findKeyFlag(0, 1), 2);
+    }
+    const Options on(OPT_CONTENT_INPUT);
+    QCOMPARE(root.cancelBracketMarks(), 0);
+    QCOMPARE(root.markers.count(), 0);
+    QCOMPARE(int(root.markSide), -1);
+    QCOMPARE(line->findKeyFlag(0, 1), 0);
+    QVERIFY(root.markForSide(1).isNull());
 }
 
 QTEST_MAIN(TestEqContentTyping)
