@@ -123,6 +123,8 @@ private slots:
     void bracketMarks();
     void markOfADeletedToken();
     void escapeWithTheOptionOff();
+    void bracketsTurnTheTree_data();
+    void bracketsTurnTheTree();
 };
 
 void TestEqContentTyping::initTestCase()
@@ -461,6 +463,74 @@ void TestEqContentTyping::escapeWithTheOptionOff()
     QCOMPARE(int(root.markSide), -1);
     QCOMPARE(line->findKeyFlag(0, 1), 0);
     QVERIFY(root.markForSide(1).isNull());
+}
+
+namespace {
+
+CNode *tokenWithText(CNode *node, const QString &text)
+{
+    if (node->nodeType == NODE_TOKEN)
+        return static_cast<CPlaneText *>(node)->text == text ? node : nullptr;
+    auto *p = static_cast<CParentNode *>(node);
+    for (int i = 0; i < p->childCount(); ++i)
+        if (CNode *found = tokenWithText(p->childAt(i), text))
+            return found;
+    return nullptr;
+}
+
+// The line place just before (or after) the operand that shows text.
+NodePosition besideOperand(CRootNode &root, const QString &text, bool after)
+{
+    CNode *token = tokenWithText(&root, text);
+    CNode *f = token ? token->enclosingFormula(false) : nullptr;
+    if (!f)
+        return NodePosition();
+    f = CFormulaNode::outermostSoleContent(f, nullptr);
+    CParentNode *line = f->parentNode();
+    return NodePosition{line, line->indexOf(f) + (after ? 1 : 0)};
+}
+
+} // namespace
+
+// A pair of marks around operands of different applications closes into a
+// group: the operator tree turns so that the bracketed operands form one
+// application, in either order of typing.
+void TestEqContentTyping::bracketsTurnTheTree_data()
+{
+    QTest::addColumn<QString>("doc");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("closingFirst");
+    QTest::addColumn<QString>("mathml");
+    const QString product = "<math><apply><plus/><apply><times/><ci>a</ci><ci>b</ci></apply><ci>c</ci></apply></math>";
+    const QString turned = "<apply><times/><ci>a</ci><apply><plus/><ci>b</ci><ci>c</ci></apply></apply>";
+    QTest::newRow("( b + c )") << product << "b" << "c" << false << turned;
+    QTest::newRow(") typed first") << product << "b" << "c" << true << turned;
+    const QString sum = "<math><apply><times/><ci>a</ci><apply><plus/><ci>b</ci><ci>c</ci></apply></apply></math>";
+    QTest::newRow("( a * b )") << sum << "a" << "b" << false
+                               << "<apply><plus/><apply><times/><ci>a</ci><ci>b</ci></apply><ci>c</ci></apply>";
+}
+
+void TestEqContentTyping::bracketsTurnTheTree()
+{
+    QFETCH(QString, doc);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, closingFirst);
+    const Options scope(OPT_CONTENT_INPUT);
+    CRootNode root;
+    QVERIFY(start(root, doc, QString()));
+    for (int k = 0; k < 2; ++k) {
+        const bool opening = (k == 0) != closingFirst;
+        root.caret = opening ? besideOperand(root, from, false) : besideOperand(root, to, true);
+        QVERIFY(root.caret.node);
+        press(root, opening ? QStringLiteral("(") : QStringLiteral(")"));
+    }
+    QTEST(compactMathML(root), "mathml");
+    QCOMPARE(root.markers.count(), 0);
+    QVERIFY(root.isValidPosition(root.caret));
+    QString why;
+    QVERIFY2(documentSound(root, why), qPrintable(why));
 }
 
 QTEST_MAIN(TestEqContentTyping)

@@ -186,10 +186,68 @@ int CRootNode::buildBracketGroup(bool typedOpening)
             }
     if (common < 0 || open.at(openAt).index >= close.at(common).index)
         return -1;
-    // Marks inside an operand's operator tree would need the tree turned
-    // round the group; such a pair is left as it is.
-    if (open.at(openAt).inside || close.at(common).inside)
+    // The group: the outermost content formula around the common line.
+    CNode *groupNode = open.at(openAt).line->enclosingFormula(false);
+    if (groupNode)
+        groupNode = CFormulaNode::outermostSoleContent(groupNode, nullptr);
+    if (!groupNode || !groupNode->parentNode() || groupNode->parentNode()->nodeType != NODE_LINE)
         return -1;
+    // A side inside an operand: the operand next to the mark and the
+    // application around it change places with the group, which turns the
+    // operator tree round the bracket.
+    struct Owners
+    {
+        CNode *operand = nullptr;
+        CNode *application = nullptr;
+    };
+    auto ownersOf = [](const QVector<PathStep> &path, bool closing, Owners &owners) {
+        for (const PathStep &step : path) {
+            if (!step.inside)
+                continue;
+            auto *line = static_cast<CParentNode *>(step.line);
+            CNode *child = line->childAt(step.index - (closing ? 1 : 0));
+            if (!child || child->nodeType != NODE_FORMULA
+                || child != (closing ? line->firstChild() : line->lastChild()))
+                return false;
+            CNode *around = line->enclosingFormula(false);
+            if (!around || around->nodeType != NODE_FORMULA)
+                return false;
+            owners.operand = static_cast<CFormulaNode *>(child)->bracketOwner(nullptr);
+            owners.application = static_cast<CFormulaNode *>(around)->bracketOwner(nullptr);
+            return owners.operand && owners.application && owners.operand != owners.application;
+        }
+        return false;
+    };
+    Owners openOwners, closeOwners;
+    if (open.at(openAt).inside && !ownersOf(open, false, openOwners))
+        return -1;
+    if (close.at(common).inside && !ownersOf(close, true, closeOwners))
+        return -1;
+    QVector<CNode *> touched{groupNode};
+    CNode *result = groupNode;
+    if (openOwners.operand) {
+        result = rotateThreeNodes(openOwners.operand, openOwners.application, result, false);
+        touched << openOwners.operand << openOwners.application;
+    }
+    if (closeOwners.operand) {
+        result = rotateThreeNodes(closeOwners.operand, closeOwners.application, result, false);
+        touched << closeOwners.operand << closeOwners.application;
+    }
+    // Brackets where the new nesting needs them, laid out again.
+    for (CNode *n : qAsConst(touched)) {
+        if (n->nodeType != NODE_FORMULA)
+            continue;
+        auto *f = static_cast<CFormulaNode *>(n);
+        f->adjustFractionSlots();
+        f->refreshContentBrackets();
+    }
+    if (result && result->nodeType == NODE_FORMULA) {
+        CNode *top = result;
+        while (top->parentNode() && top->parentNode() != this)
+            top = top->parentNode();
+        top->recalcTree();
+        recalcSize(1);
+    }
 
     // The caret beside the node the typed bracket refers to.
     CNode *t = nullptr;
