@@ -501,13 +501,16 @@ void TestEqContentTyping::bracketsTurnTheTree_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<bool>("closingFirst");
+    QTest::addColumn<quint32>("options");
     QTest::addColumn<QString>("mathml");
     const QString product = "<math><apply><plus/><apply><times/><ci>a</ci><ci>b</ci></apply><ci>c</ci></apply></math>";
     const QString turned = "<apply><times/><ci>a</ci><apply><plus/><ci>b</ci><ci>c</ci></apply></apply>";
-    QTest::newRow("( b + c )") << product << "b" << "c" << false << turned;
-    QTest::newRow(") typed first") << product << "b" << "c" << true << turned;
+    QTest::newRow("( b + c )") << product << "b" << "c" << false << OPT_CONTENT_INPUT << turned;
+    QTest::newRow(") typed first") << product << "b" << "c" << true << OPT_CONTENT_INPUT << turned;
+    QTest::newRow("caret after the group") << product << "b" << "c" << false
+                                           << (OPT_CONTENT_INPUT | OPT_ALT_PREFIX_COMPAT) << turned;
     const QString sum = "<math><apply><times/><ci>a</ci><apply><plus/><ci>b</ci><ci>c</ci></apply></apply></math>";
-    QTest::newRow("( a * b )") << sum << "a" << "b" << false
+    QTest::newRow("( a * b )") << sum << "a" << "b" << false << OPT_CONTENT_INPUT
                                << "<apply><plus/><apply><times/><ci>a</ci><ci>b</ci></apply><ci>c</ci></apply>";
 }
 
@@ -517,7 +520,8 @@ void TestEqContentTyping::bracketsTurnTheTree()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(bool, closingFirst);
-    const Options scope(OPT_CONTENT_INPUT);
+    QFETCH(quint32, options);
+    const Options scope(options);
     CRootNode root;
     QVERIFY(start(root, doc, QString()));
     for (int k = 0; k < 2; ++k) {
@@ -529,6 +533,15 @@ void TestEqContentTyping::bracketsTurnTheTree()
     QTEST(compactMathML(root), "mathml");
     QCOMPARE(root.markers.count(), 0);
     QVERIFY(root.isValidPosition(root.caret));
+    if (options & OPT_ALT_PREFIX_COMPAT) {
+        // Right after the group, in the line where the opening mark stood.
+        QCOMPARE(root.caret.node->nodeType, int(NODE_LINE));
+        auto *line = static_cast<CParentNode *>(root.caret.node);
+        QVERIFY(root.caret.index > 0);
+        CNode *group = line->childAt(root.caret.index - 1);
+        QVERIFY(tokenWithText(group, from) && tokenWithText(group, to));
+        QVERIFY(!tokenWithText(line, QStringLiteral("a")) || !tokenWithText(group, QStringLiteral("a")));
+    }
     QString why;
     QVERIFY2(documentSound(root, why), qPrintable(why));
 }

@@ -268,6 +268,21 @@ int CRootNode::buildBracketGroup(bool typedOpening)
     }
     if (t && t->nodeType == NODE_FORMULA)
         t = CFormulaNode::outermostSoleContent(t, nullptr);
+    // Optionally the caret stands right after (before) the group in the line
+    // of the mark being closed, when the way there is editable.
+    if (t && globalsStorage().optionSet(OPT_ALT_PREFIX_COMPAT)) {
+        const NodePosition mark = markForSide(markSide);
+        CNode *markLine = mark.node && mark.node->nodeType == NODE_TOKEN ? mark.node->parentNode() : mark.node;
+        for (CNode *n = t; n && n->parentNode(); n = n->parentNode()) {
+            if (n->parentNode() != markLine)
+                continue;
+            if (n->flagWord & EQ_NODE_LOCKED)
+                break;
+            caret = NodePosition{markLine, static_cast<CParentNode *>(markLine)->indexOf(n) + (asOpening ? 0 : 1)};
+            selection.clear();
+            return 0;
+        }
+    }
     CParentNode *tLine = t ? t->parentNode() : nullptr;
     if (t && tLine) {
         caret = NodePosition{tLine, tLine->indexOf(t) + (asOpening ? 0 : 1)};
