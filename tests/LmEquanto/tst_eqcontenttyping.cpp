@@ -119,6 +119,12 @@ private slots:
     void unwrapBrackets_data();
     void unwrapBrackets();
     void failedUnwrapRestoresTheDocument();
+    void bracketMarks_data();
+    void bracketMarks();
+    void markOfADeletedToken();
+    void escapeWithTheOptionOff();
+    void bracketsTurnTheTree_data();
+    void bracketsTurnTheTree();
 };
 
 void TestEqContentTyping::initTestCase()
@@ -364,6 +370,178 @@ void TestEqContentTyping::failedUnwrapRestoresTheDocument()
     QCOMPARE(root.backspaceKey(nullptr), -1);
     QCOMPARE(compactMathML(root), was);
     QVERIFY(!root.selection.isEmpty());
+    QString why;
+    QVERIFY2(documentSound(root, why), qPrintable(why));
+}
+
+
+// Bracket keys against a sum: each step is a place and the keys typed there;
+// the marks left, their side, and the document unchanged.
+void TestEqContentTyping::bracketMarks_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<int>("side");
+    QTest::newRow("two openings, one closing") << QStringList{"0:0=((", "0:1=)"} << 1 << 1;
+    QTest::newRow("closing first, opening later") << QStringList{"0:1=)", "0:0=("} << 0 << -1;
+    QTest::newRow("same side keeps stacking") << QStringList{"0:1=)", "0:1=)"} << 2 << 0;
+    QTest::newRow("an empty pair closes nothing") << QStringList{"0:0=(", "0:0=)"} << 0 << -1;
+}
+
+void TestEqContentTyping::bracketMarks()
+{
+    QFETCH(QStringList, steps);
+    const Options scope(OPT_CONTENT_INPUT);
+    CRootNode root;
+    QVERIFY(start(root, QStringLiteral("<math><apply><plus/><ci>a</ci><ci>b</ci></apply></math>"), QString()));
+    const QString was = compactMathML(root);
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(QLatin1Char('='));
+        root.caret = placeAt(root, parts.at(0));
+        QVERIFY(root.caret.node);
+        press(root, parts.at(1));
+    }
+    QTEST(root.markers.count(), "marks");
+    QTEST(int(root.markSide), "side");
+    // The brackets were never typed as characters.
+    QCOMPARE(compactMathML(root), was);
+    int flags = 0;
+    for (const CNodeMarkerEntry &e : qAsConst(root.markers.entries))
+        flags += e.node->findKeyFlag(e.position, root.markSide) > 0 ? 1 : 0;
+    QCOMPARE(flags, root.markers.count());
+    if (root.markers.isEmpty()) {
+        QCOMPARE(root.lineAt(0)->findKeyFlag(0, 1), 0);
+        QCOMPARE(root.lineAt(0)->findKeyFlag(1, 0), 0);
+    }
+    QString why;
+    QVERIFY2(documentSound(root, why), qPrintable(why));
+}
+
+// A mark in a token that is deleted afterwards is dropped at the next bracket
+// key, which then starts a fresh list of its own side.
+void TestEqContentTyping::markOfADeletedToken()
+{
+    CRootNode root;
+    QVERIFY(start(root, QStringLiteral("xy"), QString()));
+    const Options scope(OPT_CONTENT_INPUT);
+    root.caret = placeAt(root, QStringLiteral("0.0:1"));
+    QCOMPARE(root.caret.node->nodeType, int(NODE_TOKEN));
+    QCOMPARE(root.handleBracketKey(QLatin1Char('(')), 0);
+    QCOMPARE(root.markers.count(), 1);
+    QCOMPARE(int(root.markSide), 1);
+    QCOMPARE(root.selectAll(), 0);
+    QCOMPARE(deleteForward(root.caret, root.selection, nullptr, nullptr), 0);
+    QCOMPARE(root.handleBracketKey(QLatin1Char(')')), 0);
+    QCOMPARE(root.markers.count(), 1);
+    QCOMPARE(int(root.markSide), 0);
+    QVERIFY(root.markers.entries.at(0).node != nullptr);
+    QVERIFY(root.containsNode(root.markers.entries.at(0).node));
+    // Other characters are not bracket keys.
+    QCOMPARE(root.handleBracketKey(QLatin1Char('x')), -1);
+}
+
+// Escape takes the marks away only in content input.
+void TestEqContentTyping::escapeWithTheOptionOff()
+{
+    CRootNode root;
+    {
+        const Options on(OPT_CONTENT_INPUT);
+        press(root, QStringLiteral("(("));
+        QCOMPARE(root.markers.count(), 2);
+    }
+    CNode *line = root.lineAt(0);
+    {
+        const Options off(0);
+        QCOMPARE(root.cancelBracketMarks(), 0);
+        QCOMPARE(root.markers.count(), 2);
+        QCOMPARE(int(root.markSide), 1);
+        QCOMPARE(line->findKeyFlag(0, 1), 2);
+    }
+    const Options on(OPT_CONTENT_INPUT);
+    QCOMPARE(root.cancelBracketMarks(), 0);
+    QCOMPARE(root.markers.count(), 0);
+    QCOMPARE(int(root.markSide), -1);
+    QCOMPARE(line->findKeyFlag(0, 1), 0);
+    QVERIFY(root.markForSide(1).isNull());
+}
+
+namespace {
+
+CNode *tokenWithText(CNode *node, const QString &text)
+{
+    if (node->nodeType == NODE_TOKEN)
+        return static_cast<CPlaneText *>(node)->text == text ? node : nullptr;
+    auto *p = static_cast<CParentNode *>(node);
+    for (int i = 0; i < p->childCount(); ++i)
+        if (CNode *found = tokenWithText(p->childAt(i), text))
+            return found;
+    return nullptr;
+}
+
+// The line place just before (or after) the operand that shows text.
+NodePosition besideOperand(CRootNode &root, const QString &text, bool after)
+{
+    CNode *token = tokenWithText(&root, text);
+    CNode *f = token ? token->enclosingFormula(false) : nullptr;
+    if (!f)
+        return NodePosition();
+    f = CFormulaNode::outermostSoleContent(f, nullptr);
+    CParentNode *line = f->parentNode();
+    return NodePosition{line, line->indexOf(f) + (after ? 1 : 0)};
+}
+
+} // namespace
+
+// A pair of marks around operands of different applications closes into a
+// group: the operator tree turns so that the bracketed operands form one
+// application, in either order of typing.
+void TestEqContentTyping::bracketsTurnTheTree_data()
+{
+    QTest::addColumn<QString>("doc");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("closingFirst");
+    QTest::addColumn<quint32>("options");
+    QTest::addColumn<QString>("mathml");
+    const QString product = "<math><apply><plus/><apply><times/><ci>a</ci><ci>b</ci></apply><ci>c</ci></apply></math>";
+    const QString turned = "<apply><times/><ci>a</ci><apply><plus/><ci>b</ci><ci>c</ci></apply></apply>";
+    QTest::newRow("( b + c )") << product << "b" << "c" << false << OPT_CONTENT_INPUT << turned;
+    QTest::newRow(") typed first") << product << "b" << "c" << true << OPT_CONTENT_INPUT << turned;
+    QTest::newRow("caret after the group") << product << "b" << "c" << false
+                                           << (OPT_CONTENT_INPUT | OPT_ALT_PREFIX_COMPAT) << turned;
+    const QString sum = "<math><apply><times/><ci>a</ci><apply><plus/><ci>b</ci><ci>c</ci></apply></apply></math>";
+    QTest::newRow("( a * b )") << sum << "a" << "b" << false << OPT_CONTENT_INPUT
+                               << "<apply><plus/><apply><times/><ci>a</ci><ci>b</ci></apply><ci>c</ci></apply>";
+}
+
+void TestEqContentTyping::bracketsTurnTheTree()
+{
+    QFETCH(QString, doc);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, closingFirst);
+    QFETCH(quint32, options);
+    const Options scope(options);
+    CRootNode root;
+    QVERIFY(start(root, doc, QString()));
+    for (int k = 0; k < 2; ++k) {
+        const bool opening = (k == 0) != closingFirst;
+        root.caret = opening ? besideOperand(root, from, false) : besideOperand(root, to, true);
+        QVERIFY(root.caret.node);
+        press(root, opening ? QStringLiteral("(") : QStringLiteral(")"));
+    }
+    QTEST(compactMathML(root), "mathml");
+    QCOMPARE(root.markers.count(), 0);
+    QVERIFY(root.isValidPosition(root.caret));
+    if (options & OPT_ALT_PREFIX_COMPAT) {
+        // Right after the group, in the line where the opening mark stood.
+        QCOMPARE(root.caret.node->nodeType, int(NODE_LINE));
+        auto *line = static_cast<CParentNode *>(root.caret.node);
+        QVERIFY(root.caret.index > 0);
+        CNode *group = line->childAt(root.caret.index - 1);
+        QVERIFY(tokenWithText(group, from) && tokenWithText(group, to));
+        QVERIFY(!tokenWithText(line, QStringLiteral("a")) || !tokenWithText(group, QStringLiteral("a")));
+    }
     QString why;
     QVERIFY2(documentSound(root, why), qPrintable(why));
 }

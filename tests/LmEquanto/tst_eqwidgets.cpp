@@ -25,6 +25,9 @@
 #include <QTouchDevice>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <memory>
+
 using namespace EqNotation;
 
 namespace {
@@ -124,6 +127,7 @@ private slots:
     void zoomKeys();
     void ignoredChords();
     void typingAndEditKeys();
+    void escapeAndBracketMarks();
     void caretBlink_data();
     void caretBlink();
     void dragPixmap();
@@ -399,6 +403,29 @@ void TestEqWidgets::ignoredChords()
     QCOMPARE(editor.root()->caret.node->parent, static_cast<CParentNode *>(editor.root()->lineAt(0)));
     QTest::keyClick(&editor, Qt::Key_End, Qt::ShiftModifier);
     QVERIFY(editor.root()->hasSelection());
+}
+
+// In content input the bracket keys leave marks and Escape takes them away;
+// without the option Escape leaves them.
+void TestEqWidgets::escapeAndBracketMarks()
+{
+    OptionSet *options = globalsStorage().currentOptions();
+    const quint32 was = options->optionWord;
+    // The option word goes back even when a check fails.
+    const std::unique_ptr<OptionSet, std::function<void(OptionSet *)>> restore(
+        options, [was](OptionSet *o) { o->optionWord = was; });
+    options->optionWord = was | OPT_CONTENT_INPUT;
+    QEquantoEditWidget editor;
+    editor.finishLoading();
+    QTest::keyClicks(&editor, QStringLiteral("(("));
+    QCOMPARE(editor.root()->markers.count(), 2);
+    options->optionWord = was & ~OPT_CONTENT_INPUT;
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    QCOMPARE(editor.root()->markers.count(), 2);
+    options->optionWord = was | OPT_CONTENT_INPUT;
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    QCOMPARE(editor.root()->markers.count(), 0);
+    QCOMPARE(int(editor.root()->markSide), -1);
 }
 
 void TestEqWidgets::typingAndEditKeys()

@@ -217,7 +217,7 @@ void QEquantoEditWidget::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Escape:
         if (all == Qt::NoModifier) {
-            r->resetMarks();
+            r->cancelBracketMarks();
             updateLayout();
         }
         return;

@@ -154,6 +154,9 @@ int CRootNode::typeChar(QChar ch, CUndoRedo *undo)
     ensureCaret();
     // The operator tokens are harvested when content is first typed.
     const bool contentInput = globalsStorage().optionSet(OPT_CONTENT_INPUT);
+    // A bracket key leaves a mark (or closes a group) and types nothing.
+    if (contentInput && handleBracketKey(ch) == 0)
+        return 0;
     if (contentInput && !contentTables)
         rebuildContentTyping();
     int result = typePlainChar(ch, caret, selection);
@@ -162,9 +165,8 @@ int CRootNode::typeChar(QChar ch, CUndoRedo *undo)
     normalizePosition(caret);
     if (contentInput && contentTables) {
         QString templateName, code;
-        const NodePosition noMark;
         result = ::contentTyping(ch, caret, selection, templateName, code, contentTables.get(),
-                                 (editFlags & EditTyping) != 0, noMark, undo);
+                                 (editFlags & EditTyping) != 0, markForSide(SideOpening), undo);
         if (result != ContentNothing && !templateName.isEmpty()) {
             const FXmlBtn *button = lookupButton(templateName);
             if (!button) {

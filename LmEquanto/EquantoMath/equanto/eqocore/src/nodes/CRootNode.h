@@ -29,6 +29,14 @@ public:
 
     // Back to idle: no pending mark, no side.
     void resetMarks();
+    // The newest mark when the marks stand for side; else the pending mark
+    // when the pending side is side; else an empty position.
+    NodePosition markForSide(int side) const;
+    // Unmarks and removes the newest mark; an emptied list has no side.
+    void popMark();
+    // Removes every listed mark from its node (marks whose node left the
+    // tree are skipped); the list itself stays.
+    void unmarkAll();
 
     CRootNode *markOwner = nullptr;
     NodePosition pendingMark;
@@ -130,6 +138,12 @@ public:
     ContentTypingTables *rebuildContentTyping();
     void dropContentTyping();
     ContentTypingTables *contentTyping() const { return contentTables.get(); }
+    // "(" and ")" in content input: a mark at the caret, or, against a mark
+    // of the other side, the bracketed group. 0 when ch was a bracket key,
+    // -1 for any other character.
+    int handleBracketKey(QChar ch);
+    // Escape: with the content input option every mark goes. Always 0.
+    int cancelBracketMarks();
 
     // Size and style of the selection's tokens (see EqSelectionFormat.h);
     // 0, or -1 for an empty selection.
@@ -183,6 +197,9 @@ public:
     std::shared_ptr<ContentTypingTables> contentTables;
 
 private:
+    // The newest mark against the caret: the bracketed group between them.
+    // 0, or -1 when the two places make no group (nothing changed).
+    int buildBracketGroup(bool typedOpening);
     // The node record of the frame a load read (not its children).
     void takeFrameRecord(const CFrameNode &read);
     int plainTextFallback(const QString &text, int ask);
