@@ -453,6 +453,12 @@ function(lm_add_test file)
     BUILD_RPATH "${LM_BIN_DIR};\$ORIGIN/..")
   add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT})
+  # QtTest ends a single test function after five minutes of its own; a test
+  # given longer lets its functions have that time too.
+  if(A_TIMEOUT GREATER 300)
+    math(EXPR _ms "${A_TIMEOUT} * 1000")
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT QTEST_FUNCTION_TIMEOUT=${_ms})
+  endif()
   foreach(_s IN LISTS A_SOURCES)
     get_filename_component(_abs ${_s} ABSOLUTE)
     set_property(GLOBAL APPEND PROPERTY LM_TEST_SOURCES ${_abs})
