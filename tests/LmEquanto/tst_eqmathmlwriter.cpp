@@ -65,6 +65,10 @@ private slots:
     void readTokensWrittenBack_data();
     void readTokensWrittenBack();
     void tokenDescription();
+    void everyCharacterWritten_data();
+    void everyCharacterWritten();
+    void contentIdentifiersKept_data();
+    void contentIdentifiersKept();
     void slotLines();
     void fixedPoint_data();
     void fixedPoint();
@@ -223,6 +227,82 @@ void TestEqMathMLWriter::tokenDescription()
     QVERIFY2(out.startsWith(QLatin1String("<mi")) && out.endsWith(QLatin1String(">&pi;</mi>\n")) && out.count('<') == 2,
              qPrintable(out));
     QCOMPARE(symbol->typeDescription(), QStringLiteral("\"mi\" token element"));
+}
+
+void TestEqMathMLWriter::everyCharacterWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("mathml");
+    const int variable = EQ_STYLE_VARIABLE;
+    const int function = EQ_STYLE_FUNCTION;
+    const int number = EQ_STYLE_NUMBER;
+    // An identifier or number token is one element however its characters
+    // would be cut in a plain text.
+    QTest::newRow("identifier: question mark alone") << "?" << function << "<mi>?</mi>\n";
+    QTest::newRow("identifier: question mark last") << "ab?" << variable << "<mi>ab?</mi>\n";
+    QTest::newRow("identifier: question mark inside") << "a?b" << function << "<mi>a?b</mi>\n";
+    QTest::newRow("identifier: prime and bracket") << "f'(" << function << "<mi>f'(</mi>\n";
+    QTest::newRow("identifier: markup characters") << "a<&b" << variable << "<mi>a&lt;&amp;b</mi>\n";
+    QTest::newRow("identifier: letter outside the basic plane")
+        << QString::fromUcs4(U"\U0001D538x") << variable << QString::fromUcs4(U"<mi>\U0001D538x</mi>\n");
+    QTest::newRow("number: minus inside") << "1-2" << number << "<mn>1-2</mn>\n";
+    QTest::newRow("number: question mark first") << "?1" << number << "<mn>?1</mn>\n";
+}
+
+// No character of a token is lost on the way to its elements.
+void TestEqMathMLWriter::everyCharacterWritten()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    QFETCH(QString, mathml);
+    std::unique_ptr<CPlaneText> token(styledToken(text, style));
+    QString out;
+    int written = -2;
+    token->writeMathML(out, 0, written);
+    // The element without the attributes that state its look.
+    out.replace(QRegularExpression(QStringLiteral("^<(\\w+)[^>]*>")), QStringLiteral("<\\1>"));
+    QCOMPARE(out, mathml);
+    QCOMPARE(written, 1);
+}
+
+void TestEqMathMLWriter::contentIdentifiersKept_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"?", "ab?", "a?b", "x'", "a-b", "a+b", "a=b", "a|b", "a:b", "a;b", "a!", "a@b",
+                             "a#b", "a$b", "a%b", "a^b", "a*b", "a\\b", "a/b", "a~b", "a\"b", "[a]", "{a}",
+                             "(a)", "a&lt;b&amp;c", "x\xE2\x80\xB2"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+// A content identifier of any characters reads, writes and reads again to
+// the same identifier, also in the content-only form.
+void TestEqMathMLWriter::contentIdentifiersKept()
+{
+    QFETCH(QString, name);
+    const QRegularExpression ci(QStringLiteral("<ci[^>]*>([^<]*)</ci>"));
+    const auto identifiers = [&ci](const QString &text) {
+        QStringList found;
+        auto it = ci.globalMatch(text);
+        while (it.hasNext())
+            found << it.next().captured(1).trimmed();
+        return found;
+    };
+    const QString document = QStringLiteral("<math><apply><plus/><ci>%1</ci><ci>y</ci></apply></math>").arg(name);
+    const QString once = readWrite(document);
+    const QStringList names = identifiers(once);
+    QCOMPARE(names.size(), 2);
+    // Read again, the written name stands for the same text as the original.
+    CRootNode first, again;
+    QVERIFY(readMathMLText(&first, document, QStringLiteral("test")));
+    QVERIFY(readMathMLText(&again, once, QStringLiteral("test")));
+    QCOMPARE(dump(&again), dump(&first));
+    QCOMPARE(readWrite(once), once);
+    const QString contentOnly = first.getMathMLPostprocessed();
+    QCOMPARE(identifiers(contentOnly), names);
+    CRootNode fromContent;
+    QVERIFY(readMathMLText(&fromContent, contentOnly, QStringLiteral("test")));
+    QCOMPARE(dump(&fromContent), dump(&first));
 }
 
 void TestEqMathMLWriter::slotLines()
