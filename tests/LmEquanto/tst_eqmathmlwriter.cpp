@@ -65,8 +65,6 @@ private slots:
     void readTokensWrittenBack_data();
     void readTokensWrittenBack();
     void tokenDescription();
-    void everyCharacterWritten_data();
-    void everyCharacterWritten();
     void contentIdentifiersKept_data();
     void contentIdentifiersKept();
     void slotLines();
@@ -153,6 +151,20 @@ void TestEqMathMLWriter::tokenElements_data()
 
     QTest::newRow("number") << "12" << 4 << 1 << "  <mn>12</mn>\n" << 1;
     QTest::newRow("text with markup characters") << "a<b&c" << 9 << 0 << "<mtext>a&lt;b&amp;c</mtext>\n" << 1;
+    // An identifier or number token is one element however its characters
+    // would be cut in a plain text; none of them is lost.
+    const int variable = EQ_STYLE_VARIABLE;
+    const int function = EQ_STYLE_FUNCTION;
+    const int number = EQ_STYLE_NUMBER;
+    QTest::newRow("identifier: question mark alone") << "?" << function << 0 << "<mi>?</mi>\n" << 1;
+    QTest::newRow("identifier: question mark last") << "ab?" << variable << 0 << "<mi>ab?</mi>\n" << 1;
+    QTest::newRow("identifier: question mark inside") << "a?b" << function << 0 << "<mi mathvariant='normal'>a?b</mi>\n" << 1;
+    QTest::newRow("identifier: prime and bracket") << "f'(" << function << 0 << "<mi mathvariant='normal'>f'(</mi>\n" << 1;
+    QTest::newRow("identifier: markup characters") << "a<&b" << variable << 0 << "<mi mathvariant='normal'>a&lt;&amp;b</mi>\n" << 1;
+    QTest::newRow("identifier: letter outside the basic plane")
+        << QString::fromUcs4(U"\U0001D538x") << variable << 0 << QString::fromUcs4(U"<mi mathvariant='normal'>\U0001D538x</mi>\n") << 1;
+    QTest::newRow("number: minus inside") << "1-2" << number << 0 << "<mn>1-2</mn>\n" << 1;
+    QTest::newRow("number: question mark first") << "?1" << number << 0 << "<mn>?1</mn>\n" << 1;
 }
 
 void TestEqMathMLWriter::tokenElements()
@@ -227,43 +239,6 @@ void TestEqMathMLWriter::tokenDescription()
     QVERIFY2(out.startsWith(QLatin1String("<mi")) && out.endsWith(QLatin1String(">&pi;</mi>\n")) && out.count('<') == 2,
              qPrintable(out));
     QCOMPARE(symbol->typeDescription(), QStringLiteral("\"mi\" token element"));
-}
-
-void TestEqMathMLWriter::everyCharacterWritten_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("style");
-    QTest::addColumn<QString>("mathml");
-    const int variable = EQ_STYLE_VARIABLE;
-    const int function = EQ_STYLE_FUNCTION;
-    const int number = EQ_STYLE_NUMBER;
-    // An identifier or number token is one element however its characters
-    // would be cut in a plain text.
-    QTest::newRow("identifier: question mark alone") << "?" << function << "<mi>?</mi>\n";
-    QTest::newRow("identifier: question mark last") << "ab?" << variable << "<mi>ab?</mi>\n";
-    QTest::newRow("identifier: question mark inside") << "a?b" << function << "<mi>a?b</mi>\n";
-    QTest::newRow("identifier: prime and bracket") << "f'(" << function << "<mi>f'(</mi>\n";
-    QTest::newRow("identifier: markup characters") << "a<&b" << variable << "<mi>a&lt;&amp;b</mi>\n";
-    QTest::newRow("identifier: letter outside the basic plane")
-        << QString::fromUcs4(U"\U0001D538x") << variable << QString::fromUcs4(U"<mi>\U0001D538x</mi>\n");
-    QTest::newRow("number: minus inside") << "1-2" << number << "<mn>1-2</mn>\n";
-    QTest::newRow("number: question mark first") << "?1" << number << "<mn>?1</mn>\n";
-}
-
-// No character of a token is lost on the way to its elements.
-void TestEqMathMLWriter::everyCharacterWritten()
-{
-    QFETCH(QString, text);
-    QFETCH(int, style);
-    QFETCH(QString, mathml);
-    std::unique_ptr<CPlaneText> token(styledToken(text, style));
-    QString out;
-    int written = -2;
-    token->writeMathML(out, 0, written);
-    // The element without the attributes that state its look.
-    out.replace(QRegularExpression(QStringLiteral("^<(\\w+)[^>]*>")), QStringLiteral("<\\1>"));
-    QCOMPARE(out, mathml);
-    QCOMPARE(written, 1);
 }
 
 void TestEqMathMLWriter::contentIdentifiersKept_data()
