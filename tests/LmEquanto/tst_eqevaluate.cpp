@@ -8,8 +8,10 @@
 #include "CPlaneText.h"
 #include "CRootNode.h"
 #include "CUndoRedo.h"
+#include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "QEquantoWidget.h"
+#include "TXML_Parser.h"
 #include "eq_dialog_helpers.h"
 #include "eq_formula_builders.h"
 
@@ -113,6 +115,10 @@ private slots:
     void failures();
     void assignmentTemplate();
     void everyPrefix();
+    void savedAndReopened_data();
+    void savedAndReopened();
+    void equationSystem_data();
+    void equationSystem();
 };
 
 void TestEqEvaluate::initTestCase()
@@ -231,6 +237,9 @@ void TestEqEvaluate::failures_data()
     QTest::newRow("type error") << "<apply><plus/><cn>1</cn><apply><csymbol>identity</csymbol><cn>2</cn></apply></apply>"
                                 << "Semantic error(s)";
     // A recursion without end stops at the call-depth budget.
+    // The "=" an evaluation wrote before its value is no formula to evaluate.
+    QTest::newRow("sign of an evaluation") << "<apply><times/><cn>6</cn><cn>7</cn></apply><csymbol>=</csymbol>"
+                                           << "Evaluation is unavailable.";
     QTest::newRow("endless recursion")
         << "<declare type=\"function\"><ci>g</ci><lambda><bvar><ci>n</ci></bvar><apply><plus/><apply><ci>g</ci>"
            "<ci>n</ci></apply><cn>1</cn></apply></lambda></declare><apply><ci>g</ci><cn>1</cn></apply>"
@@ -325,6 +334,107 @@ void TestEqEvaluate::everyPrefix()
     }
     QVERIFY(evaluated > 0);
     QCOMPARE(QApplication::overrideCursor(), static_cast<QCursor *>(nullptr));
+}
+
+void TestEqEvaluate::savedAndReopened_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("value");
+    const QString product = QStringLiteral("<apply><times/><cn>6</cn><cn>7</cn></apply>");
+    const QString sum = assign("x", "<cn>5</cn>") + "<apply><plus/><ci>x</ci><cn>1</cn></apply>";
+    const char *presets[] = {"word processor", "presentation", "content with presentation", "content only",
+                             "content only, ascii rules"};
+    for (int p = 0; p < 5; ++p) {
+        QTest::addRow("%s: product", presets[p]) << p << product << "42";
+        QTest::addRow("%s: after an assignment", presets[p]) << p << sum << "6";
+    }
+}
+
+// An evaluated formula is saved with its "=" and value in every export form
+// of the editor's presets and reads back the same; the reopened document
+// evaluates again.
+void TestEqEvaluate::savedAndReopened()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, document);
+    QFETCH(QString, value);
+    OptionSet *options = globalsStorage().currentOptions();
+    const quint32 word = options->optionWord;
+    const auto restore = qScopeGuard([options, word] { options->optionWord = word; });
+    void (*const presets[])() = {applyPresetWord, applyPresetPmml, applyPresetCmmlPmml, applyPresetCmml,
+                                 applyPresetCmmlA};
+    presets[preset]();
+    EvaluatedView e(document);
+    QVERIFY(e.loaded);
+    QVERIFY2(e.view.evaluate(), qPrintable(e.warnings.texts.join('|')));
+    const QString shown = tokens(e.view);
+    QCOMPARE(shown, e.before + QStringLiteral(" = ") + value);
+
+    const QString saved = e.view.getMathML();
+    EvaluatedView reopened{QString()};
+    QVERIFY2(reopened.view.setMathML(saved), qPrintable(saved));
+    QCOMPARE(tokens(reopened.view), shown);
+    QCOMPARE(reopened.view.getMathML(), saved);
+
+    // The value itself, evaluated in the reopened document.
+    caretToEnd(reopened.view);
+    QVERIFY2(reopened.view.evaluate(), qPrintable(reopened.warnings.texts.join('|')));
+    QCOMPARE(tokens(reopened.view), shown + QStringLiteral(" = ") + value);
+}
+
+void TestEqEvaluate::equationSystem_data()
+{
+    QTest::addColumn<QString>("unknown");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("x") << "x" << "2";
+    QTest::newRow("y") << "y" << "1";
+}
+
+// Unknowns declared with "?" and two linear equations in them: the document
+// is written with its "?" to the engine, which solves the system; the
+// document, saved with the value as content MathML, parses and evaluates the
+// other unknown again.
+void TestEqEvaluate::equationSystem()
+{
+    QFETCH(QString, unknown);
+    QFETCH(QString, value);
+    const auto ci = [](const QString &name) { return QStringLiteral("<ci>%1</ci>").arg(name); };
+    const auto apply = [](const QString &op, const QString &args) {
+        return QStringLiteral("<apply><%1/>%2</apply>").arg(op, args);
+    };
+    const QString system = assign("x", ci("?")) + assign("y", ci("?"))
+                           + apply("eq", apply("plus", apply("times", "<cn>2</cn>" + ci("x")) + ci("y")) + "<cn>5</cn>")
+                           + apply("eq", apply("minus", ci("x") + ci("y")) + "<cn>1</cn>");
+    OptionSet *options = globalsStorage().currentOptions();
+    const quint32 word = options->optionWord;
+    const auto restore = qScopeGuard([options, word] { options->optionWord = word; });
+    applyPresetCmml();
+
+    EvaluatedView e(system + ci(unknown));
+    QVERIFY(e.loaded);
+    QVERIFY2(e.view.evaluate(), qPrintable(e.warnings.texts.join('|')));
+    QCOMPARE(tokens(e.view), e.before + QStringLiteral(" = ") + value);
+
+    const QString saved = e.view.getMathML();
+    AST_TXML_Compound *tree = nullptr;
+    DiagnosticList diagnostics;
+    QCOMPARE(parseXmlText(QString(), saved, &tree, diagnostics, 0), 0);
+    delete tree;
+    QVERIFY2(diagnostics.records().isEmpty(), qPrintable(saved));
+    QCOMPARE(saved.count(QStringLiteral("<ci>?</ci>")), 2);
+
+    // Reopened with the other unknown after the value.
+    const QString other = unknown == QLatin1String("x") ? QStringLiteral("y") : QStringLiteral("x");
+    const QString otherValue = other == QLatin1String("x") ? QStringLiteral("2") : QStringLiteral("1");
+    QString reopenedText = saved;
+    reopenedText.replace(QStringLiteral("</math>"), ci(other) + QStringLiteral("</math>"));
+    EvaluatedView reopened{QString()};
+    QVERIFY(reopened.view.setMathML(reopenedText));
+    caretToEnd(reopened.view);
+    const QString before = tokens(reopened.view);
+    QVERIFY2(reopened.view.evaluate(), qPrintable(reopened.warnings.texts.join('|')));
+    QCOMPARE(tokens(reopened.view), before + QStringLiteral(" = ") + otherValue);
 }
 
 QTEST_MAIN(TestEqEvaluate)

@@ -65,6 +65,8 @@ private slots:
     void readTokensWrittenBack_data();
     void readTokensWrittenBack();
     void tokenDescription();
+    void contentIdentifiersKept_data();
+    void contentIdentifiersKept();
     void slotLines();
     void fixedPoint_data();
     void fixedPoint();
@@ -149,6 +151,20 @@ void TestEqMathMLWriter::tokenElements_data()
 
     QTest::newRow("number") << "12" << 4 << 1 << "  <mn>12</mn>\n" << 1;
     QTest::newRow("text with markup characters") << "a<b&c" << 9 << 0 << "<mtext>a&lt;b&amp;c</mtext>\n" << 1;
+    // An identifier or number token is one element however its characters
+    // would be cut in a plain text; none of them is lost.
+    const int variable = EQ_STYLE_VARIABLE;
+    const int function = EQ_STYLE_FUNCTION;
+    const int number = EQ_STYLE_NUMBER;
+    QTest::newRow("identifier: question mark alone") << "?" << function << 0 << "<mi>?</mi>\n" << 1;
+    QTest::newRow("identifier: question mark last") << "ab?" << variable << 0 << "<mi>ab?</mi>\n" << 1;
+    QTest::newRow("identifier: question mark inside") << "a?b" << function << 0 << "<mi mathvariant='normal'>a?b</mi>\n" << 1;
+    QTest::newRow("identifier: prime and bracket") << "f'(" << function << 0 << "<mi mathvariant='normal'>f'(</mi>\n" << 1;
+    QTest::newRow("identifier: markup characters") << "a<&b" << variable << 0 << "<mi mathvariant='normal'>a&lt;&amp;b</mi>\n" << 1;
+    QTest::newRow("identifier: letter outside the basic plane")
+        << QString::fromUcs4(U"\U0001D538x") << variable << 0 << QString::fromUcs4(U"<mi mathvariant='normal'>\U0001D538x</mi>\n") << 1;
+    QTest::newRow("number: minus inside") << "1-2" << number << 0 << "<mn>1-2</mn>\n" << 1;
+    QTest::newRow("number: question mark first") << "?1" << number << 0 << "<mn>?1</mn>\n" << 1;
 }
 
 void TestEqMathMLWriter::tokenElements()
@@ -223,6 +239,45 @@ void TestEqMathMLWriter::tokenDescription()
     QVERIFY2(out.startsWith(QLatin1String("<mi")) && out.endsWith(QLatin1String(">&pi;</mi>\n")) && out.count('<') == 2,
              qPrintable(out));
     QCOMPARE(symbol->typeDescription(), QStringLiteral("\"mi\" token element"));
+}
+
+void TestEqMathMLWriter::contentIdentifiersKept_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"?", "ab?", "a?b", "x'", "a-b", "a+b", "a=b", "a|b", "a:b", "a;b", "a!", "a@b",
+                             "a#b", "a$b", "a%b", "a^b", "a*b", "a\\b", "a/b", "a~b", "a\"b", "[a]", "{a}",
+                             "(a)", "a&lt;b&amp;c", "x\xE2\x80\xB2"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+// A content identifier of any characters reads, writes and reads again to
+// the same identifier, also in the content-only form.
+void TestEqMathMLWriter::contentIdentifiersKept()
+{
+    QFETCH(QString, name);
+    const QRegularExpression ci(QStringLiteral("<ci[^>]*>([^<]*)</ci>"));
+    const auto identifiers = [&ci](const QString &text) {
+        QStringList found;
+        auto it = ci.globalMatch(text);
+        while (it.hasNext())
+            found << it.next().captured(1).trimmed();
+        return found;
+    };
+    const QString document = QStringLiteral("<math><apply><plus/><ci>%1</ci><ci>y</ci></apply></math>").arg(name);
+    const QString once = readWrite(document);
+    const QStringList names = identifiers(once);
+    QCOMPARE(names.size(), 2);
+    // Read again, the written name stands for the same text as the original.
+    CRootNode first, again;
+    QVERIFY(readMathMLText(&first, document, QStringLiteral("test")));
+    QVERIFY(readMathMLText(&again, once, QStringLiteral("test")));
+    QCOMPARE(dump(&again), dump(&first));
+    QCOMPARE(readWrite(once), once);
+    const QString contentOnly = first.getMathMLPostprocessed();
+    QCOMPARE(identifiers(contentOnly), names);
+    CRootNode fromContent;
+    QVERIFY(readMathMLText(&fromContent, contentOnly, QStringLiteral("test")));
+    QCOMPARE(dump(&fromContent), dump(&first));
 }
 
 void TestEqMathMLWriter::slotLines()

@@ -152,6 +152,12 @@ void restoreDocumentBytes(CEquantoDoc *document, const QByteArray &bytes)
     document->loadSnapshot(in);
 }
 
+// The "=" written between an evaluated formula and its value.
+QString evaluatedSignMathML()
+{
+    return QStringLiteral("<math><csymbol>=</csymbol></math>");
+}
+
 // The engine's side of one evaluation: the value as content MathML, or ""
 // with the messages to show. Nothing the engine raises gets past here.
 QString runCalculation(const QString &contextText, const QString &nodeText, QStringList &messages)
@@ -515,7 +521,13 @@ bool QEquantoWidget::evaluate()
         // nothing is written.
         if (r->placeCaretAt(node, true) != 0)
             return true;
-        r->typeChar(QLatin1Char('='), nullptr);
+        // The sign is a content symbol, so that the content-only form of the
+        // document keeps it between the formula and its value (a presentation
+        // "=" is stripped there and the value would follow the formula
+        // directly). Evaluated again, the document's sign is a name without
+        // a value and changes nothing.
+        if (r->insertMathMLText(QStringLiteral("Equanto"), evaluatedSignMathML(), 0) != 0)
+            return fail(tr("The value could not be written into the document."));
     }
     if (r->insertMathMLText(QStringLiteral("Equanto"), result, 0) != 0)
         return fail(tr("The value could not be written into the document."));

@@ -7,6 +7,7 @@
 #include "CParentNode.h"
 #include "CPlaneText.h"
 #include "EqAttributeValues.h"
+#include "EqCharEscapeTables.h"
 #include "EqColourFontTables.h"
 #include "EqEntityQueries.h"
 #include "EqGlobals.h"
@@ -81,17 +82,51 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
         const int s = styleNo;
         LMMLChar automaton(s == EQ_STYLE_GREEK, s == EQ_STYLE_NUMBER, s == EQ_STYLE_VARIABLE || s == EQ_STYLE_FUNCTION,
                            s == EQ_STYLE_TEXT);
+        // An identifier or number token reads as one element; a character
+        // its run has no step for ("?" in an identifier, "-" in a number)
+        // stays in that element, and so does the run after it.
+        bool joinNext = false;
         for (int at = 0; at < plain.size();) {
             automaton.reset();
+            // The element of the start state: "mi" or "mn" for an identifier
+            // or number token, none for a plain one.
+            const QString startName = automaton.typeName();
             automaton.run(plain.midRef(at));
-            if (automaton.consumed <= 0)
-                break;
-            const QString name = automaton.typeName();
-            if (!name.isEmpty() && !automaton.text().isEmpty()) {
-                names << name;
-                texts << automaton.text();
+            QString name;
+            QString text;
+            int taken = automaton.consumed;
+            const bool stray = taken <= 0;
+            if (stray) {
+                // The start state of a plain token has a step for every
+                // character but NUL, which XML cannot carry: it is left out.
+                // The character is escaped only where XML needs it, so that
+                // it reads back as itself (the full table writes "-" as the
+                // minus sign, for one).
+                name = startName;
+                taken = plain.at(at).isHighSurrogate() && at + 1 < plain.size() ? 2 : 1;
+                for (int k = 0; k < taken; ++k) {
+                    const QChar c = plain.at(at + k);
+                    if (c.isNull())
+                        continue;
+                    const QString escaped = mmlEscapeChar(c, true, false);
+                    text += escaped.isEmpty() ? QString(c) : escaped;
+                }
+            } else {
+                name = automaton.typeName();
+                text = automaton.text();
             }
-            at += automaton.consumed;
+            at += taken;
+            if (name.isEmpty() || text.isEmpty()) {
+                joinNext = false;
+                continue;
+            }
+            if ((stray || joinNext) && !names.isEmpty() && names.last() == name)
+                texts.last() += text;
+            else {
+                names << name;
+                texts << text;
+            }
+            joinNext = stray;
         }
         // A token of its own look that holds blanks reads back as text.
         const bool ownText = s == OwnLookStyle && plain.contains(QLatin1Char(' '));
