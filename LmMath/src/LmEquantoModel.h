@@ -3,6 +3,7 @@
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <QPalette>
 #include <QSize>
 #include <QSortFilterProxyModel>
 #include <QStringList>
@@ -56,7 +57,9 @@ private:
     LmEquantoModel* m_model = nullptr;
 };
 
-// Draws each row as its formula picture, fitted with 2-pixel gaps, and turns
+// Draws each row as its formula picture, fitted with 2-pixel gaps (parts
+// too light to read on the row, such as a formula written in white for a
+// dark board, in the list's ink), and turns
 // a click into insertMathMl or, in the 10 x 10 delete area of a list that
 // shows delete buttons, into sigDeleteItemBtnClicked.
 class LmEquantoItemDelegate : public QStyledItemDelegate
@@ -77,6 +80,11 @@ public:
     // The delete button and the part of it that takes the click.
     static QRect deleteButtonRect(const QRect& row);
     static QRect deleteArea(const QRect& row);
+    // Contrast ratio of two colours by their relative luminance (1 to 21).
+    static double contrast(const QColor& a, const QColor& b);
+    // The colour light parts of a picture take on the given background: the
+    // palette's text colour, or black when that would not stand out either.
+    static QColor inkFor(const QColor& background, const QPalette& palette);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
