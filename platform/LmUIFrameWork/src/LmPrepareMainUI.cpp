@@ -25,6 +25,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <QSignalBlocker>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -121,7 +123,20 @@ public:
     QHBoxLayout* body = nullptr;
     LmSubjectArea* subjects = nullptr;
     QFrame* animationArea = nullptr;
+    QPushButton* animationBtn = nullptr;
     QPointer<QWidget> animationWidget;
+    QWidget* pagePanel = nullptr;
+    // The side panels right of the board (animation, subjects, properties):
+    // which ones are asked for, and when they were last asked for.
+    struct SidePanel
+    {
+        QWidget* widget = nullptr;
+        bool wanted = false;
+        quint64 stamp = 0;
+    };
+    QList<SidePanel> sidePanels;
+    quint64 sideStamp = 0;
+    bool fittingSide = false;
     QLabel* propertyTitle = nullptr;
     QStackedWidget* propertyStack = nullptr;
     QMap<int, QPair<QString, QPointer<QWidget>>> properties;
@@ -134,6 +149,64 @@ public:
     LmPrepareMainUI::ThumbnailProvider thumbProvider;
     QSet<int> thumbRequests;
     QTimer thumbFetch;
+
+    // Narrower than this the page is of little use: while more side panels
+    // are asked for than leave it this room, the ones asked for earliest
+    // give way, and come back when there is room again.
+    static constexpr int kPageMinWidth = 360;
+
+    static int sideWidth(const QWidget* w)
+    {
+        const int wanted = qMax(w->sizeHint().width(), w->minimumSizeHint().width());
+        return qBound(w->minimumWidth(), wanted, w->maximumWidth());
+    }
+
+    void setSideWanted(QWidget* w, bool on)
+    {
+        for (SidePanel& p : sidePanels) {
+            if (p.widget != w)
+                continue;
+            if (on && !p.wanted)
+                p.stamp = ++sideStamp;
+            p.wanted = on;
+            return;
+        }
+        sidePanels.append({w, on, on ? ++sideStamp : 0});
+    }
+
+    void fitSidePanels(int width)
+    {
+        if (fittingSide)
+            return;
+        fittingSide = true;
+        QList<SidePanel*> order;
+        for (SidePanel& p : sidePanels)
+            if (p.wanted)
+                order.append(&p);
+        std::sort(order.begin(), order.end(), [](const SidePanel* a, const SidePanel* b) { return a->stamp > b->stamp; });
+        int used = (pagePanel ? pagePanel->width() : 0) + kPageMinWidth;
+        QSet<QWidget*> shown;
+        for (int i = 0; i < order.size(); ++i) {
+            const int w = sideWidth(order.at(i)->widget);
+            // The panel asked for last is always shown.
+            if (i == 0 || used + w <= width) {
+                used += w;
+                shown.insert(order.at(i)->widget);
+            }
+        }
+        for (SidePanel& p : sidePanels) {
+            const bool visible = shown.contains(p.widget);
+            // The animation panel follows its button: when it gives way the
+            // button is released, and the teacher opens it again.
+            if (!visible && p.wanted && p.widget == animationArea && animationBtn) {
+                p.wanted = false;
+                const QSignalBlocker blocker(animationBtn);
+                animationBtn->setChecked(false);
+            }
+            p.widget->setVisible(visible);
+        }
+        fittingSide = false;
+    }
 
     QPushButton* iconButton(QWidget* parent, const QString& icon, const QString& tip)
     {
@@ -273,6 +346,7 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     auto* left = new QWidget(this);
     left->setObjectName("preparePagePanel");
     left->setFixedWidth(212);
+    d->pagePanel = left;
     left->setStyleSheet("QWidget#preparePagePanel{background:#F5F6F8;border-right:1px solid #E4E6EB;}");
     auto* ll = new QVBoxLayout(left);
     ll->setContentsMargins(8, 8, 8, 8);
@@ -339,6 +413,9 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     pl->addWidget(d->propertyStack, 1);
     d->propertyPanel->hide();
     body->addWidget(d->propertyPanel);
+    d->setSideWanted(d->propertyPanel, false);
+    d->propertyPanel->installEventFilter(this);
+    installEventFilter(this);
     root->addLayout(body, 1);
     d->body = body;
 
@@ -490,6 +567,9 @@ void LmPrepareMainUI::addSubjectWidget(const int& position, const QString& title
         d->subjects->setFixedWidth(352);
         // Between the board and the property panel.
         d->body->insertWidget(d->body->indexOf(d->propertyPanel), d->subjects);
+        d->subjects->installEventFilter(this);
+        d->setSideWanted(d->subjects, true);
+        d->fitSidePanels(width());
     }
     d->subjects->insertSubject(position, title, panel);
 }
@@ -516,7 +596,13 @@ void LmPrepareMainUI::addAnimationWidget(QWidget* widget)
         button->setStyleSheet("QPushButton{border:none;border-radius:3px;padding:0 12px;font-size:14px;color:#22303B;}"
                               "QPushButton:hover{background:#F2F3F5;}"
                               "QPushButton:checked{background:#FBE9E9;color:#DE6F6F;}");
-        connect(button, &QPushButton::toggled, d->animationArea, &QWidget::setVisible);
+        d->animationBtn = button;
+        d->animationArea->installEventFilter(this);
+        d->setSideWanted(d->animationArea, false);
+        connect(button, &QPushButton::toggled, this, [this](bool on) {
+            d->setSideWanted(d->animationArea, on);
+            d->fitSidePanels(width());
+        });
         addToolbarButton(true, 50, button);
     }
     if (d->animationWidget && d->animationWidget != widget) {
@@ -557,13 +643,15 @@ void LmPrepareMainUI::showPropertyWidget(int id)
     const auto entry = d->properties.value(id);
     if (id < 0 || !entry.second) {
         d->currentProperty = -1;
-        d->propertyPanel->hide();
+        d->setSideWanted(d->propertyPanel, false);
+        d->fitSidePanels(width());
         return;
     }
     d->currentProperty = id;
     d->propertyTitle->setText(entry.first);
     d->propertyStack->setCurrentWidget(entry.second);
-    d->propertyPanel->show();
+    d->setSideWanted(d->propertyPanel, true);
+    d->fitSidePanels(width());
 }
 
 int LmPrepareMainUI::currentPropertyId() const
@@ -717,6 +805,14 @@ void LmPrepareMainUI::paintEvent(QPaintEvent*)
 
 bool LmPrepareMainUI::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == this && event->type() == QEvent::Resize) {
+        d->fitSidePanels(width());
+    } else if (event->type() == QEvent::LayoutRequest && watched != this
+               && (watched == d->animationArea || watched == d->subjects || watched == d->propertyPanel)) {
+        // A panel whose content arrived late (the animation panel is made on
+        // its first show) may now need more room.
+        d->fitSidePanels(width());
+    }
     if (watched == d->pages && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Delete && d->pages->currentRow() >= 0 && d->pages->count() > 1) {
