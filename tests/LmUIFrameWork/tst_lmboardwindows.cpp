@@ -478,8 +478,8 @@ private slots:
     }
 
     // The animation, subject and property panels open together leave the
-    // page usable: on a 1280-pixel window the panel asked for earliest (the
-    // subjects) gives way and comes back when the animation panel closes;
+    // page usable: on a 1280-pixel window the subject area gives way and
+    // comes back when the animation panel closes;
     // at 1920 all three stand beside the page.
     void prepareSidePanelsLeaveThePage_data()
     {
@@ -518,14 +518,14 @@ private slots:
         button->click();
         QTRY_VERIFY(w.subjectArea()->isVisible());
         QVERIFY(properties->isVisible());
-        // The subjects and properties again, then the animation panel: the
-        // one asked for last always shows.
+        // Opened in the other order the same panels show: the animation panel
+        // the teacher opened stays when a selection brings the properties.
         w.showPropertyWidget(-1);
         button->click();
         w.showPropertyWidget(4);
         QTRY_VERIFY(properties->isVisible());
-        QCOMPARE(area->isVisible() && w.subjectArea()->isVisible(), subjectsShown);
-        QCOMPARE(button->isChecked(), area->isVisible());
+        QVERIFY(area->isVisible() && button->isChecked());
+        QCOMPARE(w.subjectArea()->isVisible(), subjectsShown);
         QTRY_VERIFY2(page->width() >= 360, qPrintable(QString::number(page->width())));
     }
 

@@ -25,8 +25,6 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include <QSignalBlocker>
-#include <algorithm>
 #include <limits>
 
 namespace {
@@ -123,19 +121,11 @@ public:
     QHBoxLayout* body = nullptr;
     LmSubjectArea* subjects = nullptr;
     QFrame* animationArea = nullptr;
-    QPushButton* animationBtn = nullptr;
     QPointer<QWidget> animationWidget;
     QWidget* pagePanel = nullptr;
-    // The side panels right of the board (animation, subjects, properties):
-    // which ones are asked for, and when they were last asked for.
-    struct SidePanel
-    {
-        QWidget* widget = nullptr;
-        bool wanted = false;
-        quint64 stamp = 0;
-    };
-    QList<SidePanel> sidePanels;
-    quint64 sideStamp = 0;
+    // The side panels right of the board (animation, subjects, properties)
+    // and whether each is asked for.
+    QMap<QWidget*, bool> sideWanted;
     bool fittingSide = false;
     QLabel* propertyTitle = nullptr;
     QStackedWidget* propertyStack = nullptr;
@@ -150,9 +140,12 @@ public:
     QSet<int> thumbRequests;
     QTimer thumbFetch;
 
-    // Narrower than this the page is of little use: while more side panels
-    // are asked for than leave it this room, the ones asked for earliest
-    // give way, and come back when there is room again.
+    // Narrower than this the page is of little use: while the side panels
+    // asked for leave it less room, they give way in this order: the subject
+    // area (always there), then the property panel (it follows the
+    // selection); the animation panel, opened by its button on purpose,
+    // stays. A panel that gave way comes back when there is room again, and
+    // the first panel asked for in that order always shows.
     static constexpr int kPageMinWidth = 360;
 
     static int sideWidth(const QWidget* w)
@@ -161,49 +154,28 @@ public:
         return qBound(w->minimumWidth(), wanted, w->maximumWidth());
     }
 
-    void setSideWanted(QWidget* w, bool on)
-    {
-        for (SidePanel& p : sidePanels) {
-            if (p.widget != w)
-                continue;
-            if (on && !p.wanted)
-                p.stamp = ++sideStamp;
-            p.wanted = on;
-            return;
-        }
-        sidePanels.append({w, on, on ? ++sideStamp : 0});
-    }
+    void setSideWanted(QWidget* w, bool on) { sideWanted.insert(w, on); }
 
     void fitSidePanels(int width)
     {
         if (fittingSide)
             return;
         fittingSide = true;
-        QList<SidePanel*> order;
-        for (SidePanel& p : sidePanels)
-            if (p.wanted)
-                order.append(&p);
-        std::sort(order.begin(), order.end(), [](const SidePanel* a, const SidePanel* b) { return a->stamp > b->stamp; });
         int used = (pagePanel ? pagePanel->width() : 0) + kPageMinWidth;
-        QSet<QWidget*> shown;
-        for (int i = 0; i < order.size(); ++i) {
-            const int w = sideWidth(order.at(i)->widget);
-            // The panel asked for last is always shown.
-            if (i == 0 || used + w <= width) {
-                used += w;
-                shown.insert(order.at(i)->widget);
+        bool first = true;
+        for (QWidget* w : {static_cast<QWidget*>(animationArea), static_cast<QWidget*>(propertyPanel),
+                           static_cast<QWidget*>(subjects)}) {
+            if (!w || !sideWanted.contains(w))
+                continue;
+            bool visible = false;
+            if (sideWanted.value(w)) {
+                const int need = sideWidth(w);
+                visible = first || used + need <= width;
+                first = false;
+                if (visible)
+                    used += need;
             }
-        }
-        for (SidePanel& p : sidePanels) {
-            const bool visible = shown.contains(p.widget);
-            // The animation panel follows its button: when it gives way the
-            // button is released, and the teacher opens it again.
-            if (!visible && p.wanted && p.widget == animationArea && animationBtn) {
-                p.wanted = false;
-                const QSignalBlocker blocker(animationBtn);
-                animationBtn->setChecked(false);
-            }
-            p.widget->setVisible(visible);
+            w->setVisible(visible);
         }
         fittingSide = false;
     }
@@ -596,7 +568,6 @@ void LmPrepareMainUI::addAnimationWidget(QWidget* widget)
         button->setStyleSheet("QPushButton{border:none;border-radius:3px;padding:0 12px;font-size:14px;color:#22303B;}"
                               "QPushButton:hover{background:#F2F3F5;}"
                               "QPushButton:checked{background:#FBE9E9;color:#DE6F6F;}");
-        d->animationBtn = button;
         d->animationArea->installEventFilter(this);
         d->setSideWanted(d->animationArea, false);
         connect(button, &QPushButton::toggled, this, [this](bool on) {
