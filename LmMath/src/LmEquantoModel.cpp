@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintDevice>
+#include <QPalette>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -23,6 +24,22 @@ double luminance(const QColor& c)
 {
     return 0.2126 * channelLuminance(c.redF()) + 0.7152 * channelLuminance(c.greenF())
         + 0.0722 * channelLuminance(c.blueF());
+}
+
+// Contrast ratio of two colours by their relative luminance (1 to 21).
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The colour light parts of a picture take on the given background: the
+// list's text colour, or black where that would not stand out either.
+QColor inkFor(const QColor& background, const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::Text);
+    return contrast(text, background) >= 4.5 ? text : QColor(Qt::black);
 }
 
 // Draws the picture into box; every part whose colour would not stand out
@@ -47,7 +64,7 @@ void drawReadable(QPainter* painter, QSvgRenderer& picture, const QRectF& box, c
             if (alpha == 0)
                 continue;
             const QColor colour = QColor::fromRgba(qUnpremultiply(line[x]));
-            if (LmEquantoItemDelegate::contrast(colour, background) < kMinContrast)
+            if (contrast(colour, background) < kMinContrast)
                 line[x] = qPremultiply(qRgba(qRed(inkRgb), qGreen(inkRgb), qBlue(inkRgb), alpha));
         }
     }
@@ -168,19 +185,6 @@ QRectF LmEquantoItemDelegate::fitRect(const QRect& r, const QSizeF& picture)
     }
     const double height = w * sh / sw;
     return QRectF(r.left() + 2, r.top() + 2 + (h - height) / 2, w, height);
-}
-
-double LmEquantoItemDelegate::contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-QColor LmEquantoItemDelegate::inkFor(const QColor& background, const QPalette& palette)
-{
-    const QColor text = palette.color(QPalette::Text);
-    return contrast(text, background) >= 4.5 ? text : QColor(Qt::black);
 }
 
 QRect LmEquantoItemDelegate::deleteButtonRect(const QRect& r)

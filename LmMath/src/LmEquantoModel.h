@@ -3,7 +3,6 @@
 
 #include <QAbstractListModel>
 #include <QColor>
-#include <QPalette>
 #include <QSize>
 #include <QSortFilterProxyModel>
 #include <QStringList>
@@ -80,11 +79,6 @@ public:
     // The delete button and the part of it that takes the click.
     static QRect deleteButtonRect(const QRect& row);
     static QRect deleteArea(const QRect& row);
-    // Contrast ratio of two colours by their relative luminance (1 to 21).
-    static double contrast(const QColor& a, const QColor& b);
-    // The colour light parts of a picture take on the given background: the
-    // palette's text colour, or black when that would not stand out either.
-    static QColor inkFor(const QColor& background, const QPalette& palette);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
