@@ -1,8 +1,78 @@
 #include "LmEquantoModel.h"
 
+#include <QImage>
 #include <QMouseEvent>
+#include <QPaintDevice>
+#include <QPalette>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <cmath>
+
+namespace {
+
+// Below this contrast against the row a colour is hard to make out (white,
+// yellow or light green on white); such parts are drawn in the list's ink.
+constexpr double kMinContrast = 1.6;
+
+double channelLuminance(double c)
+{
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c)
+{
+    return 0.2126 * channelLuminance(c.redF()) + 0.7152 * channelLuminance(c.greenF())
+        + 0.0722 * channelLuminance(c.blueF());
+}
+
+// Contrast ratio of two colours by their relative luminance (1 to 21).
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The colour light parts of a picture take on the given background: the
+// list's text colour, or black where that would not stand out either.
+QColor inkFor(const QColor& background, const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::Text);
+    return contrast(text, background) >= 4.5 ? text : QColor(Qt::black);
+}
+
+// Draws the picture into box; every part whose colour would not stand out
+// from the background takes the ink colour, keeping its coverage.
+void drawReadable(QPainter* painter, QSvgRenderer& picture, const QRectF& box, const QColor& background,
+                  const QColor& ink)
+{
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize pixels(qMax(1, int(std::ceil(box.width() * ratio))), qMax(1, int(std::ceil(box.height() * ratio))));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        picture.render(&p, QRectF(0, 0, box.width() * ratio, box.height() * ratio));
+    }
+    const QRgb inkRgb = ink.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 0)
+                continue;
+            const QColor colour = QColor::fromRgba(qUnpremultiply(line[x]));
+            if (contrast(colour, background) < kMinContrast)
+                line[x] = qPremultiply(qRgba(qRed(inkRgb), qGreen(inkRgb), qBlue(inkRgb), alpha));
+        }
+    }
+    image.setDevicePixelRatio(ratio);
+    painter->drawImage(box.topLeft(), image);
+}
+
+} // namespace
 
 LmEquantoModel::LmEquantoModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -137,11 +207,12 @@ void LmEquantoItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->setRenderHint(QPainter::Antialiasing, true);
     QSvgRenderer picture(index.data(Qt::DisplayRole).toString());
     const bool hovered = option.state & QStyle::State_MouseOver;
-    painter->fillRect(r, hovered ? m_hover : QColor(QStringLiteral("#fff")));
+    const QColor background = hovered ? m_hover : QColor(QStringLiteral("#fff"));
+    painter->fillRect(r, background);
     if (picture.isValid()) {
         const QRectF box = fitRect(r, picture.defaultSize());
         if (!box.isEmpty())
-            picture.render(painter, box);
+            drawReadable(painter, picture, box, background, inkFor(background, option.palette));
     }
     if (m_deleteVisible && hovered) {
         const QRect button = deleteButtonRect(r);

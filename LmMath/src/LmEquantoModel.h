@@ -56,7 +56,9 @@ private:
     LmEquantoModel* m_model = nullptr;
 };
 
-// Draws each row as its formula picture, fitted with 2-pixel gaps, and turns
+// Draws each row as its formula picture, fitted with 2-pixel gaps (parts
+// too light to read on the row, such as a formula written in white for a
+// dark board, in the list's ink), and turns
 // a click into insertMathMl or, in the 10 x 10 delete area of a list that
 // shows delete buttons, into sigDeleteItemBtnClicked.
 class LmEquantoItemDelegate : public QStyledItemDelegate

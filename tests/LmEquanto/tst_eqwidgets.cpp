@@ -145,6 +145,8 @@ private slots:
     void focusKeeping();
     void modesApart();
     void pictures();
+    void caretLineFrame_data();
+    void caretLineFrame();
     void cleanupTestCase();
 };
 
@@ -865,6 +867,46 @@ void TestEqWidgets::pictures()
             dark += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
     QVERIFY(dark > 20);
     QVERIFY(dark < picture.width() * picture.height() / 2);
+}
+
+void TestEqWidgets::caretLineFrame_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("input line while editing") << true << true;
+    QTest::newRow("display-only label") << false << false;
+}
+
+// The grey box around the caret's line helps while typing; a formula that is
+// only shown (the plotter's labels and rows) draws none.
+void TestEqWidgets::caretLineFrame()
+{
+    QFETCH(bool, editable);
+    QFETCH(bool, framed);
+    LmEquantoMainEdit line;
+    line.initWidget();
+    line.setBackColor(Qt::white);
+    line.setFontColor(Qt::red);
+    line.setMathMl(QStringLiteral("<math><mi>x</mi><mo>+</mo><mn>1</mn></math>"));
+    line.setLineEditEnable(editable);
+    line.setInitLineEditCurosView(false);
+    QEquantoEditWidget *editor = line.editor();
+    QVERIFY(editor->root()->caret.node);
+    QImage picture(editor->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    editor->render(&picture);
+    // The formula is red and the ground white: only the box is neutral grey.
+    int grey = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            grey += qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) < 200 ? 1 : 0;
+        }
+    }
+    if (framed)
+        QVERIFY2(grey > 10, qPrintable(QString::number(grey)));
+    else
+        QCOMPARE(grey, 0);
 }
 
 QTEST_MAIN(TestEqWidgets)

@@ -11,7 +11,10 @@
 #include "LmMathFileDataManager.h"
 #include "LmMathMLEditManager.h"
 
+#include <QFile>
 #include <QListView>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QPointer>
 #include <QTranslator>
 #include <QSignalSpy>
@@ -114,6 +117,62 @@ private slots:
         QFETCH(QSizeF, picture);
         QFETCH(QRectF, box);
         QCOMPARE(LmEquantoItemDelegate::fitRect(row, picture), box);
+    }
+
+    // A formula written in a colour that does not stand out from the row
+    // (white for the dark board, yellow, light green) is drawn in the
+    // list's ink; other colours keep their own; the row's background stays.
+    void readableRows_data()
+    {
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<bool>("hovered");
+        QTest::addColumn<bool>("inked");
+        QTest::newRow("white") << "#ffffff" << false << true;
+        QTest::newRow("white, hovered") << "#ffffff" << true << true;
+        QTest::newRow("yellow") << "#ffff00" << false << true;
+        QTest::newRow("light green") << "#00ff00" << false << true;
+        QTest::newRow("red") << "#ff0000" << false << false;
+        QTest::newRow("blue, hovered") << "#0000ff" << true << false;
+        QTest::newRow("black") << "#000000" << false << false;
+    }
+
+    void readableRows()
+    {
+        QFETCH(QString, fill);
+        QFETCH(bool, hovered);
+        QFETCH(bool, inked);
+        const QString path = m_files.filePath(QStringLiteral("block.svg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
+                                  "<rect x=\"0\" y=\"0\" width=\"40\" height=\"20\" fill=\"%1\"/></svg>")
+                       .arg(fill)
+                       .toUtf8());
+        file.close();
+        LmEquantoFilterModel proxy;
+        proxy.listModel()->addRecord({path, "<a/>", "a", QString()});
+        LmEquantoItemDelegate delegate;
+        delegate.setItemSize(QSize(200, 40));
+        QImage image(200, 40, QImage::Format_ARGB32);
+        image.fill(Qt::darkGray);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 200, 40);
+        option.state = hovered ? QStyle::State_MouseOver : QStyle::State_None;
+        {
+            QPainter painter(&image);
+            delegate.paint(&painter, option, proxy.index(0, 0));
+        }
+        const QColor background(hovered ? "#FFE3E3" : "#FFFFFF");
+        // The picture fills the middle 72 x 36 of the row; its centre and the
+        // row's edge.
+        const QColor centre = image.pixelColor(100, 20);
+        QCOMPARE(image.pixelColor(10, 20), background);
+        if (inked) {
+            // Dark ink on the light row.
+            QVERIFY2(qGray(centre.rgb()) < 80, qPrintable(centre.name()));
+        } else {
+            QCOMPARE(centre, QColor(fill));
+        }
     }
 
     // Press and release inside the 10 x 10 delete area delete; anywhere

@@ -7,6 +7,7 @@
 #include "LmPrepareMainUI.h"
 #include "LmPrepareToolButton.h"
 #include "LmSetColorWgt.h"
+#include "LmSubjectArea.h"
 #include "LmToast.h"
 #include "LmToolAction.h"
 
@@ -16,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -120,32 +123,53 @@ private slots:
     }
 
     // The tools panel opens above its button, but a toolbar at the screen's
-    // top-left corner keeps the panel on the screen.
+    // top-left corner keeps the panel on the screen; more tools than the
+    // room holds scroll inside a panel that stays within the screen.
     void popupPanelStaysOnTheScreen_data()
     {
         QTest::addColumn<QPoint>("toolAt");
+        QTest::addColumn<int>("tools");
         QTest::addColumn<bool>("above");
-        QTest::newRow("room above") << QPoint(300, 500) << true;
-        QTest::newRow("top-left corner") << QPoint(0, 0) << false;
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("room above") << QPoint(300, 500) << 6 << true << false;
+        QTest::newRow("top-left corner") << QPoint(0, 0) << 6 << false << false;
+        QTest::newRow("taller than the room above") << QPoint(300, 500) << 200 << true << true;
+        QTest::newRow("taller than the screen") << QPoint(0, 0) << 200 << false << true;
     }
     void popupPanelStaysOnTheScreen()
     {
         QFETCH(QPoint, toolAt);
+        QFETCH(int, tools);
         QFETCH(bool, above);
+        QFETCH(bool, scrolls);
         QWidget win;
         win.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         auto* tool = new LmBoardTool(&win);
         tool->move(toolAt);
-        for (int i = 0; i < 6; ++i)
-            tool->addPopupWidget(toolButton(10 + i, QStringLiteral("Tool %1").arg(i), false));
+        QWidget* last = nullptr;
+        for (int i = 0; i < tools; ++i) {
+            last = toolButton(10 + i, QStringLiteral("Tool %1").arg(i), false);
+            tool->addPopupWidget(last);
+        }
         win.show();
         QVERIFY(QTest::qWaitForWindowExposed(&win));
         tool->moreButton()->click();
         const QRect panel = tool->popupPanel()->frameGeometry();
         QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(panel),
-                 qPrintable(QStringLiteral("panel at %1,%2").arg(panel.x()).arg(panel.y())));
+                 qPrintable(QStringLiteral("panel at %1,%2 size %3x%4")
+                                .arg(panel.x())
+                                .arg(panel.y())
+                                .arg(panel.width())
+                                .arg(panel.height())));
         const int buttonTop = tool->moreButton()->mapToGlobal(QPoint(0, 0)).y();
         QCOMPARE(panel.bottom() < buttonTop, above);
+        auto* scroll = tool->popupPanel()->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QTRY_COMPARE(scroll->verticalScrollBar()->maximum() > 0, scrolls);
+        // Every tool can be reached: the last one scrolls into the panel.
+        scroll->ensureWidgetVisible(last);
+        const QRect lastRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size());
+        QVERIFY(scroll->viewport()->rect().contains(lastRect));
         tool->hidePopupPanel();
     }
 
@@ -159,7 +183,7 @@ private slots:
         auto* split = toolButton(10, "Split", false);
         tool->addPopupWidget(split);
         QCOMPARE(tool->popupWidgets(), QList<QWidget*>{split});
-        QCOMPARE(split->parentWidget(), tool->popupPanel());
+        QVERIFY(tool->popupPanel()->isAncestorOf(split));
         tool->moreButton()->click();
         QVERIFY(tool->popupPanel()->isVisible());
         split->click(); // using a tool closes the panel
@@ -451,6 +475,58 @@ private slots:
         QCOMPARE(w.currentPropertyId(), -1);
         w.showPropertyWidget(99); // unknown page hides the panel
         QCOMPARE(w.currentPropertyId(), -1);
+    }
+
+    // The animation, subject and property panels open together leave the
+    // page usable: on a 1280-pixel window the subject area gives way and
+    // comes back when the animation panel closes;
+    // at 1920 all three stand beside the page.
+    void prepareSidePanelsLeaveThePage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("subjectsShown");
+        QTest::newRow("1920") << 1920 << true;
+        QTest::newRow("1280") << 1280 << false;
+    }
+    void prepareSidePanelsLeaveThePage()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, subjectsShown);
+        LmPrepareMainUI w;
+        w.resize(width, 800);
+        w.setBoardView(new QWidget);
+        w.addSubjectWidget(0, "Maths", new QWidget);
+        auto* animation = new QWidget;
+        animation->setFixedWidth(330);
+        w.addAnimationWidget(animation);
+        w.addPropertyWidget("Text", 4, new QWidget);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* page = w.findChild<QWidget*>("prepareViewHost");
+        auto* area = w.findChild<QWidget*>("prepareAnimationArea");
+        auto* button = w.findChild<QPushButton*>("prepareAnimation");
+        auto* properties = w.findChild<QWidget*>("preparePropertyPanel");
+        QVERIFY(page && area && button && properties && w.subjectArea());
+        w.showPropertyWidget(4);
+        button->click();
+        QVERIFY(button->isChecked());
+        QTRY_VERIFY(area->isVisible());
+        QVERIFY(properties->isVisible());
+        QCOMPARE(w.subjectArea()->isVisible(), subjectsShown);
+        QTRY_VERIFY2(page->width() >= 360, qPrintable(QString::number(page->width())));
+        // Closing the animation panel makes room again.
+        button->click();
+        QTRY_VERIFY(w.subjectArea()->isVisible());
+        QVERIFY(properties->isVisible());
+        // Opened in the other order the same panels show: the animation panel
+        // the teacher opened stays when a selection brings the properties.
+        w.showPropertyWidget(-1);
+        button->click();
+        w.showPropertyWidget(4);
+        QTRY_VERIFY(properties->isVisible());
+        QVERIFY(area->isVisible() && button->isChecked());
+        QCOMPARE(w.subjectArea()->isVisible(), subjectsShown);
+        QTRY_VERIFY2(page->width() >= 360, qPrintable(QString::number(page->width())));
     }
 
     void toastAndLoading()

@@ -10,10 +10,14 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -43,6 +47,10 @@ public:
     QList<QPointer<QWidget>> popups;
     QPointer<QWidget> subjectPopup;
     QFrame* popupPanel = nullptr;
+    // The panel's tools, in a scroll area that scrolls only when the panel
+    // is taller than the screen lets it be.
+    QScrollArea* popupScroll = nullptr;
+    QWidget* popupContent = nullptr;
     QGridLayout* popupLayout = nullptr;
     LmSubjectArea* subjects = nullptr;
     QButtonGroup* group = nullptr;
@@ -121,9 +129,24 @@ LmBoardTool::LmBoardTool(QWidget* parent) : QWidget(parent), d(new LmBoardToolPr
     d->popupPanel->setObjectName("LmBoardToolPopup");
     d->popupPanel->setStyleSheet("QFrame#LmBoardToolPopup{background:#FFFFFF;border:1px solid #DADDE2;"
                                  "border-radius:10px;}");
-    d->popupLayout = new QGridLayout(d->popupPanel);
+    auto* panelLayout = new QVBoxLayout(d->popupPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    d->popupScroll = new QScrollArea(d->popupPanel);
+    d->popupScroll->setObjectName("LmBoardToolPopupScroll");
+    d->popupScroll->setFrameShape(QFrame::NoFrame);
+    d->popupScroll->setWidgetResizable(true);
+    d->popupScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    d->popupScroll->setStyleSheet("QScrollArea#LmBoardToolPopupScroll{background:transparent;}");
+    d->popupContent = new QWidget;
+    d->popupContent->setObjectName("LmBoardToolPopupContent");
+    d->popupContent->setStyleSheet("QWidget#LmBoardToolPopupContent{background:transparent;}");
+    d->popupLayout = new QGridLayout(d->popupContent);
     d->popupLayout->setContentsMargins(10, 10, 10, 10);
     d->popupLayout->setSpacing(6);
+    d->popupScroll->setWidget(d->popupContent);
+    d->popupScroll->viewport()->setAutoFillBackground(false);
+    panelLayout->addWidget(d->popupScroll);
     d->popupPanel->installEventFilter(this);
     LmPopupTap::consumeBoardTaps(d->popupPanel);
 
@@ -216,7 +239,7 @@ void LmBoardTool::insertSubjectWidget(int position, const QString& title, QWidge
     if (!panel)
         return;
     if (!d->subjects) {
-        d->subjects = new LmSubjectArea(d->popupPanel);
+        d->subjects = new LmSubjectArea(d->popupContent);
         // Below every row of tools.
         d->popupLayout->addWidget(d->subjects, 1000, 0, 1, 4);
     }
@@ -233,7 +256,7 @@ void LmBoardTool::addPopupWidget(QWidget* widget)
     if (!widget)
         return;
     const int n = d->popups.size();
-    widget->setParent(d->popupPanel);
+    widget->setParent(d->popupContent);
     d->popupLayout->addWidget(widget, n / 4, n % 4);
     d->popups.append(widget);
     if (auto* ta = qobject_cast<LmToolAction*>(widget)) {
@@ -271,14 +294,33 @@ QWidget* LmBoardTool::popupPanel() const
 void LmBoardTool::showPopupPanel()
 {
     stopHideTool();
-    d->popupPanel->adjustSize();
+    // Style sheets change the tools' sizes: measure them polished.
+    d->popupPanel->ensurePolished();
+    d->popupLayout->activate();
+    const int frame = 2 * d->popupPanel->frameWidth();
+    const QSize natural = d->popupContent->sizeHint() + QSize(frame, frame);
     const QPoint g = d->moreBtn->mapToGlobal(QPoint(d->moreBtn->width() / 2, 0));
-    // Above the button, but never past the screen's edges: a panel taller
-    // than the room above the toolbar (a small screen, many subject tabs)
-    // keeps its top on the screen and covers the toolbar instead.
-    d->popupPanel->move(lmKeepOnScreen(d->moreBtn->screen(),
-                                       {g.x() - d->popupPanel->width() / 2, g.y() - d->popupPanel->height() - 10},
-                                       d->popupPanel->size()));
+    const QScreen* screen = d->moreBtn->screen();
+    QSize size = natural;
+    int top = g.y() - natural.height() - 10;
+    if (screen) {
+        // Above the button, as tall as its tools need; with more tools than
+        // the room above the toolbar holds the panel scrolls there, and where
+        // that room is too small to be of use it may cover the toolbar, never
+        // more than the screen's available area.
+        const QRect area = screen->availableGeometry();
+        const int above = g.y() - 10 - area.top();
+        const int usefulAbove = qMin(natural.height(), 240);
+        const int room = above >= usefulAbove ? above : area.height();
+        if (natural.height() > room) {
+            size.setHeight(room);
+            size.rwidth() += d->popupScroll->verticalScrollBar()->sizeHint().width();
+        }
+        size.setWidth(qMin(size.width(), area.width()));
+        top = above >= usefulAbove ? g.y() - size.height() - 10 : top;
+    }
+    d->popupPanel->resize(size);
+    d->popupPanel->move(lmKeepOnScreen(screen, {g.x() - size.width() / 2, top}, size));
     d->popupPanel->show();
 }
 

@@ -122,6 +122,11 @@ public:
     LmSubjectArea* subjects = nullptr;
     QFrame* animationArea = nullptr;
     QPointer<QWidget> animationWidget;
+    QWidget* pagePanel = nullptr;
+    // The side panels right of the board (animation, subjects, properties)
+    // and whether each is asked for.
+    QMap<QWidget*, bool> sideWanted;
+    bool fittingSide = false;
     QLabel* propertyTitle = nullptr;
     QStackedWidget* propertyStack = nullptr;
     QMap<int, QPair<QString, QPointer<QWidget>>> properties;
@@ -134,6 +139,46 @@ public:
     LmPrepareMainUI::ThumbnailProvider thumbProvider;
     QSet<int> thumbRequests;
     QTimer thumbFetch;
+
+    // Narrower than this the page is of little use: while the side panels
+    // asked for leave it less room, they give way in this order: the subject
+    // area (always there), then the property panel (it follows the
+    // selection); the animation panel, opened by its button on purpose,
+    // stays. A panel that gave way comes back when there is room again, and
+    // the first panel asked for in that order always shows.
+    static constexpr int kPageMinWidth = 360;
+
+    static int sideWidth(const QWidget* w)
+    {
+        const int wanted = qMax(w->sizeHint().width(), w->minimumSizeHint().width());
+        return qBound(w->minimumWidth(), wanted, w->maximumWidth());
+    }
+
+    void setSideWanted(QWidget* w, bool on) { sideWanted.insert(w, on); }
+
+    void fitSidePanels(int width)
+    {
+        if (fittingSide)
+            return;
+        fittingSide = true;
+        int used = (pagePanel ? pagePanel->width() : 0) + kPageMinWidth;
+        bool first = true;
+        for (QWidget* w : {static_cast<QWidget*>(animationArea), static_cast<QWidget*>(propertyPanel),
+                           static_cast<QWidget*>(subjects)}) {
+            if (!w || !sideWanted.contains(w))
+                continue;
+            bool visible = false;
+            if (sideWanted.value(w)) {
+                const int need = sideWidth(w);
+                visible = first || used + need <= width;
+                first = false;
+                if (visible)
+                    used += need;
+            }
+            w->setVisible(visible);
+        }
+        fittingSide = false;
+    }
 
     QPushButton* iconButton(QWidget* parent, const QString& icon, const QString& tip)
     {
@@ -273,6 +318,7 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     auto* left = new QWidget(this);
     left->setObjectName("preparePagePanel");
     left->setFixedWidth(212);
+    d->pagePanel = left;
     left->setStyleSheet("QWidget#preparePagePanel{background:#F5F6F8;border-right:1px solid #E4E6EB;}");
     auto* ll = new QVBoxLayout(left);
     ll->setContentsMargins(8, 8, 8, 8);
@@ -339,6 +385,9 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     pl->addWidget(d->propertyStack, 1);
     d->propertyPanel->hide();
     body->addWidget(d->propertyPanel);
+    d->setSideWanted(d->propertyPanel, false);
+    d->propertyPanel->installEventFilter(this);
+    installEventFilter(this);
     root->addLayout(body, 1);
     d->body = body;
 
@@ -490,6 +539,9 @@ void LmPrepareMainUI::addSubjectWidget(const int& position, const QString& title
         d->subjects->setFixedWidth(352);
         // Between the board and the property panel.
         d->body->insertWidget(d->body->indexOf(d->propertyPanel), d->subjects);
+        d->subjects->installEventFilter(this);
+        d->setSideWanted(d->subjects, true);
+        d->fitSidePanels(width());
     }
     d->subjects->insertSubject(position, title, panel);
 }
@@ -516,7 +568,12 @@ void LmPrepareMainUI::addAnimationWidget(QWidget* widget)
         button->setStyleSheet("QPushButton{border:none;border-radius:3px;padding:0 12px;font-size:14px;color:#22303B;}"
                               "QPushButton:hover{background:#F2F3F5;}"
                               "QPushButton:checked{background:#FBE9E9;color:#DE6F6F;}");
-        connect(button, &QPushButton::toggled, d->animationArea, &QWidget::setVisible);
+        d->animationArea->installEventFilter(this);
+        d->setSideWanted(d->animationArea, false);
+        connect(button, &QPushButton::toggled, this, [this](bool on) {
+            d->setSideWanted(d->animationArea, on);
+            d->fitSidePanels(width());
+        });
         addToolbarButton(true, 50, button);
     }
     if (d->animationWidget && d->animationWidget != widget) {
@@ -557,13 +614,15 @@ void LmPrepareMainUI::showPropertyWidget(int id)
     const auto entry = d->properties.value(id);
     if (id < 0 || !entry.second) {
         d->currentProperty = -1;
-        d->propertyPanel->hide();
+        d->setSideWanted(d->propertyPanel, false);
+        d->fitSidePanels(width());
         return;
     }
     d->currentProperty = id;
     d->propertyTitle->setText(entry.first);
     d->propertyStack->setCurrentWidget(entry.second);
-    d->propertyPanel->show();
+    d->setSideWanted(d->propertyPanel, true);
+    d->fitSidePanels(width());
 }
 
 int LmPrepareMainUI::currentPropertyId() const
@@ -717,6 +776,14 @@ void LmPrepareMainUI::paintEvent(QPaintEvent*)
 
 bool LmPrepareMainUI::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == this && event->type() == QEvent::Resize) {
+        d->fitSidePanels(width());
+    } else if (event->type() == QEvent::LayoutRequest && watched != this
+               && (watched == d->animationArea || watched == d->subjects || watched == d->propertyPanel)) {
+        // A panel whose content arrived late (the animation panel is made on
+        // its first show) may now need more room.
+        d->fitSidePanels(width());
+    }
     if (watched == d->pages && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Delete && d->pages->currentRow() >= 0 && d->pages->count() > 1) {

@@ -314,8 +314,9 @@ void QEquantoWidget::drawDocument(CEqoDrawEngine *engine, const QPointF &origin,
     Scope scope(this);
     const bool hide = selectionHidden || hideSelection;
     engine->plainOutput = hide ? 1 : 0;
-    if (!hide)
-        engine->editMarks = 1;
+    // The box around the caret's line is an editing aid: a widget whose
+    // editing is switched off only shows its formula and draws none.
+    engine->editMarks = !hide && isEnabled() ? 1 : 0;
     QRectF logicalClip = clip;
     if (applyTransform) {
         engine->resetTransform();
