@@ -138,6 +138,8 @@ private slots:
     void embeddedEditor();
     void embeddedEditorEmptied_data();
     void embeddedEditorEmptied();
+    void templateButtonTakesTheCaret_data();
+    void templateButtonTakesTheCaret();
     void sendKeyAfterEventLoop();
     void blankMathUnderEachNamespace_data();
     void blankMathUnderEachNamespace();
@@ -674,6 +676,28 @@ void TestEqWidgets::embeddedEditorEmptied()
     QVERIFY(widget.isEmpty());
     QVERIFY(!widget.placeholderLabel()->isHidden());
     QCOMPARE(widget.getPlanText(), QString());
+}
+
+void TestEqWidgets::templateButtonTakesTheCaret_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed"); // the MathML the typed x should end up in
+    QTest::newRow("root") << QStringLiteral("@sqrt") << QStringLiteral("<msqrt><mi>x</mi></msqrt>");
+    QTest::newRow("fraction") << QStringLiteral("@fraction") << QStringLiteral("<mfrac><mi>x</mi>");
+    QTest::newRow("superscript") << QStringLiteral("@sup") << QStringLiteral("<msup><mi>x</mi>");
+}
+
+// After a template button the teacher types straight into its first empty
+// place, not after the template.
+void TestEqWidgets::templateButtonTakesTheCaret()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    EquantoEditWidget widget;
+    QCOMPARE(widget.insertNewNode(button), 1);
+    QTest::keyClick(widget.editor(), Qt::Key_X);
+    const QString mathml = widget.getMathMl().remove(QRegularExpression(QStringLiteral("\\s+")));
+    QVERIFY2(mathml.contains(typed), qPrintable(mathml));
 }
 
 void TestEqWidgets::sendKeyAfterEventLoop()
