@@ -100,7 +100,10 @@ QWidget *EquantoEditWidget::placeholderLabel() const
 
 void EquantoEditWidget::clear()
 {
+    // An emptied formula is a change like any other: the host hears of it,
+    // the placeholder comes back and the old formula leaves the screen.
     d->editWidget->clear();
+    d->editWidget->documentChanged();
 }
 
 QString EquantoEditWidget::getMathMl()
@@ -110,7 +113,9 @@ QString EquantoEditWidget::getMathMl()
 
 void EquantoEditWidget::setMathMl(const QString &mathml)
 {
-    d->editWidget->setMathML(mathml);
+    // An empty or unreadable text still replaced the formula (by nothing).
+    if (!d->editWidget->setMathML(mathml))
+        d->editWidget->documentChanged();
     d->focusEditor();
 }
 

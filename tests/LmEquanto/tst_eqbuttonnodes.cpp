@@ -107,6 +107,8 @@ private slots:
     void everythingDrawnInItsBox();
     void contactSheets();
     void fencesAtThreeHeights();
+    void doubleBarsApart_data();
+    void doubleBarsApart();
 };
 
 void TestEqButtonNodes::initTestCase()
@@ -287,6 +289,63 @@ void TestEqButtonNodes::fencesAtThreeHeights()
         }
     }
     QVERIFY(hasInk(drawSheet(root, QStringLiteral("fences_three_heights.png"))));
+}
+
+void TestEqButtonNodes::doubleBarsApart_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("opening");
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("norm") << QStringLiteral("@norm") << true << true;
+    QTest::newRow("opening") << QStringLiteral("|| left") << true << false;
+    QTest::newRow("closing") << QStringLiteral("|| right") << false << true;
+}
+
+// A double bar drawn at the editor's own scale with the thinnest pen shows two
+// strokes with clear paper between them, not one thick bar.
+void TestEqButtonNodes::doubleBarsApart()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, opening);
+    QFETCH(bool, closing);
+    int toolbar = -1, index = -1;
+    QCOMPARE(buttonSet().findButton(id, toolbar, index), 0);
+    CRootNode root;
+    CFormulaNode *f = filled(buttonSet().at(toolbar).at(index));
+    fill(root.lineAt(0), {f});
+    root.marginLeft = root.marginRight = root.marginTop = root.marginBottom = 8;
+    root.recalcTree();
+    for (const CGraphPrim *p : f->primitives)
+        QCOMPARE(p->penWidth, 1.0);
+    QImage image(int(std::ceil(root.width)) + 1, int(std::ceil(root.height)) + 1, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        CEqoDrawEngine *engine = createDrawEngine(&painter, 0);
+        engine->plainOutput = 1;
+        root.draw(engine, QPointF(0, 0), QRectF(0, 0, root.width, root.height));
+        releaseDrawEngine(engine);
+    }
+    // The bars stand in the side margins of the node's slot; count the runs
+    // of ink across each margin at the node's middle height.
+    const QPointF at = f->absolutePosition();
+    const int y = int(at.y() + f->height / 2);
+    const auto runs = [&image, y](double from, double to) {
+        int count = 0;
+        bool inInk = false;
+        for (int x = int(std::floor(from)); x < int(std::floor(to)); ++x) {
+            const bool ink = qGray(image.pixel(x, y)) < 224;
+            if (ink && !inInk)
+                ++count;
+            inInk = ink;
+        }
+        return count;
+    };
+    const CNode *slot = f->childAt(0);
+    if (opening)
+        QCOMPARE(runs(at.x(), at.x() + slot->x + slot->marginLeft), 2);
+    if (closing)
+        QCOMPARE(runs(at.x() + slot->x + slot->width - slot->marginRight, at.x() + f->width + 1), 2);
 }
 
 QTEST_MAIN(TestEqButtonNodes)

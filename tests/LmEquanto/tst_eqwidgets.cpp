@@ -136,6 +136,10 @@ private slots:
     void dropOntoSelection();
     void dropFromOutside();
     void embeddedEditor();
+    void embeddedEditorEmptied_data();
+    void embeddedEditorEmptied();
+    void templateButtonTakesTheCaret_data();
+    void templateButtonTakesTheCaret();
     void sendKeyAfterEventLoop();
     void blankMathUnderEachNamespace_data();
     void blankMathUnderEachNamespace();
@@ -637,16 +641,65 @@ void TestEqWidgets::embeddedEditor()
     QCOMPARE(widget.insertNewNode(QStringLiteral("@sqrt")), 1);
     QCOMPARE(changed.count(), 2);
     widget.clear();
-    QCOMPARE(changed.count(), 2);
-    QVERIFY(widget.isEmpty());
-    // The label follows only at the next change or show.
-    QVERIFY(widget.placeholderLabel()->isHidden());
-    widget.insertMathMl(QStringLiteral("<mn>4</mn>"));
     QCOMPARE(changed.count(), 3);
+    QVERIFY(widget.isEmpty());
+    QVERIFY(!widget.placeholderLabel()->isHidden());
+    widget.insertMathMl(QStringLiteral("<mn>4</mn>"));
+    QCOMPARE(changed.count(), 4);
     widget.setFontColor(QColor(0, 0, 200));
     QCOMPARE(widget.getFontColor(), QColor(0, 0, 200));
     widget.setPlaceholderPaintInfo(QFont(QStringLiteral("Sans"), 10), QColor(10, 20, 30));
     QVERIFY(widget.placeholderLabel()->styleSheet().startsWith(QStringLiteral("color:#0a141e;")));
+}
+
+void TestEqWidgets::embeddedEditorEmptied_data()
+{
+    QTest::addColumn<QString>("replacement"); // null: clear()
+    QTest::newRow("clear") << QString();
+    QTest::newRow("empty text") << QStringLiteral("");
+    QTest::newRow("empty math element") << QStringLiteral("<math></math>");
+    QTest::newRow("unreadable text") << QStringLiteral("<math><mi>");
+}
+
+// Emptying the formula, whichever way, tells the host and brings the
+// placeholder back.
+void TestEqWidgets::embeddedEditorEmptied()
+{
+    QFETCH(QString, replacement);
+    EquantoEditWidget widget;
+    widget.setMathMl(QStringLiteral("<math><mi>x</mi><mo>+</mo><mn>1</mn></math>"));
+    QVERIFY(widget.placeholderLabel()->isHidden());
+    QSignalSpy changed(&widget, &EquantoEditWidget::editChanged);
+    if (replacement.isNull())
+        widget.clear();
+    else
+        widget.setMathMl(replacement);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(widget.isEmpty());
+    QVERIFY(!widget.placeholderLabel()->isHidden());
+    QCOMPARE(widget.getPlanText(), QString());
+}
+
+void TestEqWidgets::templateButtonTakesTheCaret_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed"); // the MathML the typed x should end up in
+    QTest::newRow("root") << QStringLiteral("@sqrt") << QStringLiteral("<msqrt><mi>x</mi></msqrt>");
+    QTest::newRow("fraction") << QStringLiteral("@fraction") << QStringLiteral("<mfrac><mi>x</mi>");
+    QTest::newRow("superscript") << QStringLiteral("@sup") << QStringLiteral("<msup><mi>x</mi>");
+}
+
+// After a template button the teacher types straight into its first empty
+// place, not after the template.
+void TestEqWidgets::templateButtonTakesTheCaret()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    EquantoEditWidget widget;
+    QCOMPARE(widget.insertNewNode(button), 1);
+    QTest::keyClick(widget.editor(), Qt::Key_X);
+    const QString mathml = widget.getMathMl().remove(QRegularExpression(QStringLiteral("\\s+")));
+    QVERIFY2(mathml.contains(typed), qPrintable(mathml));
 }
 
 void TestEqWidgets::sendKeyAfterEventLoop()
