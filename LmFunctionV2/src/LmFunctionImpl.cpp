@@ -120,11 +120,6 @@ LmGraphicsFuctionItem* LmFunctionImpl::insertFunction(const QString& minX, const
     auto* item = new LmGraphicsFuctionItem(nullptr);
     item->setFunctionData(minX, minY, maxX, maxY, arr);
     item->setPos(-item->boundingRect().center());
-    // On top of the page: graphs of equal z would swap their stacking when
-    // the page is written and read again.
-    const QList<QGraphicsItem*> items = page->boardItems(Qt::DescendingOrder);
-    if (!items.isEmpty() && std::isfinite(items.first()->zValue() + 1))
-        item->setZValue(items.first()->zValue() + 1);
     view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(page, nullptr, item), true);
     LmMainController::getInstance()->setSelected();
     item->setSelected(true);

@@ -20,6 +20,7 @@ private slots:
     void effectRecords();
     void maskLayer();
     void zOrderCommand();
+    void newItemsLandOnTop();
 };
 
 static void fill(TstBoxItem& box)
@@ -221,6 +222,26 @@ void TstItemBase::zOrderCommand()
     page->changeZLevelTo(boxes[2], 1, true);
     QCOMPARE(page->boardItems(Qt::AscendingOrder), QList<QGraphicsItem*>({boxes[0], boxes[2], boxes[1]}));
     QCOMPARE(page->getFastAccessItems(), QList<QGraphicsItem*>({boxes[0], boxes[1], boxes[2]}));
+}
+
+// An item new to the page at the default height lands above the others; a
+// removed item that comes back by undo keeps its own height.
+void TstItemBase::newItemsLandOnTop()
+{
+    LmGraphicsView view;
+    LmGraphicsScene* page = view.insertNewScene();
+    auto* high = new TstBoxItem;
+    high->setZValue(7);
+    page->addItem(high);
+    auto* fresh = new TstBoxItem;
+    page->addItem(fresh);
+    QCOMPARE(page->boardItems(Qt::DescendingOrder).first(), fresh);
+    QVERIFY(fresh->zValue() > high->zValue());
+
+    page->removeItem(high, false);
+    page->addItem(high);
+    QCOMPARE(high->zValue(), 7.0);
+    QCOMPARE(page->boardItems(Qt::DescendingOrder).first(), fresh);
 }
 
 QTEST_MAIN(TstItemBase)

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QDebug>
+
+#include <cmath>
 #include <algorithm>
 
 namespace {
@@ -182,8 +184,20 @@ void LmGraphicsScene::addItem(QGraphicsItem* item)
 {
     if (!item || item->scene() == this)
         return;
-    if (!isHelperItem(item))
+    // An item new to the board at the default height lands on top of the
+    // page; one given a height of its own, one that comes back (an undone
+    // removal) and one read from a file keep theirs.
+    bool onTop = false;
+    if (!isHelperItem(item)) {
+        onTop = !item->data(kEntryOrderKey).isValid() && d_page->importing == 0 && !item->parentItem();
         item->setData(kEntryOrderKey, ++g_entryCounter);
+    }
+    if (onTop) {
+        const QList<QGraphicsItem*> below = boardItems(Qt::DescendingOrder);
+        if (!below.isEmpty() && item->zValue() == 0 && below.first()->zValue() >= 0
+            && std::isfinite(below.first()->zValue() + 1))
+            item->setZValue(below.first()->zValue() + 1);
+    }
     LmCoreGraphicsScene::addItem(item);
 }
 

@@ -130,6 +130,16 @@ struct PageSnapshot
 
 } // namespace
 
+namespace {
+// Counts a page read in progress for as long as it lasts.
+struct ImportScope
+{
+    explicit ImportScope(int& counter) : count(counter) { ++count; }
+    ~ImportScope() { --count; }
+    int& count;
+};
+} // namespace
+
 void LmGraphicsScenePrivate::separateStackingHeights(LmGraphicsScene* q)
 {
     const QList<QGraphicsItem*> order = q->boardItems(Qt::AscendingOrder);
@@ -299,6 +309,7 @@ bool LmGraphicsScene::importXmlScene(QDomDocument* doc, QDomElement* root, const
 {
     if (!root || root->isNull())
         return false;
+    const ImportScope reading(d_page->importing);
     QDomDocument localDoc;
     if (!doc)
         doc = &localDoc;
@@ -363,6 +374,7 @@ bool LmGraphicsScene::importXmlScene(QDomDocument* doc, QDomElement* root, const
 
 bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resourceFolder, QString* error)
 {
+    const ImportScope reading(d_page->importing);
     PageSnapshot before;
     before.id = uuid();
     before.viewState = d_page->viewState;

@@ -43,6 +43,8 @@ public:
     // each board item is raised, where needed, just above the one below it,
     // so the heights written give the stacking seen.
     static void separateStackingHeights(LmGraphicsScene* q);
+    // Set while a page file is read: its items keep the heights written.
+    int importing = 0;
     void applyFrame(LmGraphicsScene* q, const LmPageFrame& frame, const QString& resourceFolder);
 
     LmGraphicsScene::SceneViewState viewState;
