@@ -295,6 +295,7 @@ private slots:
         page.addItem(other);
         auto* item = new CountingItem;
         item->setSizeF(QSizeF(100, 100));
+        item->setZValue(1); // below the other one until pressed
         page.addItem(item);
         if (draggable) {
             item->setDragState();

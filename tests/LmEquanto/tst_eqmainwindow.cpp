@@ -511,8 +511,8 @@ void TestEqMainWindow::evaluateAction()
     QCOMPARE(after.mid(before.size()).remove(QLatin1Char(' ')), QStringLiteral("=42"));
 }
 
-// The Insert menu takes the library's button groups the first time it opens;
-// their entries insert the button at the caret.
+// The Insert menu takes the library's button groups, base and content, the
+// first time it opens; their entries insert the button at the caret.
 void TestEqMainWindow::buttonGroups()
 {
     QEquantoMainWindow main;
@@ -526,18 +526,37 @@ void TestEqMainWindow::buttonGroups()
     emit insert->aboutToShow();
     QCOMPARE(insert->actions().size(), filled);
     QAction *fraction = nullptr;
+    QAction *number = nullptr;
     for (QAction *group : insert->actions().mid(before)) {
         QVERIFY(group->menu());
         QVERIFY(group->isEnabled());
-        for (QAction *a : group->menu()->actions())
+        for (QAction *a : group->menu()->actions()) {
             if (a->data().toString() == QLatin1String("@fraction"))
                 fraction = a;
+            if (a->data().toString() == QLatin1String("@cn_input"))
+                number = a;
+        }
     }
     QVERIFY(fraction);
     QVERIFY(!fraction->icon().isNull());
     fraction->trigger();
     QVERIFY2(main.activeViewWindow()->mathML().contains(QStringLiteral("<mfrac")),
              qPrintable(main.activeViewWindow()->mathML()));
+
+    // A content button asks its question through the dialog point first; a
+    // cancelled question inserts nothing.
+    QVERIFY(number);
+    int asked = 0;
+    {
+        EqDialogTest::Answers answers([&asked](QDialog *) {
+            ++asked;
+            return int(QDialog::Rejected);
+        });
+        const QString was = main.activeViewWindow()->mathML();
+        number->trigger();
+        QCOMPARE(asked, 1);
+        QCOMPARE(main.activeViewWindow()->mathML(), was);
+    }
 }
 
 // The editor program opens the file named on its command line: the file

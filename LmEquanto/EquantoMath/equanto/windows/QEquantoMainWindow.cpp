@@ -383,7 +383,10 @@ void QEquantoMainWindow::createMenus()
             return;
         m_buttonGroupsFilled = true;
         WaitCursor cursor;
-        for (const EquantoGroupData &group : equantoBaseGroupInfos()) {
+        // The base groups, then the template and content groups, whose
+        // buttons ask what they need before they go in.
+        const QList<EquantoGroupData> groups = equantoBaseGroupInfos() + equantoAdvanceGroupInfos();
+        for (const EquantoGroupData &group : groups) {
             if (group.buttons.isEmpty())
                 continue;
             QMenu *groupMenu = insert->addMenu(group.name);
