@@ -129,7 +129,7 @@ private slots:
     }
 
     // UTF-8 without a byte-order mark, every line ended by CR LF, the
-    // Part's first line, unique plain texts, no comma in either part.
+    // first line as the list has always begun, unique plain texts, no comma in either part.
     void fileForm()
     {
         QFile file(QLatin1String(LmChemica::kFormulaFile));
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(list.at(1).plain, QStringLiteral("c=d"));
     }
 
-    // The twelve buttons, in the Part's order, with their icons present.
+    // The twelve buttons, in the dialog's order, with their icons present.
     void buttons()
     {
         QFile file(QStringLiteral(":/images/Chemica/chemical.json"));
