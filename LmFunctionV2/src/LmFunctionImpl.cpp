@@ -15,8 +15,6 @@
 #include "MathPlotLog.h"
 
 #include <QJsonObject>
-
-#include <cmath>
 #include <QTimer>
 
 namespace {

@@ -203,15 +203,12 @@ void LmQuestionBankItem::onShowAnswer(bool)
 
 void LmQuestionBankItem::onAnswerAnimationFinished()
 {
-    const QRectF before = mapRectToScene(boundingRect());
     const int collapsed = m_heights.value(0) + kBand;
     setItemHeight(m_answerShown ? collapsed : collapsed + answerHeight());
     m_answerShown = !m_answerShown;
     if (LmGraphicsItemDelegate* d = delegate())
         d->update();
     update(boundingRect());
-    if (QGraphicsScene* s = QGraphicsItem::scene())
-        s->update(before);
 }
 
 void LmQuestionBankItem::copyItemParameters(LmItem* target) const
