@@ -121,7 +121,9 @@ void EquantoEditWidget::setMathMl(const QString &mathml)
 
 void EquantoEditWidget::insertMathMl(const QString &mathml)
 {
-    d->editWidget->insertMathMLAtCaret(QStringLiteral("Equanto"), mathml, true);
+    // The dialogs' template buttons insert MathML with empty slots: the
+    // teacher types into the first one straight away.
+    d->editWidget->insertMathMLAtCaret(QStringLiteral("Equanto"), mathml, true, true);
     d->focusEditor();
 }
 

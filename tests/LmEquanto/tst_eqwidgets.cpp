@@ -140,6 +140,8 @@ private slots:
     void embeddedEditorEmptied();
     void templateButtonTakesTheCaret_data();
     void templateButtonTakesTheCaret();
+    void dialogRowTakesTheCaret_data();
+    void dialogRowTakesTheCaret();
     void sendKeyAfterEventLoop();
     void blankMathUnderEachNamespace_data();
     void blankMathUnderEachNamespace();
@@ -700,6 +702,39 @@ void TestEqWidgets::templateButtonTakesTheCaret()
     QTest::keyClick(widget.editor(), Qt::Key_X);
     const QString mathml = widget.getMathMl().remove(QRegularExpression(QStringLiteral("\\s+")));
     QVERIFY2(mathml.contains(typed), qPrintable(mathml));
+}
+
+void TestEqWidgets::dialogRowTakesTheCaret_data()
+{
+    QTest::addColumn<QString>("row");   // what a dialog button inserts
+    QTest::addColumn<QString>("typed"); // where the typed x should end up
+    QTest::newRow("fraction") << QStringLiteral("<mrow><mfrac><mrow></mrow><mrow></mrow></mfrac></mrow>")
+                              << QStringLiteral("<mfrac><mi>x</mi>");
+    QTest::newRow("second place of a power")
+        << QStringLiteral("<msup><mi>e</mi><mrow></mrow></msup>") << QStringLiteral("<mi>e</mi><mi>x</mi></msup>");
+    QTest::newRow("sum with limits")
+        << QStringLiteral("<mrow><munderover><mo>&sum;</mo><mrow></mrow><mrow></mrow></munderover><mrow></mrow></mrow>")
+        << QStringLiteral("&Sum;</mo><mi>x</mi>");
+    // A finished formula has no empty place: typing goes on after it.
+    QTest::newRow("finished formula")
+        << QStringLiteral("<mfrac><mi>a</mi><mi>b</mi></mfrac>") << QStringLiteral("</mfrac><mi>x</mi>");
+}
+
+// The board's formula dialogs insert their buttons as MathML rows: as after
+// a template button, the teacher types into the first empty place.
+void TestEqWidgets::dialogRowTakesTheCaret()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, typed);
+    EquantoEditWidget widget;
+    widget.setMathMl(QStringLiteral("<math><mi>y</mi><mo>=</mo></math>"));
+    QTest::keyClick(widget.editor(), Qt::Key_End);
+    widget.insertMathMl(QStringLiteral("<math display = 'block'>") + row + QStringLiteral("</math>"));
+    QTest::keyClick(widget.editor(), Qt::Key_X);
+    const QString mathml = widget.getMathMl().remove(QRegularExpression(QStringLiteral("\\s+")));
+    QVERIFY2(mathml.contains(typed), qPrintable(mathml));
+    QVERIFY2(mathml.startsWith(QStringLiteral("<math")) && mathml.contains(QStringLiteral("<mi>y</mi><mo>=</mo>")),
+             qPrintable(mathml));
 }
 
 void TestEqWidgets::sendKeyAfterEventLoop()

@@ -466,10 +466,11 @@ bool QEquantoWidget::setMathML(const QString &mathml)
     return true;
 }
 
-bool QEquantoWidget::insertMathMLAtCaret(const QString &sourceName, const QString &mathml, bool allowPlainText)
+bool QEquantoWidget::insertMathMLAtCaret(const QString &sourceName, const QString &mathml, bool allowPlainText,
+                                         bool caretIntoSlot)
 {
     Scope scope(this);
-    if (root()->insertMathMLText(sourceName, mathml, allowPlainText ? 1 : 0) != 0)
+    if (root()->insertMathMLText(sourceName, mathml, allowPlainText ? 1 : 0, caretIntoSlot) != 0)
         return false;
     documentChanged();
     return true;

@@ -59,7 +59,11 @@ public:
     void clear();
 
     bool setMathML(const QString &mathml);
-    bool insertMathMLAtCaret(const QString &sourceName, const QString &mathml, bool allowPlainText);
+    // MathML at the caret. With caretIntoSlot the caret goes into the first
+    // empty slot of what went in (a fraction from a dialog button is typed
+    // into at once); otherwise it stands after it.
+    bool insertMathMLAtCaret(const QString &sourceName, const QString &mathml, bool allowPlainText,
+                             bool caretIntoSlot = false);
     // Calculates the content formula at the caret with the document's
     // formulas before it and writes "=" and the value after it (into an
     // assignment template's result place without "="), one undo step. false

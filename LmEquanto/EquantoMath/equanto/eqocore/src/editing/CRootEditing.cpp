@@ -253,7 +253,7 @@ CFrameNode *CRootNode::readMathMLForInsertion(const QString &name, const QString
     return readTreeIntoFrame(name, tree);
 }
 
-int CRootNode::insertMathMLText(const QString &name, const QString &text, int ask)
+int CRootNode::insertMathMLText(const QString &name, const QString &text, int ask, bool caretIntoSlot)
 {
     int result = -1;
     // Read first: a text that reads into nothing leaves the selection alone.
@@ -262,7 +262,22 @@ int CRootNode::insertMathMLText(const QString &name, const QString &text, int as
         return result;
     if (hasSelection())
         deleteKey(nullptr);
-    return insertReadFrame(frame.get(), name, nullptr, nullptr, 1);
+    // The first empty slot inside an inserted formula moves into the document
+    // with its formula; the frame's own lines are merged away.
+    NodePosition slot;
+    if (caretIntoSlot) {
+        for (int skip = 0; findEmptySlot(frame.get(), slot, skip) == 0; ++skip) {
+            if (slot.node->parentNode() != frame.get())
+                break;
+            slot.clear();
+        }
+    }
+    result = insertReadFrame(frame.get(), name, nullptr, nullptr, 1);
+    if (result == 0 && !slot.isNull() && isValidPosition(slot)) {
+        selection.clear();
+        caret = slot;
+    }
+    return result;
 }
 
 int CRootNode::replaceWithMathMLText(const QString &name, const QString &text, int ask)

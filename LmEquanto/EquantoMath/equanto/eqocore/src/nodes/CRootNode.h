@@ -155,8 +155,10 @@ public:
 
     // MathML at the caret, read under the source name. Text that reads into
     // nothing changes nothing; text that does not parse may go in as plain
-    // text when ask is set and the owner shows messages (it is asked).
-    int insertMathMLText(const QString &name, const QString &text, int ask);
+    // text when ask is set and the owner shows messages (it is asked). With
+    // caretIntoSlot the caret goes into the first empty slot of what went in,
+    // when there is one, as after a template button.
+    int insertMathMLText(const QString &name, const QString &text, int ask, bool caretIntoSlot = false);
     // The same in place of the whole document.
     int replaceWithMathMLText(const QString &name, const QString &text, int ask);
     // Reads and inserts a parsed tree (taken over). For a button's contents
