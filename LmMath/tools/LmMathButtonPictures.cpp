@@ -6,6 +6,8 @@
 // element. The empty places of a template (an empty mrow, csymbol, cn or ci)
 // are drawn as a white square, and a row that holds only a space is drawn
 // between two squares, so that the picture shows where the teacher types.
+// Each picture's view box takes the proportions of the row's w x h, in which
+// the button draws it, so that no formula is drawn squeezed.
 // With --sheet, every picture is also drawn as its button shows it (a 49 x 49
 // cell, the picture in the row's w x h) into one PNG, a row of cells per
 // button file. Exits with 1 when a row cannot be read or written.
@@ -51,6 +53,51 @@ QString withPlaces(QString mathMl)
     return mathMl;
 }
 
+// The button draws its picture stretched into the row's w x h. The formula's
+// own picture has the formula's proportions, so its view box is widened or
+// heightened around the formula to the proportions of w x h: the formula
+// shows centred and undistorted, as large as the cell lets it be.
+bool fitToCell(const QString& file, const QSize& cell)
+{
+    if (cell.width() <= 0 || cell.height() <= 0)
+        return true;
+    QFile svg(file);
+    if (!svg.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(svg.readAll());
+    svg.close();
+    static const QRegularExpression header(
+        QStringLiteral("width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\"\\s+viewBox=\"0 0 ([0-9.]+) ([0-9.]+)\""));
+    const QRegularExpressionMatch m = header.match(text);
+    if (!m.hasMatch())
+        return false;
+    const double mmPerUnit = m.captured(1).toDouble() / m.captured(3).toDouble();
+    double x = 0, y = 0, w = m.captured(3).toDouble(), h = m.captured(4).toDouble();
+    const double aspect = double(cell.width()) / cell.height();
+    if (qAbs(w / h - aspect) < 1e-6)
+        return true;
+    if (w / h > aspect) {
+        const double tall = w / aspect;
+        y = -(tall - h) / 2;
+        h = tall;
+    } else {
+        const double wide = h * aspect;
+        x = -(wide - w) / 2;
+        w = wide;
+    }
+    text.replace(m.capturedStart(), m.capturedLength(),
+                 QStringLiteral("width=\"%1mm\" height=\"%2mm\"\n viewBox=\"%3 %4 %5 %6\"")
+                     .arg(w * mmPerUnit, 0, 'f', 4)
+                     .arg(h * mmPerUnit, 0, 'f', 4)
+                     .arg(x, 0, 'f', 2)
+                     .arg(y, 0, 'f', 2)
+                     .arg(w, 0, 'f', 2)
+                     .arg(h, 0, 'f', 2));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return svg.write(text.toUtf8()) > 0;
+}
+
 struct Cell {
     QString file;
     QSize size;
@@ -94,13 +141,14 @@ int main(int argc, char** argv)
                 continue;
             const QString target = root.filePath(image.mid(int(qstrlen(kPrefix))));
             QDir().mkpath(QFileInfo(target).absolutePath());
-            if (!renderer.load(asDocument(withPlaces(mathMl)).toUtf8()) || !renderer.exportSvg(target)) {
+            const QSize size(row.value(QStringLiteral("w")).toInt(), row.value(QStringLiteral("h")).toInt());
+            if (!renderer.load(asDocument(withPlaces(mathMl)).toUtf8()) || !renderer.exportSvg(target)
+                || !fitToCell(target, size)) {
                 err << "not drawn: " << image << " " << mathMl << "\n";
                 ++failures;
                 continue;
             }
-            cells.last().append(
-                {target, QSize(row.value(QStringLiteral("w")).toInt(), row.value(QStringLiteral("h")).toInt())});
+            cells.last().append({target, size});
         }
     }
     if (!sheet.isEmpty()) {

@@ -31,6 +31,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QUndoStack>
 #include <QtTest>
 #include <thread>
@@ -288,7 +289,8 @@ private slots:
     // Every button file gives its count of buttons in its form; every row's
     // MathML reads in the formula library without a message (no question
     // from the editor, no warning, no character name the library keeps as
-    // text) and every picture it names exists.
+    // text) and every picture it names exists, in the proportions of the
+    // place the button draws it in.
     void buttonFiles_data()
     {
         QTest::addColumn<int>("category");
@@ -329,6 +331,11 @@ private slots:
             QVERIFY2(QFile::exists(info.image), qPrintable(info.image));
             QCOMPARE(info.w, size);
             QCOMPARE(info.h, size);
+            // The button stretches its picture into w x h: the picture has
+            // those proportions, so no formula shows squeezed.
+            const QRectF box = QSvgRenderer(info.image).viewBoxF();
+            QVERIFY2(!box.isEmpty() && qAbs(box.width() / box.height() - double(info.w) / info.h) < 0.02,
+                     qPrintable(info.image));
             if (advanced) {
                 QCOMPARE(info.name, QString::number(row));
                 QCOMPARE(info.image, QStringLiteral(":/math/res/imgs/AdvancedMode/tabImgs/tab%1/%2.svg")
