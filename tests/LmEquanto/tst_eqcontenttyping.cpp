@@ -147,6 +147,18 @@ QByteArray streamOf(const CRootNode &root)
     return bytes;
 }
 
+// The columns of a table of keys pressed in a start document: the start,
+// the caret place, the keys, and the MathML, line notation and caret after.
+void keyTableColumns()
+{
+    QTest::addColumn<QString>("doc");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("mathml");
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("caret");
+}
+
 } // namespace
 
 class TestEqContentTyping : public QObject
@@ -299,12 +311,7 @@ void TestEqContentTyping::typedRunsAreEscaped()
 
 void TestEqContentTyping::contentDeletion_data()
 {
-    QTest::addColumn<QString>("doc");
-    QTest::addColumn<QString>("place");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("mathml");
-    QTest::addColumn<QString>("notation");
-    QTest::addColumn<QString>("caret");
+    keyTableColumns();
 
     QTest::newRow("backspace after an operator") << "@cm_plus2" << "0.0.0.0:2" << "\u232B"
                                                  << "<apply><nop/><ci></ci><ci></ci></apply>"
@@ -605,38 +612,34 @@ void TestEqContentTyping::bracketsTurnTheTree()
 // operator takes the arc function by name.
 void TestEqContentTyping::inverseFunction_data()
 {
+    keyTableColumns();
     QTest::addColumn<quint32>("options");
-    QTest::addColumn<QString>("doc");
-    QTest::addColumn<QString>("place");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("mathml");
-    QTest::addColumn<QString>("notation");
-    QTest::addColumn<QString>("caret");
 
     const quint32 inverse = OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE;
+    const quint32 content = OPT_CONTENT_INPUT;
     const QString slot = QStringLiteral("0.0.0.0.1.0.0:0");
-    QTest::newRow("arcsin") << inverse << "@sin_apply" << "0.0.0.0:1" << "\u232Barcsin"
-                            << "<apply><arcsin/><ci></ci></apply>" << "{{sin,\u2212:8 1:4} {_}}" << slot;
+    QTest::newRow("arcsin") << "@sin_apply" << "0.0.0.0:1" << "\u232Barcsin" << "<apply><arcsin/><ci></ci></apply>"
+                            << "{{sin,\u2212:8 1:4} {_}}" << slot << inverse;
     QTest::newRow("arctan where a unary plus was")
-        << inverse << "@cm_plus1" << "0.0.0.0:1" << "\u232Barctan" << "<apply><arctan/><ci></ci></apply>"
-        << "{{tan,\u2212:8 1:4} {_}}" << slot;
+        << "@cm_plus1" << "0.0.0.0:1" << "\u232Barctan" << "<apply><arctan/><ci></ci></apply>"
+        << "{{tan,\u2212:8 1:4} {_}}" << slot << inverse;
     // "arccos" would convert on its own; the text is there already, plain.
-    QTest::newRow("arccosh") << inverse << "@cosh_apply" << "0.0.0.0:1" << "\u232B\u00ABarccos\u00BBh"
-                             << "<apply><arccosh/><ci></ci></apply>" << "{{cosh,\u2212:8 1:4} {_}}" << slot;
-    QTest::newRow("arctanh") << inverse << "@tanh_apply" << "0.0.0.0:1" << "\u232B\u00ABarctan\u00BBh"
-                             << "<apply><arctanh/><ci></ci></apply>" << "{{tanh,\u2212:8 1:4} {_}}" << slot;
-    QTest::newRow("the argument typed next") << inverse << "@sin_apply" << "0.0.0.0:1" << "\u232Barcsinx"
-                                             << "<apply><arcsin/><ci>x</ci></apply>"
-                                             << "{{sin,\u2212:8 1:4} {x}}" << "0.0.0.0.1.0.0:1";
-    QTest::newRow("option clear") << quint32(OPT_CONTENT_INPUT) << "@sin_apply" << "0.0.0.0:1" << "\u232Barcsin"
-                                  << "<apply><arcsin/><ci></ci></apply>" << "{arcsin:7 {_}}" << slot;
+    QTest::newRow("arccosh") << "@cosh_apply" << "0.0.0.0:1" << "\u232B\u00ABarccos\u00BBh"
+                             << "<apply><arccosh/><ci></ci></apply>" << "{{cosh,\u2212:8 1:4} {_}}" << slot << inverse;
+    QTest::newRow("arctanh") << "@tanh_apply" << "0.0.0.0:1" << "\u232B\u00ABarctan\u00BBh"
+                             << "<apply><arctanh/><ci></ci></apply>" << "{{tanh,\u2212:8 1:4} {_}}" << slot << inverse;
+    QTest::newRow("the argument typed next")
+        << "@sin_apply" << "0.0.0.0:1" << "\u232Barcsinx" << "<apply><arcsin/><ci>x</ci></apply>"
+        << "{{sin,\u2212:8 1:4} {x}}" << "0.0.0.0.1.0.0:1" << inverse;
+    QTest::newRow("option clear") << "@sin_apply" << "0.0.0.0:1" << "\u232Barcsin"
+                                  << "<apply><arcsin/><ci></ci></apply>" << "{arcsin:7 {_}}" << slot << content;
     QTest::newRow("operator not first in its line")
-        << inverse << "@cm_nop2" << "0.0.0.0.2.0.0:0" << "arcsin" << "<apply><arcsin/><ci></ci><ci></ci></apply>"
-        << "{{_} arcsin:7 {_}}" << "0.0.0.0.2.0.0:0";
+        << "@cm_nop2" << "0.0.0.0.2.0.0:0" << "arcsin" << "<apply><arcsin/><ci></ci><ci></ci></apply>"
+        << "{{_} arcsin:7 {_}}" << "0.0.0.0.2.0.0:0" << inverse;
     // The same for any function name: the operator is written first.
     QTest::newRow("a function name at an infix place")
-        << quint32(OPT_CONTENT_INPUT) << "@cm_nop2" << "0.0.0.0.2.0.0:0" << "sin"
-        << "<apply><sin/><ci></ci><ci></ci></apply>" << "{{_} sin:7 {_}}" << "0.0.0.0.2.0.0:0";
+        << "@cm_nop2" << "0.0.0.0.2.0.0:0" << "sin" << "<apply><sin/><ci></ci><ci></ci></apply>"
+        << "{{_} sin:7 {_}}" << "0.0.0.0.2.0.0:0" << content;
 }
 
 void TestEqContentTyping::inverseFunction()
