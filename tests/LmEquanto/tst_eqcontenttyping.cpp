@@ -691,7 +691,8 @@ void TestEqContentTyping::typedInverseIsTheReadForm()
     // The application took the operator's precedence.
     auto *apply = static_cast<CFormulaNode *>(x->parent->parent->parent);
     QCOMPARE(apply->content.elementName, QStringLiteral("apply"));
-    QCOMPARE(apply->content.contentFlagA, typed.contentTyping()->dictionaryToken(QStringLiteral("arcsin"))->content.contentFlagA);
+    const CPlaneText *arcsin = typed.contentTyping()->dictionaryToken(QStringLiteral("arcsin"));
+    QCOMPARE(apply->content.contentFlagA, arcsin->content.contentFlagA);
 }
 
 // The conversion is one undo step: undo gives back the typed text, redo the
