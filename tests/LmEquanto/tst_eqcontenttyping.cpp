@@ -3,6 +3,7 @@
 // document, and the content cases of Backspace and Delete.
 #include <QtTest>
 
+#include "CEquantoDoc.h"
 #include "CFormulaNode.h"
 #include "CPlaneText.h"
 #include "CRootNode.h"
@@ -77,19 +78,65 @@ bool start(CRootNode &root, const QString &doc, const QString &place)
     return root.caret.node != nullptr;
 }
 
-// Keys: characters are typed; "→" steps right, "⌫" is Backspace, "⌦" Delete.
-void press(CRootNode &root, const QString &keys)
+// Keys: characters are typed; "→" and "←" step right and left, "⌫" is
+// Backspace, "⌦" Delete.
+void press(CRootNode &root, const QString &keys, CUndoRedo *undo = nullptr)
 {
     for (const QChar c : keys) {
         if (c == QChar(0x2192))
             root.moveCaretHorizontal(false, false, false);
+        else if (c == QChar(0x2190))
+            root.moveCaretHorizontal(true, false, false);
         else if (c == QChar(0x232B))
-            root.backspaceKey(nullptr);
+            root.backspaceKey(undo);
         else if (c == QChar(0x2326))
-            root.deleteKey(nullptr);
+            root.deleteKey(undo);
         else
-            root.typeChar(c, nullptr);
+            root.typeChar(c, undo);
     }
+}
+
+// Keys under an option word, except that a run between "«" and "»" is typed
+// with content input off (text that stays plain until content typing sees
+// it again).
+void pressWithOptions(CRootNode &root, const QString &keys, quint32 options)
+{
+    const QStringList runs = keys.split(QRegularExpression(QStringLiteral("[\u00AB\u00BB]")));
+    for (int i = 0; i < runs.size(); ++i) {
+        const Options scope(i % 2 == 0 ? options : (options & ~OPT_CONTENT_INPUT));
+        press(root, runs.at(i));
+    }
+}
+
+// The first formula of the tree whose content element is name.
+CFormulaNode *contentFormulaNamed(CNode *node, const QString &name)
+{
+    if (!node || node->nodeType == NODE_TOKEN)
+        return nullptr;
+    if (node->nodeType == NODE_FORMULA && node->content.elementName == name)
+        return static_cast<CFormulaNode *>(node);
+    for (CNode *child : static_cast<CParentNode *>(node)->children()) {
+        if (CFormulaNode *found = contentFormulaNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Flags and content fields of a subtree, one line a node, for comparing the
+// typed form with the one read from MathML.
+QString lockDescription(const CNode *node, int depth = 0)
+{
+    QString text = QStringLiteral("%1%2 %3 %4 %5/%6\n")
+                       .arg(QString(depth * 2, QLatin1Char(' ')))
+                       .arg(node->nodeType)
+                       .arg(node->flagWord & 0x211800, 0, 16)
+                       .arg(int(node->content.contentKind))
+                       .arg(node->content.elementName, node->content.extraText);
+    if (node->nodeType != NODE_TOKEN) {
+        for (const CNode *child : static_cast<const CParentNode *>(node)->children())
+            text += lockDescription(child, depth + 1);
+    }
+    return text;
 }
 
 QByteArray streamOf(const CRootNode &root)
@@ -98,6 +145,18 @@ QByteArray streamOf(const CRootNode &root)
     QDataStream out(&bytes, QIODevice::WriteOnly);
     root.storeDocument(out);
     return bytes;
+}
+
+// The columns of a table of keys pressed in a start document: the start,
+// the caret place, the keys, and the MathML, line notation and caret after.
+void keyTableColumns()
+{
+    QTest::addColumn<QString>("doc");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("mathml");
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("caret");
 }
 
 } // namespace
@@ -125,6 +184,11 @@ private slots:
     void escapeWithTheOptionOff();
     void bracketsTurnTheTree_data();
     void bracketsTurnTheTree();
+    void inverseFunction_data();
+    void inverseFunction();
+    void typedInverseIsTheReadForm();
+    void inverseFunctionUndo();
+    void harvestIgnoresTheArcOption();
 };
 
 void TestEqContentTyping::initTestCase()
@@ -247,12 +311,7 @@ void TestEqContentTyping::typedRunsAreEscaped()
 
 void TestEqContentTyping::contentDeletion_data()
 {
-    QTest::addColumn<QString>("doc");
-    QTest::addColumn<QString>("place");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("mathml");
-    QTest::addColumn<QString>("notation");
-    QTest::addColumn<QString>("caret");
+    keyTableColumns();
 
     QTest::newRow("backspace after an operator") << "@cm_plus2" << "0.0.0.0:2" << "\u232B"
                                                  << "<apply><nop/><ci></ci><ci></ci></apply>"
@@ -544,6 +603,147 @@ void TestEqContentTyping::bracketsTurnTheTree()
     }
     QString why;
     QVERIFY2(documentSound(root, why), qPrintable(why));
+}
+
+// An arc function typed into the argument of an application whose operator
+// was deleted: with the inverse-power option the operator becomes the locked
+// power form (sin to the power -1) and writes back as the arc function;
+// without it, or where the operator does not open a line of its own, the
+// operator takes the arc function by name.
+void TestEqContentTyping::inverseFunction_data()
+{
+    keyTableColumns();
+    QTest::addColumn<quint32>("options");
+
+    const quint32 inverse = OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE;
+    const quint32 content = OPT_CONTENT_INPUT;
+    const QString slot = QStringLiteral("0.0.0.0.1.0.0:0");
+    QTest::newRow("arcsin") << "@sin_apply" << "0.0.0.0:1" << "\u232Barcsin" << "<apply><arcsin/><ci></ci></apply>"
+                            << "{{sin,\u2212:8 1:4} {_}}" << slot << inverse;
+    QTest::newRow("arctan where a unary plus was")
+        << "@cm_plus1" << "0.0.0.0:1" << "\u232Barctan" << "<apply><arctan/><ci></ci></apply>"
+        << "{{tan,\u2212:8 1:4} {_}}" << slot << inverse;
+    // "arccos" would convert on its own; the text is there already, plain.
+    QTest::newRow("arccosh") << "@cosh_apply" << "0.0.0.0:1" << "\u232B\u00ABarccos\u00BBh"
+                             << "<apply><arccosh/><ci></ci></apply>" << "{{cosh,\u2212:8 1:4} {_}}" << slot << inverse;
+    QTest::newRow("arctanh") << "@tanh_apply" << "0.0.0.0:1" << "\u232B\u00ABarctan\u00BBh"
+                             << "<apply><arctanh/><ci></ci></apply>" << "{{tanh,\u2212:8 1:4} {_}}" << slot << inverse;
+    QTest::newRow("the argument typed next")
+        << "@sin_apply" << "0.0.0.0:1" << "\u232Barcsinx" << "<apply><arcsin/><ci>x</ci></apply>"
+        << "{{sin,\u2212:8 1:4} {x}}" << "0.0.0.0.1.0.0:1" << inverse;
+    QTest::newRow("option clear") << "@sin_apply" << "0.0.0.0:1" << "\u232Barcsin"
+                                  << "<apply><arcsin/><ci></ci></apply>" << "{arcsin:7 {_}}" << slot << content;
+    QTest::newRow("operator not first in its line")
+        << "@cm_nop2" << "0.0.0.0.2.0.0:0" << "arcsin" << "<apply><arcsin/><ci></ci><ci></ci></apply>"
+        << "{{_} arcsin:7 {_}}" << "0.0.0.0.2.0.0:0" << inverse;
+    // The same for any function name: the operator is written first.
+    QTest::newRow("a function name at an infix place")
+        << "@cm_nop2" << "0.0.0.0.2.0.0:0" << "sin" << "<apply><sin/><ci></ci><ci></ci></apply>"
+        << "{{_} sin:7 {_}}" << "0.0.0.0.2.0.0:0" << content;
+}
+
+void TestEqContentTyping::inverseFunction()
+{
+    QFETCH(quint32, options);
+    QFETCH(QString, doc);
+    QFETCH(QString, place);
+    QFETCH(QString, keys);
+    CRootNode root;
+    {
+        const Options scope(options);
+        QVERIFY(start(root, doc, place));
+    }
+    pressWithOptions(root, keys, options);
+    const Options scope(options);
+    qDebug().noquote() << notation(&root) << placeOf(root, root.caret);
+    QTEST(compactMathML(root), "mathml");
+    QTEST(notation(&root), "notation");
+    QFETCH(QString, caret);
+    if (!caret.isEmpty())
+        QCOMPARE(placeOf(root, root.caret), caret);
+    QVERIFY(root.selection.isEmpty());
+    QString why;
+    QVERIFY2(documentSound(root, why), qPrintable(why));
+    // Written back and read again: the same MathML.
+    CRootNode again;
+    QCOMPARE(again.insertMathMLText(QStringLiteral("test"), root.getMathML(), 0), 0);
+    QCOMPARE(compactMathML(again), compactMathML(root));
+}
+
+// The typed power form is locked and named as the reader makes it from the
+// arc function's element: "sin" and "-1" can be neither edited nor moved.
+void TestEqContentTyping::typedInverseIsTheReadForm()
+{
+    const Options scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
+    CRootNode typed;
+    QVERIFY(start(typed, QStringLiteral("@sin_apply"), QStringLiteral("0.0.0.0:1")));
+    press(typed, QStringLiteral("\u232Barcsin"));
+    CRootNode read;
+    QVERIFY(start(read, QStringLiteral("<math><apply><arcsin/><ci></ci></apply></math>"), QString()));
+    CFormulaNode *x = contentFormulaNamed(&typed, QStringLiteral("arcsin"));
+    CFormulaNode *y = contentFormulaNamed(&read, QStringLiteral("arcsin"));
+    QVERIFY(x && y);
+    QCOMPARE(lockDescription(x), lockDescription(y));
+    QVERIFY(x->hasFlag(0x1000));
+    QVERIFY(!x->hasFlag(0x800) && !x->hasFlag(0x200000));
+    QCOMPARE(int(x->content.contentKind), 6);
+    QCOMPARE(x->content.extraText, QStringLiteral("msup"));
+    // The application took the operator's precedence.
+    auto *apply = static_cast<CFormulaNode *>(x->parent->parent->parent);
+    QCOMPARE(apply->content.elementName, QStringLiteral("apply"));
+    const CPlaneText *arcsin = typed.contentTyping()->dictionaryToken(QStringLiteral("arcsin"));
+    QCOMPARE(apply->content.contentFlagA, arcsin->content.contentFlagA);
+}
+
+// The conversion is one undo step: undo gives back the typed text, redo the
+// power form again.
+void TestEqContentTyping::inverseFunctionUndo()
+{
+    const Options scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
+    CEquantoDoc doc;
+    CRootNode &root = *doc.root();
+    QVERIFY(start(root, QStringLiteral("@sin_apply"), QStringLiteral("0.0.0.0:1")));
+    CUndoRedo *undo = doc.undoStack();
+    undo->reset();
+    press(root, QStringLiteral("\u232Barcsi"), undo);
+    // The deferred snapshot of the typing so far.
+    undo->takeSnapshot(true);
+    const QString typedText = compactMathML(root);
+    QCOMPARE(typedText, QStringLiteral("<apply><nop/><ci>arcsi</ci></apply>"));
+    const int before = undo->undoCount();
+    press(root, QStringLiteral("n"), undo);
+    QCOMPARE(undo->undoCount(), before + 1);
+    const QString converted = QStringLiteral("<apply><arcsin/><ci></ci></apply>");
+    QCOMPARE(compactMathML(root), converted);
+    // The document-changed step records the new state.
+    undo->takeSnapshot(true);
+    undo->undo();
+    QCOMPARE(compactMathML(root), QStringLiteral("<apply><nop/><ci>arcsin</ci></apply>"));
+    QString why;
+    QVERIFY2(documentSound(root, why), qPrintable(why));
+    undo->undo();
+    QCOMPARE(compactMathML(root), typedText);
+    undo->redo();
+    undo->redo();
+    QCOMPARE(compactMathML(root), converted);
+    QCOMPARE(notation(&root), QStringLiteral("{{sin,\u2212:8 1:4} {_}}"));
+    QVERIFY2(documentSound(root, why), qPrintable(why));
+}
+
+// The operator tokens do not depend on the option word at harvest time: an
+// arc function is its own operator token, with its element, also under the
+// inverse-power option.
+void TestEqContentTyping::harvestIgnoresTheArcOption()
+{
+    const Options scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
+    const std::unique_ptr<ContentTypingTables> tables = ContentTypingTables::build();
+    for (const char *name : {"arcsin", "arccosh", "arctanh"}) {
+        CPlaneText *token = tables->dictionaryToken(QLatin1String(name));
+        QVERIFY2(token, name);
+        QCOMPARE(token->text, QLatin1String(name));
+        QCOMPARE(token->content.elementName, QLatin1String(name));
+    }
+    QVERIFY(globalsStorage().optionSet(OPT_ARC_AS_INVERSE));
 }
 
 QTEST_MAIN(TestEqContentTyping)

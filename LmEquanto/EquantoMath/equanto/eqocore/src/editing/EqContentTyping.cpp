@@ -1,5 +1,6 @@
 #include "EqContentTyping.h"
 
+#include "AST_TXML.h"
 #include "CFormulaNode.h"
 #include "CParentNode.h"
 #include "CPlaneText.h"
@@ -309,6 +310,46 @@ void deleteSelection(NodePosition &caret, NodeRange &selection)
         deleteForward(caret, selection, nullptr);
 }
 
+// The top of the tree that holds node.
+CParentNode *treeOf(CNode *node)
+{
+    CNode *top = node;
+    while (top->parent)
+        top = top->parent;
+    return static_cast<CParentNode *>(top);
+}
+
+// The operator token n, first in its line, replaced by the power form of the
+// arc function typed (sin to the power -1 for "arcsin"), locked as the
+// reader locks it and named by the typed text, so that it writes back as the
+// arc function. Null when the form could not be made; nothing changed then.
+CFormulaNode *replaceByInversePower(CPlaneText *n, int code, const QString &typedText, bool sideBefore,
+                                    NodePosition &caret)
+{
+    auto *nLine = static_cast<CLineNode *>(n->parent);
+    AST_TXML_Tag element(typedText, nullptr, nullptr, 0);
+    CNode *made = nLine->readFunctionPower(code, &element);
+    if (!made)
+        return nullptr;
+    CFormulaNode *x = asFormula(made);
+    if (!x || nLine->lastChild() != x) {
+        const int at = nLine->indexOf(made);
+        if (at >= 0)
+            nLine->deleteChildAt(at);
+        return nullptr;
+    }
+    const bool caretHere = caret.node == n || caret.node == nLine;
+    nLine->takeChildAt(nLine->childCount() - 1);
+    const int at = nLine->indexOf(n);
+    nLine->insertChild(at, x);
+    nLine->deleteChildAt(at + 1);
+    x->recalcTree();
+    nLine->recalcSize(1);
+    if (caretHere)
+        caret = NodePosition{nLine, at + (sideBefore ? 1 : 0)};
+    return x;
+}
+
 // The typed precedence of code and the current application's for the move
 // out of a product.
 bool movesOutOfApplication(const NodePosition &caret, int typedCode, const CNode *typedLine,
@@ -343,6 +384,14 @@ ContentTypingTables::~ContentTypingTables() = default;
 std::unique_ptr<ContentTypingTables> ContentTypingTables::build()
 {
     std::unique_ptr<ContentTypingTables> tables(new ContentTypingTables());
+    // The arc functions are harvested as the operator tokens they are: under
+    // the inverse-power option their buttons would give the power form, whose
+    // first token names the function without its "arc" and writes back as
+    // no operator at all. Typing builds the power form itself.
+    OptionSet *options = globalsStorage().currentOptions();
+    const bool arcAsInverse = options && options->test(OPT_ARC_AS_INVERSE);
+    if (arcAsInverse)
+        options->set(OPT_ARC_AS_INVERSE, false);
     for (const char *compound : {"+-", ">=", "<=", "!="}) {
         QString id;
         const QString text = QLatin1String(compound);
@@ -351,6 +400,8 @@ std::unique_ptr<ContentTypingTables> ContentTypingTables::build()
     }
     for (const auto &entry : plainTextOperatorMap().buttonBySymbol)
         tables->harvest(tables->m_dictionary, entry.first, entry.second);
+    if (arcAsInverse)
+        options->set(OPT_ARC_AS_INVERSE, true);
     return tables;
 }
 
@@ -535,12 +586,35 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
         }
         return ContentChangedInPlace;
     }
-    if (v && n) {
-        // The operator fills the placeholder or joins its neighbour.
+    // An arc function typed at an operator that opens a line of its own
+    // becomes its inverse-power form there.
+    CFormulaNode *inversePower = nullptr;
+    bool snapshotTaken = false;
+    if (inverse && application && v && n && isLine(n->parent) && n->parent != line
+        && static_cast<CParentNode *>(n->parent)->childAt(0) == n) {
         if (undo)
+            snapshotTaken = undo->takeSnapshot(true);
+        inversePower = replaceByInversePower(static_cast<CPlaneText *>(n), r, text, sideBefore, caret);
+        if (inversePower) {
+            n = nullptr;
+            result = ContentOperatorFilled;
+        }
+    }
+    if (inversePower) {
+        // Done above; the typed token goes in the follow-up.
+    } else if (v && n) {
+        // The operator fills the placeholder or joins its neighbour. (An arc
+        // function whose power form could not be made fills it by name.)
+        if (undo && !snapshotTaken)
             undo->takeSnapshot(true);
         auto *target = static_cast<CPlaneText *>(n);
+        // An operator typed at an infix place stays the application's
+        // operator there, whatever its own form: a function name is
+        // otherwise written back as an operand among the operands.
+        const bool infixPlace = target->content.contentKind == CONTENT_KIND_INFIX_OPERATOR && target->previous;
         takeTokenLook(target, *v);
+        if (infixPlace)
+            target->content.contentKind = CONTENT_KIND_INFIX_OPERATOR;
         target->content.contentFlagA = 0;
         target->recalcSize(1);
         result = ContentOperatorFilled;
@@ -612,6 +686,8 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
         deleteSelection(caret, selection);
         if (v && n)
             takeOperatorBytes(n, *v);
+        else if (v && inversePower && treeOf(caret.node)->containsNode(inversePower))
+            takeOperatorBytes(inversePower->parent, *v);
         return result;
     }
     if (result == ContentBinaryTemplate || result == ContentMathML) {
