@@ -275,9 +275,9 @@ CFormulaNode *bracketGroupAtEnd(CNode *node, bool backward)
 
 namespace {
 
-// The operator of application moved down as an operand of above, on side
-// (-1 first operand, 1 last), shows without brackets: the move keeps the
-// tree what the display says.
+// The application moved, placed as an operand of above on side (-1 first
+// operand, 1 last), shows without brackets: the move keeps the tree what
+// the display says.
 bool fitsBelow(const CNode *moved, const CNode *above, int side)
 {
     return !contentBracketsNeeded(quint8(above->content.contentFlagA), above->content.contentFlagB,
@@ -352,24 +352,22 @@ bool unwrapContentBrackets(CFormulaNode *group, NodePosition &caret, bool forwar
         m = nullptr;
     CLineNode *mOperands = m ? m->singleFrameContent() : nullptr;
     const int j = m && isApplyTag(m->content.elementName) && mOperands ? mOperands->indexOf(g) : -1;
-    // 5. and 6.: the operands that move. The outer application moves down
-    // into the inner one only where it binds at least as tightly there;
-    // otherwise the brackets were not needed and simply go.
+    // 5. and 6.: the operands that move. The application around the outer
+    // one takes the freed operand next to it only where it binds at least
+    // as tightly as the freed operator (in a*(b+c)=d the relation keeps
+    // the whole sum).
     CNode *t = nullptr, *t2 = nullptr;
     if (k > 0) {
         if (k != dOperands->childCount() - 1 || !asFormula(a->firstChild()))
             return false;
-        if (fitsBelow(d, i, -1))
-            t = a->firstChild();
-        if (t && m && j == 0 && asFormula(a->lastChild()) && fitsBelow(m, i, 1))
+        t = a->firstChild();
+        if (m && j == 0 && asFormula(a->lastChild()) && fitsBelow(m, i, 1))
             t2 = a->lastChild();
     } else {
         if (!asFormula(a->lastChild()))
             return false;
-        if (fitsBelow(d, i, 1))
-            t = a->lastChild();
-        if (t && m && mOperands && j == mOperands->childCount() - 1 && asFormula(a->firstChild())
-            && fitsBelow(m, i, -1))
+        t = a->lastChild();
+        if (m && mOperands && j == mOperands->childCount() - 1 && asFormula(a->firstChild()) && fitsBelow(m, i, -1))
             t2 = a->firstChild();
     }
     // 7. The brackets go; the caret stands where the outer application
@@ -395,12 +393,9 @@ bool unwrapContentBrackets(CFormulaNode *group, NodePosition &caret, bool forwar
             if (!f->hasFlag(FBTN_CONTENT))
                 f->propagateReadOnly();
     };
-    CNode *result = i;
-    if (t) {
-        result = rotateThreeNodes(t, i, d, false);
-        for (CNode *n : {t, static_cast<CNode *>(i), static_cast<CNode *>(d)})
-            passReadOnly(n);
-    }
+    CNode *result = rotateThreeNodes(t, i, d, false);
+    for (CNode *n : {t, static_cast<CNode *>(i), static_cast<CNode *>(d)})
+        passReadOnly(n);
     if (t2) {
         result = rotateThreeNodes(t2, result, m, false);
         for (CNode *n : {t2, result, static_cast<CNode *>(m)})

@@ -31,13 +31,13 @@ EQUANTO_EXPORT int deleteForward(NodePosition &caret, NodeRange &selection, CUnd
                                  const ContentTypingTables *tables = nullptr);
 
 // Takes away a content bracket group, re-associating the operator tree so
-// that the operator tree is what the display shows without the brackets:
-// the group holds an application (or stands alone in an application's
-// operand line, holding its operands), whose operands go free; an outer
-// operator that binds at least as tightly takes the neighbouring operand
-// into its own application. The caret goes beside the inner application's
-// last operand (forward: before its first). False when the shape does not
-// allow it; nothing is changed then.
+// that it reads as the display does without the brackets. The group holds
+// an application, or stands alone in an application's operand line around
+// its operands; the application around the group takes the operand next to
+// it, and an application around that one takes the operand at the far end
+// only where it binds at least as tightly as the freed operator. The caret
+// goes beside the freed application's last operand (forward: before its
+// first). False when the shape does not allow it; nothing is changed then.
 EQUANTO_EXPORT bool unwrapContentBrackets(CFormulaNode *group, NodePosition &caret, bool forward);
 
 // The operator formula at the start of a content application's operand line
