@@ -15,41 +15,12 @@
 #include "MathMLText.h"
 #include "eq_edit_notation.h"
 
-#include <QRegularExpression>
-
 using namespace EqNotation;
 
 namespace {
 
 const QChar kBackspace(0x232B);
 const QChar kDelete(0x2326);
-
-// The option word for the time of one test.
-class OptionScope
-{
-public:
-    explicit OptionScope(quint32 word)
-    {
-        OptionSet *set = globalsStorage().currentOptions();
-        m_was = set->optionWord;
-        set->optionWord = word;
-    }
-    ~OptionScope() { globalsStorage().currentOptions()->optionWord = m_was; }
-
-private:
-    quint32 m_was = 0;
-};
-
-// The MathML of a root on one line, without the indentation and the math
-// element.
-QString flatMathML(CRootNode &root)
-{
-    QString text = root.getMathML();
-    text.remove(QRegularExpression(QStringLiteral("[\\r\\n]+ *")));
-    text.remove(QStringLiteral("<math display = 'block'>"));
-    text.remove(QStringLiteral("</math>"));
-    return text;
-}
 
 // A document as a button's contents arrive: MathML read with its fixed parts
 // locked, or a toolbar button ("@...").
@@ -59,19 +30,6 @@ bool insertLocked(CRootNode &root, const QString &doc)
         return root.insertButton(toolbarButton(doc), 1) == 0;
     AST_TXML_Compound *tree = parseMathMLText(QStringLiteral("test"), doc);
     return tree && root.insertMathMLTree(QStringLiteral("test"), tree, nullptr, nullptr, 1) == 0;
-}
-
-CNode *tokenWithText(CNode *node, const QString &text)
-{
-    if (!node)
-        return nullptr;
-    if (node->nodeType == NODE_TOKEN)
-        return static_cast<CPlaneText *>(node)->text == text ? node : nullptr;
-    auto *p = static_cast<CParentNode *>(node);
-    for (int i = 0; i < p->childCount(); ++i)
-        if (CNode *found = tokenWithText(p->childAt(i), text))
-            return found;
-    return nullptr;
 }
 
 CFormulaNode *firstBracketGroup(CNode *node)
@@ -111,7 +69,7 @@ NodePosition besideGroup(CRootNode &root, bool after)
 // The start (or end) of the line holding the token with the text.
 NodePosition lineEdgeOf(CRootNode &root, const QString &text, bool end)
 {
-    CNode *token = tokenWithText(&root, text);
+    CNode *token = findTokenWithText(&root, text);
     CParentNode *line = token ? token->parent : nullptr;
     return line ? NodePosition{line, end ? line->childCount() : 0} : NodePosition();
 }
@@ -158,7 +116,7 @@ QString writtenAgain(const QString &mathml)
     CRootNode other;
     if (!build(other, QStringLiteral("<math>") + mathml + QStringLiteral("</math>")))
         return QString();
-    return flatMathML(other);
+    return mathMLOnOneLine(other);
 }
 
 QString apply(const char *op, const QString &a, const QString &b)
@@ -252,7 +210,7 @@ void TestEqContentDeletion::bracketsTakenAway()
     QFETCH(QString, prep);
     QFETCH(QString, beside);
     const bool forward = QByteArray(QTest::currentDataTag()).endsWith("Delete");
-    const OptionScope scope(OPT_CONTENT_INPUT);
+    const OptionWordScope scope(OPT_CONTENT_INPUT);
     CRootNode root;
     QVERIFY(insertLocked(root, doc));
     QString why;
@@ -266,7 +224,7 @@ void TestEqContentDeletion::bracketsTakenAway()
     QVERIFY2(documentSound(root, why), qPrintable(why));
     QVERIFY(root.selection.isEmpty());
     QVERIFY2(!firstBracketGroup(&root), qPrintable(notation(&root)));
-    const QString written = flatMathML(root);
+    const QString written = mathMLOnOneLine(root);
     QTEST(written, "mathml");
     QCOMPARE(writtenAgain(written), written);
 
@@ -275,8 +233,8 @@ void TestEqContentDeletion::bracketsTakenAway()
     QCOMPARE(root.caret.node->nodeType, int(NODE_LINE));
     auto *line = static_cast<CParentNode *>(root.caret.node);
     CNode *neighbour = line->childAt(forward ? root.caret.index : root.caret.index - 1);
-    QVERIFY2(tokenWithText(neighbour, beside), qPrintable(placeOf(root, root.caret)));
-    QVERIFY(!tokenWithText(neighbour, QStringLiteral("a")));
+    QVERIFY2(findTokenWithText(neighbour, beside), qPrintable(placeOf(root, root.caret)));
+    QVERIFY(!findTokenWithText(neighbour, QStringLiteral("a")));
 }
 
 // Brackets kept around the operands of an inner sum of a sum (the fixture
@@ -284,10 +242,10 @@ void TestEqContentDeletion::bracketsTakenAway()
 // closing bracket shows the three terms without brackets, the caret after c.
 void TestEqContentDeletion::bracketsAroundASum()
 {
-    const OptionScope scope(OPT_CONTENT_INPUT);
+    const OptionWordScope scope(OPT_CONTENT_INPUT);
     CRootNode root;
     QVERIFY(insertLocked(root, mathDoc(apply("plus", ci("a"), apply("plus", ci("b"), ci("c"))))));
-    CNode *b = tokenWithText(&root, QStringLiteral("b"));
+    CNode *b = findTokenWithText(&root, QStringLiteral("b"));
     QVERIFY(b);
     CParentNode *inner = b->parent;
     while (inner && !(inner->nodeType == NODE_FORMULA && isApplyTag(inner->content.elementName)))
@@ -305,10 +263,10 @@ void TestEqContentDeletion::bracketsAroundASum()
     QString why;
     QVERIFY2(documentSound(root, why), qPrintable(why));
     QVERIFY(!firstBracketGroup(&root));
-    QCOMPARE(flatMathML(root), apply("plus", apply("plus", ci("a"), ci("b")), ci("c")));
+    QCOMPARE(mathMLOnOneLine(root), apply("plus", apply("plus", ci("a"), ci("b")), ci("c")));
     auto *line = static_cast<CParentNode *>(root.caret.node);
     QCOMPARE(line->nodeType, int(NODE_LINE));
-    QVERIFY(tokenWithText(line->childAt(root.caret.index - 1), QStringLiteral("c")));
+    QVERIFY(findTokenWithText(line->childAt(root.caret.index - 1), QStringLiteral("c")));
     QCOMPARE(root.caret.index, line->childCount());
 }
 
@@ -334,7 +292,7 @@ void TestEqContentDeletion::failedUnwrapRestores()
 {
     QFETCH(QString, doc);
     QFETCH(QString, prep);
-    const OptionScope scope(OPT_CONTENT_INPUT);
+    const OptionWordScope scope(OPT_CONTENT_INPUT);
     CRootNode root;
     QVERIFY(insertLocked(root, doc));
     QString why;
@@ -342,18 +300,18 @@ void TestEqContentDeletion::failedUnwrapRestores()
     root.caret = besideGroup(root, true);
     root.selection.clear();
     QVERIFY(root.caret.node);
-    const QString mathml = flatMathML(root);
+    const QString mathml = mathMLOnOneLine(root);
     const QString shown = notation(&root);
 
     QCOMPARE(root.backspaceKey(nullptr), -1);
     QVERIFY2(documentSound(root, why), qPrintable(why));
-    QCOMPARE(flatMathML(root), mathml);
+    QCOMPARE(mathMLOnOneLine(root), mathml);
     QCOMPARE(notation(&root), shown);
     QVERIFY(!root.selection.isEmpty());
     // The next Backspace removes the selected operand.
     QCOMPARE(root.backspaceKey(nullptr), 0);
     QVERIFY2(documentSound(root, why), qPrintable(why));
-    QVERIFY(!tokenWithText(&root, QStringLiteral("b")));
+    QVERIFY(!findTokenWithText(&root, QStringLiteral("b")));
 }
 
 // An arc function shown as a power with exponent -1 is a read-only power in
@@ -395,7 +353,7 @@ void TestEqContentDeletion::operatorPowerGivesWay()
 {
     QFETCH(QString, doc);
     QFETCH(QString, keys);
-    const OptionScope scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
+    const OptionWordScope scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
     CRootNode root;
     QVERIFY(insertLocked(root, doc));
     CFormulaNode *power = operatorPower(&root);
@@ -425,7 +383,7 @@ void TestEqContentDeletion::operatorPowerGivesWay()
     QCOMPARE(int(quint8(application->content.contentFlagA)), 11);
 
     QVERIFY2(press(root, keys.mid(1), why), qPrintable(why));
-    const QString written = flatMathML(root);
+    const QString written = mathMLOnOneLine(root);
     QTEST(written, "mathml");
     QCOMPARE(writtenAgain(written), written);
 }
@@ -434,7 +392,7 @@ void TestEqContentDeletion::operatorPowerGivesWay()
 // a content application, nothing happens.
 void TestEqContentDeletion::operatorPowerRefused()
 {
-    const OptionScope scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
+    const OptionWordScope scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
     CRootNode root;
     QVERIFY(insertLocked(root, QStringLiteral("@arcsin_apply")));
     CFormulaNode *power = operatorPower(&root);
