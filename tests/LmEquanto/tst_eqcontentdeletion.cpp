@@ -150,6 +150,7 @@ private slots:
     void operatorPowerGivesWay_data();
     void operatorPowerGivesWay();
     void operatorPowerRefused();
+    void randomKeys();
 };
 
 void TestEqContentDeletion::initTestCase()
@@ -421,6 +422,65 @@ void TestEqContentDeletion::operatorPowerRefused()
     QVERIFY(!refillOperatorFormula(sup, line, plainCaret, false, tables));
     QCOMPARE(notation(&plain), plainWas);
     QVERIFY(plainCaret == plain.caret);
+}
+
+// Keys in random order over content formulas with brackets of both kinds and
+// operator powers; after each key the links hold and the caret and the
+// selection edges name places of the tree.
+void TestEqContentDeletion::randomKeys()
+{
+    const OptionWordScope scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
+    const QString a = ci("a"), b = ci("b"), c = ci("c"), d = ci("d");
+    const QString bs(kBackspace);
+    struct Start
+    {
+        QString doc;
+        QString prep;
+    };
+    const QVector<Start> corpus = {
+        {mathDoc(apply("eq", apply("times", a, apply("plus", b, c)), d)), QString()},
+        {mathDoc(apply("times", a, apply("times", b, c))), "c:" + bs + "+"},
+        {mathDoc(apply("minus", apply("times", b, c), a)), "b:" + QString(kDelete) + "+"},
+        {mathDoc("<apply><plus/><apply><arcsin/>" + a + "</apply>" + apply("divide", b, c) + "</apply>"), QString()},
+        {QStringLiteral("@arccos_apply"), QString()},
+    };
+    QRandomGenerator random(20261218);
+    for (int round = 0; round < 80; ++round) {
+        const Start &start = corpus.at(round % corpus.size());
+        CRootNode root;
+        QVERIFY(insertLocked(root, start.doc));
+        QString why;
+        QVERIFY2(prepare(root, start.prep, why), qPrintable(why));
+        QString trail;
+        for (int k = 0; k < 60; ++k) {
+            const int key = int(random.bounded(9));
+            const bool shift = random.bounded(4) == 0;
+            trail += QString::number(key) + (shift ? QLatin1Char('s') : QLatin1Char(' '));
+            switch (key) {
+            case 0:
+            case 1:
+                root.moveCaretHorizontal(key == 0, shift, false);
+                break;
+            case 2:
+                root.moveCaretToEdge(random.bounded(2) == 0, shift, false);
+                break;
+            case 3:
+            case 4:
+                root.backspaceKey(nullptr);
+                break;
+            case 5:
+            case 6:
+                root.deleteKey(nullptr);
+                break;
+            default:
+                root.typeChar(QStringLiteral("x2+-*").at(int(random.bounded(5))), nullptr);
+                break;
+            }
+            if (!documentSound(root, why))
+                QFAIL(qPrintable(why + QStringLiteral(" after keys ") + trail));
+        }
+        root.getMathML();
+    }
 }
 
 QTEST_MAIN(TestEqContentDeletion)
