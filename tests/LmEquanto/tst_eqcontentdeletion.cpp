@@ -200,6 +200,8 @@ void TestEqContentDeletion::bracketsTakenAway_data()
                                << apply("plus", apply("minus", apply("times", a, b), c), d) << "c";
     QTest::newRow("a*(b+c)*d") << mathDoc(apply("times", apply("times", a, sumBC), d)) << QString()
                                << apply("plus", apply("times", a, b), apply("times", c, d)) << "c";
+    QTest::newRow("d-(b+c)*a, Delete") << mathDoc(apply("minus", d, apply("times", sumBC, a))) << QString()
+                                       << apply("plus", apply("minus", d, b), apply("times", c, a)) << "b";
     QTest::newRow("a*(b+c)=d, brackets inside") << mathDoc(apply("eq", apply("times", a, productBC), d))
                                                 << "c:" + bs + "+"
                                                 << apply("eq", apply("plus", apply("times", a, b), c), d) << "c";
