@@ -271,10 +271,6 @@ CFormulaNode *bracketGroupAtEnd(CNode *node, bool backward)
     return nullptr;
 }
 
-} // namespace
-
-namespace {
-
 // The application moved, placed as an operand of above on side (-1 first
 // operand, 1 last), shows without brackets: the move keeps the tree what
 // the display says.
