@@ -436,7 +436,8 @@ bool refillOperatorFormula(CFormulaNode *formula, CLineNode *line, NodePosition 
         return false;
     CNode *frame = line->parent;
     CFormulaNode *q = frame ? asFormula(frame->parent) : nullptr;
-    if (!q || q->content.contentKind == 0 || (!isApplyTag(q->content.elementName) && q->buttonId != QLatin1String("()")))
+    if (!q || q->content.contentKind == 0
+        || (!isApplyTag(q->content.elementName) && q->buttonId != QLatin1String("()")))
         return false;
     const CPlaneText *v = tables ? tables->dictionaryToken(QString(QChar(0x25AE))) : nullptr;
     if (!v || !q->parent || q->parent->nodeType != NODE_LINE)
