@@ -11,6 +11,7 @@
 #include "FBtnModel.h"
 #include "MathMLReader.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace EqNotation {
@@ -174,6 +175,49 @@ inline const FXmlBtn *toolbarButton(const QString &id)
     if (!set || set->findButton(id, toolbar, index) != 0)
         return nullptr;
     return set->toolbarAt(toolbar)->buttonAt(index);
+}
+
+// The option word for the time of one test.
+class OptionWordScope
+{
+public:
+    explicit OptionWordScope(quint32 word)
+    {
+        OptionSet *set = globalsStorage().currentOptions();
+        m_was = set->optionWord;
+        set->optionWord = word;
+    }
+    ~OptionWordScope() { globalsStorage().currentOptions()->optionWord = m_was; }
+    OptionWordScope(const OptionWordScope &) = delete;
+    OptionWordScope &operator=(const OptionWordScope &) = delete;
+
+private:
+    quint32 m_was = 0;
+};
+
+// The document's MathML on one line, without the indentation and the math
+// element.
+inline QString mathMLOnOneLine(CRootNode &root)
+{
+    QString text = root.getMathML();
+    text.remove(QRegularExpression(QStringLiteral("[\\r\\n]+ *")));
+    text.remove(QStringLiteral("<math display = 'block'>"));
+    text.remove(QStringLiteral("</math>"));
+    return text;
+}
+
+// The first token at or below node whose text is text; null when none.
+inline CNode *findTokenWithText(CNode *node, const QString &text)
+{
+    if (!node)
+        return nullptr;
+    if (node->nodeType == NODE_TOKEN)
+        return static_cast<CPlaneText *>(node)->text == text ? node : nullptr;
+    auto *parent = static_cast<CParentNode *>(node);
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (CNode *found = findTokenWithText(parent->childAt(i), text))
+            return found;
+    return nullptr;
 }
 
 } // namespace EqNotation

@@ -9,6 +9,8 @@
 #include "EqCaretMoves.h"
 #include "EqContentTyping.h"
 #include "EqRangeTransfer.h"
+#include "MathMLContentHelpers.h"
+#include "MathMLContentReader.h"
 #include "MathMLText.h"
 
 #include <QDataStream>
@@ -128,12 +130,20 @@ int emptyFrameRule(CParentNode *formula, CParentNode *line, int e, NodePosition 
         return -1;
     if (!backward && e + 1 >= line->childCount())
         return -1;
-    CPlaneText *token = asToken(line->childAt(backward ? e - 1 : e + 1));
-    if (token && refillOperatorToken(token, static_cast<CLineNode *>(line), caret, !backward, tables)) {
-        line->recalcSize(1);
-        return 0;
+    auto *operands = static_cast<CLineNode *>(line);
+    CNode *beside = line->childAt(backward ? e - 1 : e + 1);
+    bool made = false;
+    if (CPlaneText *token = asToken(beside)) {
+        made = refillOperatorToken(token, operands, caret, !backward, tables);
+    } else if (backward && e == 1 && isReadOnly(beside) && beside->nodeType == NODE_FORMULA
+               && isTemplate(static_cast<CParentNode *>(beside), "@sup")) {
+        // A read-only power standing as the operator in front of its operand.
+        made = refillOperatorFormula(static_cast<CFormulaNode *>(beside), operands, caret, false, tables);
     }
-    return -1;
+    if (!made)
+        return -1;
+    line->recalcSize(1);
+    return 0;
 }
 
 // At the edge of a line that nothing can join: the formula around it is
@@ -261,6 +271,36 @@ CFormulaNode *bracketGroupAtEnd(CNode *node, bool backward)
     return nullptr;
 }
 
+// The application moved, placed as an operand of above on side (-1 first
+// operand, 1 last), shows without brackets: the move keeps the tree what
+// the display says.
+bool fitsBelow(const CNode *moved, const CNode *above, int side)
+{
+    return !contentBracketsNeeded(quint8(above->content.contentFlagA), above->content.contentFlagB,
+                                  quint8(moved->content.contentFlagA), side);
+}
+
+// A formula after the nodes around it moved: its innermost content formula
+// re-brackets its operands and takes or gives up its own brackets; a bracket
+// that gives way is replaced by its content.
+void normaliseContent(CNode *node)
+{
+    CFormulaNode *f = asFormula(node);
+    if (!f || !f->parent)
+        return;
+    CFormulaNode *inner = f->innermostSoleContent();
+    inner->adjustFractionSlots();
+    CLineNode *give = inner->refreshContentBrackets();
+    CParentNode *line = inner->parent;
+    if (!give || !line || line->nodeType != NODE_LINE)
+        return;
+    QList<CNode *> taken;
+    give->copyChildren(taken, 0, -1, true);
+    const int at = line->indexOf(inner);
+    line->insertChildren(taken, at + 1);
+    static_cast<CLineNode *>(line)->deleteChildAt(at);
+}
+
 } // namespace
 
 bool unwrapContentBrackets(CFormulaNode *group, NodePosition &caret, bool forward)
@@ -269,17 +309,30 @@ bool unwrapContentBrackets(CFormulaNode *group, NodePosition &caret, bool forwar
     if (!isBracketGroup(group) || !group->parent || group->parent->nodeType != NODE_LINE)
         return false;
     auto *bracketLine = static_cast<CLineNode *>(group->parent);
-    // 2. The group holds one formula (brackets around several nodes are not
-    // taken apart here).
-    CFormulaNode *x = group->singleSlotFormula();
-    CFormulaNode *i = innermostApplication(x);
-    if (!x || !i)
-        return false;
-    CLineNode *a = i->singleFrameContent();
-    CNode *p = topmostSoleContent(group);
+    // 2. The application whose operands go free (i), its operand line (a)
+    // and the top of what stands in the outer application (p). Either the
+    // brackets hold that application, or the application holds the brackets
+    // around its operands.
+    CFormulaNode *i = nullptr;
+    CLineNode *a = nullptr;
+    CNode *p = nullptr;
+    const bool holdsOne = group->singleSlotFormula() != nullptr;
+    if (holdsOne) {
+        i = innermostApplication(group->singleSlotFormula());
+        a = i ? i->singleFrameContent() : nullptr;
+        p = topmostSoleContent(group);
+    } else {
+        if (bracketLine->childCount() != 1 || !bracketLine->parent)
+            return false;
+        i = asFormula(bracketLine->parent->parent);
+        if (!i || i->singleFrameContent() != bracketLine)
+            return false;
+        a = group->innermostSoleContent()->singleFrameContent();
+        p = topmostSoleContent(i);
+    }
     // 3.
-    if (!p || !p->parent || p->parent->nodeType != NODE_LINE || !a || i->childCount() != 1 || !isApplyFormula(i)
-        || a->childCount() == 1)
+    if (!i || !p || !p->parent || p->parent->nodeType != NODE_LINE || !a || i->childCount() != 1
+        || !isApplyFormula(i) || a->childCount() == 1)
         return false;
     // 4.
     CFormulaNode *d = applicationHolding(p);
@@ -295,32 +348,41 @@ bool unwrapContentBrackets(CFormulaNode *group, NodePosition &caret, bool forwar
         m = nullptr;
     CLineNode *mOperands = m ? m->singleFrameContent() : nullptr;
     const int j = m && isApplyTag(m->content.elementName) && mOperands ? mOperands->indexOf(g) : -1;
-    // 5. and 6.: the operands that move.
+    // 5. and 6.: the operands that move. The application around the outer
+    // one takes the freed operand next to it only where it binds at least
+    // as tightly as the freed operator (in a*(b+c)=d the relation keeps
+    // the whole sum).
     CNode *t = nullptr, *t2 = nullptr;
     if (k > 0) {
         if (k != dOperands->childCount() - 1 || !asFormula(a->firstChild()))
             return false;
         t = a->firstChild();
-        if (m && j == 0 && asFormula(a->lastChild()))
+        if (m && j == 0 && asFormula(a->lastChild()) && fitsBelow(m, i, 1))
             t2 = a->lastChild();
     } else {
         if (!asFormula(a->lastChild()))
             return false;
         t = a->lastChild();
-        if (m && mOperands && j == mOperands->childCount() - 1 && asFormula(a->firstChild()))
+        if (m && mOperands && j == mOperands->childCount() - 1 && asFormula(a->firstChild()) && fitsBelow(m, i, -1))
             t2 = a->firstChild();
     }
-    // 7. The inner application takes the group's place; the caret stands
-    // where the outer application stood.
+    // 7. The brackets go; the caret stands where the outer application
+    // stood.
     auto *dLine = static_cast<CParentNode *>(d->parent);
     caret = NodePosition{dLine, dLine->indexOf(d)};
-    auto *iLine = static_cast<CLineNode *>(i->parent);
-    iLine->takeChildAt(iLine->indexOf(i));
-    i->setFlag(EQ_NODE_READ_ONLY, bracketLine->hasFlag(EQ_NODE_READ_ONLY));
-    i->setFlag(EQ_NODE_IMMOVABLE, bracketLine->hasFlag(EQ_NODE_IMMOVABLE));
-    CNode *old = nullptr;
-    bracketLine->replaceChildAt(bracketLine->indexOf(group), i, &old);
-    delete old;
+    if (holdsOne) {
+        auto *iLine = static_cast<CLineNode *>(i->parent);
+        iLine->takeChildAt(iLine->indexOf(i));
+        i->setFlag(EQ_NODE_READ_ONLY, bracketLine->hasFlag(EQ_NODE_READ_ONLY));
+        i->setFlag(EQ_NODE_IMMOVABLE, bracketLine->hasFlag(EQ_NODE_IMMOVABLE));
+        CNode *old = nullptr;
+        bracketLine->replaceChildAt(bracketLine->indexOf(group), i, &old);
+        delete old;
+    } else {
+        // The operands leave the brackets for the application's own line.
+        replaceLineContent(bracketLine, a);
+        a = bracketLine;
+    }
     // 8. The rotations re-associate the operator tree.
     auto passReadOnly = [](CNode *n) {
         if (CFormulaNode *f = asFormula(n))
@@ -336,12 +398,8 @@ bool unwrapContentBrackets(CFormulaNode *group, NodePosition &caret, bool forwar
             passReadOnly(n);
     }
     // 9. Brackets where the new nesting needs them, laid out again.
-    for (CNode *n : {static_cast<CNode *>(d), static_cast<CNode *>(m), result}) {
-        if (CFormulaNode *f = asFormula(n)) {
-            f->adjustFractionSlots();
-            f->refreshContentBrackets();
-        }
-    }
+    for (CNode *n : {t, static_cast<CNode *>(d), t2, static_cast<CNode *>(m), result})
+        normaliseContent(n);
     if (CFormulaNode *f = asFormula(result)) {
         f->recalcTree();
         if (f->parent)
@@ -360,6 +418,49 @@ bool unwrapContentBrackets(CFormulaNode *group, NodePosition &caret, bool forwar
     }
     if (result && result->parent)
         caret = NodePosition{result->parent, result->parent->indexOf(result)};
+    return true;
+}
+
+void placeCaretBesidePlaceholder(CPlaneText *placeholder, NodePosition &caret, bool forward)
+{
+    if (!placeholder)
+        return;
+    if (CNode *sibling = forward ? placeholder->previous : placeholder->next)
+        placeCaretBesideNode(sibling, forward, caret);
+}
+
+bool refillOperatorFormula(CFormulaNode *formula, CLineNode *line, NodePosition &caret, bool forward,
+                           const ContentTypingTables *tables)
+{
+    if (!formula || !line || line->firstChild() != formula)
+        return false;
+    CNode *frame = line->parent;
+    CFormulaNode *q = frame ? asFormula(frame->parent) : nullptr;
+    if (!q || q->content.contentKind == 0
+        || (!isApplyTag(q->content.elementName) && q->buttonId != QLatin1String("()")))
+        return false;
+    const CPlaneText *v = tables ? tables->dictionaryToken(QString(QChar(0x25AE))) : nullptr;
+    if (!v || !q->parent || q->parent->nodeType != NODE_LINE)
+        return false;
+    // The placeholder, locked as every operator token is.
+    auto *token = new CPlaneText(*v);
+    token->setFlag(EQ_NODE_LOCKED);
+    CNode *old = nullptr;
+    line->replaceChildAt(0, token, &old);
+    delete old;
+    token->recalcSize(1);
+    // The application is left with an empty operator and one operand.
+    q->content.contentFlagA = qint8(operatorPrecedenceClass(177, 1, QString()));
+    q->content.contentFlagB = qint8(operatorAssociativity(177, QString()));
+    q->adjustFractionSlots();
+    q->refreshContentBrackets();
+    q->recalcTree();
+    auto *qLine = static_cast<CParentNode *>(q->parent);
+    qLine->recalcSize(1);
+    caret = NodePosition{qLine, qLine->indexOf(q) + (forward ? 0 : 1)};
+    // Brackets may have taken the operand line's content in.
+    if (CPlaneText *first = asToken(line->firstChild()))
+        placeCaretBesidePlaceholder(first, caret, forward);
     return true;
 }
 
