@@ -36,32 +36,6 @@ public:
     int runs = 0;
 };
 
-// The option word for the time of one test.
-class Options
-{
-public:
-    explicit Options(quint32 word)
-    {
-        OptionSet *set = globalsStorage().currentOptions();
-        m_was = set->optionWord;
-        set->optionWord = word;
-    }
-    ~Options() { globalsStorage().currentOptions()->optionWord = m_was; }
-
-private:
-    quint32 m_was = 0;
-};
-
-// The document's MathML on one line, without the indentation.
-QString compactMathML(CRootNode &root)
-{
-    QString text = root.getMathML();
-    text.remove(QRegularExpression(QStringLiteral("[\\r\\n]+ *")));
-    text.remove(QStringLiteral("<math display = 'block'>"));
-    text.remove(QStringLiteral("</math>"));
-    return text;
-}
-
 // A start: a toolbar button id ("@..."), MathML ("<...") or the line
 // notation; then the caret at a place ("" keeps it where the start left it).
 bool start(CRootNode &root, const QString &doc, const QString &place)
@@ -103,7 +77,7 @@ void pressWithOptions(CRootNode &root, const QString &keys, quint32 options)
 {
     const QStringList runs = keys.split(QRegularExpression(QStringLiteral("[\u00AB\u00BB]")));
     for (int i = 0; i < runs.size(); ++i) {
-        const Options scope(i % 2 == 0 ? options : (options & ~OPT_CONTENT_INPUT));
+        const OptionWordScope scope(i % 2 == 0 ? options : (options & ~OPT_CONTENT_INPUT));
         press(root, runs.at(i));
     }
 }
@@ -237,12 +211,12 @@ void TestEqContentTyping::typing()
     QFETCH(QString, doc);
     QFETCH(QString, place);
     QFETCH(QString, keys);
-    const Options scope(options);
+    const OptionWordScope scope(options);
     CRootNode root;
     QVERIFY(start(root, doc, place));
     press(root, keys);
     qDebug().noquote() << notation(&root) << placeOf(root, root.caret);
-    QTEST(compactMathML(root), "mathml");
+    QTEST(mathMLOnOneLine(root), "mathml");
     QFETCH(QString, caret);
     if (!caret.isEmpty())
         QCOMPARE(placeOf(root, root.caret), caret);
@@ -253,7 +227,7 @@ void TestEqContentTyping::typing()
 void TestEqContentTyping::nonLetterBetweenLetters()
 {
     // "x,y" typed as one token is no product: nothing changes.
-    const Options scope(OPT_CONTENT_INPUT | OPT_INSERT_TIMES_AND_POWER);
+    const OptionWordScope scope(OPT_CONTENT_INPUT | OPT_INSERT_TIMES_AND_POWER);
     CRootNode root;
     QVERIFY(build(root, QStringLiteral("x,y")));
     root.caret = placeAt(root, QStringLiteral("0:1"));
@@ -293,7 +267,7 @@ void TestEqContentTyping::harvestingLeavesTheDocument()
 void TestEqContentTyping::typedRunsAreEscaped()
 {
     // A typed run placed into a number stays text: "<" is escaped.
-    const Options scope(OPT_CONTENT_INPUT | OPT_INSERT_TIMES_AND_POWER);
+    const OptionWordScope scope(OPT_CONTENT_INPUT | OPT_INSERT_TIMES_AND_POWER);
     CRootNode root;
     QVERIFY(build(root, QStringLiteral("x<2")));
     root.caret = placeAt(root, QStringLiteral("0:1"));
@@ -306,7 +280,7 @@ void TestEqContentTyping::typedRunsAreEscaped()
     QCOMPARE(code, QStringLiteral("<math display='block'><apply><times/><ci>x</ci><cn>&lt;2</cn></apply></math>"));
     CRootNode other;
     QCOMPARE(other.insertMathMLText(QStringLiteral("test"), code, 0), 0);
-    QVERIFY(compactMathML(other).contains(QLatin1String("&lt;2")));
+    QVERIFY(mathMLOnOneLine(other).contains(QLatin1String("&lt;2")));
 }
 
 void TestEqContentTyping::contentDeletion_data()
@@ -338,12 +312,12 @@ void TestEqContentTyping::contentDeletion()
     QFETCH(QString, doc);
     QFETCH(QString, place);
     QFETCH(QString, keys);
-    const Options scope(OPT_CONTENT_INPUT);
+    const OptionWordScope scope(OPT_CONTENT_INPUT);
     CRootNode root;
     QVERIFY(start(root, doc, place));
     press(root, keys);
     qDebug().noquote() << notation(&root) << placeOf(root, root.caret);
-    QTEST(compactMathML(root), "mathml");
+    QTEST(mathMLOnOneLine(root), "mathml");
     QFETCH(QString, notation);
     QCOMPARE(EqNotation::notation(&root), notation);
     QFETCH(QString, caret);
@@ -368,7 +342,7 @@ void TestEqContentTyping::noPlaceholderWithoutTables()
     QVERIFY(fraction.insertButton(toolbarButton(QStringLiteral("@cm_divide2")), 1) == 0);
     fraction.caret = placeAt(fraction, QStringLiteral("0.0.1.0:0"));
     QCOMPARE(deleteBackward(fraction.caret, fraction.selection, nullptr, nullptr), -1);
-    QCOMPARE(compactMathML(fraction), QStringLiteral("<apply><divide/><ci></ci><ci></ci></apply>"));
+    QCOMPARE(mathMLOnOneLine(fraction), QStringLiteral("<apply><divide/><ci></ci><ci></ci></apply>"));
 }
 
 void TestEqContentTyping::unwrapBrackets_data()
@@ -398,14 +372,14 @@ void TestEqContentTyping::unwrapBrackets()
 {
     QFETCH(QString, doc);
     QFETCH(QString, place);
-    const Options scope(OPT_CONTENT_INPUT);
+    const OptionWordScope scope(OPT_CONTENT_INPUT);
     CRootNode root;
     QVERIFY(start(root, doc, place));
     const bool forward = QByteArray(QTest::currentDataTag()).endsWith("Delete");
     const int result = forward ? root.deleteKey(nullptr) : root.backspaceKey(nullptr);
     qDebug().noquote() << notation(&root) << placeOf(root, root.caret);
     QTEST(result, "first");
-    QTEST(compactMathML(root), "mathml");
+    QTEST(mathMLOnOneLine(root), "mathml");
     QString why;
     QVERIFY2(documentSound(root, why), qPrintable(why));
     if (result == -1)
@@ -417,17 +391,17 @@ void TestEqContentTyping::failedUnwrapRestoresTheDocument()
     // Brackets around a single operand cannot be re-associated: the
     // document comes back from the private snapshot as it was, the operand
     // selected, and the undo stack is not used.
-    const Options scope(OPT_CONTENT_INPUT);
+    const OptionWordScope scope(OPT_CONTENT_INPUT);
     CRootNode root;
     QVERIFY(start(root,
                   QStringLiteral("<math><apply><times/><ci>a</ci><apply><minus/><ci>b</ci></apply></apply></math>"),
                   QStringLiteral("0.0.0.0:3")));
-    const QString was = compactMathML(root);
+    const QString was = mathMLOnOneLine(root);
     // The operand stands in brackets.
     QVERIFY2(notation(&root).contains(QStringLiteral("{{a} \u00D7:8 {{")), qPrintable(notation(&root)));
     qDebug().noquote() << notation(&root);
     QCOMPARE(root.backspaceKey(nullptr), -1);
-    QCOMPARE(compactMathML(root), was);
+    QCOMPARE(mathMLOnOneLine(root), was);
     QVERIFY(!root.selection.isEmpty());
     QString why;
     QVERIFY2(documentSound(root, why), qPrintable(why));
@@ -450,10 +424,10 @@ void TestEqContentTyping::bracketMarks_data()
 void TestEqContentTyping::bracketMarks()
 {
     QFETCH(QStringList, steps);
-    const Options scope(OPT_CONTENT_INPUT);
+    const OptionWordScope scope(OPT_CONTENT_INPUT);
     CRootNode root;
     QVERIFY(start(root, QStringLiteral("<math><apply><plus/><ci>a</ci><ci>b</ci></apply></math>"), QString()));
-    const QString was = compactMathML(root);
+    const QString was = mathMLOnOneLine(root);
     for (const QString &step : steps) {
         const QStringList parts = step.split(QLatin1Char('='));
         root.caret = placeAt(root, parts.at(0));
@@ -463,7 +437,7 @@ void TestEqContentTyping::bracketMarks()
     QTEST(root.markers.count(), "marks");
     QTEST(int(root.markSide), "side");
     // The brackets were never typed as characters.
-    QCOMPARE(compactMathML(root), was);
+    QCOMPARE(mathMLOnOneLine(root), was);
     int flags = 0;
     for (const CNodeMarkerEntry &e : qAsConst(root.markers.entries))
         flags += e.node->findKeyFlag(e.position, root.markSide) > 0 ? 1 : 0;
@@ -482,7 +456,7 @@ void TestEqContentTyping::markOfADeletedToken()
 {
     CRootNode root;
     QVERIFY(start(root, QStringLiteral("xy"), QString()));
-    const Options scope(OPT_CONTENT_INPUT);
+    const OptionWordScope scope(OPT_CONTENT_INPUT);
     root.caret = placeAt(root, QStringLiteral("0.0:1"));
     QCOMPARE(root.caret.node->nodeType, int(NODE_TOKEN));
     QCOMPARE(root.handleBracketKey(QLatin1Char('(')), 0);
@@ -504,19 +478,19 @@ void TestEqContentTyping::escapeWithTheOptionOff()
 {
     CRootNode root;
     {
-        const Options on(OPT_CONTENT_INPUT);
+        const OptionWordScope on(OPT_CONTENT_INPUT);
         press(root, QStringLiteral("(("));
         QCOMPARE(root.markers.count(), 2);
     }
     CNode *line = root.lineAt(0);
     {
-        const Options off(0);
+        const OptionWordScope off(0);
         QCOMPARE(root.cancelBracketMarks(), 0);
         QCOMPARE(root.markers.count(), 2);
         QCOMPARE(int(root.markSide), 1);
         QCOMPARE(line->findKeyFlag(0, 1), 2);
     }
-    const Options on(OPT_CONTENT_INPUT);
+    const OptionWordScope on(OPT_CONTENT_INPUT);
     QCOMPARE(root.cancelBracketMarks(), 0);
     QCOMPARE(root.markers.count(), 0);
     QCOMPARE(int(root.markSide), -1);
@@ -526,21 +500,10 @@ void TestEqContentTyping::escapeWithTheOptionOff()
 
 namespace {
 
-CNode *tokenWithText(CNode *node, const QString &text)
-{
-    if (node->nodeType == NODE_TOKEN)
-        return static_cast<CPlaneText *>(node)->text == text ? node : nullptr;
-    auto *p = static_cast<CParentNode *>(node);
-    for (int i = 0; i < p->childCount(); ++i)
-        if (CNode *found = tokenWithText(p->childAt(i), text))
-            return found;
-    return nullptr;
-}
-
 // The line place just before (or after) the operand that shows text.
 NodePosition besideOperand(CRootNode &root, const QString &text, bool after)
 {
-    CNode *token = tokenWithText(&root, text);
+    CNode *token = findTokenWithText(&root, text);
     CNode *f = token ? token->enclosingFormula(false) : nullptr;
     if (!f)
         return NodePosition();
@@ -580,7 +543,7 @@ void TestEqContentTyping::bracketsTurnTheTree()
     QFETCH(QString, to);
     QFETCH(bool, closingFirst);
     QFETCH(quint32, options);
-    const Options scope(options);
+    const OptionWordScope scope(options);
     CRootNode root;
     QVERIFY(start(root, doc, QString()));
     for (int k = 0; k < 2; ++k) {
@@ -589,7 +552,7 @@ void TestEqContentTyping::bracketsTurnTheTree()
         QVERIFY(root.caret.node);
         press(root, opening ? QStringLiteral("(") : QStringLiteral(")"));
     }
-    QTEST(compactMathML(root), "mathml");
+    QTEST(mathMLOnOneLine(root), "mathml");
     QCOMPARE(root.markers.count(), 0);
     QVERIFY(root.isValidPosition(root.caret));
     if (options & OPT_ALT_PREFIX_COMPAT) {
@@ -598,8 +561,8 @@ void TestEqContentTyping::bracketsTurnTheTree()
         auto *line = static_cast<CParentNode *>(root.caret.node);
         QVERIFY(root.caret.index > 0);
         CNode *group = line->childAt(root.caret.index - 1);
-        QVERIFY(tokenWithText(group, from) && tokenWithText(group, to));
-        QVERIFY(!tokenWithText(line, QStringLiteral("a")) || !tokenWithText(group, QStringLiteral("a")));
+        QVERIFY(findTokenWithText(group, from) && findTokenWithText(group, to));
+        QVERIFY(!findTokenWithText(line, QStringLiteral("a")) || !findTokenWithText(group, QStringLiteral("a")));
     }
     QString why;
     QVERIFY2(documentSound(root, why), qPrintable(why));
@@ -650,13 +613,13 @@ void TestEqContentTyping::inverseFunction()
     QFETCH(QString, keys);
     CRootNode root;
     {
-        const Options scope(options);
+        const OptionWordScope scope(options);
         QVERIFY(start(root, doc, place));
     }
     pressWithOptions(root, keys, options);
-    const Options scope(options);
+    const OptionWordScope scope(options);
     qDebug().noquote() << notation(&root) << placeOf(root, root.caret);
-    QTEST(compactMathML(root), "mathml");
+    QTEST(mathMLOnOneLine(root), "mathml");
     QTEST(notation(&root), "notation");
     QFETCH(QString, caret);
     if (!caret.isEmpty())
@@ -667,14 +630,14 @@ void TestEqContentTyping::inverseFunction()
     // Written back and read again: the same MathML.
     CRootNode again;
     QCOMPARE(again.insertMathMLText(QStringLiteral("test"), root.getMathML(), 0), 0);
-    QCOMPARE(compactMathML(again), compactMathML(root));
+    QCOMPARE(mathMLOnOneLine(again), mathMLOnOneLine(root));
 }
 
 // The typed power form is locked and named as the reader makes it from the
 // arc function's element: "sin" and "-1" can be neither edited nor moved.
 void TestEqContentTyping::typedInverseIsTheReadForm()
 {
-    const Options scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
+    const OptionWordScope scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
     CRootNode typed;
     QVERIFY(start(typed, QStringLiteral("@sin_apply"), QStringLiteral("0.0.0.0:1")));
     press(typed, QStringLiteral("\u232Barcsin"));
@@ -699,7 +662,7 @@ void TestEqContentTyping::typedInverseIsTheReadForm()
 // power form again.
 void TestEqContentTyping::inverseFunctionUndo()
 {
-    const Options scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
+    const OptionWordScope scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
     CEquantoDoc doc;
     CRootNode &root = *doc.root();
     QVERIFY(start(root, QStringLiteral("@sin_apply"), QStringLiteral("0.0.0.0:1")));
@@ -708,24 +671,24 @@ void TestEqContentTyping::inverseFunctionUndo()
     press(root, QStringLiteral("\u232Barcsi"), undo);
     // The deferred snapshot of the typing so far.
     undo->takeSnapshot(true);
-    const QString typedText = compactMathML(root);
+    const QString typedText = mathMLOnOneLine(root);
     QCOMPARE(typedText, QStringLiteral("<apply><nop/><ci>arcsi</ci></apply>"));
     const int before = undo->undoCount();
     press(root, QStringLiteral("n"), undo);
     QCOMPARE(undo->undoCount(), before + 1);
     const QString converted = QStringLiteral("<apply><arcsin/><ci></ci></apply>");
-    QCOMPARE(compactMathML(root), converted);
+    QCOMPARE(mathMLOnOneLine(root), converted);
     // The document-changed step records the new state.
     undo->takeSnapshot(true);
     undo->undo();
-    QCOMPARE(compactMathML(root), QStringLiteral("<apply><nop/><ci>arcsin</ci></apply>"));
+    QCOMPARE(mathMLOnOneLine(root), QStringLiteral("<apply><nop/><ci>arcsin</ci></apply>"));
     QString why;
     QVERIFY2(documentSound(root, why), qPrintable(why));
     undo->undo();
-    QCOMPARE(compactMathML(root), typedText);
+    QCOMPARE(mathMLOnOneLine(root), typedText);
     undo->redo();
     undo->redo();
-    QCOMPARE(compactMathML(root), converted);
+    QCOMPARE(mathMLOnOneLine(root), converted);
     QCOMPARE(notation(&root), QStringLiteral("{{sin,\u2212:8 1:4} {_}}"));
     QVERIFY2(documentSound(root, why), qPrintable(why));
 }
@@ -735,7 +698,7 @@ void TestEqContentTyping::inverseFunctionUndo()
 // inverse-power option.
 void TestEqContentTyping::harvestIgnoresTheArcOption()
 {
-    const Options scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
+    const OptionWordScope scope(OPT_CONTENT_INPUT | OPT_ARC_AS_INVERSE);
     const std::unique_ptr<ContentTypingTables> tables = ContentTypingTables::build();
     for (const char *name : {"arcsin", "arccosh", "arctanh"}) {
         CPlaneText *token = tables->dictionaryToken(QLatin1String(name));
