@@ -168,6 +168,7 @@ TABLE = [
         ("@cm_int_to_infinity", "int", 1, "bvar lowlimit uplimit:inf", "Integral to infinity"),
         ("@cm_int_from_minus_infinity", "int", 1, "bvar lowlimit:-inf uplimit", "Integral from minus infinity"),
         ("@cm_int_infinite", "int", 1, "bvar lowlimit:-inf uplimit:inf", "Integral over the whole real line"),
+        ("@cm_int3_interval", "int", 1, "", "Triple integral over intervals", iterated("int", "bvar interval", 3)),
     ]),
     ("18-product.xml", [
         ("@cm_product_limits", "product", 1, "bvar lowlimit uplimit", "Product with limits"),
@@ -188,6 +189,8 @@ TABLE = [
         ("@cm_union_to_infinity", "union", 1, "bvar lowlimit uplimit:inf", "Union of a sequence of sets"),
         ("@cm_intersect_bvar", "intersect", 1, "bvar", "Intersection over a variable"),
         ("@cm_intersect_to_infinity", "intersect", 1, "bvar lowlimit uplimit:inf", "Intersection of a sequence of sets"),
+        ("@cm_union_function_domain", "union", 1, "domainofapplication", "Union of a family over an index set"),
+        ("@cm_intersect_function_domain", "intersect", 1, "domainofapplication", "Intersection of a family over an index set"),
     ]),
     ("22-cm-basic.xml", [
         ("@ident", "ident", 0, "", "Identity function"),
@@ -204,6 +207,10 @@ TABLE = [
         ("@cm_apply_compose", "compose", 1, "", "Composite function applied", call(ap("compose", S, S), S)),
         ("@lambda3", "lambda", 1, "", "Lambda expression of three variables", q("lambda", q("bvar"), q("bvar"), q("bvar"), S)),
         ("@lambda_domain", "lambda", 1, "", "Lambda expression on a domain", q("lambda", q("bvar"), q("domainofapplication"), S)),
+        ("@interval_to_infinity", "interval", 1, "", "Interval closed on the left, unbounded above", '<interval closure="closed-open">%s%s</interval>' % (S, INF)),
+        ("@interval_open_to_infinity", "interval", 1, "", "Open interval unbounded above", '<interval closure="open">%s%s</interval>' % (S, INF)),
+        ("@interval_from_minus_infinity", "interval", 1, "", "Interval closed on the right, unbounded below", '<interval closure="open-closed">%s%s</interval>' % (MINUS_INF, S)),
+        ("@interval_open_from_minus_infinity", "interval", 1, "", "Open interval unbounded below", '<interval closure="open">%s%s</interval>' % (MINUS_INF, S)),
     ]),
     ("24-cm-arithmetic.xml", [
         ("@cm_plus2", "plus", 2, "", "Addition"),
@@ -240,6 +247,8 @@ TABLE = [
         ("@cm_divide_reciprocal", "divide", 1, "", "Reciprocal", ap("divide", cn(1), S)),
         ("@cm_abs_difference", "abs", 1, "", "Absolute difference", ap("abs", ap("minus", S, S))),
         ("@cm_scientific", "times", 1, "", "Number in scientific notation", ap("times", S, ap("power", cn(10), S))),
+        ("@cm_binomial_coefficient", "factorial", 1, "", "Binomial coefficient",
+         ap("divide", ap("factorial", S), ap("times", ap("factorial", S), ap("factorial", ap("minus", S, S))))),
     ]),
     ("25-cm-algebra.xml", [
         ("@cm_root2_degree", "root", 1, "degree", "Root"),
@@ -275,6 +284,10 @@ TABLE = [
         ("@cm_forall2", "forall", 1, "bvar bvar", "Universal quantifier in two variables"),
         ("@cm_exists2", "exists", 1, "bvar bvar", "Existential quantifier in two variables"),
         ("@cm_forall_exists", "forall", 1, "", "For all there exists", ap("forall", q("bvar"), ap("exists", q("bvar"), S))),
+        ("@cm_forall_implies", "forall", 1, "", "For all, if then", ap("forall", q("bvar"), ap("implies", S, S))),
+        ("@cm_exists_and", "exists", 1, "", "There exists with both", ap("exists", q("bvar"), ap("and", S, S))),
+        ("@cm_not_forall", "not", 1, "", "Not for all", ap("not", ap("forall", q("bvar"), S))),
+        ("@cm_not_exists", "not", 1, "", "There exists none", ap("not", ap("exists", q("bvar"), S))),
     ]),
     ("27-cm-maxmin.xml", [
         ("@cm_max1", "max", 1, "", "Maximum of a set"),
@@ -287,6 +300,8 @@ TABLE = [
         ("@cm_min_bvar_domain", "min", 1, "bvar domainofapplication", "Minimum over a domain"),
         ("@cm_max_function_domain", "max", 1, "domainofapplication", "Maximum of a function on a domain"),
         ("@cm_min_function_domain", "min", 1, "domainofapplication", "Minimum of a function on a domain"),
+        ("@cm_max_interval", "max", 1, "bvar interval", "Maximum over an interval"),
+        ("@cm_min_interval", "min", 1, "bvar interval", "Minimum over an interval"),
     ]),
     ("28-cm-relations.xml", [
         ("@cm_eq2", "eq", 2, "", "Equals"),
@@ -355,6 +370,8 @@ TABLE = [
         ("@cm_list3", "list", 1, "", "List of three elements", q("list", S, S, S)),
         ("@cm_set_in", "set", 1, "", "Set of the elements of a set under a condition", q("set", q("bvar"), q("condition", ap("and", ap("in", S, S), S)), S)),
         ("@cm_set_domain", "set", 1, "", "Set of images over a domain", q("set", q("bvar"), q("domainofapplication"), S)),
+        ("@cm_list_domain", "list", 1, "", "List of images over a domain", q("list", q("bvar"), q("domainofapplication"), S)),
+        ("@cm_in_interval", "in", 1, "", "Element of an interval", ap("in", S, q("interval", S, S))),
     ]),
     ("31-cm-sum.xml", [
         ("@cm_sum_limits_s", "sum", 1, "bvar lowlimit uplimit", "Sum with limits"),
@@ -370,6 +387,8 @@ TABLE = [
         ("@cm_limit_infinity_s", "limit", 1, "bvar lowlimit:inf", "Limit of a sequence at infinity"),
         ("@cm_tendsto_above", "tendsto", 1, "", "Tends to from above", tendsto_typed("above")),
         ("@cm_tendsto_below", "tendsto", 1, "", "Tends to from below", tendsto_typed("below")),
+        ("@cm_sum2_limits", "sum", 1, "", "Double sum with limits", iterated("sum", "bvar lowlimit uplimit", 2)),
+        ("@cm_sum2_condition", "sum", 1, "bvar bvar condition", "Sum over two variables under a condition"),
     ]),
     ("32-cm-trigonometric.xml", fn_rows(TRIG + ARC_TRIG, "") + square_rows(TRIG)),
     ("33-cm-hyperbolic.xml", fn_rows(HYP + ARC_HYP, "") + square_rows(HYP)),
@@ -399,6 +418,8 @@ TABLE = [
         ("@cm_variance3", "variance", 3, "", "Variance of three"),
         ("@cm_median3", "median", 3, "", "Median of three"),
         ("@cm_mode3", "mode", 3, "", "Mode of three"),
+        ("@cm_mean_bvar_domain", "mean", 1, "bvar domainofapplication", "Mean over a domain"),
+        ("@cm_variance_bvar_domain", "variance", 1, "bvar domainofapplication", "Variance over a domain"),
     ]),
     ("36-cm-la.xml", [
         ("@determinant_apply", "determinant", 1, "", "Determinant"),
@@ -412,6 +433,8 @@ TABLE = [
         ("@cm_vector3", "vector", 1, "", "Vector of three components", q("vector", S, S, S)),
         ("@cm_matrix2x2", "matrix", 1, "", "Matrix of two rows and two columns", matrix(2, 2)),
         ("@cm_matrix3x3", "matrix", 1, "", "Matrix of three rows and three columns", matrix(3, 3)),
+        ("@cm_determinant2x2", "determinant", 1, "", "Determinant of a matrix of two rows", ap("determinant", matrix(2, 2))),
+        ("@cm_vector_rule", "vector", 1, "", "Vector by a rule", q("vector", q("bvar"), q("domainofapplication"), S)),
     ]),
     ("38-cm-const.xml", [
         ("@cm_exponentiale_c", "exponentiale", 0, "", "Exponential e"),

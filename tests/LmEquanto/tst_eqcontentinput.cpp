@@ -145,6 +145,22 @@ bool isWalkedButton(const FBtnToolbar &toolbar, const FXmlBtn &button)
            || (button.kind == FBtn::KindText && toolbar.group == QLatin1String("Content"));
 }
 
+// The element names of a MathML text with how often each occurs, the "math"
+// element left out: what a template holds, whatever the order of its
+// qualifiers and the spelling of its characters.
+QMap<QString, int> elementCounts(const QString &mathml)
+{
+    QMap<QString, int> counts;
+    static const QRegularExpression tag(QStringLiteral("<([A-Za-z][A-Za-z0-9-]*)"));
+    auto it = tag.globalMatch(mathml);
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        if (name != QLatin1String("math"))
+            ++counts[name];
+    }
+    return counts;
+}
+
 } // namespace
 
 class TestEqContentInput : public QObject
@@ -368,6 +384,13 @@ void TestEqContentInput::everyTemplateButtonReadsBack()
             const QString written = mathmlOf(root);
             if (written.contains(QLatin1String("merror"))) {
                 faults << button.id + QStringLiteral(": written with an error\n") + written;
+                continue;
+            }
+            // A template that nothing was asked for is written with all its
+            // elements: none is dropped on the way in.
+            if (button.kind == FBtn::KindTemplate && owner.runs == 0
+                && elementCounts(button.templateText) != elementCounts(written)) {
+                faults << button.id + QStringLiteral(": written without part of its template\n") + written;
                 continue;
             }
             CRootNode again;
