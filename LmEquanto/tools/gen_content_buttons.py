@@ -44,9 +44,8 @@ S = "<ci></ci>"
 
 
 def ap(head, *parts):
-    """An application: head is an element name ("" for a slot as head)."""
-    first = "<%s/>" % head if head else S
-    return "<apply>%s%s</apply>" % (first, "".join(parts))
+    """An application of the element named head."""
+    return "<apply><%s/>%s</apply>" % (head, "".join(parts))
 
 
 def call(function, *args):
@@ -71,8 +70,7 @@ INF = const("infinity")
 MINUS_INF = ap("minus", INF)
 
 # Fixed contents of "name:value" qualifiers.
-FIXED = {"inf": INF, "-inf": MINUS_INF, "reals": const("reals"), "naturals": const("naturalnumbers"),
-         "0": cn(0), "2": cn(2), "3": cn(3)}
+FIXED = {"inf": INF, "-inf": MINUS_INF, "naturals": const("naturalnumbers"), "2": cn(2), "3": cn(3)}
 
 
 def iterated(op, quals, depth):
@@ -95,22 +93,18 @@ def power_of(fn, exponent):
     return ap("power", ap(fn, S), cn(exponent))
 
 
-def slot():
-    return "<ci></ci>"
-
-
 def qual(spec):
     # "bvar/degree": a bound variable holding its degree; "bvar/degree:2" one
     # of a fixed degree; "lowlimit:inf" a qualifier with a fixed content.
     name, _, value = spec.partition(":")
     if name == "bvar/degree":
-        degree = FIXED[value] if value else slot()
-        return "<bvar>%s<degree>%s</degree></bvar>" % (slot(), degree)
+        degree = FIXED[value] if value else S
+        return "<bvar>%s<degree>%s</degree></bvar>" % (S, degree)
     if value:
         return "<%s>%s</%s>" % (name, FIXED[value], name)
     if name == "interval":
-        return "<interval>%s%s</interval>" % (slot(), slot())
-    return "<%s>%s</%s>" % (name, slot(), name)
+        return "<interval>%s%s</interval>" % (S, S)
+    return "<%s>%s</%s>" % (name, S, name)
 
 
 def fn_rows(names, suffix):
@@ -466,9 +460,9 @@ def element_names():
 def template(element, arity, qualifiers):
     if arity == 0:
         return "<math><%s/></math>" % element
-    head = "<%s/>" % element if element else slot()
+    head = "<%s/>" % element if element else S
     quals = "".join(qual(q) for q in qualifiers.split()) if qualifiers else ""
-    return "<math><apply>%s%s%s</apply></math>" % (head, quals, slot() * arity)
+    return "<math><apply>%s%s%s</apply></math>" % (head, quals, S * arity)
 
 
 def escape(text):
