@@ -120,7 +120,20 @@ def square_rows(names):
     return [("@%s_square" % n, n, 1, "", "%s squared" % n, power_of(n, 2)) for n in names]
 
 
+
+def inverse_rows(names):
+    # The inverse function written as such, sin^-1 x, beside the arc
+    # functions: the inverse of the function element, applied.
+    return [("@%s_inverse" % n, n, 1, "", "inverse of %s" % n, call(ap("inverse", const(n)), S)) for n in names]
+
+
 # (file, rows); a row is (id, element, arity, qualifiers, name[, body])
+#
+# Left out on purpose, because the formula library shows them as a plain list
+# of their children: sets, lists and vectors given by a rule over a domain;
+# maxima, minima, unions and intersections of a function over a domain
+# without a bound variable; unions and intersections over a bound variable
+# alone; means and variances over a domain.
 TABLE = [
     ("00-hidden.xml", [
         ("@cm_nop2", "nop", 2, "", "Empty operator"),
@@ -179,12 +192,8 @@ TABLE = [
         ("@cm_product_interval", "product", 1, "bvar interval", "Product over an interval"),
         ("@cm_product_function_domain", "product", 1, "domainofapplication", "Product of a function over a domain"),
         ("@cm_product_to_infinity", "product", 1, "bvar lowlimit uplimit:inf", "Infinite product"),
-        ("@cm_union_bvar", "union", 1, "bvar", "Union over a variable"),
         ("@cm_union_to_infinity", "union", 1, "bvar lowlimit uplimit:inf", "Union of a sequence of sets"),
-        ("@cm_intersect_bvar", "intersect", 1, "bvar", "Intersection over a variable"),
         ("@cm_intersect_to_infinity", "intersect", 1, "bvar lowlimit uplimit:inf", "Intersection of a sequence of sets"),
-        ("@cm_union_function_domain", "union", 1, "domainofapplication", "Union of a family over an index set"),
-        ("@cm_intersect_function_domain", "intersect", 1, "domainofapplication", "Intersection of a family over an index set"),
     ]),
     ("22-cm-basic.xml", [
         ("@ident", "ident", 0, "", "Identity function"),
@@ -292,8 +301,6 @@ TABLE = [
         ("@cm_min_bvar_cond", "min", 1, "bvar condition", "Minimum under a condition"),
         ("@cm_max_bvar_domain", "max", 1, "bvar domainofapplication", "Maximum over a domain"),
         ("@cm_min_bvar_domain", "min", 1, "bvar domainofapplication", "Minimum over a domain"),
-        ("@cm_max_function_domain", "max", 1, "domainofapplication", "Maximum of a function on a domain"),
-        ("@cm_min_function_domain", "min", 1, "domainofapplication", "Minimum of a function on a domain"),
         ("@cm_max_interval", "max", 1, "bvar interval", "Maximum over an interval"),
         ("@cm_min_interval", "min", 1, "bvar interval", "Minimum over an interval"),
     ]),
@@ -363,8 +370,6 @@ TABLE = [
         ("@cm_list2", "list", 1, "", "List of two elements", q("list", S, S)),
         ("@cm_list3", "list", 1, "", "List of three elements", q("list", S, S, S)),
         ("@cm_set_in", "set", 1, "", "Set of the elements of a set under a condition", q("set", q("bvar"), q("condition", ap("and", ap("in", S, S), S)), S)),
-        ("@cm_set_domain", "set", 1, "", "Set of images over a domain", q("set", q("bvar"), q("domainofapplication"), S)),
-        ("@cm_list_domain", "list", 1, "", "List of images over a domain", q("list", q("bvar"), q("domainofapplication"), S)),
         ("@cm_in_interval", "in", 1, "", "Element of an interval", ap("in", S, q("interval", S, S))),
     ]),
     ("31-cm-sum.xml", [
@@ -384,8 +389,8 @@ TABLE = [
         ("@cm_sum2_limits", "sum", 1, "", "Double sum with limits", iterated("sum", "bvar lowlimit uplimit", 2)),
         ("@cm_sum2_condition", "sum", 1, "bvar bvar condition", "Sum over two variables under a condition"),
     ]),
-    ("32-cm-trigonometric.xml", fn_rows(TRIG + ARC_TRIG, "") + square_rows(TRIG)),
-    ("33-cm-hyperbolic.xml", fn_rows(HYP + ARC_HYP, "") + square_rows(HYP)),
+    ("32-cm-trigonometric.xml", fn_rows(TRIG + ARC_TRIG, "") + square_rows(TRIG) + inverse_rows(TRIG)),
+    ("33-cm-hyperbolic.xml", fn_rows(HYP + ARC_HYP, "") + square_rows(HYP) + inverse_rows(HYP)),
     ("34-cm-exponential.xml", [
         ("@exp_apply", "exp", 1, "", "Exponential"),
         ("@ln_apply", "ln", 1, "", "Natural logarithm"),
@@ -412,8 +417,6 @@ TABLE = [
         ("@cm_variance3", "variance", 3, "", "Variance of three"),
         ("@cm_median3", "median", 3, "", "Median of three"),
         ("@cm_mode3", "mode", 3, "", "Mode of three"),
-        ("@cm_mean_bvar_domain", "mean", 1, "bvar domainofapplication", "Mean over a domain"),
-        ("@cm_variance_bvar_domain", "variance", 1, "bvar domainofapplication", "Variance over a domain"),
     ]),
     ("36-cm-la.xml", [
         ("@determinant_apply", "determinant", 1, "", "Determinant"),
@@ -428,7 +431,8 @@ TABLE = [
         ("@cm_matrix2x2", "matrix", 1, "", "Matrix of two rows and two columns", matrix(2, 2)),
         ("@cm_matrix3x3", "matrix", 1, "", "Matrix of three rows and three columns", matrix(3, 3)),
         ("@cm_determinant2x2", "determinant", 1, "", "Determinant of a matrix of two rows", ap("determinant", matrix(2, 2))),
-        ("@cm_vector_rule", "vector", 1, "", "Vector by a rule", q("vector", q("bvar"), q("domainofapplication"), S)),
+        ("@cm_row_vector3", "matrix", 1, "", "Row vector of three components", matrix(1, 3)),
+        ("@cm_determinant3x3", "determinant", 1, "", "Determinant of a matrix of three rows", ap("determinant", matrix(3, 3))),
     ]),
     ("38-cm-const.xml", [
         ("@cm_exponentiale_c", "exponentiale", 0, "", "Exponential e"),
