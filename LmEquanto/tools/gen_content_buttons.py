@@ -70,7 +70,7 @@ INF = const("infinity")
 MINUS_INF = ap("minus", INF)
 
 # Fixed contents of "name:value" qualifiers.
-FIXED = {"inf": INF, "-inf": MINUS_INF, "naturals": const("naturalnumbers"), "2": cn(2), "3": cn(3)}
+FIXED = {"inf": INF, "-inf": MINUS_INF, "naturals": const("naturalnumbers"), "0": cn(0), "2": cn(2), "3": cn(3)}
 
 
 def iterated(op, quals, depth):
@@ -388,6 +388,12 @@ TABLE = [
         ("@cm_tendsto_below", "tendsto", 1, "", "Tends to from below", tendsto_typed("below")),
         ("@cm_sum2_limits", "sum", 1, "", "Double sum with limits", iterated("sum", "bvar lowlimit uplimit", 2)),
         ("@cm_sum2_condition", "sum", 1, "bvar bvar condition", "Sum over two variables under a condition"),
+        ("@cm_arithmetic_term", "plus", 1, "", "Term of an arithmetic sequence",
+         ap("plus", S, ap("times", ap("minus", S, cn(1)), S))),
+        ("@cm_geometric_term", "times", 1, "", "Term of a geometric sequence",
+         ap("times", S, ap("power", S, ap("minus", S, cn(1))))),
+        ("@cm_geometric_series", "sum", 1, "", "Geometric series",
+         ap("sum", qual("bvar"), qual("lowlimit:0"), qual("uplimit:inf"), ap("times", S, ap("power", S, S)))),
     ]),
     ("32-cm-trigonometric.xml", fn_rows(TRIG + ARC_TRIG, "") + square_rows(TRIG) + inverse_rows(TRIG)),
     ("33-cm-hyperbolic.xml", fn_rows(HYP + ARC_HYP, "") + square_rows(HYP) + inverse_rows(HYP)),

@@ -151,7 +151,7 @@ void TestEqButtonSet::toolbars_data()
         {"@t@CMRelations@", "Relations", "", 0, 0, 21},
         {"@t@CMCalculus@", "Calculus and vector calculus", "", 0, 2, 21},
         {"@t@CMSet@", "Theory of sets", "", 0, 11, 37},
-        {"@t@CMSum@", "Sequences and series", "SequencesSeries", 0, 0, 15},
+        {"@t@CMSum@", "Sequences and series", "SequencesSeries", 0, 0, 18},
         {"@t@Trigonometric@", "Common trigonometric functions", "trigonometric", 0, 0, 24},
         {"@t@Hyperbolic@", "Common hyperbolic functions", "", 0, 0, 24},
         {"@t@Exponential@", "Common exponential functions", "Exponential", 0, 0, 6},
