@@ -7,9 +7,14 @@ arity n becomes <apply><op/> followed by its qualifiers (each holding one
 empty identifier) and n empty identifiers; arity 0 is the element alone (a
 constant). A binary operator takes the nodes beside the caret as operands
 ("eatleftop"). The table below gives, per toolbar file, the rows
-(button id, element, arity, qualifiers, name). Everything else in those files
-(tokens, questions, constructors, piecewise declarations, semantics) is
-written by hand outside the two marker comments.
+(button id, element, arity, qualifiers, name). A qualifier written
+"name:value" holds the given element instead of an empty slot ("uplimit:inf"
+is an upper limit at infinity, see FIXED). A row may carry a sixth field, the
+template's body written out (nested applications, constructors of a fixed
+size, qualifiers with a fixed content); the helpers below build those bodies
+from the same element names, so they are checked alike. Everything else in
+those files (tokens, questions, constructors that ask, piecewise
+declarations, semantics) is written by hand outside the two marker comments.
 
 Usage: gen_content_buttons.py FOLDER
 Rewrites the part between the markers of every file named below. Files are
@@ -34,6 +39,74 @@ FULL_NAMES = {
 }
 
 
+# Bodies of the written-out templates. S is an empty slot.
+S = "<ci></ci>"
+
+
+def ap(head, *parts):
+    """An application of the element named head."""
+    return "<apply><%s/>%s</apply>" % (head, "".join(parts))
+
+
+def call(function, *args):
+    """An application whose head is itself an expression (a composite or a derivative)."""
+    return "<apply>%s%s</apply>" % (function, "".join(args))
+
+
+def q(name, *inner):
+    """A qualifier or constructor holding the given parts (one slot when none)."""
+    return "<%s>%s</%s>" % (name, "".join(inner) if inner else S, name)
+
+
+def cn(value):
+    return "<cn>%s</cn>" % value
+
+
+def const(name):
+    return "<%s/>" % name
+
+
+INF = const("infinity")
+MINUS_INF = ap("minus", INF)
+
+# Fixed contents of "name:value" qualifiers.
+FIXED = {"inf": INF, "-inf": MINUS_INF, "naturals": const("naturalnumbers"), "0": cn(0), "2": cn(2), "3": cn(3)}
+
+
+def iterated(op, quals, depth):
+    """depth nested applications of op, each with its own qualifiers, around one slot."""
+    body = S
+    for _ in range(depth):
+        body = ap(op, *([qual(x) for x in quals.split()] + [body]))
+    return body
+
+
+def tendsto_typed(kind):
+    return '<apply><tendsto type="%s"/>%s%s</apply>' % (kind, S, S)
+
+
+def matrix(rows, columns):
+    return q("matrix", *[q("matrixrow", *[S] * columns) for _ in range(rows)])
+
+
+def power_of(fn, exponent):
+    return ap("power", ap(fn, S), cn(exponent))
+
+
+def qual(spec):
+    # "bvar/degree": a bound variable holding its degree; "bvar/degree:2" one
+    # of a fixed degree; "lowlimit:inf" a qualifier with a fixed content.
+    name, _, value = spec.partition(":")
+    if name == "bvar/degree":
+        degree = FIXED[value] if value else S
+        return "<bvar>%s<degree>%s</degree></bvar>" % (S, degree)
+    if value:
+        return "<%s>%s</%s>" % (name, FIXED[value], name)
+    if name == "interval":
+        return "<interval>%s%s</interval>" % (S, S)
+    return "<%s>%s</%s>" % (name, S, name)
+
+
 def fn_rows(names, suffix):
     rows = []
     for n in names:
@@ -41,7 +114,26 @@ def fn_rows(names, suffix):
     return rows
 
 
-# (file, rows); a row is (id, element, arity, qualifiers, name)
+def square_rows(names):
+    # The square of a function's value, sin^2 x: written as a power of the
+    # application.
+    return [("@%s_square" % n, n, 1, "", "%s squared" % n, power_of(n, 2)) for n in names]
+
+
+
+def inverse_rows(names):
+    # The inverse function written as such, sin^-1 x, beside the arc
+    # functions: the inverse of the function element, applied.
+    return [("@%s_inverse" % n, n, 1, "", "inverse of %s" % n, call(ap("inverse", const(n)), S)) for n in names]
+
+
+# (file, rows); a row is (id, element, arity, qualifiers, name[, body])
+#
+# Left out on purpose, because the formula library shows them as a plain list
+# of their children: sets, lists and vectors given by a rule over a domain;
+# maxima, minima, unions and intersections of a function over a domain
+# without a bound variable; unions and intersections over a bound variable
+# alone; means and variances over a domain.
 TABLE = [
     ("00-hidden.xml", [
         ("@cm_nop2", "nop", 2, "", "Empty operator"),
@@ -77,6 +169,13 @@ TABLE = [
         ("@cm_int3_indefinite", "int", 1, "bvar bvar bvar", "Triple indefinite integral"),
         ("@cm_int3_domain", "int", 1, "bvar bvar bvar domainofapplication", "Triple integral over a domain"),
         ("@cm_int3_condition", "int", 1, "bvar bvar bvar condition", "Triple integral under a condition"),
+        ("@cm_int2_limits", "int", 1, "", "Double integral with limits", iterated("int", "bvar lowlimit uplimit", 2)),
+        ("@cm_int3_limits", "int", 1, "", "Triple integral with limits", iterated("int", "bvar lowlimit uplimit", 3)),
+        ("@cm_int2_interval", "int", 1, "", "Double integral over intervals", iterated("int", "bvar interval", 2)),
+        ("@cm_int_to_infinity", "int", 1, "bvar lowlimit uplimit:inf", "Integral to infinity"),
+        ("@cm_int_from_minus_infinity", "int", 1, "bvar lowlimit:-inf uplimit", "Integral from minus infinity"),
+        ("@cm_int_infinite", "int", 1, "bvar lowlimit:-inf uplimit:inf", "Integral over the whole real line"),
+        ("@cm_int3_interval", "int", 1, "", "Triple integral over intervals", iterated("int", "bvar interval", 3)),
     ]),
     ("18-product.xml", [
         ("@cm_product_limits", "product", 1, "bvar lowlimit uplimit", "Product with limits"),
@@ -90,6 +189,11 @@ TABLE = [
         ("@cm_intersect_limits", "intersect", 1, "bvar lowlimit uplimit", "Intersection with limits"),
         ("@cm_intersect_condition", "intersect", 1, "bvar condition", "Intersection under a condition"),
         ("@cm_intersect_domain", "intersect", 1, "bvar domainofapplication", "Intersection over a domain"),
+        ("@cm_product_interval", "product", 1, "bvar interval", "Product over an interval"),
+        ("@cm_product_function_domain", "product", 1, "domainofapplication", "Product of a function over a domain"),
+        ("@cm_product_to_infinity", "product", 1, "bvar lowlimit uplimit:inf", "Infinite product"),
+        ("@cm_union_to_infinity", "union", 1, "bvar lowlimit uplimit:inf", "Union of a sequence of sets"),
+        ("@cm_intersect_to_infinity", "intersect", 1, "bvar lowlimit uplimit:inf", "Intersection of a sequence of sets"),
     ]),
     ("22-cm-basic.xml", [
         ("@ident", "ident", 0, "", "Identity function"),
@@ -100,6 +204,16 @@ TABLE = [
         ("@compose2", "compose", 2, "", "Composition of two functions"),
         ("@cm_apply1", "", 1, "", "Function of one argument"),
         ("@cm_apply2", "", 2, "", "Function of two arguments"),
+        ("@compose3", "compose", 3, "", "Composition of three functions"),
+        ("@cm_apply3", "", 3, "", "Function of three arguments"),
+        ("@cm_apply_inverse", "inverse", 1, "", "Inverse function applied", call(ap("inverse", S), S)),
+        ("@cm_apply_compose", "compose", 1, "", "Composite function applied", call(ap("compose", S, S), S)),
+        ("@lambda3", "lambda", 1, "", "Lambda expression of three variables", q("lambda", q("bvar"), q("bvar"), q("bvar"), S)),
+        ("@lambda_domain", "lambda", 1, "", "Lambda expression on a domain", q("lambda", q("bvar"), q("domainofapplication"), S)),
+        ("@interval_to_infinity", "interval", 1, "", "Interval closed on the left, unbounded above", '<interval closure="closed-open">%s%s</interval>' % (S, INF)),
+        ("@interval_open_to_infinity", "interval", 1, "", "Open interval unbounded above", '<interval closure="open">%s%s</interval>' % (S, INF)),
+        ("@interval_from_minus_infinity", "interval", 1, "", "Interval closed on the right, unbounded below", '<interval closure="open-closed">%s%s</interval>' % (MINUS_INF, S)),
+        ("@interval_open_from_minus_infinity", "interval", 1, "", "Open interval unbounded below", '<interval closure="open">%s%s</interval>' % (MINUS_INF, S)),
     ]),
     ("24-cm-arithmetic.xml", [
         ("@cm_plus2", "plus", 2, "", "Addition"),
@@ -123,6 +237,21 @@ TABLE = [
         ("@cm_lcm2", "lcm", 2, "", "Lowest common multiple"),
         ("@cm_max2", "max", 2, "", "Maximum"),
         ("@cm_min2", "min", 2, "", "Minimum"),
+        ("@cm_plus3", "plus", 3, "", "Sum of three terms"),
+        ("@cm_times3", "times", 3, "", "Product of three factors"),
+        ("@cm_gcd3", "gcd", 3, "", "Greatest common divisor of three"),
+        ("@cm_lcm3", "lcm", 3, "", "Lowest common multiple of three"),
+        ("@cm_gcd1", "gcd", 1, "", "Greatest common divisor of a set"),
+        ("@cm_lcm1", "lcm", 1, "", "Lowest common multiple of a set"),
+        ("@cm_root_cube", "root", 1, "degree:3", "Cube root"),
+        ("@cm_power_square", "power", 1, "", "Square", ap("power", S, cn(2))),
+        ("@cm_power_cube", "power", 1, "", "Cube", ap("power", S, cn(3))),
+        ("@cm_power_reciprocal", "power", 1, "", "Power of minus one", ap("power", S, ap("minus", cn(1)))),
+        ("@cm_divide_reciprocal", "divide", 1, "", "Reciprocal", ap("divide", cn(1), S)),
+        ("@cm_abs_difference", "abs", 1, "", "Absolute difference", ap("abs", ap("minus", S, S))),
+        ("@cm_scientific", "times", 1, "", "Number in scientific notation", ap("times", S, ap("power", cn(10), S))),
+        ("@cm_binomial_coefficient", "factorial", 1, "", "Binomial coefficient",
+         ap("divide", ap("factorial", S), ap("times", ap("factorial", S), ap("factorial", ap("minus", S, S))))),
     ]),
     ("25-cm-algebra.xml", [
         ("@cm_root2_degree", "root", 1, "degree", "Root"),
@@ -130,6 +259,11 @@ TABLE = [
         ("@cm_minus_unary", "minus", 1, "", "Negation"),
         ("@cm_factorof2", "factorof", 2, "", "Factor of"),
         ("@cm_approx2", "approx", 2, "", "Approximately equal"),
+        ("@cm_monomial", "times", 1, "", "Monomial", ap("times", S, ap("power", S, S))),
+        ("@cm_binomial_power", "power", 1, "", "Power of a binomial", ap("power", ap("plus", S, S), S)),
+        ("@cm_linear", "plus", 1, "", "Linear expression", ap("plus", ap("times", S, S), S)),
+        ("@cm_quadratic", "plus", 1, "", "Quadratic expression", ap("plus", ap("times", S, ap("power", S, cn(2))), ap("times", S, S), S)),
+        ("@cm_fractional_power", "power", 1, "", "Fractional power", ap("power", S, ap("divide", S, S))),
     ]),
     ("26-cm-logic.xml", [
         ("@and2", "and", 2, "", "Logical and"),
@@ -143,6 +277,20 @@ TABLE = [
         ("@cm_exists_bvar_cond", "exists", 1, "bvar condition", "Existential quantifier under a condition"),
         ("@true", "true", 0, "", "True"),
         ("@false", "false", 0, "", "False"),
+        ("@and3", "and", 3, "", "Logical and of three"),
+        ("@or3", "or", 3, "", "Logical or of three"),
+        ("@xor3", "xor", 3, "", "Exclusive or of three"),
+        ("@cm_nand", "not", 1, "", "Not both", ap("not", ap("and", S, S))),
+        ("@cm_nor", "not", 1, "", "Neither nor", ap("not", ap("or", S, S))),
+        ("@cm_forall_in", "forall", 1, "", "For all elements of a set", ap("forall", q("bvar"), q("condition", ap("in", S, S)), S)),
+        ("@cm_exists_in", "exists", 1, "", "There exists an element of a set", ap("exists", q("bvar"), q("condition", ap("in", S, S)), S)),
+        ("@cm_forall2", "forall", 1, "bvar bvar", "Universal quantifier in two variables"),
+        ("@cm_exists2", "exists", 1, "bvar bvar", "Existential quantifier in two variables"),
+        ("@cm_forall_exists", "forall", 1, "", "For all there exists", ap("forall", q("bvar"), ap("exists", q("bvar"), S))),
+        ("@cm_forall_implies", "forall", 1, "", "For all, if then", ap("forall", q("bvar"), ap("implies", S, S))),
+        ("@cm_exists_and", "exists", 1, "", "There exists with both", ap("exists", q("bvar"), ap("and", S, S))),
+        ("@cm_not_forall", "not", 1, "", "Not for all", ap("not", ap("forall", q("bvar"), S))),
+        ("@cm_not_exists", "not", 1, "", "There exists none", ap("not", ap("exists", q("bvar"), S))),
     ]),
     ("27-cm-maxmin.xml", [
         ("@cm_max1", "max", 1, "", "Maximum of a set"),
@@ -151,6 +299,10 @@ TABLE = [
         ("@cm_min3", "min", 3, "", "Minimum of three"),
         ("@cm_max_bvar_cond", "max", 1, "bvar condition", "Maximum under a condition"),
         ("@cm_min_bvar_cond", "min", 1, "bvar condition", "Minimum under a condition"),
+        ("@cm_max_bvar_domain", "max", 1, "bvar domainofapplication", "Maximum over a domain"),
+        ("@cm_min_bvar_domain", "min", 1, "bvar domainofapplication", "Minimum over a domain"),
+        ("@cm_max_interval", "max", 1, "bvar interval", "Maximum over an interval"),
+        ("@cm_min_interval", "min", 1, "bvar interval", "Minimum over an interval"),
     ]),
     ("28-cm-relations.xml", [
         ("@cm_eq2", "eq", 2, "", "Equals"),
@@ -165,6 +317,9 @@ TABLE = [
         ("@cm_eq3", "eq", 3, "", "Three equal"),
         ("@cm_lt3", "lt", 3, "", "Increasing three"),
         ("@cm_gt3", "gt", 3, "", "Decreasing three"),
+        ("@cm_geq3", "geq", 3, "", "Non-increasing three"),
+        ("@cm_leq3", "leq", 3, "", "Non-decreasing three"),
+        ("@cm_equivalent3", "equivalent", 3, "", "Three equivalent"),
     ]),
     ("29-cm-calculus.xml", [
         ("@cm_limit1", "limit", 1, "bvar lowlimit", "Limit"),
@@ -177,6 +332,13 @@ TABLE = [
         ("@cm_diff_degree_calc", "diff", 1, "bvar/degree", "Derivative of a higher order"),
         ("@cm_int_calc", "int", 1, "bvar", "Integral"),
         ("@cm_int_limits_calc", "int", 1, "bvar lowlimit uplimit", "Definite integral"),
+        ("@cm_limit_above", "limit", 1, "", "Limit from above", ap("limit", q("bvar"), q("condition", tendsto_typed("above")), S)),
+        ("@cm_limit_below", "limit", 1, "", "Limit from below", ap("limit", q("bvar"), q("condition", tendsto_typed("below")), S)),
+        ("@cm_limit_infinity", "limit", 1, "bvar lowlimit:inf", "Limit at infinity"),
+        ("@cm_diff_second", "diff", 1, "bvar/degree:2", "Second derivative"),
+        ("@cm_diff_at", "diff", 1, "", "Derivative at a point", call(ap("diff", S), S)),
+        ("@cm_partialdiff_mixed", "partialdiff", 1, "bvar bvar", "Mixed partial derivative"),
+        ("@cm_partialdiff_second", "partialdiff", 1, "bvar/degree:2", "Second partial derivative"),
     ]),
     ("30-cm-set.xml", [
         ("@cm_union2", "union", 2, "", "Union"),
@@ -197,6 +359,18 @@ TABLE = [
         ("@cm_naturalnumbers", "naturalnumbers", 0, "", "Natural numbers"),
         ("@cm_complexes", "complexes", 0, "", "Complex numbers"),
         ("@cm_primes", "primes", 0, "", "Prime numbers"),
+        ("@cm_union3", "union", 3, "", "Union of three"),
+        ("@cm_intersect3", "intersect", 3, "", "Intersection of three"),
+        ("@cm_cartesianproduct3", "cartesianproduct", 3, "", "Cartesian product of three"),
+        ("@cm_subset3", "subset", 3, "", "Chain of subsets"),
+        ("@cm_prsubset3", "prsubset", 3, "", "Chain of proper subsets"),
+        ("@cm_set1", "set", 1, "", "Set of one element", q("set", S)),
+        ("@cm_set2", "set", 1, "", "Set of two elements", q("set", S, S)),
+        ("@cm_set3", "set", 1, "", "Set of three elements", q("set", S, S, S)),
+        ("@cm_list2", "list", 1, "", "List of two elements", q("list", S, S)),
+        ("@cm_list3", "list", 1, "", "List of three elements", q("list", S, S, S)),
+        ("@cm_set_in", "set", 1, "", "Set of the elements of a set under a condition", q("set", q("bvar"), q("condition", ap("and", ap("in", S, S), S)), S)),
+        ("@cm_in_interval", "in", 1, "", "Element of an interval", ap("in", S, q("interval", S, S))),
     ]),
     ("31-cm-sum.xml", [
         ("@cm_sum_limits_s", "sum", 1, "bvar lowlimit uplimit", "Sum with limits"),
@@ -205,9 +379,24 @@ TABLE = [
         ("@cm_product_condition_s", "product", 1, "bvar condition", "Product under a condition"),
         ("@cm_limit_s", "limit", 1, "bvar lowlimit", "Limit of a sequence"),
         ("@cm_tendsto2", "tendsto", 2, "", "Tends to"),
+        ("@cm_sum_to_infinity", "sum", 1, "bvar lowlimit uplimit:inf", "Infinite series"),
+        ("@cm_sum_interval", "sum", 1, "bvar interval", "Sum over an interval"),
+        ("@cm_sum_naturals", "sum", 1, "bvar domainofapplication:naturals", "Sum over the natural numbers"),
+        ("@cm_product_to_infinity_s", "product", 1, "bvar lowlimit uplimit:inf", "Infinite product"),
+        ("@cm_limit_infinity_s", "limit", 1, "bvar lowlimit:inf", "Limit of a sequence at infinity"),
+        ("@cm_tendsto_above", "tendsto", 1, "", "Tends to from above", tendsto_typed("above")),
+        ("@cm_tendsto_below", "tendsto", 1, "", "Tends to from below", tendsto_typed("below")),
+        ("@cm_sum2_limits", "sum", 1, "", "Double sum with limits", iterated("sum", "bvar lowlimit uplimit", 2)),
+        ("@cm_sum2_condition", "sum", 1, "bvar bvar condition", "Sum over two variables under a condition"),
+        ("@cm_arithmetic_term", "plus", 1, "", "Term of an arithmetic sequence",
+         ap("plus", S, ap("times", ap("minus", S, cn(1)), S))),
+        ("@cm_geometric_term", "times", 1, "", "Term of a geometric sequence",
+         ap("times", S, ap("power", S, ap("minus", S, cn(1))))),
+        ("@cm_geometric_series", "sum", 1, "", "Geometric series",
+         ap("sum", qual("bvar"), qual("lowlimit:0"), qual("uplimit:inf"), ap("times", S, ap("power", S, S)))),
     ]),
-    ("32-cm-trigonometric.xml", fn_rows(TRIG + ARC_TRIG, "")),
-    ("33-cm-hyperbolic.xml", fn_rows(HYP + ARC_HYP, "")),
+    ("32-cm-trigonometric.xml", fn_rows(TRIG + ARC_TRIG, "") + square_rows(TRIG) + inverse_rows(TRIG)),
+    ("33-cm-hyperbolic.xml", fn_rows(HYP + ARC_HYP, "") + square_rows(HYP) + inverse_rows(HYP)),
     ("34-cm-exponential.xml", [
         ("@exp_apply", "exp", 1, "", "Exponential"),
         ("@ln_apply", "ln", 1, "", "Natural logarithm"),
@@ -229,6 +418,11 @@ TABLE = [
         ("@cm_mode1", "mode", 1, "", "Mode of a set"),
         ("@cm_moment_degree", "moment", 1, "degree", "Moment"),
         ("@cm_momentabout", "moment", 1, "degree momentabout", "Moment about a point"),
+        ("@cm_mean3", "mean", 3, "", "Mean of three"),
+        ("@cm_sdev3", "sdev", 3, "", "Standard deviation of three"),
+        ("@cm_variance3", "variance", 3, "", "Variance of three"),
+        ("@cm_median3", "median", 3, "", "Median of three"),
+        ("@cm_mode3", "mode", 3, "", "Mode of three"),
     ]),
     ("36-cm-la.xml", [
         ("@determinant_apply", "determinant", 1, "", "Determinant"),
@@ -238,6 +432,13 @@ TABLE = [
         ("@cm_outerproduct2", "outerproduct", 2, "", "Outer product"),
         ("@cm_selector2", "selector", 2, "", "Element of a vector"),
         ("@cm_selector3", "selector", 3, "", "Element of a matrix"),
+        ("@cm_vector2", "vector", 1, "", "Vector of two components", q("vector", S, S)),
+        ("@cm_vector3", "vector", 1, "", "Vector of three components", q("vector", S, S, S)),
+        ("@cm_matrix2x2", "matrix", 1, "", "Matrix of two rows and two columns", matrix(2, 2)),
+        ("@cm_matrix3x3", "matrix", 1, "", "Matrix of three rows and three columns", matrix(3, 3)),
+        ("@cm_determinant2x2", "determinant", 1, "", "Determinant of a matrix of two rows", ap("determinant", matrix(2, 2))),
+        ("@cm_row_vector3", "matrix", 1, "", "Row vector of three components", matrix(1, 3)),
+        ("@cm_determinant3x3", "determinant", 1, "", "Determinant of a matrix of three rows", ap("determinant", matrix(3, 3))),
     ]),
     ("38-cm-const.xml", [
         ("@cm_exponentiale_c", "exponentiale", 0, "", "Exponential e"),
@@ -266,48 +467,42 @@ def element_names():
     return set(re.findall(r'QStringLiteral\("([^"]+)"\)', text[start:end]))
 
 
-def slot():
-    return "<ci></ci>"
-
-
-def qualifier(q):
-    # "bvar/degree": a bound variable holding its degree.
-    if q == "bvar/degree":
-        return "<bvar>%s<degree>%s</degree></bvar>" % (slot(), slot())
-    if q == "interval":
-        return "<interval>%s%s</interval>" % (slot(), slot())
-    if q == "momentabout":
-        return "<momentabout>%s</momentabout>" % slot()
-    return "<%s>%s</%s>" % (q, slot(), q)
-
-
 def template(element, arity, qualifiers):
     if arity == 0:
         return "<math><%s/></math>" % element
-    head = "<%s/>" % element if element else slot()
-    quals = "".join(qualifier(q) for q in qualifiers.split()) if qualifiers else ""
-    return "<math><apply>%s%s%s</apply></math>" % (head, quals, slot() * arity)
+    head = "<%s/>" % element if element else S
+    quals = "".join(qual(q) for q in qualifiers.split()) if qualifiers else ""
+    return "<math><apply>%s%s%s</apply></math>" % (head, quals, S * arity)
 
 
 def escape(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
 
 
-def buttons(rows, known):
+def buttons(rows, known, seen):
     out = []
-    for ident, element, arity, qualifiers, name in rows:
+    for row in rows:
+        ident, element, arity, qualifiers, name = row[:5]
+        body = row[5] if len(row) > 5 else None
         if element and element not in known:
             raise SystemExit("unknown element %s" % element)
         for q in qualifiers.split():
-            for part in q.split("/"):
+            for part in q.partition(":")[0].split("/"):
                 if part not in known:
                     raise SystemExit("unknown qualifier %s" % part)
+        if body is not None:
+            for used in re.findall(r"<([a-z-]+)", body):
+                if used not in known:
+                    raise SystemExit("unknown element %s in %s" % (used, ident))
+        if ident in seen:
+            raise SystemExit("button id %s twice" % ident)
+        seen.add(ident)
         # A binary operator takes the nodes beside the caret as its operands.
         eat = ' eatleftop="yes"' if arity == 2 and element else ""
         out.append('  <button id="%s" type="mathml" name="%s"%s>' % (escape(ident), escape(name), eat))
         if element:
             out.append('    <mathml name="%s"/>' % element)
-        out.append("    %s" % template(element, arity, qualifiers))
+        out.append("    %s" % ("<math>%s</math>" % body if body is not None else template(element, arity, qualifiers)))
         out.append("  </button>")
     return out
 
@@ -317,13 +512,14 @@ def main():
         raise SystemExit(__doc__)
     folder = sys.argv[1]
     known = element_names()
+    seen = set()
     for name, rows in TABLE:
         path = os.path.join(folder, name)
         with open(path, encoding="utf-8", newline="") as f:
             text = f.read().replace("\r\n", "\n")
         start = text.index(BEGIN_MARK) + len(BEGIN_MARK)
         end = text.index(END_MARK)
-        generated = "\n".join(buttons(rows, known))
+        generated = "\n".join(buttons(rows, known, seen))
         text = text[:start] + "\n" + generated + "\n  " + text[end:]
         with open(path, "w", encoding="utf-8", newline="") as f:
             f.write(text.replace("\n", "\r\n"))

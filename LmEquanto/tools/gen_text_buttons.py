@@ -17,9 +17,18 @@ toolbar is the list below; everything else comes from data:
   or a formula button of the hand-written files (whose identifiers no text
   button takes).
 
+The content toolbars carry text buttons too: the symbols that content input
+reads as content elements (the library's table of presentation buttons used
+in content input names them by identifier: "@integers" stands for the
+integers element, "&" for and, and so on) and the constants and sets of the
+content elements. CONTENT_TEXT below lists them per file, each with the
+identifier that content input knows; their names come from the Unicode
+character names as above.
+
 Usage: gen_text_buttons.py FOLDER
 Writes 01-*.xml to 09-*.xml into FOLDER and rewrites the generated part of
-00-hidden.xml (between its two marker comments). Files are UTF-8 with CR LF.
+00-hidden.xml and of the content toolbars of CONTENT_TEXT (between their two
+marker comments). Files are UTF-8 with CR LF.
 """
 import os
 import re
@@ -63,6 +72,54 @@ TOOLBARS = [
      " ".join(GREEK_SMALL)),
     ("09-greek_u.xml", "@t@GreekUp@", "Greek characters (uppercase)", "Greek Uppercase", None, None, 6, "variable",
      " ".join(GREEK_CAPITAL)),
+]
+
+# Text buttons of the content toolbars: (file, [(identifier, entry, element,
+# style)]), entries as in TOOLBARS. An identifier that several toolbars carry
+# (as "pi" does) finds the first; every copy inserts the same symbol. Where a
+# character has several entity names, the one the operator dictionary lists
+# is taken, so that the operator written keeps its dictionary spacing when it
+# is read again.
+CONTENT_TEXT = [
+    ("22-cm-basic.xml", [
+        ("lambda", "&lambda;", "mi", "variable"),
+        ("@assign", "&Assign;", "mo", "op"),
+    ]),
+    ("24-cm-arithmetic.xml", [
+        ("@plus", "+", "mo", "op"),
+        ("@minus", "&minus;", "mo", "op"),
+        ("@times", "&times;", "mo", "op"),
+        ("@divide", "&divide;", "mo", "op"),
+        ("real", "&Re;", "mo", "op"),
+        ("imag", "&Im;", "mo", "op"),
+        ("@exponentiale", "&ExponentialE;", "mi", "variable"),
+        ("@imaginaryi", "&ImaginaryI;", "mi", "variable"),
+    ]),
+    ("26-cm-logic.xml", [
+        ("&", "&and;", "mo", "op"),
+        ("|", "&or;", "mo", "op"),
+        ("!", "&not;", "mo", "op"),
+        ("@darrow_r", "&Implies;", "mo", "op"),
+        ("@forall", "&forall;", "mo", "op"),
+        ("@exist", "&exist;", "mo", "op"),
+    ]),
+    ("29-cm-calculus.xml", [
+        ("@gradient", "&Del;", "mo", "op"),
+        ("@infinity", "&infin;", "mi", "variable"),
+    ]),
+    ("30-cm-set.xml", [
+        ("@in", "&isin;", "mo", "op"),
+        ("@not_in", "&notin;", "mo", "op"),
+        ("@set_in_eq", "&subE;", "mo", "op"),
+        ("@set_in", "&sub;", "mo", "op"),
+        ("@smul", "&cap;", "mo", "op"),
+        ("@set_empty", "&empty;", "mi", "variable"),
+        ("@naturals", "&Nopf;", "mi", "variable"),
+        ("@integers", "&Zopf;", "mi", "variable"),
+        ("@rationals", "&Qopf;", "mi", "variable"),
+        ("@reals", "&Ropf;", "mi", "variable"),
+        ("@complexes", "&Copf;", "mi", "variable"),
+    ]),
 ]
 
 # Identifiers of the operator dictionary that belong to template buttons.
@@ -229,6 +286,33 @@ class Builder:
         return out
 
 
+    def content_text_buttons(self, entries):
+        out = []
+        for ident, entry, element, style in entries:
+            if entry not in self.entities and not (len(entry) == 1 and ord(entry) < 0x80):
+                fail("entity %s is not in the entity table" % entry)
+            code = self.entities[entry] if entry.startswith("&") else ord(entry)
+            out.append(self.render(ident, caption_of(code, self.names), code, entry, element, style))
+        return out
+
+
+def replace_marked(path, buttons):
+    with open(path, encoding="utf-8") as f:
+        text = f.read().replace("\r\n", "\n")
+    begin = text.find(BEGIN_MARK)
+    end = text.find(END_MARK)
+    if begin < 0 or end < begin:
+        # First run on this file: the generated part goes last in the toolbar.
+        close = text.rfind("</toolbar>")
+        if close < 0:
+            fail("%s has no toolbar" % path)
+        text = text[:close] + "  " + BEGIN_MARK + "\n  " + END_MARK + "\n" + text[close:]
+        begin = text.find(BEGIN_MARK)
+        end = text.find(END_MARK)
+    text = text[:begin + len(BEGIN_MARK)] + "\n" + "\n".join(buttons) + "\n  " + text[end:]
+    write(path, text)
+
+
 def write(path, text):
     with open(path, "w", encoding="utf-8", newline="\r\n") as f:
         f.write(text)
@@ -253,6 +337,12 @@ def main():
     hidden = hidden[:begin + len(BEGIN_MARK)] + "\n" + "\n".join(buttons) + "\n  " + hidden[end:]
     write(hidden_path, hidden)
     print("00-hidden.xml: %d text buttons" % len(buttons))
+    # After the hidden toolbar, whose choice the identifiers below must not
+    # change.
+    for file_name, entries in CONTENT_TEXT:
+        buttons = builder.content_text_buttons(entries)
+        replace_marked(os.path.join(folder, file_name), buttons)
+        print("%s: %d text buttons" % (file_name, len(buttons)))
 
 
 if __name__ == "__main__":

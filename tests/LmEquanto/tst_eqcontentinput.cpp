@@ -137,6 +137,30 @@ bool isTemplateToolbar(const FBtnToolbar &toolbar)
     return ids.contains(toolbar.id) || toolbar.group == QLatin1String("Content");
 }
 
+// The buttons those toolbars insert: their templates, and the text buttons
+// of the content toolbars (symbols that content input reads as elements).
+bool isWalkedButton(const FBtnToolbar &toolbar, const FXmlBtn &button)
+{
+    return button.kind == FBtn::KindTemplate
+           || (button.kind == FBtn::KindText && toolbar.group == QLatin1String("Content"));
+}
+
+// The element names of a MathML text with how often each occurs, the "math"
+// element left out: what a template holds, whatever the order of its
+// qualifiers and the spelling of its characters.
+QMap<QString, int> elementCounts(const QString &mathml)
+{
+    QMap<QString, int> counts;
+    static const QRegularExpression tag(QStringLiteral("<([A-Za-z][A-Za-z0-9-]*)"));
+    auto it = tag.globalMatch(mathml);
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        if (name != QLatin1String("math"))
+            ++counts[name];
+    }
+    return counts;
+}
+
 } // namespace
 
 class TestEqContentInput : public QObject
@@ -333,38 +357,58 @@ void TestEqContentInput::answersStayWithTheInsertion()
 
 void TestEqContentInput::everyTemplateButtonReadsBack()
 {
-    // Every template button goes into an empty document (questions answered
-    // with their smallest values), is written, read again and written alike.
+    // Every template button, and every text button of a content toolbar, goes
+    // into an empty document (questions answered with their smallest
+    // values), is written, read again and written alike.
+    // Every button is tried; the faults are listed together.
     FBtnToolbarSet *set = globalsStorage().toolbarSet();
     int checked = 0;
+    QStringList faults;
     for (int t = 0; t < set->size(); ++t) {
         const FBtnToolbar &toolbar = set->at(t);
         if (!isTemplateToolbar(toolbar))
             continue;
         for (const FXmlBtn &button : toolbar) {
-            if (button.kind != FBtn::KindTemplate)
+            if (!isWalkedButton(toolbar, button))
                 continue;
             FakeOwner owner;
             owner.answer.text = QStringLiteral("plus");
             owner.answer.number = 2;
             owner.answer.number2 = 2;
             CRootNode root(&owner);
-            QVERIFY2(root.insertButton(&button, 1) == 0, qPrintable(button.id));
-            const QString written = mathmlOf(root);
-            QVERIFY2(!written.contains(QLatin1String("merror")), qPrintable(button.id + written));
-            CRootNode again;
-            QVERIFY2(again.insertMathMLText(QStringLiteral("test"), written, 0) == 0, qPrintable(button.id));
-            QVERIFY2(mathmlOf(again) == written, qPrintable(button.id + written + mathmlOf(again)));
             ++checked;
+            if (root.insertButton(&button, 1) != 0) {
+                faults << button.id + QStringLiteral(": not inserted");
+                continue;
+            }
+            const QString written = mathmlOf(root);
+            if (written.contains(QLatin1String("merror"))) {
+                faults << button.id + QStringLiteral(": written with an error\n") + written;
+                continue;
+            }
+            // A template that nothing was asked for is written with all its
+            // elements: none is dropped on the way in.
+            if (button.kind == FBtn::KindTemplate && owner.runs == 0
+                && elementCounts(button.templateText) != elementCounts(written)) {
+                faults << button.id + QStringLiteral(": written without part of its template\n") + written;
+                continue;
+            }
+            CRootNode again;
+            if (again.insertMathMLText(QStringLiteral("test"), written, 0) != 0)
+                faults << button.id + QStringLiteral(": not read again\n") + written;
+            else if (mathmlOf(again) != written)
+                faults << button.id + QStringLiteral(": read again differently\n") + written + mathmlOf(again);
         }
     }
     QVERIFY(checked > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestEqContentInput::contactSheet()
 {
     // The template toolbars' pictures side by side, one row a toolbar, for a
-    // reviewer: every template button has a picture that is not blank.
+    // reviewer: every template button, and every text button of a content
+    // toolbar, has a picture that is not blank.
     FBtnToolbarSet *set = globalsStorage().toolbarSet();
     QList<QList<QImage>> rows;
     int widest = 0;
@@ -374,7 +418,7 @@ void TestEqContentInput::contactSheet()
             continue;
         QList<QImage> row;
         for (const FXmlBtn &button : toolbar) {
-            if (button.kind != FBtn::KindTemplate)
+            if (!isWalkedButton(toolbar, button))
                 continue;
             const QString icon = button.iconId.isEmpty() ? button.id : button.iconId;
             const QImage picture(QStringLiteral(":/-eqolib/images/pngbuttons/%1/%2.png").arg(toolbar.name, icon));
