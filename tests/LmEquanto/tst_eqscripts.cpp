@@ -70,6 +70,8 @@ private slots:
     void scriptBaselines_data();
     void scriptBaselines();
     void subscriptBelowTallBase();
+    void noBlankRoom_data();
+    void noBlankRoom();
 };
 
 void TestEqScripts::initTestCase()
@@ -171,6 +173,41 @@ void TestEqScripts::subscriptBelowTallBase()
     const double bottom = top + baseFrame->height;
     QVERIFY2(baseline(n) >= top + 0.75 * (bottom - top),
              qPrintable(QStringLiteral("subscript baseline %1, base %2 .. %3").arg(baseline(n)).arg(top).arg(bottom)));
+}
+
+void TestEqScripts::noBlankRoom_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("mathml");
+    for (double points : {12.0, 28.0}) {
+        QTest::addRow("subscript, %g pt", points) << points << QStringLiteral("<msub><mi>H</mi><mn>2</mn></msub>");
+        QTest::addRow("superscript, %g pt", points) << points << QStringLiteral("<msup><mi>x</mi><mn>2</mn></msup>");
+        QTest::addRow("both, %g pt", points) << points
+                                             << QStringLiteral("<msubsup><mi>x</mi><mn>1</mn><mn>2</mn></msubsup>");
+    }
+}
+
+void TestEqScripts::noBlankRoom()
+{
+    // The script formula is as tall as its base and scripts together: no
+    // empty band under a square that would push the next line away.
+    QFETCH(double, points);
+    QFETCH(QString, mathml);
+    setRegularSize(points);
+    CRootNode root;
+    QVERIFY(readMathMLText(&root, QStringLiteral("<math>%1</math>").arg(mathml), QStringLiteral("test")));
+    root.recalcTree();
+    const CNode *line = root.firstChild();
+    QVERIFY(line);
+    const CNode *formula = static_cast<const CParentNode *>(line)->firstChild();
+    QVERIFY(formula && formula->nodeType == NODE_FORMULA);
+    double top = formula->height, bottom = 0;
+    for (const CNode *slot : static_cast<const CParentNode *>(formula)->children()) {
+        top = qMin(top, slot->y);
+        bottom = qMax(bottom, slot->y + slot->height);
+    }
+    QVERIFY2(top < 0.5 && formula->height - bottom < 0.5,
+             qPrintable(QStringLiteral("formula 0 .. %1, slots %2 .. %3").arg(formula->height).arg(top).arg(bottom)));
 }
 
 QTEST_MAIN(TestEqScripts)
