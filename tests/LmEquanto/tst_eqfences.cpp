@@ -12,9 +12,9 @@
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
-#include "EqTextStyles.h"
 #include "MathMLReader.h"
 #include "MathMLWriter.h"
+#include "eq_layout_helpers.h"
 #include "eq_tree_dump.h"
 
 #include <QScopeGuard>
@@ -178,18 +178,8 @@ void TestEqFences::otherAttributesWrittenOnce()
 
 namespace {
 
-QPointF absolutePosition(const CNode *n)
-{
-    QPointF p;
-    for (; n; n = n->parent)
-        p += QPointF(n->x, n->y);
-    return p;
-}
-
-QRectF box(const CNode *n)
-{
-    return QRectF(absolutePosition(n), QSizeF(n->width, n->height));
-}
+using EqLayout::absolutePosition;
+using EqLayout::box;
 
 void collect(const CNode *n, QList<const CFormulaNode *> &tables, QList<const CPlaneText *> &fences,
              QList<const CFormulaNode *> &brackets)
@@ -357,13 +347,7 @@ void TestEqFences::shortFences()
 
 namespace {
 
-// The style's four size classes for a regular size, in the default ratios.
-void setRegularSize(double points)
-{
-    FS_TextStyles &styles = globalsStorage().currentStyle()->textStyles;
-    styles.sizes = {points * 17 / 12, points, points * 9 / 12, points * 6 / 12};
-    styles.recalcFonts();
-}
+using EqLayout::setRegularSize;
 
 // The weight of an upright stroke between x0 and x1: the median over the
 // rows through the upper and lower arms (15 to 38 and 62 to 85 percent of the

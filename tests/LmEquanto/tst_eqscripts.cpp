@@ -10,20 +10,15 @@
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
-#include "EqTextStyles.h"
 #include "MathMLReader.h"
+#include "eq_layout_helpers.h"
 
 #include <memory>
 
 namespace {
 
-QPointF absolutePosition(const CNode *n)
-{
-    QPointF p;
-    for (; n; n = n->parent)
-        p += QPointF(n->x, n->y);
-    return p;
-}
+using EqLayout::absolutePosition;
+using EqLayout::setRegularSize;
 
 // The token with this text, the n-th one in document order.
 const CPlaneText *findToken(const CNode *n, const QString &text, int &skip)
@@ -48,14 +43,6 @@ const CPlaneText *token(const CNode *root, const QString &text, int index = 0)
 double baseline(const CPlaneText *t)
 {
     return absolutePosition(t).y() + t->marginTop + CEqoDrawEngineQt::measureAscent(t->fontRecord());
-}
-
-// The style's four size classes for a regular size, in the default ratios.
-void setRegularSize(double points)
-{
-    FS_TextStyles &styles = globalsStorage().currentStyle()->textStyles;
-    styles.sizes = {points * 17 / 12, points, points * 9 / 12, points * 6 / 12};
-    styles.recalcFonts();
 }
 
 } // namespace
