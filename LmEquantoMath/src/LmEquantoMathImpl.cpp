@@ -14,6 +14,7 @@
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
 #include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include <QJsonObject>
 
@@ -67,20 +68,13 @@ bool LmEquantoMathImpl::initInterface()
     LmMainWidget* main = scenario == LmScenarioClassing ? c->mainWidget() : nullptr;
     if (!prepare && !main)
         return true; // no window of this scenario carries the tool
-    m_button = new LmToolAction;
-    m_button->setObjectName(QStringLiteral("chemicaButton"));
-    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_button->setText(tr("Chemica"));
-    m_button->setStypePre(QLatin1String(kToolIcon), true);
-    m_button->setProperty("type", kToolType);
-    if (prepare)
-        prepare->addToolsPopupButton(kToolsPopupGroup, kToolsPopupOrder, m_button);
-    else if (main->getBoardTool())
-        main->getBoardTool()->addPopupWidget(m_button);
-    connect(m_button, &LmToolAction::clicked, this, [this] {
-        LmMainController::getInstance()->uploadNormalLog(kUsageTool, QJsonObject());
-        static_cast<LmChemicaService*>(this)->openChemicaDialog();
-    });
+    m_button = lmAddToolButton(LmToolPlace::toolsPanel(prepare, kToolsPopupGroup, kToolsPopupOrder, main),
+                               LmToolButtonSpec(QStringLiteral("chemicaButton"), tr("Chemica"),
+                                                QLatin1String(kToolIcon), kToolType),
+                               this, [this] {
+                                   LmMainController::getInstance()->uploadNormalLog(kUsageTool, QJsonObject());
+                                   static_cast<LmChemicaService*>(this)->openChemicaDialog();
+                               });
     return true;
 }
 
