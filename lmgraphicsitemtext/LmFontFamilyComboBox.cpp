@@ -284,7 +284,10 @@ void LmFontFamilyComboBox::initData(const QStringList& fonts, int width, int hei
 
 void LmFontFamilyComboBox::setCurrentFont(const QString& family)
 {
-    if (!m_allFonts.contains(family))
+    // A family missing on this computer (a lesson made elsewhere, or the
+    // default one) is still the text's family: the box names it rather than
+    // keep showing another, and picking any listed family then applies it.
+    if (family.isEmpty())
         return;
     m_currentFont = family;
     m_textLabel->setText(m_textLabel->fontMetrics().elidedText(family, Qt::ElideRight, m_textLabel->width()));
