@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QValidator>
 #include <QPushButton>
 #include <QTextDocument>
@@ -525,6 +526,38 @@ private slots:
         p->familyBox()->slotMenuItemClicked(listed);
         QCOMPARE(prop(a, LmPropertyTypeFont).toString(), listed);
         QCOMPARE(p->familyBox()->currentFont(), listed);
+    }
+
+    // In the room the preparation window's property panel leaves the page,
+    // the family box gives way to the size box and the colour button instead
+    // of lying under them, and names a long family shortened.
+    void familyBoxFitsANarrowPanel()
+    {
+        // As the window hosts property pages: a stack in a panel 280 wide
+        // with margins of 12.
+        QStackedWidget host;
+        host.setFixedSize(256, 600);
+        auto* pagePtr = new LmTextItemFontSetWgt;
+        LmTextItemFontSetWgt& page = *pagePtr;
+        host.addWidget(pagePtr);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        LmFontFamilyComboBox* family = page.familyBox();
+        QWidget* size = page.sizeBox();
+        QCOMPARE(family->parentWidget(), size->parentWidget());
+        QTRY_VERIFY(family->geometry().right() < size->geometry().left());
+        QVERIFY(size->geometry().right() < page.colourButton()->geometry().left());
+        QVERIFY(page.colourButton()->geometry().right() < page.width());
+        QCOMPARE(family->arrowsWidget()->width(), family->width());
+        family->setCurrentFont(QStringLiteral("Microsoft YaHei UI"));
+        QCOMPARE(family->currentFont(), QStringLiteral("Microsoft YaHei UI"));
+        QVERIFY(family->textLabel()->geometry().right() < family->arrowsWidget()->width());
+        QVERIFY(family->textLabel()->text().endsWith(QChar(0x2026)));
+
+        // With room enough it keeps its full width and the whole name.
+        host.setFixedSize(400, 600);
+        QTRY_COMPARE(family->width(), 166);
+        QCOMPARE(family->textLabel()->text(), QStringLiteral("Microsoft YaHei UI"));
     }
 
     void sizeBoxAcceptsOnlyOneTo500()
