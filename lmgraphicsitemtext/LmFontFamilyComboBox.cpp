@@ -22,6 +22,8 @@ const char* kScrollBar = "QScrollBar:vertical{width:10px;background:transparent;
                          "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
                          "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;}";
 const QString kPreferred = QStringLiteral("Microsoft YaHei UI");
+// The narrowest the box gets in a narrow panel: the arrow and a few letters.
+const int kMinimumWidth = 80;
 
 template <class L>
 L* box(QWidget* w, int m = 0)
@@ -275,19 +277,47 @@ void LmFontFamilyComboBox::initData(const QStringList& fonts, int width, int hei
     lay->addStretch();
     lay->addWidget(m_arrowLabel);
     lay->addSpacing(8);
-    setFixedSize(width, m_arrowsWidget->height());
+    // At most `width` wide; a narrow panel may give it less (down to the
+    // arrow and a few letters) rather than lay its neighbours over it.
+    setFixedHeight(m_arrowsWidget->height());
+    setMinimumWidth(qMin(width, kMinimumWidth));
+    setMaximumWidth(width);
+    resize(width, m_arrowsWidget->height());
     box<QVBoxLayout>(this)->addWidget(m_arrowsWidget);
     const QFontMetrics fm(f);
     for (const QString& family : fonts)
         m_rowWidth = qMax(m_rowWidth, fm.horizontalAdvance(family) + m_nameMargin);
 }
 
+QSize LmFontFamilyComboBox::sizeHint() const
+{
+    return QSize(m_boxWidth, m_boxHeight);
+}
+
+void LmFontFamilyComboBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_arrowsWidget)
+        return;
+    m_arrowsWidget->setFixedSize(width(), m_boxHeight);
+    m_textLabel->setFixedWidth(qMax(0, width() - 34));
+    showCurrentFont();
+}
+
+void LmFontFamilyComboBox::showCurrentFont()
+{
+    m_textLabel->setText(m_textLabel->fontMetrics().elidedText(m_currentFont, Qt::ElideRight, m_textLabel->width()));
+}
+
 void LmFontFamilyComboBox::setCurrentFont(const QString& family)
 {
-    if (!m_allFonts.contains(family))
+    // A family missing on this computer (a lesson made elsewhere, or the
+    // default one) is still the text's family: the box names it rather than
+    // keep showing another, and picking any listed family then applies it.
+    if (family.isEmpty())
         return;
     m_currentFont = family;
-    m_textLabel->setText(m_textLabel->fontMetrics().elidedText(family, Qt::ElideRight, m_textLabel->width()));
+    showCurrentFont();
 }
 
 void LmFontFamilyComboBox::placeMenu()
@@ -340,7 +370,7 @@ void LmFontFamilyComboBox::slotMenuItemClicked(const QString& sFont)
     m_recentFonts.prepend(sFont);
     if (m_allFonts.contains(sFont)) {
         m_currentFont = sFont;
-        m_textLabel->setText(m_textLabel->fontMetrics().elidedText(sFont, Qt::ElideRight, m_textLabel->width()));
+        showCurrentFont();
     }
     emit sigMenuItemClicked(sFont);
 }

@@ -80,13 +80,19 @@ public:
     int rowWidth() const { return m_rowWidth; }
     FontMenuWidget* menu() const { return m_menu; }
     QPushButton* arrowsWidget() const { return m_arrowsWidget; }
+    QLabel* textLabel() const { return m_textLabel; }
+    QSize sizeHint() const override;
 signals:
     void sigMenuItemClicked(const QString& sFont);
 public slots:
     void slotOpenMenu();
     void slotMenuItemClicked(const QString& sFont);
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void placeMenu();
+    void showCurrentFont();
     QPushButton* m_arrowsWidget = nullptr;
     QLabel* m_textLabel = nullptr;
     QLabel* m_arrowLabel = nullptr;

@@ -271,12 +271,19 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     });
     connect(m_colour, &QPushButton::clicked, this, [this] {
         if (!m_colourPopup) {
+            // A window of its own, placed on the screen below the button (a
+            // plain child would be cut off by the panel).
             m_colourPopup = new LmSetColorWgt(this, false);
+            m_colourPopup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+            m_colourPopup->setAttribute(Qt::WA_StyledBackground);
+            m_colourPopup->setStyleSheet(QStringLiteral("LmSetColorWgt{background:#FFFFFF;border:1px solid #E1E1E1;}"));
             m_colourPopup->initWidget();
+            m_colourPopup->adjustSize();
             connect(m_colourPopup, &LmSetColorWgt::sigFontColorChanged, this, &LmTextItemFontSetWgt::onColourChosen);
-            const QPoint r = mapToGlobal(m_colour->geometry().topRight());
-            m_colourPopup->move(r.x() - m_colourPopup->width() + 8, r.y() + m_colour->height() + 2);
         }
+        // Placed at every opening: the panel may have moved since the last.
+        const QPoint r = m_colour->mapToGlobal(m_colour->rect().topRight());
+        m_colourPopup->move(r.x() - m_colourPopup->width() + 8, r.y() + m_colour->height() + 2);
         m_colourPopup->show();
         m_colourPopup->activateWindow();
     });

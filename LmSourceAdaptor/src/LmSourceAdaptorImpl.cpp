@@ -149,7 +149,7 @@ void LmSourceAdaptorImpl::handleEvent(const ctkEvent& event)
     // Never run inside the event delivery (which may be on another thread):
     // the command runs on the GUI thread that owns this object.
     if (title == QLatin1String(LmBus::Title::DocumentSave) || title == QLatin1String(LmBus::Title::LocalDocumentSave))
-        lmRunOnGuiThread(this, [this] { exportLmba(); });
+        lmRunOnGuiThread(this, [this] { saveLesson(); });
     else if (title == QLatin1String(LmBus::Title::DocumentSaveAs))
         lmRunOnGuiThread(this, [this] { exportLmbaSaveAs(); });
 }
@@ -239,6 +239,19 @@ void LmSourceAdaptorImpl::exportLmba()
     saveTo(path);
 }
 
+void LmSourceAdaptorImpl::saveLesson()
+{
+    // A lesson that has its own file (opened from it, or saved or saved as
+    // before) is written back to that file; the teacher is asked for a
+    // name only when there is none yet. The export menu always asks.
+    const QString own = LmMainController::getInstance()->getLocalFilePath();
+    if (!m_export || own.isEmpty() || !own.endsWith(QLatin1String(".lmba"))) {
+        exportLmba();
+        return;
+    }
+    saveTo(own, false);
+}
+
 void LmSourceAdaptorImpl::exportLmbaSaveAs()
 {
     LmMainController* controller = LmMainController::getInstance();
@@ -256,13 +269,13 @@ void LmSourceAdaptorImpl::exportLmbaSaveAs()
     saveTo(path);
 }
 
-bool LmSourceAdaptorImpl::saveTo(const QString& answer)
+bool LmSourceAdaptorImpl::saveTo(const QString& answer, bool askBeforeReplacing)
 {
     const QString path = LmExportImpl::withLessonSuffix(answer);
     QPointer<LmSourceAdaptorImpl> self(this);
     LmMainController* controller = LmMainController::getInstance();
     const int scenario = controller->getScenarioType();
-    if (QFileInfo::exists(path)) {
+    if (askBeforeReplacing && QFileInfo::exists(path)) {
         QWidget* parent = nullptr;
         if (scenario == LmScenarioClassing || scenario == LmScenarioPrepare)
             parent = controller->scenarioWindow();
@@ -297,6 +310,8 @@ bool LmSourceAdaptorImpl::saveTo(const QString& answer)
     if (ok) {
         controller->showLmToast(tr("lmba save success"));
         controller->setLocalFilePath(path);
+        // The lesson is now this file: the window title shows its name.
+        controller->setDocumentName(QFileInfo(path).completeBaseName());
         // Only a real save of a local lesson clears the mark; a failed one
         // keeps it, so the user is still asked before closing.
         if (!controller->isCloudDocument())

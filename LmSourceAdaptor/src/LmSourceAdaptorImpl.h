@@ -51,10 +51,13 @@ private:
     // dialog's retry runs `again`.
     void runExport(bool pictures, const QString& target, const QString& folder, const QString& title,
                    const QString& content, void (LmSourceAdaptorImpl::*again)());
+    // The save asked for by the controller: back to the lesson's own file
+    // when it has one, else as exportLmba().
+    void saveLesson();
     // Writes the board document at the dialog's answer, with ".lmba" added
-    // when missing (overwrite question, loading indicator, toast); true on a
-    // real save.
-    bool saveTo(const QString& answer);
+    // when missing (overwrite question unless told not to ask, loading
+    // indicator, toast); true on a real save.
+    bool saveTo(const QString& answer, bool askBeforeReplacing = true);
 
     ctkPluginContext* m_context;
     LmExportImpl* m_export = nullptr;

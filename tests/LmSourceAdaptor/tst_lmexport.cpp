@@ -680,7 +680,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
         QTRY_VERIFY(QFileInfo(path).size() > 0);
         QTRY_VERIFY(!controller->isModified());
-        QCOMPARE(files.asked, QStringList(path));
+        // The lesson has its own file: written there, nothing asked.
+        QCOMPARE(files.asked, QStringList());
         QCOMPARE(controller->lastToastText(), QStringLiteral("lmba save success"));
         QVERIFY(LmDocFixture::entryNames(path).contains(QStringLiteral("main.xml")));
 
@@ -691,7 +692,9 @@ private slots:
         QTest::qWait(50);
         QVERIFY(controller->isModified());
 
-        // A save that fails keeps the mark and says so.
+        // A save that fails keeps the mark and says so (a lesson without its
+        // own file, saved below a file).
+        controller->setLocalFilePath(QString());
         files.answer = dir.filePath(QStringLiteral("lesson.lmba/x.lmba"));
         const QByteArray before = [&]() { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
         props.insert(QStringLiteral("title"), QStringLiteral("localDocumentSave"));
@@ -711,7 +714,7 @@ private slots:
         impl.handleEvent(ctkEvent(QStringLiteral("org/vantrel/lmmaincontroller"), props));
         QTest::qWait(50);
         QVERIFY(controller->isModified());
-        QCOMPARE(files.asked.size(), 3);
+        QCOMPARE(files.asked.size(), 2);
     }
 
     void teachingSaveLeavesNoFolder_data()

@@ -35,7 +35,12 @@ class SaveAnswer : public LmDialogProvider
 {
 public:
     QString answer;
-    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return answer; }
+    int asked = 0;
+    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        ++asked;
+        return answer;
+    }
 };
 
 QByteArray header(const QStringList& ids)
@@ -201,8 +206,10 @@ private slots:
         QVERIFY(LmDocFixture::entryNames(path).contains(QStringLiteral("main.xml")));
         QCOMPARE(controller->getLocalFilePath(), path);
 
-        // A failing save keeps the mark.
+        // A failing save keeps the mark (a lesson without its own file,
+        // whose chosen place cannot be written).
         files.answer = path + QStringLiteral("/below-a-file.lmba");
+        controller->setLocalFilePath(QString());
         controller->setModified(true);
         QVERIFY(controller->requestLocalDocumentSave());
         // The Chinese catalogue is installed by now.
@@ -247,6 +254,77 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(written));
         QVERIFY(LmDocFixture::entryNames(dir.filePath(written)).contains(QStringLiteral("main.xml")));
         QCOMPARE(controller->getLocalFilePath(), dir.filePath(written));
+        QCOMPARE(controller->lastToastText(), QString::fromUtf8("课件保存成功"));
+    }
+
+    // Once the lesson has a file, saving writes to it without asking, and the
+    // lesson takes the file's name.
+    void saveWritesBackToTheLessonsFile_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("localEvent");
+        QTest::addColumn<int>("asked");
+        QTest::newRow("save, then save") << "save" << false << 1;
+        QTest::newRow("save-as, then save") << "save-as" << false << 1;
+        QTest::newRow("save-as, then local save") << "save-as" << true << 1;
+        QTest::newRow("opened from the file, then save") << "opened" << false << 0;
+    }
+
+    void saveWritesBackToTheLessonsFile()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, localEvent);
+        QFETCH(int, asked);
+        LmMainController* controller = LmMainController::getInstance();
+        controller->setContext(m_context);
+        LmDocFixture::newDocument(1);
+        controller->setDocumentName(QStringLiteral("WhiteBoardCourse202612172200"));
+        controller->setIsCloudDocument(false);
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("Fractions week 3.lmba"));
+        SaveAnswer files;
+        files.answer = chosen;
+        LmDialogHelper::setProvider(&files);
+        QStringList questions;
+        LmDialogHelper::setAnswerProvider([&questions](QDialog* d) {
+            questions << QString::fromLatin1(d->metaObject()->className());
+            return int(AskDlg::Cancel);
+        });
+        if (first == QLatin1String("opened")) {
+            QFile junk(chosen);
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            junk.close();
+            controller->setLocalFilePath(chosen);
+            controller->setDocumentName(QFileInfo(chosen).completeBaseName());
+        } else {
+            // Save-as asks for a new name only for a lesson saved before.
+            controller->setLocalFilePath(first == QLatin1String("save-as") ? dir.filePath(QStringLiteral("before.lmba"))
+                                                                          : QString());
+            controller->setModified(true);
+            QVERIFY(first == QLatin1String("save") ? controller->requestDocumentSave()
+                                                   : controller->requestDocumentSaveAs());
+            QTRY_VERIFY(!controller->isModified());
+        }
+        QCOMPARE(controller->getLocalFilePath(), chosen);
+        QCOMPARE(controller->getDocumentName(), QStringLiteral("Fractions week 3"));
+
+        // The file is spoilt behind the board's back; the next save writes
+        // the lesson there again, without a file dialog or a question.
+        QFile spoil(chosen);
+        QVERIFY(spoil.open(QIODevice::WriteOnly));
+        spoil.write("not a lesson");
+        spoil.close();
+        files.answer = dir.filePath(QStringLiteral("elsewhere.lmba"));
+        controller->setModified(true);
+        QVERIFY(localEvent ? controller->requestLocalDocumentSave() : controller->requestDocumentSave());
+        QTRY_VERIFY(!controller->isModified());
+        LmDialogHelper::setProvider(nullptr);
+        LmDialogHelper::setAnswerProvider({});
+        QCOMPARE(files.asked, asked);
+        QCOMPARE(questions, QStringList());
+        QVERIFY(!QFileInfo::exists(files.answer));
+        QVERIFY(LmDocFixture::entryNames(chosen).contains(QStringLiteral("main.xml")));
+        QCOMPARE(controller->getLocalFilePath(), chosen);
         QCOMPARE(controller->lastToastText(), QString::fromUtf8("课件保存成功"));
     }
 

@@ -21,6 +21,7 @@
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 #include "LmPrepareMainUI.h"
+#include "LmSetColorWgt.h"
 
 #include "ctkEventAdmin.h"
 
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QValidator>
 #include <QPushButton>
 #include <QTextDocument>
@@ -84,6 +86,31 @@ private:
         cur.movePosition(QTextCursor::End);
         item->textItem()->setTextCursor(cur);
         return item->getLmProperty(id);
+    }
+    // The page written to its XML and read into a new page, as saving and
+    // reopening a lesson does; the copy of `item` there (or null).
+    LmTextItem* reloaded(LmTextItem* item, LmGraphicsScene** pageOut = nullptr, QDomElement* sectionOut = nullptr)
+    {
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("page"));
+        doc.appendChild(root);
+        if (!page()->exportXmlScene(&doc, &root, m_storage.path()))
+            return nullptr;
+        if (sectionOut)
+            *sectionOut = root.firstChildElement(QStringLiteral("LmTextItem"));
+        LmGraphicsScene* other = view()->addImportScene();
+        if (pageOut)
+            *pageOut = other;
+        QDomDocument reread;
+        if (!other->objectCore(QStringLiteral("LmTextItem")) || !reread.setContent(doc.toString()))
+            return nullptr;
+        QDomElement rereadRoot = reread.documentElement();
+        if (!other->importXmlScene(&reread, &rereadRoot, m_storage.path()))
+            return nullptr;
+        for (LmTextItem* t : textItems(other))
+            if (t->uuid() == item->uuid())
+                return t;
+        return nullptr;
     }
     ctkEventAdmin* admin() const
     {
@@ -350,26 +377,13 @@ private slots:
         addText(QStringLiteral("second box"), QPointF(120, -60));
         const QString htmlA = a->textItem()->toHtml();
 
-        QDomDocument doc;
-        QDomElement root = doc.createElement(QStringLiteral("page"));
-        doc.appendChild(root);
-        QVERIFY(page()->exportXmlScene(&doc, &root, m_storage.path()));
-        const QDomElement section = root.firstChildElement(QStringLiteral("LmTextItem"));
+        LmGraphicsScene* other = nullptr;
+        QDomElement section;
+        LmTextItem* back = reloaded(a, &other, &section);
         QVERIFY(!section.isNull());
         QCOMPARE(section.elementsByTagName(QStringLiteral("LmGraphicsTextItem")).size(), 2);
-
-        LmGraphicsScene* other = view()->addImportScene();
-        QVERIFY(other->objectCore(QStringLiteral("LmTextItem")));
-        QDomDocument reread;
-        QVERIFY(reread.setContent(doc.toString()));
-        QDomElement rereadRoot = reread.documentElement();
-        QVERIFY(other->importXmlScene(&reread, &rereadRoot, m_storage.path()));
-        const QList<LmTextItem*> loaded = textItems(other);
-        QCOMPARE(loaded.size(), 2);
-        LmTextItem* back = nullptr;
-        for (LmTextItem* t : loaded)
-            if (t->uuid() == a->uuid())
-                back = t;
+        QVERIFY(other);
+        QCOMPARE(textItems(other).size(), 2);
         QVERIFY(back);
         QCOMPARE(back->pos(), a->pos());
         QCOMPARE(back->textItem()->toPlainText(), QStringLiteral("saved text"));
@@ -430,8 +444,120 @@ private slots:
         box.slotMenuItemClicked(QStringLiteral("D"));
         QCOMPARE(box.recentFonts(), QStringList({"D", "A", "F", "E", "C"}));
         QCOMPARE(box.currentFont(), QStringLiteral("D"));
+        // A family not offered here is still named; nothing else changes.
+        QSignalSpy shown(&box, &LmFontFamilyComboBox::sigMenuItemClicked);
         box.setCurrentFont(QStringLiteral("unknown"));
-        QCOMPARE(box.currentFont(), QStringLiteral("D"));
+        QCOMPARE(box.currentFont(), QStringLiteral("unknown"));
+        box.setCurrentFont(QString());
+        QCOMPARE(box.currentFont(), QStringLiteral("unknown"));
+        QCOMPARE(box.recentFonts(), QStringList({"D", "A", "F", "E", "C"}));
+        QCOMPARE(shown.count(), 0);
+    }
+
+    // The colour button opens the palette as a window of its own, just below
+    // the button; a swatch colours the text, one undo step, and the colour
+    // stays through saving and reopening.
+    void colourButtonOpensThePaletteAndColoursTheText()
+    {
+        LmTextItem* a = addText(QStringLiteral("coloured"), QPointF(-100, 0));
+        LmTextItemFontSetWgt* p = panel();
+        p->setPropertyItems({a});
+        QPushButton* button = p->colourButton();
+        button->click();
+        auto* palette = p->findChild<LmSetColorWgt*>();
+        QVERIFY(palette);
+        QTRY_VERIFY(palette->isVisible());
+        QVERIFY(palette->isWindow());
+        QVERIFY(!palette->visibleRegion().isEmpty());
+        const QPoint corner = button->mapToGlobal(QPoint(button->width() - 1, 0));
+        QCOMPARE(palette->pos(), QPoint(corner.x() - palette->width() + 8, corner.y() + button->height() + 2));
+        QVERIFY(palette->width() < 400);
+
+        auto* swatch = palette->findChild<QPushButton*>(QStringLiteral("color_e53935"));
+        QVERIFY(swatch);
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        QTRY_VERIFY(!palette->isVisible());
+        QCOMPARE(QColor(prop(a, LmPropertyTypeColor).toString()).name(), QStringLiteral("#e53935"));
+        QCOMPARE(stack()->count(), 1);
+
+        // A second click opens it again.
+        button->click();
+        QTRY_VERIFY(palette->isVisible());
+        palette->hide();
+
+        LmGraphicsScene* other = nullptr;
+        LmTextItem* back = reloaded(a, &other);
+        QVERIFY(back);
+        QCOMPARE(QColor(prop(back, LmPropertyTypeColor).toString()).name(), QStringLiteral("#e53935"));
+        QVERIFY(view()->removeScene(other));
+    }
+
+    // The family box names the family the text holds, also one missing on
+    // this computer; the text keeps that family, and any listed family can
+    // then be picked.
+    void familyBoxNamesTheTextsFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("installed") << "DejaVu Serif";
+        QTest::newRow("default, not installed") << "Microsoft YaHei UI";
+        QTest::newRow("from another computer") << "Lesson Font That Is Nowhere";
+    }
+
+    void familyBoxNamesTheTextsFamily()
+    {
+        QFETCH(QString, family);
+        LmTextItem* a = addText(QStringLiteral("family"), QPointF(0, 0));
+        a->setLmProperty(LmPropertyTypeFont, family);
+        const QString listed = LmTextItemFontSetWgt::fontFamilyList().first();
+        QVERIFY(listed != family);
+        LmTextItemFontSetWgt* p = panel();
+        // The box showed a listed family before; the panel reads the text
+        // where the caret stands (its end).
+        p->familyBox()->setCurrentFont(listed);
+        QCOMPARE(prop(a, LmPropertyTypeFont).toString(), family);
+        p->setPropertyItems({a});
+        QCOMPARE(p->familyBox()->currentFont(), family);
+        LmGraphicsScene* other = nullptr;
+        LmTextItem* back = reloaded(a, &other);
+        QVERIFY(back);
+        QCOMPARE(prop(back, LmPropertyTypeFont).toString(), family);
+        QVERIFY(view()->removeScene(other));
+
+        p->familyBox()->slotMenuItemClicked(listed);
+        QCOMPARE(prop(a, LmPropertyTypeFont).toString(), listed);
+        QCOMPARE(p->familyBox()->currentFont(), listed);
+    }
+
+    // In the room the preparation window's property panel leaves the page,
+    // the family box gives way to the size box and the colour button instead
+    // of lying under them, and names a long family shortened.
+    void familyBoxFitsANarrowPanel()
+    {
+        // As the window hosts property pages: a stack in a panel 280 wide
+        // with margins of 12.
+        QStackedWidget host;
+        host.setFixedSize(256, 600);
+        auto* pagePtr = new LmTextItemFontSetWgt;
+        LmTextItemFontSetWgt& page = *pagePtr;
+        host.addWidget(pagePtr);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        LmFontFamilyComboBox* family = page.familyBox();
+        QWidget* size = page.sizeBox();
+        QCOMPARE(family->parentWidget(), size->parentWidget());
+        QTRY_VERIFY(family->geometry().right() < size->geometry().left());
+        QVERIFY(size->geometry().right() < page.colourButton()->geometry().left());
+        QVERIFY(page.colourButton()->geometry().right() < page.width());
+        QCOMPARE(family->arrowsWidget()->width(), family->width());
+        family->setCurrentFont(QStringLiteral("Microsoft YaHei UI"));
+        QCOMPARE(family->currentFont(), QStringLiteral("Microsoft YaHei UI"));
+        QVERIFY(family->textLabel()->geometry().right() < family->arrowsWidget()->width());
+        QVERIFY(family->textLabel()->text().endsWith(QChar(0x2026)));
+
+        // With room enough it keeps its full width and the whole name.
+        host.setFixedSize(400, 600);
+        QTRY_COMPARE(family->width(), 166);
+        QCOMPARE(family->textLabel()->text(), QStringLiteral("Microsoft YaHei UI"));
     }
 
     void sizeBoxAcceptsOnlyOneTo500()
