@@ -15,6 +15,7 @@
 
 #include "LmBoardTool.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmInsertPlacement.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
@@ -343,7 +344,7 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
         auto* compasses = new LmGraphicsWCompass(nullptr);
         QRectF r = compasses->boundingRect();
         r.setLeft(r.left() - r.width() / 2);
-        compasses->setPos(-r.center());
+        LmInsertPlacement::place(page, compasses, -r.center());
         compasses->resetState();
         page->addItem(compasses);
         m_lastCreated = compasses;
@@ -371,7 +372,7 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
             instrument = protractor;
         } else
             instrument = new LmGraphicsRuler;
-        instrument->setPos(-instrument->boundingRect().center());
+        LmInsertPlacement::place(page, instrument, -instrument->boundingRect().center());
         page->addItem(instrument);
         m_lastCreated = instrument;
         return true;
@@ -445,6 +446,8 @@ void LmMathSubImpl::pushInsertCommand(QGraphicsItem* item)
         delete item;
         return;
     }
+    // Clear of an earlier figure put at the same point.
+    item->setPos(LmInsertPlacement::freePosition(page, item, item->pos()));
     auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, item);
     // The new figure is the only selection: a drag then moves it alone.
     page->clearSelection();
