@@ -233,8 +233,10 @@ private slots:
         auto* host = window->findChild<QWidget*>(QStringLiteral("preparePropertyPanel"));
         QVERIFY(host);
         QTRY_VERIFY(host->isVisible() && panel->isVisible());
-        QTRY_COMPARE(LmPanelFit::buttonsOutside(host, panel), QStringList());
         const LmTablePropertyForm* f = panel->form();
+        // The form is built on the page's first show; its buttons show after.
+        QTRY_VERIFY(f->cancelMergeBtn->isVisible() && f->adaptiveWidthBtn->isVisible());
+        QTRY_COMPARE(LmPanelFit::buttonsOutside(host, panel), QStringList());
         // The buttons keep their size.
         QCOMPARE(f->cancelMergeBtn->size(), QSize(130, 32));
         QCOMPARE(f->adaptiveWidthBtn->size(), QSize(130, 32));
