@@ -5,11 +5,13 @@
 // one point (the page centre): moved on down and to the right, one step at a
 // time, while a board item of the page already stands exactly there, so that
 // no new item hides an earlier one and a second insert can be told apart.
+// A step is 24 pixels on the screen, whatever the board's zoom.
 
 #include "LmCoreGraphicsScene.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLineF>
 #include <QPointF>
 
@@ -18,10 +20,18 @@ namespace LmInsertPlacement {
 constexpr qreal kStep = 24;
 constexpr int kMaxSteps = 64;
 
+// One step in page units: kStep screen pixels in the page's first view.
+inline qreal step(const QGraphicsScene* page)
+{
+    const QList<QGraphicsView*> views = page ? page->views() : QList<QGraphicsView*>();
+    const qreal scale = views.isEmpty() ? 1.0 : views.first()->transform().m11();
+    return scale > 0.01 ? kStep / scale : kStep;
+}
+
 // The position for item (not yet on a page) when it would stand at pos on
 // page: pos itself when no top-level board item there has the same centre
-// or the same top-left corner, else pos moved on by (kStep, kStep) until it
-// is free (at most kMaxSteps steps).
+// or the same top-left corner, else pos moved on by one step down and right
+// until it is free (at most kMaxSteps steps).
 inline QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, const QPointF& pos)
 {
     if (!page || !item)
@@ -29,8 +39,9 @@ inline QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* ite
     const QRectF own = item->mapRectToParent(item->boundingRect()).translated(-item->pos());
     const auto close = [](const QPointF& a, const QPointF& b) { return QLineF(a, b).length() < 1.0; };
     const QList<QGraphicsItem*> all = page->items();
+    const qreal d = step(page);
     QPointF at = pos;
-    for (int step = 0; step < kMaxSteps; ++step) {
+    for (int i = 0; i < kMaxSteps; ++i) {
         const QRectF mine = own.translated(at);
         bool taken = false;
         for (const QGraphicsItem* other : all) {
@@ -45,7 +56,7 @@ inline QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* ite
         }
         if (!taken)
             return at;
-        at += QPointF(kStep, kStep);
+        at += QPointF(d, d);
     }
     return at;
 }
