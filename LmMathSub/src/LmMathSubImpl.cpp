@@ -344,7 +344,7 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
         auto* compasses = new LmGraphicsWCompass(nullptr);
         QRectF r = compasses->boundingRect();
         r.setLeft(r.left() - r.width() / 2);
-        LmInsertPlacement::place(page, compasses, -r.center());
+        compasses->setPos(-r.center());
         compasses->resetState();
         page->addItem(compasses);
         m_lastCreated = compasses;
@@ -372,7 +372,7 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
             instrument = protractor;
         } else
             instrument = new LmGraphicsRuler;
-        LmInsertPlacement::place(page, instrument, -instrument->boundingRect().center());
+        instrument->setPos(-instrument->boundingRect().center());
         page->addItem(instrument);
         m_lastCreated = instrument;
         return true;

@@ -319,7 +319,7 @@ private slots:
     }
 
     // Character items and pinyin cards made again and again from the panel
-    // stand each 24 down and right of the one before, never on top of it.
+    // stand each a step down and right of the one before, never on top of it.
     void insertsDoNotStack_data()
     {
         QTest::addColumn<bool>("pinyin");
@@ -338,8 +338,10 @@ private slots:
             QVERIFY(item);
             made << item;
         }
+        // 24 pixels on the screen.
+        const qreal step = 24 / c->mainView()->transform().m11();
         for (int i = 1; i < made.size(); ++i)
-            QCOMPARE(made.at(i)->pos(), made.first()->pos() + QPointF(24, 24) * i);
+            QCOMPARE(made.at(i)->pos(), made.first()->pos() + QPointF(step, step) * i);
         QVERIFY(made.last()->isSelected());
     }
 
