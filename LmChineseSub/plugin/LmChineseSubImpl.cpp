@@ -5,6 +5,7 @@
 #include "LmChineseLog.h"
 #include "LmChineseSubCore.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmInsertPlacement.h"
 #include "LmGraphicsHanziItem.h"
 #include "LmGraphicsPinyinItem.h"
 #include "LmGraphicsItemDelegate.h"
@@ -163,8 +164,9 @@ LmGraphicsHanziItem* LmChineseSubImpl::createHanziItem()
     auto* item = new LmGraphicsHanziItem(nullptr);
     item->addFirstCell();
     const QRectF r = item->boundingRect();
-    item->setPos(-(int(r.width()) / 2), -(int(r.height()) / 2));
+    LmInsertPlacement::place(page, item, QPointF(-(int(r.width()) / 2), -(int(r.height()) / 2)));
     auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, item);
+    page->clearSelection();
     item->setSelected(true);
     if (page->getView())
         view->pushUndoCommand(command, true);
@@ -194,8 +196,9 @@ LmGraphicsPinyinItem* LmChineseSubImpl::createPinyinItem()
     c->setSelected();
     auto* item = new LmGraphicsPinyinItem(nullptr);
     const QRectF r = item->boundingRect();
-    item->setPos(-(int(r.width()) / 2), -(int(r.height()) / 2));
+    LmInsertPlacement::place(page, item, QPointF(-(int(r.width()) / 2), -(int(r.height()) / 2)));
     auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, item);
+    page->clearSelection();
     item->setSelected(true);
     if (page->getView())
         view->pushUndoCommand(command, true);

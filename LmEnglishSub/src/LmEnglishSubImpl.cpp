@@ -6,6 +6,7 @@
 
 #include "LmBoardTool.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmInsertPlacement.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
@@ -185,8 +186,10 @@ LmGraphicsFourLineItem* LmEnglishSubImpl::onCreateFourLineItem()
     auto* card = new LmGraphicsFourLineItem(nullptr);
     card->setTransform(card->transform().scale(1, 1));
     const QRectF r = card->boundingRect();
-    card->setPos(-(static_cast<int>(r.width()) / 2), -(static_cast<int>(r.height()) / 2));
+    LmInsertPlacement::place(page, card,
+                             QPointF(-(static_cast<int>(r.width()) / 2), -(static_cast<int>(r.height()) / 2)));
     auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, card);
+    page->clearSelection();
     card->setSelected(true);
     page->getView()->pushUndoCommand(command, true);
     page->updateSelectionFrame();

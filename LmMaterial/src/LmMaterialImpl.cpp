@@ -15,6 +15,7 @@
 #include "LmCoreGraphicsScene.h"
 #include "LmDialogHelper.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmInsertPlacement.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmImportService.h"
@@ -360,7 +361,8 @@ void LmMaterialImpl::placePicture(const QString& path, const QSize& size, bool c
     }
     if (center) {
         const QSizeF itemSize = item->size();
-        item->setPos(-(int(itemSize.width()) / 2), -(int(itemSize.height()) / 2));
+        LmInsertPlacement::place(page, item,
+                                 QPointF(-(int(itemSize.width()) / 2), -(int(itemSize.height()) / 2)));
     } else if (pos) {
         item->setPos(*pos);
     } else {
@@ -368,6 +370,8 @@ void LmMaterialImpl::placePicture(const QString& path, const QSize& size, bool c
     }
     view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(page, nullptr, item), true);
     m_controller->setSelected();
+    // The new picture is the only selection: a drag then moves it alone.
+    page->clearSelection();
     item->setSelected(true);
     page->updateSelectionFrame();
 }

@@ -15,6 +15,7 @@
 
 #include "LmBoardTool.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmInsertPlacement.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
@@ -441,6 +442,8 @@ void LmMathSubImpl::pushInsertCommand(QGraphicsItem* item)
         delete item;
         return;
     }
+    // Clear of an earlier figure put at the same point.
+    item->setPos(LmInsertPlacement::freePosition(page, item, item->pos()));
     auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, item);
     // The new figure is the only selection: a drag then moves it alone.
     page->clearSelection();

@@ -14,6 +14,9 @@
 #include "LmActivityUploadDialog.h"
 #include "LmClassifySettingWidget.h"
 #include "LmFlowListWidget.h"
+#include "LmPanelFit.h"
+#include "LmPrepareMainUI.h"
+#include "LmSubjectArea.h"
 
 #include "LmColorTipButton.h"
 #include "LmSetColorWgt.h"
@@ -540,6 +543,32 @@ private slots:
         QVERIFY(!other.toolButton());
         QVERIFY(!other.propertyWidget());
         QCOMPARE(view->propertyWidget(32), panel());
+    }
+
+    // In the preparation window's property panel, beside the subject area,
+    // the page shows its colour and picture buttons and the two wide buttons
+    // whole, at their own sizes.
+    void pageFitsThePreparationWindow()
+    {
+        LmPrepareMainUI window;
+        window.resize(1280, 800);
+        window.addSubjectWidget(0, QStringLiteral("语文"), new QWidget);
+        auto* page = new LmActivityPropertyWidget(nullptr);
+        window.addPropertyWidget(QStringLiteral("课堂活动"), 32, page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showPropertyWidget(32);
+        auto* host = window.findChild<QWidget*>(QStringLiteral("preparePropertyPanel"));
+        QVERIFY(host);
+        QTRY_VERIFY(host->isVisible() && page->isVisible());
+        // The form is built on the page's first show; its buttons show after.
+        for (const char* name : {"localeBackButton", "colorStyleButton", "uploadButton", "editButton"})
+            QTRY_VERIFY2(page->findChild<QWidget*>(name)->isVisible(), name);
+        QTRY_COMPARE(LmPanelFit::buttonsOutside(host, page), QStringList());
+        QCOMPARE(page->findChild<QPushButton*>("localeBackButton")->size(), QSize(114, 32));
+        QCOMPARE(page->findChild<QPushButton*>("uploadButton")->size(), QSize(312, 32));
+        QVERIFY(window.subjectArea()->isVisible());
+        QVERIFY(window.boardView() == nullptr || window.boardView()->width() >= 360);
     }
 
     // Pictures of the property page and the upload dialog, for review.

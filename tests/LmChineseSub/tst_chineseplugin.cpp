@@ -318,6 +318,33 @@ private slots:
         QVERIFY(!item->candidateList());
     }
 
+    // Character items and pinyin cards made again and again from the panel
+    // stand each a step down and right of the one before, never on top of it.
+    void insertsDoNotStack_data()
+    {
+        QTest::addColumn<bool>("pinyin");
+        QTest::newRow("character items") << false;
+        QTest::newRow("pinyin cards") << true;
+    }
+    void insertsDoNotStack()
+    {
+        QFETCH(bool, pinyin);
+        start(LmScenarioPrepare);
+        QVERIFY(m_impl->initInterface());
+        QList<QGraphicsItem*> made;
+        for (int i = 0; i < 3; ++i) {
+            QGraphicsItem* item = pinyin ? static_cast<QGraphicsItem*>(m_impl->createPinyinItem())
+                                         : static_cast<QGraphicsItem*>(m_impl->createHanziItem());
+            QVERIFY(item);
+            made << item;
+        }
+        // 24 pixels on the screen.
+        const qreal step = 24 / c->mainView()->transform().m11();
+        for (int i = 1; i < made.size(); ++i)
+            QCOMPARE(made.at(i)->pos(), made.first()->pos() + QPointF(step, step) * i);
+        QVERIFY(made.last()->isSelected());
+    }
+
     void noWindows()
     {
         start(LmScenarioClassing, false);

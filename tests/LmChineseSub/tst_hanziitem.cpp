@@ -21,6 +21,7 @@
 
 #include <LmHandWritingInterface.h>
 
+#include <QApplication>
 #include <QDomDocument>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsSceneMouseEvent>
@@ -87,6 +88,8 @@ private slots:
     void writeMode();
     void exitClearsInk();
     void tonePlayButton();
+    void animationButtonsBesideTexts_data();
+    void animationButtonsBesideTexts();
     void pictures();
 
 private:
@@ -565,6 +568,49 @@ void TestHanziItem::tonePlayButton()
                                                    QUrl::fromLocalFile(LmTonePlayer::toneFile("háng"))}));
     two->setSelected(false);
     QVERIFY(!two->tonePlayButton()->isVisible());
+}
+
+// The stroke animation buttons sit right of the stroke count and radical
+// texts, inside the cell, in either language of the texts.
+void TestHanziItem::animationButtonsBesideTexts_data()
+{
+    QTest::addColumn<int>("scenario");
+    QTest::addColumn<QString>("strokes");
+    QTest::addColumn<QString>("radical");
+    QTest::newRow("prepare, source texts") << int(LmScenarioPrepare) << QStringLiteral("strokes:")
+                                           << QStringLiteral("radical:");
+    QTest::newRow("prepare, Chinese texts") << int(LmScenarioPrepare) << QStringLiteral("笔画：")
+                                            << QStringLiteral("部首：");
+    QTest::newRow("class, Chinese texts") << int(LmScenarioClassing) << QStringLiteral("笔画：")
+                                          << QStringLiteral("部首：");
+}
+
+void TestHanziItem::animationButtonsBesideTexts()
+{
+    QFETCH(int, scenario);
+    QFETCH(QString, strokes);
+    QFETCH(QString, radical);
+    LmGraphicsHanziItem* item = newItem(scenario);
+    LmGraphicsSingleHanziItem* cell = item->cells().at(0);
+    // The texts as the cell draws them, with the longest stroke count.
+    QFont small = QApplication::font();
+    small.setPixelSize(14);
+    const QFontMetricsF fm(small);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
+    const QRectF strokeText = fm.boundingRect(QRectF(24, 234, 60, 20), flags, strokes + QStringLiteral("36"));
+    const QRectF radicalText = fm.boundingRect(QRectF(24, 258, 60, 20), flags, radical + QStringLiteral("无"));
+    const QRectF cellBox(0, 0, 226, 303);
+    for (LmDelegateButton* button : {cell->continuationButton(), cell->stepButton()}) {
+        QVERIFY(button);
+        const QRectF r = button->mapRectToParent(button->boundingRect());
+        QVERIFY2(cellBox.contains(r), qPrintable(QStringLiteral("button outside the cell")));
+        QVERIFY2(!r.intersects(strokeText), qPrintable(QStringLiteral("button over the stroke count")));
+        QVERIFY2(!r.intersects(radicalText), qPrintable(QStringLiteral("button over the radical")));
+    }
+    const QRectF play = cell->continuationButton()->mapRectToParent(cell->continuationButton()->boundingRect());
+    const QRectF step = cell->stepButton()->mapRectToParent(cell->stepButton()->boundingRect());
+    QVERIFY(!play.intersects(step));
+    QCOMPARE(play.size(), QSizeF(49, 24));
 }
 
 // For a reviewer: three typed cells with one choice box, and three cells in

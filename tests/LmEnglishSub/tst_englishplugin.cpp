@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(m_impl->toolButton()->parentWidget(), c->prepareMainWidget()->getToolsPopupWidget());
     }
 
-    // Two clicks: two cards at (-86, -86), two undo steps, two logs.
+    // Two clicks: the first card at (-86, -86), the second clear of it 24
+    // down and right, two undo steps, two logs; the newest is the selection.
     void toolButtonTwice()
     {
         start(LmScenarioClassing);
@@ -142,12 +143,15 @@ private slots:
         m_impl->toolButton()->click();
         const QList<LmGraphicsFourLineItem*> cards = cardsOn(page);
         QCOMPARE(cards.size(), 2);
-        for (LmGraphicsFourLineItem* card : cards) {
-            QCOMPARE(card->pos(), QPointF(-86, -86));
-        }
+        // Topmost first: the second card, then the first.
+        LmGraphicsFourLineItem* second = cards.first();
+        LmGraphicsFourLineItem* first = cards.last();
+        QCOMPARE(first->pos(), QPointF(-86, -86));
+        QCOMPARE(second->pos(), QPointF(-62, -62));
+        QVERIFY(second->isSelected());
+        QVERIFY(!first->isSelected());
         QCOMPARE(stack->count(), steps + 2);
         QCOMPARE(lmUsageLogCount(113037), logs + 2);
-        QVERIFY(cards.first()->isSelected() || cards.last()->isSelected());
         stack->undo();
         QCOMPARE(cardsOn(page).size(), 1);
     }

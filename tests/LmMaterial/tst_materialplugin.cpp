@@ -313,6 +313,43 @@ private slots:
         QVERIFY(itemsOf<LmGraphicsImageItem>(page()).isEmpty());
     }
 
+    // Pictures put at the page centre (the subject panels' pictures): each
+    // one that would stand exactly on an earlier one moves on 24 screen
+    // pixels down and to the right, so none hides another; a picture of
+    // another size centred there also moves on.
+    void centredPicturesDoNotStack_data()
+    {
+        QTest::addColumn<QSize>("second");
+        QTest::addColumn<qreal>("zoom");
+        QTest::newRow("same size") << QSize(0, 0) << 1.0;
+        QTest::newRow("another size") << QSize(200, 100) << 1.0;
+        // The step is 24 pixels on the screen: 48 page units at half size.
+        QTest::newRow("board at half size") << QSize(0, 0) << 0.5;
+    }
+    void centredPicturesDoNotStack()
+    {
+        QFETCH(QSize, second);
+        QFETCH(qreal, zoom);
+        const QTransform before = m_view->transform();
+        m_view->setTransform(QTransform::fromScale(zoom, zoom));
+        const QString file = picture("centred.png");
+        m_impl->addImageItem(file, QSize(0, 0), 0, true);
+        m_impl->addImageItem(file, second, 0, true);
+        m_impl->addImageItem(file, QSize(0, 0), 0, true);
+        const auto pictures = itemsOf<LmGraphicsImageItem>(page());
+        QCOMPARE(pictures.size(), 3);
+        const QPointF centre = pictures.first()->sceneBoundingRect().center();
+        for (int i = 1; i < 3; ++i)
+            QCOMPARE(pictures.at(i)->sceneBoundingRect().center(), centre + QPointF(24, 24) / zoom * i);
+        // Only the newest is selected: a drag moves it alone.
+        QVERIFY(pictures.last()->isSelected());
+        QVERIFY(!pictures.first()->isSelected());
+        while (stack()->canUndo())
+            stack()->undo();
+        QVERIFY(itemsOf<LmGraphicsImageItem>(page()).isEmpty());
+        m_view->setTransform(before);
+    }
+
     // The running position starts again once a picture would leave the
     // visible page.
     void runningPositionWraps()

@@ -3,6 +3,7 @@
 // with their undo steps on the board view.
 
 #include "LmTableTestKit.h"
+#include "LmPanelFit.h"
 
 #include "LmTableCells.h"
 #include "LmTableGlobal.h"
@@ -17,6 +18,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmPrepareMainUI.h"
 #include "LmScenario.h"
 
 #include <QButtonGroup>
@@ -210,6 +212,39 @@ private slots:
         QVERIFY(f->styleButtons[3]->isChecked());
         QVERIFY(reviewShot(&panel, QStringLiteral("table-page")));
         page()->removeItem(table, true);
+    }
+
+    // Selecting a table opens its page in the preparation window's property
+    // panel with every button whole, the two-button rows included.
+    void panelFitsThePreparationWindow()
+    {
+        LmPrepareMainUI* window = c->prepareMainWidget();
+        QVERIFY(window);
+        window->resize(1280, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // As the plug-in registers its page in preparation.
+        view()->addPreparePropertyWidget(QStringLiteral("Table"), 1, new LmTablePropertyUI);
+        LmTableItem* table = addTable(2, 2);
+        table->setSelected(true);
+        QTRY_COMPARE(window->currentPropertyId(), 1);
+        auto* panel = qobject_cast<LmTablePropertyUI*>(window->propertyWidget(1));
+        QVERIFY(panel);
+        auto* host = window->findChild<QWidget*>(QStringLiteral("preparePropertyPanel"));
+        QVERIFY(host);
+        QTRY_VERIFY(host->isVisible() && panel->isVisible());
+        const LmTablePropertyForm* f = panel->form();
+        // The form is built on the page's first show; its buttons show after.
+        QTRY_VERIFY(f->cancelMergeBtn->isVisible() && f->adaptiveWidthBtn->isVisible());
+        QTRY_COMPARE(LmPanelFit::buttonsOutside(host, panel), QStringList());
+        // The buttons keep their size.
+        QCOMPARE(f->cancelMergeBtn->size(), QSize(130, 32));
+        QCOMPARE(f->adaptiveWidthBtn->size(), QSize(130, 32));
+        // The board keeps room beside the panel.
+        QVERIFY(window->boardView()->width() >= 360);
+        table->setSelected(false);
+        page()->removeItem(table, true);
+        window->hide();
     }
 
     // A deleted row comes back with its text, a merge and a fit are undone.

@@ -529,6 +529,73 @@ private slots:
         QTRY_VERIFY2(page->width() >= 360, qPrintable(QString::number(page->width())));
     }
 
+    // Opening and closing the property panel leaves the subject area where
+    // it is: a second click at the same place hits the same button.
+    void prepareSubjectAreaKeepsItsPlace()
+    {
+        LmPrepareMainUI w;
+        w.resize(1280, 800);
+        w.setBoardView(new QWidget);
+        w.addSubjectWidget(0, "Maths", new QWidget);
+        w.addPropertyWidget("Text", 4, new QWidget);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        LmSubjectArea* subjects = w.subjectArea();
+        auto* properties = w.findChild<QWidget*>("preparePropertyPanel");
+        QTRY_VERIFY(subjects->isVisible());
+        const QRect before(subjects->mapTo(&w, QPoint()), subjects->size());
+        QCOMPARE(before.right(), w.width() - 1);
+        w.showPropertyWidget(4);
+        QTRY_VERIFY(properties->isVisible());
+        QVERIFY(subjects->isVisible());
+        QCOMPARE(QRect(subjects->mapTo(&w, QPoint()), subjects->size()), before);
+        w.showPropertyWidget(-1);
+        QTRY_VERIFY(!properties->isVisible());
+        QCOMPARE(QRect(subjects->mapTo(&w, QPoint()), subjects->size()), before);
+    }
+
+    // However many subjects there are, every tab shows whole inside the
+    // area, in rows; a click on a tab opens its panel below the tabs.
+    void subjectTabsShowWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("subjects");
+        QTest::newRow("preparation width, all subjects") << 352 << 14;
+        QTest::newRow("preparation width, three") << 352 << 3;
+        QTest::newRow("narrow, all subjects") << 200 << 14;
+    }
+    void subjectTabsShowWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(int, subjects);
+        static const char* const kNames[] = {"语文", "数学", "英语", "物理", "化学", "生物", "历史",
+                                             "地理", "道德与法治", "音乐", "美术", "体育", "书法", "科学"};
+        LmSubjectArea area;
+        area.setFixedSize(width, 500);
+        QList<QWidget*> panels;
+        for (int i = 0; i < subjects; ++i) {
+            panels << new QWidget;
+            area.insertSubject(i, QString::fromUtf8(kNames[i]), panels.last());
+        }
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QRect tabs;
+        for (int i = 0; i < area.count(); ++i) {
+            const QRect r = area.subjectTabRect(i);
+            QVERIFY2(area.rect().contains(r), qPrintable(area.tabText(i)));
+            QVERIFY2(QRect(area.tabBar()->pos(), area.tabBar()->size()).contains(r), qPrintable(area.tabText(i)));
+            for (int j = 0; j < i; ++j)
+                QVERIFY(!r.intersects(area.subjectTabRect(j)));
+            tabs |= r;
+        }
+        const int last = area.count() - 1;
+        QTest::mouseClick(area.tabBar(), Qt::LeftButton, {},
+                          area.subjectTabRect(last).center() - area.tabBar()->pos());
+        QCOMPARE(area.currentIndex(), last);
+        QTRY_VERIFY(panels.at(last)->isVisible());
+        QVERIFY(panels.at(last)->mapTo(&area, QPoint()).y() >= tabs.bottom());
+    }
+
     void toastAndLoading()
     {
         QWidget win;

@@ -179,6 +179,33 @@ private slots:
         QCOMPARE(r->itemNameLabel()->text(), r->effectData().value("item_name").toString());
     }
 
+    // A group is as tall as its header and rows: the room left under the
+    // last group stays below it, not around the headers.
+    void groupsKeepTheirHeight_data()
+    {
+        QTest::addColumn<Playlist>("playlist");
+        QTest::newRow("page key only, two rows")
+            << Playlist{{pageKey(), {row("c", 0, 2, 1, 1, 0), row("d", 2, 14, QVariant(), 3, 1)}}};
+        QTest::newRow("two groups") << lesson();
+        QTest::newRow("a group and an empty page-key group") << allTriggered();
+    }
+    void groupsKeepTheirHeight()
+    {
+        QFETCH(Playlist, playlist);
+        m_panel->onPlaylistChanged(playlist);
+        QCoreApplication::processEvents();
+        int bottom = 0;
+        for (SubPlaylistWidget* group : m_panel->groups()) {
+            if (group->isHidden())
+                continue;
+            QTRY_COMPARE(group->height(), group->sizeHint().height());
+            // The header labels keep the header's top margin.
+            QCOMPARE(group->nameLabel()->geometry().top(), 20);
+            QCOMPARE(group->y(), bottom);
+            bottom = group->geometry().bottom() + 1;
+        }
+    }
+
     // Groups and rows are reused; a shorter list hides the rest.
     void shorterListHidesRows()
     {

@@ -217,8 +217,10 @@ LmGraphicsSingleHanziItem::LmGraphicsSingleHanziItem(QGraphicsItem* parent)
     connect(m_step, &LmDelegateButton::clicked, this, &LmGraphicsSingleHanziItem::onStepDrawHanzi);
     m_continuation->setButtonSize(49, 24);
     m_step->setButtonSize(49, 24);
-    m_continuation->setPos(97, 251);
-    m_step->setPos(151, 251);
+    // A delegate button is drawn around its position: place the buttons by
+    // their top-left corners, right of the stroke count and radical texts.
+    m_continuation->setPos(QPointF(97, 251) - m_continuation->boundingRect().topLeft());
+    m_step->setPos(QPointF(151, 251) - m_step->boundingRect().topLeft());
     m_continuation->setEnabled(false);
     m_step->setEnabled(false);
 

@@ -249,6 +249,9 @@ void PlayItemWidget::leaveEvent(QEvent* event)
 
 SubPlaylistWidget::SubPlaylistWidget(ItemPlaylistWidget* parent) : QWidget(parent)
 {
+    // As tall as its header and rows: the room under the last group goes to
+    // the list's closing stretch, never around a group's header.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

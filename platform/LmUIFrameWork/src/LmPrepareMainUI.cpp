@@ -147,6 +147,20 @@ public:
     // stays. A panel that gave way comes back when there is room again, and
     // the first panel asked for in that order always shows.
     static constexpr int kPageMinWidth = 360;
+    // The property panel is this wide, or as wide as the widest page built
+    // so far needs, so that no page is cut at its right edge.
+    static constexpr int kPropertyWidth = 280;
+
+    void fitPropertyWidth()
+    {
+        if (!propertyPanel)
+            return;
+        int wanted = kPropertyWidth;
+        if (QLayout* l = propertyPanel->layout())
+            wanted = qMax(wanted, l->totalMinimumSize().width());
+        if (propertyPanel->minimumWidth() != wanted)
+            propertyPanel->setFixedWidth(wanted);
+    }
 
     static int sideWidth(const QWidget* w)
     {
@@ -374,7 +388,7 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
 
     d->propertyPanel = new QFrame(this);
     d->propertyPanel->setObjectName("preparePropertyPanel");
-    d->propertyPanel->setFixedWidth(280);
+    d->propertyPanel->setFixedWidth(LmPrepareMainUIPrivate::kPropertyWidth);
     d->propertyPanel->setStyleSheet("QFrame#preparePropertyPanel{background:#FFFFFF;border-left:1px solid #E4E6EB;}");
     auto* pl = new QVBoxLayout(d->propertyPanel);
     pl->setContentsMargins(12, 10, 12, 10);
@@ -537,8 +551,9 @@ void LmPrepareMainUI::addSubjectWidget(const int& position, const QString& title
     if (!d->subjects) {
         d->subjects = new LmSubjectArea(this);
         d->subjects->setFixedWidth(352);
-        // Between the board and the property panel.
-        d->body->insertWidget(d->body->indexOf(d->propertyPanel), d->subjects);
+        // At the right edge, after the property panel: the subject area keeps
+        // its place when the panel opens and closes with the selection.
+        d->body->insertWidget(d->body->indexOf(d->propertyPanel) + 1, d->subjects);
         d->subjects->installEventFilter(this);
         d->setSideWanted(d->subjects, true);
         d->fitSidePanels(width());
@@ -621,6 +636,7 @@ void LmPrepareMainUI::showPropertyWidget(int id)
     d->currentProperty = id;
     d->propertyTitle->setText(entry.first);
     d->propertyStack->setCurrentWidget(entry.second);
+    d->fitPropertyWidth();
     d->setSideWanted(d->propertyPanel, true);
     d->fitSidePanels(width());
 }
@@ -781,7 +797,10 @@ bool LmPrepareMainUI::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::LayoutRequest && watched != this
                && (watched == d->animationArea || watched == d->subjects || watched == d->propertyPanel)) {
         // A panel whose content arrived late (the animation panel is made on
-        // its first show) may now need more room.
+        // its first show, property pages build their form on theirs) may now
+        // need more room.
+        if (watched == d->propertyPanel)
+            d->fitPropertyWidth();
         d->fitSidePanels(width());
     }
     if (watched == d->pages && event->type() == QEvent::KeyPress) {
