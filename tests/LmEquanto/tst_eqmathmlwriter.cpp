@@ -9,6 +9,7 @@
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "EqTextStyles.h"
+#include "FBtnModel.h"
 #include "MathMLReader.h"
 #include "MathMLWriter.h"
 #include "eq_formula_builders.h"
@@ -70,6 +71,8 @@ private slots:
     void slotLines();
     void fixedPoint_data();
     void fixedPoint();
+    void insertedTextButtons_data();
+    void insertedTextButtons();
 };
 
 void TestEqMathMLWriter::initTestCase()
@@ -325,6 +328,41 @@ void TestEqMathMLWriter::fixedPoint()
     const QString second = readWrite(first);
     QCOMPARE(second, first);
     QCOMPARE(readWrite(second), second);
+}
+
+void TestEqMathMLWriter::insertedTextButtons_data()
+{
+    // Every text button of the library's toolbars, inserted as the teacher
+    // does: its first written text reads back to itself.
+    QTest::addColumn<QString>("id");
+    QSet<QString> seen;
+    const FBtnToolbarSet *set = globalsStorage().toolbarSet();
+    for (int t = 0; set && t < set->count(); ++t) {
+        const FBtnToolbar *bar = set->toolbarAt(t);
+        for (int b = 0; b < bar->count(); ++b) {
+            const FXmlBtn *button = bar->buttonAt(b);
+            if (button->kind != FBtn::KindText || seen.contains(button->id))
+                continue;
+            seen.insert(button->id);
+            QTest::newRow(qPrintable(bar->id + QLatin1Char(' ') + button->id)) << button->id;
+        }
+    }
+}
+
+void TestEqMathMLWriter::insertedTextButtons()
+{
+    QFETCH(QString, id);
+    FBtnToolbarSet *set = globalsStorage().toolbarSet();
+    const FXmlBtn *button = set ? set->buttonById(id) : nullptr;
+    QVERIFY(button);
+    CRootNode root;
+    QCOMPARE(root.insertButton(button, 0), 0);
+    const QString first = root.getMathML();
+    // What XML reserves is escaped: the text reads as a document.
+    QVERIFY2(!first.contains(QStringLiteral("><<")) && !first.contains(QStringLiteral(">></")), qPrintable(first));
+    const QString second = readWrite(first);
+    QVERIFY(second != QLatin1String("refused"));
+    QCOMPARE(second, first);
 }
 
 QTEST_MAIN(TestEqMathMLWriter)
