@@ -174,7 +174,8 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
                 QString buttonText;
                 int buttonStyle = 0;
                 CNodeInfo buttonInfo;
-                if (button && buttonDrawsOperator(*button, text) && CPlaneText::setFromButton(*button, buttonText, buttonStyle, buttonInfo, exInfo) == 0) {
+                if (button && buttonDrawsOperator(*button, text)
+                    && CPlaneText::setFromButton(*button, buttonText, buttonStyle, buttonInfo, exInfo) == 0) {
                     info.content = buttonInfo.content;
                     info.setFlag(FBTN_NUMERIC_REFERENCE, buttonInfo.hasFlag(FBTN_NUMERIC_REFERENCE));
                     info.setFlag(FBTN_PLACEHOLDER_SPACE, buttonInfo.hasFlag(FBTN_PLACEHOLDER_SPACE));
