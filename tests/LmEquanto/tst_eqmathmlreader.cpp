@@ -14,11 +14,11 @@
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "EqTextStyles.h"
-#include "FBtnModel.h"
 #include "LmDialogHelper.h"
 #include "MathMLReader.h"
 #include "MathMLWriter.h"
 #include "TXML_Parser.h"
+#include "eq_edit_notation.h"
 #include "eq_tree_dump.h"
 
 #include <QImage>
@@ -555,17 +555,12 @@ void TestEqMathMLReader::operatorTokensRoundTrip_data()
     QTest::addColumn<QString>("markup");
     QTest::addColumn<QString>("kept");
     QSet<QString> seen;
-    const FBtnToolbarSet *set = globalsStorage().toolbarSet();
-    for (int t = 0; set && t < set->count(); ++t) {
-        const FBtnToolbar *bar = set->toolbarAt(t);
-        for (int b = 0; b < bar->count(); ++b) {
-            const FXmlBtn *button = bar->buttonAt(b);
-            const QString value = button->content.value;
-            if (button->kind != FBtn::KindText || !value.startsWith(QLatin1Char('&')) || seen.contains(value))
-                continue;
-            seen.insert(value);
-            QTest::newRow(qPrintable(value)) << QStringLiteral("<mo>%1</mo>").arg(value) << QString();
-        }
+    for (const FXmlBtn *button : EqNotation::textButtons()) {
+        const QString value = button->content.value;
+        if (!value.startsWith(QLatin1Char('&')) || seen.contains(value))
+            continue;
+        seen.insert(value);
+        QTest::newRow(qPrintable(value)) << QStringLiteral("<mo>%1</mo>").arg(value) << QString();
     }
     QTest::newRow("big union keeps its character") << "<mo>&Union;</mo>" << "";
     QTest::newRow("small tilde keeps its character") << "<mo>&tilde;</mo>" << "";

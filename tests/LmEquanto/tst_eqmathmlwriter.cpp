@@ -9,10 +9,10 @@
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "EqTextStyles.h"
-#include "FBtnModel.h"
 #include "MathMLReader.h"
 #include "MathMLWriter.h"
 #include "eq_formula_builders.h"
+#include "eq_edit_notation.h"
 #include "eq_tree_dump.h"
 
 #include <memory>
@@ -335,18 +335,8 @@ void TestEqMathMLWriter::insertedTextButtons_data()
     // Every text button of the library's toolbars, inserted as the teacher
     // does: its first written text reads back to itself.
     QTest::addColumn<QString>("id");
-    QSet<QString> seen;
-    const FBtnToolbarSet *set = globalsStorage().toolbarSet();
-    for (int t = 0; set && t < set->count(); ++t) {
-        const FBtnToolbar *bar = set->toolbarAt(t);
-        for (int b = 0; b < bar->count(); ++b) {
-            const FXmlBtn *button = bar->buttonAt(b);
-            if (button->kind != FBtn::KindText || seen.contains(button->id))
-                continue;
-            seen.insert(button->id);
-            QTest::newRow(qPrintable(bar->id + QLatin1Char(' ') + button->id)) << button->id;
-        }
-    }
+    for (const FXmlBtn *button : EqNotation::textButtons())
+        QTest::newRow(qPrintable(button->id)) << button->id;
 }
 
 void TestEqMathMLWriter::insertedTextButtons()
