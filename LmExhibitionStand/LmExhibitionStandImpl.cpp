@@ -5,7 +5,7 @@
 #include "LmBoardTool.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 namespace {
 
@@ -31,14 +31,10 @@ bool LmExhibitionStandImpl::initInterface()
     if (m_stand)
         return true;
     m_stand = new LmExhibitionStand(main);
-    m_button = new LmToolAction;
-    m_button->setObjectName(QStringLiteral("exhibitionStandButton"));
-    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_button->setText(tr("ToolButtonLmExhibitionStand"));
-    m_button->setStypePre(QLatin1String(kToolIcon), true);
-    m_button->setProperty("type", kToolType);
-    main->getBoardTool()->addPopupWidget(m_button);
-    connect(m_button, &LmToolAction::clicked, m_stand, &LmExhibitionStand::locateExhibitionStand);
+    const LmToolButtonSpec spec(QStringLiteral("exhibitionStandButton"), tr("ToolButtonLmExhibitionStand"),
+                                QLatin1String(kToolIcon), kToolType);
+    m_button = lmAddToolButton(LmToolPlace::popupPanel(main->getBoardTool()), spec, m_stand.data(),
+                               &LmExhibitionStand::locateExhibitionStand);
     return true;
 }
 

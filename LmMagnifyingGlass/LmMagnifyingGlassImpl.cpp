@@ -2,10 +2,9 @@
 
 #include "LmMagnifyingGlassWidget.h"
 
-#include "LmBoardTool.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -48,20 +47,16 @@ bool LmMagnifyingGlassImpl::initInterface()
         return false;
     if (m_magnifier)
         return true;
-    m_button = new LmToolAction;
-    m_button->setObjectName(QStringLiteral("magnifierButton"));
-    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_button->setText(tr("ToolButtonLmMagnifyingGlass"));
-    m_button->setStypePre(QStringLiteral(":/LmMagnifyingGlass/res/img/magnifying_tool_icon"), true);
-    m_button->setProperty("type", kMagnifierToolType);
-    main->getBoardTool()->addPopupWidget(m_button);
-
     m_magnifier = LmMagnifyingGlassWidget::instance();
     m_magnifier->setParent(main);
     // A floating panel of the board window: it stays above the toolbar.
     m_magnifier->setWindowFlag(Qt::WindowStaysOnTopHint);
     m_magnifier->hide();
-    connect(m_button, &LmToolAction::clicked, this, &LmMagnifyingGlassImpl::slotClicked);
+    m_button = lmAddToolButton(
+        LmToolPlace::popupPanel(main->getBoardTool()),
+        LmToolButtonSpec(QStringLiteral("magnifierButton"), tr("ToolButtonLmMagnifyingGlass"),
+                         QStringLiteral(":/LmMagnifyingGlass/res/img/magnifying_tool_icon"), kMagnifierToolType),
+        this, &LmMagnifyingGlassImpl::slotClicked);
     return true;
 }
 

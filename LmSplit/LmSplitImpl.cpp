@@ -5,7 +5,7 @@
 #include "LmBoardTool.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 namespace {
 const char* const kPrefix = ":/trans/lmsplit_";
@@ -28,15 +28,9 @@ bool LmSplitImpl::initInterface()
     main->setSplitWidget(m_splitWidget);
     connect(m_splitWidget, &LmSplitWidget::addExportImage, this, &LmSplitImpl::slotAddExportImage);
 
-    m_button = new LmToolAction;
-    m_button->setObjectName(QStringLiteral("splitButton"));
-    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_button->setText(tr("Split"));
-    m_button->setStypePre(QStringLiteral(":/split/res/imgs/icon_split"), true);
-    m_button->setProperty("type", 10);
-    m_button->setToolTip(m_button->text());
-    main->getBoardTool()->addPopupWidget(m_button);
-    connect(m_button, &LmToolAction::clicked, this, [] {
+    LmToolButtonSpec spec(QStringLiteral("splitButton"), tr("Split"), QStringLiteral(":/split/res/imgs/icon_split"),
+                          10);
+    m_button = lmAddToolButton(LmToolPlace::popupPanel(main->getBoardTool()), spec.textAsToolTip(), this, [] {
         if (LmMainWidget* w = LmMainController::getInstance()->mainWidget())
             w->setSplitVisible(true);
         LmMainController::getInstance()->uploadNormalLog(101133001, QJsonObject());

@@ -9,7 +9,7 @@
 #include "LmMainController.h"
 #include "LmPenCore.h"
 #include "LmPenPopup.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -42,20 +42,16 @@ LmSplitOneWidget::LmSplitOneWidget(QWidget* parent) : QWidget(parent), ui(new Ui
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
 
-    m_penAction = new LmToolAction;
-    m_penAction->setObjectName(QStringLiteral("splitPenButton"));
-    m_penAction->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_penAction->setText(tr("Pen"));
-    m_penAction->setStypePre(QStringLiteral(":/split/res/imgs/icon_pen"), true);
-    m_penAction->setProperty("type", 1);
-    m_penAction->setCheckable(true);
-    m_penAction->setChecked(true);
+    // The half's own bar; its checkable buttons form the group above, not the bar's.
+    const LmToolPlace bar = LmToolPlace::toolbar(m_boardTool, false);
+    LmToolButtonSpec pen(QStringLiteral("splitPenButton"), tr("Pen"), QStringLiteral(":/split/res/imgs/icon_pen"), 1);
+    m_penAction = lmToolButton(pen.iconOnly().checkable(true));
     m_penAction->setRadius(12, 0, 0, 12);
-    m_boardTool->addWidget(m_penAction, false);
+    bar.put(m_penAction);
     m_penPopup->setToolAction(m_penAction);
     group->addButton(m_penAction);
     connect(m_penAction, &LmToolAction::checkedPressed, this, &LmSplitOneWidget::applyPenKind);
-    connect(m_penAction, &LmToolAction::clicked, this, [this] {
+    lmConnectToolClick(m_penAction, this, [this] {
         togglePenPopup();
         applyPenKind();
     });
@@ -73,17 +69,11 @@ LmSplitOneWidget::LmSplitOneWidget(QWidget* parent) : QWidget(parent), ui(new Ui
     connect(m_penPopup, &LmPenPopup::brushWidthChanged, this, &LmSplitOneWidget::applyBrush);
     connect(m_penPopup, &LmPenPopup::hideByClickedOtherArea, this, [this] { ++m_penClickCount; });
 
-    m_eraseAction = new LmToolAction;
-    m_eraseAction->setObjectName(QStringLiteral("splitEraseButton"));
-    m_eraseAction->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_eraseAction->setText(tr("Erase"));
-    m_eraseAction->setStypePre(QStringLiteral(":/split/res/imgs/icon_erase"), true);
-    m_eraseAction->setProperty("type", 2);
-    m_eraseAction->setCheckable(true);
+    LmToolButtonSpec erase(QStringLiteral("splitEraseButton"), tr("Erase"),
+                           QStringLiteral(":/split/res/imgs/icon_erase"), 2);
+    m_eraseAction = lmAddToolButton(bar, erase.iconOnly().checkable(), this, &LmSplitOneWidget::toggleErasePopup);
     m_erasePopup->setToolAction(m_eraseAction);
-    m_boardTool->addWidget(m_eraseAction, false);
     group->addButton(m_eraseAction);
-    connect(m_eraseAction, &LmToolAction::clicked, this, &LmSplitOneWidget::toggleErasePopup);
     connect(m_erasePopup, &LmErasePopup::clearScene, this, [this] {
         m_erasePopup->hide();
         m_penAction->setChecked(true);
@@ -93,16 +83,11 @@ LmSplitOneWidget::LmSplitOneWidget(QWidget* parent) : QWidget(parent), ui(new Ui
     connect(m_erasePopup, &LmErasePopup::eraseWidthChanged, this, [this](int w) { ui->view->penCore()->setEraserWidth(w); });
     connect(m_erasePopup, &LmErasePopup::hideByClickedOtherArea, this, [this] { ++m_eraseClickCount; });
 
-    m_exportAction = new LmToolAction;
-    m_exportAction->setObjectName(QStringLiteral("splitExportButton"));
-    m_exportAction->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_exportAction->setText(tr("Export"));
-    m_exportAction->setStypePre(QStringLiteral(":/split/res/imgs/icon_export"), true);
-    m_exportAction->setProperty("type", 3);
-    m_exportAction->setCheckable(false);
+    LmToolButtonSpec exportSpec(QStringLiteral("splitExportButton"), tr("Export"),
+                                QStringLiteral(":/split/res/imgs/icon_export"), 3);
+    m_exportAction = lmToolButton(exportSpec.iconOnly(), this, &LmSplitOneWidget::slotExport, Qt::QueuedConnection);
     m_exportAction->setRadius(0, 12, 12, 0);
-    m_boardTool->addWidget(m_exportAction, false);
-    connect(m_exportAction, &LmToolAction::clicked, this, &LmSplitOneWidget::slotExport, Qt::QueuedConnection);
+    bar.put(m_exportAction);
 
     m_tipLabel = new QLabel(this);
     m_tipLabel->setObjectName(QStringLiteral("tipLabel"));

@@ -12,7 +12,7 @@
 #include "LmMainWidget.h"
 #include "LmPopupTap.h"
 #include "LmPrepareMainUI.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -87,17 +87,10 @@ bool LmStageCurtainImpl::initInterface()
         qCWarning(lmStageCurtainLog) << "no window to put the curtain button on yet";
         return false;
     }
-    m_button = new LmToolAction;
-    m_button->setObjectName(QStringLiteral("stageCurtainButton"));
-    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_button->setText(tr("ToolButtonLmStageCurtain"));
-    m_button->setStypePre(QLatin1String(kToolIcon), true);
-    m_button->setProperty("type", kToolType);
-    connect(m_button, &LmToolAction::clicked, this, &LmStageCurtainImpl::slotShowPopup);
-    if (prepare)
-        prepare->addToolsPopupButton(kToolsPopupGroup, kToolsPopupOrder, m_button);
-    else
-        main->getBoardTool()->addPopupWidget(m_button);
+    m_button = lmToolButton(LmToolButtonSpec(QStringLiteral("stageCurtainButton"), tr("ToolButtonLmStageCurtain"),
+                                             QLatin1String(kToolIcon), kToolType),
+                            this, &LmStageCurtainImpl::slotShowPopup);
+    LmToolPlace::toolsPanel(prepare, kToolsPopupGroup, kToolsPopupOrder, main).put(m_button);
     return true;
 }
 

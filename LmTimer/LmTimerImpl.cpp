@@ -3,10 +3,9 @@
 #include "LmTimer.h"
 #include "LmTimerLog.h"
 
-#include "LmBoardTool.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -43,16 +42,11 @@ bool LmTimerImpl::initInterface()
     if (m_timer)
         return true;
 
-    m_button = new LmToolAction;
-    m_button->setObjectName(QStringLiteral("timerButton"));
-    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_button->setText(tr("ToolButtonLmTimer"));
-    m_button->setStypePre(QStringLiteral(":/LmTimer/res/imgs/icon_tool_timer"), true);
-    m_button->setProperty("type", kTimerToolType);
-    main->getBoardTool()->addPopupWidget(m_button);
-
     m_timer = new LmTimer(main);
-    connect(m_button, &LmToolAction::clicked, this, &LmTimerImpl::slotShowTimer);
+    m_button = lmAddToolButton(LmToolPlace::popupPanel(main->getBoardTool()),
+                               LmToolButtonSpec(QStringLiteral("timerButton"), tr("ToolButtonLmTimer"),
+                                                QStringLiteral(":/LmTimer/res/imgs/icon_tool_timer"), kTimerToolType),
+                               this, &LmTimerImpl::slotShowTimer);
     return true;
 }
 

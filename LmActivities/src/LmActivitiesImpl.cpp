@@ -14,10 +14,10 @@
 #include "LmMainController.h"
 #include "LmActivitySettingDialog.h"
 #include "LmPrepareMainUI.h"
-#include "LmPrepareToolButton.h"
 #include "LmLoading.h"
 #include "LmPluginKit.h"
 #include "LmScenario.h"
+#include "LmToolButtonKit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,14 +106,11 @@ bool LmActivitiesImpl::initInterface()
             connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                     [] { LmActivitiesHelper::instance()->waitDefaultCopy(); }, Qt::UniqueConnection);
         if (LmPrepareMainUI* main = LmMainController::getInstance()->prepareMainWidget()) {
-            auto* button = new LmPrepareToolButton;
-            button->setObjectName(QStringLiteral("activitiesButton"));
-            button->setFixedSize(128, 32);
-            button->setIcon(QStringLiteral(":/resources/imgs/btn_activitie.svg"), QSize(19, 17));
-            button->setToolText(tr("Activities"));
-            main->addToolbarButton(false, 24, button);
-            m_toolButton = button;
-            connect(button, &QPushButton::clicked, this, &LmActivitiesImpl::openLibrary);
+            const LmPrepareToolButtonSpec spec{QStringLiteral("activitiesButton"), tr("Activities"),
+                                               QStringLiteral(":/resources/imgs/btn_activitie.svg"), QSize(19, 17),
+                                               QSize(128, 32)};
+            m_toolButton =
+                lmAddToolButton(LmToolPlace::prepareToolbar(main, 24), spec, this, &LmActivitiesImpl::openLibrary);
         }
         buildPropertyPage();
     }

@@ -14,7 +14,7 @@
 #include <LmBoardTool.h>
 #include <LmMainController.h>
 #include <LmMainWidget.h>
-#include <LmToolAction.h>
+#include <LmToolButtonKit.h>
 
 namespace {
 
@@ -95,18 +95,13 @@ bool LmBehaviorImpl::initInterface()
         {"evaluationButton", QT_TR_NOOP("ID_Evaluation_List"), "ID_Tool_Evaluate", EvaluationType},
         {"checkWorkButton", QT_TR_NOOP("ID_CheckWork"), "ID_Tool_CheckWork", AttendanceType},
     };
+    const LmToolPlace panel = LmToolPlace::popupPanel(main->getBoardTool());
     for (const Tool& tool : tools) {
-        auto* button = new LmToolAction;
-        button->setObjectName(QLatin1String(tool.name));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setText(tr(tool.text));
         // The pictures are "<prefix>_p.svg" and "<prefix>_p_pressed.svg".
-        button->setStypePre(QStringLiteral(":/behavior/res/imgs/") + QLatin1String(tool.icon) + QStringLiteral("_p"), true);
-        button->setProperty("type", tool.type);
-        main->getBoardTool()->addPopupWidget(button);
+        const QString icon = QStringLiteral(":/behavior/res/imgs/") + QLatin1String(tool.icon) + QStringLiteral("_p");
         const int type = tool.type;
-        connect(button, &LmToolAction::clicked, this, [this, type] { openTool(type); });
-        m_buttons.append(button);
+        m_buttons.append(lmAddToolButton(panel, LmToolButtonSpec(QLatin1String(tool.name), tr(tool.text), icon, type),
+                                         this, [this, type] { openTool(type); }));
     }
     return true;
 }

@@ -14,7 +14,7 @@
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -92,21 +92,13 @@ void LmChineseSubImpl::createButtons()
 {
     if (m_characters)
         return;
-    m_characters = new LmToolAction(nullptr);
-    m_characters->setObjectName(QStringLiteral("chineseCharacters"));
-    m_characters->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_characters->setText(subjectTr("Characters"));
-    m_characters->setStypePre(QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_chinese"), true);
-    m_characters->setProperty("type", 30);
-    m_characters->setIsPopButton(false);
+    m_characters = lmToolButton(LmToolButtonSpec(QStringLiteral("chineseCharacters"), subjectTr("Characters"),
+                                                 QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_chinese"), 30),
+                                this, &LmChineseSubImpl::onCharactersButton);
     m_characters->setProperty("isCanNotDragOut", true);
-    m_pinyin = new LmToolAction(nullptr);
-    m_pinyin->setObjectName(QStringLiteral("chinesePinyin"));
-    m_pinyin->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_pinyin->setText(subjectTr("Pinyin"));
-    m_pinyin->setStypePre(QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_pinyin"), true);
-    m_pinyin->setProperty("type", 31);
-    m_pinyin->setIsPopButton(false);
+    m_pinyin = lmToolButton(LmToolButtonSpec(QStringLiteral("chinesePinyin"), subjectTr("Pinyin"),
+                                             QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_pinyin"), 31),
+                            this, &LmChineseSubImpl::onPinyinButton);
     m_pinyin->setProperty("isCanNotDragOut", true);
 }
 
@@ -126,10 +118,8 @@ bool LmChineseSubImpl::initInterface()
         m_preparePanel->setModel(0);
         prepare->addSubjectWidget(0, subjectTr("Chinese"), m_preparePanel);
         connect(m_preparePanel.data(), &LmBaseSubLib::showSubjectPic, this, &LmChineseSubImpl::onPanelButton);
-        connect(m_characters.data(), &LmToolAction::clicked, this, &LmChineseSubImpl::onCharactersButton);
-        prepare->addToolsPopupButton(0, 0, m_characters);
-        connect(m_pinyin.data(), &LmToolAction::clicked, this, &LmChineseSubImpl::onPinyinButton);
-        prepare->addToolsPopupButton(0, 1, m_pinyin);
+        LmToolPlace::prepareTools(prepare, 0, 0).put(m_characters);
+        LmToolPlace::prepareTools(prepare, 0, 1).put(m_pinyin);
         return true;
     }
     if (scenario == LmScenarioClassing) {
@@ -142,10 +132,8 @@ bool LmChineseSubImpl::initInterface()
         m_classPanel = new LmChineseSubWidget(main);
         main->getBoardTool()->insertSubjectWidget(0, subjectTr("Chinese"), m_classPanel);
         connect(m_classPanel.data(), &LmBaseSubLib::showSubjectPic, this, &LmChineseSubImpl::onPanelButton);
-        connect(m_characters.data(), &LmToolAction::clicked, this, &LmChineseSubImpl::onCharactersButton);
-        main->getBoardTool()->addWidget(m_characters, true);
-        connect(m_pinyin.data(), &LmToolAction::clicked, this, &LmChineseSubImpl::onPinyinButton);
-        main->getBoardTool()->addWidget(m_pinyin, true);
+        LmToolPlace::toolbar(main->getBoardTool()).put(m_characters);
+        LmToolPlace::toolbar(main->getBoardTool()).put(m_pinyin);
         return true;
     }
     return false;

@@ -13,7 +13,7 @@
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include <QJsonObject>
 
@@ -89,15 +89,11 @@ LmBaseSubLib* LmEnglishSubImpl::preparePanel() const
     return m_prepare.data();
 }
 
+// The four-line card button, its click already heard; the caller puts it in place.
 LmToolAction* LmEnglishSubImpl::makeToolButton()
 {
-    auto* button = new LmToolAction;
-    button->setObjectName(QStringLiteral("fourLineButton"));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setText(tr("FourLine"));
-    button->setStypePre(QLatin1String(kToolIcon), true);
-    button->setProperty("type", kToolType);
-    return button;
+    const LmToolButtonSpec spec(QStringLiteral("fourLineButton"), tr("FourLine"), QLatin1String(kToolIcon), kToolType);
+    return lmToolButton(spec, this, &LmEnglishSubImpl::slotToolButtonClicked);
 }
 
 bool LmEnglishSubImpl::initInterface()
@@ -116,8 +112,7 @@ bool LmEnglishSubImpl::initInterface()
         prepare->addSubjectWidget(kPanelSlot, tr("English"), m_prepare);
         connect(m_prepare.data(), &LmBaseSubLib::showSubjectPic, this, &LmEnglishSubImpl::slotShowSubjectPic);
         m_button = makeToolButton();
-        connect(m_button.data(), &LmToolAction::clicked, this, &LmEnglishSubImpl::slotToolButtonClicked);
-        prepare->addToolsPopupButton(kToolsPopupGroup, kToolsPopupOrder, m_button);
+        LmToolPlace::prepareTools(prepare, kToolsPopupGroup, kToolsPopupOrder).put(m_button);
         return true;
     }
     if (scenario == LmScenarioClassing) {
@@ -130,8 +125,7 @@ bool LmEnglishSubImpl::initInterface()
         main->getBoardTool()->insertSubjectWidget(kPanelSlot, tr("English"), m_classroom);
         connect(m_classroom.data(), &LmBaseSubLib::showSubjectPic, this, &LmEnglishSubImpl::slotShowSubjectPic);
         m_button = makeToolButton();
-        connect(m_button.data(), &LmToolAction::clicked, this, &LmEnglishSubImpl::slotToolButtonClicked);
-        main->getBoardTool()->addWidget(m_button, true);
+        LmToolPlace::toolbar(main->getBoardTool()).put(m_button);
         return true;
     }
     return false;

@@ -52,6 +52,46 @@ bool fillMissing(const QString& source, const QString& target)
     }
     return true;
 }
+// The shipped pictures' stamp: what the files of one drawing have in common
+// (see LmChemicaFolder.h); empty when there is none.
+QByteArray readStamp(const QString& folder)
+{
+    QFile file(folder + QLatin1Char('/') + QLatin1String(LmChemicaFolder::kStampName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Replaces the target's files by the source's of the same name, each by way
+// of a temporary name; the stamp goes last, so that an interrupted refresh is
+// done again at the next start.
+bool replaceDrawn(const QString& source, const QString& target, bool top)
+{
+    const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& entry : entries) {
+        const QString to = target + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir()) {
+            if (!QDir().mkpath(to) || !replaceDrawn(entry.filePath(), to, false))
+                return false;
+            continue;
+        }
+        if (top && entry.fileName() == QLatin1String(LmChemicaFolder::kStampName))
+            continue;
+        const QString part = temporarySibling(to);
+        if (!QFile::copy(entry.filePath(), part)) {
+            QFile::remove(part);
+            return false;
+        }
+        QFile::remove(to);
+        if (!QFile::rename(part, to)) {
+            QFile::remove(part);
+            return false;
+        }
+    }
+    if (!top)
+        return true;
+    const QString stamp = QLatin1Char('/') + QLatin1String(LmChemicaFolder::kStampName);
+    return QFileInfo::exists(source + stamp) ? (QFile::remove(target + stamp), copyFile(source + stamp, target + stamp))
+                                             : true;
+}
 } // namespace
 
 namespace LmChemicaFolder {
@@ -84,8 +124,14 @@ bool prepare(const QString& source, const QString& target)
         qCDebug(lmEquantoLog) << "no shipped equation pictures at" << source;
         return false;
     }
-    if (QFileInfo(target).isDir())
+    if (QFileInfo(target).isDir()) {
+        // Pictures drawn by an earlier build (another stamp, or none) are
+        // replaced by the shipped ones; otherwise only missing ones are added.
+        const QByteArray shipped = readStamp(source);
+        if (!shipped.isEmpty() && readStamp(target) != shipped)
+            return replaceDrawn(source, target, true);
         return fillMissing(source, target);
+    }
     const QString parent = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(parent))
         return false;

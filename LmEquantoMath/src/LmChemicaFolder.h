@@ -10,7 +10,12 @@
 // is renamed into place, so an interrupted copy leaves no partial folder;
 // an existing folder gets the files it lacks, each copied under a temporary
 // name first. The application waits for the worker before it quits.
+// The shipped folder may hold a stamp file that names its drawing; an
+// existing folder whose stamp differs (or that has none) holds pictures of an
+// earlier drawing, and gets every shipped file anew.
 namespace LmChemicaFolder {
+constexpr char kStampName[] = ".drawing";
+
 // Starts the worker unless it ran in this process already; false when it
 // was not started.
 bool start(const QString& source, const QString& target);

@@ -3,15 +3,39 @@
 // program's picture folder:
 //   LmChemicaPictures <chemicalformula.dat> <folder>
 // Each equation becomes "<folder>/<MD5 of its plain text>.svg"; pictures
-// already there are kept. Exits with 1 when an equation cannot be drawn.
+// already there are kept. The folder's stamp file names the drawing (an MD5
+// over the pictures), so that a data folder holding an earlier drawing gets
+// the new pictures. Exits with 1 when an equation cannot be drawn.
 
 #include "EquantoRenderer.h"
+#include "LmChemicaFolder.h"
 #include "LmChemicaFormulas.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTextStream>
+
+namespace {
+
+bool writeStamp(const QDir& folder)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (const QString& name : folder.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name)) {
+        QFile picture(folder.filePath(name));
+        if (!picture.open(QIODevice::ReadOnly))
+            return false;
+        hash.addData(name.toUtf8());
+        hash.addData(picture.readAll());
+    }
+    QSaveFile stamp(folder.filePath(QLatin1String(LmChemicaFolder::kStampName)));
+    return stamp.open(QIODevice::WriteOnly) && stamp.write(hash.result().toHex() + '\n') > 0 && stamp.commit();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -44,6 +68,10 @@ int main(int argc, char** argv)
             err << "not drawn: " << f.plain << "\n";
             ++failures;
         }
+    }
+    if (!failures && !writeStamp(folder)) {
+        err << "cannot write the stamp into " << folder.absolutePath() << "\n";
+        return 1;
     }
     return failures ? 1 : 0;
 }

@@ -11,7 +11,7 @@
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 #include "MathPlotLog.h"
 
 #include <QJsonObject>
@@ -68,17 +68,12 @@ bool LmFunctionImpl::initInterface()
         return true;
     LmMainController* c = LmMainController::getInstance();
     const int scenario = c->getScenarioType();
-    m_button = new LmToolAction;
-    m_button->setObjectName(QStringLiteral("functionButton"));
-    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_button->setText(tr("Function"));
-    m_button->setStypePre(QLatin1String(kToolIcon), true);
-    m_button->setProperty("type", kToolType);
-    if (scenario == LmScenarioClassing && c->mainWidget() && c->mainWidget()->getBoardTool())
-        c->mainWidget()->getBoardTool()->addPopupWidget(m_button);
-    else if (scenario == LmScenarioPrepare && c->prepareMainWidget())
-        c->prepareMainWidget()->addToolsPopupButton(kToolsPopupGroup, kToolsPopupOrder, m_button);
-    connect(m_button, &LmToolAction::clicked, this, &LmFunctionImpl::showFunctionDialog);
+    LmPrepareMainUI* prepare = scenario == LmScenarioPrepare ? c->prepareMainWidget() : nullptr;
+    LmMainWidget* main = scenario == LmScenarioClassing ? c->mainWidget() : nullptr;
+    m_button = lmAddToolButton(LmToolPlace::toolsPanel(prepare, kToolsPopupGroup, kToolsPopupOrder, main),
+                               LmToolButtonSpec(QStringLiteral("functionButton"), tr("Function"),
+                                                QLatin1String(kToolIcon), kToolType),
+                               this, &LmFunctionImpl::showFunctionDialog);
     return true;
 }
 

@@ -25,7 +25,7 @@
 #include "LmPrepareMainUI.h"
 #include "LmQtROController.h"
 #include "LmScenario.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include "ctkPlugin.h"
 
@@ -195,21 +195,14 @@ void LmMaterialImpl::buildUI()
         return;
     // The board's own main menu already opens lessons and closes the board;
     // the plug-in adds the material button to the toolbar's tool panel.
-    auto* button = new LmToolAction;
-    button->setObjectName(QStringLiteral("materialButton"));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setText(tr("Material"));
-    button->setStypePre(QStringLiteral(":/LmMaterial/material"), true);
-    button->setCheckable(false);
-    button->setToolTip(button->text());
-    button->setProperty("type", kMaterialToolType);
-    window->getBoardTool()->addPopupWidget(button);
-    connect(button, &QToolButton::clicked, this, [this] {
+    LmToolButtonSpec spec(QStringLiteral("materialButton"), tr("Material"), QStringLiteral(":/LmMaterial/material"),
+                          kMaterialToolType);
+    const LmToolPlace place = LmToolPlace::popupPanel(window->getBoardTool());
+    m_materialButton = lmAddToolButton(place, spec.textAsToolTip(), this, [this] {
         if (LmMainWidget* w = m_controller->mainWidget())
             w->getBoardTool()->hidePopupPanel();
         addMaterial();
     });
-    m_materialButton = button;
 }
 
 // -------------------------------------------------------------------- events

@@ -11,7 +11,7 @@
 #include "LmBus.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include <QJsonObject>
 #include <QTimer>
@@ -73,17 +73,10 @@ bool LmMathImpl::initInterface()
     LmMainWidget* main = scenario == LmScenarioClassing ? c->mainWidget() : nullptr;
     if (!prepare && !main)
         return true; // no window of this scenario carries the tool
-    m_button = new LmToolAction;
-    m_button->setObjectName(QStringLiteral("mathFormulaButton"));
-    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_button->setText(tr("MathFormula"));
-    m_button->setStypePre(QLatin1String(kToolIcon), true);
-    m_button->setProperty("type", kToolType);
-    if (prepare)
-        prepare->addToolsPopupButton(kToolsPopupGroup, kToolsPopupOrder, m_button);
-    else
-        main->getBoardTool()->addPopupWidget(m_button);
-    connect(m_button, &LmToolAction::clicked, this, &LmMathImpl::showMathDialog);
+    m_button = lmAddToolButton(LmToolPlace::toolsPanel(prepare, kToolsPopupGroup, kToolsPopupOrder, main),
+                               LmToolButtonSpec(QStringLiteral("mathFormulaButton"), tr("MathFormula"),
+                                                QLatin1String(kToolIcon), kToolType),
+                               this, &LmMathImpl::showMathDialog);
     return true;
 }
 

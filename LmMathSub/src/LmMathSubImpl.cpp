@@ -21,7 +21,7 @@
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -208,14 +208,10 @@ bool LmMathSubImpl::initInterface()
             {"gauge", ":/btnImage/res/btnImage/btn_gauge", 3, &LmMathSubImpl::slotShowGaugePopup},
         };
         for (const ButtonSpec& spec : specs) {
-            auto* button = new LmToolAction;
-            button->setObjectName(QLatin1String(spec.text));
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            button->setText(mathTr(spec.text));
-            button->setStypePre(QLatin1String(spec.icon), true);
-            prepare->addToolsPopupButton(0, spec.order, button);
-            connect(button, &LmToolAction::clicked, this, spec.slot, Qt::QueuedConnection);
-            m_toolButtons << button;
+            m_toolButtons << lmAddToolButton(
+                LmToolPlace::prepareTools(prepare, 0, spec.order),
+                LmToolButtonSpec(QLatin1String(spec.text), mathTr(spec.text), QLatin1String(spec.icon)), this,
+                spec.slot, Qt::QueuedConnection);
         }
         return true;
     }

@@ -8,7 +8,7 @@
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -46,14 +46,10 @@ bool LmMemoryBoardImpl::initInterface()
     m_window->hide();
     m_window->raise();
 
-    m_button = new LmToolAction;
-    m_button->setObjectName(QStringLiteral("memoryBoardButton"));
-    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_button->setText(tr("ToolButtonLmSmallBlackboard"));
-    m_button->setStypePre(QStringLiteral(":/MemoryBoard/res/imgs/tool_icon"), true);
-    m_button->setProperty("type", ToolType);
-    main->getBoardTool()->addPopupWidget(m_button);
-    connect(m_button, &LmToolAction::clicked, this, &LmMemoryBoardImpl::slotClicked);
+    const LmToolButtonSpec spec(QStringLiteral("memoryBoardButton"), tr("ToolButtonLmSmallBlackboard"),
+                                QStringLiteral(":/MemoryBoard/res/imgs/tool_icon"), ToolType);
+    m_button =
+        lmAddToolButton(LmToolPlace::popupPanel(main->getBoardTool()), spec, this, &LmMemoryBoardImpl::slotClicked);
     return true;
 }
 

@@ -11,9 +11,8 @@
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
-#include "LmPrepareToolButton.h"
 #include "LmScreenPlace.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include <QJsonObject>
 
@@ -80,14 +79,10 @@ bool LmMindMapImpl::initInterface()
     if (c->getScenarioType() == LmScenarioClassing && c->mainWidget()) {
         LmMainWidget* main = c->mainWidget();
         m_selectWidget = new LmMindSelectWidget(main);
-        auto* action = new LmToolAction;
-        action->setObjectName(QStringLiteral("mindMapButton"));
-        action->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        action->setText(tr("MindMap"));
-        action->setStypePre(QStringLiteral(":/images/icon_mind"), true);
-        action->setProperty("type", kToolbarSlot);
-        main->getBoardTool()->addPopupWidget(action);
-        connect(action, &LmToolAction::clicked, this, [this, action] {
+        const LmToolButtonSpec spec(QStringLiteral("mindMapButton"), tr("MindMap"),
+                                    QStringLiteral(":/images/icon_mind"), kToolbarSlot);
+        LmToolAction* action = lmAddToolButton(LmToolPlace::popupPanel(main->getBoardTool()), spec);
+        lmConnectToolClick(action, this, [this, action] {
             LmMainController::getInstance()->uploadNormalLog(kCodeShown, QJsonObject());
             const QWidget* bar = action->parentWidget() ? action->parentWidget() : action;
             const QPoint topLeft = bar->mapToGlobal(QPoint(0, 0));
@@ -97,13 +92,11 @@ bool LmMindMapImpl::initInterface()
     } else if (c->getScenarioType() == LmScenarioPrepare && c->prepareMainWidget()) {
         LmPrepareMainUI* main = c->prepareMainWidget();
         m_selectWidget = new LmMindSelectWidget(main);
-        auto* button = new LmPrepareToolButton;
-        button->setObjectName(QStringLiteral("mindMapButton"));
-        button->setIcon(QStringLiteral(":/images/btn_Pre_pressed.svg"), QSize(21, 21));
-        button->setToolText(tr("MindMap"));
-        button->setFixedSize(128, 32);
-        main->addToolbarButton(false, kToolbarSlot, button);
-        connect(button, &QPushButton::clicked, this, [this, button] {
+        LmPrepareToolButton* button = lmAddToolButton(
+            LmToolPlace::prepareToolbar(main, kToolbarSlot),
+            LmPrepareToolButtonSpec{QStringLiteral("mindMapButton"), tr("MindMap"),
+                                    QStringLiteral(":/images/btn_Pre_pressed.svg"), QSize(21, 21), QSize(128, 32)});
+        lmConnectToolClick(button, this, [this, button] {
             LmMainController::getInstance()->uploadNormalLog(kCodeShown, QJsonObject());
             const QPoint bottom = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
             QRect r(QPoint(0, 0), m_selectWidget->size());

@@ -10,7 +10,7 @@
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 
 #include <QDebug>
 
@@ -99,18 +99,11 @@ bool LmPenImpl::initInterface()
     m_erasePopup = new LmErasePopup(main);
     m_erasePopup->setEraseWidth(75);
 
-    m_penButton = new LmToolAction;
-    m_penButton->setObjectName(QStringLiteral("penButton"));
-    m_penButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_penButton->setText(tr("Pen"));
-    m_penButton->setStypePre(QStringLiteral(":/pen/res/imgs/icon_pen"), true);
-    m_penButton->setProperty("type", 1);
-    m_penButton->setCheckable(true);
+    const LmToolPlace bar = LmToolPlace::toolbar(main->getBoardTool());
+    LmToolButtonSpec pen(QStringLiteral("penButton"), tr("Pen"), QStringLiteral(":/pen/res/imgs/icon_pen"), 1);
+    m_penButton = lmAddToolButton(bar, pen.iconOnly().checkable(), this, &LmPenImpl::slotPenClicked);
     m_penPopup->setToolAction(m_penButton);
-    main->getBoardTool()->addWidget(m_penButton, true);
-
     connect(m_penButton, &LmToolAction::checkedPressed, this, &LmPenImpl::applyPenKind);
-    connect(m_penButton, &LmToolAction::clicked, this, &LmPenImpl::slotPenClicked);
     connect(m_penPopup, &LmPenPopup::penClicked, this, &LmPenImpl::applyPen);
     connect(m_penPopup, &LmPenPopup::penColorChanged, this, [this](const QColor& c) {
         m_penColorPicked = true;
@@ -137,18 +130,10 @@ bool LmPenImpl::initInterface()
             tool->startHideTool();
     });
 
-    m_eraseButton = new LmToolAction;
-    m_eraseButton->setObjectName(QStringLiteral("eraseButton"));
-    m_eraseButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_eraseButton->setText(tr("Erase"));
-    m_eraseButton->setStypePre(QStringLiteral(":/pen/res/imgs/icon_erase"), true);
-    m_eraseButton->setProperty("type", 2);
-    m_eraseButton->setCheckable(true);
+    LmToolButtonSpec erase(QStringLiteral("eraseButton"), tr("Erase"), QStringLiteral(":/pen/res/imgs/icon_erase"), 2);
+    m_eraseButton = lmAddToolButton(bar, erase.iconOnly().checkable(), this, &LmPenImpl::slotEraseClicked);
     m_erasePopup->setToolAction(m_eraseButton);
-    main->getBoardTool()->addWidget(m_eraseButton, true);
-
     connect(m_eraseButton, &LmToolAction::checkedPressed, this, &LmPenImpl::applyEraser);
-    connect(m_eraseButton, &LmToolAction::clicked, this, &LmPenImpl::slotEraseClicked);
     connect(m_erasePopup, &LmErasePopup::clearScene, this, [this] {
         m_erasePopup->hide();
         m_penButton->setChecked(true);

@@ -9,7 +9,7 @@
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmQtConvert.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 #include "LmWebSketchpad.h"
 #include "LmWebSketchpadCore.h"
 #include "LmWebSketchpadLog.h"
@@ -109,18 +109,12 @@ bool LmWebSketchpadImpl::initInterface()
         return false;
     if (m_button || m_dialogMade)
         return true;
-    m_button = new LmToolAction;
-    m_button->setObjectName(QStringLiteral("webSketchpadButton"));
-    m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_button->setText(tr("Web Sketchpad"));
-    m_button->setStypePre(QLatin1String(kIcon), true);
-    m_button->setProperty("type", kToolType);
-    m_button->setToolTip(m_button->text());
-    connect(m_button, &LmToolAction::clicked, this, &LmWebSketchpadImpl::slotShowWebUI);
+    LmToolButtonSpec spec(QStringLiteral("webSketchpadButton"), tr("Web Sketchpad"), QLatin1String(kIcon), kToolType);
+    m_button = lmToolButton(spec.textAsToolTip(), this, &LmWebSketchpadImpl::slotShowWebUI);
     if (scenario == LmScenarioClassing)
-        c->mainWidget()->getBoardTool()->addPopupWidget(m_button);
+        LmToolPlace::popupPanel(c->mainWidget()->getBoardTool()).put(m_button);
     else
-        c->prepareMainWidget()->addToolsPopupButton(0, 25, m_button);
+        LmToolPlace::prepareTools(c->prepareMainWidget(), 0, 25).put(m_button);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Fences: mfenced read, written and read again keeps its fence characters
 // (a named reference is written once, never escaped again), separators given
-// as references, and stretchy fences laid out around tables.
+// as references, stretchy fences laid out around tables, and drawn fences as
+// heavy as the font's own brace at every size.
 #include <QtTest>
 
 #include <QImage>
@@ -13,8 +14,12 @@
 #include "EqLibraryStart.h"
 #include "MathMLReader.h"
 #include "MathMLWriter.h"
+#include "eq_layout_helpers.h"
 #include "eq_tree_dump.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -60,6 +65,8 @@ private slots:
     void stretchAroundTables();
     void shortFences_data();
     void shortFences();
+    void drawnFenceWeight_data();
+    void drawnFenceWeight();
     void renderForReview();
 };
 
@@ -171,18 +178,8 @@ void TestEqFences::otherAttributesWrittenOnce()
 
 namespace {
 
-QPointF absolutePosition(const CNode *n)
-{
-    QPointF p;
-    for (; n; n = n->parent)
-        p += QPointF(n->x, n->y);
-    return p;
-}
-
-QRectF box(const CNode *n)
-{
-    return QRectF(absolutePosition(n), QSizeF(n->width, n->height));
-}
+using EqLayout::absolutePosition;
+using EqLayout::box;
 
 void collect(const CNode *n, QList<const CFormulaNode *> &tables, QList<const CPlaneText *> &fences,
              QList<const CFormulaNode *> &brackets)
@@ -346,6 +343,84 @@ void TestEqFences::shortFences()
         QCOMPARE(t->height, t->prefixRect(-1).height());
     }
     QVERIFY(tokens);
+}
+
+namespace {
+
+using EqLayout::setRegularSize;
+
+// The weight of an upright stroke between x0 and x1: the median over the
+// rows through the upper and lower arms (15 to 38 and 62 to 85 percent of the
+// ink's height) of the ink each row holds, in pixels.
+double strokeWidth(const QImage &image, int x0, int x1)
+{
+    const QPair<int, int> ink = inkedRows(image, x0, x1);
+    if (ink.first < 0)
+        return 0;
+    const int height = ink.second - ink.first;
+    QVector<double> widths;
+    for (const auto &band : {qMakePair(0.15, 0.38), qMakePair(0.62, 0.85)}) {
+        for (int y = ink.first + int(height * band.first); y <= ink.first + int(height * band.second); ++y) {
+            double covered = 0;
+            for (int x = qMax(0, x0); x < qMin(image.width(), x1); ++x)
+                covered += (255 - qGray(image.pixel(x, y))) / 255.0;
+            widths << covered;
+        }
+    }
+    std::sort(widths.begin(), widths.end());
+    return widths.isEmpty() ? 0 : widths.at(widths.size() / 2);
+}
+
+} // namespace
+
+void TestEqFences::drawnFenceWeight_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("open");
+    for (double points : {12.0, 24.0, 36.0}) {
+        for (const char *open : {"{", "(", "[", "|"})
+            QTest::addRow("%s at %g pt", open, points) << points << QString::fromLatin1(open);
+    }
+}
+
+void TestEqFences::drawnFenceWeight()
+{
+    // A bracket template drawn around a three-row table weighs what the
+    // font's brace "{" of the same size weighs, give or take a third.
+    QFETCH(double, points);
+    QFETCH(QString, open);
+    setRegularSize(points);
+    const auto restore = qScopeGuard([] { setRegularSize(12); });
+
+    CRootNode glyph;
+    QVERIFY(readMathMLText(&glyph, math("<mo>{</mo>"), QStringLiteral("test")));
+    glyph.recalcTree();
+    const double glyphWeight = strokeWidth(render(glyph), 0, int(std::ceil(glyph.width * 3)));
+    QVERIFY(glyphWeight > 0);
+
+    CRootNode root;
+    QVERIFY(readMathMLText(&root, math("<mfenced open='" + open + "' close=''>" + cases + "</mfenced>"),
+                           QStringLiteral("test")));
+    root.recalcTree();
+    QList<const CFormulaNode *> tables;
+    QList<const CPlaneText *> tokens;
+    QList<const CFormulaNode *> brackets;
+    collect(&root, tables, tokens, brackets);
+    QCOMPARE(brackets.size(), 1);
+    QCOMPARE(tokens.size(), 0);
+    const CFormulaNode *bracket = brackets.first();
+    QVERIFY(!bracket->primitives.isEmpty());
+    double left = bracket->width, right = 0;
+    for (const CGraphPrim *p : bracket->primitives) {
+        left = qMin(left, qMin(p->x1, p->x2));
+        right = qMax(right, qMax(p->x1, p->x2));
+    }
+    const double x = absolutePosition(bracket).x();
+    const double pad = glyphWeight / 3 + 2;
+    const double fenceWeight =
+        strokeWidth(render(root), int((x + left) * 3 - pad), int(std::ceil((x + right) * 3 + pad)));
+    QVERIFY2(fenceWeight >= 0.7 * glyphWeight && fenceWeight <= 1.35 * glyphWeight,
+             qPrintable(QStringLiteral("drawn %1 px, the font's brace %2 px").arg(fenceWeight).arg(glyphWeight)));
 }
 
 void TestEqFences::renderForReview()

@@ -153,6 +153,8 @@ private slots:
     void loadFromFile();
     void marginsAsGiven_data();
     void marginsAsGiven();
+    void trimsKeepInk_data();
+    void trimsKeepInk();
     void svgSizeIsDocumentTimesScale_data();
     void svgSizeIsDocumentTimesScale();
     void emptyDocumentSvg();
@@ -278,10 +280,89 @@ void TestEqRenderer::marginsAsGiven()
     double l = -1, t = -1, r = -1, b = -1;
     renderer.margins(l, t, r, b);
     QCOMPARE((QVector<double>{l, t, r, b}), given);
-    // The size follows the margins at the zoom.
+    // The size follows the margins at the zoom; a negative margin trims at
+    // most what it asks (only blank room, see trimsKeepInk).
     const double s = renderer.scale();
-    QCOMPARE(renderer.defaultSize().width(), int((before.width() / s + given[0] + given[2]) * s + 0.5));
-    QVERIFY(qAbs(renderer.defaultSize().height() - (before.height() / s + given[1] + given[3]) * s) <= 1.0);
+    const QSize after = renderer.defaultSize();
+    if (given[2] >= 0)
+        QCOMPARE(after.width(), int((before.width() / s + given[0] + given[2]) * s + 0.5));
+    else
+        QVERIFY(after.width() <= before.width() + 1 && after.width() >= (before.width() / s + given[2]) * s - 1);
+    if (given[3] >= 0)
+        QVERIFY(qAbs(after.height() - (before.height() / s + given[1] + given[3]) * s) <= 1.0);
+    else
+        QVERIFY(after.height() <= before.height() + 1 && after.height() >= (before.height() / s + given[3]) * s - 1);
+}
+
+namespace {
+
+// The last column and row holding ink, -1 for none.
+QPoint lastInk(const QImage &image)
+{
+    QPoint last(-1, -1);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                last.setX(qMax(last.x(), x));
+                last.setY(qMax(last.y(), y));
+            }
+        }
+    }
+    return last;
+}
+
+} // namespace
+
+void TestEqRenderer::trimsKeepInk_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("blankAtRight");
+    QTest::newRow("ends in a subscript") << QByteArray("<math><mi>C</mi><mo>+</mo><msub><mi>O</mi><mn>2</mn></msub></math>")
+                                         << false;
+    QTest::newRow("ends in a closing bracket")
+        << QByteArray("<math><mn>2</mn><mi>Al</mi><msub><mrow><mo>(</mo><mi>OH</mi><mo>)</mo></mrow><mn>3</mn></msub>"
+                      "<mi>Fe</mi><mo>(</mo><mi>OH</mi><mo>)</mo></math>")
+        << false;
+    QTest::newRow("ends in a letter") << QByteArray("<math><mi>Fe</mi><mo>+</mo><mi>S</mi></math>") << false;
+    QTest::newRow("ends in a fraction") << QByteArray(kFraction) << false;
+    QTest::newRow("ends in a gas arrow")
+        << QByteArray("<math><msub><mi>H</mi><mn>2</mn></msub><mo>&uarr;</mo></math>") << true;
+}
+
+void TestEqRenderer::trimsKeepInk()
+{
+    // The lists of common equations draw their pictures with the margins
+    // (0, 0, -2, -2): the trims take blank room off, never a piece of the
+    // last script, bracket or letter.
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, blankAtRight);
+    EquantoRenderer renderer;
+    QVERIFY(renderer.load(contents));
+    const QSize untrimmed = renderer.defaultSize();
+    renderer.setMargins(0, 0, -2, -2);
+    const QSize size = renderer.defaultSize();
+    // At most the ink that reaches past the formula's box (a rule's square
+    // end) makes it a pixel larger than untrimmed.
+    QVERIFY(size.width() <= untrimmed.width() + 1 && size.height() <= untrimmed.height() + 1);
+    if (blankAtRight)
+        QVERIFY2(size.width() < untrimmed.width(), "blank room at the right is still trimmed");
+
+    // Drawn into a picture larger than the formula: no ink beyond its size.
+    QImage image(size + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
+    }
+    const QPoint last = lastInk(image);
+    QVERIFY(last.x() >= 0);
+    QVERIFY2(last.x() < size.width() && last.y() < size.height(),
+             qPrintable(QStringLiteral("ink to (%1, %2), picture %3 x %4")
+                            .arg(last.x())
+                            .arg(last.y())
+                            .arg(size.width())
+                            .arg(size.height())));
 }
 
 void TestEqRenderer::svgSizeIsDocumentTimesScale_data()

@@ -24,7 +24,9 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QPainter>
 #include <QStackedWidget>
+#include <QSvgRenderer>
 #include <QtTest>
 
 namespace {
@@ -313,6 +315,50 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QVERIFY(dialog.mathMl().contains(QLatin1String("mfrac")));
         QCOMPARE(dialog.color(), QColor(QStringLiteral("#1C4AAA")));
+    }
+
+    // Every shipped picture holds its whole equation: drawn with room
+    // around it, no ink lies beyond the picture's own box (the last
+    // subscript, bracket or letter is not cut short); and the folder carries
+    // the stamp of its drawing.
+    void shippedPicturesWhole()
+    {
+        const QDir shipped(QStringLiteral(LM_CHEMICA_SHIPPED));
+        QVERIFY(QFileInfo(shipped.filePath(QLatin1String(LmChemicaFolder::kStampName))).size() > 0);
+        const QStringList names = shipped.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+        QCOMPARE(names.size(), LmChemica::readFormulas(QLatin1String(LmChemica::kFormulaFile)).size());
+        QStringList cut;
+        for (const QString& name : names) {
+            QSvgRenderer svg(shipped.filePath(name));
+            QVERIFY2(svg.isValid(), qPrintable(name));
+            const QRectF box = svg.viewBoxF();
+            const double room = 10;
+            svg.setViewBox(box.adjusted(-room, -room, room, room));
+            const double zoom = 2;
+            QImage image(((box.size() + QSizeF(2 * room, 2 * room)) * zoom).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter painter(&image);
+                svg.render(&painter);
+            }
+            // Ink more than half a unit outside the box is a piece cut off.
+            const QRectF inside = QRectF((room - 0.5) * zoom, (room - 0.5) * zoom, (box.width() + 1) * zoom,
+                                         (box.height() + 1) * zoom);
+            bool outside = false;
+            for (int y = 0; y < image.height() && !outside; ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) > 0 && !inside.contains(QPointF(x + 0.5, y + 0.5))) {
+                        outside = true;
+                        break;
+                    }
+                }
+            }
+            if (outside)
+                cut << name;
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 pictures cut short, e.g. %2")
+                                               .arg(cut.size())
+                                               .arg(cut.mid(0, 3).join(QLatin1String(", ")))));
     }
 
     // A picture of the chemical-equation dialog with its list showing.

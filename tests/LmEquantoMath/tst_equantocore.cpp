@@ -369,6 +369,55 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("again"))));
     }
 
+    // A data folder holding pictures of an earlier drawing (its stamp
+    // differs from the shipped one, or it has none) gets the shipped
+    // pictures anew; with the same stamp a user's own file stays.
+    void picturesOfAnEarlierDrawingReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("oldStamp");
+        QTest::newRow("no stamp") << QByteArray();
+        QTest::newRow("another stamp") << QByteArray("earlier\n");
+    }
+
+    void picturesOfAnEarlierDrawingReplaced()
+    {
+        QFETCH(QByteArray, oldStamp);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("shipped"));
+        const QString target = dir.filePath(QStringLiteral("data/chemica"));
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/sub")) && QDir().mkpath(target + QStringLiteral("/sub")));
+        auto write = [](const QString& path, const QByteArray& data) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+        };
+        auto read = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QString stamp = QLatin1Char('/') + QLatin1String(LmChemicaFolder::kStampName);
+        QVERIFY(write(source + QStringLiteral("/a.svg"), "new a"));
+        QVERIFY(write(source + QStringLiteral("/sub/c.svg"), "new c"));
+        QVERIFY(write(source + stamp, "drawn now\n"));
+        QVERIFY(write(target + QStringLiteral("/a.svg"), "cut a"));
+        QVERIFY(write(target + QStringLiteral("/sub/c.svg"), "cut c"));
+        QVERIFY(write(target + QStringLiteral("/drawn-here.svg"), "the dialog's"));
+        if (!oldStamp.isEmpty())
+            QVERIFY(write(target + stamp, oldStamp));
+
+        QVERIFY(LmChemicaFolder::prepare(source, target));
+        QCOMPARE(read(target + QStringLiteral("/a.svg")), QByteArray("new a"));
+        QCOMPARE(read(target + QStringLiteral("/sub/c.svg")), QByteArray("new c"));
+        QCOMPARE(read(target + stamp), QByteArray("drawn now\n"));
+        QCOMPARE(read(target + QStringLiteral("/drawn-here.svg")), QByteArray("the dialog's"));
+        QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QLatin1String(LmChemicaFolder::kStampName), "a.svg", "drawn-here.svg"}));
+
+        // The same drawing again: nothing is replaced.
+        QVERIFY(write(target + QStringLiteral("/a.svg"), "the user's own"));
+        QVERIFY(LmChemicaFolder::prepare(source, target));
+        QCOMPARE(read(target + QStringLiteral("/a.svg")), QByteArray("the user's own"));
+    }
+
     // copyDir with overwrite replaces files of the same name and keeps
     // the others.
     void copyDirOverwrite()

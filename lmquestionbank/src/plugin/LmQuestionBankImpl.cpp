@@ -9,13 +9,12 @@
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
-#include "LmPrepareToolButton.h"
 #include "LmQuestionBankCore.h"
 #include "LmQuestionBankItem.h"
 #include "LmQuestionBankLog.h"
 #include "LmQuestionBankWidget.h"
 #include "LmResourceWidget.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 #include "LmBus.h"
 
 #include <QApplication>
@@ -56,45 +55,30 @@ bool LmQuestionBankImpl::initInterface()
     case LmScenarioClassing: {
         if (!c->mainWidget())
             return false;
-        auto makeTool = [this, c](const QString& text, const char* icon, int type) {
-            auto* button = new LmToolAction;
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            button->setText(text);
-            button->setToolTip(text);
-            button->setStypePre(QLatin1String(icon), true);
-            button->setProperty("type", type);
-            c->mainWidget()->getBoardTool()->addPopupWidget(button);
-            return button;
-        };
-        auto* question = makeTool(tr("Question Bank"), ":/LmQuestionBank/res/icon/questionbank", kQuestionToolType);
-        question->setObjectName(QStringLiteral("questionBankButton"));
-        connect(question, &LmToolAction::clicked, this, &LmQuestionBankImpl::slotShowQuestionUI);
-        auto* resource = makeTool(tr("Resource"), ":/LmQuestionBank/res/icon/resource", kResourceToolType);
-        resource->setObjectName(QStringLiteral("resourceButton"));
-        connect(resource, &LmToolAction::clicked, this, &LmQuestionBankImpl::slotShowResUI);
-        m_questionButton = question;
-        m_resourceButton = resource;
+        const LmToolPlace panel = LmToolPlace::popupPanel(c->mainWidget()->getBoardTool());
+        LmToolButtonSpec question(QStringLiteral("questionBankButton"), tr("Question Bank"),
+                                  QStringLiteral(":/LmQuestionBank/res/icon/questionbank"), kQuestionToolType);
+        m_questionButton =
+            lmAddToolButton(panel, question.textAsToolTip(), this, &LmQuestionBankImpl::slotShowQuestionUI);
+        LmToolButtonSpec resource(QStringLiteral("resourceButton"), tr("Resource"),
+                                  QStringLiteral(":/LmQuestionBank/res/icon/resource"), kResourceToolType);
+        m_resourceButton = lmAddToolButton(panel, resource.textAsToolTip(), this, &LmQuestionBankImpl::slotShowResUI);
         return true;
     }
     case LmScenarioPrepare: {
         if (!c->prepareMainWidget())
             return false;
-        auto makeButton = [c](int width, const char* icon, const QString& text, int order) {
-            auto* button = new LmPrepareToolButton;
-            button->setFixedSize(width, 32);
-            button->setIcon(QLatin1String(icon), QSize(18, 18));
-            button->setToolText(text);
-            c->prepareMainWidget()->addToolbarButton(false, order, button);
-            return button;
-        };
-        auto* question = makeButton(82, ":/LmQuestionBank/res/img/icon_questionToolBtn.svg",
-                                    QObject::tr("Question Bank"), 22);
-        connect(question, &LmPrepareToolButton::clicked, this, &LmQuestionBankImpl::slotShowQuestionUI);
-        auto* resource =
-            makeButton(99, ":/LmQuestionBank/res/img/icon_resourceToolBtn.svg", QObject::tr("Resource"), 21);
-        connect(resource, &LmPrepareToolButton::clicked, this, &LmQuestionBankImpl::slotShowResUI);
-        m_questionButton = question;
-        m_resourceButton = resource;
+        LmPrepareMainUI* prepare = c->prepareMainWidget();
+        const LmPrepareToolButtonSpec question{QString(), QObject::tr("Question Bank"),
+                                               QStringLiteral(":/LmQuestionBank/res/img/icon_questionToolBtn.svg"),
+                                               QSize(18, 18), QSize(82, 32)};
+        m_questionButton = lmAddToolButton(LmToolPlace::prepareToolbar(prepare, 22), question, this,
+                                           &LmQuestionBankImpl::slotShowQuestionUI);
+        const LmPrepareToolButtonSpec resource{QString(), QObject::tr("Resource"),
+                                               QStringLiteral(":/LmQuestionBank/res/img/icon_resourceToolBtn.svg"),
+                                               QSize(18, 18), QSize(99, 32)};
+        m_resourceButton = lmAddToolButton(LmToolPlace::prepareToolbar(prepare, 21), resource, this,
+                                           &LmQuestionBankImpl::slotShowResUI);
         return true;
     }
     default:

@@ -10,9 +10,11 @@
 #include "FBtnModel.h"
 #include "MathMLReader.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 // The renderer's owner context: no questions, no dialogs.
 struct QEquantoRenderer::Owner : public QEquantoBaseWidget
@@ -60,8 +62,79 @@ QEquantoRenderer::~QEquantoRenderer()
 
 void QEquantoRenderer::layout()
 {
-    m_document->root()->recalcTree();
+    // A negative margin trims blank room at that side of the picture (the
+    // room an operator's spacing leaves), never the formula's ink: the
+    // document is laid out without the trims first, and each trim is cut
+    // back to the blank room its side really has.
+    CRootNode *root = m_document->root();
+    const double *m = m_margins;
+    root->marginLeft = std::max(0.0, m[0]);
+    root->marginTop = std::max(0.0, m[1]);
+    root->marginRight = std::max(0.0, m[2]);
+    root->marginBottom = std::max(0.0, m[3]);
+    root->recalcTree();
+    if (m[0] < 0 || m[1] < 0 || m[2] < 0 || m[3] < 0) {
+        const QRectF ink = inkRect();
+        if (ink.isEmpty()) {
+            root->marginLeft = m[0];
+            root->marginTop = m[1];
+            root->marginRight = m[2];
+            root->marginBottom = m[3];
+        } else {
+            const double width = root->width, height = root->height;
+            // Where ink reaches past the box (a rule's end, a glyph's edge
+            // smoothed), the side keeps room for it.
+            if (m[0] < 0)
+                root->marginLeft = std::max(m[0], -ink.left());
+            if (m[1] < 0)
+                root->marginTop = std::max(m[1], -ink.top());
+            if (m[2] < 0)
+                root->marginRight = std::max(m[2], ink.right() - width);
+            if (m[3] < 0)
+                root->marginBottom = std::max(m[3], ink.bottom() - height);
+        }
+        root->recalcTree();
+    }
     m_document->mathMLStale = true;
+}
+
+QRectF QEquantoRenderer::inkRect() const
+{
+    // Drawn at four times the logical size with room around it, so that ink
+    // reaching past the document's box is found too.
+    CRootNode *root = m_document->root();
+    const double zoom = 4, pad = 8;
+    const QSize pixels(int(std::ceil((root->width + 2 * pad) * zoom)), int(std::ceil((root->height + 2 * pad) * zoom)));
+    if (pixels.isEmpty() || pixels.width() > 32768 || pixels.height() > 32768)
+        return QRectF();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        CEqoDrawEngine *engine = createDrawEngine(&painter);
+        if (!engine)
+            return QRectF();
+        engine->plainOutput = 1;
+        engine->resetTransform();
+        engine->scale(zoom, zoom);
+        root->draw(engine, QPointF(pad, pad), QRectF(-pad, -pad, root->width + 3 * pad, root->height + 3 * pad));
+        releaseDrawEngine(engine);
+    }
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return QRectF();
+    return QRectF(QPointF(left / zoom - pad, top / zoom - pad), QPointF((right + 1) / zoom - pad, (bottom + 1) / zoom - pad));
 }
 
 QString QEquantoRenderer::text() const
@@ -76,21 +149,19 @@ QSize QEquantoRenderer::defaultSize() const
 
 void QEquantoRenderer::setMargins(double left, double top, double right, double bottom)
 {
-    CRootNode *root = m_document->root();
-    root->marginLeft = left;
-    root->marginTop = top;
-    root->marginRight = right;
-    root->marginBottom = bottom;
+    m_margins[0] = left;
+    m_margins[1] = top;
+    m_margins[2] = right;
+    m_margins[3] = bottom;
     layout();
 }
 
 void QEquantoRenderer::margins(double &left, double &top, double &right, double &bottom) const
 {
-    const CRootNode *root = m_document->root();
-    left = root->marginLeft;
-    top = root->marginTop;
-    right = root->marginRight;
-    bottom = root->marginBottom;
+    left = m_margins[0];
+    top = m_margins[1];
+    right = m_margins[2];
+    bottom = m_margins[3];
 }
 
 double QEquantoRenderer::scale() const

@@ -56,12 +56,17 @@ public slots:
 private:
     bool loaded(bool valid);
     void layout();
+    // The inked rectangle of the laid-out document, in logical units from
+    // its top-left corner; empty when nothing is drawn.
+    QRectF inkRect() const;
 
     struct Owner;
     std::unique_ptr<Owner> m_owner;
     std::unique_ptr<CEquantoDoc> m_document;
     std::unique_ptr<EqDocumentOutput> m_output;
     bool m_valid = false;
+    // The margins as the caller gave them: left, top, right, bottom.
+    double m_margins[4] = {0, 0, 0, 0};
 };
 
 #endif // QEQUANTORENDERER_H

@@ -16,7 +16,7 @@
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmToast.h"
-#include "LmToolAction.h"
+#include "LmToolButtonKit.h"
 #include "LmBus.h"
 #include "PPTTagCtrl.h"
 #include "WebviewWidget.h"
@@ -149,18 +149,13 @@ bool LmDocumentImpl::initInterface()
     if (c->getScenarioType() == LmScenarioClassing) {
         if (!c->mainWidget())
             return false;
-        m_button = new LmToolAction;
-        m_button->setObjectName(QStringLiteral("webPageButton"));
-        m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        m_button->setText(QObject::tr("WebPage"));
-        m_button->setToolTip(m_button->text());
-        m_button->setStypePre(QStringLiteral(":/images/web_icon"), true);
-        m_button->setProperty("type", kToolType);
-        connect(m_button, &LmToolAction::clicked, this, [this] {
+        LmToolButtonSpec spec(QStringLiteral("webPageButton"), QObject::tr("WebPage"),
+                              QStringLiteral(":/images/web_icon"), kToolType);
+        m_button = lmToolButton(spec.textAsToolTip(), this, [this] {
             LmMainController::getInstance()->uploadNormalLog(kLogWebPageButton, QJsonObject());
             showBrowser();
         });
-        c->mainWidget()->getBoardTool()->addPopupWidget(m_button);
+        LmToolPlace::popupPanel(c->mainWidget()->getBoardTool()).put(m_button);
         m_tags = new PPTTagCtrl(this);
     } else {
         if (!c->prepareMainWidget())

@@ -13,6 +13,9 @@
 #include <QPixmap>
 #include <QtDebug>
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -542,6 +545,67 @@ QRectF CEqoDrawEngineQt::inkBounds(const FontRecord &font, const QString &text)
         return QRectF();
     const QFontMetricsF metrics(fontFor(font));
     return metrics.tightBoundingRect(drawnText(text, font)).translated(0, metrics.ascent());
+}
+
+namespace {
+
+// The brace's stem in parts of the font's pixel size: the median inked width
+// of the rows through its two arms, drawn at 200 pixels. A face that draws
+// nothing, or a process without a font system, gets the usual serif figure.
+double measuredStemRatio(const QFont &face)
+{
+    const double fallback = 0.08;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return fallback;
+    const double pixels = 200;
+    QFont font(face);
+    font.setPixelSize(int(pixels));
+    const QFontMetricsF metrics(font);
+    const QString brace(QLatin1Char('{'));
+    const QRectF ink = metrics.tightBoundingRect(brace);
+    if (ink.width() <= 0 || ink.height() <= 0)
+        return fallback;
+    QImage image(int(std::ceil(ink.width())) + 8, int(std::ceil(ink.height())) + 8, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(4 - ink.left(), 4 - ink.top()), brace);
+    }
+    QVector<double> widths;
+    const int top = 4, height = int(ink.height());
+    for (const auto &band : {qMakePair(0.15, 0.38), qMakePair(0.62, 0.85)}) {
+        for (int y = top + int(height * band.first); y <= top + int(height * band.second) && y < image.height(); ++y) {
+            double covered = 0;
+            const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                covered += qAlpha(row[x]) / 255.0;
+            widths << covered;
+        }
+    }
+    if (widths.isEmpty())
+        return fallback;
+    std::sort(widths.begin(), widths.end());
+    const double ratio = widths.at(widths.size() / 2) / pixels;
+    return ratio > 0.01 && ratio < 0.3 ? ratio : fallback;
+}
+
+} // namespace
+
+double CEqoDrawEngineQt::stemWeight(const FontRecord &font)
+{
+    if (!fontObtainable(font))
+        return 0.0;
+    // Drawing happens on the GUI thread only; one entry per face.
+    static QHash<QString, double> ratios;
+    const QString key = QStringLiteral("%1/%2/%3").arg(font.family).arg(font.bold).arg(font.italic);
+    auto found = ratios.constFind(key);
+    if (found == ratios.constEnd())
+        found = ratios.insert(key, measuredStemRatio(fontFor(font)));
+    return found.value() * font.size;
 }
 
 double CEqoDrawEngineQt::capitalRise(const FontRecord &font, const QString &characters, int count)

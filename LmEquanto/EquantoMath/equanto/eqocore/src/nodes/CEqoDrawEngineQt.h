@@ -104,6 +104,11 @@ public:
     // The inked rectangle of a text drawn at (0, 0) by drawText (its box's
     // top-left corner); empty when the font cannot be had.
     static QRectF inkBounds(const FontRecord &font, const QString &text);
+    // The width of the upright stroke of the font's brace "{" at the font's
+    // size: the weight a fence drawn by lines or outlines needs to match the
+    // glyphs beside it. Measured once per face on a large glyph; 0 when the
+    // font cannot be had.
+    static double stemWeight(const FontRecord &font);
 
     // The caches, handing out values.
     static QFont fontFor(const FontRecord &font);

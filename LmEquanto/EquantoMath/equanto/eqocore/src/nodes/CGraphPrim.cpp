@@ -3,6 +3,7 @@
 #include "CEqoDrawEngine.h"
 #include "CEqoDrawEngineQt.h"
 #include "CFormulaNode.h"
+#include "CPlaneText.h"
 #include "EqGlobals.h"
 #include "EqStreamChecks.h"
 #include "EqTextStyles.h"
@@ -86,6 +87,27 @@ PenRecord penOf(const CGraphPrim &p, const QColor &color)
     pen.color = color;
     pen.style = p.style;
     pen.width = p.penWidth;
+    return pen;
+}
+
+// The pen of a stretchy fence of a bracket formula (its lines and filled
+// outlines) follows the font: the font's own brace stroke at the formula's
+// size, times the object's pen width, so that a fence stays as heavy as the
+// glyphs it encloses at every size and script level. An outline's own fill
+// already gives part of that weight (about two fifths in the middle of its
+// arms), so its pen is lighter. Every other primitive keeps its pen width in
+// logical units.
+PenRecord fencePenOf(const CGraphPrim &p, const QColor &color, const CNode *node, bool outline)
+{
+    PenRecord pen = penOf(p, color);
+    if (!p.stretchy || !node || node->nodeType != NODE_FORMULA
+        || node->content.type != QLatin1String("bracket"))
+        return pen;
+    CPlaneText glyphs;
+    glyphs.setLevel(std::max(-1, p.level));
+    const double weight = CEqoDrawEngineQt::stemWeight(glyphs.fontRecord());
+    if (weight > 0)
+        pen.width = p.penWidth * weight * (outline ? 0.6 : 1.0);
     return pen;
 }
 
@@ -360,12 +382,13 @@ bool CGraphPrim::load(QDataStream &in)
 // ---------------------------------------------------------------------------
 // Lines, rectangles and arcs
 
-int CGraphLine::draw(CEqoDrawEngine *engine, const QPointF &origin, const CNode *)
+int CGraphLine::draw(CEqoDrawEngine *engine, const QPointF &origin, const CNode *node)
 {
     if (penWidth == 0 || !engine)
         return 0;
     const QColor c = applicationFunctionUse() ? typingStyleColor() : effectiveColor();
-    engine->drawLine(x1 + origin.x(), y1 + origin.y(), x2 + origin.x(), y2 + origin.y(), penOf(*this, c));
+    engine->drawLine(x1 + origin.x(), y1 + origin.y(), x2 + origin.x(), y2 + origin.y(),
+                     fencePenOf(*this, c, node, false));
     return 1;
 }
 
@@ -468,7 +491,7 @@ void CGraphBSpline::recalcPoints(const QRectF &b, QVector<QPointF> &points, QVec
     kinds = pathKinds;
 }
 
-int CGraphBSpline::draw(CEqoDrawEngine *engine, const QPointF &origin, const CNode *)
+int CGraphBSpline::draw(CEqoDrawEngine *engine, const QPointF &origin, const CNode *node)
 {
     if (!engine)
         return 0;
@@ -478,7 +501,7 @@ int CGraphBSpline::draw(CEqoDrawEngine *engine, const QPointF &origin, const CNo
     BrushRecord brush;
     brush.color = color;
     brush.style = 1;
-    engine->fillAndDrawPath(points, kinds, penOf(*this, effectiveColor()), brush);
+    engine->fillAndDrawPath(points, kinds, fencePenOf(*this, effectiveColor(), node, true), brush);
     return 1;
 }
 
