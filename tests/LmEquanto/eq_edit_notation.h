@@ -12,6 +12,7 @@
 #include "MathMLReader.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 namespace EqNotation {
@@ -175,6 +176,26 @@ inline const FXmlBtn *toolbarButton(const QString &id)
     if (!set || set->findButton(id, toolbar, index) != 0)
         return nullptr;
     return set->toolbarAt(toolbar)->buttonAt(index);
+}
+
+// The text buttons of the library's toolbar set in toolbar order, each id
+// once (several toolbars share a button).
+inline QVector<const FXmlBtn *> textButtons()
+{
+    QVector<const FXmlBtn *> found;
+    QSet<QString> seen;
+    const FBtnToolbarSet *set = globalsStorage().toolbarSet();
+    for (int t = 0; set && t < set->count(); ++t) {
+        const FBtnToolbar *bar = set->toolbarAt(t);
+        for (int b = 0; bar && b < bar->count(); ++b) {
+            const FXmlBtn *button = bar->buttonAt(b);
+            if (button && button->kind == FBtn::KindText && !seen.contains(button->id)) {
+                seen.insert(button->id);
+                found << button;
+            }
+        }
+    }
+    return found;
 }
 
 // The option word for the time of one test.

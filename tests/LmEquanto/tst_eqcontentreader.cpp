@@ -281,6 +281,20 @@ void TestEqContentReader::fixtures_data()
         "[@empty_frame{matrix:7}(['(' @table ask x ask{:2}([@empty_frame{ci:1}(['a'])],[@empty_frame{ci:1}(['b'])],[@empty_frame{ci:1}(['c'])],[@empty_frame{ci:1}(['d'])]) ')'])]");
     row("empty vector", "<vector/>", none, none,
         "[(){vector:2}([@empty_frame{:2}([_])])]");
+    row("matrix by a rule hidden",
+        "<matrix><bvar><ci>i</ci></bvar><condition><apply><leq/><ci>i</ci><ci>n</ci></apply></condition>"
+        "<ci>f</ci></matrix>",
+        none, OPT_SHOW_HIDDEN_MARKUP,
+        "[@empty_frame{matrix:8}(['(' @empty_frame{ci:1}(['f']) '|' @empty_frame{condition:2}([@empty_frame{apply:9}([@empty_frame{ci:1}(['i']) '\u2264'<leq:10> @empty_frame{ci:1}(['n'])])]) ')'])]");
+    row("matrix by a rule shown",
+        "<matrix><bvar><ci>i</ci></bvar><condition><apply><leq/><ci>i</ci><ci>n</ci></apply></condition>"
+        "<ci>f</ci></matrix>",
+        OPT_SHOW_HIDDEN_MARKUP, none,
+        "[@empty_frame{matrix:8}(['(' @empty_frame{ci:1}(['f']) @sub{:2}([@empty_frame{mrow}(['|'])],[@empty_frame{mrow}([@empty_frame{bvar:2}([@empty_frame{ci:1}(['i'])])])]) @empty_frame{condition:2}([@empty_frame{apply:9}([@empty_frame{ci:1}(['i']) '\u2264'<leq:10> @empty_frame{ci:1}(['n'])])]) ')'])]");
+    row("matrix by a rule over a domain",
+        "<matrix><bvar><ci>i</ci></bvar><domainofapplication><ci>D</ci></domainofapplication><ci>f</ci></matrix>",
+        none, none,
+        "[@empty_frame{matrix:2}(['(' @empty_frame{bvar:2}([@empty_frame{ci:1}(['i'])]) ',' @empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['D'])]) ',' @empty_frame{ci:1}(['f']) ')'])]");
     row("matrix without rows", "<matrix><ci>a</ci></matrix>", none, none,
         "[(){matrix:2}([@empty_frame{:2}([_])])]");
     row("ci", "<ci>x</ci>", none, none,

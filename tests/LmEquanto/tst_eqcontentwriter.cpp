@@ -321,6 +321,46 @@ void TestEqContentWriter::corpus_data()
         hidden, none);
     row("set of bvar and condition", "<set><bvar><ci>x</ci></bvar><condition><ci>p</ci></condition></set>", none,
         none);
+    // Constructors given by a rule: read and written back whole.
+    row("matrix by a rule over a condition",
+        "<matrix><bvar><ci>i</ci></bvar><bvar><ci>j</ci></bvar><condition><apply><and/><apply><in/><ci>i</ci>"
+        "<ci>I</ci></apply><apply><in/><ci>j</ci><ci>J</ci></apply></apply></condition>"
+        "<apply><ci>f</ci><ci>i</ci><ci>j</ci></apply></matrix>",
+        none, hidden);
+    row("matrix by a rule, bound variables shown",
+        "<matrix><bvar><ci>i</ci></bvar><condition><apply><leq/><ci>i</ci><ci>n</ci></apply></condition>"
+        "<apply><power/><ci>i</ci><cn>2</cn></apply></matrix>",
+        hidden, none);
+    row("matrix by a rule over a domain",
+        "<matrix><bvar><ci>i</ci></bvar><domainofapplication><ci>D</ci></domainofapplication><ci>f</ci></matrix>",
+        none, none);
+    row("set over a domain",
+        "<set><bvar><ci>x</ci></bvar><domainofapplication><ci>A</ci></domainofapplication>"
+        "<apply><ci>f</ci><ci>x</ci></apply></set>",
+        none, none);
+    row("list over a domain",
+        "<list><bvar><ci>x</ci></bvar><domainofapplication><ci>A</ci></domainofapplication>"
+        "<apply><ci>f</ci><ci>x</ci></apply></list>",
+        none, none);
+    row("vector by a rule",
+        "<vector><bvar><ci>i</ci></bvar><condition><apply><in/><ci>i</ci><ci>D</ci></apply></condition>"
+        "<ci>f</ci></vector>",
+        none, none);
+    row("max over a domain", "<apply><max/><domainofapplication><ci>A</ci></domainofapplication><ci>f</ci></apply>",
+        OPT_COMMA_SEPARATOR, none);
+    row("min with bvar over a condition",
+        "<apply><min/><bvar><ci>x</ci></bvar><condition><apply><in/><ci>x</ci><ci>A</ci></apply></condition>"
+        "<ci>f</ci></apply>",
+        OPT_COMMA_SEPARATOR, hidden);
+    row("union over a domain",
+        "<apply><union/><domainofapplication><ci>A</ci></domainofapplication><ci>f</ci></apply>", none, none);
+    row("union over a bound variable alone", "<apply><union/><bvar><ci>i</ci></bvar><ci>S</ci></apply>", none,
+        none);
+    row("mean over a domain", "<apply><mean/><domainofapplication><ci>A</ci></domainofapplication><ci>f</ci></apply>",
+        OPT_COMMA_SEPARATOR, none);
+    row("variance over a domain",
+        "<apply><variance/><domainofapplication><ci>A</ci></domainofapplication><ci>f</ci></apply>",
+        OPT_COMMA_SEPARATOR, none);
     // Numbers of every type.
     row("cn", "<cn>12</cn>", none, none);
     row("cn integer", "<cn type='integer'>7</cn>", none, none);

@@ -122,7 +122,7 @@ void TestEqFences::writtenOnce_data()
         << QStringLiteral("'x's2 '|'s8e 'y's2") << QString();
     QTest::newRow("two separator references")
         << fenced("open='(' close=')' separators='&verbar; &lfloor;'", xy + "<mi>z</mi>")
-        << QStringLiteral("'x's2 '|'s8e 'y's2 '\u230A's8 'z's2") << QString();
+        << QStringLiteral("'x's2 '|'s8e 'y's2 '\u230A's8e 'z's2") << QString();
     QTest::newRow("separator beyond the plane") << fenced(QStringLiteral("separators='\U0001D4AE'"), xy)
                                                 << QStringLiteral("'x's2 '\U0001D4AE'") << QString();
 }

@@ -10,6 +10,7 @@
 #include "CExtNode.h"
 #include "CRootNode.h"
 #include "EqDrawingCaches.h"
+#include "EqEntityQueries.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "EqTextStyles.h"
@@ -17,10 +18,12 @@
 #include "MathMLReader.h"
 #include "MathMLWriter.h"
 #include "TXML_Parser.h"
+#include "eq_edit_notation.h"
 #include "eq_tree_dump.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -117,6 +120,8 @@ private slots:
     void everyPrefixOfADocument();
     void renderedDocument();
     void roleCarrierSearch();
+    void operatorTokensRoundTrip_data();
+    void operatorTokensRoundTrip();
 
 private:
     QTemporaryDir m_dir;
@@ -530,6 +535,63 @@ void TestEqMathMLReader::roleCarrierSearch()
     found = nullptr;
     root.findChild(QStringLiteral("lowlimit"), found);
     QVERIFY(!found);
+}
+
+// The characters of the token elements of a written text, references read.
+static QString tokenCharacters(const QString &written)
+{
+    static const QRegularExpression token(QStringLiteral("<(m[ionst]|mtext)\\b[^>]*>([^<]*)</\\1>"));
+    QString out;
+    auto it = token.globalMatch(written);
+    while (it.hasNext())
+        out += it.next().captured(2);
+    return entityReferencesDecoded(out);
+}
+
+void TestEqMathMLReader::operatorTokensRoundTrip_data()
+{
+    // Every entity the library's text buttons stand for, read as an
+    // operator, then a few spellings and attributes beside them.
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("kept");
+    QSet<QString> seen;
+    for (const FXmlBtn *button : EqNotation::textButtons()) {
+        const QString value = button->content.value;
+        if (!value.startsWith(QLatin1Char('&')) || seen.contains(value))
+            continue;
+        seen.insert(value);
+        QTest::newRow(qPrintable(value)) << QStringLiteral("<mo>%1</mo>").arg(value) << QString();
+    }
+    QTest::newRow("big union keeps its character") << "<mo>&Union;</mo>" << "";
+    QTest::newRow("small tilde keeps its character") << "<mo>&tilde;</mo>" << "";
+    QTest::newRow("entity of a character the dictionary spells otherwise") << "<mo>&sube;</mo>" << "";
+    QTest::newRow("numeric reference") << "<mo>&#x21D2;</mo>" << "";
+    QTest::newRow("own space of an operator drawn by a button") << "<mo lspace='2em'>&rArr;</mo>"
+                                                                << "lspace='2em'";
+    QTest::newRow("own stretchiness of an arrow") << "<mo stretchy='false'>&rarr;</mo>" << "stretchy='false'";
+    QTest::newRow("less-than sign") << "<mo>&lt;</mo>" << "&lt;";
+    QTest::newRow("typed operator between identifiers") << "<mi>a</mi><mo>&rArr;</mo><mi>b</mi>" << "";
+}
+
+void TestEqMathMLReader::operatorTokensRoundTrip()
+{
+    QFETCH(QString, markup);
+    QFETCH(QString, kept);
+    CRootNode root;
+    QVERIFY(readMathMLText(&root, math(markup), QStringLiteral("test")));
+    const QString first = root.getMathML();
+    // Nothing lost: the characters, and the attributes the markup gives.
+    QCOMPARE(tokenCharacters(first), tokenCharacters(markup));
+    if (!kept.isEmpty())
+        QVERIFY2(first.contains(kept), qPrintable(first));
+    // Nothing added: an operator given no spacing is written without.
+    if (!markup.contains(QStringLiteral("space=")))
+        QVERIFY2(!first.contains(QStringLiteral("lspace")) && !first.contains(QStringLiteral("rspace")),
+                 qPrintable(first));
+    // Written, read and written again: the same text.
+    CRootNode again;
+    QVERIFY(readMathMLText(&again, first, QStringLiteral("test")));
+    QCOMPARE(again.getMathML(), first);
 }
 
 QTEST_MAIN(TestEqMathMLReader)

@@ -185,9 +185,11 @@ void TestEqMathMLSchemata::schemata_data()
         << "[@empty_frame{mmultiscripts}(['x's2])]";
     // Over and under.
     QTest::newRow("arrow with text over it") << math("<mover><mo>&rarr;</mo><mtext>heat</mtext></mover>") << "[@rauslot{}(['heat's9])]";
+    // The character finds the arrow's dictionary entry, so the arrow button
+    // draws it; the layout stays a plain mover.
     QTest::newRow("arrow character without entity is plain")
         << math(QStringLiteral("<mover><mo>\u2192</mo><mtext>heat</mtext></mover>"))
-        << QString::fromUtf8("[@over{mover}(['→'s8],['heat's9])]");
+        << QString::fromUtf8("[@over{mover}(['→'s8e],['heat's9])]");
     QTest::newRow("hat accent") << math("<mover accent='true'><mi>x</mi><mo>^</mo></mover>") << "[@hat{}(['x's2])]";
     QTest::newRow("double bar") << math("<mover><mover><mi>x</mi><mo>&macr;</mo></mover><mo>&macr;</mo></mover>") << "[@doverbar{}(['x's2])]";
     QTest::newRow("long arrow under") << math("<munder><mo>&xrarr;</mo><mi>a</mi></munder>") << "[@ralslot{}(['a's2])]";

@@ -12,6 +12,7 @@
 #include "MathMLReader.h"
 #include "MathMLWriter.h"
 #include "eq_formula_builders.h"
+#include "eq_edit_notation.h"
 #include "eq_tree_dump.h"
 
 #include <memory>
@@ -70,6 +71,8 @@ private slots:
     void slotLines();
     void fixedPoint_data();
     void fixedPoint();
+    void insertedTextButtons_data();
+    void insertedTextButtons();
 };
 
 void TestEqMathMLWriter::initTestCase()
@@ -325,6 +328,31 @@ void TestEqMathMLWriter::fixedPoint()
     const QString second = readWrite(first);
     QCOMPARE(second, first);
     QCOMPARE(readWrite(second), second);
+}
+
+void TestEqMathMLWriter::insertedTextButtons_data()
+{
+    // Every text button of the library's toolbars, inserted as the teacher
+    // does: its first written text reads back to itself.
+    QTest::addColumn<QString>("id");
+    for (const FXmlBtn *button : EqNotation::textButtons())
+        QTest::newRow(qPrintable(button->id)) << button->id;
+}
+
+void TestEqMathMLWriter::insertedTextButtons()
+{
+    QFETCH(QString, id);
+    FBtnToolbarSet *set = globalsStorage().toolbarSet();
+    const FXmlBtn *button = set ? set->buttonById(id) : nullptr;
+    QVERIFY(button);
+    CRootNode root;
+    QCOMPARE(root.insertButton(button, 0), 0);
+    const QString first = root.getMathML();
+    // What XML reserves is escaped: the text reads as a document.
+    QVERIFY2(!first.contains(QStringLiteral("><<")) && !first.contains(QStringLiteral(">></")), qPrintable(first));
+    const QString second = readWrite(first);
+    QVERIFY(second != QLatin1String("refused"));
+    QCOMPARE(second, first);
 }
 
 QTEST_MAIN(TestEqMathMLWriter)

@@ -31,6 +31,8 @@ private slots:
     void sharedDefaultRecord_data();
     void sharedDefaultRecord();
     void recordForIsTheCallersOwn();
+    void characterLookup_data();
+    void characterLookup();
 };
 
 void TestEqOpDict::columnCounts()
@@ -317,6 +319,45 @@ void TestEqOpDict::recordForIsTheCallersOwn()
     QCOMPARE(none.text, QStringLiteral("+"));
     QVERIFY(!operatorTableEntry(QStringLiteral("&sum;x"), 0));
     QVERIFY(!operatorTableEntry(QStringLiteral("+"), 2));
+}
+
+void TestEqOpDict::characterLookup_data()
+{
+    // The dictionary row an operator text finds: its own spelling's first
+    // row, else the first row of the same character whatever the spelling.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("another entity name") << "&rArr;" << "&Implies;";
+    QTest::newRow("the character itself") << QString(QChar(0x21D2)) << "&Implies;";
+    QTest::newRow("hexadecimal reference") << "&#x21D2;" << "&Implies;";
+    QTest::newRow("decimal reference") << "&#8658;" << "&Implies;";
+    QTest::newRow("a listed spelling keeps its row") << "&DoubleRightArrow;" << "&DoubleRightArrow;";
+    QTest::newRow("listed spelling of a character on several rows") << "&isin;" << "&isin;";
+    QTest::newRow("element sign") << QString(QChar(0x2208)) << "&Element;";
+    QTest::newRow("nabla") << "&nabla;" << "&Del;";
+    // The dictionary has no row for "not a subset of" (U+2284).
+    QTest::newRow("character without a row") << "&nsub;" << "";
+    QTest::newRow("subset or equal") << "&sube;" << "&SubsetEqual;";
+    QTest::newRow("unknown entity") << "&nosuchoperator;" << "";
+    QTest::newRow("more than the operator") << "&rArr;x" << "";
+    QTest::newRow("plain letter") << "x" << "";
+}
+
+void TestEqOpDict::characterLookup()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, row);
+    SymbolRecord record;
+    const bool found = operatorRecordFor(text, record);
+    QCOMPARE(found, !row.isEmpty());
+    if (!found)
+        return;
+    QCOMPARE(record.text, row);
+    // The same spaces as the row's own spelling gives.
+    SymbolRecord own;
+    QVERIFY(operatorRecordFor(row, own));
+    QCOMPARE(record.lspace, own.lspace);
+    QCOMPARE(record.rspace, own.rspace);
 }
 
 QTEST_APPLESS_MAIN(TestEqOpDict)

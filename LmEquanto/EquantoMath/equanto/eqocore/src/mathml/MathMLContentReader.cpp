@@ -667,12 +667,13 @@ CFormulaNode *CLineNode::buildFencedList(const FencedListRecord &record)
         appendAuxiliaryToken(line, QStringLiteral("mo"), record.operatorText);
     if (!record.open.isEmpty())
         appendAuxiliaryToken(line, QStringLiteral("mo"), record.open);
-    const bool setOrList = record.code == MML_set || record.code == MML_list;
+    // The lists that may be given by a rule put a bar before their condition.
+    const bool ruleList = record.code == MML_set || record.code == MML_list || record.code == MML_matrix;
     int positions = 0;
     for (int e = 0; e < count; ++e) {
         AST_TXML_Tag *child = asTag(record.children->item(e));
         if (e >= 1) {
-            if (setOrList && child && child->localName == QLatin1String("condition")) {
+            if (ruleList && child && child->localName == QLatin1String("condition")) {
                 if (record.bvars.isEmpty()) {
                     appendAuxiliaryToken(line, QStringLiteral("mo"), QStringLiteral("|"));
                 } else {
@@ -839,17 +840,22 @@ CNode *CLineNode::convertLambda(int code, AST_TXML_Tag *element)
     return node;
 }
 
-CNode *CLineNode::convertSetOrList(int code, AST_TXML_Tag *element)
+namespace {
+
+// A list of things between fences that may be given by a rule: bound
+// variables, a condition and the expression (set, list, and a matrix given by
+// a rule in parentheses).
+CNode *readListByRule(CLineNode *self, int code, AST_TXML_Tag *element, const QString &open, const QString &close)
 {
     if (!element)
         return nullptr;
     FencedListRecord record;
     record.code = code;
-    record.open = code == MML_set ? QStringLiteral("{") : QStringLiteral("[");
-    record.close = code == MML_set ? QStringLiteral("}") : QStringLiteral("]");
+    record.open = open;
+    record.close = close;
     record.defaultSeparator = QStringLiteral(",");
     if (!hasElementChild(element)) {
-        CFormulaNode *row = readEmptyRow(this, true);
+        CFormulaNode *row = readEmptyRow(self, true);
         if (CLineNode *line = firstInnerLine(row)) {
             appendAuxiliaryToken(line, QStringLiteral("mo"), record.open);
             appendAuxiliaryToken(line, QStringLiteral("mo"), record.close);
@@ -862,7 +868,7 @@ CNode *CLineNode::convertSetOrList(int code, AST_TXML_Tag *element)
     }
     element->deleteTextChildren();
     if (element->children->count() > limits().maxChildren) {
-        insertErrorNode(this, tooManyChildrenMessage(element->localName));
+        insertErrorNode(self, tooManyChildrenMessage(element->localName));
         return nullptr;
     }
     bool oneAfter = false;
@@ -872,7 +878,7 @@ CNode *CLineNode::convertSetOrList(int code, AST_TXML_Tag *element)
     CFormulaNode *node = nullptr;
     if (bvars.isEmpty() || conditions.isEmpty()) {
         record.children = element->children;
-        node = buildFencedList(record);
+        node = self->buildFencedList(record);
     } else {
         kind = CONTENT_KIND_SET_BUILDER;
         // The list borrows the elements; it is emptied before it goes.
@@ -886,11 +892,11 @@ CNode *CLineNode::convertSetOrList(int code, AST_TXML_Tag *element)
                 allMarked = allMarked && (b->flags & TAG_SHOW_HIDDEN);
             if (!globalsStorage().optionSet(OPT_SHOW_HIDDEN_MARKUP) && !allMarked) {
                 auto *hidden = new CLineNode();
-                hidden->setLevel(level);
+                hidden->setLevel(self->level);
                 for (AST_TXML_Tag *b : bvars)
                     hidden->readAsRow(MML_bvar, b);
                 list.addChild(conditions.first());
-                node = buildFencedList(record);
+                node = self->buildFencedList(record);
                 if (node && hidden->childCount() > 0)
                     node->setCompanion(hidden);
                 else
@@ -898,13 +904,13 @@ CNode *CLineNode::convertSetOrList(int code, AST_TXML_Tag *element)
             } else {
                 list.addChild(conditions.first());
                 record.bvars = bvars;
-                node = buildFencedList(record);
+                node = self->buildFencedList(record);
             }
         } else {
             for (AST_TXML_Tag *b : bvars)
                 list.addChild(b);
             list.addChild(conditions.first());
-            node = buildFencedList(record);
+            node = self->buildFencedList(record);
         }
         list.detachChildren();
     }
@@ -913,6 +919,15 @@ CNode *CLineNode::convertSetOrList(int code, AST_TXML_Tag *element)
         node->content.contentKind = qint8(kind);
     }
     return node;
+}
+
+} // namespace
+
+CNode *CLineNode::convertSetOrList(int code, AST_TXML_Tag *element)
+{
+    const bool set = code == MML_set;
+    return readListByRule(this, code, element, set ? QStringLiteral("{") : QStringLiteral("["),
+                          set ? QStringLiteral("}") : QStringLiteral("]"));
 }
 
 CNode *CLineNode::convertFencedFallback(AST_TXML_Tag *element)
@@ -938,6 +953,16 @@ CNode *CLineNode::convertVectorOrMatrix(AST_TXML_Tag *element, const QString &ro
 {
     if (!element)
         return nullptr;
+    // A matrix given by a rule (its entries an expression of bound variables
+    // over a condition or a domain) holds no rows: it is read like a set
+    // given by a rule, in the matrix's parentheses.
+    if (!rowName.isEmpty()) {
+        for (AST_TXML_Tag *tag : elementChildren(element)) {
+            if (tag->localName == QLatin1String("bvar") || tag->localName == QLatin1String("condition")
+                || tag->localName == QLatin1String("domainofapplication"))
+                return readListByRule(this, MML_matrix, element, QStringLiteral("("), QStringLiteral(")"));
+        }
+    }
     QVector<AST_TXML_Tag *> collected;
     qint64 cells = 0;
     for (AST_TXML_Tag *tag : elementChildren(element)) {

@@ -90,6 +90,24 @@ bool readGlyph(const AST_TXML_Tag *element, QString &family, QChar &character)
 }
 
 // The picture of an mspace's "image-path", or null.
+// Whether the text button that the operator dictionary names for an operator
+// draws that operator. A text the dictionary spells with entity references
+// must keep its characters: a row whose button draws a neighbour of its
+// character (the big union by the small one) does not lend its button. A
+// typed form without references ("-", "<=", "*") is drawn by its button by
+// design.
+bool buttonDrawsOperator(const FXmlBtn &button, const QString &text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return true;
+    return entityReferencesDecoded(button.content.value) == entityReferencesDecoded(text);
+}
+
+// The operator-property bits of the flag word, which follow the attribute
+// record.
+constexpr int kOperatorFlagBits = FBTN_STRETCHY | FBTN_FENCE | FBTN_ACCENT | FBTN_SEPARATOR | FBTN_LARGEOP
+                                  | FBTN_SYMMETRIC | FBTN_MOVABLELIMITS;
+
 CExtNode *pictureNode(const MathMLAttributes &record)
 {
     QString path;
@@ -156,7 +174,8 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
                 QString buttonText;
                 int buttonStyle = 0;
                 CNodeInfo buttonInfo;
-                if (button && CPlaneText::setFromButton(*button, buttonText, buttonStyle, buttonInfo, exInfo) == 0) {
+                if (button && buttonDrawsOperator(*button, text)
+                    && CPlaneText::setFromButton(*button, buttonText, buttonStyle, buttonInfo, exInfo) == 0) {
                     info.content = buttonInfo.content;
                     info.setFlag(FBTN_NUMERIC_REFERENCE, buttonInfo.hasFlag(FBTN_NUMERIC_REFERENCE));
                     info.setFlag(FBTN_PLACEHOLDER_SPACE, buttonInfo.hasFlag(FBTN_PLACEHOLDER_SPACE));
@@ -222,6 +241,11 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
                 continue;
             if (!buttonInfo.content.value.isEmpty() && !buttonInfo.content.type.isEmpty())
                 buttonInfo.content.type = name;
+            // The button gives the look; the element keeps its own properties
+            // (an operator's spacing from the dictionary and its attributes),
+            // so that it is written back as it was read.
+            buttonInfo.clearFlag(kOperatorFlagBits);
+            buttonInfo.applyAttributes(record);
             node.reset(new CPlaneText(nodeText, styleNumber, buttonInfo, buttonEx));
             nodeFromButton = true;
         } else {

@@ -72,8 +72,15 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
     texts.clear();
     attributeTexts.clear();
     if (!content.value.isEmpty() && !content.type.isEmpty()) {
+        // The value is token text as a button spells it: its references stay,
+        // the characters XML reserves are escaped ("<" of the less-than
+        // button would end the element).
+        QString value = content.value;
+        escapeAmpersands(value);
+        value.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+        value.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
         names << content.type;
-        texts << content.value;
+        texts << value;
     } else if (hasFlag(FBTN_NUMERIC_REFERENCE)) {
         names << (content.elementName.isEmpty() ? QStringLiteral("mi") : content.elementName);
         texts << plainText();

@@ -350,6 +350,33 @@ quint16 entityCharCode(const QString &text)
     return 0;
 }
 
+QString entityReferencesDecoded(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    const int n = text.size();
+    for (int i = 0; i < n;) {
+        if (text.at(i) == QLatin1Char('&')) {
+            const EntityRun e = runEntity(text, i);
+            quint16 code = 0;
+            if (e.result == 2) {
+                code = e.code;
+            } else if (e.result == 1) {
+                const int row = entityRow(text.mid(i, e.length));
+                code = row > 0 ? entityCodes[row - 1] : 0;
+            }
+            if (code != 0 && e.length > 0) {
+                out += QChar(code);
+                i += e.length;
+                continue;
+            }
+        }
+        out += text.at(i);
+        ++i;
+    }
+    return out;
+}
+
 void replaceNumericReferences(QString &out, const QString &text)
 {
     out.clear();

@@ -46,6 +46,9 @@ EQUANTO_EXPORT void entityTableQuery(QVector<QString> &pieces, QVector<qint32> &
 // 0 for an empty text; the code of a single character; the character of the
 // reference at the start of text (0 for none or an unknown name).
 EQUANTO_EXPORT quint16 entityCharCode(const QString &text);
+// Every reference the entity tables know (named or numeric) replaced by its
+// character; other text, unknown names included, stays as written.
+EQUANTO_EXPORT QString entityReferencesDecoded(const QString &text);
 // Numeric references become their entity names where there is one.
 EQUANTO_EXPORT void replaceNumericReferences(QString &out, const QString &text);
 // The entity name of a character code, empty when none.

@@ -1,11 +1,14 @@
 #include "EqOperatorDictionary.h"
 
+#include "EqEntityQueries.h"
 #include "EqGlobals.h"
 #include "EqTextStyles.h"
 
 #include "EqKeywordRun.h"
 #include "EqResourceTables.h"
 #include "LAuto.h"
+
+#include <QHash>
 
 #include <memory>
 
@@ -628,9 +631,33 @@ const SymbolRecord *operatorTableEntry(const QString &key, int kind)
     return number > 0 ? &operatorDictionary[number - 1] : nullptr;
 }
 
+const SymbolRecord *operatorEntryByCharacters(const QString &text)
+{
+    // Row of the first entry of each character text, whatever spelling the
+    // row uses ("&Implies;", "&DoubleRightArrow;" and "\u21D2" are one).
+    static const QHash<QString, int> rows = [] {
+        QHash<QString, int> made;
+        for (int row = 0; row < OPERATOR_DICTIONARY_SIZE; ++row) {
+            const QString key = entityReferencesDecoded(operatorDictionary[row].text);
+            if (!key.isEmpty() && !made.contains(key))
+                made.insert(key, row);
+        }
+        return made;
+    }();
+    if (text.isEmpty())
+        return nullptr;
+    const auto it = rows.constFind(entityReferencesDecoded(text));
+    return it == rows.constEnd() ? nullptr : &operatorDictionary[it.value()];
+}
+
 bool operatorRecordFor(const QString &text, SymbolRecord &record)
 {
+    // A spelling the dictionary lists keeps its own row; any other spelling
+    // of the same characters (another entity name, a numeric reference, the
+    // characters themselves) finds the row of those characters.
     const SymbolRecord *entry = operatorTableEntry(text, 0);
+    if (!entry)
+        entry = operatorEntryByCharacters(text);
     if (!entry)
         return false;
     const double em = currentLengthUnits()[0];

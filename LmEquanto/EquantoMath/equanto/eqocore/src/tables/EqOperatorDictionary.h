@@ -45,9 +45,14 @@ extern EQUANTO_EXPORT const SymbolRecord operatorDictionary[OPERATOR_DICTIONARY_
 EQUANTO_EXPORT int operatorKeywordNumber(const QString &key, int kind);
 // The row found by operatorKeywordNumber, or null.
 EQUANTO_EXPORT const SymbolRecord *operatorTableEntry(const QString &key, int kind);
-// The first row whose text is the whole of text, copied into record with its
-// spaces in logical units (the current style's em): true; false, record
-// unchanged, when there is none. Each caller has its own copy.
+// The first row whose characters (entity references read as the characters
+// they stand for) are those of text, or null.
+EQUANTO_EXPORT const SymbolRecord *operatorEntryByCharacters(const QString &text);
+// The first row whose text is the whole of text or, when no row is spelled
+// so, the first row of the same characters (operatorEntryByCharacters),
+// copied into record with its spaces in logical units (the current style's
+// em): true; false, record unchanged, when there is none. Each caller has its
+// own copy.
 EQUANTO_EXPORT bool operatorRecordFor(const QString &text, SymbolRecord &record);
 
 #endif // EQOPERATORDICTIONARY_H
