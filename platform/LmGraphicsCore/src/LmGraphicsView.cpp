@@ -33,6 +33,8 @@ struct PropertyPanel
 
 } // namespace
 
+static void lmShowUndonePage(LmGraphicsView* view, const QUndoCommand* step);
+
 class LmGraphicsViewPrivate
 {
 public:
@@ -41,6 +43,10 @@ public:
     QList<LmCoreInterface*> interfaces;
     QUndoStack* stack = nullptr;
     int macroDepth = 0;
+    // The stack's index as last seen, and whether the view itself is adding
+    // steps (a push or a closing macro moves the index without an undo).
+    int stackIndex = 0;
+    int pushing = 0;
     QSize docSize = QSize(1920, 1080);
     int stylus = LmStylusSelect;
     QColor backColor = Qt::white;
@@ -114,7 +120,11 @@ LmGraphicsView::LmGraphicsView(QWidget* parent) : QGraphicsView(parent), d(new L
     setDragMode(QGraphicsView::RubberBandDrag);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
-    connect(d->stack, &QUndoStack::indexChanged, this, [this]() {
+    connect(d->stack, &QUndoStack::indexChanged, this, [this](int index) {
+        const int before = d->stackIndex;
+        d->stackIndex = index;
+        if (!d->pushing && index != before)
+            lmShowUndonePage(this, index < before ? d->stack->command(index) : d->stack->command(index - 1));
         if (d->active)
             d->active->updateSelectionFrame();
         emit sigModifiedChanged(isModified());
@@ -254,7 +264,9 @@ bool LmGraphicsView::removeSceneUndoable(int index)
 {
     if (index < 0 || index >= d->scenes.size() || d->scenes.size() < 2)
         return false;
+    ++d->pushing;
     d->stack->push(new LmPageRemoveUndoCommand(this, d->scenes.at(index), index));
+    --d->pushing;
     return true;
 }
 
@@ -589,7 +601,9 @@ void LmGraphicsView::pushUndoCommand(LmUndoCommand* command, const bool& perform
         return;
     if (!command->lmScene())
         command->setLmScene(d->active);
+    ++d->pushing;
     d->stack->push(command);
+    --d->pushing;
     if (perform && d->active)
         d->active->updateSelectionFrame();
 }
@@ -607,7 +621,9 @@ void LmGraphicsView::endMacro()
         return;
     }
     --d->macroDepth;
+    ++d->pushing;
     d->stack->endMacro();
+    --d->pushing;
 }
 
 bool LmGraphicsView::isInMacro() const
@@ -619,6 +635,36 @@ const QUndoCommand* LmGraphicsView::currentUndoCommand() const
 {
     const int index = d->stack->index();
     return index > 0 ? d->stack->command(index - 1) : nullptr;
+}
+
+namespace {
+
+// The page a step changes: its own, or that of its first child step that
+// names one (a macro).
+LmCoreGraphicsScene* pageOfStep(const QUndoCommand* step)
+{
+    if (!step)
+        return nullptr;
+    if (auto* lm = dynamic_cast<const LmUndoCommand*>(step)) {
+        if (LmCoreGraphicsScene* page = lm->lmScene())
+            return page;
+    }
+    for (int i = 0; i < step->childCount(); ++i) {
+        if (LmCoreGraphicsScene* page = pageOfStep(step->child(i)))
+            return page;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+static void lmShowUndonePage(LmGraphicsView* view, const QUndoCommand* step)
+{
+    // One stack serves every page: a step undone or redone on a page that is
+    // not shown brings its page forward, so the change is seen where it is.
+    auto* page = qobject_cast<LmGraphicsScene*>(pageOfStep(step));
+    if (page && page != view->lmScene() && view->indexOfScene(page) >= 0)
+        view->setActiveScene(page, true);
 }
 
 void LmGraphicsView::undo()
