@@ -9,6 +9,8 @@
 #include "tst_support.h"
 
 #include <QContextMenuEvent>
+#include <QGraphicsTextItem>
+#include <QTextCursor>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
@@ -67,6 +69,7 @@ private slots:
     void clearingAndReadingPages();
     void pageListSignals();
     void thumbnailRendersPage();
+    void thumbnailLeavesTextMarksOut();
     void stylusRoutesInputToCore();
     void animationAndPanelsSeeSelection();
     void documentSize();
@@ -211,6 +214,32 @@ void TstView::thumbnailRendersPage()
     QVERIFY(view.getThumbPixmap(5).isNull());
     // Rendering gave the selection back.
     QVERIFY(page->boardItems().first()->isSelected());
+}
+
+// Text marked for editing is drawn marked on the board but not on the
+// page's picture; the marking is still there afterwards.
+void TstView::thumbnailLeavesTextMarksOut()
+{
+    LmGraphicsView view;
+    view.setDocumentSize(QSize(1200, 900), true, true);
+    LmGraphicsScene* page = view.insertNewScene();
+    auto* box = new TstBoxItem;
+    box->resize(600, 200);
+    box->setBrush(Qt::white);
+    page->addItem(box);
+    auto* text = new QGraphicsTextItem(QStringLiteral("Hello class"), box);
+    QFont font = text->font();
+    font.setPixelSize(60);
+    text->setFont(font);
+    text->setTextInteractionFlags(Qt::TextEditorInteraction);
+    const QImage plain = page->renderThumbImage(QSize(600, 450));
+    QTextCursor all(text->document());
+    all.select(QTextCursor::Document);
+    text->setTextCursor(all);
+    QVERIFY(text->textCursor().hasSelection());
+    const QImage marked = page->renderThumbImage(QSize(600, 450));
+    QVERIFY(marked == plain);
+    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("Hello class"));
 }
 
 void TstView::stylusRoutesInputToCore()

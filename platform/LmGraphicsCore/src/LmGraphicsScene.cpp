@@ -17,9 +17,11 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFileInfo>
+#include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
+#include <QTextCursor>
 #include <QDebug>
 
 #include <cmath>
@@ -153,7 +155,24 @@ void LmGraphicsScene::renderSceneThumb(QPainter* painter, const QRectF& target)
     const bool blocked = blockSignals(true);
     for (QGraphicsItem* item : selected)
         item->setSelected(false);
+    // Text marked while editing is not marked on the page's picture either:
+    // the selection is set aside for the drawing (the caret stays in place).
+    QList<QPair<QPointer<QGraphicsTextItem>, QTextCursor>> marked;
+    for (QGraphicsItem* item : all) {
+        auto* text = qobject_cast<QGraphicsTextItem*>(item->toGraphicsObject());
+        if (!text || !text->textCursor().hasSelection())
+            continue;
+        const QTextCursor cursor = text->textCursor();
+        QTextCursor unmarked = cursor;
+        unmarked.clearSelection();
+        text->setTextCursor(unmarked);
+        marked.append(qMakePair(QPointer<QGraphicsTextItem>(text), cursor));
+    }
     render(painter, target, normalizedSceneRect(), Qt::IgnoreAspectRatio);
+    for (const auto& m : qAsConst(marked)) {
+        if (m.first)
+            m.first->setTextCursor(m.second);
+    }
     for (QGraphicsItem* item : selected)
         item->setSelected(true);
     blockSignals(blocked);
