@@ -72,6 +72,7 @@ private slots:
     void thumbnailLeavesTextMarksOut();
     void stylusRoutesInputToCore();
     void animationAndPanelsSeeSelection();
+    void panelsFollowThePageShown();
     void documentSize();
     void handlesAreDrawn();
     void rightClickOpensItemEntries_data();
@@ -319,6 +320,31 @@ void TstView::animationAndPanelsSeeSelection()
     QVERIFY(painted > 0);
     view.setEffectFunc(nullptr);
     QVERIFY(!view.hasEffectFunc());
+}
+
+// Going to another page shows the panel of that page's selection, or none.
+void TstView::panelsFollowThePageShown()
+{
+    LmGraphicsView view;
+    auto* panel = new TstPanel;
+    view.addPreparePropertyWidget(QStringLiteral("Boxes"), 4, panel);
+    LmGraphicsScene* first = view.insertNewScene();
+    LmGraphicsScene* second = view.insertNewScene();
+    QVERIFY(view.setActiveScene(first));
+    auto* box = new TstBoxItem;
+    box->setSupportPropertyPageType(0x8004);
+    first->addItem(box);
+    box->setSelected(true);
+    auto* plain = new TstBoxItem;
+    second->addItem(plain);
+    QSignalSpy pageSpy(&view, &LmGraphicsView::sigPropertyPageChanged);
+    QVERIFY(view.setActiveScene(second));
+    QCOMPARE(pageSpy.count(), 1);
+    QCOMPARE(pageSpy.last().first().toInt(), -1);
+    QVERIFY(panel->propertyItems().isEmpty());
+    QVERIFY(view.setActiveScene(first));
+    QCOMPARE(pageSpy.last().first().toInt(), 4);
+    QCOMPARE(panel->propertyItems(), QList<QGraphicsItem*>{box});
 }
 
 void TstView::documentSize()

@@ -31,6 +31,9 @@ struct PropertyPanel
     QPointer<LmPropertyBase> widget;
 };
 
+int updatePropertyPanels(QMap<int, PropertyPanel>& panels, const QList<QGraphicsItem*>& selected);
+QList<QGraphicsItem*> selectedBoardItems(LmGraphicsScene* scene);
+
 } // namespace
 
 static void lmShowUndonePage(LmGraphicsView* view, const QUndoCommand* step);
@@ -367,6 +370,9 @@ bool LmGraphicsView::setActiveScene(LmGraphicsScene* scene, bool storeViewState)
     const QList<LmCoreInterface*> interfaces = d->interfaces;
     for (LmCoreInterface* iface : interfaces)
         iface->setCurrentScene(scene);
+    // The property panels follow the selection of the page now shown.
+    if (!d->panels.isEmpty() && scene == d->active)
+        emit sigPropertyPageChanged(updatePropertyPanels(d->panels, selectedBoardItems(scene)));
     emit sigActiveSceneChanged(scene);
     return true;
 }
@@ -850,24 +856,19 @@ bool pageShows(int pages, int page)
 
 } // namespace
 
-void LmGraphicsView::onSceneSelectionChanged()
+namespace {
+
+// Hands each property panel the items of the page's selection it serves and
+// answers the page to show (-1: none).
+int updatePropertyPanels(QMap<int, PropertyPanel>& panels, const QList<QGraphicsItem*>& selected)
 {
-    auto* scene = qobject_cast<LmGraphicsScene*>(sender());
-    if (!scene || scene != d->active)
-        return;
-    QList<QGraphicsItem*> selected;
-    const QList<QGraphicsItem*> all = scene->selectedItems();
-    for (QGraphicsItem* item : all) {
-        if (!item->parentItem() && LmCoreGraphicsScene::isBoardItem(item))
-            selected << item;
-    }
     // Property pages: an item announces its page in the low bits of its page type.
     int shownPage = -1;
-    for (auto it = d->panels.begin(); it != d->panels.end(); ++it) {
+    for (auto it = panels.begin(); it != panels.end(); ++it) {
         if (!it.value().widget)
             continue;
         QList<QGraphicsItem*> forPanel;
-        for (QGraphicsItem* item : qAsConst(selected)) {
+        for (QGraphicsItem* item : selected) {
             auto* lm = dynamic_cast<LmItem*>(item);
             if (lm && pageShows(lm->supportPropertyPageType() & 0x7fff, it.key()))
                 forPanel << item;
@@ -876,7 +877,29 @@ void LmGraphicsView::onSceneSelectionChanged()
         if (!forPanel.isEmpty() && shownPage < 0)
             shownPage = it.key();
     }
-    emit sigPropertyPageChanged(shownPage);
+    return shownPage;
+}
+
+QList<QGraphicsItem*> selectedBoardItems(LmGraphicsScene* scene)
+{
+    QList<QGraphicsItem*> selected;
+    const QList<QGraphicsItem*> all = scene->selectedItems();
+    for (QGraphicsItem* item : all) {
+        if (!item->parentItem() && LmCoreGraphicsScene::isBoardItem(item))
+            selected << item;
+    }
+    return selected;
+}
+
+} // namespace
+
+void LmGraphicsView::onSceneSelectionChanged()
+{
+    auto* scene = qobject_cast<LmGraphicsScene*>(sender());
+    if (!scene || scene != d->active)
+        return;
+    QList<QGraphicsItem*> selected = selectedBoardItems(scene);
+    emit sigPropertyPageChanged(updatePropertyPanels(d->panels, selected));
     if (d->animation)
         d->animation->selectionChanged(selected);
     emit sigSelectionChanged();
