@@ -9,7 +9,10 @@
 #include "tst_support.h"
 
 #include <QContextMenuEvent>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QGraphicsTextItem>
+#include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
 #include <QMenu>
 #include <QSignalSpy>
@@ -217,6 +220,24 @@ void TstView::thumbnailRendersPage()
     QVERIFY(page->boardItems().first()->isSelected());
 }
 
+namespace {
+
+// Text on a box, drawn as the board's text items draw: without Qt's frame
+// around the focused item.
+class TstTextItem : public QGraphicsTextItem
+{
+public:
+    TstTextItem(const QString& text, QGraphicsItem* parent) : QGraphicsTextItem(text, parent) {}
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        QStyleOptionGraphicsItem plain(*option);
+        plain.state = QStyle::State_None;
+        QGraphicsTextItem::paint(painter, &plain, widget);
+    }
+};
+
+} // namespace
+
 // Text marked for editing is drawn marked on the board but not on the
 // page's picture; the marking is still there afterwards.
 void TstView::thumbnailLeavesTextMarksOut()
@@ -228,7 +249,7 @@ void TstView::thumbnailLeavesTextMarksOut()
     box->resize(600, 200);
     box->setBrush(Qt::white);
     page->addItem(box);
-    auto* text = new QGraphicsTextItem(QStringLiteral("Hello class"), box);
+    auto* text = new TstTextItem(QStringLiteral("Hello class"), box);
     QFont font = text->font();
     font.setPixelSize(60);
     text->setFont(font);
@@ -241,6 +262,22 @@ void TstView::thumbnailLeavesTextMarksOut()
     const QImage marked = page->renderThumbImage(QSize(600, 450));
     QVERIFY(marked == plain);
     QCOMPARE(text->textCursor().selectedText(), QStringLiteral("Hello class"));
+
+    // The caret of the text being edited (steady, not blinking) is left out too.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    text->setTextCursor(QTextCursor(text->document()));
+    view.resize(600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    text->setFocus();
+    QTRY_VERIFY(text->hasFocus());
+    const QImage editing = page->renderThumbImage(QSize(600, 450));
+    QApplication::setCursorFlashTime(flash);
+    QVERIFY(editing == plain);
+    QCOMPARE(text->document()->documentLayout()->property("cursorWidth").toInt(), 1);
 }
 
 void TstView::stylusRoutesInputToCore()
