@@ -79,10 +79,14 @@ void LmActivitiesImpl::removeScene(LmCoreGraphicsScene* scene)
 void LmActivitiesImpl::setCurrentScene(LmCoreGraphicsScene* scene)
 {
     m_currentScene = scene;
-    if (LmActivitiesCore* core = m_cores.value(scene, nullptr)) {
+    LmActivitiesCore* core = m_cores.value(scene, nullptr);
+    if (core)
         m_currentCore = core;
-        if (m_property && !core->activityTypeName().isEmpty())
+    if (m_property) {
+        if (core && core->activity() && !core->activityTypeName().isEmpty())
             updatePropertyPage(core);
+        else
+            hidePagePanel();
     }
     LmMainController* c = LmMainController::getInstance();
     const bool classing = c->getScenarioType() == LmScenarioClassing;
@@ -195,6 +199,15 @@ void LmActivitiesImpl::showPagePanel(int shownPage)
         main->addPropertyWidget(tr("Class Activities"), LmActivities::PropertyPage, m_property);
     m_property->setSelectedItems({});
     main->showPropertyWidget(LmActivities::PropertyPage);
+}
+
+// A page without an activity has nothing for the page to show: the panel
+// goes when it is the one on show.
+void LmActivitiesImpl::hidePagePanel()
+{
+    LmPrepareMainUI* main = LmMainController::getInstance()->prepareMainWidget();
+    if (main && main->currentPropertyId() == LmActivities::PropertyPage)
+        main->showPropertyWidget(-1);
 }
 
 void LmActivitiesImpl::editCurrentActivity()

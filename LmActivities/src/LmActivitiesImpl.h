@@ -70,6 +70,7 @@ private:
     // Shows the activity property page on an activity page with nothing
     // selected (the view shows pages for selected items only).
     void showPagePanel(int shownPage);
+    void hidePagePanel();
 
     QMap<LmCoreGraphicsScene*, LmActivitiesCore*> m_cores;
     QPointer<LmActivitiesCore> m_currentCore;

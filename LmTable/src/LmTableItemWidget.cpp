@@ -5,6 +5,8 @@
 #include "LmTableItemWidgetPrivate.h"
 #include "LmTableTextEditDelegate.h"
 #include "LmTableView.h"
+#include "LmCoreGraphicsScene.h"
+#include <QGraphicsProxyWidget>
 
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -465,6 +467,18 @@ int LmTableItemWidget::calcRowHeight(int row) const
 void LmTableItemWidget::slotDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                         const QVector<int>& roles)
 {
+    // Text the teacher typed into a cell changes the page (its picture, its
+    // need to be written).
+    if (!d->restoring && d->view->isEditing()
+        && (roles.isEmpty() || roles.contains(Qt::EditRole) || roles.contains(Qt::DisplayRole))) {
+        for (QWidget* w = this; w; w = w->parentWidget()) {
+            if (QGraphicsProxyWidget* proxy = w->graphicsProxyWidget()) {
+                if (auto* page = qobject_cast<LmCoreGraphicsScene*>(proxy->scene()))
+                    page->setModified(true);
+                break;
+            }
+        }
+    }
     if (d->restoring || d->resizeMode == LmTable::ResizeColumnsFit || topLeft != bottomRight)
         return;
     if (!roles.contains(Qt::EditRole) && !roles.contains(Qt::FontRole))

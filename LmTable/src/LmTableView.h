@@ -10,6 +10,8 @@ class LmTableView : public QTableView
     Q_OBJECT
 public:
     explicit LmTableView(QWidget* parent = nullptr) : QTableView(parent) {}
+    // A cell editor is open: what reaches the model comes from typing.
+    bool isEditing() const { return state() == EditingState; }
 };
 
 #endif // LMTABLEVIEW_H

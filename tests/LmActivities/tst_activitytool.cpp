@@ -19,6 +19,7 @@
 #include "LmSubjectArea.h"
 
 #include "LmColorTipButton.h"
+#include "LmPrepareMainUI.h"
 #include "LmSetColorWgt.h"
 
 #include <QCheckBox>
@@ -295,6 +296,40 @@ private slots:
         answerUpload(QString()); // the name dialog is cancelled
         QTest::mouseClick(panel()->findChild<QPushButton*>("uploadButton"), Qt::LeftButton);
         QCOMPARE(upload.size(), 1);
+    }
+
+    // The page shows on activity pages only: going to a page without an
+    // activity closes it, coming back opens it again.
+    void panelFollowsThePage_data()
+    {
+        QTest::addColumn<bool>("emptyPageAfter");
+        QTest::newRow("new empty page") << true;
+        QTest::newRow("empty page gone to") << false;
+    }
+
+    void panelFollowsThePage()
+    {
+        QFETCH(bool, emptyPageAfter);
+        LmPrepareMainUI* main = LmMainController::getInstance()->prepareMainWidget();
+        QVERIFY(main);
+        const int activityPage = LmActivities::PropertyPage;
+        // As a page made from the library is marked.
+        for (int i : {0, 1})
+            view->sceneAt(i)->setSupportPropertyPageType(activityPage);
+        view->setActiveScene(view->sceneAt(1), true);
+        QCOMPARE(main->currentPropertyId(), activityPage);
+        if (emptyPageAfter) {
+            view->insertNewScene(view->currentSceneIndex() + 1);
+            QCOMPARE(view->currentSceneIndex(), 2);
+        } else {
+            view->insertNewScene(0);
+            view->setActiveScene(view->sceneAt(2), true);
+            QCOMPARE(main->currentPropertyId(), activityPage);
+            view->setActiveScene(view->sceneAt(0), true);
+        }
+        QCOMPARE(main->currentPropertyId(), -1);
+        view->setActiveScene(view->sceneAt(emptyPageAfter ? 0 : 1), true);
+        QCOMPARE(main->currentPropertyId(), activityPage);
     }
 
     // The preview and the enabled buttons follow the selection: an item

@@ -73,6 +73,8 @@ private slots:
     void moveGestureIsOneStep();
     void resizeHandleIsOneStep();
     void selectionFrameMovesAll();
+    void stepOnAnotherPageShowsIt_data();
+    void stepOnAnotherPageShowsIt();
 };
 
 void TstUndo::init()
@@ -365,5 +367,55 @@ void TstUndo::selectionFrameMovesAll()
     QCOMPARE(page->boardItems().size(), 2);
 }
 
+// One stack serves all pages: undoing or redoing a step of a page that is
+// not shown first shows that page; adding steps never changes the page.
+void TstUndo::stepOnAnotherPageShowsIt_data()
+{
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<int>("shownAfter");
+    QTest::addColumn<int>("itemsOnSecondPage");
+    QTest::newRow("redo after going to another page") << "go1 add1 undo go2 redo" << 1 << 1;
+    QTest::newRow("undo after going to another page") << "go1 add1 go2 undo" << 1 << 0;
+    QTest::newRow("undo of a macro") << "go1 macro1 go0 undo" << 1 << 0;
+    QTest::newRow("undo and redo on the shown page") << "go1 add1 undo redo" << 1 << 1;
+    QTest::newRow("step pushed for a page not shown") << "go2 add1" << 2 << 1;
+    QTest::newRow("macro closed for a page not shown") << "go2 macro1" << 2 << 2;
+    QTest::newRow("undo back to a page, redo on another") << "go1 add1 go0 add0 undo undo go2 redo" << 1 << 1;
+}
+
+void TstUndo::stepOnAnotherPageShowsIt()
+{
+    QFETCH(QString, flow);
+    QFETCH(int, shownAfter);
+    QFETCH(int, itemsOnSecondPage);
+    LmGraphicsView view;
+    for (int i = 0; i < 3; ++i)
+        view.insertNewScene();
+    auto add = [&view](int page) {
+        view.pushUndoCommand(
+            new LmGraphicsBaseItemUndoCommand(view.sceneAt(page), nullptr, new TstBoxItem), false);
+    };
+    for (const QString& step : flow.split(QLatin1Char(' '))) {
+        const int page = step.right(1).toInt();
+        if (step.startsWith(QLatin1String("go"))) {
+            QVERIFY(view.setActiveScene(page));
+        } else if (step.startsWith(QLatin1String("add"))) {
+            add(page);
+        } else if (step.startsWith(QLatin1String("macro"))) {
+            view.beginMacro(QStringLiteral("two"));
+            add(page);
+            add(page);
+            view.endMacro();
+        } else if (step == QLatin1String("undo")) {
+            view.undo();
+        } else if (step == QLatin1String("redo")) {
+            view.redo();
+        }
+    }
+    QCOMPARE(view.currentSceneIndex(), shownAfter);
+    QCOMPARE(view.sceneAt(1)->boardItems().size(), itemsOnSecondPage);
+}
+
 QTEST_MAIN(TstUndo)
 #include "tst_undo.moc"
+

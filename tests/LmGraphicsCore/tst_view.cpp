@@ -9,6 +9,11 @@
 #include "tst_support.h"
 
 #include <QContextMenuEvent>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QGraphicsTextItem>
+#include <QStyleOptionGraphicsItem>
+#include <QTextCursor>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
@@ -67,8 +72,10 @@ private slots:
     void clearingAndReadingPages();
     void pageListSignals();
     void thumbnailRendersPage();
+    void thumbnailLeavesTextMarksOut();
     void stylusRoutesInputToCore();
     void animationAndPanelsSeeSelection();
+    void panelsFollowThePageShown();
     void documentSize();
     void handlesAreDrawn();
     void rightClickOpensItemEntries_data();
@@ -213,6 +220,66 @@ void TstView::thumbnailRendersPage()
     QVERIFY(page->boardItems().first()->isSelected());
 }
 
+namespace {
+
+// Text on a box, drawn as the board's text items draw: without Qt's frame
+// around the focused item.
+class TstTextItem : public QGraphicsTextItem
+{
+public:
+    TstTextItem(const QString& text, QGraphicsItem* parent) : QGraphicsTextItem(text, parent) {}
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        QStyleOptionGraphicsItem plain(*option);
+        plain.state = QStyle::State_None;
+        QGraphicsTextItem::paint(painter, &plain, widget);
+    }
+};
+
+} // namespace
+
+// Text marked for editing is drawn marked on the board but not on the
+// page's picture; the marking is still there afterwards.
+void TstView::thumbnailLeavesTextMarksOut()
+{
+    LmGraphicsView view;
+    view.setDocumentSize(QSize(1200, 900), true, true);
+    LmGraphicsScene* page = view.insertNewScene();
+    auto* box = new TstBoxItem;
+    box->resize(600, 200);
+    box->setBrush(Qt::white);
+    page->addItem(box);
+    auto* text = new TstTextItem(QStringLiteral("Hello class"), box);
+    QFont font = text->font();
+    font.setPixelSize(60);
+    text->setFont(font);
+    text->setTextInteractionFlags(Qt::TextEditorInteraction);
+    const QImage plain = page->renderThumbImage(QSize(600, 450));
+    QTextCursor all(text->document());
+    all.select(QTextCursor::Document);
+    text->setTextCursor(all);
+    QVERIFY(text->textCursor().hasSelection());
+    const QImage marked = page->renderThumbImage(QSize(600, 450));
+    QVERIFY(marked == plain);
+    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("Hello class"));
+
+    // The caret of the text being edited (steady, not blinking) is left out too.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    text->setTextCursor(QTextCursor(text->document()));
+    view.resize(600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    text->setFocus();
+    QTRY_VERIFY(text->hasFocus());
+    const QImage editing = page->renderThumbImage(QSize(600, 450));
+    QApplication::setCursorFlashTime(flash);
+    QVERIFY(editing == plain);
+    QCOMPARE(text->document()->documentLayout()->property("cursorWidth").toInt(), 1);
+}
+
 void TstView::stylusRoutesInputToCore()
 {
     TstInterface iface;
@@ -290,6 +357,31 @@ void TstView::animationAndPanelsSeeSelection()
     QVERIFY(painted > 0);
     view.setEffectFunc(nullptr);
     QVERIFY(!view.hasEffectFunc());
+}
+
+// Going to another page shows the panel of that page's selection, or none.
+void TstView::panelsFollowThePageShown()
+{
+    LmGraphicsView view;
+    auto* panel = new TstPanel;
+    view.addPreparePropertyWidget(QStringLiteral("Boxes"), 4, panel);
+    LmGraphicsScene* first = view.insertNewScene();
+    LmGraphicsScene* second = view.insertNewScene();
+    QVERIFY(view.setActiveScene(first));
+    auto* box = new TstBoxItem;
+    box->setSupportPropertyPageType(0x8004);
+    first->addItem(box);
+    box->setSelected(true);
+    auto* plain = new TstBoxItem;
+    second->addItem(plain);
+    QSignalSpy pageSpy(&view, &LmGraphicsView::sigPropertyPageChanged);
+    QVERIFY(view.setActiveScene(second));
+    QCOMPARE(pageSpy.count(), 1);
+    QCOMPARE(pageSpy.last().first().toInt(), -1);
+    QVERIFY(panel->propertyItems().isEmpty());
+    QVERIFY(view.setActiveScene(first));
+    QCOMPARE(pageSpy.last().first().toInt(), 4);
+    QCOMPARE(panel->propertyItems(), QList<QGraphicsItem*>{box});
 }
 
 void TstView::documentSize()

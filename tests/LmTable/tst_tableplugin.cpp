@@ -8,6 +8,7 @@
 #include "LmTableCore.h"
 #include "LmTableImpl.h"
 #include "LmTableItem.h"
+#include "LmPageThumbnails.h"
 #include "LmTableItemWidget.h"
 #include "LmTablePropertyUI.h"
 #include "LmTableSettingWidget.h"
@@ -201,6 +202,7 @@ private slots:
         QTest::qWait(0);
         QVERIFY(grid->isCellEditable());
 
+        const QImage pictureBefore = m_view->thumbnails()->image(page());
         QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
         QWidget* editor = grid->view()->findChild<QLineEdit*>();
         QTRY_VERIFY(editor = grid->view()->findChild<QLineEdit*>());
@@ -208,6 +210,9 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(text(grid, 0, 0), QStringLiteral("Mercury"));
         QVERIFY(grid->isCellEditable());
+        // The typed cell is a change of the page: its picture follows.
+        QVERIFY(!m_view->thumbnails()->isCurrent(page()));
+        QVERIFY(m_view->thumbnails()->image(page()) != pictureBefore);
 
         // Select the first two cells of row 0 and merge them on the page.
         QTest::mousePress(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, cell);

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -221,6 +222,53 @@ private slots:
         tool.stopHideTool();
         QTest::qWait(80);
         QVERIFY(!tool.isToolHidden());
+    }
+
+    // Hiding counts the quiet time from the last use of the bar: a press on
+    // one of its buttons starts the count again, so a teacher who keeps
+    // using the bar never sees it go away under the pointer.
+    void autoHideCountsFromTheLastUse()
+    {
+        LmBoardTool tool;
+        tool.setHideInterval(2000);
+        tool.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tool));
+        tool.forceStartHideTool();
+        QTest::qWait(1200);
+        if (tool.isToolHidden())
+            QSKIP("the machine is too slow for this timing");
+        QSignalSpy redo(&tool, &LmBoardTool::sigRedo);
+        tool.setUndoRedoEnabled(true, true);
+        QElapsedTimer sinceUse;
+        sinceUse.start();
+        QTest::mouseClick(tool.redoButton(), Qt::LeftButton);
+        QCOMPARE(redo.count(), 1);
+        QTest::qWait(1200);
+        QVERIFY(!tool.isToolHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(tool.isToolHidden(), 20000);
+        QVERIFY2(sinceUse.elapsed() >= 1900, qPrintable(QString::number(sinceUse.elapsed())));
+    }
+
+    // While the pointer rests on the bar it does not hide; once the pointer
+    // leaves, the full quiet time runs again.
+    void autoHideWaitsWhilePointerIsOver()
+    {
+        QWidget window;
+        window.resize(600, 300);
+        auto* tool = new LmBoardTool(&window);
+        tool->move(20, 20);
+        tool->resize(tool->sizeHint());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        tool->setHideInterval(100);
+        QTest::mouseMove(&window, tool->geometry().center());
+        QTRY_VERIFY(tool->underMouse());
+        tool->forceStartHideTool();
+        QTest::qWait(500);
+        QVERIFY(!tool->isToolHidden());
+        QTest::mouseMove(&window, QPoint(500, 250));
+        QTRY_VERIFY(!tool->underMouse());
+        QTRY_VERIFY(tool->isToolHidden());
     }
 
     void toolActionPicturesAndCheckedPress()

@@ -17,9 +17,13 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFileInfo>
+#include <QAbstractTextDocumentLayout>
+#include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QDebug>
 
 #include <cmath>
@@ -153,7 +157,39 @@ void LmGraphicsScene::renderSceneThumb(QPainter* painter, const QRectF& target)
     const bool blocked = blockSignals(true);
     for (QGraphicsItem* item : selected)
         item->setSelected(false);
+    // Text being edited shows neither its selection nor its caret on the
+    // page's picture: the selection is set aside for the drawing (the caret
+    // stays in place) and the caret is drawn with no width.
+    QList<QPair<QPointer<QGraphicsTextItem>, QTextCursor>> marked;
+    QList<QPair<QPointer<QObject>, QVariant>> carets;
+    for (QGraphicsItem* item : all) {
+        auto* text = qobject_cast<QGraphicsTextItem*>(item->toGraphicsObject());
+        if (!text)
+            continue;
+        if (QAbstractTextDocumentLayout* layout = text->document()->documentLayout()) {
+            const QVariant width = layout->property("cursorWidth");
+            if (width.isValid() && width.toInt() != 0) {
+                layout->setProperty("cursorWidth", 0);
+                carets.append(qMakePair(QPointer<QObject>(layout), width));
+            }
+        }
+        if (!text->textCursor().hasSelection())
+            continue;
+        const QTextCursor cursor = text->textCursor();
+        QTextCursor unmarked = cursor;
+        unmarked.clearSelection();
+        text->setTextCursor(unmarked);
+        marked.append(qMakePair(QPointer<QGraphicsTextItem>(text), cursor));
+    }
     render(painter, target, normalizedSceneRect(), Qt::IgnoreAspectRatio);
+    for (const auto& m : qAsConst(marked)) {
+        if (m.first)
+            m.first->setTextCursor(m.second);
+    }
+    for (const auto& c : qAsConst(carets)) {
+        if (c.first)
+            c.first->setProperty("cursorWidth", c.second);
+    }
     for (QGraphicsItem* item : selected)
         item->setSelected(true);
     blockSignals(blocked);

@@ -31,7 +31,12 @@ struct PropertyPanel
     QPointer<LmPropertyBase> widget;
 };
 
+int updatePropertyPanels(QMap<int, PropertyPanel>& panels, const QList<QGraphicsItem*>& selected);
+QList<QGraphicsItem*> selectedBoardItems(LmGraphicsScene* scene);
+
 } // namespace
+
+static void lmShowUndonePage(LmGraphicsView* view, const QUndoCommand* step);
 
 class LmGraphicsViewPrivate
 {
@@ -41,6 +46,10 @@ public:
     QList<LmCoreInterface*> interfaces;
     QUndoStack* stack = nullptr;
     int macroDepth = 0;
+    // The stack's index as last seen, and whether the view itself is adding
+    // steps (a push or a closing macro moves the index without an undo).
+    int stackIndex = 0;
+    int pushing = 0;
     QSize docSize = QSize(1920, 1080);
     int stylus = LmStylusSelect;
     QColor backColor = Qt::white;
@@ -114,7 +123,11 @@ LmGraphicsView::LmGraphicsView(QWidget* parent) : QGraphicsView(parent), d(new L
     setDragMode(QGraphicsView::RubberBandDrag);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
-    connect(d->stack, &QUndoStack::indexChanged, this, [this]() {
+    connect(d->stack, &QUndoStack::indexChanged, this, [this](int index) {
+        const int before = d->stackIndex;
+        d->stackIndex = index;
+        if (!d->pushing && index != before)
+            lmShowUndonePage(this, index < before ? d->stack->command(index) : d->stack->command(index - 1));
         if (d->active)
             d->active->updateSelectionFrame();
         emit sigModifiedChanged(isModified());
@@ -254,7 +267,9 @@ bool LmGraphicsView::removeSceneUndoable(int index)
 {
     if (index < 0 || index >= d->scenes.size() || d->scenes.size() < 2)
         return false;
+    ++d->pushing;
     d->stack->push(new LmPageRemoveUndoCommand(this, d->scenes.at(index), index));
+    --d->pushing;
     return true;
 }
 
@@ -355,6 +370,9 @@ bool LmGraphicsView::setActiveScene(LmGraphicsScene* scene, bool storeViewState)
     const QList<LmCoreInterface*> interfaces = d->interfaces;
     for (LmCoreInterface* iface : interfaces)
         iface->setCurrentScene(scene);
+    // The property panels follow the selection of the page now shown.
+    if (!d->panels.isEmpty() && scene == d->active)
+        emit sigPropertyPageChanged(updatePropertyPanels(d->panels, selectedBoardItems(scene)));
     emit sigActiveSceneChanged(scene);
     return true;
 }
@@ -589,7 +607,9 @@ void LmGraphicsView::pushUndoCommand(LmUndoCommand* command, const bool& perform
         return;
     if (!command->lmScene())
         command->setLmScene(d->active);
+    ++d->pushing;
     d->stack->push(command);
+    --d->pushing;
     if (perform && d->active)
         d->active->updateSelectionFrame();
 }
@@ -607,7 +627,9 @@ void LmGraphicsView::endMacro()
         return;
     }
     --d->macroDepth;
+    ++d->pushing;
     d->stack->endMacro();
+    --d->pushing;
 }
 
 bool LmGraphicsView::isInMacro() const
@@ -619,6 +641,36 @@ const QUndoCommand* LmGraphicsView::currentUndoCommand() const
 {
     const int index = d->stack->index();
     return index > 0 ? d->stack->command(index - 1) : nullptr;
+}
+
+namespace {
+
+// The page a step changes: its own, or that of its first child step that
+// names one (a macro).
+LmCoreGraphicsScene* pageOfStep(const QUndoCommand* step)
+{
+    if (!step)
+        return nullptr;
+    if (auto* lm = dynamic_cast<const LmUndoCommand*>(step)) {
+        if (LmCoreGraphicsScene* page = lm->lmScene())
+            return page;
+    }
+    for (int i = 0; i < step->childCount(); ++i) {
+        if (LmCoreGraphicsScene* page = pageOfStep(step->child(i)))
+            return page;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+static void lmShowUndonePage(LmGraphicsView* view, const QUndoCommand* step)
+{
+    // One stack serves every page: a step undone or redone on a page that is
+    // not shown brings its page forward, so the change is seen where it is.
+    auto* page = qobject_cast<LmGraphicsScene*>(pageOfStep(step));
+    if (page && page != view->lmScene() && view->indexOfScene(page) >= 0)
+        view->setActiveScene(page, true);
 }
 
 void LmGraphicsView::undo()
@@ -804,24 +856,19 @@ bool pageShows(int pages, int page)
 
 } // namespace
 
-void LmGraphicsView::onSceneSelectionChanged()
+namespace {
+
+// Hands each property panel the items of the page's selection it serves and
+// answers the page to show (-1: none).
+int updatePropertyPanels(QMap<int, PropertyPanel>& panels, const QList<QGraphicsItem*>& selected)
 {
-    auto* scene = qobject_cast<LmGraphicsScene*>(sender());
-    if (!scene || scene != d->active)
-        return;
-    QList<QGraphicsItem*> selected;
-    const QList<QGraphicsItem*> all = scene->selectedItems();
-    for (QGraphicsItem* item : all) {
-        if (!item->parentItem() && LmCoreGraphicsScene::isBoardItem(item))
-            selected << item;
-    }
     // Property pages: an item announces its page in the low bits of its page type.
     int shownPage = -1;
-    for (auto it = d->panels.begin(); it != d->panels.end(); ++it) {
+    for (auto it = panels.begin(); it != panels.end(); ++it) {
         if (!it.value().widget)
             continue;
         QList<QGraphicsItem*> forPanel;
-        for (QGraphicsItem* item : qAsConst(selected)) {
+        for (QGraphicsItem* item : selected) {
             auto* lm = dynamic_cast<LmItem*>(item);
             if (lm && pageShows(lm->supportPropertyPageType() & 0x7fff, it.key()))
                 forPanel << item;
@@ -830,7 +877,29 @@ void LmGraphicsView::onSceneSelectionChanged()
         if (!forPanel.isEmpty() && shownPage < 0)
             shownPage = it.key();
     }
-    emit sigPropertyPageChanged(shownPage);
+    return shownPage;
+}
+
+QList<QGraphicsItem*> selectedBoardItems(LmGraphicsScene* scene)
+{
+    QList<QGraphicsItem*> selected;
+    const QList<QGraphicsItem*> all = scene->selectedItems();
+    for (QGraphicsItem* item : all) {
+        if (!item->parentItem() && LmCoreGraphicsScene::isBoardItem(item))
+            selected << item;
+    }
+    return selected;
+}
+
+} // namespace
+
+void LmGraphicsView::onSceneSelectionChanged()
+{
+    auto* scene = qobject_cast<LmGraphicsScene*>(sender());
+    if (!scene || scene != d->active)
+        return;
+    QList<QGraphicsItem*> selected = selectedBoardItems(scene);
+    emit sigPropertyPageChanged(updatePropertyPanels(d->panels, selected));
     if (d->animation)
         d->animation->selectionChanged(selected);
     emit sigSelectionChanged();

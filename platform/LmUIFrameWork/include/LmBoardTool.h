@@ -67,7 +67,9 @@ public:
 
     // Auto-hide: startHideTool() arms the timer unless hiding is held;
     // stopHideTool() holds it (a pop-up is open); forceStartHideTool() drops
-    // the hold and arms the timer.
+    // the hold and arms the timer. An armed bar hides after the interval
+    // without use: the count waits while the pointer is over the bar and
+    // starts again with every press on it.
     void startHideTool();
     void stopHideTool();
     void forceStartHideTool();
@@ -96,9 +98,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void hideTool();
+    void watchUse(QWidget* widget);
     LmBoardToolPrivate* d;
 };
 

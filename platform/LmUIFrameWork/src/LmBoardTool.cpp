@@ -60,7 +60,20 @@ public:
     bool builtinsHidden = false;
     bool hideHeld = false;
     bool hidden = false;
+    // Hiding is wanted once the bar has been left alone for the interval;
+    // while the pointer is over the bar the count waits, and every use of the
+    // bar starts it again.
+    bool hideArmed = false;
+    bool pointerInside = false;
     QTimer hideTimer;
+
+    void restartHideCount()
+    {
+        if (!hideArmed || hideHeld || hidden || pointerInside)
+            hideTimer.stop();
+        else
+            hideTimer.start();
+    }
 
     LmToolAction* makeButton(QWidget* parent, const QString& icon, const QString& text)
     {
@@ -165,9 +178,18 @@ LmBoardTool::LmBoardTool(QWidget* parent) : QWidget(parent), d(new LmBoardToolPr
     d->hideTimer.setSingleShot(true);
     d->hideTimer.setInterval(8000);
     connect(&d->hideTimer, &QTimer::timeout, this, [this] {
-        if (!d->hideHeld)
+        if (!d->hideHeld && !d->pointerInside)
             hideTool();
     });
+    watchUse(d->content);
+}
+
+void LmBoardTool::watchUse(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    const auto children = widget->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        child->installEventFilter(this);
 }
 
 LmBoardTool::~LmBoardTool()
@@ -230,6 +252,7 @@ void LmBoardTool::addWidget(QWidget* widget, bool toolGroup)
         }
     }
     d->tools.append(widget);
+    watchUse(widget);
     sortWidget();
     widget->show();
 }
@@ -428,7 +451,8 @@ void LmBoardTool::startHideTool()
 {
     if (d->hideHeld || d->hidden)
         return;
-    d->hideTimer.start();
+    d->hideArmed = true;
+    d->restartHideCount();
 }
 
 void LmBoardTool::stopHideTool()
@@ -440,8 +464,10 @@ void LmBoardTool::stopHideTool()
 void LmBoardTool::forceStartHideTool()
 {
     d->hideHeld = false;
-    if (!d->hidden)
-        d->hideTimer.start();
+    if (d->hidden)
+        return;
+    d->hideArmed = true;
+    d->restartHideCount();
 }
 
 void LmBoardTool::setHideInterval(int msec)
@@ -469,6 +495,7 @@ void LmBoardTool::hideTool()
     if (d->hidden)
         return;
     d->hidden = true;
+    d->hideArmed = false;
     d->hideTimer.stop();
     hidePopupPanel();
     d->content->hide();
@@ -515,9 +542,44 @@ void LmBoardTool::paintEvent(QPaintEvent*)
     p.drawPath(path);
 }
 
+void LmBoardTool::enterEvent(QEvent* event)
+{
+    d->pointerInside = true;
+    d->hideTimer.stop();
+    QWidget::enterEvent(event);
+}
+
+void LmBoardTool::leaveEvent(QEvent* event)
+{
+    d->pointerInside = false;
+    d->restartHideCount();
+    QWidget::leaveEvent(event);
+}
+
 bool LmBoardTool::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == d->popupPanel && event->type() == QEvent::Hide)
+    if (watched == d->popupPanel && event->type() == QEvent::Hide) {
         forceStartHideTool();
+    } else if (watched != d->popupPanel) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::KeyPress:
+            // A use of the bar: the quiet time counts from now.
+            d->restartHideCount();
+            break;
+        case QEvent::ChildAdded:
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                watchUse(child);
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
