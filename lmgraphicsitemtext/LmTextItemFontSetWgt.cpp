@@ -61,15 +61,15 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     struct ButtonDef { const char* icon; int w, l, t, r, b; bool checkable; bool on; const char* tip; };
     // The character buttons are narrower than the paragraph ones (their
     // icons keep their size): seven of them share one row of the panel.
-    const int kCharWidth = 30;
+    const int kCharWidth = 28;
     const ButtonDef buttonDefs[] = {
-        {"ID_Font_Blod", kCharWidth, 11, 6, 11, 6, true, false, "fontBlodTip"},
-        {"ID_Font_Italic", kCharWidth, 11, 6, 10, 7, true, false, "fontItalicTip"},
-        {"ID_Font_ULine", kCharWidth, 12, 6, 11, 6, true, false, "underLineTip"},
-        {"ID_Font_Brush", kCharWidth, 10, 7, 9, 6, false, false, "brushTip"},
-        {"ID_Font_ClearBrush", kCharWidth, 10, 5, 10, 3, false, false, "clearFormatTip"},
-        {"ID_Font_Up", kCharWidth, 9, 6, 8, 6, true, false, "upTip"},
-        {"ID_Font_Down", kCharWidth, 9, 6, 8, 6, true, false, "downTip"},
+        {"ID_Font_Blod", kCharWidth, 10, 6, 10, 6, true, false, "fontBlodTip"},
+        {"ID_Font_Italic", kCharWidth, 10, 6, 9, 7, true, false, "fontItalicTip"},
+        {"ID_Font_ULine", kCharWidth, 11, 6, 10, 6, true, false, "underLineTip"},
+        {"ID_Font_Brush", kCharWidth, 9, 7, 8, 6, false, false, "brushTip"},
+        {"ID_Font_ClearBrush", kCharWidth, 9, 5, 9, 3, false, false, "clearFormatTip"},
+        {"ID_Font_Up", kCharWidth, 8, 6, 7, 6, true, false, "upTip"},
+        {"ID_Font_Down", kCharWidth, 8, 6, 7, 6, true, false, "downTip"},
         {"ID_H_Left", 38, 14, 6, 15, 6, true, true, "leftTip"},
         {"ID_H_Middle", 38, 15, 7, 16, 7, true, false, "middleTip"},
         {"ID_H_Right", 38, 15, 6, 14, 6, true, false, "rightTip"},
@@ -112,7 +112,9 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     m_size->setCurrentText(QStringLiteral("30"));
     m_size->setToolTip(tr("fontSizeTip"));
     m_colour = new QPushButton(m_content);
-    m_colour->setFixedSize(58, 27);
+    // Narrower than the size box: a swatch, and the row keeps to the panel's
+    // right margin.
+    m_colour->setFixedSize(40, 27);
     m_colour->setFocusPolicy(Qt::NoFocus);
     m_colour->setStyleSheet(QStringLiteral("QPushButton{background:#000000;border-radius: 3px;border 1px solid #CCCCCC;}"));
     m_colour->setToolTip(tr("fontColorTip"));
@@ -147,13 +149,13 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     h->addWidget(fontTitle);
     h->addStretch();
     v->addSpacing(9);
-    h = row(v, 19, 0, 8);
+    h = row(v, 19, 18, 8);
     h->addWidget(m_family);
     h->addWidget(m_size);
     h->addWidget(m_colour);
     h->addStretch();
     v->addSpacing(18);
-    h = row(v, 19, 0);
+    h = row(v, 19, 18);
     h->addWidget(btn("ID_Font_Blod")); h->addSpacing(3);
     h->addWidget(btn("ID_Font_Italic")); h->addSpacing(3);
     h->addWidget(btn("ID_Font_ULine")); h->addSpacing(7);

@@ -564,7 +564,8 @@ private slots:
     // Shown for a selected text in the preparation window, the page keeps to
     // the room the property panel gives it: every button of it (the
     // character row's seven, the colour button, the boxes' own) lies within
-    // the page, inside the panel, and no two of them overlap.
+    // the page, inside the panel, no further right than the separator lines
+    // reach, and no two of them overlap.
     void panelButtonsLieInsideThePropertyPanel()
     {
         LmTextItem* a = addText(QStringLiteral("inside"), QPointF(0, 0));
@@ -581,13 +582,19 @@ private slots:
         const QRect pageInPanel(p->mapTo(frame, QPoint(0, 0)), p->size());
         QVERIFY2(frame->contentsRect().contains(pageInPanel),
                  qPrintable(QStringLiteral("page %1 wide at %2").arg(p->width()).arg(pageInPanel.x())));
+        int rightEdge = -1;
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->height() == 1 && l->isVisibleTo(p))
+                rightEdge = qMax(rightEdge, l->mapTo(p, QPoint(l->width() - 1, 0)).x());
+        QVERIFY(rightEdge > 0 && rightEdge < p->width());
         QList<QPair<QString, QRect>> placed;
         for (QPushButton* b : p->findChildren<QPushButton*>()) {
             if (b->window() != frame->window() || !b->isVisibleTo(frame))
                 continue;
             const QRect r(b->mapTo(p, QPoint(0, 0)), b->size());
             const QString name = b == p->colourButton() ? QStringLiteral("colour") : b->objectName();
-            QVERIFY2(p->rect().contains(r), qPrintable(QStringLiteral("%1 at %2..%3 leaves the page of %4")
+            QVERIFY2(p->rect().contains(r) && r.right() <= rightEdge,
+                     qPrintable(QStringLiteral("%1 at %2..%3 leaves the page of %4")
                                                            .arg(name)
                                                            .arg(r.left())
                                                            .arg(r.right())
