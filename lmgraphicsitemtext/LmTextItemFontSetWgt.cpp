@@ -12,6 +12,7 @@
 #include "LmMainController.h"
 #include "LmSetColorWgt.h"
 
+#include <QColor>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,29 +58,32 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     m_content->setStyleSheet(QStringLiteral("QWidget#backWgt{background:#F7F8FA}"));
     outer->addWidget(m_content);
 
-    struct ButtonDef { const char* icon; int l, t, r, b; bool checkable; bool on; const char* tip; };
+    struct ButtonDef { const char* icon; int w, l, t, r, b; bool checkable; bool on; const char* tip; };
+    // The character buttons are narrower than the paragraph ones (their
+    // icons keep their size): seven of them share one row of the panel.
+    const int kCharWidth = 28;
     const ButtonDef buttonDefs[] = {
-        {"ID_Font_Blod", 15, 6, 15, 6, true, false, "fontBlodTip"},
-        {"ID_Font_Italic", 15, 6, 14, 7, true, false, "fontItalicTip"},
-        {"ID_Font_ULine", 16, 6, 15, 6, true, false, "underLineTip"},
-        {"ID_Font_Brush", 14, 7, 13, 6, false, false, "brushTip"},
-        {"ID_Font_ClearBrush", 14, 5, 14, 3, false, false, "clearFormatTip"},
-        {"ID_Font_Up", 13, 6, 12, 6, true, false, "upTip"},
-        {"ID_Font_Down", 13, 6, 12, 6, true, false, "downTip"},
-        {"ID_H_Left", 14, 6, 15, 6, true, true, "leftTip"},
-        {"ID_H_Middle", 15, 7, 16, 7, true, false, "middleTip"},
-        {"ID_H_Right", 15, 6, 14, 6, true, false, "rightTip"},
-        {"ID_V_Top", 14, 6, 13, 7, true, true, "topTip"},
-        {"ID_V_Middle", 15, 6, 14, 6, true, false, "vMiddleTip"},
-        {"ID_V_Bottom", 14, 6, 13, 7, true, false, "vBottomTip"},
-        {"ID_Indent_Left", 14, 6, 14, 7, false, false, "reduceIndentTip"},
-        {"ID_Indent_Right", 14, 6, 14, 7, false, false, "addIndentTip"},
-        {"ID_HLayout", 14, 6, 15, 6, true, true, "hViewTip"},
-        {"ID_VLayout", 15, 6, 13, 5, true, false, "vViewTip"},
-        {"ID_VLayout_MenGu", 16, 6, 14, 5, true, false, "vViewMGTip"},
+        {"ID_Font_Blod", kCharWidth, 10, 6, 10, 6, true, false, "fontBlodTip"},
+        {"ID_Font_Italic", kCharWidth, 10, 6, 9, 7, true, false, "fontItalicTip"},
+        {"ID_Font_ULine", kCharWidth, 11, 6, 10, 6, true, false, "underLineTip"},
+        {"ID_Font_Brush", kCharWidth, 9, 7, 8, 6, false, false, "brushTip"},
+        {"ID_Font_ClearBrush", kCharWidth, 9, 5, 9, 3, false, false, "clearFormatTip"},
+        {"ID_Font_Up", kCharWidth, 8, 6, 7, 6, true, false, "upTip"},
+        {"ID_Font_Down", kCharWidth, 8, 6, 7, 6, true, false, "downTip"},
+        {"ID_H_Left", 38, 14, 6, 15, 6, true, true, "leftTip"},
+        {"ID_H_Middle", 38, 15, 7, 16, 7, true, false, "middleTip"},
+        {"ID_H_Right", 38, 15, 6, 14, 6, true, false, "rightTip"},
+        {"ID_V_Top", 38, 14, 6, 13, 7, true, true, "topTip"},
+        {"ID_V_Middle", 38, 15, 6, 14, 6, true, false, "vMiddleTip"},
+        {"ID_V_Bottom", 38, 14, 6, 13, 7, true, false, "vBottomTip"},
+        {"ID_Indent_Left", 38, 14, 6, 14, 7, false, false, "reduceIndentTip"},
+        {"ID_Indent_Right", 38, 14, 6, 14, 7, false, false, "addIndentTip"},
+        {"ID_HLayout", 38, 14, 6, 15, 6, true, true, "hViewTip"},
+        {"ID_VLayout", 38, 15, 6, 13, 5, true, false, "vViewTip"},
+        {"ID_VLayout_MenGu", 38, 16, 6, 14, 5, true, false, "vViewMGTip"},
     };
     for (const ButtonDef& s : buttonDefs) {
-        QPushButton* b = createToolButton(38, 22, QString::fromLatin1(s.icon), s.l, s.t, s.r, s.b, s.checkable);
+        QPushButton* b = createToolButton(s.w, 22, QString::fromLatin1(s.icon), s.l, s.t, s.r, s.b, s.checkable);
         b->setChecked(s.on);
         b->setToolTip(tr(s.tip));
         m_buttons.insert(QString::fromLatin1(s.icon), b);
@@ -108,7 +112,9 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     m_size->setCurrentText(QStringLiteral("30"));
     m_size->setToolTip(tr("fontSizeTip"));
     m_colour = new QPushButton(m_content);
-    m_colour->setFixedSize(58, 27);
+    // Narrower than the size box: a swatch, and the row keeps to the panel's
+    // right margin.
+    m_colour->setFixedSize(40, 27);
     m_colour->setFocusPolicy(Qt::NoFocus);
     m_colour->setStyleSheet(QStringLiteral("QPushButton{background:#000000;border-radius: 3px;border 1px solid #CCCCCC;}"));
     m_colour->setToolTip(tr("fontColorTip"));
@@ -143,19 +149,19 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     h->addWidget(fontTitle);
     h->addStretch();
     v->addSpacing(9);
-    h = row(v, 19, 0, 8);
+    h = row(v, 19, 18, 8);
     h->addWidget(m_family);
     h->addWidget(m_size);
     h->addWidget(m_colour);
     h->addStretch();
     v->addSpacing(18);
-    h = row(v, 19, 0);
-    h->addWidget(btn("ID_Font_Blod")); h->addSpacing(4);
-    h->addWidget(btn("ID_Font_Italic")); h->addSpacing(4);
-    h->addWidget(btn("ID_Font_ULine")); h->addSpacing(11);
-    h->addWidget(btn("ID_Font_Brush")); h->addSpacing(4);
-    h->addWidget(btn("ID_Font_ClearBrush")); h->addSpacing(4);
-    h->addWidget(btn("ID_Font_Up")); h->addSpacing(4);
+    h = row(v, 19, 18);
+    h->addWidget(btn("ID_Font_Blod")); h->addSpacing(3);
+    h->addWidget(btn("ID_Font_Italic")); h->addSpacing(3);
+    h->addWidget(btn("ID_Font_ULine")); h->addSpacing(7);
+    h->addWidget(btn("ID_Font_Brush")); h->addSpacing(3);
+    h->addWidget(btn("ID_Font_ClearBrush")); h->addSpacing(3);
+    h->addWidget(btn("ID_Font_Up")); h->addSpacing(3);
     h->addWidget(btn("ID_Font_Down"));
     h->addStretch();
     v->addSpacing(24);
@@ -307,6 +313,17 @@ QPushButton* LmTextItemFontSetWgt::createToolButton(const int& width, const int&
     return b;
 }
 
+QString LmTextItemFontSetWgt::colourButtonStyle(const QString& colour)
+{
+    // White and the panel's own background would vanish into the panel: such
+    // a colour gets a thin frame, however its name is written.
+    const QColor c(colour);
+    const bool pale = c.isValid() && (c.rgb() == QColor(Qt::white).rgb() || c.rgb() == QColor(0xF7, 0xF8, 0xFA).rgb());
+    if (pale)
+        return QStringLiteral("QPushButton{background:%1;border-radius: 3px;border: 1px solid #CCCCCC;}").arg(colour);
+    return QStringLiteral("QPushButton{background:%1;border-radius: 3px;}").arg(colour);
+}
+
 QStringList LmTextItemFontSetWgt::fontFamilyList()
 {
     QStringList list = QFontDatabase().families(QFontDatabase::Any);
@@ -361,10 +378,7 @@ void LmTextItemFontSetWgt::onColourChosen(const QString& c)
     if (m_colourPopup)
         m_colourPopup->hide();
     applyProperty(LmPropertyTypeColor, c, QStringLiteral("LmPropertyTypeColor"));
-    if (c.contains(QLatin1String("#FFFFFF")) || c.contains(QLatin1String("#f7f8fa")))
-        m_colour->setStyleSheet(QStringLiteral("QPushButton{background:%1;border-radius: 3px;border: 1px solid #CCCCCC;}").arg(c));
-    else
-        m_colour->setStyleSheet(QStringLiteral("QPushButton{background:%1;border-radius: 3px;}").arg(c));
+    m_colour->setStyleSheet(colourButtonStyle(c));
 }
 
 void LmTextItemFontSetWgt::clearFormat()
@@ -373,7 +387,7 @@ void LmTextItemFontSetWgt::clearFormat()
     applyProperty(LmPropertyTypeFontClearBrush, QVariant(), QStringLiteral("LmPropertyTypeFontClearBrush"));
     m_family->setCurrentFont(m_defaultFamily);
     m_size->setCurrentText(QString::number(m_defaultSize));
-    m_colour->setStyleSheet(QStringLiteral("QPushButton{background:%1;border-radius: 3px;}").arg(m_defaultColour));
+    m_colour->setStyleSheet(colourButtonStyle(m_defaultColour));
     for (const char* i : {"ID_Font_Blod", "ID_Font_Italic", "ID_Font_ULine", "ID_Font_Up", "ID_Font_Down"})
         m_buttons.value(QString::fromLatin1(i))->setChecked(false);
     m_applyGuard = true;
@@ -440,11 +454,7 @@ void LmTextItemFontSetWgt::setLmProperty(const int& id, const QVariant& value)
         m_family->setCurrentFont(value.toString());
         break;
     case LmPropertyTypeColor: {
-        const QString c = value.toString();
-        if (c.contains(QLatin1String("#FFFFFF")) || c.contains(QLatin1String("#f7f8fa")))
-            m_colour->setStyleSheet(QStringLiteral("QPushButton{background:%1;border-radius: 3px;border: 1px solid #CCCCCC;}").arg(c));
-        else
-            m_colour->setStyleSheet(QStringLiteral("QPushButton{background:%1;border-radius: 3px;}").arg(c));
+        m_colour->setStyleSheet(colourButtonStyle(value.toString()));
         break;
     }
     case LmPropertyTypeFontBold: m_buttons.value(QStringLiteral("ID_Font_Blod"))->setChecked(value.toBool()); break;

@@ -47,6 +47,9 @@ public:
     static QStringList fontFamilyList();
     static QStringList fontSizeList();
     static QStringList lineHeightList();
+    // The colour button's style for a text colour: framed when the colour
+    // is white or the panel's background.
+    static QString colourButtonStyle(const QString& colour);
 
 private:
     QPushButton* createToolButton(const int& width, const int& height, const QString& icon, const int& left,

@@ -7,6 +7,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -84,6 +85,34 @@ private slots:
         QCOMPARE(handed.size(), 2);
         QCOMPARE(handed.last().first().toString(), older);
         QCOMPARE(listed(list), (QStringList{older, third, newer}));
+    }
+
+    // A preparation window saves and opens lessons in a process of its own,
+    // which writes the list to the settings file: the start window, still
+    // open, shows the lesson on top without being opened again.
+    void listFollowsOtherBoards()
+    {
+        QWidget* window = c->scenarioWindow();
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* list = window->findChild<QListWidget*>(QStringLiteral("tabRecentList"));
+        QVERIFY(list);
+        for (const QString& name : {QStringLiteral("saved elsewhere.lmba"), QStringLiteral("opened elsewhere.lmba")}) {
+            const QString path = lesson(name);
+            QVERIFY(listed(list).value(0) != path);
+            // As the other board writes it: the settings file, not this
+            // process's controller.
+            QSettings other(LmMainController::settingsFilePath(), QSettings::IniFormat);
+            QStringList files = other.value(QStringLiteral("RecentLessons/files")).toStringList();
+            files.removeAll(path);
+            files.prepend(path);
+            other.setValue(QStringLiteral("RecentLessons/files"), files);
+            other.sync();
+            QCOMPARE(other.status(), QSettings::NoError);
+            QTRY_COMPARE_WITH_TIMEOUT(listed(list).value(0), path, 15000);
+            QCOMPARE(list->item(0)->text(), QFileInfo(path).completeBaseName());
+        }
     }
 
     // The list keeps the newest lessons only.

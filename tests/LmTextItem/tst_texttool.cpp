@@ -27,6 +27,7 @@
 
 #include <QDomDocument>
 #include <QKeyEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -558,6 +559,105 @@ private slots:
         host.setFixedSize(400, 600);
         QTRY_COMPARE(family->width(), 166);
         QCOMPARE(family->textLabel()->text(), QStringLiteral("Microsoft YaHei UI"));
+    }
+
+    // Shown for a selected text in the preparation window, the page keeps to
+    // the room the property panel gives it: every button of it (the
+    // character row's seven, the colour button, the boxes' own) lies within
+    // the page, inside the panel, no further right than the separator lines
+    // reach, and no two of them overlap.
+    void panelButtonsLieInsideThePropertyPanel()
+    {
+        LmTextItem* a = addText(QStringLiteral("inside"), QPointF(0, 0));
+        a->setSelected(true);
+        LmTextItemFontSetWgt* p = panel();
+        QTRY_VERIFY(p->isVisible());
+        auto* frame = c->prepareMainWidget()->findChild<QFrame*>(QStringLiteral("preparePropertyPanel"));
+        QVERIFY(frame);
+        QTRY_VERIFY(frame->isVisible());
+        QCOMPARE(frame->width(), 280);
+        QVERIFY(p->isAncestorOf(p->colourButton()) && frame->isAncestorOf(p));
+        QCoreApplication::processEvents();
+        // The page itself stays within the panel's margins.
+        const QRect pageInPanel(p->mapTo(frame, QPoint(0, 0)), p->size());
+        QVERIFY2(frame->contentsRect().contains(pageInPanel),
+                 qPrintable(QStringLiteral("page %1 wide at %2").arg(p->width()).arg(pageInPanel.x())));
+        int rightEdge = -1;
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->height() == 1 && l->isVisibleTo(p))
+                rightEdge = qMax(rightEdge, l->mapTo(p, QPoint(l->width() - 1, 0)).x());
+        QVERIFY(rightEdge > 0 && rightEdge < p->width());
+        QList<QPair<QString, QRect>> placed;
+        for (QPushButton* b : p->findChildren<QPushButton*>()) {
+            if (b->window() != frame->window() || !b->isVisibleTo(frame))
+                continue;
+            const QRect r(b->mapTo(p, QPoint(0, 0)), b->size());
+            const QString name = b == p->colourButton() ? QStringLiteral("colour") : b->objectName();
+            QVERIFY2(p->rect().contains(r) && r.right() <= rightEdge,
+                     qPrintable(QStringLiteral("%1 at %2..%3 leaves the page of %4")
+                                                           .arg(name)
+                                                           .arg(r.left())
+                                                           .arg(r.right())
+                                                           .arg(p->width())));
+            for (const auto& other : placed)
+                QVERIFY2(!other.second.intersects(r), qPrintable(name + QStringLiteral(" overlaps ") + other.first));
+            placed.append({name, r});
+        }
+        // The seven character buttons, six paragraph ones and the colour
+        // button at least.
+        QVERIFY(placed.size() >= 14);
+        a->setSelected(false);
+    }
+
+    // The colour button gets a frame for white and for the panel's
+    // background, whatever the case or form of the colour's name; other
+    // colours have none. Chosen from the palette and shown for a text alike.
+    void colourButtonFramesPaleColours_data()
+    {
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("white, palette's name") << "#ffffff" << true;
+        QTest::newRow("white, upper case") << "#FFFFFF" << true;
+        QTest::newRow("white by name") << "white" << true;
+        QTest::newRow("panel background") << "#f7f8fa" << true;
+        QTest::newRow("panel background, upper case") << "#F7F8FA" << true;
+        QTest::newRow("black") << "#000000" << false;
+        QTest::newRow("red") << "#e53935" << false;
+        QTest::newRow("near white") << "#fefefe" << false;
+    }
+
+    void colourButtonFramesPaleColours()
+    {
+        QFETCH(QString, colour);
+        QFETCH(bool, framed);
+        const QString frame = QStringLiteral("border: 1px solid #CCCCCC");
+        LmTextItem* a = addText(QStringLiteral("pale"), QPointF(0, 0));
+        LmTextItemFontSetWgt* p = panel();
+        p->setPropertyItems({a});
+        p->onColourChosen(colour);
+        QCOMPARE(p->colourButton()->styleSheet().contains(frame), framed);
+        p->setLmProperty(LmPropertyTypeColor, QStringLiteral("#123456"));
+        QVERIFY(!p->colourButton()->styleSheet().contains(frame));
+        p->setLmProperty(LmPropertyTypeColor, colour);
+        QCOMPARE(p->colourButton()->styleSheet().contains(frame), framed);
+    }
+
+    // The palette's white swatch, clicked as the teacher does.
+    void whiteSwatchFramesTheColourButton()
+    {
+        LmTextItem* a = addText(QStringLiteral("white"), QPointF(0, 0));
+        LmTextItemFontSetWgt* p = panel();
+        p->setPropertyItems({a});
+        p->colourButton()->click();
+        auto* palette = p->findChild<LmSetColorWgt*>();
+        QVERIFY(palette);
+        QTRY_VERIFY(palette->isVisible());
+        auto* swatch = palette->findChild<QPushButton*>(QStringLiteral("color_ffffff"));
+        QVERIFY(swatch);
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        QTRY_VERIFY(!palette->isVisible());
+        QCOMPARE(QColor(prop(a, LmPropertyTypeColor).toString()), QColor(Qt::white));
+        QVERIFY(p->colourButton()->styleSheet().contains(QStringLiteral("border: 1px solid #CCCCCC")));
     }
 
     void sizeBoxAcceptsOnlyOneTo500()

@@ -20,7 +20,9 @@
 #include <LmPluginKit.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -28,6 +30,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -90,10 +93,28 @@ public:
         });
         QObject::connect(controller, &LmMainController::sigRecentDocumentsChanged, this,
                          [this, controller] { refresh(controller); });
+        // The preparation windows this window starts save and open lessons
+        // in processes of their own, and write the list to the settings
+        // file: read it again when that file changes. Settings are written
+        // by replacing the file, so the folder is watched too and the file
+        // watched again each time.
+        m_reread = new QTimer(this);
+        m_reread->setSingleShot(true);
+        m_reread->setInterval(100);
+        QObject::connect(m_reread, &QTimer::timeout, this, [this] {
+            watchSettings();
+            if (m_controller)
+                refresh(m_controller);
+        });
+        m_watcher = new QFileSystemWatcher(this);
+        QObject::connect(m_watcher, &QFileSystemWatcher::fileChanged, m_reread, qOverload<>(&QTimer::start));
+        QObject::connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_reread, qOverload<>(&QTimer::start));
+        watchSettings();
     }
 
 protected:
-    // Other board processes add to the list too: read it again when shown.
+    // Read the list again when shown and when the window comes back to the
+    // front (a second start of the board raises this one).
     void showEvent(QShowEvent* event) override
     {
         QWidget::showEvent(event);
@@ -101,7 +122,24 @@ protected:
             refresh(m_controller);
     }
 
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_controller)
+            refresh(m_controller);
+    }
+
 private:
+    void watchSettings()
+    {
+        const QFileInfo file(LmMainController::settingsFilePath());
+        QDir().mkpath(file.absolutePath());
+        if (!m_watcher->directories().contains(file.absolutePath()))
+            m_watcher->addPath(file.absolutePath());
+        if (file.exists() && !m_watcher->files().contains(file.absoluteFilePath()))
+            m_watcher->addPath(file.absoluteFilePath());
+    }
+
     // The lessons opened before, newest first; a line when there are none.
     void refresh(LmMainController* controller)
     {
@@ -119,6 +157,8 @@ private:
     }
 
     QListWidget* m_recent = nullptr;
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer* m_reread = nullptr;
     QPointer<LmMainController> m_controller;
 };
 
