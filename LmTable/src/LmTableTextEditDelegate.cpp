@@ -37,8 +37,7 @@ void LmTableTextEditDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         pen.setWidthF(2.5);
         pen.setColor(QColor(QStringLiteral("#DE6F6F")));
         painter->setPen(pen);
-        // Inside the cell, whole on the outer cells too.
-        painter->drawRect(QRectF(option.rect).adjusted(1.25, 1.25, -1.25, -1.25));
+        painter->drawRect(option.rect);
         painter->restore();
     }
 
