@@ -106,8 +106,10 @@ void LmTableItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
         draw = false;
         break;
     }
-    if (draw)
+    if (draw && m_grid->isVisible()) {
         QGraphicsProxyWidget::paint(painter, option, widget);
+        m_grid->paintOuterLines(painter);
+    }
     endDrawMask(painter, option, widget);
 }
 

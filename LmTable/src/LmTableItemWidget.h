@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QPainter;
 class QButtonGroup;
 class QStandardItemModel;
 class LmTableView;
@@ -93,6 +94,11 @@ public:
     int tableColor() const;
     void setLineColor(const QColor& colour);
     QColor lineColor() const;
+    // Draws the outer lines of the cells onto a picture of this grid.
+    // The cells draw them too, but on the edge of the cell view: drawn at a
+    // scale, the view's clip is rounded to whole pixels and may cut them
+    // away. Drawn by the item over the whole grid, they stay at every scale.
+    void paintOuterLines(QPainter* painter) const;
     void setCellsBackground(const QVariant& indexes, const QVariant& colour);
     // The fill of each cell (an invalid value: no fill), and back.
     QVector<QVariant> cellBackgrounds(const QVector<QPoint>& cells) const;

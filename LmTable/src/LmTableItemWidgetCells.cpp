@@ -7,7 +7,9 @@
 #include "LmTableTextEditDelegate.h"
 #include "LmTableView.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
 #include <QStandardItemModel>
 
 namespace {
@@ -283,6 +285,29 @@ void LmTableItemWidget::setLineColor(const QColor& colour)
 QColor LmTableItemWidget::lineColor() const
 {
     return d->lineColor;
+}
+
+void LmTableItemWidget::paintOuterLines(QPainter* painter) const
+{
+    if (!d->model || !d->view->isVisible())
+        return;
+    const QWidget* port = d->view->viewport();
+    const int left = qMax(0, d->view->columnViewportPosition(0));
+    const int top = qMax(0, d->view->rowViewportPosition(0));
+    const int right = qMin(port->width(), left + d->view->horizontalHeader()->length());
+    const int bottom = qMin(port->height(), top + d->view->verticalHeader()->length());
+    if (right <= left || bottom <= top)
+        return;
+    const QPointF origin(port->mapTo(this, QPoint(left, top)));
+    QColor colour = d->delegate ? d->delegate->color() : d->lineColor;
+    if (!colour.isValid())
+        colour = QColor(QLatin1String(LmTable::DefaultLineColor));
+    painter->save();
+    painter->setPen(QPen(colour, 1));
+    painter->setBrush(Qt::NoBrush);
+    // The same place as the cells' own lines: the pixel just inside.
+    painter->drawRect(QRectF(origin, QSizeF(right - left, bottom - top)).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter->restore();
 }
 
 void LmTableItemWidget::setCellsBackground(const QVariant& indexes, const QVariant& colour)

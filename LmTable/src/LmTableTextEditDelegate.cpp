@@ -74,10 +74,10 @@ void LmTableTextEditDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     QPen line = painter->pen();
     line.setColor(m_color.isValid() ? m_color : QColor(QLatin1String(LmTable::DefaultLineColor)));
     painter->setPen(line);
-    // Right and bottom lines inside the cell, the top and left ones only on
-    // the first row and column: one line between two cells, and the outer
-    // lines stay inside the view.
-    const QRect r = option.rect;
+    // Right and bottom lines on the cell's last pixels, the top and left
+    // ones on its first pixels and only on the first row and column: one
+    // line between two cells, and every line inside the cell view.
+    const QRectF r = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
     painter->drawLine(r.topRight(), r.bottomRight());
     painter->drawLine(r.bottomLeft(), r.bottomRight());
     if (index.row() == 0)

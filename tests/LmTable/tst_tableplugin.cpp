@@ -27,6 +27,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDomDocument>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QLineEdit>
@@ -353,6 +354,69 @@ private slots:
         const double scale = m_view->transform().m11();
         QVERIFY2(lines > scale * (3 * 268 + 3 * 160) * 0.8, qPrintable(QString::number(lines)));
         c->setScenarioType(LmScenarioPrepare);
+    }
+
+    // Each of the four outer lines of a table has ink at every zoom of the
+    // page, not only the inner ones.
+    void outerLines_data()
+    {
+        QTest::addColumn<double>("scale");
+        for (double s : {0.37, 0.5, 0.61, 0.75, 1.0, 1.3})
+            QTest::newRow(qPrintable(QStringLiteral("x%1").arg(s))) << s;
+    }
+
+    void outerLines()
+    {
+        QFETCH(double, scale);
+        LmTableItem* table = insertTable(2, 2);
+        QVERIFY(table);
+        page()->clearSelection();
+        QTest::qWait(0);
+        const QTransform kept = m_view->transform();
+        m_view->setTransform(QTransform::fromScale(scale, scale));
+        QImage picture(m_view->viewport()->size(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        m_view->render(&painter);
+        painter.end();
+        // The cells' area of the grid, on the view.
+        LmTableView* cells = table->grid()->view();
+        const QRectF inGrid(QPointF(cells->viewport()->mapTo(table->grid(), QPoint(0, 0))),
+                            QSizeF(cells->horizontalHeader()->length(), cells->verticalHeader()->length()));
+        const QRectF area = m_view->viewportTransform().mapRect(table->sceneTransform().mapRect(inGrid));
+        m_view->setTransform(kept);
+        QVERIFY(reviewPicture(picture, QStringLiteral("outer-lines-%1").arg(scale)));
+        QVERIFY(picture.rect().adjusted(3, 3, -3, -3).contains(area.toAlignedRect()));
+        const auto ink = [&picture](int x, int y) {
+            const QColor p = picture.pixelColor(x, y);
+            return qAbs(p.red() - p.green()) < 8 && qAbs(p.green() - p.blue()) < 8 && p.red() < 240;
+        };
+        // Along the middle of each side, a line pixel within two pixels of
+        // the edge at (nearly) every step.
+        const struct {
+            const char* side;
+            bool vertical;
+            double at;
+        } sides[] = {{"left", true, area.left()},
+                     {"right", true, area.right()},
+                     {"top", false, area.top()},
+                     {"bottom", false, area.bottom()}};
+        for (const auto& s : sides) {
+            const double from = s.vertical ? area.top() : area.left();
+            const double length = s.vertical ? area.height() : area.width();
+            int steps = 0;
+            int inked = 0;
+            for (double t = from + length * 0.2; t < from + length * 0.8; t += 1.0, ++steps) {
+                bool found = false;
+                for (int d = -2; d <= 2 && !found; ++d) {
+                    const int across = qFloor(s.at) + d;
+                    found = s.vertical ? ink(across, qFloor(t)) : ink(qFloor(t), across);
+                }
+                inked += found ? 1 : 0;
+            }
+            QVERIFY2(inked >= steps * 9 / 10,
+                     qPrintable(QStringLiteral("%1 line: %2 of %3").arg(QLatin1String(s.side)).arg(inked).arg(steps)));
+        }
     }
 };
 
