@@ -712,18 +712,28 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
 // ---------------------------------------------------------------------------
 // Deletion support
 
-bool refillOperatorToken(CPlaneText *token, CLineNode *line, NodePosition &caret, bool forward,
-                         const ContentTypingTables *tables)
+CFormulaNode *placeholderHolder(CLineNode *line, const ContentTypingTables *tables, const CPlaneText **placeholder)
 {
-    if (!token || !line || token->hasFlag(0x4))
-        return false;
-    CNode *frame = line->parent;
+    CNode *frame = line ? line->parent : nullptr;
     CFormulaNode *q = frame ? asFormula(frame->parent) : nullptr;
     if (!q || q->content.contentKind == 0
         || (!isApplyTag(q->content.elementName) && q->buttonId != QLatin1String("()")))
-        return false;
+        return nullptr;
     const CPlaneText *v = tables ? tables->dictionaryToken(QString(placeholderChar)) : nullptr;
     if (!v || !isLine(q->parent))
+        return nullptr;
+    *placeholder = v;
+    return q;
+}
+
+bool refillOperatorToken(CPlaneText *token, CLineNode *line, NodePosition &caret, bool forward,
+                         const ContentTypingTables *tables)
+{
+    if (!token || token->hasFlag(0x4))
+        return false;
+    const CPlaneText *v = nullptr;
+    CFormulaNode *q = placeholderHolder(line, tables, &v);
+    if (!q)
         return false;
     auto *qLine = static_cast<CParentNode *>(q->parent);
     caret = NodePosition{qLine, qLine->indexOf(q) + (forward ? 0 : 1)};

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+class CFormulaNode;
 class CLineNode;
 class CPlaneText;
 class CUndoRedo;
@@ -75,6 +76,12 @@ EQUANTO_EXPORT int contentTyping(QChar ch, NodePosition &caret, NodeRange &selec
 
 // The operators that take any number of operands.
 EQUANTO_EXPORT bool isNaryOperator(int code);
+
+// The content application (or bracket group) whose operand frame holds line,
+// when an operator placeholder may go into it: placeholder receives the
+// tables' placeholder token. Null when there is none or the tables lack it.
+EQUANTO_EXPORT CFormulaNode *placeholderHolder(CLineNode *line, const ContentTypingTables *tables,
+                                               const CPlaneText **placeholder);
 
 // A token turned into the operator placeholder of the content application
 // around it (after Backspace or Delete removed its operator); false when the

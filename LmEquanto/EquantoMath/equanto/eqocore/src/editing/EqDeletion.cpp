@@ -434,13 +434,9 @@ bool refillOperatorFormula(CFormulaNode *formula, CLineNode *line, NodePosition 
 {
     if (!formula || !line || line->firstChild() != formula)
         return false;
-    CNode *frame = line->parent;
-    CFormulaNode *q = frame ? asFormula(frame->parent) : nullptr;
-    if (!q || q->content.contentKind == 0
-        || (!isApplyTag(q->content.elementName) && q->buttonId != QLatin1String("()")))
-        return false;
-    const CPlaneText *v = tables ? tables->dictionaryToken(QString(QChar(0x25AE))) : nullptr;
-    if (!v || !q->parent || q->parent->nodeType != NODE_LINE)
+    const CPlaneText *v = nullptr;
+    CFormulaNode *q = placeholderHolder(line, tables, &v);
+    if (!q)
         return false;
     // The placeholder, locked as every operator token is.
     auto *token = new CPlaneText(*v);
