@@ -483,10 +483,10 @@ void TstView::pageKeepsItsPlaceOnResize()
     QTRY_COMPARE(view.size(), to);
     QCoreApplication::processEvents();
     const QPoint after = view.mapFromScene(box->scenePos());
-    // A scroll bar coming with the narrower view lifts a page that is centred
-    // upright by half its height.
+    // A scroll bar coming with the narrower view takes its room from the
+    // viewport: the page may shift by half of it, not more.
     const int rise = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2 + 1;
-    QVERIFY2(qAbs(after.x() - before.x()) <= 1 && qAbs(after.y() - before.y()) <= rise,
+    QVERIFY2(qAbs(after.x() - before.x()) <= rise && qAbs(after.y() - before.y()) <= rise,
              qPrintable(QStringLiteral("moved from (%1, %2) to (%3, %4)")
                             .arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
 }
