@@ -125,10 +125,7 @@ bool LmPenImpl::initInterface()
     connect(m_penPopup, &LmPenPopup::brushChanged, this, &LmPenImpl::applyBrush);
     connect(m_penPopup, &LmPenPopup::brushWidthChanged, this, &LmPenImpl::applyBrush);
     connect(m_penPopup, &LmPenPopup::hideByClickedOtherArea, this, [this] { ++m_penClickCount; });
-    connect(m_penPopup, &LmPenPopup::hidePopupWidget, this, [] {
-        if (LmBoardTool* tool = toolbar())
-            tool->startHideTool();
-    });
+    connect(m_penPopup, &LmPenPopup::hidePopupWidget, this, &LmPenImpl::popupClosed);
 
     LmToolButtonSpec erase(QStringLiteral("eraseButton"), tr("Erase"), QStringLiteral(":/pen/res/imgs/icon_erase"), 2);
     m_eraseButton = lmAddToolButton(bar, erase.iconOnly().checkable(), this, &LmPenImpl::slotEraseClicked);
@@ -150,10 +147,7 @@ bool LmPenImpl::initInterface()
                     LmBus::Author::Pen);
     });
     connect(m_erasePopup, &LmErasePopup::hideByClickedOtherArea, this, [this] { ++m_eraseClickCount; });
-    connect(m_erasePopup, &LmErasePopup::hidePopupWidget, this, [] {
-        if (LmBoardTool* tool = toolbar())
-            tool->startHideTool();
-    });
+    connect(m_erasePopup, &LmErasePopup::hidePopupWidget, this, &LmPenImpl::popupClosed);
 
     connect(controller(), &LmMainController::sigOpenDocumentFinished, this, &LmPenImpl::slotDocumentOpened);
     m_remote = controller()->getSettingsValue(QStringLiteral("board"), QStringLiteral("remote"), false).toBool();
@@ -265,6 +259,20 @@ void LmPenImpl::slotPenClicked()
         else
             tool->forceStartHideTool();
     }
+}
+
+// The toolbar stays up while a pop-up is open. However the pop-up went away
+// (its button, a tap elsewhere, another tool), the hold goes with it, or the
+// bar would never hide again until the button is used once more.
+void LmPenImpl::popupClosed()
+{
+    LmBoardTool* tool = toolbar();
+    if (!tool)
+        return;
+    if ((m_penPopup && m_penPopup->isVisible()) || (m_erasePopup && m_erasePopup->isVisible()))
+        tool->startHideTool();
+    else
+        tool->forceStartHideTool();
 }
 
 void LmPenImpl::slotEraseClicked()

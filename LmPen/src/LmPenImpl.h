@@ -56,6 +56,7 @@ private slots:
     void remoteData(int type, QString id, QJsonObject data);
     void slotPenClicked();
     void slotEraseClicked();
+    void popupClosed();
     void slotDocumentOpened();
 
 private:

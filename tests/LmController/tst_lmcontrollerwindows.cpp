@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
@@ -355,6 +356,58 @@ private slots:
         QCOMPARE(w->pageCount(), 3);
         QCOMPARE(a.take(), (QStringList{"add#4", "current#4"}));
         QCOMPARE(w->currentPage(), 2);
+    }
+
+    // Selecting an item opens the property panel beside the board: the view
+    // narrows, but the page must not shrink or slide away under the pointer.
+    // Only a new window size fits the page again.
+    void sidePanelLeavesThePageInPlace()
+    {
+        LmMainController c;
+        c.setScenarioType(LmScenarioPrepare);
+        c.initUI();
+        LmPrepareMainUI* w = c.prepareMainWidget();
+        w->resize(1280, 800);
+        w->addPropertyWidget("Box", 7, new QWidget);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        LmGraphicsView* view = c.mainView();
+        QTRY_VERIFY(view->isVisible());
+        const QPointF spots[] = {QPointF(-700, -300), QPointF(0, 0), QPointF(500, 250)};
+        auto where = [&] {
+            QList<QPoint> at;
+            for (const QPointF& p : spots)
+                at << view->mapFromScene(p);
+            return at;
+        };
+        // A scroll bar that comes with the narrower view takes its room from
+        // the viewport: the page may shift by half of it, not more.
+        const int rise = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2 + 1;
+        auto near = [rise](const QList<QPoint>& a, const QList<QPoint>& b) {
+            for (int i = 0; i < a.size(); ++i) {
+                if (qAbs(a[i].x() - b[i].x()) > rise || qAbs(a[i].y() - b[i].y()) > rise)
+                    return false;
+            }
+            return true;
+        };
+        const double scale = view->getViewScaleFactor();
+        const QList<QPoint> before = where();
+        const int width = view->width();
+
+        w->showPropertyWidget(7);
+        QTRY_VERIFY(view->width() < width);
+        QCoreApplication::processEvents();
+        QCOMPARE(view->getViewScaleFactor(), scale);
+        QVERIFY2(near(where(), before), "the page moved when the panel opened");
+
+        w->showPropertyWidget(-1);
+        QTRY_COMPARE(view->width(), width);
+        QCoreApplication::processEvents();
+        QCOMPARE(view->getViewScaleFactor(), scale);
+        QVERIFY2(near(where(), before), "the page moved when the panel closed");
+
+        w->resize(1000, 700);
+        QTRY_VERIFY(view->getViewScaleFactor() < scale);
     }
 
     void tabScenarioHasAStartWindow()

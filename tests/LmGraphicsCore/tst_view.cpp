@@ -15,7 +15,9 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -80,6 +82,8 @@ private slots:
     void handlesAreDrawn();
     void rightClickOpensItemEntries_data();
     void rightClickOpensItemEntries();
+    void pageKeepsItsPlaceOnResize_data();
+    void pageKeepsItsPlaceOnResize();
 };
 
 static LmGraphicsScene* named(LmGraphicsScene* s, const QString& name)
@@ -438,6 +442,53 @@ void TstView::handlesAreDrawn()
     QCoreApplication::processEvents();
     QVERIFY(view.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/view_selection.png")));
     QVERIFY(page->selectionFrame()->isVisible());
+}
+
+void TstView::pageKeepsItsPlaceOnResize_data()
+{
+    // zoom 0: the page fills the view's width exactly, as when fitted.
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    // A side panel opening beside the view narrows it; closing widens it.
+    QTest::newRow("narrower") << 1.0 << QSize(1000, 700) << QSize(680, 700);
+    QTest::newRow("wider") << 1.0 << QSize(680, 700) << QSize(1000, 700);
+    QTest::newRow("shorter") << 1.0 << QSize(1000, 700) << QSize(1000, 520);
+    QTest::newRow("filled page, narrower") << 0.0 << QSize(1000, 700) << QSize(680, 700);
+}
+
+void TstView::pageKeepsItsPlaceOnResize()
+{
+    QFETCH(double, zoom);
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    LmGraphicsView view;
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(from);
+    LmGraphicsScene* page = view.insertNewScene();
+    auto* box = new TstBoxItem;
+    box->setPos(120, 80);
+    page->addItem(box);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setViewScaleFactor(zoom > 0 ? zoom : view.viewport()->width() / page->sceneRect().width());
+    if (zoom > 0) {
+        // Somewhere off the centre, as after the teacher scrolled.
+        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() - 37);
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + 23);
+    }
+    const QPoint before = view.mapFromScene(box->scenePos());
+
+    view.resize(to);
+    QTRY_COMPARE(view.size(), to);
+    QCoreApplication::processEvents();
+    const QPoint after = view.mapFromScene(box->scenePos());
+    // A scroll bar coming with the narrower view takes its room from the
+    // viewport: the page may shift by half of it, not more.
+    const int rise = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2 + 1;
+    QVERIFY2(qAbs(after.x() - before.x()) <= rise && qAbs(after.y() - before.y()) <= rise,
+             qPrintable(QStringLiteral("moved from (%1, %2) to (%3, %4)")
+                            .arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
 }
 
 QTEST_MAIN(TstView)

@@ -213,6 +213,45 @@ private slots:
         QVERIFY(!m_impl->erasePopup()->isVisible());
     }
 
+    // A pop-up holds the toolbar up; closing it with a tap elsewhere must let
+    // the bar hide again, as closing it with its own button does.
+    void popupClosedElsewhereLetsTheBarHide_data()
+    {
+        QTest::addColumn<bool>("eraser");
+        QTest::addColumn<bool>("onBoard");
+        QTest::newRow("pen, tap on the board") << false << true;
+        QTest::newRow("pen, tap on the toolbar") << false << false;
+        QTest::newRow("eraser, tap on the board") << true << true;
+        QTest::newRow("eraser, tap on the toolbar") << true << false;
+    }
+
+    void popupClosedElsewhereLetsTheBarHide()
+    {
+        QFETCH(bool, eraser);
+        QFETCH(bool, onBoard);
+        LmBoardTool* tool = c->mainWidget()->getBoardTool();
+        LmToolAction* button = eraser ? m_impl->eraseButton() : m_impl->penButton();
+        QWidget* popup = eraser ? static_cast<QWidget*>(m_impl->erasePopup())
+                                : static_cast<QWidget*>(m_impl->penPopup());
+        for (int i = 0; i < 3 && !popup->isVisible(); ++i)
+            button->click();
+        QVERIFY(popup->isVisible());
+        QVERIFY(!tool->isHideTimerActive());
+
+        QWidget* elsewhere = onBoard ? view()->viewport() : static_cast<QWidget*>(tool);
+        QTest::mouseClick(elsewhere, Qt::LeftButton, Qt::NoModifier, elsewhere->rect().center());
+        QTRY_VERIFY(!popup->isVisible());
+        QTRY_VERIFY(tool->isHideTimerActive());
+
+        // The next click on the button opens the pop-up again and holds the bar.
+        button->click();
+        QVERIFY(popup->isVisible());
+        QVERIFY(!tool->isHideTimerActive());
+        button->click();
+        QVERIFY(!popup->isVisible());
+        QVERIFY(tool->isHideTimerActive());
+    }
+
     void clearReturnsToThePen()
     {
         LmGraphicsScene* page = view()->lmScene();

@@ -66,6 +66,7 @@ public:
     QLocalServer* scenarioServer = nullptr;
     bool userZoomed = false; // the user zoomed: pages keep their own zoom
     QObject* viewWatcher = nullptr;
+    QSize fittedWindow; // the window's size when the page was last fitted
     QPointer<LmQtROController> channel;
     QMetaObject::Connection channelConnection;
     QTimer monitor;
@@ -108,6 +109,7 @@ public:
     void removePage(int index, bool ask);
     // Shows the whole page in the view, until the user zooms himself.
     void fitPage();
+    void viewResized();
     // pageColor: the colour of new pages; invalid: the view's default.
     // The preparation window's "teach": the pages go into the document
     // folder, and a teaching board opens that folder at the current page.

@@ -277,6 +277,19 @@ void LmMainControllerPrivate::fitPage()
     const double fit = qMin(vp.width() / page.width(), vp.height() / page.height());
     view->setTransform(QTransform::fromScale(fit, fit));
     view->centerOn(page.center());
+    fittedWindow = view->window()->size();
+}
+
+// A side panel opening or closing beside the board (the property panel follows
+// the selection) changes the view's size but not the window's: the page then
+// keeps its zoom and its place under the view's left edge, so what the teacher
+// just selected does not move away from under the pointer. A new window size
+// fits the page again.
+void LmMainControllerPrivate::viewResized()
+{
+    if (view && fittedWindow.isValid() && view->window()->size() == fittedWindow)
+        return;
+    fitPage();
 }
 
 void LmMainControllerPrivate::createView(QWidget* parent, const QColor& pageColor)
@@ -325,7 +338,7 @@ void LmMainControllerPrivate::createView(QWidget* parent, const QColor& pageColo
     QObject::connect(view, &LmGraphicsView::sigGroupingRequested, q, [this](bool group) {
         lmPostEvent(context, group ? LmBus::Topic::Group : LmBus::Topic::Ungroup, ctkDictionary());
     });
-    viewWatcher = new LmViewResizeWatcher([this] { fitPage(); }, view);
+    viewWatcher = new LmViewResizeWatcher([this] { viewResized(); }, view);
     view->viewport()->installEventFilter(viewWatcher);
     thumbTimer.setSingleShot(true);
     thumbTimer.setInterval(300);

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSet>
 #include <QTimer>
@@ -976,6 +977,25 @@ LmResourcesManagerService* LmGraphicsView::resourceManangerService() const
 void LmGraphicsView::drawForeground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawForeground(painter, rect);
+}
+
+// When the view narrows or widens (a side panel opens or closes beside it)
+// the page keeps its place under the view's left and top edges instead of
+// sliding to one side: what the teacher pointed at stays under the pointer.
+// Where the page fits the view the alignment still centres it.
+void LmGraphicsView::resizeEvent(QResizeEvent* event)
+{
+    const bool keep = scene() && event->oldSize().isValid() && !event->oldSize().isEmpty();
+    const QPointF corner = sceneRect().topLeft();
+    const QPoint before = keep ? mapFromScene(corner) : QPoint();
+    QGraphicsView::resizeEvent(event);
+    if (!keep)
+        return;
+    const QPoint shift = mapFromScene(corner) - before;
+    if (shift.x() != 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + shift.x());
+    if (shift.y() != 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + shift.y());
 }
 
 void LmGraphicsView::paintEvent(QPaintEvent* event)
