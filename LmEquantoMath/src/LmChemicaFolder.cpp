@@ -22,14 +22,16 @@ QString temporarySibling(const QString& path)
 }
 
 // Copies one file by way of a temporary name, so no half-written file ever
-// carries the final name.
-bool copyFile(const QString& source, const QString& target)
+// carries the final name; with replace an existing target gives way to it.
+bool copyFile(const QString& source, const QString& target, bool replace = false)
 {
     const QString part = temporarySibling(target);
     if (!QFile::copy(source, part)) {
         QFile::remove(part);
         return false;
     }
+    if (replace)
+        QFile::remove(target);
     if (!QFile::rename(part, target)) {
         QFile::remove(part);
         return false;
@@ -37,21 +39,25 @@ bool copyFile(const QString& source, const QString& target)
     return true;
 }
 
-// Gives the target the files of the source it does not have yet.
-bool fillMissing(const QString& source, const QString& target)
+// Gives the target the files of the source it does not have yet, or with
+// replace every file of the source; a top-level entry named skip is left out.
+bool copyTree(const QString& source, const QString& target, bool replace, const QString& skip = QString())
 {
     const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo& entry : entries) {
+        if (entry.fileName() == skip)
+            continue;
         const QString to = target + QLatin1Char('/') + entry.fileName();
         if (entry.isDir()) {
-            if (!QDir().mkpath(to) || !fillMissing(entry.filePath(), to))
+            if (!QDir().mkpath(to) || !copyTree(entry.filePath(), to, replace))
                 return false;
-        } else if (!QFileInfo::exists(to) && !copyFile(entry.filePath(), to)) {
+        } else if ((replace || !QFileInfo::exists(to)) && !copyFile(entry.filePath(), to, replace)) {
             return false;
         }
     }
     return true;
 }
+
 // The shipped pictures' stamp: what the files of one drawing have in common
 // (see LmChemicaFolder.h); empty when there is none.
 QByteArray readStamp(const QString& folder)
@@ -60,37 +66,15 @@ QByteArray readStamp(const QString& folder)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Replaces the target's files by the source's of the same name, each by way
-// of a temporary name; the stamp goes last, so that an interrupted refresh is
-// done again at the next start.
-bool replaceDrawn(const QString& source, const QString& target, bool top)
+// Replaces the target's pictures by the source's; the stamp goes last, so
+// that an interrupted refresh is done again at the next start.
+bool replaceDrawn(const QString& source, const QString& target)
 {
-    const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QFileInfo& entry : entries) {
-        const QString to = target + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir()) {
-            if (!QDir().mkpath(to) || !replaceDrawn(entry.filePath(), to, false))
-                return false;
-            continue;
-        }
-        if (top && entry.fileName() == QLatin1String(LmChemicaFolder::kStampName))
-            continue;
-        const QString part = temporarySibling(to);
-        if (!QFile::copy(entry.filePath(), part)) {
-            QFile::remove(part);
-            return false;
-        }
-        QFile::remove(to);
-        if (!QFile::rename(part, to)) {
-            QFile::remove(part);
-            return false;
-        }
-    }
-    if (!top)
-        return true;
-    const QString stamp = QLatin1Char('/') + QLatin1String(LmChemicaFolder::kStampName);
-    return QFileInfo::exists(source + stamp) ? (QFile::remove(target + stamp), copyFile(source + stamp, target + stamp))
-                                             : true;
+    const QString stamp = QLatin1String(LmChemicaFolder::kStampName);
+    if (!copyTree(source, target, true, stamp))
+        return false;
+    const QString from = source + QLatin1Char('/') + stamp;
+    return !QFileInfo::exists(from) || copyFile(from, target + QLatin1Char('/') + stamp, true);
 }
 } // namespace
 
@@ -129,8 +113,8 @@ bool prepare(const QString& source, const QString& target)
         // replaced by the shipped ones; otherwise only missing ones are added.
         const QByteArray shipped = readStamp(source);
         if (!shipped.isEmpty() && readStamp(target) != shipped)
-            return replaceDrawn(source, target, true);
-        return fillMissing(source, target);
+            return replaceDrawn(source, target);
+        return copyTree(source, target, false);
     }
     const QString parent = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(parent))
@@ -145,7 +129,7 @@ bool prepare(const QString& source, const QString& target)
         return true;
     // Someone else made the folder meanwhile: keep theirs, add what it lacks.
     QDir(part).removeRecursively();
-    return QFileInfo(target).isDir() && fillMissing(source, target);
+    return QFileInfo(target).isDir() && copyTree(source, target, false);
 }
 
 bool start(const QString& source, const QString& target)
