@@ -459,11 +459,8 @@ function(lm_add_test file)
   endif()
   set(name ${A_LABEL}_${_topic})
   _lm_record_sources(${A_SOURCES})
-  set(_defines
-    LM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    LM_TEST_BUILD_DIR="${CMAKE_CURRENT_BINARY_DIR}"
-    LM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    LM_BIN_DIR="${LM_BIN_DIR}" LM_PLUGIN_DIR="${LM_PLUGIN_DIR}" ${A_DEFINES})
+  _lm_test_folder_defines(_folder_defines)
+  set(_defines ${_folder_defines} ${A_DEFINES})
   set(_inc "")
   if(A_INCLUDES)
     _lm_includes(_inc ${A_INCLUDES})
@@ -473,11 +470,13 @@ function(lm_add_test file)
   # program (compiled, moc'ed and linked once for the folder); one that
   # writes its own main() is a program of its own.
   set(_grouped FALSE)
+  set(_qtest_main FALSE)
   foreach(_s IN LISTS A_SOURCES)
     if(_s MATCHES "\\.cpp$")
       get_filename_component(_abs ${_s} ABSOLUTE)
       file(STRINGS ${_abs} _main REGEX "^[ \t]*QTEST_(GUILESS_|APPLESS_)?MAIN[ \t]*\\(")
       if(_main)
+        set(_qtest_main TRUE)
         # The folder's program finds the class by its file's name; a file
         # built twice with other definitions makes programs of its own.
         get_filename_component(_n ${_s} NAME)
@@ -499,21 +498,26 @@ function(lm_add_test file)
     foreach(_s IN LISTS A_SOURCES)
       get_filename_component(_abs ${_s} ABSOLUTE)
       if(_s MATCHES "\\.cpp$")
-        # Each file keeps its own definitions and include folders.
-        set_property(SOURCE ${_abs} APPEND PROPERTY COMPILE_DEFINITIONS ${_defines})
-        if(_inc)
-          set_property(SOURCE ${_abs} APPEND PROPERTY INCLUDE_DIRECTORIES ${_inc})
+        # Each file keeps its own definitions; the folder's are the program's.
+        if(A_DEFINES)
+          set_property(SOURCE ${_abs} APPEND PROPERTY COMPILE_DEFINITIONS ${A_DEFINES})
         endif()
       endif()
       set_property(DIRECTORY APPEND PROPERTY LM_TEST_GROUP_SOURCES ${_abs})
     endforeach()
     set_property(DIRECTORY APPEND PROPERTY LM_TEST_GROUP_LIBS ${A_LIBS})
+    set_property(DIRECTORY APPEND PROPERTY LM_TEST_GROUP_INCLUDES ${_inc})
     set_property(DIRECTORY APPEND PROPERTY LM_TEST_GROUP_DEPENDS ${A_DEPENDS})
     set(_command $<TARGET_FILE:${_program}> ${_topic})
     set_property(GLOBAL PROPERTY LM_TEST_GROUPED_${name} TRUE)
   else()
     add_executable(${name} ${A_SOURCES})
     _lm_setup_test_target(${name})
+    if(_qtest_main)
+      # Its QTEST_*MAIN registered the class: the one class the program runs.
+      target_sources(${name} PRIVATE ${LM_CMAKE_DIR}/testgroup/LmTestGroupMain.cpp)
+      target_compile_definitions(${name} PRIVATE LM_TEST_SINGLE="${name}" LM_TEST_GROUP="${A_LABEL}")
+    endif()
     target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Test ${A_LIBS})
     target_compile_definitions(${name} PRIVATE ${_defines})
     if(_inc)
@@ -550,6 +554,15 @@ function(lm_test_command out name)
   set(${out} ${_command} PARENT_SCOPE)
 endfunction()
 
+# The definitions every test of the calling folder compiles with.
+function(_lm_test_folder_defines out)
+  set(${out}
+    LM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    LM_TEST_BUILD_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+    LM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    LM_BIN_DIR="${LM_BIN_DIR}" LM_PLUGIN_DIR="${LM_PLUGIN_DIR}" PARENT_SCOPE)
+endfunction()
+
 # Settings of every test program: the tests' precompiled header (made with
 # QtTest's module macros undefined, see lm_pch_test) in place of the common one.
 function(_lm_setup_test_target t)
@@ -574,12 +587,20 @@ function(_lm_add_test_group program folder)
   get_property(_sources DIRECTORY PROPERTY LM_TEST_GROUP_SOURCES)
   get_property(_libs DIRECTORY PROPERTY LM_TEST_GROUP_LIBS)
   get_property(_depends DIRECTORY PROPERTY LM_TEST_GROUP_DEPENDS)
+  get_property(_inc DIRECTORY PROPERTY LM_TEST_GROUP_INCLUDES)
   list(REMOVE_DUPLICATES _sources)
   list(REMOVE_DUPLICATES _libs)
   add_executable(${program} ${LM_CMAKE_DIR}/testgroup/LmTestGroupMain.cpp ${_sources})
   set_property(GLOBAL APPEND PROPERTY LM_TEST_PROGRAMS ${program})
   _lm_setup_test_target(${program})
-  target_compile_definitions(${program} PRIVATE LM_TEST_GROUP="${folder}")
+  # The folder's definitions and every test's include folders are the
+  # program's, so Qt's moc output of the listed headers compiles too.
+  _lm_test_folder_defines(_defines)
+  target_compile_definitions(${program} PRIVATE LM_TEST_GROUP="${folder}" ${_defines})
+  if(_inc)
+    list(REMOVE_DUPLICATES _inc)
+    target_include_directories(${program} PRIVATE ${_inc})
+  endif()
   target_link_libraries(${program} PRIVATE Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Test ${_libs})
   if(_depends)
     list(REMOVE_DUPLICATES _depends)

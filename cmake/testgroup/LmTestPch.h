@@ -29,6 +29,14 @@ struct Entry
     Runner run;
 };
 
+// The name the running class's program had on its own (<folder>_<topic>),
+// given to its application object.
+inline std::string& programName()
+{
+    static std::string name;
+    return name;
+}
+
 inline std::vector<Entry>& entries()
 {
     static std::vector<Entry> all;
@@ -70,7 +78,9 @@ inline bool add(const char* file, Runner run)
 #define LM_TEST_GROUP_APP(AppClass, TestObject)               \
     QTest::Internal::callInitMain<TestObject>();              \
     AppClass app(argc, argv);                                 \
-    app.setAttribute(Qt::AA_Use96Dpi, true);
+    app.setAttribute(Qt::AA_Use96Dpi, true);                  \
+    if (!LmTestGroup::programName().empty())                  \
+        app.setApplicationName(QString::fromStdString(LmTestGroup::programName()));
 
 #define QTEST_MAIN(TestObject) \
     LM_TEST_GROUP_REGISTER(TestObject, LM_TEST_GROUP_APP(QApplication, TestObject))
