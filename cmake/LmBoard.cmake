@@ -41,12 +41,18 @@
 #       Program in bin/ (or the folder: build-time tools, test helpers).
 #   lm_add_test(<tst_topic> [SOURCES ...] [LIBS ...] [DEPENDS ...] [DEFINES ...]
 #               [INCLUDES ...] [LABEL <deliverable>] [TIMEOUT <s>])
-#       QtTest program <deliverable>_<topic> (SOURCES default: tst_topic.cpp;
+#       QtTest class <deliverable>_<topic> (SOURCES default: tst_topic.cpp;
 #       the deliverable: LABEL, default the calling folder's name), registered
 #       with CTest under that name and label; it runs with
 #       QT_QPA_PLATFORM=offscreen, a fresh temporary LMBOARD_DATA_DIR and its own TMPDIR.
+#       The classes of one folder that end with QTEST_*MAIN share one program,
+#       <folder>_tests in bin/tests, whose first argument names the topic to
+#       run (`<folder>_tests <topic> [QtTest arguments]`, `--list` lists them);
+#       a file with its own main() is the program <deliverable>_<topic>.
+#   lm_test_command(<variable> <test>)
+#       The command (program and arguments) that runs a test of lm_add_test.
 #   lm_add_xvfb_test(<test program>)
-#       Runs a test program of lm_add_test once more on a virtual X server
+#       Runs a test of lm_add_test once more on a virtual X server
 #       with a 1920 x 1080 primary screen (Qt's xcb platform), as the test
 #       <program>_xvfb with the same label.
 #   lm_check_tests_registered(<folder>)
@@ -118,6 +124,25 @@ target_compile_definitions(lm_pch PRIVATE QT_DEPRECATED_WARNINGS QT_MESSAGELOGCO
                            $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
 target_precompile_headers(lm_pch PRIVATE ${LM_PCH_HEADERS})
 
+# The tests' precompiled header: the same classes, all of QtTest and the
+# registry of a folder's test program (cmake/testgroup/LmTestPch.h). QtTest
+# looks at QT_GUI_LIB, QT_WIDGETS_LIB and QT_NETWORK_LIB, which differ from
+# test to test, so the header is made and used with them undefined (it
+# defines them itself).
+set(LM_TEST_PCH_UNDEFS -UQT_GUI_LIB -UQT_WIDGETS_LIB -UQT_NETWORK_LIB)
+file(WRITE ${CMAKE_BINARY_DIR}/lm_pch_test.cpp "// precompiled header holder\n")
+add_library(lm_pch_test OBJECT ${CMAKE_BINARY_DIR}/lm_pch_test.cpp)
+set_target_properties(lm_pch_test PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+target_include_directories(lm_pch_test PRIVATE
+  $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>
+  $<TARGET_PROPERTY:Qt5::Test,INTERFACE_INCLUDE_DIRECTORIES>
+  $<TARGET_PROPERTY:Qt5::Network,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_options(lm_pch_test PRIVATE -Wall -Wextra ${LM_TEST_PCH_UNDEFS})
+# (QT_TESTCASE_BUILDDIR as Qt's test module gives it to every test.)
+target_compile_definitions(lm_pch_test PRIVATE QT_DEPRECATED_WARNINGS QT_MESSAGELOGCONTEXT
+                           $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG> QT_TESTCASE_BUILDDIR="${CMAKE_BINARY_DIR}")
+target_precompile_headers(lm_pch_test PRIVATE ${LM_PCH_HEADERS} ${LM_CMAKE_DIR}/testgroup/LmTestPch.h)
+
 # ---- internal helpers (used only in this file) --------------------------------
 
 # Parses the arguments of function fn like cmake_parse_arguments with prefix
@@ -187,7 +212,13 @@ function(_lm_compile_qrc t qrc)
     COMMAND Qt5::rcc --name ${_n} -o ${_cpp} ${qrc}
     DEPENDS ${qrc} ${ARGN} VERBATIM)
   set_source_files_properties(${_cpp} PROPERTIES SKIP_AUTOGEN ON GENERATED ON)
-  target_sources(${t} PRIVATE ${_cpp})
+  get_property(_grouped GLOBAL PROPERTY LM_TEST_GROUPED_${t})
+  if(_grouped)
+    # A test class in its folder's program: the resources go into that program.
+    set_property(DIRECTORY APPEND PROPERTY LM_TEST_GROUP_SOURCES ${_cpp})
+  else()
+    target_sources(${t} PRIVATE ${_cpp})
+  endif()
 endfunction()
 
 # ---- public functions ------------------------------------------------------------
@@ -427,31 +458,79 @@ function(lm_add_test file)
     set(A_TIMEOUT 300)
   endif()
   set(name ${A_LABEL}_${_topic})
-  add_executable(${name} ${A_SOURCES})
-  _lm_setup_target(${name})
-  # Test programs of an optimised build carry no debug information of their
-  # own: a quarter less compile time for the largest share of the tree, and
-  # QtTest names the failing line itself. (A debug build keeps it for the
-  # sanitizers' reports; the precompiled header made with -g serves both.)
-  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-g0>)
   _lm_record_sources(${A_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Test ${A_LIBS})
-  target_compile_definitions(${name} PRIVATE
-    LM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    LM_TEST_BUILD_DIR="${CMAKE_CURRENT_BINARY_DIR}"
-    LM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    LM_BIN_DIR="${LM_BIN_DIR}" LM_PLUGIN_DIR="${LM_PLUGIN_DIR}" ${A_DEFINES})
+  _lm_test_folder_defines(_folder_defines)
+  set(_defines ${_folder_defines} ${A_DEFINES})
+  set(_inc "")
   if(A_INCLUDES)
     _lm_includes(_inc ${A_INCLUDES})
-    target_include_directories(${name} PRIVATE ${_inc})
   endif()
-  if(A_DEPENDS)
-    add_dependencies(${name} ${A_DEPENDS})
+
+  # A test file that ends with QtTest's QTEST_*MAIN joins its folder's
+  # program (compiled, moc'ed and linked once for the folder); one that
+  # writes its own main() is a program of its own.
+  set(_grouped FALSE)
+  set(_qtest_main FALSE)
+  foreach(_s IN LISTS A_SOURCES)
+    if(_s MATCHES "\\.cpp$")
+      get_filename_component(_abs ${_s} ABSOLUTE)
+      file(STRINGS ${_abs} _main REGEX "^[ \t]*QTEST_(GUILESS_|APPLESS_)?MAIN[ \t]*\\(")
+      if(_main)
+        set(_qtest_main TRUE)
+        # The folder's program finds the class by its file's name; a file
+        # built twice with other definitions makes programs of its own.
+        get_filename_component(_n ${_s} NAME)
+        if(_n STREQUAL "${file}.cpp")
+          set(_grouped TRUE)
+        endif()
+      endif()
+    endif()
+  endforeach()
+
+  if(_grouped)
+    get_filename_component(_folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(_program ${_folder}_tests)
+    get_property(_members DIRECTORY PROPERTY LM_TEST_GROUP_SOURCES)
+    if(NOT _members AND NOT TARGET ${_program})
+      # (A deferred call reads its arguments when it runs: put the values in.)
+      cmake_language(EVAL CODE "cmake_language(DEFER CALL _lm_add_test_group [[${_program}]] [[${_folder}]])")
+    endif()
+    foreach(_s IN LISTS A_SOURCES)
+      get_filename_component(_abs ${_s} ABSOLUTE)
+      if(_s MATCHES "\\.cpp$")
+        # Each file keeps its own definitions; the folder's are the program's.
+        if(A_DEFINES)
+          set_property(SOURCE ${_abs} APPEND PROPERTY COMPILE_DEFINITIONS ${A_DEFINES})
+        endif()
+      endif()
+      set_property(DIRECTORY APPEND PROPERTY LM_TEST_GROUP_SOURCES ${_abs})
+    endforeach()
+    set_property(DIRECTORY APPEND PROPERTY LM_TEST_GROUP_LIBS ${A_LIBS})
+    set_property(DIRECTORY APPEND PROPERTY LM_TEST_GROUP_INCLUDES ${_inc})
+    set_property(DIRECTORY APPEND PROPERTY LM_TEST_GROUP_DEPENDS ${A_DEPENDS})
+    set(_command $<TARGET_FILE:${_program}> ${_topic})
+    set_property(GLOBAL PROPERTY LM_TEST_GROUPED_${name} TRUE)
+  else()
+    add_executable(${name} ${A_SOURCES})
+    _lm_setup_test_target(${name})
+    if(_qtest_main)
+      # Its QTEST_*MAIN registered the class: the one class the program runs.
+      target_sources(${name} PRIVATE ${LM_CMAKE_DIR}/testgroup/LmTestGroupMain.cpp)
+      target_compile_definitions(${name} PRIVATE LM_TEST_SINGLE="${name}" LM_TEST_GROUP="${A_LABEL}")
+    endif()
+    target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Test ${A_LIBS})
+    target_compile_definitions(${name} PRIVATE ${_defines})
+    if(_inc)
+      target_include_directories(${name} PRIVATE ${_inc})
+    endif()
+    if(A_DEPENDS)
+      add_dependencies(${name} ${A_DEPENDS})
+    endif()
+    set(_command $<TARGET_FILE:${name}>)
+    set_property(GLOBAL APPEND PROPERTY LM_TEST_PROGRAMS ${name})
   endif()
-  set_target_properties(${name} PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${LM_BIN_DIR}/tests
-    BUILD_RPATH "${LM_BIN_DIR};\$ORIGIN/..")
-  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh $<TARGET_FILE:${name}>)
+  set_property(GLOBAL PROPERTY LM_TEST_COMMAND_${name} ${_command})
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh ${_command})
   set_tests_properties(${name} PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT})
   # QtTest ends a single test function after five minutes of its own; a test
   # given longer lets its functions have that time too.
@@ -465,14 +544,76 @@ function(lm_add_test file)
   endforeach()
 endfunction()
 
-function(lm_add_xvfb_test name)
-  if(NOT TARGET ${name})
-    message(FATAL_ERROR "lm_add_xvfb_test: ${name} is no test program")
+# The command that runs test <name> of lm_add_test (a program and, for a
+# folder's program, the test's topic), for tests that run it another way.
+function(lm_test_command out name)
+  get_property(_command GLOBAL PROPERTY LM_TEST_COMMAND_${name})
+  if(NOT _command)
+    message(FATAL_ERROR "lm_test_command: ${name} is no test of lm_add_test")
   endif()
+  set(${out} ${_command} PARENT_SCOPE)
+endfunction()
+
+# The definitions every test of the calling folder compiles with.
+function(_lm_test_folder_defines out)
+  set(${out}
+    LM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    LM_TEST_BUILD_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+    LM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    LM_BIN_DIR="${LM_BIN_DIR}" LM_PLUGIN_DIR="${LM_PLUGIN_DIR}" PARENT_SCOPE)
+endfunction()
+
+# Settings of every test program: the tests' precompiled header (made with
+# QtTest's module macros undefined, see lm_pch_test) in place of the common one.
+function(_lm_setup_test_target t)
+  target_compile_options(${t} PRIVATE -Wall -Wextra ${LM_TEST_PCH_UNDEFS})
+  target_compile_definitions(${t} PRIVATE QT_DEPRECATED_WARNINGS QT_MESSAGELOGCONTEXT)
+  target_include_directories(${t} PRIVATE
+    $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_precompile_headers(${t} REUSE_FROM lm_pch_test)
+  # Test programs of an optimised build carry no debug information of their
+  # own: a quarter less compile time for the largest share of the tree, and
+  # QtTest names the failing line itself. (A debug build keeps it for the
+  # sanitizers' reports; the precompiled header made with -g serves both.)
+  target_compile_options(${t} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-g0>)
+  set_target_properties(${t} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${LM_BIN_DIR}/tests
+    BUILD_RPATH "${LM_BIN_DIR};\$ORIGIN/..")
+endfunction()
+
+# Called once at the end of a tests folder: its program of every grouped
+# test class, with the libraries and dependencies all of them asked for.
+function(_lm_add_test_group program folder)
+  get_property(_sources DIRECTORY PROPERTY LM_TEST_GROUP_SOURCES)
+  get_property(_libs DIRECTORY PROPERTY LM_TEST_GROUP_LIBS)
+  get_property(_depends DIRECTORY PROPERTY LM_TEST_GROUP_DEPENDS)
+  get_property(_inc DIRECTORY PROPERTY LM_TEST_GROUP_INCLUDES)
+  list(REMOVE_DUPLICATES _sources)
+  list(REMOVE_DUPLICATES _libs)
+  add_executable(${program} ${LM_CMAKE_DIR}/testgroup/LmTestGroupMain.cpp ${_sources})
+  set_property(GLOBAL APPEND PROPERTY LM_TEST_PROGRAMS ${program})
+  _lm_setup_test_target(${program})
+  # The folder's definitions and every test's include folders are the
+  # program's, so Qt's moc output of the listed headers compiles too.
+  _lm_test_folder_defines(_defines)
+  target_compile_definitions(${program} PRIVATE LM_TEST_GROUP="${folder}" ${_defines})
+  if(_inc)
+    list(REMOVE_DUPLICATES _inc)
+    target_include_directories(${program} PRIVATE ${_inc})
+  endif()
+  target_link_libraries(${program} PRIVATE Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Test ${_libs})
+  if(_depends)
+    list(REMOVE_DUPLICATES _depends)
+    add_dependencies(${program} ${_depends})
+  endif()
+endfunction()
+
+function(lm_add_xvfb_test name)
+  lm_test_command(_command ${name})
   get_test_property(${name} LABELS _label)
   add_test(NAME ${name}_xvfb
     COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh
-            $<TARGET_FILE:${name}> -platform xcb)
+            ${_command} -platform xcb)
   set_tests_properties(${name}_xvfb PROPERTIES LABELS ${_label} TIMEOUT 300)
   if(LM_SANITIZE)
     # libxkbcommon-x11, loaded by Qt's xcb plug-in, hands strndup keymap

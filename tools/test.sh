@@ -38,14 +38,14 @@ if [ "$(free_gb)" -lt "$short_gb" ]; then
 fi
 command -v ccache > /dev/null && ccache --zero-stats > /dev/null
 
-# name, build folder, then cmake arguments
+# name, build folder, build target, then cmake arguments
 half() {
-  local name=$1 dir=$2
-  shift 2
+  local name=$1 dir=$2 target=$3
+  shift 3
   local start=$SECONDS rc=0
   echo "test.sh: $name half in $dir/"
   cmake -S . -B "$dir" -G Ninja -DLM_BUILD_TESTS=ON -DLM_BUILD_BENCH=OFF "$@" &&
-    cmake --build "$dir" -j "$jobs" &&
+    cmake --build "$dir" -j "$jobs" --target "$target" &&
     (cd "$dir" && ctest --output-on-failure -j "$jobs" "${ctest_args[@]}") || rc=$?
   [ $rc = 0 ] || disk "after the $name half failed"
   report+=("test.sh: $name half took $((SECONDS - start)) s, $([ $rc = 0 ] && echo passed || echo FAILED)")
@@ -55,7 +55,9 @@ half() {
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-half sanitizer build-test -DCMAKE_BUILD_TYPE=Debug -DLM_SANITIZE=ON
+# The sanitizer half builds the test programs and what they run (lm_tests),
+# the optimised half everything a packager builds.
+half sanitizer build-test lm_tests -DCMAKE_BUILD_TYPE=Debug -DLM_SANITIZE=ON
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 if [ "$(free_gb)" -lt $((short_gb / 2)) ]; then
@@ -69,7 +71,7 @@ if [ "$(free_gb)" -lt $((short_gb / 2)) ]; then
 fi
 disk "before the optimised half"
 
-half optimised build-rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLM_SANITIZE=OFF
+half optimised build-rel all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLM_SANITIZE=OFF
 
 command -v ccache > /dev/null &&
   ccache --print-stats | awk -F'\t' '/^(direct_cache_hit|preprocessed_cache_hit|cache_miss)\t/ { printf "test.sh: ccache %s %s\n", $1, $2 }'
