@@ -16,6 +16,7 @@
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
 #include "LmToolButtonKit.h"
+#include "LmToolTypes.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -94,11 +95,13 @@ void LmChineseSubImpl::createButtons()
     if (m_characters)
         return;
     m_characters = lmToolButton(LmToolButtonSpec(QStringLiteral("chineseCharacters"), subjectTr("Characters"),
-                                                 QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_chinese"), 30),
+                                                 QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_chinese"),
+                                                 LmToolType::ChineseCharacters),
                                 this, &LmChineseSubImpl::onCharactersButton);
     m_characters->setProperty("isCanNotDragOut", true);
     m_pinyin = lmToolButton(LmToolButtonSpec(QStringLiteral("chinesePinyin"), subjectTr("Pinyin"),
-                                             QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_pinyin"), 31),
+                                             QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_pinyin"),
+                                             LmToolType::Pinyin),
                             this, &LmChineseSubImpl::onPinyinButton);
     m_pinyin->setProperty("isCanNotDragOut", true);
 }

@@ -120,7 +120,6 @@ private slots:
     void cleanupTestCase()
     {
         LmDialogHelper::setProvider(nullptr);
-        LmWebSketchpadImpl::setNetworkCheck({});
         delete LmMainController::getInstance();
         delete m_impl;
     }
@@ -229,8 +228,8 @@ private slots:
     // page as one undo step, and the list closes.
     void teacherInsertsASketchpad()
     {
-        LmWebSketchpadImpl::setNetworkCheck([] { return true; });
         LmMainController* c = LmMainController::getInstance();
+        c->setNetworkCheck([] { return true; });
         c->setScenarioType(LmScenarioClassing);
         c->initUI();
         m_impl = new LmWebSketchpadImpl(nullptr);

@@ -90,6 +90,10 @@ private:
         delete m_impl;
         m_impl = nullptr;
         c = LmMainController::getInstance();
+        c->setNetworkCheck([this] {
+            ++m_networkChecks;
+            return m_online;
+        });
         c->setScenarioType(scenario);
         c->initUI();
         m_impl = new LmWebSketchpadImpl(nullptr);
@@ -117,16 +121,11 @@ private slots:
         picture.contentType = "image/png";
         m_server.setRoute("/pad.png", picture);
         m_server.setFile("/broken.png", "this is not a picture");
-        LmWebSketchpadImpl::setNetworkCheck([this] {
-            ++m_networkChecks;
-            return m_online;
-        });
         startScenario(LmScenarioPrepare);
     }
 
     void cleanupTestCase()
     {
-        LmWebSketchpadImpl::setNetworkCheck({});
         delete LmMainController::getInstance();
         delete m_impl;
     }

@@ -223,7 +223,12 @@ public:
     // Posts "pasteFiles", "pasteHtml" or "pasteText" for the clipboard.
     bool requestPaste();
 
+    // True when a network interface other than loopback is up and has an
+    // address. The check is injectable (tests decide what the machine has);
+    // an empty check restores the real one.
+    using NetworkCheck = std::function<bool()>;
     bool networkIsConnected() const;
+    void setNetworkCheck(NetworkCheck check);
 
     // ---- channel to the other board processes (default:
     // LmQtROController::getInstance(); not owned)

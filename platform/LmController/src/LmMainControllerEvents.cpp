@@ -149,8 +149,15 @@ bool LmMainController::requestPaste()
     return false;
 }
 
+void LmMainController::setNetworkCheck(NetworkCheck check)
+{
+    d->networkCheck = std::move(check);
+}
+
 bool LmMainController::networkIsConnected() const
 {
+    if (d->networkCheck)
+        return d->networkCheck();
     const auto ifaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& i : ifaces) {
         const auto f = i.flags();
