@@ -127,8 +127,7 @@ void LmSplitOneWidget::resizeEvent(QResizeEvent* event)
 void LmSplitOneWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_boardTool->setIsBoardShowText(
-        LmMainController::getInstance()->getSettingsValue(QStringLiteral("main"), QStringLiteral("showText"), true).toBool());
+    m_boardTool->setIsBoardShowText(LmMainController::getInstance()->toolNamesShown());
 }
 
 void LmSplitOneWidget::applyPenKind()

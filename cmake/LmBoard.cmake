@@ -344,6 +344,16 @@ endfunction()
 # build time and embedded as ":/<PREFIX><LANG>" (PREFIX such as "trans/lmpen_").
 function(lm_add_translations t name)
   _lm_parse(lm_add_translations "" "PREFIX" "FILES" "PREFIX;FILES" ${ARGN})
+  # One convention for every deliverable: ":/trans/<Name>_<LANG>" from
+  # <Name>_<LANG>.ts, the language in capitals ("CN").
+  if(NOT A_PREFIX MATCHES "^trans/[A-Za-z0-9]+_$")
+    message(FATAL_ERROR "lm_add_translations(${t}): the prefix is trans/<Name>_, not ${A_PREFIX}")
+  endif()
+  foreach(_f IN LISTS A_FILES)
+    if(NOT _f MATCHES "_[A-Z][A-Z]\\.ts$")
+      message(FATAL_ERROR "lm_add_translations(${t}): ${_f} is not named <Name>_<LANG>.ts")
+    endif()
+  endforeach()
   string(REGEX REPLACE "_translations$" "" _owner ${name})
   lm_add_lupdate(${_owner} ${A_FILES})
   set_source_files_properties(${A_FILES} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/${name}_qm)

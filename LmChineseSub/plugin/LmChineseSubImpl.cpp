@@ -26,7 +26,7 @@ const char kClassConfig[] = ":/chinesesub/res/button_config.json";
 const char kClassStyle[] = ":/chinesesub/res/Qss.qss";
 const char kPrepareConfig[] = ":/chinesesub/res/button_config_prepare.json";
 const char kPrepareStyle[] = ":/chinesesub/res/Qss_prepare.qss";
-const char kTranslations[] = ":/Trans/LmChineseSub_";
+const char kTranslations[] = ":/trans/LmChineseSub_";
 // The sender tag of the events the plug-in posts.
 const char kAuthor[] = "LmChineseSub";
 

@@ -21,7 +21,7 @@ private slots:
     void initTestCase()
     {
         // The names are translated when the controller is made.
-        QVERIFY(m_translator.load(QStringLiteral(":/zh/animation_zh.qm")));
+        QVERIFY(m_translator.load(QStringLiteral(":/trans/LmAnimation_CN")));
         QCoreApplication::installTranslator(&m_translator);
         QVERIFY(ItemController::instance());
     }

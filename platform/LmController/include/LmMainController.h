@@ -131,6 +131,9 @@ public:
                               const QVariant& defaultValue = QVariant()) const;
     void setSettings(const QString& group, const QString& key, const QVariant& value);
     void removeSettings(const QString& group, const QString& key);
+    // Whether the teaching toolbars show tool names beside their icons (the
+    // settings dialog's choice, "AppConfig"/"showText", default true).
+    bool toolNamesShown() const;
 
     // ---- document identity and state
     // folder: the unpacked document's folder; empty takes cache/<id>.

@@ -358,7 +358,7 @@ void LmMainControllerPrivate::buildClassing()
     view->setFrameShape(QFrame::NoFrame);
     mainWidget->setBoardView(view);
     mainWidget->setUndoStack(view->undoStack());
-    mainWidget->getBoardTool()->setIsBoardShowText(q->getSettingsValue("AppConfig", "showText", true).toBool());
+    mainWidget->getBoardTool()->setIsBoardShowText(q->toolNamesShown());
     QObject::connect(mainWidget, &LmMainWidget::sigPrevPage, q, [this] {
         goToPage(view ? view->currentSceneIndex() - 1 : -1);
     });
