@@ -10,6 +10,7 @@
 #include "LmPenCore.h"
 #include "LmPenPopup.h"
 #include "LmToolButtonKit.h"
+#include "LmSettingKeys.h"
 #include "LmToolTypes.h"
 
 #include <QButtonGroup>
@@ -127,7 +128,7 @@ void LmSplitOneWidget::resizeEvent(QResizeEvent* event)
 void LmSplitOneWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_boardTool->setIsBoardShowText(LmMainController::getInstance()->toolNamesShown());
+    m_boardTool->setIsBoardShowText(lmToolNamesShown());
 }
 
 void LmSplitOneWidget::applyPenKind()

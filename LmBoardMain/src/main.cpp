@@ -101,7 +101,8 @@ int main(int argc, char* argv[])
             const QString settingsFile = LmMainController::settingsFilePath();
             QDir().mkpath(QFileInfo(settingsFile).absolutePath());
             QSettings settings(settingsFile, QSettings::IniFormat);
-            if (settings.value(QStringLiteral("AppConfig/bigScreen"), false).toBool())
+            if (settings.value(QLatin1String(LmSettingKeys::AppConfig) + QLatin1Char('/') + QLatin1String(LmSettingKeys::BigScreen), false)
+                    .toBool())
                 app->setProperty(LmBus::AppProperty::BigScreen, true);
         }
         {

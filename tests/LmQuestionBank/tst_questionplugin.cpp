@@ -15,6 +15,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmNetworkCheck.h"
 #include "LmBus.h"
 
 #include <QBuffer>
@@ -161,14 +162,14 @@ private slots:
             ++timesAsked;
             return answer;
         });
-        c->setNetworkCheck([online] { return online; });
+        lmSetNetworkCheck([online] { return online; });
         c->showToast(QStringLiteral("-"), 10);
         if (question)
             m_impl->slotShowQuestionUI();
         else
             m_impl->slotShowResUI();
         c->setLoginAsker({});
-        c->setNetworkCheck({});
+        lmSetNetworkCheck({});
         qApp->setProperty(LmBus::AppProperty::Domain, QVariant());
         QCOMPARE(timesAsked, asked);
         QCOMPARE(c->lastToastText(), toast);

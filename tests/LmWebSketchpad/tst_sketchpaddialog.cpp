@@ -10,6 +10,7 @@
 #include "LmMainWidget.h"
 #include "LmWebSketchpad.h"
 #include "LmWebSketchpadImpl.h"
+#include "LmNetworkCheck.h"
 
 #include "LmBus.h"
 #include "LmDialogHelper.h"
@@ -120,6 +121,7 @@ private slots:
     void cleanupTestCase()
     {
         LmDialogHelper::setProvider(nullptr);
+        lmSetNetworkCheck({});
         delete LmMainController::getInstance();
         delete m_impl;
     }
@@ -229,7 +231,7 @@ private slots:
     void teacherInsertsASketchpad()
     {
         LmMainController* c = LmMainController::getInstance();
-        c->setNetworkCheck([] { return true; });
+        lmSetNetworkCheck([] { return true; });
         c->setScenarioType(LmScenarioClassing);
         c->initUI();
         m_impl = new LmWebSketchpadImpl(nullptr);

@@ -11,6 +11,7 @@
 #include "LmWebSketchpad.h"
 #include "LmWebSketchpadCore.h"
 #include "LmWebSketchpadImpl.h"
+#include "LmNetworkCheck.h"
 #include "LmWebSketchpadItemWidget.h"
 
 #include "LmBus.h"
@@ -90,7 +91,7 @@ private:
         delete m_impl;
         m_impl = nullptr;
         c = LmMainController::getInstance();
-        c->setNetworkCheck([this] {
+        lmSetNetworkCheck([this] {
             ++m_networkChecks;
             return m_online;
         });
@@ -126,6 +127,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        lmSetNetworkCheck({});
         delete LmMainController::getInstance();
         delete m_impl;
     }

@@ -131,9 +131,6 @@ public:
                               const QVariant& defaultValue = QVariant()) const;
     void setSettings(const QString& group, const QString& key, const QVariant& value);
     void removeSettings(const QString& group, const QString& key);
-    // Whether the teaching toolbars show tool names beside their icons (the
-    // settings dialog's choice, "AppConfig"/"showText", default true).
-    bool toolNamesShown() const;
 
     // ---- document identity and state
     // folder: the unpacked document's folder; empty takes cache/<id>.
@@ -226,12 +223,7 @@ public:
     // Posts "pasteFiles", "pasteHtml" or "pasteText" for the clipboard.
     bool requestPaste();
 
-    // True when a network interface other than loopback is up and has an
-    // address. The check is injectable (tests decide what the machine has);
-    // an empty check restores the real one.
-    using NetworkCheck = std::function<bool()>;
     bool networkIsConnected() const;
-    void setNetworkCheck(NetworkCheck check);
 
     // ---- channel to the other board processes (default:
     // LmQtROController::getInstance(); not owned)

@@ -67,11 +67,6 @@ void LmMainController::removeSettings(const QString& group, const QString& key)
     s.sync();
 }
 
-bool LmMainController::toolNamesShown() const
-{
-    return getSettingsValue(QStringLiteral("AppConfig"), QStringLiteral("showText"), true).toBool();
-}
-
 // ---- document ---------------------------------------------------------------
 
 void LmMainController::setDocumentId(const QString& id, const QString& folder)

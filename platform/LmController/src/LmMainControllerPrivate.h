@@ -54,7 +54,6 @@ public:
     LmMainController::DocumentInfoReader infoReader;
     LmMainController::ProgramStarter programStarter;
     LmMainController::LoginAsker loginAsker;
-    LmMainController::NetworkCheck networkCheck;
     // Hooks added by plug-ins, in the order added.
     QList<QPair<LmMainController::HookId, LmMainController::ResourceInserter>> inserters;
     QList<QPair<LmMainController::HookId, std::function<bool()>>> quitGuards;
