@@ -9,6 +9,7 @@
 
 #include <LmBus.h>
 #include <LmMainController.h>
+#include <LmSettingKeys.h>
 
 #include <ctkPluginConstants.h>
 #include <ctkPluginFrameworkLauncher.h>
