@@ -102,8 +102,9 @@ int main(int argc, char* argv[])
             const QString settingsFile = LmMainController::settingsFilePath();
             QDir().mkpath(QFileInfo(settingsFile).absolutePath());
             QSettings settings(settingsFile, QSettings::IniFormat);
-            if (settings.value(QLatin1String(LmSettingKeys::AppConfig) + QLatin1Char('/') + QLatin1String(LmSettingKeys::BigScreen), false)
-                    .toBool())
+            const QString bigScreenKey =
+                QLatin1String(LmSettingKeys::AppConfig) + QLatin1Char('/') + QLatin1String(LmSettingKeys::BigScreen);
+            if (settings.value(bigScreenKey, false).toBool())
                 app->setProperty(LmBus::AppProperty::BigScreen, true);
         }
         {
