@@ -4,6 +4,7 @@
 #include "LmExhibitionStand.h"
 #include "LmPluginKit.h"
 #include "LmToolAction.h"
+#include "LmToolTypes.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,7 @@ class LmExhibitionStandImpl : public QObject, public LmCoreInterface
     Q_OBJECT
     Q_INTERFACES(LmCoreInterface)
 public:
-    static constexpr int kToolType = 44;
+    static constexpr int kToolType = LmToolType::ExhibitionStand;
 
     explicit LmExhibitionStandImpl(ctkPluginContext* context, QObject* parent = nullptr);
     ~LmExhibitionStandImpl() override;

@@ -5,6 +5,7 @@
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmToolButtonKit.h"
+#include "LmToolTypes.h"
 
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -16,7 +17,7 @@ Q_LOGGING_CATEGORY(lmMagnifierLog, "lm.magnifier")
 namespace {
 
 const char* const kTranslationPrefix = ":/trans/LmMagnifyingGlass_";
-constexpr int kMagnifierToolType = 23;
+constexpr int kMagnifierToolType = LmToolType::Magnifier;
 
 } // namespace
 

@@ -28,4 +28,11 @@
         <translation>立体图形</translation>
     </message>
 </context>
+<context>
+    <name>LmGraphicsRuler</name>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+</context>
 </TS>

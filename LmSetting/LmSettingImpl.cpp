@@ -8,6 +8,7 @@
 #include "LmMainWidget.h"
 #include "LmNavigatorWidget.h"
 #include "LmQtROController.h"
+#include "LmSettingKeys.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,10 +22,10 @@ Q_LOGGING_CATEGORY(lmSettingLog, "lm.setting")
 
 namespace {
 
-const char* const kGroup = "AppConfig";
-const char* const kAutoSave = "autoSave";
-const char* const kShowText = "showText";
-const char* const kBigScreen = "bigScreen";
+const char* const kGroup = LmSettingKeys::AppConfig;
+const char* const kAutoSave = LmSettingKeys::AutoSave;
+const char* const kShowText = LmSettingKeys::ShowText;
+const char* const kBigScreen = LmSettingKeys::BigScreen;
 
 QString settingsFile()
 {

@@ -6,6 +6,7 @@
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmToolButtonKit.h"
+#include "LmToolTypes.h"
 
 namespace {
 const char* const kPrefix = ":/trans/lmsplit_";
@@ -29,7 +30,7 @@ bool LmSplitImpl::initInterface()
     connect(m_splitWidget, &LmSplitWidget::addExportImage, this, &LmSplitImpl::slotAddExportImage);
 
     LmToolButtonSpec spec(QStringLiteral("splitButton"), tr("Split"), QStringLiteral(":/split/res/imgs/icon_split"),
-                          10);
+                          LmToolType::Split);
     m_button = lmAddToolButton(LmToolPlace::popupPanel(main->getBoardTool()), spec.textAsToolTip(), this, [] {
         if (LmMainWidget* w = LmMainController::getInstance()->mainWidget())
             w->setSplitVisible(true);

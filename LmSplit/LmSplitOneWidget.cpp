@@ -10,6 +10,8 @@
 #include "LmPenCore.h"
 #include "LmPenPopup.h"
 #include "LmToolButtonKit.h"
+#include "LmSettingKeys.h"
+#include "LmToolTypes.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -30,7 +32,7 @@ LmSplitOneWidget::LmSplitOneWidget(QWidget* parent) : QWidget(parent), ui(new Ui
     m_boardTool->setFixedSize(268, 70);
     m_boardTool->setIsShowMore(false);
     m_boardTool->setIsBoardShowText(true);
-    m_boardTool->setToolSortList({1, 2, 3});
+    m_boardTool->setToolSortList({LmToolType::Pen, LmToolType::Eraser, LmToolType::SplitExport});
 
     m_penPopup = new LmPenPopup(this);
     m_erasePopup = new LmErasePopup(this);
@@ -44,7 +46,8 @@ LmSplitOneWidget::LmSplitOneWidget(QWidget* parent) : QWidget(parent), ui(new Ui
 
     // The half's own bar; its checkable buttons form the group above, not the bar's.
     const LmToolPlace bar = LmToolPlace::toolbar(m_boardTool, false);
-    LmToolButtonSpec pen(QStringLiteral("splitPenButton"), tr("Pen"), QStringLiteral(":/split/res/imgs/icon_pen"), 1);
+    LmToolButtonSpec pen(QStringLiteral("splitPenButton"), tr("Pen"), QStringLiteral(":/split/res/imgs/icon_pen"),
+                         LmToolType::Pen);
     m_penAction = lmToolButton(pen.iconOnly().checkable(true));
     m_penAction->setRadius(12, 0, 0, 12);
     bar.put(m_penAction);
@@ -70,7 +73,7 @@ LmSplitOneWidget::LmSplitOneWidget(QWidget* parent) : QWidget(parent), ui(new Ui
     connect(m_penPopup, &LmPenPopup::hideByClickedOtherArea, this, [this] { ++m_penClickCount; });
 
     LmToolButtonSpec erase(QStringLiteral("splitEraseButton"), tr("Erase"),
-                           QStringLiteral(":/split/res/imgs/icon_erase"), 2);
+                           QStringLiteral(":/split/res/imgs/icon_erase"), LmToolType::Eraser);
     m_eraseAction = lmAddToolButton(bar, erase.iconOnly().checkable(), this, &LmSplitOneWidget::toggleErasePopup);
     m_erasePopup->setToolAction(m_eraseAction);
     group->addButton(m_eraseAction);
@@ -84,7 +87,7 @@ LmSplitOneWidget::LmSplitOneWidget(QWidget* parent) : QWidget(parent), ui(new Ui
     connect(m_erasePopup, &LmErasePopup::hideByClickedOtherArea, this, [this] { ++m_eraseClickCount; });
 
     LmToolButtonSpec exportSpec(QStringLiteral("splitExportButton"), tr("Export"),
-                                QStringLiteral(":/split/res/imgs/icon_export"), 3);
+                                QStringLiteral(":/split/res/imgs/icon_export"), LmToolType::SplitExport);
     m_exportAction = lmToolButton(exportSpec.iconOnly(), this, &LmSplitOneWidget::slotExport, Qt::QueuedConnection);
     m_exportAction->setRadius(0, 12, 12, 0);
     bar.put(m_exportAction);
@@ -125,8 +128,7 @@ void LmSplitOneWidget::resizeEvent(QResizeEvent* event)
 void LmSplitOneWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_boardTool->setIsBoardShowText(
-        LmMainController::getInstance()->getSettingsValue(QStringLiteral("main"), QStringLiteral("showText"), true).toBool());
+    m_boardTool->setIsBoardShowText(lmToolNamesShown());
 }
 
 void LmSplitOneWidget::applyPenKind()

@@ -2,6 +2,7 @@
 #define LMSTAGECURTAINIMPL_H
 
 #include "LmPluginKit.h"
+#include "LmToolTypes.h"
 
 #include <QMap>
 #include <QObject>
@@ -24,7 +25,7 @@ class LmStageCurtainImpl : public QObject, public LmCoreInterface
     Q_OBJECT
     Q_INTERFACES(LmCoreInterface)
 public:
-    static constexpr int kToolType = 21;
+    static constexpr int kToolType = LmToolType::StageCurtain;
     static constexpr int kToolsPopupGroup = 1;
     static constexpr int kToolsPopupOrder = 10;
 

@@ -6,6 +6,7 @@
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmToolButtonKit.h"
+#include "LmToolTypes.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,7 +16,7 @@ Q_LOGGING_CATEGORY(lmTimerLog, "lm.timer")
 namespace {
 
 const char* const kTranslationPrefix = ":/trans/LmTimer_";
-constexpr int kTimerToolType = 20;
+constexpr int kTimerToolType = LmToolType::Timer;
 
 QSize primaryScreenSize()
 {

@@ -34,11 +34,23 @@
 #       objects are also the object library <Lib>_objects, so tests can link a
 #       plug-in's classes. A plug-in with an OUTPUT_DIRECTORY (test and
 #       benchmark plug-ins) is not one of the board's plug-ins.
+#   lm_add_lupdate(<Name> <x_LANG.ts> ...)
+#       The target lm_update_translations_<Name>, part of lm_update_translations:
+#       lupdate over the calling folder brings the .ts files up to date (new
+#       texts unfinished, vanished ones obsolete, no source locations).
+#       lm_add_plugin and lm_add_library call it for their TRANSLATIONS.
 #   lm_add_resources(<target> <name> [PREFIX <prefix>] FILES <alias> <file> ...)
 #       Compiles a resource collection of (partly generated) files into the
 #       target; the files are dependencies, so they are made first.
-#   lm_add_executable(<Name> SOURCES ... [LIBS ...] [OUTPUT_DIRECTORY <folder>])
-#       Program in bin/ (or the folder: build-time tools, test helpers).
+#   lm_add_executable(<Name> SOURCES ... [LIBS ...] [OUTPUT_DIRECTORY <folder>] [INSTALL])
+#       Program in bin/ (or the folder: build-time tools, test helpers);
+#       INSTALL ships it (a program the board or a user starts).
+#   lm_add_desktop_entry(<program> TEMPLATE <file.desktop.in> ICON <file> ICON_NAME <name>)
+#       The program's desktop entry (@LM_DESKTOP_EXEC@ and @LM_DESKTOP_ICON@
+#       filled in): in the build's share/applications, starting the built
+#       program; installed, starting <prefix>/bin/<program> (a link into the
+#       program folder) with the icon (a PNG of 128 pixels or an SVG; may be
+#       a generated file) installed under ICON_NAME.
 #   lm_add_test(<tst_topic> [SOURCES ...] [LIBS ...] [DEPENDS ...] [DEFINES ...]
 #               [INCLUDES ...] [LABEL <deliverable>] [TIMEOUT <s>])
 #       QtTest class <deliverable>_<topic> (SOURCES default: tst_topic.cpp;
@@ -84,6 +96,13 @@ set(LM_PLUGIN_DIR ${LM_BIN_DIR}/wplugins)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${LM_BIN_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${LM_BIN_DIR})
 file(MAKE_DIRECTORY ${LM_PLUGIN_DIR})
+
+# An installation keeps the program folder as the build lays it out in bin/:
+# <prefix>/lib/vantrel holds the programs, the libraries, wplugins/,
+# sqldrivers/, data/ and fonts/ (every RPATH is relative to it); <prefix>/bin
+# holds links to the programs a user starts, <prefix>/share their desktop
+# entries and icons. Test and benchmark targets are never installed.
+set(LM_INSTALL_DIR lib/vantrel)
 
 # ccache, told that precompiled headers and __DATE__ are fine, and that paths
 # below the source folder are relative, so another checkout of the same tree
@@ -144,6 +163,18 @@ target_compile_definitions(lm_pch_test PRIVATE QT_DEPRECATED_WARNINGS QT_MESSAGE
 target_precompile_headers(lm_pch_test PRIVATE ${LM_PCH_HEADERS} ${LM_CMAKE_DIR}/testgroup/LmTestPch.h)
 
 # ---- internal helpers (used only in this file) --------------------------------
+
+# True when the calling folder ships with the board (not below tests/ or bench/).
+function(_lm_ships out)
+  set(_ships TRUE)
+  foreach(_top tests bench)
+    string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/${_top}/" _at)
+    if(_at EQUAL 0)
+      set(_ships FALSE)
+    endif()
+  endforeach()
+  set(${out} ${_ships} PARENT_SCOPE)
+endfunction()
 
 # Parses the arguments of function fn like cmake_parse_arguments with prefix
 # A; unknown arguments and missing REQUIRED keywords stop the configuration.
@@ -254,6 +285,10 @@ function(lm_add_library name)
   target_link_libraries(${name} PUBLIC Qt5::Core ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS})
   _lm_set_rpath(${name})
   set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "${name}_LIBRARY")
+  _lm_ships(_ships)
+  if(_ships)
+    install(TARGETS ${name} LIBRARY DESTINATION ${LM_INSTALL_DIR})
+  endif()
 endfunction()
 
 # Objects (OBJECT) or a static library (STATIC) with public LIBS and
@@ -317,10 +352,41 @@ function(lm_add_resources t name)
   _lm_compile_qrc(${t} ${_qrc} ${_deps})
 endfunction()
 
+function(lm_add_lupdate name)
+  if(NOT ARGN)
+    message(FATAL_ERROR "lm_add_lupdate(${name}): no .ts files")
+  endif()
+  set(_ts "")
+  foreach(_f IN LISTS ARGN)
+    get_filename_component(_abs ${_f} ABSOLUTE)
+    list(APPEND _ts ${_abs})
+  endforeach()
+  add_custom_target(lm_update_translations_${name}
+    COMMAND Qt5::lupdate -silent -locations none ${CMAKE_CURRENT_SOURCE_DIR} -ts ${_ts}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    COMMENT "Updating the translations of ${name}" VERBATIM)
+  if(NOT TARGET lm_update_translations)
+    add_custom_target(lm_update_translations)
+  endif()
+  add_dependencies(lm_update_translations lm_update_translations_${name})
+endfunction()
+
 # Translations of target t: each <x>_<LANG>.ts is compiled with lrelease at
 # build time and embedded as ":/<PREFIX><LANG>" (PREFIX such as "trans/lmpen_").
 function(lm_add_translations t name)
   _lm_parse(lm_add_translations "" "PREFIX" "FILES" "PREFIX;FILES" ${ARGN})
+  # One convention for every deliverable: ":/trans/<Name>_<LANG>" from
+  # <Name>_<LANG>.ts, the language in capitals ("CN").
+  if(NOT A_PREFIX MATCHES "^trans/[A-Za-z0-9]+_$")
+    message(FATAL_ERROR "lm_add_translations(${t}): the prefix is trans/<Name>_, not ${A_PREFIX}")
+  endif()
+  foreach(_f IN LISTS A_FILES)
+    if(NOT _f MATCHES "_[A-Z][A-Z]\\.ts$")
+      message(FATAL_ERROR "lm_add_translations(${t}): ${_f} is not named <Name>_<LANG>.ts")
+    endif()
+  endforeach()
+  string(REGEX REPLACE "_translations$" "" _owner ${name})
+  lm_add_lupdate(${_owner} ${A_FILES})
   set_source_files_properties(${A_FILES} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/${name}_qm)
   qt5_add_translation(_qm ${A_FILES})
   set(_pairs "")
@@ -427,11 +493,15 @@ function(lm_add_plugin lib)
   else()
     set_target_properties(${lib} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${LM_PLUGIN_DIR})
     set_property(GLOBAL APPEND PROPERTY LM_PLUGINS ${lib})
+    install(TARGETS ${lib} LIBRARY DESTINATION ${LM_INSTALL_DIR}/wplugins)
   endif()
 endfunction()
 
 function(lm_add_executable name)
-  _lm_parse(lm_add_executable "" "OUTPUT_DIRECTORY" "SOURCES;LIBS" "SOURCES" ${ARGN})
+  _lm_parse(lm_add_executable "INSTALL" "OUTPUT_DIRECTORY" "SOURCES;LIBS" "SOURCES" ${ARGN})
+  if(A_INSTALL AND A_OUTPUT_DIRECTORY)
+    message(FATAL_ERROR "lm_add_executable(${name}): a program with an OUTPUT_DIRECTORY is not installed")
+  endif()
   add_executable(${name} ${A_SOURCES})
   _lm_setup_target(${name})
   _lm_record_sources(${A_SOURCES})
@@ -440,6 +510,44 @@ function(lm_add_executable name)
   if(A_OUTPUT_DIRECTORY)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${A_OUTPUT_DIRECTORY})
   endif()
+  if(A_INSTALL)
+    install(TARGETS ${name} RUNTIME DESTINATION ${LM_INSTALL_DIR})
+  endif()
+endfunction()
+
+function(lm_add_desktop_entry program)
+  _lm_parse(lm_add_desktop_entry "" "TEMPLATE;ICON;ICON_NAME" "" "TEMPLATE;ICON;ICON_NAME" ${ARGN})
+  get_filename_component(_template ${A_TEMPLATE} ABSOLUTE)
+  get_filename_component(_icon ${A_ICON} ABSOLUTE)
+  # The build's entry starts the program of this build.
+  set(LM_DESKTOP_EXEC $<TARGET_FILE:${program}>)
+  set(LM_DESKTOP_ICON ${_icon})
+  configure_file(${_template} ${CMAKE_CURRENT_BINARY_DIR}/${program}.desktop.build @ONLY)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/share/applications/${program}.desktop
+       INPUT ${CMAKE_CURRENT_BINARY_DIR}/${program}.desktop.build)
+  # The installed one starts the link in <prefix>/bin, written at install
+  # time, when the prefix is known (cmake --install --prefix).
+  get_filename_component(_ext ${_icon} LAST_EXT)
+  if(_ext STREQUAL ".svg")
+    set(_icon_dir share/icons/hicolor/scalable/apps)
+  else()
+    set(_icon_dir share/icons/hicolor/128x128/apps)
+  endif()
+  install(FILES ${_icon} DESTINATION ${_icon_dir} RENAME ${A_ICON_NAME}${_ext})
+  set(_entry ${CMAKE_CURRENT_BINARY_DIR}/${program}.desktop.install)
+  set(_code [=[
+    set(_link "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/@program@")
+    message(STATUS "Installing: ${_link}")
+    file(MAKE_DIRECTORY "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
+    file(CREATE_LINK "../@LM_INSTALL_DIR@/@program@" "${_link}" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_PREFIX}/bin/@program@")
+    set(LM_DESKTOP_EXEC "${CMAKE_INSTALL_PREFIX}/bin/@program@")
+    set(LM_DESKTOP_ICON "@A_ICON_NAME@")
+    configure_file("@_template@" "@_entry@" @ONLY)
+  ]=])
+  string(CONFIGURE "${_code}" _code @ONLY)
+  install(CODE "${_code}")
+  install(FILES ${_entry} DESTINATION share/applications RENAME ${program}.desktop)
 endfunction()
 
 function(lm_add_test file)

@@ -23,7 +23,7 @@ QString pasteContent(const ctkEvent& event, const QString& key)
     return event.getProperty(LmBus::Key::Content).toString();
 }
 
-const QString kPrefix = QStringLiteral(":/textItem/lmTextItem_");
+const QString kPrefix = QStringLiteral(":/trans/lmTextItem_");
 } // namespace
 
 LmTextItemImpl::LmTextItemImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)

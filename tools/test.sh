@@ -6,7 +6,9 @@
 #   build-rel/   optimised (RelWithDebInfo) without sanitizers, as a packager
 #                builds the board.
 # Both builds go through the same ccache. Arguments are handed to both ctest
-# runs (for example -L LmPen or -R tst_group); LM_JOBS caps the parallel jobs
+# runs; tests are named <Deliverable>_<topic> and labelled <Deliverable>, so
+# -L '^LmPen$' runs one deliverable's tests and -R '^LmGroup_' the tests
+# whose names start so (docs/building.md has more). LM_JOBS caps the parallel jobs
 # (all cores by default). Both halves always run; the
 # command fails when either fails, and says how long each took.
 #

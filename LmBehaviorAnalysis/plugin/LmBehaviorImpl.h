@@ -9,6 +9,7 @@
 #include "LmEvaluationWgt.h"
 #include "LmPluginKit.h"
 #include "LmStandardClassWgt.h"
+#include "LmToolTypes.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -30,11 +31,11 @@ class LmBehaviorImpl : public QObject, public LmCoreInterface
     Q_INTERFACES(LmCoreInterface)
 public:
     enum ToolType {
-        RushAnswerType = 38,
-        RandomPickType = 39,
-        StandardClassType = 40,
-        EvaluationType = 41,
-        AttendanceType = 43,
+        RushAnswerType = LmToolType::RushAnswer,
+        RandomPickType = LmToolType::RandomPick,
+        StandardClassType = LmToolType::StandardClass,
+        EvaluationType = LmToolType::Evaluation,
+        AttendanceType = LmToolType::Attendance,
     };
 
     using AiObjectFactory = std::function<LmAiObject*()>;

@@ -295,12 +295,13 @@ void LmBoardShell::startScenario()
     started.start();
     LmShellController* c = m_controller;
 
+    // The board speaks the language its plug-ins are given, from the start:
+    // a new lesson's name is translated.
+    if (!c->installOwnTranslators())
+        qWarning() << "LmBoardShell: the board's own translations are missing";
     if (!decideScenario())
         return;
     ensureDocumentIdentity();
-    // The board speaks the language its plug-ins are given.
-    if (!c->installOwnTranslators())
-        qWarning() << "LmBoardShell: the board's own translations are missing";
 
     // Common part.
     if (c->getScenarioType() == LmScenarioPrepare) {

@@ -9,6 +9,7 @@
 
 #include <LmBus.h>
 #include <LmMainController.h>
+#include <LmSettingKeys.h>
 
 #include <ctkPluginConstants.h>
 #include <ctkPluginFrameworkLauncher.h>
@@ -101,7 +102,9 @@ int main(int argc, char* argv[])
             const QString settingsFile = LmMainController::settingsFilePath();
             QDir().mkpath(QFileInfo(settingsFile).absolutePath());
             QSettings settings(settingsFile, QSettings::IniFormat);
-            if (settings.value(QStringLiteral("AppConfig/bigScreen"), false).toBool())
+            const QString bigScreenKey =
+                QLatin1String(LmSettingKeys::AppConfig) + QLatin1Char('/') + QLatin1String(LmSettingKeys::BigScreen);
+            if (settings.value(bigScreenKey, false).toBool())
                 app->setProperty(LmBus::AppProperty::BigScreen, true);
         }
         {

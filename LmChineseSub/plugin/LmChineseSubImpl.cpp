@@ -16,6 +16,7 @@
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
 #include "LmToolButtonKit.h"
+#include "LmToolTypes.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -25,7 +26,7 @@ const char kClassConfig[] = ":/chinesesub/res/button_config.json";
 const char kClassStyle[] = ":/chinesesub/res/Qss.qss";
 const char kPrepareConfig[] = ":/chinesesub/res/button_config_prepare.json";
 const char kPrepareStyle[] = ":/chinesesub/res/Qss_prepare.qss";
-const char kTranslations[] = ":/Trans/LmChineseSub_";
+const char kTranslations[] = ":/trans/LmChineseSub_";
 // The sender tag of the events the plug-in posts.
 const char kAuthor[] = "LmChineseSub";
 
@@ -94,11 +95,13 @@ void LmChineseSubImpl::createButtons()
     if (m_characters)
         return;
     m_characters = lmToolButton(LmToolButtonSpec(QStringLiteral("chineseCharacters"), subjectTr("Characters"),
-                                                 QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_chinese"), 30),
+                                                 QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_chinese"),
+                                                 LmToolType::ChineseCharacters),
                                 this, &LmChineseSubImpl::onCharactersButton);
     m_characters->setProperty("isCanNotDragOut", true);
     m_pinyin = lmToolButton(LmToolButtonSpec(QStringLiteral("chinesePinyin"), subjectTr("Pinyin"),
-                                             QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_pinyin"), 31),
+                                             QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_pinyin"),
+                                             LmToolType::Pinyin),
                             this, &LmChineseSubImpl::onPinyinButton);
     m_pinyin->setProperty("isCanNotDragOut", true);
 }

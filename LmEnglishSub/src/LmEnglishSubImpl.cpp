@@ -22,7 +22,7 @@ Q_LOGGING_CATEGORY(lmEnglishLog, "lm.english")
 
 namespace {
 
-constexpr char kTranslations[] = ":/Trans/LmEnglishSub_";
+constexpr char kTranslations[] = ":/trans/LmEnglishSub_";
 constexpr char kClassroomConfig[] = ":/subject/res/button_config.json";
 constexpr char kClassroomStyle[] = ":/subject/res/Qss.qss";
 constexpr char kPrepareConfig[] = ":/subject/res/button_config_prepare.json";

@@ -3,6 +3,7 @@
 
 #include "LmBaseSubLib.h"
 #include "LmPluginKit.h"
+#include "LmToolTypes.h"
 
 #include <QDomDocument>
 #include <QMap>
@@ -34,7 +35,7 @@ class LmEnglishSubImpl : public QObject, public LmCoreInterface
     Q_OBJECT
     Q_INTERFACES(LmCoreInterface)
 public:
-    static constexpr int kToolType = 32;
+    static constexpr int kToolType = LmToolType::FourLine;
     static constexpr int kPanelSlot = 2;
     static constexpr int kPanelCardLog = 113020;
     static constexpr int kToolCardLog = 113037;

@@ -4,6 +4,7 @@
 #include "LmChemicaService.h"
 #include "LmEquantoTypes.h"
 #include "LmPluginKit.h"
+#include "LmToolTypes.h"
 
 #include <QColor>
 #include <QMap>
@@ -24,7 +25,7 @@ class LmEquantoMathImpl : public QObject, public LmCoreInterface, public LmChemi
     Q_OBJECT
     Q_INTERFACES(LmCoreInterface LmChemicaService)
 public:
-    static constexpr int kToolType = 33;
+    static constexpr int kToolType = LmToolType::ChemicalEquation;
     static constexpr int kToolsPopupGroup = 0;
     static constexpr int kToolsPopupOrder = 8;
     static constexpr int kUsageTool = 117001;

@@ -5,6 +5,7 @@
 #include "LmFunctionMainWidget.h"
 #include "LmPluginKit.h"
 #include "LmToolAction.h"
+#include "LmToolTypes.h"
 
 #include <QJsonArray>
 #include <QMap>
@@ -26,7 +27,7 @@ class LmFunctionImpl : public QObject, public LmCoreInterface, public ctkEventHa
     Q_OBJECT
     Q_INTERFACES(LmCoreInterface ctkEventHandler)
 public:
-    static constexpr int kToolType = 27;
+    static constexpr int kToolType = LmToolType::Function;
     static constexpr int kToolsPopupGroup = 0;
     static constexpr int kToolsPopupOrder = 6;
     static constexpr int kUsageOpen = 115001;

@@ -29,6 +29,7 @@
 #include "LmToolButtonKit.h"
 
 #include "ctkPlugin.h"
+#include "LmToolTypes.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ const char kTranslationPrefix[] = ":/trans/material_";
 // each within the capture's limit of 30 s; the margin covers the copy into
 // the lesson.
 constexpr int kDefaultLoadTimeLimitMs = 2 * 30000 + 15000;
-constexpr int kMaterialToolType = 7;
+constexpr int kMaterialToolType = LmToolType::Material;
 constexpr int kAudioVideoPage = 16;
 constexpr int kPicturePage = 8;
 

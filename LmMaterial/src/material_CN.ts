@@ -94,4 +94,15 @@
         <translation>视频无法优化，将按原样使用。</translation>
     </message>
 </context>
+<context>
+    <name>LmMaterial</name>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>无法读取图片：%1</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels; at most %3 a side).</source>
+        <translation>图片过大（%1 × %2 像素；每边最多 %3 像素）。</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 #define LMMATHIMPL_H
 
 #include "LmPluginKit.h"
+#include "LmToolTypes.h"
 
 #include <QColor>
 #include <QMap>
@@ -24,7 +25,7 @@ class LmMathImpl : public QObject, public LmCoreInterface, public ctkEventHandle
     Q_OBJECT
     Q_INTERFACES(LmCoreInterface ctkEventHandler)
 public:
-    static constexpr int kToolType = 35;
+    static constexpr int kToolType = LmToolType::MathFormula;
     static constexpr int kToolsPopupGroup = 0;
     static constexpr int kToolsPopupOrder = 5;
     static constexpr int kUsageOpen = 114001;

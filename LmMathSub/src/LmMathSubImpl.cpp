@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr char kTranslations[] = ":/Trans/LmMathSub_";
+constexpr char kTranslations[] = ":/trans/LmMathSub_";
 constexpr char kClassroomConfig[] = ":/mathsub/res/button_config.json";
 constexpr char kClassroomStyle[] = ":/mathsub/res/Qss.qss";
 constexpr char kPrepareConfig[] = ":/mathsub/res/button_config_prepare.json";

@@ -10,6 +10,7 @@
 
 #include "LmMemoryMainWidget.h"
 #include "LmToolAction.h"
+#include "LmToolTypes.h"
 
 class ctkPluginContext;
 
@@ -33,7 +34,7 @@ public:
     LmMemoryMainWidget* window() const { return m_window; }
     LmToolAction* button() const { return m_button; }
 
-    static constexpr int ToolType = 26;
+    static constexpr int ToolType = LmToolType::MemoryBoard;
 
 public slots:
     void slotClicked();

@@ -13,13 +13,14 @@
 #include "LmPrepareMainUI.h"
 #include "LmScreenPlace.h"
 #include "LmToolButtonKit.h"
+#include "LmToolTypes.h"
 
 #include <QJsonObject>
 
 namespace {
 
 constexpr char kTranslations[] = ":/trans/lmmind_";
-constexpr int kToolbarSlot = 19;
+constexpr int kToolbarSlot = LmToolType::MindMap;
 constexpr int kCodeShown = 110001;
 
 } // namespace

@@ -34,6 +34,14 @@
         <source>There is no board to open the document on.</source>
         <translation>没有可以打开课件的白板。</translation>
     </message>
+    <message>
+        <source>A page of the lesson cannot be read: %1</source>
+        <translation>课件中有一页无法读取：%1</translation>
+    </message>
+    <message>
+        <source>The background picture of a page is not shown: %1</source>
+        <translation>某页的背景图片无法显示：%1</translation>
+    </message>
 </context>
 <context>
     <name>LmExportLmba</name>
@@ -79,6 +87,14 @@
     <message>
         <source>The document cannot be written: %1</source>
         <translation>无法写入课件：%1</translation>
+    </message>
+    <message>
+        <source>The file holds an entry that unpacks to more than %1 times its size: %2</source>
+        <translation>文件中有一项解压后超过其大小的 %1 倍：%2</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to open the file: it needs %1 MB, and a lesson may take %2 MB (%3% of the free space).</source>
+        <translation>磁盘空间不足，无法打开文件：需要 %1 MB，而一个课件最多可占用 %2 MB（可用空间的 %3%）。</translation>
     </message>
 </context>
 <context>
@@ -319,6 +335,10 @@
         <source>lmba save failed</source>
         <translation>课件保存失败</translation>
     </message>
+    <message>
+        <source>LmBoard File</source>
+        <translation>白板课件</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -363,6 +383,21 @@
     <message>
         <source>The file cannot be moved into the lesson&apos;s folder.</source>
         <translation>文件无法移入课件文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>LmZipDirectory</name>
+    <message>
+        <source>The file is damaged or is no zip archive.</source>
+        <translation>文件已损坏或不是 zip 压缩包。</translation>
+    </message>
+    <message>
+        <source>Archives on several disks are not supported.</source>
+        <translation>不支持分卷压缩包。</translation>
+    </message>
+    <message>
+        <source>The entries %1 and %2 share their data.</source>
+        <translation>条目 %1 与 %2 共用同一份数据。</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
 #   and the pictures that lm_subject_pictures draws for <Pack> (each stem
 #   gives "<stem>.svg" and "icon_<stem>.svg"). Makes the
 #   plug-in <Pack> (wplugins/<Pack>.so) with <Pack>Impl (and, generation B,
-#   <Pack>Widget), IID "<Pack>_VANTREL", its manifest and ":/Trans/<Pack>_CN".
+#   <Pack>Widget), IID "<Pack>_VANTREL", its manifest and ":/trans/<Pack>_CN".
 #   FOLDER is the resource folder without ":/" and the closing "/"; the
 #   pictures land in "<FOLDER>/<PICTURE_FOLDER>/" (default "imgs"). DATA names
 #   files outside the tree the pictures are drawn from (npm data, fonts).
@@ -84,7 +84,7 @@ public:
     IID "${pack}_VANTREL"
     ${_options}
     LIBS LmSubjectPackBase
-    TRANSLATION_PREFIX "Trans/${pack}_" TRANSLATIONS ${_ts})
+    TRANSLATION_PREFIX "trans/${pack}_" TRANSLATIONS ${_ts})
   target_include_directories(${pack}_objects PUBLIC ${_bin})
 
   # The pictures, drawn now; the panel files, as written.

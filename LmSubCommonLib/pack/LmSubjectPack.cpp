@@ -17,7 +17,7 @@ const int kEquationLog = 113024;
 
 QString translationPrefix(const QString& name)
 {
-    return QStringLiteral(":/Trans/") + name + QLatin1Char('_');
+    return QStringLiteral(":/trans/") + name + QLatin1Char('_');
 }
 
 } // namespace

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr char kCatalogue[] = ":/zh/animation_zh.qm";
+constexpr char kCatalogue[] = ":/trans/LmAnimation_CN";
 constexpr char kChinese[] = "CN";
 
 LmGraphicsView* boardView()

@@ -22,11 +22,6 @@ Q_LOGGING_CATEGORY(lmSketchpadLog, "lm.websketchpad")
 namespace {
 constexpr char kTranslations[] = ":/trans/lmwebsketchpad_";
 constexpr char kIcon[] = ":/LmWebSketchpad/res/icon/lmwebsketchpad";
-std::function<bool()>& networkCheck()
-{
-    static std::function<bool()> check;
-    return check;
-}
 } // namespace
 
 LmWebSketchpadImpl::LmWebSketchpadImpl(ctkPluginContext* context, QObject* parent)
@@ -42,11 +37,6 @@ LmWebSketchpadImpl::~LmWebSketchpadImpl()
 QStringList LmWebSketchpadImpl::pluginEventTopics()
 {
     return {QLatin1String(LmBus::Topic::Login)};
-}
-
-void LmWebSketchpadImpl::setNetworkCheck(std::function<bool()> check)
-{
-    networkCheck() = std::move(check);
 }
 
 void LmWebSketchpadImpl::addScene(LmCoreGraphicsScene* scene)
@@ -145,7 +135,7 @@ void LmWebSketchpadImpl::slotShowWebUI()
     LmMainController* c = LmMainController::getInstance();
     // At most one more check after a sign-in that gave no token.
     for (int round = 0; round < 2; ++round) {
-        const bool online = networkCheck() ? networkCheck()() : c->networkIsConnected();
+        const bool online = c->networkIsConnected();
         if (!online) {
             c->showToast(tr("The network is abnormal. Check the network connection"), 2000);
             return;

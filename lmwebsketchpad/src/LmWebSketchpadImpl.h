@@ -2,6 +2,7 @@
 #define LMWEBSKETCHPADIMPL_H
 
 #include "LmPluginKit.h"
+#include "LmToolTypes.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <functional>
 
 class LmCoreGraphicsScene;
 class LmGraphicsWebSketchpadItem;
@@ -28,7 +28,7 @@ class LmWebSketchpadImpl : public QObject, public LmCoreInterface, public ctkEve
     Q_OBJECT
     Q_INTERFACES(LmCoreInterface ctkEventHandler)
 public:
-    static constexpr int kToolType = 37;
+    static constexpr int kToolType = LmToolType::WebSketchpad;
     static constexpr int kUsageCode = 101116001;
 
     explicit LmWebSketchpadImpl(ctkPluginContext* context, QObject* parent = nullptr);
@@ -47,8 +47,6 @@ public:
     LmWebSketchpad* lastDialog() const;
     LmWebSketchpadCore* core(LmCoreGraphicsScene* scene) const;
     LmCoreGraphicsScene* currentScene() const;
-    // The network check (tests put their own; default the controller's).
-    static void setNetworkCheck(std::function<bool()> check);
 
 public slots:
     void slotShowWebUI();

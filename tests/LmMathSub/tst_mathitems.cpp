@@ -157,7 +157,7 @@ private slots:
         QFETCH(QString, text);
         QTranslator degree;
         // The unit comes from the plug-in's catalogue.
-        QVERIFY(degree.load(QStringLiteral(":/Trans/LmMathSub_CN")));
+        QVERIFY(degree.load(QStringLiteral(":/trans/LmMathSub_CN")));
         qApp->installTranslator(&degree);
         ArcAngleTipGraphicsItem label;
         label.setParameter(QStringLiteral("beginAngle"), begin);

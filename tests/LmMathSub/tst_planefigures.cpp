@@ -145,7 +145,7 @@ private slots:
     void initTestCase()
     {
         // The labels' degree sign comes from the plug-in's translation.
-        QVERIFY(m_translator.load(QStringLiteral(":/Trans/LmMathSub_CN.qm")));
+        QVERIFY(m_translator.load(QStringLiteral(":/trans/LmMathSub_CN.qm")));
         QCoreApplication::installTranslator(&m_translator);
     }
 

@@ -221,7 +221,7 @@ private slots:
     void chinesePageNames()
     {
         QTranslator tr;
-        QVERIFY(tr.load(QStringLiteral(":/Translator/lmmemoryboard_CN")));
+        QVERIFY(tr.load(QStringLiteral(":/trans/lmmemoryboard_CN")));
         QCoreApplication::installTranslator(&tr);
         const QString prefix = QCoreApplication::translate("LmMemoryMainWidget", "The");
         const QString name = LmMExportImage::pageImageName("/f", prefix, 1, "png");

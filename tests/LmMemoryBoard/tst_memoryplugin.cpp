@@ -123,7 +123,7 @@ private slots:
     void translationsAreTheCompiledOnes()
     {
         m_impl->updateTranslator("CN", "CN");
-        QVERIFY(c->installedTranslators().contains(":/Translator/lmmemoryboard_CN"));
+        QVERIFY(c->installedTranslators().contains(":/trans/lmmemoryboard_CN"));
         QCOMPARE(QCoreApplication::translate("LmMemoryMainWidget", "Save"), QStringLiteral("保存"));
     }
 

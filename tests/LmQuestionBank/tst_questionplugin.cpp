@@ -15,6 +15,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmNetworkCheck.h"
 #include "LmBus.h"
 
 #include <QBuffer>
@@ -125,42 +126,52 @@ private slots:
 
     // Without a token both windows ask the controller for the cloud sign-in
     // once; a sign-in that gives no token ends with a toast naming the
-    // window, a cancelled one with nothing.
+    // window, a cancelled one with nothing. Offline, neither asks: the
+    // network is checked first. (The network is the test's, not the
+    // machine's.)
     void signInAsked_data()
     {
         QTest::addColumn<bool>("question");
+        QTest::addColumn<bool>("online");
         QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("asked");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("question bank, no token") << true << 0
-                                                 << "Sign in with a cloud account to use the question bank";
+        QTest::newRow("question bank, no token")
+            << true << true << 0 << 1 << "Sign in with a cloud account to use the question bank";
         QTest::newRow("resource library, no token")
-            << false << 0 << "Sign in with a cloud account to use the resource library";
-        QTest::newRow("cancelled") << true << 2 << "-";
+            << false << true << 0 << 1 << "Sign in with a cloud account to use the resource library";
+        QTest::newRow("cancelled") << true << true << 2 << 1 << "-";
+        QTest::newRow("question bank, offline")
+            << true << false << 0 << 0 << "The network is abnormal. Check the network connection";
+        QTest::newRow("resource library, offline")
+            << false << false << 0 << 0 << "The network is abnormal. Check the network connection";
     }
 
     void signInAsked()
     {
         QFETCH(bool, question);
+        QFETCH(bool, online);
         QFETCH(int, answer);
+        QFETCH(int, asked);
         QFETCH(QString, toast);
         LmMainController* c = LmMainController::getInstance();
         qApp->setProperty(LmBus::AppProperty::Domain, QStringLiteral("http://127.0.0.1:9"));
         qApp->setProperty(LmBus::AppProperty::Token, QVariant());
-        int asked = 0;
-        c->setLoginAsker([&asked, answer] {
-            ++asked;
+        int timesAsked = 0;
+        c->setLoginAsker([&timesAsked, answer] {
+            ++timesAsked;
             return answer;
         });
+        lmSetNetworkCheck([online] { return online; });
         c->showToast(QStringLiteral("-"), 10);
         if (question)
             m_impl->slotShowQuestionUI();
         else
             m_impl->slotShowResUI();
         c->setLoginAsker({});
+        lmSetNetworkCheck({});
         qApp->setProperty(LmBus::AppProperty::Domain, QVariant());
-        if (!c->networkIsConnected())
-            QSKIP("the controller sees no network here");
-        QCOMPARE(asked, 1);
+        QCOMPARE(timesAsked, asked);
         QCOMPARE(c->lastToastText(), toast);
         QVERIFY(!m_impl->lastResourceDialog());
     }

@@ -103,6 +103,27 @@ private slots:
         QCOMPARE(lmUsageLogCount(101133001), logged + 1);
     }
 
+    // The halves' toolbars show tool names as the settings dialog chose
+    // for the teaching toolbar.
+    void halvesFollowTheToolNamesSetting_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("names shown") << true;
+        QTest::newRow("icons only") << false;
+    }
+
+    void halvesFollowTheToolNamesSetting()
+    {
+        QFETCH(bool, shown);
+        c->setSettings(QStringLiteral("AppConfig"), QStringLiteral("showText"), shown);
+        for (LmSplitOneWidget* half : {split()->leftView(), split()->rightView()}) {
+            half->hide();
+            half->show();
+            QCOMPARE(half->boardTool()->isBoardShowText(), shown);
+        }
+        c->removeSettings(QStringLiteral("AppConfig"), QStringLiteral("showText"));
+    }
+
     void halvesAndDividerGeometry_data()
     {
         QTest::addColumn<int>("w");

@@ -226,27 +226,35 @@ private slots:
 
     // Hiding counts the quiet time from the last use of the bar: a press on
     // one of its buttons starts the count again, so a teacher who keeps
-    // using the bar never sees it go away under the pointer.
+    // using the bar never sees it go away under the pointer. The press comes
+    // a quarter of the interval after arming; a bar that kept counting from
+    // arming would hide a quarter early. (Qt's coarse timers may fire 5 %
+    // early; a stalled machine only makes the bar look later, never earlier.)
     void autoHideCountsFromTheLastUse()
     {
+        constexpr int interval = 6000;
+        constexpr int useAfter = interval / 4;
+        constexpr int earliest = interval * 95 / 100;
         LmBoardTool tool;
-        tool.setHideInterval(2000);
+        tool.setHideInterval(interval);
         tool.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tool));
+        QElapsedTimer sinceArmed;
+        sinceArmed.start();
         tool.forceStartHideTool();
-        QTest::qWait(1200);
-        if (tool.isToolHidden())
-            QSKIP("the machine is too slow for this timing");
+        QTest::qWait(useAfter);
+        QVERIFY2(!tool.isToolHidden() || sinceArmed.elapsed() >= earliest,
+                 qPrintable(QStringLiteral("hidden %1 ms after arming").arg(sinceArmed.elapsed())));
+        QVERIFY2(!tool.isToolHidden(), "the test was held up past the interval before the press");
         QSignalSpy redo(&tool, &LmBoardTool::sigRedo);
         tool.setUndoRedoEnabled(true, true);
         QElapsedTimer sinceUse;
         sinceUse.start();
         QTest::mouseClick(tool.redoButton(), Qt::LeftButton);
         QCOMPARE(redo.count(), 1);
-        QTest::qWait(1200);
-        QVERIFY(!tool.isToolHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(tool.isToolHidden(), 20000);
-        QVERIFY2(sinceUse.elapsed() >= 1900, qPrintable(QString::number(sinceUse.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(tool.isToolHidden(), 30000);
+        QVERIFY2(sinceUse.elapsed() >= earliest,
+                 qPrintable(QStringLiteral("hidden %1 ms after the press").arg(sinceUse.elapsed())));
     }
 
     // While the pointer rests on the bar it does not hide; once the pointer

@@ -10,6 +10,7 @@
 #include "LmMainWidget.h"
 #include "LmWebSketchpad.h"
 #include "LmWebSketchpadImpl.h"
+#include "LmNetworkCheck.h"
 
 #include "LmBus.h"
 #include "LmDialogHelper.h"
@@ -120,7 +121,7 @@ private slots:
     void cleanupTestCase()
     {
         LmDialogHelper::setProvider(nullptr);
-        LmWebSketchpadImpl::setNetworkCheck({});
+        lmSetNetworkCheck({});
         delete LmMainController::getInstance();
         delete m_impl;
     }
@@ -229,8 +230,8 @@ private slots:
     // page as one undo step, and the list closes.
     void teacherInsertsASketchpad()
     {
-        LmWebSketchpadImpl::setNetworkCheck([] { return true; });
         LmMainController* c = LmMainController::getInstance();
+        lmSetNetworkCheck([] { return true; });
         c->setScenarioType(LmScenarioClassing);
         c->initUI();
         m_impl = new LmWebSketchpadImpl(nullptr);

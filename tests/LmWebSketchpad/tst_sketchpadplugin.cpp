@@ -11,6 +11,7 @@
 #include "LmWebSketchpad.h"
 #include "LmWebSketchpadCore.h"
 #include "LmWebSketchpadImpl.h"
+#include "LmNetworkCheck.h"
 #include "LmWebSketchpadItemWidget.h"
 
 #include "LmBus.h"
@@ -90,6 +91,10 @@ private:
         delete m_impl;
         m_impl = nullptr;
         c = LmMainController::getInstance();
+        lmSetNetworkCheck([this] {
+            ++m_networkChecks;
+            return m_online;
+        });
         c->setScenarioType(scenario);
         c->initUI();
         m_impl = new LmWebSketchpadImpl(nullptr);
@@ -117,16 +122,12 @@ private slots:
         picture.contentType = "image/png";
         m_server.setRoute("/pad.png", picture);
         m_server.setFile("/broken.png", "this is not a picture");
-        LmWebSketchpadImpl::setNetworkCheck([this] {
-            ++m_networkChecks;
-            return m_online;
-        });
         startScenario(LmScenarioPrepare);
     }
 
     void cleanupTestCase()
     {
-        LmWebSketchpadImpl::setNetworkCheck({});
+        lmSetNetworkCheck({});
         delete LmMainController::getInstance();
         delete m_impl;
     }

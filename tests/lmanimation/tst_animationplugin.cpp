@@ -33,7 +33,7 @@
 
 namespace {
 
-const QString kCatalogue = QStringLiteral(":/zh/animation_zh.qm");
+const QString kCatalogue = QStringLiteral(":/trans/LmAnimation_CN");
 
 // An effect record of the page key.
 QVariantHash record(int action, int type)

@@ -56,7 +56,7 @@ class TstEffectPlaylist : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_translator.load(QStringLiteral(":/zh/animation_zh.qm")));
+        QVERIFY(m_translator.load(QStringLiteral(":/trans/LmAnimation_CN")));
         QCoreApplication::installTranslator(&m_translator);
     }
     void init() { resetController(); }

@@ -106,7 +106,7 @@ class TstPlaylistPanel : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_translator.load(QStringLiteral(":/zh/animation_zh.qm")));
+        QVERIFY(m_translator.load(QStringLiteral(":/trans/LmAnimation_CN")));
         QCoreApplication::installTranslator(&m_translator);
         ItemController::instance(); // the name tables, translated
     }

@@ -49,7 +49,7 @@ class TstTransitionPanel : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_translator.load(QStringLiteral(":/zh/animation_zh.qm")));
+        QVERIFY(m_translator.load(QStringLiteral(":/trans/LmAnimation_CN")));
         QCoreApplication::installTranslator(&m_translator);
     }
     void init()

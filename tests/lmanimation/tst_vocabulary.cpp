@@ -21,7 +21,7 @@ private slots:
     void initTestCase()
     {
         // The names are translated when the controller is made.
-        QVERIFY(m_translator.load(QStringLiteral(":/zh/animation_zh.qm")));
+        QVERIFY(m_translator.load(QStringLiteral(":/trans/LmAnimation_CN")));
         QCoreApplication::installTranslator(&m_translator);
         QVERIFY(ItemController::instance());
     }
@@ -63,10 +63,10 @@ private slots:
         QTest::newRow("from the left") << int(Direction) << 0 << QStringLiteral("自左侧");
         QTest::newRow("to the right") << int(Direction) << 1 << QStringLiteral("向右侧");
         QTest::newRow("upwards") << int(Direction) << 7 << QStringLiteral("向上方");
-        QTest::newRow("diagonal 8") << int(Direction) << 8 << QStringLiteral("ED_TL2BR");
-        QTest::newRow("diagonal 9") << int(Direction) << 9 << QStringLiteral("ED_BR2TL");
-        QTest::newRow("diagonal 10") << int(Direction) << 10 << QStringLiteral("ED_TR2BL");
-        QTest::newRow("diagonal 11") << int(Direction) << 11 << QStringLiteral("ED_BL2TR");
+        QTest::newRow("diagonal 8") << int(Direction) << 8 << QStringLiteral("自左上方");
+        QTest::newRow("diagonal 9") << int(Direction) << 9 << QStringLiteral("自右下方");
+        QTest::newRow("diagonal 10") << int(Direction) << 10 << QStringLiteral("自右上方");
+        QTest::newRow("diagonal 11") << int(Direction) << 11 << QStringLiteral("自左下方");
         QTest::newRow("horizontal") << int(Direction) << 12 << QStringLiteral("水平");
         QTest::newRow("vertical") << int(Direction) << 13 << QStringLiteral("垂直");
         QTest::newRow("no effect") << int(Type) << 0 << QStringLiteral("无效果");

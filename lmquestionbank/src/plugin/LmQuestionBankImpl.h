@@ -3,6 +3,7 @@
 
 #include "LmPluginKit.h"
 #include "LmQuestionBankWidget.h"
+#include "LmToolTypes.h"
 
 #include <QHash>
 #include <QImage>
@@ -31,8 +32,8 @@ class LmQuestionBankImpl : public QObject, public LmCoreInterface, public ctkEve
     Q_OBJECT
     Q_INTERFACES(LmCoreInterface ctkEventHandler)
 public:
-    static constexpr int kQuestionToolType = 28;
-    static constexpr int kResourceToolType = 29;
+    static constexpr int kQuestionToolType = LmToolType::QuestionBank;
+    static constexpr int kResourceToolType = LmToolType::ResourceLibrary;
     static constexpr int kOffsetStep = 30;
 
     explicit LmQuestionBankImpl(ctkPluginContext* context, QObject* parent = nullptr);

@@ -220,6 +220,10 @@ QStringList LmMainController::installedTranslators() const
 }
 
 namespace {
+// The main program has no catalogue of its own: its texts are in the
+// controller's (so that lupdate over this folder keeps them).
+[[maybe_unused]] const char* const kMainProgramTexts[] = {QT_TRANSLATE_NOOP("LmBoardMain", "WhiteBoardCourse")};
+
 const char* const kOwnTranslations[] = {":/trans/lmuiframework_", ":/trans/lmcontroller_",
                                         ":/trans/lmgraphicscore_"};
 

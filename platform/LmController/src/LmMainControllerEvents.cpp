@@ -1,5 +1,6 @@
 #include "LmMainController.h"
 #include "LmMainControllerPrivate.h"
+#include "LmNetworkCheck.h"
 #include "LmQtROController.h"
 
 #include "AskDlg.h"
@@ -149,8 +150,24 @@ bool LmMainController::requestPaste()
     return false;
 }
 
+namespace {
+// One check for the process, kept across controllers (tests build several).
+LmNetworkCheck& networkCheck()
+{
+    static LmNetworkCheck check;
+    return check;
+}
+} // namespace
+
+void lmSetNetworkCheck(LmNetworkCheck check)
+{
+    networkCheck() = std::move(check);
+}
+
 bool LmMainController::networkIsConnected() const
 {
+    if (networkCheck())
+        return networkCheck()();
     const auto ifaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& i : ifaces) {
         const auto f = i.flags();

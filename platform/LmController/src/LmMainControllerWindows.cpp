@@ -1,5 +1,6 @@
 #include "LmMainController.h"
 #include "LmMainControllerPrivate.h"
+#include "LmSettingKeys.h"
 
 #include "AskDlg.h"
 #include "LmBoardTool.h"
@@ -358,7 +359,7 @@ void LmMainControllerPrivate::buildClassing()
     view->setFrameShape(QFrame::NoFrame);
     mainWidget->setBoardView(view);
     mainWidget->setUndoStack(view->undoStack());
-    mainWidget->getBoardTool()->setIsBoardShowText(q->getSettingsValue("AppConfig", "showText", true).toBool());
+    mainWidget->getBoardTool()->setIsBoardShowText(lmToolNamesShown());
     QObject::connect(mainWidget, &LmMainWidget::sigPrevPage, q, [this] {
         goToPage(view ? view->currentSceneIndex() - 1 : -1);
     });

@@ -31,7 +31,7 @@
 #include <memory>
 
 namespace {
-constexpr char kTranslations[] = ":/zh/lmdocument_zh";
+constexpr char kTranslations[] = ":/trans/LmDocument_";
 constexpr char kStartPageGroup[] = "Document";
 constexpr char kStartPageKey[] = "startPage";
 constexpr char kDefaultStartPage[] = "https://cn.bing.com/";
@@ -212,14 +212,15 @@ void LmDocumentImpl::handleEvent(const ctkEvent& event)
     }
 }
 
-void LmDocumentImpl::installTranslator(const QString&)
+void LmDocumentImpl::installTranslator(const QString& language)
 {
-    LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations));
+    LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations) + language);
 }
 
-void LmDocumentImpl::updateTranslator(const QString&, const QString&)
+void LmDocumentImpl::updateTranslator(const QString& first, const QString& second)
 {
-    LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations));
+    LmMainController::getInstance()->updateTranslator(QLatin1String(kTranslations) + first,
+                                                      QLatin1String(kTranslations) + second);
 }
 
 LmDocumentItem* LmDocumentImpl::newCard()

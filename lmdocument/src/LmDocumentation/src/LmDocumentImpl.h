@@ -5,6 +5,7 @@
 #include "LmPluginKit.h"
 #include "LmToolAction.h"
 #include "WebviewWidget.h"
+#include "LmToolTypes.h"
 
 #include <QAction>
 #include <QObject>
@@ -34,7 +35,7 @@ class LmDocumentImpl : public QObject, public LmCoreInterface, public ctkEventHa
     Q_OBJECT
     Q_INTERFACES(LmCoreInterface ctkEventHandler)
 public:
-    static constexpr int kToolType = 42;
+    static constexpr int kToolType = LmToolType::WebPage;
     static constexpr int kLogWebPageButton = 102071;
     static constexpr int kLogWebPageMenu = 102004;
     static constexpr int kLogWebPageInserted = 102005;

@@ -54,4 +54,11 @@
         <translation>课件预览暂不可用，请检查网络后重试</translation>
     </message>
 </context>
+<context>
+    <name>LmDocumentNetwork</name>
+    <message>
+        <source>No cloud service address is set up</source>
+        <translation>未设置云服务地址</translation>
+    </message>
+</context>
 </TS>

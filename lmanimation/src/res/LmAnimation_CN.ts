@@ -54,6 +54,10 @@
     <message><source>SED_ToBottom</source><translation>向下推进</translation></message>
     <message><source>SED_ToIn</source><translation>向内</translation></message>
     <message><source>SED_ToOut</source><translation>向外</translation></message>
+    <message><source>ED_TL2BR</source><translation>自左上方</translation></message>
+    <message><source>ED_BR2TL</source><translation>自右下方</translation></message>
+    <message><source>ED_TR2BL</source><translation>自右上方</translation></message>
+    <message><source>ED_BL2TR</source><translation>自左下方</translation></message>
 </context>
 <context>
     <name>ItemController</name>
