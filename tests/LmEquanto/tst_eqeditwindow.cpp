@@ -98,7 +98,7 @@ std::unique_ptr<QEquantoEditWindow> editWindow(const QString &mathml = QString()
 void setTypingStyle(QEquantoEditWindow &w, int number)
 {
     QEquantoWidget::Scope scope(w.editWidget());
-    globalsStorage().currentStyle()->typingStyle = number;
+    globalsStorage().currentStyle()->forcedStyle = number;
 }
 
 void caretToEnd(QEquantoWidget &view)
