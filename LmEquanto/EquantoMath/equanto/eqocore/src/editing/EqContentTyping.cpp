@@ -477,6 +477,39 @@ CPlaneText *ContentTypingTables::typedOperatorToken(const QString &text) const
     return it == m_typed.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// Digits with at most one decimal point.
+bool isTypedNumber(const QString &text)
+{
+    bool digit = false, point = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('.') && !point)
+            point = true;
+        else if (c.unicode() >= '0' && c.unicode() <= '9')
+            digit = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+} // namespace
+
+void matchTokenSlotToText(CFormulaNode *slot)
+{
+    if (!slot || slot->hasFlag(FBTN_CONTENT) || slot->childCount() != 1)
+        return;
+    const QString &tag = slot->content.elementName;
+    if (tag != QLatin1String("ci") && tag != QLatin1String("cn"))
+        return;
+    CLineNode *inner = slot->lineInFrameAt(0, 0);
+    const CPlaneText *token = inner && inner->childCount() == 1 ? asToken(inner->firstChild()) : nullptr;
+    if (!token || token->text.isEmpty())
+        return;
+    slot->content.elementName = isTypedNumber(token->text) ? QStringLiteral("cn") : QStringLiteral("ci");
+}
+
 bool isNaryOperator(int code)
 {
     static const char *const names[] = {"compose", "max",       "min",    "plus",    "times",    "gcd",  "and",
