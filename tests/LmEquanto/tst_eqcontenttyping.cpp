@@ -215,6 +215,22 @@ void TestEqContentTyping::typing_data()
                    {"12-3", "<apply><minus/><cn>12</cn><cn>3</cn></apply>"},
                    {"2.5*x", "<apply><times/><cn>2.5</cn><ci>x</ci></apply>"},
                    {"x+1", "<apply><plus/><ci>x</ci><cn>1</cn></apply>"}};
+    // Function names typed letter by letter: a letter that lengthens the
+    // name just converted to another function's name joins it.
+    const struct
+    {
+        const char *keys;
+        const char *mathml;
+    } names[] = {{"sin", "<apply><sin/><ci></ci></apply>"},
+                 {"sinh", "<apply><sinh/><ci></ci></apply>"},
+                 {"cosh", "<apply><cosh/><ci></ci></apply>"},
+                 {"arcsinh", "<apply><arcsinh/><ci></ci></apply>"},
+                 {"arccosh", "<apply><arccosh/><ci></ci></apply>"},
+                 {"arctanh", "<apply><arctanh/><ci></ci></apply>"},
+                 {"arcsinhx", "<apply><arcsinh/><ci>x</ci></apply>"},
+                 {"sinx", "<apply><sin/><ci>x</ci></apply>"}};
+    for (const auto &row : names)
+        QTest::newRow(row.keys) << content << "" << "" << row.keys << row.mathml << "";
     for (const auto &row : numbers) {
         QTest::newRow(qPrintable(QStringLiteral("%1 content").arg(QLatin1String(row.keys))))
             << content << "" << "" << row.keys << row.mathml << "";

@@ -258,6 +258,21 @@ int analyseTypedIdentifier(CPlaneText *token, const QString &text, QString &temp
 // (filled with the typed operator) or an operator that joins it into a
 // compound. node is the neighbour looked at; with enclosing set the search
 // climbs out of the content formulas around it, looking at placeholders only.
+// A letter typed after a function's name that lengthens it to another
+// function's name ("arccos" and "h", "sin" and "h") joins it, also from the
+// start of the function's argument: a name is typed letter by letter, and
+// the shorter name is complete before the longer one is.
+const CPlaneText *lengthenedName(const CPlaneText *token, const QString &typed, const ContentTypingTables &tables)
+{
+    if (typed.size() != 1 || !typed.at(0).isLetter())
+        return nullptr;
+    for (const QChar c : token->text) {
+        if (!c.isLetter())
+            return nullptr;
+    }
+    return tables.dictionaryToken(token->text + typed);
+}
+
 const CPlaneText *findOperatorNeighbour(CNode *&node, const QString &typed, const ContentTypingTables &tables,
                                         const CPlaneText *operatorToken, bool before, CNode *enclosing)
 {
@@ -284,8 +299,10 @@ const CPlaneText *findOperatorNeighbour(CNode *&node, const QString &typed, cons
     if (isPlaceholder(token))
         return tables.dictionaryToken(typed) ? tables.dictionaryToken(typed) : operatorToken;
     if (placeholderOnly)
-        return nullptr;
-    return tables.typedOperatorToken(before ? token->text + typed : typed + token->text);
+        return before ? lengthenedName(token, typed, tables) : nullptr;
+    if (const CPlaneText *compound = tables.typedOperatorToken(before ? token->text + typed : typed + token->text))
+        return compound;
+    return before ? lengthenedName(token, typed, tables) : nullptr;
 }
 
 // The formula node represented by its inner first (or last) node.
@@ -561,7 +578,9 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
     const CPlaneText *operatorToken = tables ? tables->dictionaryToken(text) : nullptr;
     if (!operatorToken && divideOrPower && tables)
         operatorToken = tables->dictionaryToken(QStringLiteral("+"));
-    if (operatorToken) {
+    // A letter may lengthen a function's name beside it (see lengthenedName).
+    const bool mayLengthen = !operatorToken && tables && text.size() == 1 && text.at(0).isLetter();
+    if (operatorToken || mayLengthen) {
         n = representative(before, true);
         v = n ? findOperatorNeighbour(n, text, *tables, operatorToken, true, nullptr) : nullptr;
         if (!v) {
