@@ -164,11 +164,6 @@ void TestEqMathMLText::escapeQuotes_data()
     QTest::newRow("markup") << "<&>" << "&lt;&amp;>";
     QTest::newRow("backslash stays") << "\\" << "\\";
     QTest::newRow("plain") << "x" << "x";
-    QTest::newRow("named reference kept") << "a&alpha;" << "a&alpha;";
-    // An escaped ampersand before a reference, as the reader keeps it.
-    QTest::newRow("escaped named reference") << "&amp;alpha;" << "&amp;alpha;";
-    QTest::newRow("escaped numeric reference") << "&amp;#945;&amp;#x3B1;" << "&amp;#945;&amp;#x3B1;";
-    QTest::newRow("escaped ampersand alone is text") << "&amp; b" << "&amp;amp; b";
 }
 
 void TestEqMathMLText::escapeQuotes()

@@ -403,16 +403,8 @@ QString escapeQuotes(const QString &text)
         case '&': {
             const int n = namedReferenceLength(text, i);
             const QStringRef name = text.midRef(i + 1, qMax(0, n - 2));
-            // An escaped ampersand before a reference stands for the text of
-            // that reference ("&amp;alpha;" as read): it stays escaped.
-            uint code = 0;
-            const bool escapedReference = n > 0 && name == QLatin1String("amp")
-                                          && (namedReferenceLength(text, i + n - 1) > 0
-                                              || numericReferenceLength(text, i + n - 1, code) > 0);
-            if (escapedReference
-                || (n > 0 && name != QLatin1String("amp") && name != QLatin1String("lt")
-                    && name != QLatin1String("gt") && name != QLatin1String("quot")
-                    && name != QLatin1String("apos"))) {
+            if (n > 0 && name != QLatin1String("amp") && name != QLatin1String("lt") && name != QLatin1String("gt")
+                && name != QLatin1String("quot") && name != QLatin1String("apos")) {
                 out += text.midRef(i, n);
                 i += n - 1;
             } else {

@@ -5,7 +5,6 @@
 #include "LEntity.h"
 
 #include <QtCore/QLocale>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QStringRef>
 
 namespace {
@@ -233,26 +232,10 @@ Lexeme TXML_Lex::nextLexeme()
         const int consumed = str.consumed;
         if (accepted != 1)
             return unknown(lx, qMax(consumed, 1));
-        // An escaped ampersand before a reference ("&amp;alpha;") is text, not
-        // that reference: it stays escaped in the value, where a reference
-        // of its own ("&alpha;") stays as it is.
-        static const QRegularExpression escapedReference(
-            QStringLiteral("&amp;(?=(?:[A-Za-z_:][A-Za-z0-9_:.-]*|#[0-9]+|#[xX][0-9A-Fa-f]+);)"));
-        const QChar mark(0xE000);
-        QString raw = text.mid(position, consumed);
-        const bool escaped = raw.contains(escapedReference) && !raw.contains(mark);
-        if (escaped) {
-            raw.replace(escapedReference, QString(mark));
-            str.restart();
-            str.run(QStringRef(&raw));
-        }
         for (int i = 0; i < consumed; ++i)
             getChar();
         // A copy, so that the automaton keeps its buffer for the next value.
-        QString value(str.value.constData(), str.value.size());
-        if (escaped)
-            value.replace(mark, QLatin1String("&amp;"));
-        lx.value = keepText(value);
+        lx.value = keepText(QString(str.value.constData(), str.value.size()));
         return token(lx, TXML_STRING);
     }
 
