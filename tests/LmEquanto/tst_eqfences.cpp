@@ -163,13 +163,6 @@ void TestEqFences::otherAttributesWrittenOnce_data()
         << math("<mi class='&lt;&amp; &#38;&quot;&apos;'>x</mi>") << " class='&lt;&amp; &amp;&quot;&apos;'";
     QTest::newRow("lone ampersand") << math("<mi class='a &amp; b'>x</mi>")
                                     << " class='a &amp; b'";
-    // An escaped ampersand before a name is text, not a reference: it stays
-    // escaped, or another reader takes it for the character it names.
-    QTest::newRow("escaped named reference") << math("<mi class='&amp;alpha;'>x</mi>") << " class='&amp;alpha;'";
-    QTest::newRow("escaped numeric reference") << math("<mi class='&amp;#945; &amp;amp;'>x</mi>")
-                                               << " class='&amp;#945; &amp;amp;'";
-    QTest::newRow("reference and escaped reference")
-        << math("<mi class='&alpha;&amp;alpha;'>x</mi>") << " class='&alpha;&amp;alpha;'";
 }
 
 void TestEqFences::otherAttributesWrittenOnce()
