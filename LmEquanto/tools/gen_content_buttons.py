@@ -128,12 +128,6 @@ def inverse_rows(names):
 
 
 # (file, rows); a row is (id, element, arity, qualifiers, name[, body])
-#
-# Left out on purpose, because the formula library shows them as a plain list
-# of their children: sets, lists and vectors given by a rule over a domain;
-# maxima, minima, unions and intersections of a function over a domain
-# without a bound variable; unions and intersections over a bound variable
-# alone; means and variances over a domain.
 TABLE = [
     ("00-hidden.xml", [
         ("@cm_nop2", "nop", 2, "", "Empty operator"),
@@ -194,6 +188,10 @@ TABLE = [
         ("@cm_product_to_infinity", "product", 1, "bvar lowlimit uplimit:inf", "Infinite product"),
         ("@cm_union_to_infinity", "union", 1, "bvar lowlimit uplimit:inf", "Union of a sequence of sets"),
         ("@cm_intersect_to_infinity", "intersect", 1, "bvar lowlimit uplimit:inf", "Intersection of a sequence of sets"),
+        ("@cm_union_function_domain", "union", 1, "domainofapplication", "Union of a family over an index set"),
+        ("@cm_intersect_function_domain", "intersect", 1, "domainofapplication", "Intersection of a family over an index set"),
+        ("@cm_union_bvar", "union", 1, "bvar", "Union over a variable"),
+        ("@cm_intersect_bvar", "intersect", 1, "bvar", "Intersection over a variable"),
     ]),
     ("22-cm-basic.xml", [
         ("@ident", "ident", 0, "", "Identity function"),
@@ -303,6 +301,8 @@ TABLE = [
         ("@cm_min_bvar_domain", "min", 1, "bvar domainofapplication", "Minimum over a domain"),
         ("@cm_max_interval", "max", 1, "bvar interval", "Maximum over an interval"),
         ("@cm_min_interval", "min", 1, "bvar interval", "Minimum over an interval"),
+        ("@cm_max_domain", "max", 1, "domainofapplication", "Maximum of a function over a domain"),
+        ("@cm_min_domain", "min", 1, "domainofapplication", "Minimum of a function over a domain"),
     ]),
     ("28-cm-relations.xml", [
         ("@cm_eq2", "eq", 2, "", "Equals"),
@@ -371,6 +371,24 @@ TABLE = [
         ("@cm_list3", "list", 1, "", "List of three elements", q("list", S, S, S)),
         ("@cm_set_in", "set", 1, "", "Set of the elements of a set under a condition", q("set", q("bvar"), q("condition", ap("and", ap("in", S, S), S)), S)),
         ("@cm_in_interval", "in", 1, "", "Element of an interval", ap("in", S, q("interval", S, S))),
+        ("@cm_set_rule_domain", "set", 1, "", "Set given by a rule over a domain", q("set", q("bvar"), q("domainofapplication"), S)),
+        ("@cm_list_rule_domain", "list", 1, "", "List given by a rule over a domain", q("list", q("bvar"), q("domainofapplication"), S)),
+        ("@cm_set_rule_condition", "set", 1, "", "Set given by a rule under a condition", q("set", q("bvar"), q("condition"), S)),
+        ("@cm_list_rule_condition", "list", 1, "", "List given by a rule under a condition", q("list", q("bvar"), q("condition"), S)),
+        ("@cm_set_condition", "set", 1, "", "Set of the values of a variable under a condition", q("set", q("bvar"), q("condition"))),
+        ("@cm_multiset2", "set", 1, "", "Multiset of two elements", '<set type="multiset">%s%s</set>' % (S, S)),
+        ("@cm_list_lexicographic", "list", 1, "", "List in lexicographic order", '<list order="lexicographic">%s%s</list>' % (S, S)),
+        ("@cm_list_numeric", "list", 1, "", "List in numeric order", '<list order="numeric">%s%s</list>' % (S, S)),
+        ("@cm_card_set", "card", 1, "", "Number of elements of a set", ap("card", q("set", S, S))),
+        ("@cm_in_set", "in", 1, "", "Element of a set of two elements", ap("in", S, q("set", S, S))),
+        ("@cm_notin_interval", "notin", 1, "", "Not an element of an interval", ap("notin", S, q("interval", S, S))),
+        ("@cm_in_naturals", "in", 1, "", "Natural number", ap("in", S, const("naturalnumbers"))),
+        ("@cm_in_integers", "in", 1, "", "Integer", ap("in", S, const("integers"))),
+        ("@cm_in_rationals", "in", 1, "", "Rational number", ap("in", S, const("rationals"))),
+        ("@cm_in_reals", "in", 1, "", "Real number", ap("in", S, const("reals"))),
+        ("@cm_in_complexes", "in", 1, "", "Complex number", ap("in", S, const("complexes"))),
+        ("@cm_in_primes", "in", 1, "", "Prime number", ap("in", S, const("primes"))),
+        ("@cm_disjoint", "intersect", 1, "", "Disjoint sets", ap("eq", ap("intersect", S, S), const("emptyset"))),
     ]),
     ("31-cm-sum.xml", [
         ("@cm_sum_limits_s", "sum", 1, "bvar lowlimit uplimit", "Sum with limits"),
@@ -423,6 +441,12 @@ TABLE = [
         ("@cm_variance3", "variance", 3, "", "Variance of three"),
         ("@cm_median3", "median", 3, "", "Median of three"),
         ("@cm_mode3", "mode", 3, "", "Mode of three"),
+        ("@cm_mean_domain", "mean", 1, "bvar domainofapplication", "Mean over a domain"),
+        ("@cm_sdev_domain", "sdev", 1, "bvar domainofapplication", "Standard deviation over a domain"),
+        ("@cm_variance_domain", "variance", 1, "bvar domainofapplication", "Variance over a domain"),
+        ("@cm_median_domain", "median", 1, "bvar domainofapplication", "Median over a domain"),
+        ("@cm_mode_domain", "mode", 1, "bvar domainofapplication", "Mode over a domain"),
+        ("@cm_mean_condition", "mean", 1, "bvar condition", "Mean under a condition"),
     ]),
     ("36-cm-la.xml", [
         ("@determinant_apply", "determinant", 1, "", "Determinant"),
@@ -439,6 +463,17 @@ TABLE = [
         ("@cm_determinant2x2", "determinant", 1, "", "Determinant of a matrix of two rows", ap("determinant", matrix(2, 2))),
         ("@cm_row_vector3", "matrix", 1, "", "Row vector of three components", matrix(1, 3)),
         ("@cm_determinant3x3", "determinant", 1, "", "Determinant of a matrix of three rows", ap("determinant", matrix(3, 3))),
+        ("@cm_vector_rule_domain", "vector", 1, "", "Vector given by a rule over a domain", q("vector", q("bvar"), q("domainofapplication"), S)),
+        ("@cm_vector_rule_condition", "vector", 1, "", "Vector given by a rule under a condition", q("vector", q("bvar"), q("condition"), S)),
+        ("@cm_matrix_rule_domain", "matrix", 1, "", "Matrix given by a rule over a domain", q("matrix", q("bvar"), q("bvar"), q("domainofapplication"), S)),
+        ("@cm_matrix_rule_condition", "matrix", 1, "", "Matrix given by a rule under a condition", q("matrix", q("bvar"), q("bvar"), q("condition"), S)),
+        ("@cm_column_vector3", "matrix", 1, "", "Column vector of three components", matrix(3, 1)),
+        ("@cm_matrix2x3", "matrix", 1, "", "Matrix of two rows and three columns", matrix(2, 3)),
+        ("@cm_matrix3x2", "matrix", 1, "", "Matrix of three rows and two columns", matrix(3, 2)),
+        ("@cm_vector4", "vector", 1, "", "Vector of four components", q("vector", S, S, S, S)),
+        ("@cm_transpose_vector", "transpose", 1, "", "Transposed vector", ap("transpose", q("vector", S, S, S))),
+        ("@cm_matrix_power", "power", 1, "", "Power of a matrix", ap("power", S, S)),
+        ("@cm_scalar_times_vector", "times", 1, "", "Multiple of a vector", ap("times", S, q("vector", S, S, S))),
     ]),
     ("38-cm-const.xml", [
         ("@cm_exponentiale_c", "exponentiale", 0, "", "Exponential e"),

@@ -203,6 +203,40 @@ void TestEqContentTyping::typing_data()
     QTest::newRow("plus after a product stays in it without the option")
         << content << "<math><apply><times/><ci>a</ci><ci>b</ci></apply></math>" << "0.0.0.0.2.0.0:1" << "+"
         << "<apply><times/><ci>a</ci><apply><plus/><ci>b</ci><ci></ci></apply></apply>" << "";
+    // Numbers typed beside operators are numbers, as a lone one is, under
+    // the content option alone and under the ASCII-like set of options.
+    const quint32 ascii = products | OPT_MOVE_OUT_ON_LOWER_PRECEDENCE | OPT_DERIVATIVE_SLOT_IN_NUMERATOR;
+    const struct
+    {
+        const char *keys;
+        const char *mathml;
+    } numbers[] = {{"6*7", "<apply><times/><cn>6</cn><cn>7</cn></apply>"},
+                   {"6+7", "<apply><plus/><cn>6</cn><cn>7</cn></apply>"},
+                   {"12-3", "<apply><minus/><cn>12</cn><cn>3</cn></apply>"},
+                   {"2.5*x", "<apply><times/><cn>2.5</cn><ci>x</ci></apply>"},
+                   {"x+1", "<apply><plus/><ci>x</ci><cn>1</cn></apply>"}};
+    // Function names typed letter by letter: a letter that lengthens the
+    // name just converted to another function's name joins it.
+    const struct
+    {
+        const char *keys;
+        const char *mathml;
+    } names[] = {{"sin", "<apply><sin/><ci></ci></apply>"},
+                 {"sinh", "<apply><sinh/><ci></ci></apply>"},
+                 {"cosh", "<apply><cosh/><ci></ci></apply>"},
+                 {"arcsinh", "<apply><arcsinh/><ci></ci></apply>"},
+                 {"arccosh", "<apply><arccosh/><ci></ci></apply>"},
+                 {"arctanh", "<apply><arctanh/><ci></ci></apply>"},
+                 {"arcsinhx", "<apply><arcsinh/><ci>x</ci></apply>"},
+                 {"sinx", "<apply><sin/><ci>x</ci></apply>"}};
+    for (const auto &row : names)
+        QTest::newRow(row.keys) << content << "" << "" << row.keys << row.mathml << "";
+    for (const auto &row : numbers) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 content").arg(QLatin1String(row.keys))))
+            << content << "" << "" << row.keys << row.mathml << "";
+        QTest::newRow(qPrintable(QStringLiteral("%1 ascii-like").arg(QLatin1String(row.keys))))
+            << ascii << "" << "" << row.keys << row.mathml << "";
+    }
 }
 
 void TestEqContentTyping::typing()

@@ -541,13 +541,13 @@ void TestEqDocument::forcedStyle()
     // of an inserted text.
     EQUANTO__TheOneStyle *style = globalsStorage().currentStyle();
     QVERIFY(style);
-    const int before = style->typingStyle;
-    style->typingStyle = 9;
+    const int before = style->forcedStyle;
+    style->forcedStyle = 9;
     CRootNode typed;
     type(typed, QStringLiteral("x2"));
     CRootNode inserted;
     insertTextAt(inserted.caret, QStringLiteral("x2"), -1, 0, nullptr);
-    style->typingStyle = before;
+    style->forcedStyle = before;
     QCOMPARE(tokenStyles(typed), QStringLiteral("x2:9"));
     QCOMPARE(tokenStyles(inserted), QStringLiteral("x2:2"));
 }

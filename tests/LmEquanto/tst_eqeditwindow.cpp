@@ -95,10 +95,10 @@ std::unique_ptr<QEquantoEditWindow> editWindow(const QString &mathml = QString()
     return w;
 }
 
-void setTypingStyle(QEquantoEditWindow &w, int number)
+void setForcedStyle(QEquantoEditWindow &w, int number)
 {
     QEquantoWidget::Scope scope(w.editWidget());
-    globalsStorage().currentStyle()->typingStyle = number;
+    globalsStorage().currentStyle()->forcedStyle = number;
 }
 
 void caretToEnd(QEquantoWidget &view)
@@ -196,7 +196,7 @@ void TestEqEditWindow::styleChecks()
     if (throughSetStyle) {
         w->setStyle(style);
     } else {
-        setTypingStyle(*w, style);
+        setForcedStyle(*w, style);
         w->updateStyleActions();
     }
     QCOMPARE(w->currentStyleNumber(), style);

@@ -377,9 +377,17 @@ void TestEqFences::drawnFenceWeight_data()
 {
     QTest::addColumn<double>("points");
     QTest::addColumn<QString>("open");
+    // Enlarged: the regular size stays 12 pt and the content is enlarged
+    // with mathsize; the fence weighs what a brace of that size weighs.
+    QTest::addColumn<bool>("enlarged");
     for (double points : {12.0, 24.0, 36.0}) {
         for (const char *open : {"{", "(", "[", "|"})
-            QTest::addRow("%s at %g pt", open, points) << points << QString::fromLatin1(open);
+            QTest::addRow("%s at %g pt", open, points) << points << QString::fromLatin1(open) << false;
+    }
+    for (double points : {24.0, 36.0}) {
+        for (const char *open : {"{", "(", "[", "|"})
+            QTest::addRow("%s around content of %g pt", open, points) << points << QString::fromLatin1(open)
+                                                                       << true;
     }
 }
 
@@ -389,17 +397,20 @@ void TestEqFences::drawnFenceWeight()
     // font's brace "{" of the same size weighs, give or take a third.
     QFETCH(double, points);
     QFETCH(QString, open);
-    setRegularSize(points);
+    QFETCH(bool, enlarged);
+    setRegularSize(enlarged ? 12 : points);
     const auto restore = qScopeGuard([] { setRegularSize(12); });
+    const QString size = enlarged ? QStringLiteral(" mathsize='%1pt'").arg(points) : QString();
 
     CRootNode glyph;
-    QVERIFY(readMathMLText(&glyph, math("<mo>{</mo>"), QStringLiteral("test")));
+    QVERIFY(readMathMLText(&glyph, math("<mo" + size + ">{</mo>"), QStringLiteral("test")));
     glyph.recalcTree();
     const double glyphWeight = strokeWidth(render(glyph), 0, int(std::ceil(glyph.width * 3)));
     QVERIFY(glyphWeight > 0);
 
     CRootNode root;
-    QVERIFY(readMathMLText(&root, math("<mfenced open='" + open + "' close=''>" + cases + "</mfenced>"),
+    const QString content = enlarged ? "<mstyle" + size + ">" + cases + "</mstyle>" : cases;
+    QVERIFY(readMathMLText(&root, math("<mfenced open='" + open + "' close=''>" + content + "</mfenced>"),
                            QStringLiteral("test")));
     root.recalcTree();
     QList<const CFormulaNode *> tables;

@@ -15,6 +15,8 @@
 #include "eq_edit_notation.h"
 #include "eq_tree_dump.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 
 using EqDump::dump;
@@ -73,6 +75,10 @@ private slots:
     void fixedPoint();
     void insertedTextButtons_data();
     void insertedTextButtons();
+    void deepNesting_data();
+    void deepNesting();
+    void unknownEnclosure_data();
+    void unknownEnclosure();
 };
 
 void TestEqMathMLWriter::initTestCase()
@@ -357,3 +363,89 @@ void TestEqMathMLWriter::insertedTextButtons()
 
 QTEST_MAIN(TestEqMathMLWriter)
 #include "tst_eqmathmlwriter.moc"
+
+void TestEqMathMLWriter::deepNesting_data()
+{
+    // Each schema nested in its own slot, every level's slot a row of
+    // several elements (the case that asks for an mrow around the slot).
+    QTest::addColumn<QString>("level");
+    const char *const kinds[][2] = {
+        {"msup", "<msup><mrow><mi>a</mi><mo>+</mo>%1</mrow><mn>2</mn></msup>"},
+        {"msub", "<msub><mi>a</mi><mrow><mi>i</mi><mo>+</mo>%1</mrow></msub>"},
+        {"msubsup", "<msubsup><mi>a</mi><mi>i</mi><mrow><mn>2</mn><mo>-</mo>%1</mrow></msubsup>"},
+        {"munder", "<munder><mrow><mi>a</mi><mo>+</mo>%1</mrow><mo>_</mo></munder>"},
+        {"mover", "<mover><mi>a</mi><mrow><mi>b</mi><mo>+</mo>%1</mrow></mover>"},
+        {"munderover", "<munderover><mo>&sum;</mo><mrow><mi>i</mi><mo>=</mo>%1</mrow><mi>n</mi></munderover>"},
+        {"mfrac", "<mfrac><mrow><mn>1</mn><mo>+</mo>%1</mrow><mi>b</mi></mfrac>"},
+        {"mroot", "<mroot><mrow><mi>a</mi><mo>+</mo>%1</mrow><mn>3</mn></mroot>"},
+        {"msqrt", "<msqrt><mi>a</mi><mo>+</mo>%1</msqrt>"},
+        {"mmultiscripts post", "<mmultiscripts><mi>a</mi><mrow><mi>b</mi><mo>+</mo>%1</mrow><none/>"
+                               "<mi>c</mi><mi>d</mi></mmultiscripts>"},
+        {"mmultiscripts pre", "<mmultiscripts><mi>a</mi><mi>b</mi><none/><mprescripts/><mi>c</mi>"
+                              "<mrow><mi>d</mi><mo>+</mo>%1</mrow></mmultiscripts>"},
+        {"mmultiscripts row script", "<mmultiscripts><mi>a</mi><mi>b</mi><mo>+</mo>%1<none/></mmultiscripts>"},
+        {"menclose", "<menclose notation='box'><mi>a</mi><mo>+</mo>%1</menclose>"},
+        {"mstyle", "<mstyle mathcolor='red'><mi>a</mi><mo>+</mo>%1</mstyle>"},
+        {"mphantom", "<mphantom><mi>a</mi><mo>+</mo>%1</mphantom>"},
+        {"mpadded", "<mpadded width='+1em'><mi>a</mi><mo>+</mo>%1</mpadded>"},
+        {"merror", "<merror><mi>a</mi><mo>+</mo>%1</merror>"},
+        {"mfenced", "<mfenced><mi>a</mi><mo>+</mo>%1</mfenced>"},
+        {"mtable", "<mtable><mtr><mtd><mi>a</mi><mo>+</mo>%1</mtd><mtd><mn>1</mn></mtd></mtr></mtable>"},
+        {"mrow", "<mrow><mi>a</mi><mo>+</mo>%1</mrow>"}};
+    for (const auto &kind : kinds)
+        QTest::newRow(kind[0]) << QString::fromUtf8(kind[1]);
+}
+
+void TestEqMathMLWriter::deepNesting()
+{
+    // Writing is linear in its output: 24 levels of any schema take a small
+    // fraction of a second (a writer that writes a slot twice per level
+    // takes minutes). The depth grows in steps so that such a writer fails
+    // early, and every written text reads back to itself.
+    QFETCH(QString, level);
+    for (int depth = 4; depth <= 24; depth += 4) {
+        QString mathml = QStringLiteral("<mi>x</mi>");
+        for (int i = 0; i < depth; ++i)
+            mathml = level.arg(mathml);
+        CRootNode root;
+        QVERIFY(readMathMLText(&root, QStringLiteral("<math>%1</math>").arg(mathml), QStringLiteral("test")));
+        QElapsedTimer timer;
+        timer.start();
+        const QString written = root.getMathML();
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed < 1500, qPrintable(QStringLiteral("depth %1: %2 ms").arg(depth).arg(elapsed)));
+        QCOMPARE(written.count(QStringLiteral("<mi>x</mi>")), 1);
+        if (depth == 24)
+            QCOMPARE(readWrite(written), written);
+    }
+}
+
+void TestEqMathMLWriter::unknownEnclosure_data()
+{
+    // Notations that no button draws: shown as a row, written back as the
+    // enclosure they came as, with their other attributes.
+    QTest::addColumn<QString>("mathml");
+    QTest::addColumn<QString>("startTag");
+    QTest::newRow("made-up word") << "<math><menclose notation='zigzag'><mi>a</mi><mi>b</mi></menclose></math>"
+                                  << "<menclose notation='zigzag'>";
+    QTest::newRow("several words")
+        << "<math><menclose notation='wavy dotted'><mi>a</mi></menclose></math>"
+        << "<menclose notation='wavy dotted'>";
+    QTest::newRow("with a colour")
+        << "<math><menclose notation='zigzag' mathcolor='red'><mn>1</mn></menclose></math>"
+        << "<menclose notation='zigzag' mathcolor='red'>";
+    QTest::newRow("nested") << "<math><menclose notation='zigzag'><menclose notation='wavy'><mi>x</mi>"
+                               "</menclose></menclose></math>"
+                            << "<menclose notation='wavy'>";
+}
+
+void TestEqMathMLWriter::unknownEnclosure()
+{
+    QFETCH(QString, mathml);
+    QFETCH(QString, startTag);
+    const QString first = readWrite(mathml);
+    QVERIFY2(first.contains(startTag), qPrintable(first));
+    QVERIFY2(!first.contains(QStringLiteral("<mrow notation")), qPrintable(first));
+    const QString second = readWrite(first);
+    QCOMPARE(second, first);
+}

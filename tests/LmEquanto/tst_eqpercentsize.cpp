@@ -28,6 +28,8 @@ class TestEqPercentSize : public QObject
 private slots:
     void sizes_data();
     void sizes();
+    void superscriptGrowsUpwards_data();
+    void superscriptGrowsUpwards();
     void mismatchedVectors();
     void mapValues();
     void mapRect();
@@ -78,6 +80,51 @@ void TestEqPercentSize::sizes()
     QCOMPARE(calc.CalculateSizeByPercents(rects, sizes), result);
     QCOMPARE(dump(calc.xMap), xMap);
     QCOMPARE(dump(calc.yMap), yMap);
+}
+
+void TestEqPercentSize::superscriptGrowsUpwards_data()
+{
+    // A superscript's slot: its content is anchored at the top of a slot at
+    // the box's top edge, overlapping the base's slot (the shapes of the
+    // superscript templates). The base is 20 units high.
+    QTest::addColumn<QRectF>("base");
+    QTest::addColumn<QRectF>("script");
+    QTest::addColumn<double>("scriptHeight");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QString>("yMap");
+    const QRectF supBase(0, 12, 70, 88), sup(70, 0, 30, 70);
+    const QRectF subsupBase(0, 10, 70, 80), subsupSup(70, 0, 30, 50);
+    // One line of script size: the base binds, nothing changes.
+    QTest::newRow("one line") << supBase << sup << 15.0 << 20.0 + 12 * 15.0 / 70 << "0:0 12:2.57143 70:15.7532 100:22.5714";
+    // A fraction: the part above the base takes the extra height; the base's
+    // slot keeps its scale, so the script's foot stays beside the base.
+    QTest::newRow("fraction") << supBase << sup << 40.0 << 46.8182 << "0:0 12:26.8182 70:40 100:46.8182";
+    QTest::newRow("three lines") << supBase << sup << 60.0 << 66.8182 << "0:0 12:46.8182 70:60 100:66.8182";
+    QTest::newRow("subscript and superscript") << subsupBase << subsupSup << 40.0 << 51.0
+                                               << "0:0 10:30 50:40 90:50 100:51";
+}
+
+void TestEqPercentSize::superscriptGrowsUpwards()
+{
+    QFETCH(QRectF, base);
+    QFETCH(QRectF, script);
+    QFETCH(double, scriptHeight);
+    QFETCH(double, height);
+    QFETCH(QString, yMap);
+    CFormulaExCalc calc;
+    const QSizeF size = calc.CalculateSizeByPercents({{0, 0, 100, 100}, base, script},
+                                                     {{10, 10}, {10, 20}, {8, scriptHeight}}, {false, false, true});
+    QCOMPARE(qRound(size.height() * 1000), qRound(height * 1000));
+    QCOMPARE(dump(calc.yMap), yMap);
+    // Every slot still gets its height; the base's slot no more than that
+    // when the script binds.
+    const QRectF placedBase = calc.mapRect(base), placedScript = calc.mapRect(script);
+    QVERIFY(placedBase.height() >= 20 - 1e-9);
+    QVERIFY(placedScript.height() >= scriptHeight - 1e-9);
+    if (scriptHeight > 30)
+        QVERIFY(placedBase.height() < 20 + 20 * 0.5);
+    // The script's foot stands above the base's foot.
+    QVERIFY(placedScript.bottom() < placedBase.bottom());
 }
 
 void TestEqPercentSize::mismatchedVectors()

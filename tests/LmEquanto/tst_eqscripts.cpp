@@ -59,6 +59,8 @@ private slots:
     void subscriptBelowTallBase();
     void noBlankRoom_data();
     void noBlankRoom();
+    void tallSuperscript_data();
+    void tallSuperscript();
 };
 
 void TestEqScripts::initTestCase()
@@ -195,6 +197,51 @@ void TestEqScripts::noBlankRoom()
     }
     QVERIFY2(top < 0.5 && formula->height - bottom < 0.5,
              qPrintable(QStringLiteral("formula 0 .. %1, slots %2 .. %3").arg(formula->height).arg(top).arg(bottom)));
+}
+
+void TestEqScripts::tallSuperscript_data()
+{
+    // A superscript taller than one line grows upwards: its lowest glyph
+    // (the token "low") stays above the base's baseline, as print sets it.
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("mathml");
+    const char *const kinds[] = {
+        "<msup><mi>x</mi><mfrac><mn>1</mn><mi>low</mi></mfrac></msup>",
+        "<msup><mi>x</mi><mfrac><mfrac><mn>1</mn><mn>2</mn></mfrac><mi>low</mi></mfrac></msup>",
+        "<msubsup><mi>x</mi><mn>1</mn><mfrac><mn>1</mn><mi>low</mi></mfrac></msubsup>",
+        "<mmultiscripts><mi>x</mi><mprescripts/><none/><mfrac><mn>1</mn><mi>low</mi></mfrac></mmultiscripts>",
+        "<msup><mi>x</mi><mtable><mtr><mtd><mn>1</mn></mtd></mtr><mtr><mtd><mn>2</mn></mtd></mtr><mtr><mtd>"
+        "<mi>low</mi></mtd></mtr></mtable></msup>"};
+    for (double points : {12.0, 28.0}) {
+        for (const char *k : kinds)
+            QTest::addRow("%s, %g pt", k, points) << points << QStringLiteral("<math>%1</math>").arg(QLatin1String(k));
+    }
+}
+
+void TestEqScripts::tallSuperscript()
+{
+    QFETCH(double, points);
+    QFETCH(QString, mathml);
+    setRegularSize(points);
+    CRootNode root;
+    QVERIFY(readMathMLText(&root, mathml, QStringLiteral("test")));
+    root.recalcTree();
+    const CPlaneText *x = token(&root, QStringLiteral("x"));
+    const CPlaneText *low = token(&root, QStringLiteral("low"));
+    QVERIFY(x && low);
+    QVERIFY2(baseline(low) < baseline(x),
+             qPrintable(QStringLiteral("lowest script glyph's baseline %1, base's baseline %2")
+                            .arg(baseline(low))
+                            .arg(baseline(x))));
+    // The base keeps its place at the formula's foot: nothing of the formula
+    // hangs below the base's slot.
+    const CNode *formula = static_cast<const CParentNode *>(root.firstChild())->firstChild();
+    QVERIFY(formula && formula->nodeType == NODE_FORMULA);
+    const double baseBottom = absolutePosition(x).y() + x->height;
+    QVERIFY2(absolutePosition(formula).y() + formula->height <= baseBottom + 0.5 + 0.1 * points,
+             qPrintable(QStringLiteral("formula bottom %1, base bottom %2")
+                            .arg(absolutePosition(formula).y() + formula->height)
+                            .arg(baseBottom)));
 }
 
 QTEST_MAIN(TestEqScripts)

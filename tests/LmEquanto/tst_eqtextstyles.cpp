@@ -276,7 +276,7 @@ void TestEqTextStyles::styleForChar()
     QFETCH(int, style);
     QCOMPARE(plainTextStyleForChar(c), style);
     QCOMPARE(textStyleForChar(c), style);
-    globalsStorage().currentStyle()->typingStyle = 11;
+    globalsStorage().currentStyle()->forcedStyle = 11;
     QCOMPARE(textStyleForChar(c), 11);
     QCOMPARE(plainTextStyleForChar(c), style);
 }
@@ -379,6 +379,7 @@ void TestEqTextStyles::baseSize()
     QCOMPARE(s.baseSizeClass, 0);
     QCOMPARE(s.defaultTextStyle, 4);
     QCOMPARE(s.typingStyle, -1);
+    QCOMPARE(s.forcedStyle, -1);
     s.setBaseSize(16);
     QCOMPARE(s.baseSizeClass, -1);
     QCOMPARE(s.baseSizeDifference, -1.0);

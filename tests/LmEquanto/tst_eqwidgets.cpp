@@ -127,6 +127,8 @@ private slots:
     void zoomKeys();
     void ignoredChords();
     void typingAndEditKeys();
+    void freshEditorsTypeByCharacter_data();
+    void freshEditorsTypeByCharacter();
     void escapeAndBracketMarks();
     void caretBlink_data();
     void caretBlink();
@@ -464,6 +466,44 @@ void TestEqWidgets::typingAndEditKeys()
     editor.undoStack()->takeSnapshot(true);
     QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(plainOf(editor), QStringLiteral("xy"));
+}
+
+void TestEqWidgets::freshEditorsTypeByCharacter_data()
+{
+    // Each editor's constructor sets the formula colour, which makes a
+    // style current; typed characters still take their style by character.
+    QTest::addColumn<int>("kind");
+    QTest::newRow("editing widget") << 0;
+    QTest::newRow("board formula editor") << 1;
+    QTest::newRow("function input line") << 2;
+}
+
+void TestEqWidgets::freshEditorsTypeByCharacter()
+{
+    QFETCH(int, kind);
+    std::unique_ptr<QWidget> owner;
+    QEquantoEditWidget *editor = nullptr;
+    if (kind == 0) {
+        auto *widget = new QEquantoEditWidget();
+        widget->finishLoading();
+        editor = widget;
+        owner.reset(widget);
+    } else if (kind == 1) {
+        auto *widget = new EquantoEditWidget();
+        editor = widget->editor();
+        owner.reset(widget);
+    } else {
+        auto *line = new LmEquantoMainEdit();
+        line->initWidget();
+        editor = line->editor();
+        owner.reset(line);
+    }
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("x2+"));
+    const QString mathml = editor->getMathML();
+    QVERIFY2(mathml.contains(QStringLiteral("<mi>x</mi>")), qPrintable(mathml));
+    QVERIFY2(mathml.contains(QStringLiteral("<mn>2</mn>")), qPrintable(mathml));
+    QVERIFY2(mathml.contains(QStringLiteral("<mo>+</mo>")), qPrintable(mathml));
 }
 
 void TestEqWidgets::caretBlink_data()

@@ -76,7 +76,7 @@ int QEquantoEditWindow::currentStyleNumber() const
 {
     QEquantoWidget::Scope scope(m_editWidget);
     const EQUANTO__TheOneStyle *style = globalsStorage().currentStyle();
-    return style ? style->typingStyle : -1;
+    return style ? style->forcedStyle : -1;
 }
 
 double QEquantoEditWindow::currentPointSize() const
@@ -153,8 +153,13 @@ void QEquantoEditWindow::setStyle(int no)
         return;
     {
         QEquantoWidget::Scope scope(m_editWidget);
-        if (EQUANTO__TheOneStyle *style = globalsStorage().currentStyle())
-            style->typingStyle = no;
+        // A style of the list is forced on what is typed ("Auto Math", -1,
+        // chooses by character) and becomes the current one.
+        if (EQUANTO__TheOneStyle *style = globalsStorage().currentStyle()) {
+            style->forcedStyle = no;
+            if (no >= 0)
+                style->typingStyle = no;
+        }
     }
     m_editWidget->setSelectionStyle(no);
     updateStyleActions();
@@ -162,8 +167,15 @@ void QEquantoEditWindow::setStyle(int no)
 
 void QEquantoEditWindow::setStyleOther()
 {
-    if (m_editWidget->setStyleOther())
-        updateStyleActions();
+    if (!m_editWidget->setStyleOther())
+        return;
+    {
+        // The style the dialog made current is forced on what is typed.
+        QEquantoWidget::Scope scope(m_editWidget);
+        if (EQUANTO__TheOneStyle *style = globalsStorage().currentStyle())
+            style->forcedStyle = style->typingStyle;
+    }
+    updateStyleActions();
 }
 
 void QEquantoEditWindow::setSize(int no)

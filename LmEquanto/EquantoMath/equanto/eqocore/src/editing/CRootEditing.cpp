@@ -127,6 +127,8 @@ void openFilledTokenSlots(CFormulaNode *templateNode)
                 if (holdsFormula) {
                     slot->setFlag(FBTN_CONTENT);
                     slot->content.elementName.clear();
+                } else {
+                    matchTokenSlotToText(static_cast<CFormulaNode *>(slot));
                 }
             }
         }
@@ -178,6 +180,10 @@ int CRootNode::typeChar(QChar ch, CUndoRedo *undo)
             else
                 result = insertButton(button, 1);
         }
+        // A number typed into an identifier's slot is a number.
+        CNode *holder = caret.node ? caret.node->enclosingContentFormula(false) : nullptr;
+        if (holder && holder->nodeType == NODE_FORMULA)
+            matchTokenSlotToText(static_cast<CFormulaNode *>(holder));
     }
     editFlags |= EditTyping;
     return result;

@@ -258,6 +258,21 @@ int analyseTypedIdentifier(CPlaneText *token, const QString &text, QString &temp
 // (filled with the typed operator) or an operator that joins it into a
 // compound. node is the neighbour looked at; with enclosing set the search
 // climbs out of the content formulas around it, looking at placeholders only.
+// A letter typed after a function's name that lengthens it to another
+// function's name ("arccos" and "h", "sin" and "h") joins it, also from the
+// start of the function's argument: a name is typed letter by letter, and
+// the shorter name is complete before the longer one is.
+const CPlaneText *lengthenedName(const CPlaneText *token, const QString &typed, const ContentTypingTables &tables)
+{
+    if (typed.size() != 1 || !typed.at(0).isLetter())
+        return nullptr;
+    for (const QChar c : token->text) {
+        if (!c.isLetter())
+            return nullptr;
+    }
+    return tables.dictionaryToken(token->text + typed);
+}
+
 const CPlaneText *findOperatorNeighbour(CNode *&node, const QString &typed, const ContentTypingTables &tables,
                                         const CPlaneText *operatorToken, bool before, CNode *enclosing)
 {
@@ -284,8 +299,10 @@ const CPlaneText *findOperatorNeighbour(CNode *&node, const QString &typed, cons
     if (isPlaceholder(token))
         return tables.dictionaryToken(typed) ? tables.dictionaryToken(typed) : operatorToken;
     if (placeholderOnly)
-        return nullptr;
-    return tables.typedOperatorToken(before ? token->text + typed : typed + token->text);
+        return before ? lengthenedName(token, typed, tables) : nullptr;
+    if (const CPlaneText *compound = tables.typedOperatorToken(before ? token->text + typed : typed + token->text))
+        return compound;
+    return before ? lengthenedName(token, typed, tables) : nullptr;
 }
 
 // The formula node represented by its inner first (or last) node.
@@ -477,6 +494,39 @@ CPlaneText *ContentTypingTables::typedOperatorToken(const QString &text) const
     return it == m_typed.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// Digits with at most one decimal point.
+bool isTypedNumber(const QString &text)
+{
+    bool digit = false, point = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('.') && !point)
+            point = true;
+        else if (c.unicode() >= '0' && c.unicode() <= '9')
+            digit = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+} // namespace
+
+void matchTokenSlotToText(CFormulaNode *slot)
+{
+    if (!slot || slot->hasFlag(FBTN_CONTENT) || slot->childCount() != 1)
+        return;
+    const QString &tag = slot->content.elementName;
+    if (tag != QLatin1String("ci") && tag != QLatin1String("cn"))
+        return;
+    CLineNode *inner = slot->lineInFrameAt(0, 0);
+    const CPlaneText *token = inner && inner->childCount() == 1 ? asToken(inner->firstChild()) : nullptr;
+    if (!token || token->text.isEmpty())
+        return;
+    slot->content.elementName = isTypedNumber(token->text) ? QStringLiteral("cn") : QStringLiteral("ci");
+}
+
 bool isNaryOperator(int code)
 {
     static const char *const names[] = {"compose", "max",       "min",    "plus",    "times",    "gcd",  "and",
@@ -528,7 +578,9 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
     const CPlaneText *operatorToken = tables ? tables->dictionaryToken(text) : nullptr;
     if (!operatorToken && divideOrPower && tables)
         operatorToken = tables->dictionaryToken(QStringLiteral("+"));
-    if (operatorToken) {
+    // A letter may lengthen a function's name beside it (see lengthenedName).
+    const bool mayLengthen = !operatorToken && tables && text.size() == 1 && text.at(0).isLetter();
+    if (operatorToken || mayLengthen) {
         n = representative(before, true);
         v = n ? findOperatorNeighbour(n, text, *tables, operatorToken, true, nullptr) : nullptr;
         if (!v) {

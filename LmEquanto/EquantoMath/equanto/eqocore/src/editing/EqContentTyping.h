@@ -74,6 +74,11 @@ EQUANTO_EXPORT int contentTyping(QChar ch, NodePosition &caret, NodeRange &selec
                                  QString &code, const ContentTypingTables *tables, bool typing,
                                  const NodePosition &bracketMark, CUndoRedo *undo);
 
+// A content token slot of a template (an identifier or number without the
+// content bit) holding one token takes the element of what was typed or
+// taken into it: a number is a content number, anything else an identifier.
+EQUANTO_EXPORT void matchTokenSlotToText(CFormulaNode *slot);
+
 // The operators that take any number of operands.
 EQUANTO_EXPORT bool isNaryOperator(int code);
 

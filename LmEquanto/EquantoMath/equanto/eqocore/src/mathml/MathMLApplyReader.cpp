@@ -241,7 +241,9 @@ int ApplyConversion::analyse(int code, AST_TXML_Tag *e, int level)
         if (operandCount() == 1)
             arity = 1;
     }
-    if (qualified && hasBvar) {
+    // A rule over a domain, a condition or limits, or over bound variables
+    // alone, is shown in the big-operator layout.
+    if (qualified || hasBvar) {
         static const int bigOperators[] = {
             MML_compose, MML_max, MML_min, MML_plus, MML_times, MML_gcd, MML_and, MML_or, MML_xor,
             MML_lcm, MML_eq, MML_gt, MML_lt, MML_geq, MML_leq, MML_union, MML_intersect, MML_subset,
@@ -1101,6 +1103,8 @@ int placeOperatorQualifiers(CLineNode *self, ApplyConversion &c)
         kind = 5;
     else if (interval >= 0)
         kind = 6;
+    else if (!bvars.isEmpty() && c.form == 3 && contentOperatorForm(c.operatorCode) != 3)
+        kind = 7;
 
     const bool integral = c.operatorCode == MML_int;
     const QString relation = limit ? QStringLiteral("<tendsto/>") : QStringLiteral("<eq/>");
@@ -1111,6 +1115,23 @@ int placeOperatorQualifiers(CLineNode *self, ApplyConversion &c)
     c.lines[0] = nullptr;
     CLineNode *under = nullptr;
     CLineNode *over = nullptr;
+    // Shown copies of the bound variables, separated as a list.
+    auto boundVariableCopies = [&]() {
+        CLineNode *list = newLine(self->level);
+        for (int k = 0; k < bvars.size(); ++k) {
+            if (k > 0)
+                appendAuxiliaryToken(list, QStringLiteral("mo"), listSeparator());
+            CLineNode *source = c.lines.at(bvars.at(k));
+            if (!source)
+                continue;
+            CLineNode copy(*source);
+            giveRole(copy.editableFormulaAt(0), CONTENT_ROLE_CARRIER, bvarRoleText(bvars.at(k)));
+            flagChildren(&copy, CONTENT_AUXILIARY);
+            list->appendChildrenOf(&copy);
+            markKept = true;
+        }
+        return list;
+    };
     auto take = [&](int index) {
         CLineNode *line = c.lines.at(index);
         c.lines[index] = nullptr;
@@ -1167,23 +1188,15 @@ int placeOperatorQualifiers(CLineNode *self, ApplyConversion &c)
             kind = 4;
             under = take(interval);
         }
+    } else if (kind == 7) {
+        // Over bound variables alone (a union over x): the variables stand
+        // under the operator.
+        under = boundVariableCopies();
     } else if (kind == 4 || kind == 5) {
         const int qualifier = kind == 4 ? condition : domain;
         CLineNode *q = take(qualifier);
         if (!bvars.isEmpty() && shown) {
-            CLineNode *list = newLine(self->level);
-            for (int k = 0; k < bvars.size(); ++k) {
-                if (k > 0)
-                    appendAuxiliaryToken(list, QStringLiteral("mo"), listSeparator());
-                CLineNode *source = c.lines.at(bvars.at(k));
-                if (!source)
-                    continue;
-                CLineNode copy(*source);
-                giveRole(copy.editableFormulaAt(0), CONTENT_ROLE_CARRIER, bvarRoleText(bvars.at(k)));
-                flagChildren(&copy, CONTENT_AUXILIARY);
-                list->appendChildrenOf(&copy);
-                markKept = true;
-            }
+            CLineNode *list = boundVariableCopies();
             appendAuxiliaryToken(list, QStringLiteral("mtext"), QStringLiteral("|"));
             list->appendChildrenOf(q);
             delete q;
@@ -1255,7 +1268,7 @@ CNode *buildBigOperator(CLineNode *self, ApplyConversion &c, QVector<CLineNode *
     bigOperatorForm(c.operatorCode, symbol, tokenName);
     const int kind = placeOperatorQualifiers(self, c);
     QString script;
-    if (kind == 1 || kind == 4 || kind == 5)
+    if (kind == 1 || kind == 4 || kind == 5 || kind == 7)
         script = QStringLiteral("munder");
     else if (kind == 2)
         script = QStringLiteral("mover");
@@ -1822,7 +1835,7 @@ static CNode *buildOperatorNotation(CLineNode *self, ApplyConversion &c)
         break;
     case MML_max:
     case MML_min:
-        if (!(c.qualified && c.hasBvar)) {
+        if (!(c.qualified || c.hasBvar)) {
             node = convertMaxMin(self, c);
             if (node) {
                 node->content.contentKind = CONTENT_KIND_PART;
@@ -1901,7 +1914,7 @@ static CNode *buildOperatorNotation(CLineNode *self, ApplyConversion &c)
         node = buildBigOperator(self, c, targets);
         break;
     default:
-        if (c.qualified && c.hasBvar && contentOperatorForm(c.operatorCode) != 3) {
+        if ((c.qualified || c.hasBvar) && contentOperatorForm(c.operatorCode) != 3) {
             node = buildBigOperator(self, c, targets);
             break;
         }

@@ -244,7 +244,9 @@ void splitBvarsAndCondition(AST_TXML_Compound *children, bool &oneAfter, QVector
     }
     if (i < children->count()) {
         AST_TXML_Tag *tag = asTag(children->item(i));
-        if (tag && tag->localName == QLatin1String("condition")) {
+        if (tag
+            && (tag->localName == QLatin1String("condition")
+                || tag->localName == QLatin1String("domainofapplication"))) {
             conditions.append(tag);
             ++i;
         }
@@ -953,15 +955,14 @@ CNode *CLineNode::convertVectorOrMatrix(AST_TXML_Tag *element, const QString &ro
 {
     if (!element)
         return nullptr;
-    // A matrix given by a rule (its entries an expression of bound variables
-    // over a condition or a domain) holds no rows: it is read like a set
-    // given by a rule, in the matrix's parentheses.
-    if (!rowName.isEmpty()) {
-        for (AST_TXML_Tag *tag : elementChildren(element)) {
-            if (tag->localName == QLatin1String("bvar") || tag->localName == QLatin1String("condition")
-                || tag->localName == QLatin1String("domainofapplication"))
-                return readListByRule(this, MML_matrix, element, QStringLiteral("("), QStringLiteral(")"));
-        }
+    // A vector or matrix given by a rule (its entries an expression of bound
+    // variables over a condition or a domain) holds no rows: it is read like
+    // a set given by a rule, in parentheses.
+    for (AST_TXML_Tag *tag : elementChildren(element)) {
+        if (tag->localName == QLatin1String("bvar") || tag->localName == QLatin1String("condition")
+            || tag->localName == QLatin1String("domainofapplication"))
+            return readListByRule(this, rowName.isEmpty() ? MML_vector : MML_matrix, element, QStringLiteral("("),
+                                  QStringLiteral(")"));
     }
     QVector<AST_TXML_Tag *> collected;
     qint64 cells = 0;

@@ -130,8 +130,9 @@ EQUANTO_EXPORT void adjustFractionSlots(CFormulaNode *node, CFrameNode *first, C
 EQUANTO_EXPORT QString sepMarkText();
 // The base msub of a number becomes its set-property carrier.
 EQUANTO_EXPORT void markBaseSubscript(CNode *node);
-// Leading bvar elements, then one condition, then the rest; oneAfter when
-// exactly one element follows the condition (both lists emptied when more do).
+// Leading bvar elements, then one condition or domainofapplication (the
+// rule's qualifier, in conditions), then the rest; oneAfter when exactly one
+// element follows the qualifier (both lists emptied when more do).
 EQUANTO_EXPORT void splitBvarsAndCondition(AST_TXML_Compound *children, bool &oneAfter,
                                            QVector<AST_TXML_Tag *> &bvars, QVector<AST_TXML_Tag *> &conditions);
 // Role texts of the nodes that stand for a bound variable, an interval bound

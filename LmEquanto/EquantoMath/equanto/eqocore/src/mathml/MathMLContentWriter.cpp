@@ -312,10 +312,15 @@ void setBuilderForm(const CFormulaNode &node, QString &out, int level, int &coun
                                   ? node.lineInFrameAt(0, 0)
                                   : nullptr;
     const CParentNode *hidden = hiddenLine(node);
+    // The rule's qualifier: a condition or a domain.
+    auto isQualifier = [](const CNode *c) {
+        return c->content.elementName == QLatin1String("condition")
+               || c->content.elementName == QLatin1String("domainofapplication");
+    };
     int conditions = 0, bvars = 0, separators = 0, others = 0;
     for (int i = 0; line && i < line->childCount(); ++i) {
         const CNode *c = line->childAt(i);
-        if (c->content.elementName == QLatin1String("condition"))
+        if (isQualifier(c))
             ++conditions;
         else if (c->content.elementName == QLatin1String("bvar"))
             ++bvars;
@@ -336,7 +341,7 @@ void setBuilderForm(const CFormulaNode &node, QString &out, int level, int &coun
     int n = 0;
     for (int i = 0; i < line->childCount(); ++i) {
         const CNode *c = line->childAt(i);
-        if (c->content.elementName == QLatin1String("condition"))
+        if (isQualifier(c))
             nodeText(c, conditionText, m, n);
         else if (c->content.elementName == QLatin1String("bvar"))
             nodeText(c, bvarText, m, n);

@@ -305,9 +305,18 @@ CNode *readMencloseElement(CParentNode *parent, AST_TXML_Tag *element)
         const FBtnToolbar *toolbar = set->toolbarAt(t);
         button = toolbar ? toolbar->buttonAt(b) : nullptr;
     }
-    if (!button)
-        return readMrowElement(parent, element);
-    return buildTemplateNode(parent, button, element, false);
+    if (button)
+        return buildTemplateNode(parent, button, element, false);
+    // A notation that no button draws is shown as its row but stays an
+    // enclosure of that notation, so that it is written back as it came.
+    CNode *row = readMrowElement(parent, element);
+    if (row && row->nodeType == NODE_FORMULA) {
+        auto *formula = static_cast<CFormulaNode *>(row);
+        formula->content.elementName = element->localName;
+        formula->content.type = notation;
+        formula->attributes.removeOtherAttribute(QStringLiteral("notation"));
+    }
+    return row;
 }
 
 // ---------------------------------------------------------------------------

@@ -69,20 +69,20 @@ QString indentTemplate(const QString &text, int level)
     return out;
 }
 
-// A slot written at level; a slot of two or more elements again one level
-// deeper inside an mrow.
+// A slot written at level; a slot of two or more elements goes inside an
+// mrow, its lines one level deeper. The slot is written once: a text written
+// at a level differs from the one a level deeper only in its indentation,
+// and writing it again would double the work at every level of nesting.
 QString slotInRow(const CNode *slot, int level)
 {
     QString text;
     int count = 0;
     slot->writeMathML(text, level, count);
-    if (count >= 2) {
-        slot->writeMathML(text, level + 1, count);
-        QString wrapped;
-        makeMrowElement(wrapped, text, level, false);
-        return wrapped;
-    }
-    return text;
+    if (count < 2)
+        return text;
+    QString wrapped;
+    makeMrowElement(wrapped, indentTemplate(text, 1), level, false);
+    return wrapped;
 }
 
 QString horizontalName(int bits)

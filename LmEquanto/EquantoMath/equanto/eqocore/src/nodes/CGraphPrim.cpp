@@ -97,15 +97,32 @@ PenRecord penOf(const CGraphPrim &p, const QColor &color)
 // already gives part of that weight (about two fifths in the middle of its
 // arms), so its pen is lighter. Every other primitive keeps its pen width in
 // logical units.
+// The largest font size of the tokens below node, 0 without any.
+double largestTokenSize(const CNode *node)
+{
+    if (node->nodeType == NODE_TOKEN)
+        return static_cast<const CPlaneText *>(node)->fontRecord().size;
+    double largest = 0;
+    if (const auto *parentNode = dynamic_cast<const CParentNode *>(node)) {
+        for (const CNode *child : parentNode->children())
+            largest = std::max(largest, largestTokenSize(child));
+    }
+    return largest;
+}
+
 PenRecord fencePenOf(const CGraphPrim &p, const QColor &color, const CNode *node, bool outline)
 {
     PenRecord pen = penOf(p, color);
     if (!p.stretchy || !node || node->nodeType != NODE_FORMULA
         || node->content.type != QLatin1String("bracket"))
         return pen;
+    // The face of the bracket's level, at the size of the largest glyph it
+    // encloses when that is larger (content enlarged with mathsize).
     CPlaneText glyphs;
     glyphs.setLevel(std::max(-1, p.level));
-    const double weight = CEqoDrawEngineQt::stemWeight(glyphs.fontRecord());
+    FontRecord font = glyphs.fontRecord();
+    font.size = std::max(font.size, largestTokenSize(node));
+    const double weight = CEqoDrawEngineQt::stemWeight(font);
     if (weight > 0)
         pen.width = p.penWidth * weight * (outline ? 0.6 : 1.0);
     return pen;

@@ -395,7 +395,7 @@ int plainTextStyleForChar(QChar c)
 int textStyleForChar(QChar c)
 {
     const EQUANTO__TheOneStyle *style = globalsStorage().currentStyle();
-    if (style && style->typingStyle != -1)
-        return style->typingStyle;
+    if (style && style->forcedStyle != -1)
+        return style->forcedStyle;
     return plainTextStyleForChar(c);
 }

@@ -127,7 +127,11 @@ public:
 
     FS_TextStyles textStyles;
     int defaultTextStyle = EQ_STYLE_NUMBER;
+    // The current style: the record a colour or font change starts from and
+    // the caret's colour; -1 for the default text style.
     int typingStyle = -1;
+    // The style every typed letter and digit takes; -1 chooses by character.
+    int forcedStyle = -1;
     double baseSize = 12.0;
     int baseSizeClass = 0;
     double baseSizeDifference = 0.0;

@@ -41,6 +41,57 @@ double accumulate(std::map<double, double> &map)
     return total;
 }
 
+// A slot anchored at the top (a superscript) that needs more height than its
+// place beside the other slots grows upwards: the intervals it shares with
+// other slots keep the scale those need, and the intervals it covers alone
+// take the rest. Its foot then stays where a one-line script's foot is, as
+// print sets a tall superscript, instead of pulling the base's slot longer
+// and hanging below the base.
+void growAbove(std::map<double, double> &map, const QVector<QRectF> &rects, const QVector<QSizeF> &sizes,
+               const QVector<bool> &anchored, int i)
+{
+    const QRectF &r = rects.at(i);
+    if (!(r.bottom() > r.top()) || map.empty())
+        return;
+    const double first = map.begin()->first;
+    const double last = map.rbegin()->first;
+    struct Interval
+    {
+        std::map<double, double>::iterator at;
+        double length;
+        double others;
+        bool shared;
+    };
+    QVector<Interval> intervals;
+    double sharedHeight = 0, freeLength = 0;
+    bool bound = false;
+    for (auto it = map.upper_bound(r.top()); it != map.end() && it->first <= r.bottom(); ++it) {
+        const double low = std::prev(it)->first, high = it->first;
+        double others = 0;
+        bool shared = false;
+        for (int j = 0; j < rects.size(); ++j) {
+            const QRectF &o = rects.at(j);
+            if (j == i || (j < anchored.size() && anchored.at(j)) || !(o.bottom() > o.top()) || o.top() > low
+                || o.bottom() < high)
+                continue;
+            others = std::max(others, sizes.at(j).height() / o.height());
+            shared = shared || o.top() > first || o.bottom() < last;
+        }
+        intervals.append({it, high - low, others, shared});
+        if (shared) {
+            sharedHeight += (high - low) * others;
+            bound = bound || it->second > others;
+        } else {
+            freeLength += high - low;
+        }
+    }
+    if (!bound || freeLength <= 0)
+        return;
+    const double freeScale = (sizes.at(i).height() - sharedHeight) / freeLength;
+    for (const Interval &v : intervals)
+        v.at->second = v.shared ? v.others : std::max(v.at->second, freeScale);
+}
+
 } // namespace
 
 CFormulaExCalc::CFormulaExCalc()
@@ -55,7 +106,8 @@ QSizeF CFormulaExCalc::minimalSize() const
     return minimal;
 }
 
-QSizeF CFormulaExCalc::CalculateSizeByPercents(const QVector<QRectF> &rects, const QVector<QSizeF> &sizes)
+QSizeF CFormulaExCalc::CalculateSizeByPercents(const QVector<QRectF> &rects, const QVector<QSizeF> &sizes,
+                                               const QVector<bool> &anchoredAtTop)
 {
     if (rects.size() != sizes.size()) {
         qWarning("CFormulaExCalc::CalculateSizeByPercents assert");
@@ -74,6 +126,10 @@ QSizeF CFormulaExCalc::CalculateSizeByPercents(const QVector<QRectF> &rects, con
             raise(xMap, r.left(), r.right(), s.width() / r.width());
         if (r.bottom() > r.top())
             raise(yMap, r.top(), r.bottom(), s.height() / r.height());
+    }
+    for (int i = 0; i < rects.size() && i < anchoredAtTop.size(); ++i) {
+        if (anchoredAtTop.at(i))
+            growAbove(yMap, rects, sizes, anchoredAtTop, i);
     }
     const double width = accumulate(xMap);
     const double height = accumulate(yMap);
@@ -126,14 +182,18 @@ QSizeF CFormulaExCalc::calcSizeWithMinimum(const QSizeF &minimalSize, const CFor
 {
     QVector<QRectF> rects{QRectF(0, 0, 100, 100)};
     QVector<QSizeF> sizes{minimalSize};
+    QVector<bool> anchored{false};
     for (int i = 0; i < slotList.size(); ++i) {
         const CNode *child = formula->childAt(i);
         if (!child)
             continue;
-        rects.append(slotList.at(i).rect);
+        const QRectF &rect = slotList.at(i).rect;
+        rects.append(rect);
         sizes.append(QSizeF(child->width, child->height));
+        // A script slot at the top edge whose content is aligned to its top.
+        anchored.append(rect.top() <= 0 && rect.bottom() < 100 && (slotList.at(i).alignment & 12) == 4);
     }
-    return CalculateSizeByPercents(rects, sizes);
+    return CalculateSizeByPercents(rects, sizes, anchored);
 }
 
 bool CFormulaExCalc::alignTableBaselines(CFormulaNode *formula)

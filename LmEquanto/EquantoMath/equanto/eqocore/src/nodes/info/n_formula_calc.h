@@ -41,8 +41,11 @@ public:
 
     // The size that gives every rectangle (percent) at least its size
     // (logical units); rebuilds the two maps. Vectors of different lengths:
-    // a warning, (0, 0), the maps left as they were.
-    QSizeF CalculateSizeByPercents(const QVector<QRectF> &rects, const QVector<QSizeF> &sizes);
+    // a warning, (0, 0), the maps left as they were. A rectangle marked in
+    // anchoredAtTop (a superscript) that needs more height than its place
+    // beside the others grows above them instead of stretching them.
+    QSizeF CalculateSizeByPercents(const QVector<QRectF> &rects, const QVector<QSizeF> &sizes,
+                                   const QVector<bool> &anchoredAtTop = QVector<bool>());
     // The logical coordinate of percent coordinate x, interpolated (and kept)
     // between the map's keys; outside them a warning and 0.
     static double GetMapValue(double x, std::map<double, double> &map);
