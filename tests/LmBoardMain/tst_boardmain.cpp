@@ -139,6 +139,7 @@ void tst_BoardMain::smokeTestLoadsEveryPlugin()
                  qPrintable(name + "\n" + r.log));
     QVERIFY2(!r.log.contains("Plugin error"), qPrintable(r.log));
     QVERIFY(r.log.contains("app exit: 0"));
+    QVERIFY(r.log.contains("exit code: 0"));
 }
 
 void tst_BoardMain::frameworkStorageWipedOnlyForNewBuildOrFolder()
@@ -224,6 +225,7 @@ void tst_BoardMain::prepareWithoutTabStops()
     QVERIFY2(r.log.contains("release 671"), qPrintable(r.log));
     QVERIFY2(!r.log.contains("load begin"), qPrintable(r.log));
     QVERIFY(r.log.contains("app exit: 1"));
+    QVERIFY(r.log.contains("exit code: 1"));
     // Said plainly, on standard error and in the log file.
     const QString reason = "start refused: a preparation board runs only beside the start window";
     QVERIFY2(r.log.contains(reason), qPrintable(r.log));
@@ -312,7 +314,9 @@ void tst_BoardMain::keptSignInStartsPreparation()
     Running tab({"tab"});
     QVERIFY2(tab.waitFor("total time cost:"), qPrintable(tab.log()));
     QVERIFY2(tab.log().contains("release 778"), qPrintable(tab.log()));
-    QVERIFY2(tab.log().contains("exit code: 4"), qPrintable(tab.log()));
+    QVERIFY2(tab.log().contains("start outcome: 4"), qPrintable(tab.log()));
+    // The start window runs on: no exit is logged while it does.
+    QVERIFY2(!tab.log().contains("exit code:"), qPrintable(tab.log()));
     QElapsedTimer t;
     t.start();
     while (boardProcessesOf(data, "prepare").isEmpty() && t.elapsed() < 60000)
