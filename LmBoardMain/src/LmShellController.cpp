@@ -2,7 +2,6 @@
 
 #include "LmBoardApplication.h"
 #include "LmBoardShell.h"
-#include "LmShellRules.h"
 
 #include <LmImportService.h>
 #include <LmLoginModelService.h>
@@ -23,9 +22,6 @@
 #include <QUrl>
 
 namespace {
-
-// The language of the board's texts and of every plug-in's.
-constexpr char kLanguage[] = "CN";
 
 LmMainController* controller()
 {
@@ -52,7 +48,7 @@ bool LmShellSystemController::otherRuns(int scenario)
         return false;
     auto* app = qobject_cast<LmBoardApplication*>(QCoreApplication::instance());
     const bool holdsIt = app && app->hasPeer()
-        && app->id() == LmShellRules::appIdFor(scenario, QCoreApplication::applicationName()) && !app->isRunning();
+        && app->id() == LmMainController::scenarioAppId(scenario) && !app->isRunning();
     return !holdsIt;
 }
 
@@ -74,6 +70,10 @@ bool LmShellSystemController::startProgram(const QStringList& arguments)
 void LmShellSystemController::setScenarioType(int scenario) { controller()->setScenarioType(scenario); }
 int LmShellSystemController::getScenarioType() { return controller()->getScenarioType(); }
 void LmShellSystemController::wakeWhiteBoard(bool raise) { controller()->wakeWhiteBoard(raise); }
+void LmShellSystemController::handOverLesson(const QString& path, int page, const QString& name)
+{
+    controller()->handOverLesson(path, page, name);
+}
 void LmShellSystemController::setDocumentId(const QString& id, const QString& folder)
 {
     controller()->setDocumentId(id, folder);
@@ -90,7 +90,7 @@ QString LmShellSystemController::getSettingsValue(const QString& group, const QS
 }
 bool LmShellSystemController::installOwnTranslators()
 {
-    return controller()->installOwnTranslators(QLatin1String(kLanguage));
+    return controller()->installOwnTranslators(LmMainController::boardLanguage());
 }
 
 void LmShellSystemController::notifyOpenNewDoc() { controller()->notifyOpenNewDoc(); }
@@ -143,7 +143,8 @@ void LmShellSystemController::loadPlugin(const QString& path)
                 iface = qobject_cast<LmCoreInterface*>(object);
         }
         if (iface) {
-            iface->installTranslator(QLatin1String(kLanguage));
+            // The board's texts and every plug-in's in the one language.
+            iface->installTranslator(LmMainController::boardLanguage());
             if (iface->initInterface() && controller()->getScenarioType() != LmScenarioTab)
                 controller()->addCoreInterface(iface);
         }

@@ -1,7 +1,5 @@
 #include "LmShellRules.h"
 
-#include "LmScenario.h"
-
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
@@ -44,11 +42,6 @@ QString versionHash(const QString& identity, const QString& programFolder)
 {
     const QByteArray bytes = (identity + programFolder).toUtf8();
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
-
-QString appIdFor(int scenario, const QString& appName)
-{
-    return lmScenarioAppId(scenario, appName);
 }
 
 // The words that may stand first on the command line.

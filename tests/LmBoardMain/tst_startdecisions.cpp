@@ -88,6 +88,10 @@ public:
     }
     int getScenarioType() override { return scenario; }
     void wakeWhiteBoard(bool raise) override { record(raise ? QStringLiteral("wake") : QStringLiteral("wake(false)")); }
+    void handOverLesson(const QString& path, int page, const QString& name) override
+    {
+        record(QStringLiteral("handOver(%1,%2,%3)").arg(QFileInfo(path).fileName()).arg(page).arg(name));
+    }
     void setDocumentId(const QString& newId, const QString& folder) override
     {
         id = newId;
@@ -340,7 +344,10 @@ void tst_StartDecisions::decisions_data()
                   "modified(0)", "showMain"});
     QTest::newRow("classing, teaching identity held")
         << QStringList{"classing", lesson, folder, "2"} << world({}, {1}) << 1 << 1 << QList<int>{683}
-        << calls({classing, "wake"});
+        << calls({classing, "handOver(" + QFileInfo(folder).fileName() + ",2,Week 3)", "wait"});
+    QTest::newRow("classing a lesson file, teaching identity held")
+        << QStringList{"classing", lesson} << world({}, {1}) << 1 << 1 << QList<int>{683}
+        << calls({classing, "handOver(" + QFileInfo(lesson).fileName() + ",0,Week 3)", "wait"});
 
     // "checkVersion".
     World versionOpen = world({2});

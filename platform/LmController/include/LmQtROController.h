@@ -39,8 +39,9 @@ public:
 
     // The process-wide endpoint on the default channel (created on first use).
     static LmQtROController* getInstance();
-    // Local-socket path of the user's default channel: the user's runtime
-    // folder + "/lmboard-ro-" + application name.
+    // Local-socket path of the default channel, shared by the boards of one
+    // data folder and display: the user's runtime folder + "/lmboard-ro-" +
+    // application name + "-" + LmMainController::instanceScope().
     static QString defaultChannelName();
     QString channelName() const;
 

@@ -11,6 +11,9 @@
 #include "LmToast.h"
 #include "LmXmlReader.h"
 
+#include <LmImportService.h>
+#include <LmPluginKit.h>
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -48,7 +51,8 @@ enum ControllerCommand {
     CmdWake = 1,
     CmdSwitchAccount = 2,
     CmdOpenNewDoc = 3,
-    CmdCheckDocVersion = 4
+    CmdCheckDocVersion = 4,
+    CmdTeachLesson = 5
 };
 
 // Largest "main.xml" read from a document.
@@ -99,6 +103,45 @@ void LmMainControllerPrivate::sendCommand(int receiver, int command, const QJson
         c->sendMsg(ctx);
 }
 
+bool LmMainControllerPrivate::raiseWindow()
+{
+    QWidget* w = q->scenarioWindow();
+    if (!w)
+        return false;
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return true;
+}
+
+// A lesson handed over by a teach of the preparation board. The board's own
+// changes are never thrown away for it.
+void LmMainControllerPrivate::takeLesson(const QJsonObject& data)
+{
+    raiseWindow();
+    const QString folder = data.value("folder").toString();
+    if (q->isModified()) {
+        qWarning() << "LmMainController: a lesson was handed over, the board keeps its unsaved changes" << folder;
+        q->showToast(LmMainController::tr("The teaching board has changes not saved: save or close its lesson, "
+                                          "then teach again."),
+                     4000);
+        return;
+    }
+    auto* importer = lmService<LmImportService>(context);
+    if (!importer || !importer->importDir(folder, data.value("page").toInt())) {
+        qWarning() << "LmMainController: the lesson handed over cannot be opened" << folder;
+        q->showToast(LmMainController::tr("The lesson cannot be opened on the teaching board."), 4000);
+        return;
+    }
+    const QString name = data.value("name").toString();
+    if (!name.isEmpty())
+        q->setDocumentName(name);
+    q->setModified(false);
+    qDebug() << "LmMainController: lesson handed over" << folder;
+    q->showToast(LmMainController::tr("The lesson is open on the teaching board."), 2000);
+}
+
 void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
 {
     if (ctx.sender != kControllerSender)
@@ -107,15 +150,12 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
         return;
     switch (ctx.command) {
     case CmdWake:
-        if (QWidget* w = q->scenarioWindow()) {
-            if (ctx.data.value("raise").toBool(true)) {
-                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-                w->show();
-                w->raise();
-                w->activateWindow();
-            }
-        }
+        if (ctx.data.value("raise").toBool(true) && raiseWindow())
+            q->showLmToast(LmMainController::tr("The board is already open."));
         emit q->sigWakeUp();
+        break;
+    case CmdTeachLesson:
+        takeLesson(ctx.data);
         break;
     case CmdSwitchAccount:
         emit q->sigSwitchAccount(ctx.data.value("user").toString(),
@@ -321,7 +361,18 @@ QString LmMainController::usageLogPath()
 
 QString LmMainController::scenarioAppId(int scenario)
 {
-    return lmScenarioAppId(scenario, QCoreApplication::applicationName());
+    return lmScenarioAppId(scenario, QCoreApplication::applicationName()) + QLatin1Char('@') + instanceScope();
+}
+
+// Boards of other data folders (another profile, a test run) or on another
+// display are other boards: neither blocks nor wakes the other.
+QString LmMainController::instanceScope()
+{
+    QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        display = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray key = dataDir().toUtf8() + '\n' + display;
+    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12));
 }
 
 QString LmMainController::scenarioServerName(int scenario)
@@ -516,6 +567,15 @@ void LmMainController::wakeWhiteBoard(bool raise)
     QJsonObject o;
     o.insert("raise", raise);
     d->sendCommand(-1, CmdWake, o);
+}
+
+void LmMainController::handOverLesson(const QString& folder, int page, const QString& name)
+{
+    QJsonObject o;
+    o.insert("folder", QFileInfo(folder).absoluteFilePath());
+    o.insert("page", page);
+    o.insert("name", name);
+    d->sendCommand(LmScenarioClassing, CmdTeachLesson, o);
 }
 
 void LmMainController::switchAccount(const QString& user, const QString& password, bool local)

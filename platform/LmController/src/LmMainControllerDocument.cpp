@@ -222,10 +222,16 @@ QStringList LmMainController::installedTranslators() const
 namespace {
 const char* const kOwnTranslations[] = {":/trans/lmuiframework_", ":/trans/lmcontroller_",
                                         ":/trans/lmgraphicscore_"};
+} // namespace
 
-// Qt's own texts (the buttons of its dialogs, a line edit's menu) for one of
-// the board's languages; empty where Qt's English is right.
-QString qtTranslation(const QString& language)
+QString LmMainController::boardLanguage()
+{
+    const QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    const QString language = settings.value(QStringLiteral("system/language")).toString().trimmed();
+    return language.isEmpty() ? QStringLiteral("CN") : language;
+}
+
+QString LmMainController::qtTranslationFile(const QString& language)
 {
     static const QHash<QString, QString> locales{{QStringLiteral("CN"), QStringLiteral("zh_CN")},
                                                  {QStringLiteral("TW"), QStringLiteral("zh_TW")}};
@@ -234,7 +240,6 @@ QString qtTranslation(const QString& language)
         return QString();
     return QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + locale;
 }
-} // namespace
 
 bool LmMainController::installOwnTranslators(const QString& language)
 {
@@ -243,7 +248,7 @@ bool LmMainController::installOwnTranslators(const QString& language)
         all = installTranslator(QLatin1String(prefix) + language) && all;
     // Qt's texts come from the system's translation package; without it Qt
     // stays in English and the board's own texts are still translated.
-    installTranslator(qtTranslation(language));
+    installTranslator(qtTranslationFile(language));
     return all;
 }
 
@@ -251,7 +256,7 @@ void LmMainController::switchLanguage(const QString& from, const QString& to)
 {
     for (const char* prefix : kOwnTranslations)
         updateTranslator(QLatin1String(prefix) + from, QLatin1String(prefix) + to);
-    updateTranslator(qtTranslation(from), qtTranslation(to));
+    updateTranslator(qtTranslationFile(from), qtTranslationFile(to));
     for (LmCoreInterface* i : qAsConst(d->interfaces))
         i->updateTranslator(from, to);
     setSettings("system", "language", to);

@@ -95,6 +95,9 @@ public:
     // --- hand-over to the other board processes (LmMainController.cpp)
     LmQtROController* ensureChannel();
     void sendCommand(int receiver, int command, const QJsonObject& data);
+    // The scenario's window to the front; false when there is none.
+    bool raiseWindow();
+    void takeLesson(const QJsonObject& data);
     void onMessage(const LmQtROController::MsgContext& ctx);
     void setSearchPaths();
     void registerOpenDocument(const QString& oldPath, const QString& newPath);

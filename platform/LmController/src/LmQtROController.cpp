@@ -1,5 +1,7 @@
 #include "LmQtROController.h"
 
+#include "LmMainController.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
@@ -237,7 +239,7 @@ QString LmQtROController::defaultChannelName()
     QString app = QCoreApplication::applicationName();
     if (app.isEmpty())
         app = "LmBoard";
-    return dir + "/lmboard-ro-" + app;
+    return dir + "/lmboard-ro-" + app + "-" + LmMainController::instanceScope();
 }
 
 QString LmQtROController::channelName() const

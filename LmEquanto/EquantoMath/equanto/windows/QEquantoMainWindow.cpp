@@ -230,9 +230,10 @@ void QEquantoMainWindow::createDocks()
     addDockWidget(Qt::RightDockWidgetArea, mmlEditor);
     connect(mmlEditor, &QMathMLTextEdit::uploadRequested, this, &QEquantoMainWindow::uploadMathML);
     connect(mmlEditor, &QMathMLTextEdit::loadRequested, this, &QEquantoMainWindow::loadMathML);
+    // A pane that comes into view shows the document at once, followed or not.
     connect(mmlEditor, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)
-            updateMmlEditor(true);
+            loadMathML();
     });
     m_fileViewer = new QMathMLFileViewer(tr("Find MathML Files"), this);
     addDockWidget(Qt::LeftDockWidgetArea, m_fileViewer);
@@ -700,6 +701,15 @@ void QEquantoMainWindow::updateUI_OnChildDocModified(bool visibility)
         return;
     QTimer::singleShot(1000, this, QOverload<>::of(&QEquantoMainWindow::updateMmlEditor));
     mmlEditor->setUpdatePending(true);
+}
+
+void QEquantoMainWindow::followDocumentOnFirstStart()
+{
+    constexpr qint64 kNothingKept = -1;
+    OptionSet *options = globalsStorage().currentOptions();
+    if (options && readSettingInt(QStringLiteral("Settings"), QStringLiteral("options-value"), kNothingKept)
+                       == kNothingKept)
+        options->set(OPT_MATHML_EDITOR_ON_THE_FLY, true);
 }
 
 void QEquantoMainWindow::updateMmlEditor()
