@@ -94,4 +94,11 @@
         <translation>视频无法优化，将按原样使用。</translation>
     </message>
 </context>
+<context>
+    <name>LmMaterialFileDialog</name>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+</context>
 </TS>
