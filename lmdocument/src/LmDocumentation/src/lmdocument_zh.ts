@@ -54,4 +54,11 @@
         <translation>课件预览暂不可用，请检查网络后重试</translation>
     </message>
 </context>
+<context>
+    <name>WebviewWidget</name>
+    <message>
+        <source>Loading the page...</source>
+        <translation>正在加载网页...</translation>
+    </message>
+</context>
 </TS>
