@@ -266,6 +266,7 @@ void LmDocumentImpl::addDocuments(QStringList files)
                             return;
                         if (guard)
                             guard->show();
+                        noPreviewMessage();
                         network->deleteLater();
                         if (batch->finishOne())
                             syncPPTCloud();
@@ -280,6 +281,8 @@ void LmDocumentImpl::addDocuments(QStringList files)
                                 guard->setUrl(url);
                             guard->show();
                         }
+                        if (!result || url.isEmpty())
+                            noPreviewMessage();
                         network->deleteLater();
                         if (batch->finishOne())
                             syncPPTCloud();
@@ -381,6 +384,11 @@ void LmDocumentImpl::connectItem(LmDocumentItem* item)
     }
 }
 
+void LmDocumentImpl::noPreviewMessage()
+{
+    showMessage(tr("The preview of this slide show is not available. Check the network and try again."), 2000);
+}
+
 void LmDocumentImpl::showMessage(const QString& text, int msec)
 {
     QWidget* window = scenarioMainWindow();
@@ -412,7 +420,7 @@ void LmDocumentImpl::openViewer(LmDocumentItem* card, const QString& url, const 
         if (overlayGuard)
             overlayGuard->stopLoading();
         qCWarning(lmDocumentLog) << "LmDocumentImpl: no preview for" << name;
-        showMessage(tr("The preview of this slide show is not available. Check the network and try again."), 2000);
+        noPreviewMessage();
     };
     connect(network, &LmDocumentNetwork::sigUploadFile, this, [fail](bool result, const QString&, const QString&) {
         if (!result)
