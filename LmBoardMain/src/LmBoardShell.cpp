@@ -96,7 +96,7 @@ void LmBoardShell::newDocumentIdentity()
 {
     m_controller->setDocumentId(QUuid::createUuid().toString(QUuid::Id128), QString());
     m_controller->setDocumentName(
-        QCoreApplication::translate("LmBoardMain", "WhiteBoardCourse")
+        QCoreApplication::translate("LmMainController", "WhiteBoardCourse")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm")));
 }
 
@@ -296,12 +296,13 @@ void LmBoardShell::startScenario()
     started.start();
     LmShellController* c = m_controller;
 
+    // The board speaks the language its plug-ins are given, from the first
+    // text it makes (a new lesson's name) on.
+    if (!c->installOwnTranslators())
+        qWarning() << "LmBoardShell: the board's own translations are missing";
     if (!decideScenario())
         return;
     ensureDocumentIdentity();
-    // The board speaks the language its plug-ins are given.
-    if (!c->installOwnTranslators())
-        qWarning() << "LmBoardShell: the board's own translations are missing";
 
     // Common part.
     if (c->getScenarioType() == LmScenarioPrepare) {
