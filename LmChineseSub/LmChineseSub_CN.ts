@@ -35,4 +35,11 @@
         <translation>拼音</translation>
     </message>
 </context>
+<context>
+    <name>LmHandWritingItem</name>
+    <message>
+        <source>Software is not installed</source>
+        <translation>未安装手写识别软件</translation>
+    </message>
+</context>
 </TS>

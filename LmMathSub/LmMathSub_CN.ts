@@ -28,4 +28,11 @@
         <translation>立体图形</translation>
     </message>
 </context>
+<context>
+    <name>LmGraphicsRuler</name>
+    <message>
+        <source>cm</source>
+        <translation>厘米</translation>
+    </message>
+</context>
 </TS>

@@ -86,6 +86,10 @@
 <context>
     <name>LmProgressDialog</name>
     <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>importing file %1</source>
         <translation>正在导入文件 %1</translation>
     </message>
@@ -99,6 +103,17 @@
     <message>
         <source>Files</source>
         <translation>文件</translation>
+    </message>
+</context>
+<context>
+    <name>LmMaterial</name>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels; at most %3 a side).</source>
+        <translation>图片过大（%1 × %2 像素；每边最多 %3）。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>无法读取图片：%1</translation>
     </message>
 </context>
 </TS>

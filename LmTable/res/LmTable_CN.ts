@@ -26,4 +26,79 @@
         <translation>0 × 0 表格</translation>
     </message>
 </context>
+<context>
+    <name>LmTablePropertyUI</name>
+    <message>
+        <source>线框颜色</source>
+        <translation>线框颜色</translation>
+    </message>
+    <message>
+        <source>线框</source>
+        <translation>线框</translation>
+    </message>
+    <message>
+        <source>填充颜色</source>
+        <translation>填充颜色</translation>
+    </message>
+    <message>
+        <source>单元格</source>
+        <translation>单元格</translation>
+    </message>
+    <message>
+        <source>自适应列宽</source>
+        <translation>自适应列宽</translation>
+    </message>
+    <message>
+        <source>自适应行高</source>
+        <translation>自适应行高</translation>
+    </message>
+    <message>
+        <source>取消合并单元格</source>
+        <translation>取消合并单元格</translation>
+    </message>
+    <message>
+        <source>合并单元格</source>
+        <translation>合并单元格</translation>
+    </message>
+    <message>
+        <source>Delete the column</source>
+        <translation>删除列</translation>
+    </message>
+    <message>
+        <source>Delete the row</source>
+        <translation>删除行</translation>
+    </message>
+    <message>
+        <source>删除行列</source>
+        <translation>删除行列</translation>
+    </message>
+    <message>
+        <source>Insert a column to the right</source>
+        <translation>在右侧插入列</translation>
+    </message>
+    <message>
+        <source>Insert a column to the left</source>
+        <translation>在左侧插入列</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Insert a row below</source>
+        <translation>在下方插入行</translation>
+    </message>
+    <message>
+        <source>Insert a row above</source>
+        <translation>在上方插入行</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>插入</translation>
+    </message>
+</context>
 </TS>

@@ -49,4 +49,11 @@
         <translation>画板图片暂不可用</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Web sketchpad</source>
+        <translation>网页画板</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>LmMainController</name>
     <message>
+        <source>Signing in is not available</source>
+        <translation>无法登录</translation>
+    </message>
+    <message>
+        <source>The preparation window cannot be started</source>
+        <translation>无法启动备课窗口</translation>
+    </message>
+    <message>
         <source>The board is already open.</source>
         <translation>白板已经打开。</translation>
     </message>

@@ -62,6 +62,10 @@
 <context>
     <name>CDefineStyleDialog</name>
     <message>
+        <source>Sample Text</source>
+        <translation>示例文字</translation>
+    </message>
+    <message>
         <source>&amp;Set Color</source>
         <translation>设置颜色(&amp;S)</translation>
     </message>
@@ -160,6 +164,10 @@
 <context>
     <name>CInsertCharacterDialog</name>
     <message>
+        <source>Sample text:</source>
+        <translation>示例文字：</translation>
+    </message>
+    <message>
         <source>&amp;Set Color</source>
         <translation>设置颜色(&amp;S)</translation>
     </message>
@@ -209,6 +217,10 @@
 </context>
 <context>
     <name>COtherStyleDialog</name>
+    <message>
+        <source>Sample Text: 2 + 2</source>
+        <translation>示例文字：2 + 2</translation>
+    </message>
     <message>
         <source>&amp;Set Color</source>
         <translation>设置颜色(&amp;S)</translation>
@@ -616,6 +628,26 @@
 </context>
 <context>
     <name>QEquantoMainWindow</name>
+    <message>
+        <source>Web Pages (*.html *.htm);; MathML Text (*.mml *.mathml);;All Files (*.*)</source>
+        <translation>网页 (*.html *.htm);; MathML 文本 (*.mml *.mathml);;所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics Format (*.png);;JPEG File Interchange Format (*.jpg *.jpeg);;Windows Bitmap Format (*.bmp);;X11 Bitmap (*.xbm);;Tagged Image File Format (*.tiff);;Portable Pixmap (*.ppm);;Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.ppm *.tiff *.xbm *.xpm);;All Files (*.*)</source>
+        <translation>PNG 图片 (*.png);;JPEG 图片 (*.jpg *.jpeg);;Windows 位图 (*.bmp);;X11 位图 (*.xbm);;TIFF 图片 (*.tiff);;PPM 图片 (*.ppm);;图片文件 (*.bmp *.gif *.jpg *.jpeg *.png *.ppm *.tiff *.xbm *.xpm);;所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>SVG Files (*.svg);;All Files (*.*)</source>
+        <translation>SVG 文件 (*.svg);;所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf);;All Files (*.*)</source>
+        <translation>PDF 文件 (*.pdf);;所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>MathML Files (*.mml);;XML Files (*.xml);;All Files (*.*)</source>
+        <translation>MathML 文件 (*.mml);;XML 文件 (*.xml);;所有文件 (*.*)</translation>
+    </message>
     <message>
         <source>Formula editor</source>
         <translation>公式编辑器</translation>
@@ -1160,6 +1192,10 @@
 <context>
     <name>QEquantoViewWindow</name>
     <message>
+        <source>MathML Files (*.mml);;XML Files (*.xml);;All Files (*.*)</source>
+        <translation>MathML 文件 (*.mml);;XML 文件 (*.xml);;所有文件 (*.*)</translation>
+    </message>
+    <message>
         <source>Cannot read file %1</source>
         <translation>无法读取文件 %1</translation>
     </message>
@@ -1297,6 +1333,288 @@ Do you want to save your changes?</source>
     <message>
         <source>MathML files to open.</source>
         <translation>要打开的 MathML 文件。</translation>
+    </message>
+</context>
+<context>
+    <name>CBuildToolbarsetDlg</name>
+    <message>
+        <source>Math toolbars are created successfully: %1</source>
+        <translation>数学工具栏已生成：%1</translation>
+    </message>
+    <message>
+        <source>Failed to write the binary button file: %1</source>
+        <translation>无法写入二进制按钮文件：%1</translation>
+    </message>
+    <message>
+        <source>Failed to create binary button file
+</source>
+        <translation>无法创建二进制按钮文件
+</translation>
+    </message>
+    <message>
+        <source>Start building...</source>
+        <translation>开始生成...</translation>
+    </message>
+    <message>
+        <source>Open Destination Directory</source>
+        <translation>选择目标文件夹</translation>
+    </message>
+    <message>
+        <source>Equanto Button Description Files (*.xml);;All Files (*.*)</source>
+        <translation>Equanto 按钮描述文件 (*.xml);;所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Select one or more files to open</source>
+        <translation>选择要打开的一个或多个文件</translation>
+    </message>
+</context>
+<context>
+    <name>CRootNode</name>
+    <message>
+        <source>'mode'</source>
+        <translation>'众数'</translation>
+    </message>
+    <message>
+        <source>'median'</source>
+        <translation>'中位数'</translation>
+    </message>
+    <message>
+        <source>'variance'</source>
+        <translation>'方差'</translation>
+    </message>
+    <message>
+        <source>'sdev'</source>
+        <translation>'标准差'</translation>
+    </message>
+    <message>
+        <source>'mean'</source>
+        <translation>'平均值'</translation>
+    </message>
+    <message>
+        <source>'Cartesian product'</source>
+        <translation>'笛卡儿积'</translation>
+    </message>
+    <message>
+        <source>'intersect'</source>
+        <translation>'交集'</translation>
+    </message>
+    <message>
+        <source>'union'</source>
+        <translation>'并集'</translation>
+    </message>
+    <message>
+        <source>'list'</source>
+        <translation>'列表'</translation>
+    </message>
+    <message>
+        <source>'set'</source>
+        <translation>'集合'</translation>
+    </message>
+    <message>
+        <source>Number of indices in the %1 operator</source>
+        <translation>%1 运算符中下标的个数</translation>
+    </message>
+    <message>
+        <source>'partialdiff'</source>
+        <translation>'偏导数'</translation>
+    </message>
+    <message>
+        <source>'exists'</source>
+        <translation>'存在'</translation>
+    </message>
+    <message>
+        <source>'forall'</source>
+        <translation>'任意'</translation>
+    </message>
+    <message>
+        <source>'minimum'</source>
+        <translation>'最小值'</translation>
+    </message>
+    <message>
+        <source>'maximum'</source>
+        <translation>'最大值'</translation>
+    </message>
+    <message>
+        <source>'lowest common multiple'</source>
+        <translation>'最小公倍数'</translation>
+    </message>
+    <message>
+        <source>'greatest common divisor'</source>
+        <translation>'最大公约数'</translation>
+    </message>
+    <message>
+        <source>'times'</source>
+        <translation>'乘'</translation>
+    </message>
+    <message>
+        <source>'less than or equal'</source>
+        <translation>'小于或等于'</translation>
+    </message>
+    <message>
+        <source>'greater than or equal'</source>
+        <translation>'大于或等于'</translation>
+    </message>
+    <message>
+        <source>'less than'</source>
+        <translation>'小于'</translation>
+    </message>
+    <message>
+        <source>'greater than'</source>
+        <translation>'大于'</translation>
+    </message>
+    <message>
+        <source>'equivalence'</source>
+        <translation>'等价'</translation>
+    </message>
+    <message>
+        <source>'equals'</source>
+        <translation>'等于'</translation>
+    </message>
+    <message>
+        <source>'plus'</source>
+        <translation>'加'</translation>
+    </message>
+    <message>
+        <source>'exclusive or'</source>
+        <translation>'异或'</translation>
+    </message>
+    <message>
+        <source>'or'</source>
+        <translation>'或'</translation>
+    </message>
+    <message>
+        <source>'and'</source>
+        <translation>'与'</translation>
+    </message>
+    <message>
+        <source>Arguments of the function composition operator</source>
+        <translation>函数复合运算符的参数</translation>
+    </message>
+    <message>
+        <source>Arguments of a function or operator to be applied</source>
+        <translation>要应用的函数或运算符的参数</translation>
+    </message>
+    <message>
+        <source>Indexing into vectors, matrices and lists</source>
+        <translation>向量、矩阵和列表的下标</translation>
+    </message>
+    <message>
+        <source>Number of pieces in the 'piecewise' declaration</source>
+        <translation>'piecewise' 声明中分段的个数</translation>
+    </message>
+    <message>
+        <source>Number of bound variables in the %1 constructor</source>
+        <translation>%1 构造中约束变量的个数</translation>
+    </message>
+    <message>
+        <source>Number of elements in the %1 constructor</source>
+        <translation>%1 构造中元素的个数</translation>
+    </message>
+    <message>
+        <source>Conditions of the %1 operator</source>
+        <translation>%1 运算符的条件</translation>
+    </message>
+    <message>
+        <source>Number of bound variables in the %1 operator</source>
+        <translation>%1 运算符中约束变量的个数</translation>
+    </message>
+    <message>
+        <source>Arguments of the %1 operator</source>
+        <translation>%1 运算符的参数</translation>
+    </message>
+    <message>
+        <source>Current MathML text cannot be converted into expression because of error(s). Do you wish to insert this MathML text as a plain text?</source>
+        <translation>当前 MathML 文本有错误，无法转换为表达式。要将其作为纯文本插入吗？</translation>
+    </message>
+</context>
+<context>
+    <name>QEquantoWidget</name>
+    <message>
+        <source>Current MathML text cannot be converted into expression because of error(s). Do you wish to insert this MathML text as a plain text?</source>
+        <translation>当前 MathML 文本有错误，无法转换为表达式。要将其作为纯文本插入吗？</translation>
+    </message>
+    <message>
+        <source>The value could not be written into the document.</source>
+        <translation>无法把结果写入文档。</translation>
+    </message>
+    <message>
+        <source>Evaluation is unavailable.
+
+%1</source>
+        <translation>无法求值。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Evaluation is unavailable.
+
+Failed to find Content MathML node under the caret.</source>
+        <translation>无法求值。
+
+光标处没有内容型 MathML 节点。</translation>
+    </message>
+    <message>
+        <source>Font Size (pt):</source>
+        <translation>字号（磅）：</translation>
+    </message>
+    <message>
+        <source>Select Other Size</source>
+        <translation>选择其他字号</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>打印文档</translation>
+    </message>
+    <message>
+        <source>The file holds no MathML. Insert its text as plain text?</source>
+        <translation>文件中没有 MathML。要将其文字作为纯文本插入吗？</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation>无法打开文件 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BuildToolbarset</name>
+    <message>
+        <source>Messages:</source>
+        <translation>消息：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Destination folder:</source>
+        <translation>目标文件夹：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Source files:</source>
+        <translation>源文件：</translation>
+    </message>
+    <message>
+        <source>Build Math Toolbars</source>
+        <translation>生成数学工具栏</translation>
     </message>
 </context>
 </TS>

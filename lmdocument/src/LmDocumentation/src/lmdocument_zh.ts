@@ -61,4 +61,11 @@
         <translation>正在加载网页...</translation>
     </message>
 </context>
+<context>
+    <name>LmDocumentNetwork</name>
+    <message>
+        <source>No cloud service address is set up</source>
+        <translation>未设置云服务地址</translation>
+    </message>
+</context>
 </TS>
