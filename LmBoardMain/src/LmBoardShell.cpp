@@ -130,13 +130,17 @@ bool LmBoardShell::decideScenario()
 
     if (count() == 1) {
         if (big) {
+            // The running teaching board comes to the front and says it
+            // was open: a refused start is never silent.
             if (classingRuns) {
+                c->wakeWhiteBoard(true);
                 stopWithMark(610);
                 return false;
             }
             setScenario(LmScenarioClassing);
             newDocumentIdentity();
             if (c->isAnotherInstanceRunning()) {
+                c->wakeWhiteBoard(true);
                 stopWithMark(624);
                 return false;
             }
@@ -233,6 +237,7 @@ bool LmBoardShell::decideScenario()
         if (big) {
             c->setWhiteBoardAppId(LmScenarioClassing);
             if (c->isAnotherInstanceRunning()) {
+                c->wakeWhiteBoard(true);
                 stopWithMark(510);
                 return false;
             }
@@ -241,6 +246,7 @@ bool LmBoardShell::decideScenario()
         }
         c->setWhiteBoardAppId(LmScenarioTab);
         if (c->isAnotherInstanceRunning()) {
+            c->wakeWhiteBoard(true);
             stopWithMark(523);
             return false;
         }

@@ -180,8 +180,10 @@ QString refusalReason(int mark)
     case 510:
     case 523:
     case 655:
-    case 683:
         return QStringLiteral("another board process of the same kind already runs: it was brought to the front");
+    case 683:
+        return QStringLiteral("another board process of the same kind already runs: it was brought to the front, "
+                              "given the lesson to teach when there was one");
     case 562:
     case 586:
         return QStringLiteral("a board already runs: the account was handed to it");

@@ -262,9 +262,9 @@ void tst_StartDecisions::decisions_data()
         << QStringList{} << big(world()) << 1 << 0 << QList<int>{}
         << calls({newClassing, "initUI", "readMultDocumentInfo", kAll, "endAllPlugins", "showMain"});
     QTest::newRow("big, teaching board runs") << QStringList{} << big(world({1})) << 2 << 1 << QList<int>{610}
-                                              << QString();
+                                              << calls({"wake"});
     QTest::newRow("big, teaching identity held") << QStringList{} << big(world({}, {1})) << 1 << 1
-                                                 << QList<int>{624} << newClassing;
+                                                 << QList<int>{624} << calls({newClassing, "wake"});
     QTest::newRow("desk, start window runs: woken") << QStringList{} << world({2}) << 0 << 1 << QList<int>{}
                                                     << calls({asPrepare, "wake"});
     QTest::newRow("desk, teaching board runs") << QStringList{} << world({1}) << 2 << 1 << QList<int>{645}
@@ -375,7 +375,7 @@ void tst_StartDecisions::decisions_data()
         << QStringList{lesson} << world({2}) << 0 << 1 << QList<int>{872}
         << calls({asPrepare, newDoc, preparing, "notifyCheckDocVersion(" + lesson + ")", "wait"});
     QTest::newRow("lesson, big, teaching identity held") << QStringList{lesson} << big(world({}, {1})) << 2 << 1
-                                                         << QList<int>{510} << calls({"appId(1)"});
+                                                         << QList<int>{510} << calls({"appId(1)", "wake"});
     const QString teachLesson = calls({"appId(1)", "scenario(1)", newDoc, "initUI", "readMultDocumentInfo", kAll,
                                        "endAllPlugins", "checkDocVersion(" + lesson + ")"});
     QTest::newRow("lesson, big") << QStringList{lesson} << big(world()) << 1 << 0 << QList<int>{}
@@ -385,7 +385,7 @@ void tst_StartDecisions::decisions_data()
     QTest::newRow("lesson, big, version refused") << QStringList{lesson} << tooNew << 1 << 1 << QList<int>{884}
                                                   << teachLesson;
     QTest::newRow("lesson, desk, start window identity held")
-        << QStringList{lesson} << world({}, {2}) << 2 << 1 << QList<int>{523} << calls({"appId(2)"});
+        << QStringList{lesson} << world({}, {2}) << 2 << 1 << QList<int>{523} << calls({"appId(2)", "wake"});
     QTest::newRow("lesson, desk") << QStringList{lesson} << notSignedIn << 2 << 0 << QList<int>{}
                                   << calls({"appId(2)", "scenario(2)", "docId()", "initUI", kTab, "endAllPlugins",
                                             "showMain", "startPrepare", "start(" + lesson + ")"});
