@@ -120,17 +120,22 @@ bool LmMainControllerPrivate::raiseWindow()
 void LmMainControllerPrivate::takeLesson(const QJsonObject& data)
 {
     raiseWindow();
-    const QString folder = data.value("folder").toString();
+    const QString lesson = data.value("folder").toString();
     if (q->isModified()) {
-        qWarning() << "LmMainController: a lesson was handed over, the board keeps its unsaved changes" << folder;
+        qWarning() << "LmMainController: a lesson was handed over, the board keeps its unsaved changes" << lesson;
         q->showToast(LmMainController::tr("The teaching board has changes not saved: save or close its lesson, "
                                           "then teach again."),
                      4000);
         return;
     }
+    // An unpacked lesson (a teach) or a lesson file (a lesson to teach from
+    // the command line).
     auto* importer = lmService<LmImportService>(context);
-    if (!importer || !importer->importDir(folder, data.value("page").toInt())) {
-        qWarning() << "LmMainController: the lesson handed over cannot be opened" << folder;
+    const bool opened = importer
+        && (QFileInfo(lesson).isDir() ? importer->importDir(lesson, data.value("page").toInt())
+                                      : importer->importFile(lesson, QString(), false));
+    if (!opened) {
+        qWarning() << "LmMainController: the lesson handed over cannot be opened" << lesson;
         q->showToast(LmMainController::tr("The lesson cannot be opened on the teaching board."), 4000);
         return;
     }
@@ -138,7 +143,7 @@ void LmMainControllerPrivate::takeLesson(const QJsonObject& data)
     if (!name.isEmpty())
         q->setDocumentName(name);
     q->setModified(false);
-    qDebug() << "LmMainController: lesson handed over" << folder;
+    qDebug() << "LmMainController: lesson handed over" << lesson;
     q->showToast(LmMainController::tr("The lesson is open on the teaching board."), 2000);
 }
 
@@ -572,6 +577,7 @@ void LmMainController::wakeWhiteBoard(bool raise)
 void LmMainController::handOverLesson(const QString& folder, int page, const QString& name)
 {
     QJsonObject o;
+    // "folder": the unpacked lesson, or a lesson file.
     o.insert("folder", QFileInfo(folder).absoluteFilePath());
     o.insert("page", page);
     o.insert("name", name);
