@@ -110,8 +110,9 @@ public:
     // already: a start that woke it went no further.
     void wakeWhiteBoard(bool raise);
     // Gives the running teaching board the lesson in folder (from page on),
-    // named name: it opens the lesson and comes to the front, or, holding
-    // changes not saved, comes to the front and says why it keeps its own.
+    // or the lesson file folder names, named name: it opens the lesson and
+    // comes to the front, or, holding changes not saved, comes to the front
+    // and says why it keeps its own.
     void handOverLesson(const QString& folder, int page, const QString& name);
     // local true: this process signs in (sigSwitchAccount); false: handed to
     // the tab process.
