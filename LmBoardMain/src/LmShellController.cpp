@@ -5,6 +5,7 @@
 
 #include <LmImportService.h>
 #include <LmLoginModelService.h>
+#include <LmBoardProcesses.h>
 #include <LmMainController.h>
 #include <LmPluginKit.h>
 
@@ -72,7 +73,7 @@ int LmShellSystemController::getScenarioType() { return controller()->getScenari
 void LmShellSystemController::wakeWhiteBoard(bool raise) { controller()->wakeWhiteBoard(raise); }
 void LmShellSystemController::handOverLesson(const QString& path, int page, const QString& name)
 {
-    controller()->handOverLesson(path, page, name);
+    LmBoardProcesses::handOverLesson(path, page, name);
 }
 void LmShellSystemController::setDocumentId(const QString& id, const QString& folder)
 {
@@ -90,7 +91,7 @@ QString LmShellSystemController::getSettingsValue(const QString& group, const QS
 }
 bool LmShellSystemController::installOwnTranslators()
 {
-    return controller()->installOwnTranslators(LmMainController::boardLanguage());
+    return controller()->installOwnTranslators(LmBoardProcesses::language());
 }
 
 void LmShellSystemController::notifyOpenNewDoc() { controller()->notifyOpenNewDoc(); }
@@ -144,7 +145,7 @@ void LmShellSystemController::loadPlugin(const QString& path)
         }
         if (iface) {
             // The board's texts and every plug-in's in the one language.
-            iface->installTranslator(LmMainController::boardLanguage());
+            iface->installTranslator(LmBoardProcesses::language());
             if (iface->initInterface() && controller()->getScenarioType() != LmScenarioTab)
                 controller()->addCoreInterface(iface);
         }

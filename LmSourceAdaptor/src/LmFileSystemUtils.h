@@ -139,8 +139,7 @@ public:
     // Absolute folder of a search-path prefix such as "coursewarePath"
     // (without the colon); empty when the prefix has no path.
     static QString searchPathFolder(const QString& prefix);
-    // Renames from over to, replacing to atomically; the result keeps the
-    // mode of the file replaced, else a new file's (lmReplaceFile).
+    // Renames from over to, replacing to atomically.
     static bool replaceFile(const QString& from, const QString& to);
 };
 

@@ -3,6 +3,7 @@
 // and the hand-over between processes.
 #include "LmCoreInterface.h"
 #include "LmDialogHelper.h"
+#include "LmBoardProcesses.h"
 #include "LmMainController.h"
 #include "LmQtROController.h"
 #include "AskDlg.h"
@@ -301,7 +302,7 @@ private slots:
     {
         QFETCH(int, scenario);
         QFETCH(QString, prefix);
-        const QString id = prefix + QCoreApplication::applicationName() + "@" + LmMainController::instanceScope();
+        const QString id = prefix + QCoreApplication::applicationName() + "@" + LmBoardProcesses::instanceScope();
         QCOMPARE(LmMainController::scenarioAppId(scenario), id);
         // The single-instance peer's socket of that identity.
         QString readable = id;

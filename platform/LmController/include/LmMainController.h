@@ -63,12 +63,8 @@ public:
     static QString settingsFilePath();
     static QString usageLogPath();
     // Single-instance identity of a scenario (lmScenarioAppId) with the
-    // application name, then "@" and instanceScope(): one process of a
-    // scenario per data folder and display.
+    // application name.
     static QString scenarioAppId(int scenario);
-    // The first 12 hex digits of the SHA-1 of the data folder, a line feed
-    // and the display ($DISPLAY, else $WAYLAND_DISPLAY) in UTF-8.
-    static QString instanceScope();
     // Local-socket path on which the process of a scenario listens, named as
     // the single-instance peer (QtLocalPeer::socketNameFor) names it:
     // folder + "/qtsingleapp-" + R + "-" + H + "-" + uid, where folder is
@@ -106,14 +102,7 @@ public:
     bool isMonitoring() const;
 
     // ---- hand-over to the other board processes
-    // Every board in front (raise), telling the teacher that it was open
-    // already: a start that woke it went no further.
     void wakeWhiteBoard(bool raise);
-    // Gives the running teaching board the lesson in folder (from page on),
-    // or the lesson file folder names, named name: it opens the lesson and
-    // comes to the front, or, holding changes not saved, comes to the front
-    // and says why it keeps its own.
-    void handOverLesson(const QString& folder, int page, const QString& name);
     // local true: this process signs in (sigSwitchAccount); false: handed to
     // the tab process.
     void switchAccount(const QString& user, const QString& password, bool local);
@@ -182,13 +171,6 @@ public:
     // Switches the own layers and every handed interface from one language to
     // another.
     void switchLanguage(const QString& from, const QString& to);
-    // The board's language, as switchLanguage keeps it in the settings
-    // ("system"/"language"); "CN" when none is kept. The board and its
-    // programs (the formula editor) speak it, one language at a time.
-    static QString boardLanguage();
-    // Qt's own translation of a board language (its dialogs' buttons);
-    // empty where Qt's English is right.
-    static QString qtTranslationFile(const QString& language);
 
     // ---- messages to the user
     void showToast(const QString& text, int msec = 2000);

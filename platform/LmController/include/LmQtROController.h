@@ -39,9 +39,8 @@ public:
 
     // The process-wide endpoint on the default channel (created on first use).
     static LmQtROController* getInstance();
-    // Local-socket path of the default channel, shared by the boards of one
-    // data folder and display: the user's runtime folder + "/lmboard-ro-" +
-    // application name + "-" + LmMainController::instanceScope().
+    // Local-socket path of the user's default channel: the user's runtime
+    // folder + "/lmboard-ro-" + application name.
     static QString defaultChannelName();
     QString channelName() const;
 

@@ -1,4 +1,5 @@
 #include "LmMainController.h"
+#include "LmBoardProcesses.h"
 #include "LmMainControllerPrivate.h"
 #include "LmQtROController.h"
 
@@ -43,17 +44,6 @@ namespace {
 
 const char kOpenedDocs[] = "OpenedLocalDocList";
 
-// Hand-over messages of the controller on the process channel:
-// {"receiver": target scenario (-1 every process), "sender": -20,
-//  "command": one of these, "data": {...}}
-constexpr int kControllerSender = -20;
-enum ControllerCommand {
-    CmdWake = 1,
-    CmdSwitchAccount = 2,
-    CmdOpenNewDoc = 3,
-    CmdCheckDocVersion = 4,
-    CmdTeachLesson = 5
-};
 
 // Largest "main.xml" read from a document.
 constexpr qint64 kMaxMainXml = 16 * 1024 * 1024;
@@ -96,7 +86,7 @@ void LmMainControllerPrivate::sendCommand(int receiver, int command, const QJson
 {
     LmQtROController::MsgContext ctx;
     ctx.receiver = receiver;
-    ctx.sender = kControllerSender;
+    ctx.sender = LmControllerMessage::Sender;
     ctx.command = command;
     ctx.data = data;
     if (LmQtROController* c = ensureChannel())
@@ -149,27 +139,27 @@ void LmMainControllerPrivate::takeLesson(const QJsonObject& data)
 
 void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
 {
-    if (ctx.sender != kControllerSender)
+    if (ctx.sender != LmControllerMessage::Sender)
         return;
     if (ctx.receiver >= 0 && ctx.receiver != scenario)
         return;
     switch (ctx.command) {
-    case CmdWake:
+    case LmControllerMessage::Wake:
         if (ctx.data.value("raise").toBool(true) && raiseWindow())
             q->showLmToast(LmMainController::tr("The board is already open."));
         emit q->sigWakeUp();
         break;
-    case CmdTeachLesson:
+    case LmControllerMessage::TeachLesson:
         takeLesson(ctx.data);
         break;
-    case CmdSwitchAccount:
+    case LmControllerMessage::SwitchAccount:
         emit q->sigSwitchAccount(ctx.data.value("user").toString(),
                                  ctx.data.value("password").toString(), false);
         break;
-    case CmdOpenNewDoc:
+    case LmControllerMessage::OpenNewDoc:
         emit q->sigOpenNewDoc();
         break;
-    case CmdCheckDocVersion: {
+    case LmControllerMessage::CheckDocVersion: {
         emit q->sigCheckDocVersion(ctx.data);
         const QString file = ctx.data.value("file").toString();
         if (!file.isEmpty() && q->checkDocVersion(file, true) && !programPath().isEmpty()) {
@@ -366,18 +356,10 @@ QString LmMainController::usageLogPath()
 
 QString LmMainController::scenarioAppId(int scenario)
 {
-    return lmScenarioAppId(scenario, QCoreApplication::applicationName()) + QLatin1Char('@') + instanceScope();
-}
-
-// Boards of other data folders (another profile, a test run) or on another
-// display are other boards: neither blocks nor wakes the other.
-QString LmMainController::instanceScope()
-{
-    QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty())
-        display = qgetenv("WAYLAND_DISPLAY");
-    const QByteArray key = dataDir().toUtf8() + '\n' + display;
-    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12));
+    // Boards of other data folders (another profile, a test run) or on another
+    // display are other boards: neither blocks nor wakes the other.
+    return lmScenarioAppId(scenario, QCoreApplication::applicationName()) + QLatin1Char('@')
+        + LmBoardProcesses::instanceScope();
 }
 
 QString LmMainController::scenarioServerName(int scenario)
@@ -571,17 +553,7 @@ void LmMainController::wakeWhiteBoard(bool raise)
 {
     QJsonObject o;
     o.insert("raise", raise);
-    d->sendCommand(-1, CmdWake, o);
-}
-
-void LmMainController::handOverLesson(const QString& folder, int page, const QString& name)
-{
-    QJsonObject o;
-    // "folder": the unpacked lesson, or a lesson file.
-    o.insert("folder", QFileInfo(folder).absoluteFilePath());
-    o.insert("page", page);
-    o.insert("name", name);
-    d->sendCommand(LmScenarioClassing, CmdTeachLesson, o);
+    d->sendCommand(-1, LmControllerMessage::Wake, o);
 }
 
 void LmMainController::switchAccount(const QString& user, const QString& password, bool local)
@@ -593,7 +565,7 @@ void LmMainController::switchAccount(const QString& user, const QString& passwor
     QJsonObject o;
     o.insert("user", user);
     o.insert("password", password);
-    d->sendCommand(LmScenarioTab, CmdSwitchAccount, o);
+    d->sendCommand(LmScenarioTab, LmControllerMessage::SwitchAccount, o);
 }
 
 void LmMainController::autoLogin(const QString& user, const QString& password)
@@ -603,12 +575,12 @@ void LmMainController::autoLogin(const QString& user, const QString& password)
 
 void LmMainController::notifyOpenNewDoc()
 {
-    d->sendCommand(LmScenarioTab, CmdOpenNewDoc, QJsonObject());
+    d->sendCommand(LmScenarioTab, LmControllerMessage::OpenNewDoc, QJsonObject());
 }
 
 void LmMainController::notifyCheckDocVersion(const QJsonObject& info)
 {
-    d->sendCommand(LmScenarioTab, CmdCheckDocVersion, info);
+    d->sendCommand(LmScenarioTab, LmControllerMessage::CheckDocVersion, info);
 }
 
 int LmMainController::compareVersions(const QString& a, const QString& b)

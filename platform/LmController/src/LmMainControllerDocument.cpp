@@ -1,4 +1,5 @@
 #include "LmMainController.h"
+#include "LmBoardProcesses.h"
 #include "LmMainControllerPrivate.h"
 
 #include "LmCoreInterface.h"
@@ -224,23 +225,6 @@ const char* const kOwnTranslations[] = {":/trans/lmuiframework_", ":/trans/lmcon
                                         ":/trans/lmgraphicscore_"};
 } // namespace
 
-QString LmMainController::boardLanguage()
-{
-    const QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    const QString language = settings.value(QStringLiteral("system/language")).toString().trimmed();
-    return language.isEmpty() ? QStringLiteral("CN") : language;
-}
-
-QString LmMainController::qtTranslationFile(const QString& language)
-{
-    static const QHash<QString, QString> locales{{QStringLiteral("CN"), QStringLiteral("zh_CN")},
-                                                 {QStringLiteral("TW"), QStringLiteral("zh_TW")}};
-    const QString locale = locales.value(language);
-    if (locale.isEmpty())
-        return QString();
-    return QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + locale;
-}
-
 bool LmMainController::installOwnTranslators(const QString& language)
 {
     bool all = true;
@@ -248,7 +232,7 @@ bool LmMainController::installOwnTranslators(const QString& language)
         all = installTranslator(QLatin1String(prefix) + language) && all;
     // Qt's texts come from the system's translation package; without it Qt
     // stays in English and the board's own texts are still translated.
-    installTranslator(qtTranslationFile(language));
+    installTranslator(LmBoardProcesses::qtTranslationFile(language));
     return all;
 }
 
@@ -256,7 +240,7 @@ void LmMainController::switchLanguage(const QString& from, const QString& to)
 {
     for (const char* prefix : kOwnTranslations)
         updateTranslator(QLatin1String(prefix) + from, QLatin1String(prefix) + to);
-    updateTranslator(qtTranslationFile(from), qtTranslationFile(to));
+    updateTranslator(LmBoardProcesses::qtTranslationFile(from), LmBoardProcesses::qtTranslationFile(to));
     for (LmCoreInterface* i : qAsConst(d->interfaces))
         i->updateTranslator(from, to);
     setSettings("system", "language", to);

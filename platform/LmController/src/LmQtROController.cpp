@@ -1,6 +1,6 @@
 #include "LmQtROController.h"
 
-#include "LmMainController.h"
+#include "LmBoardProcesses.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -231,6 +231,8 @@ LmQtROController* LmQtROController::getInstance()
     return instance;
 }
 
+// Shared by the boards of one data folder and display
+// (LmBoardProcesses::instanceScope).
 QString LmQtROController::defaultChannelName()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -239,7 +241,7 @@ QString LmQtROController::defaultChannelName()
     QString app = QCoreApplication::applicationName();
     if (app.isEmpty())
         app = "LmBoard";
-    return dir + "/lmboard-ro-" + app + "-" + LmMainController::instanceScope();
+    return dir + "/lmboard-ro-" + app + "-" + LmBoardProcesses::instanceScope();
 }
 
 QString LmQtROController::channelName() const

@@ -4,7 +4,7 @@
 #include "EqLibraryStart.h"
 #include "QEquantoMainWindow.h"
 
-#include <LmMainController.h>
+#include <LmBoardProcesses.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
@@ -22,11 +22,11 @@ int main(int argc, char *argv[])
     // application data folder, named by the board's names.
     QCoreApplication::setOrganizationName(QStringLiteral("vantrel"));
     QCoreApplication::setApplicationName(QStringLiteral("LmBoardMain"));
-    const QString language = LmMainController::boardLanguage();
+    const QString language = LmBoardProcesses::language();
     QTranslator translators[3];
     const QString files[3] = {QStringLiteral(":/trans/lmequanto_") + language,
                               QStringLiteral(":/trans/lmuiframework_") + language,
-                              LmMainController::qtTranslationFile(language)};
+                              LmBoardProcesses::qtTranslationFile(language)};
     for (int i = 0; i < 3; ++i) {
         if (!files[i].isEmpty() && translators[i].load(files[i]))
             QCoreApplication::installTranslator(&translators[i]);
