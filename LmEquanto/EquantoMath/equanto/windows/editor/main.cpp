@@ -24,11 +24,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("LmBoardMain"));
     const QString language = LmBoardProcesses::language();
     QTranslator translators[3];
-    const QString files[3] = {QStringLiteral(":/trans/lmequanto_") + language,
-                              QStringLiteral(":/trans/lmuiframework_") + language,
-                              LmBoardProcesses::qtTranslationFile(language)};
+    const QString translations[3] = {QStringLiteral(":/trans/lmequanto_") + language,
+                                     QStringLiteral(":/trans/lmuiframework_") + language,
+                                     LmBoardProcesses::qtTranslationFile(language)};
     for (int i = 0; i < 3; ++i) {
-        if (!files[i].isEmpty() && translators[i].load(files[i]))
+        if (!translations[i].isEmpty() && translators[i].load(translations[i]))
             QCoreApplication::installTranslator(&translators[i]);
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvarine Laboratory"));
