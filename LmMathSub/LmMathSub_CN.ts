@@ -33,6 +33,7 @@
     <message>
         <source>cm</source>
         <translation>cm</translation>
+        <translation>厘米</translation>
     </message>
 </context>
 </TS>

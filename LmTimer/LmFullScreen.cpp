@@ -7,6 +7,7 @@
 #include "LmTimerToolAction.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStackedWidget>
@@ -31,6 +32,8 @@ const char* const kCountDownDigitNames[] = {"labCountDownMinute1", "labCountDown
 LmFullScreen::LmFullScreen(QWidget* parent) : QWidget(parent)
 {
     buildForm();
+    // Escape reaches the display, not the board behind it.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &LmFullScreen::signalsQuitFullScreen, this, &LmFullScreen::slotQuitFullScreen);
     connect(this, &LmFullScreen::signalsVisible, this, &LmFullScreen::slotVisible);
     connect(this, &LmFullScreen::signalsRefreshState, this, &LmFullScreen::slotRefreshState);
@@ -143,6 +146,9 @@ void LmFullScreen::slotVisible(bool status)
         return;
     }
     showFullScreen();
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
     if (m_timer)
         m_timer->hide();
     emit signalsRefreshState();
@@ -230,4 +236,14 @@ void LmFullScreen::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (event->pos() == QPoint(m_pressX, m_pressY))
         emit clicked();
+}
+
+void LmFullScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -12,8 +12,8 @@ class QStackedWidget;
 
 // The timer's full-screen display for the whole class: very large digits on
 // black, a run button and a reset button, and "倒计时已结束" when a countdown
-// has ended. A press in the top-left 100 × 100 corner, or a click anywhere
-// not near its two buttons, closes it and brings the panel back.
+// has ended. A press in the top-left 100 × 100 corner, a click anywhere
+// not near its two buttons, or Escape closes it and brings the panel back.
 class LmFullScreen : public QWidget
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void slotQuitFullScreen();

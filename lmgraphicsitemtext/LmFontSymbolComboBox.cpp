@@ -157,7 +157,6 @@ LmFontSymbolComboBox::LmFontSymbolComboBox(QWidget* parent) : QWidget(parent)
     v->addWidget(m_arrowButton);
     for (const QString& n : kNames)
         m_icons.insert(n, kImg + QStringLiteral("ID_Symbol_Cbx_") + n);
-    m_icons.insert(kNone, kImg + QStringLiteral("ID_Symbol_Cbx_") + kNone);
     showIcon();
 }
 
@@ -168,6 +167,15 @@ QString LmFontSymbolComboBox::iconStyle() const
 
 void LmFontSymbolComboBox::showIcon()
 {
+    // "No list" is a word, in the board's language, not a picture.
+    if (m_current == kNone) {
+        m_iconLabel->setStyleSheet(QStringLiteral("background:rgba(0,0,0,0);color:#999999;font-size:12px;"
+                                                  "padding:4px;"));
+        m_iconLabel->setAlignment(Qt::AlignCenter);
+        m_iconLabel->setText(tr("ID_ListStyleUndefined"));
+        return;
+    }
+    m_iconLabel->setText(QString());
     m_iconLabel->setStyleSheet(QStringLiteral("background:rgba(0,0,0,0);image:url(%1.svg);padding:4px;").arg(m_icons.value(m_current)));
 }
 

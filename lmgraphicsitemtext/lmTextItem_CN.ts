@@ -164,4 +164,11 @@
         <translation>文本透明度</translation>
     </message>
 </context>
+<context>
+    <name>LmFontSymbolComboBox</name>
+    <message>
+        <source>ID_ListStyleUndefined</source>
+        <translation>无</translation>
+    </message>
+</context>
 </TS>

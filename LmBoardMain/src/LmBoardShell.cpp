@@ -6,6 +6,7 @@
 
 #include <LmBus.h>
 #include <LmLoginModelService.h>
+#include <LmMainController.h>
 #include <LmScenario.h>
 
 #include <ctkPlugin.h>
@@ -55,7 +56,7 @@ bool LmBoardShell::startProgram(const QStringList& arguments)
 
 void LmBoardShell::setWhiteBoardAppId(int scenario)
 {
-    const QString appId = appIdFor(scenario, QCoreApplication::applicationName());
+    const QString appId = LmMainController::scenarioAppId(scenario);
     if (auto* app = qobject_cast<LmBoardApplication*>(QCoreApplication::instance())) {
         app->initPeer(appId);
         app->setProperty(LmBus::AppProperty::AppId, appId);
@@ -95,7 +96,7 @@ void LmBoardShell::newDocumentIdentity()
 {
     m_controller->setDocumentId(QUuid::createUuid().toString(QUuid::Id128), QString());
     m_controller->setDocumentName(
-        QCoreApplication::translate("LmBoardMain", "WhiteBoardCourse")
+        QCoreApplication::translate("LmMainController", "WhiteBoardCourse")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm")));
 }
 
@@ -129,13 +130,17 @@ bool LmBoardShell::decideScenario()
 
     if (count() == 1) {
         if (big) {
+            // The running teaching board comes to the front and says it
+            // was open: a refused start is never silent.
             if (classingRuns) {
+                c->wakeWhiteBoard(true);
                 stopWithMark(610);
                 return false;
             }
             setScenario(LmScenarioClassing);
             newDocumentIdentity();
             if (c->isAnotherInstanceRunning()) {
+                c->wakeWhiteBoard(true);
                 stopWithMark(624);
                 return false;
             }
@@ -232,6 +237,7 @@ bool LmBoardShell::decideScenario()
         if (big) {
             c->setWhiteBoardAppId(LmScenarioClassing);
             if (c->isAnotherInstanceRunning()) {
+                c->wakeWhiteBoard(true);
                 stopWithMark(510);
                 return false;
             }
@@ -240,6 +246,7 @@ bool LmBoardShell::decideScenario()
         }
         c->setWhiteBoardAppId(LmScenarioTab);
         if (c->isAnotherInstanceRunning()) {
+            c->wakeWhiteBoard(true);
             stopWithMark(523);
             return false;
         }
@@ -310,7 +317,8 @@ void LmBoardShell::startScenario()
             return;
         }
     } else if (c->isAnotherInstanceRunning()) {
-        c->wakeWhiteBoard(true);
+        if (!handOverToRunningBoard())
+            c->wakeWhiteBoard(true);
         stopWithMark(683);
         return;
     }
@@ -371,6 +379,29 @@ void LmBoardShell::followUp()
     if (scenario == LmScenarioClassing && count() == 3 && arg(1) != QLatin1String("classing")
         && !c->otherRuns(LmScenarioTab))
         c->switchAccount(arg(1), arg(2), true);
+}
+
+// A lesson to teach while a teaching board runs goes to that board, which
+// opens it (or says on screen why it does not); true when handed over.
+bool LmBoardShell::handOverToRunningBoard()
+{
+    LmShellController* c = m_controller;
+    if (c->getScenarioType() != LmScenarioClassing || arg(1) != QLatin1String("classing"))
+        return false;
+    QString lesson;
+    int page = 0;
+    if (count() >= 4 && QFileInfo(arg(3)).isDir()) {
+        lesson = QFileInfo(arg(3)).absoluteFilePath();
+        page = qMax(0, arg(4).toInt());
+    } else if (count() == 3 && isBoardDocument(arg(2))) {
+        lesson = QFileInfo(arg(2)).absoluteFilePath();
+    } else {
+        return false;
+    }
+    qDebug() << "the lesson goes to the running teaching board:" << lesson << page;
+    c->handOverLesson(lesson, page, c->getDocumentName());
+    c->waitForHandOver();
+    return true;
 }
 
 bool LmBoardShell::loadPluginsByScenario()

@@ -61,6 +61,7 @@ private:
     bool decideScenario();
     bool loadPluginsByScenario();
     bool checkCommandLineDocument();
+    bool handOverToRunningBoard();
     void followUp();
     int count() const { return m_args.size(); }
     QString arg(int i) const { return i < m_args.size() ? m_args.at(i) : QString(); }

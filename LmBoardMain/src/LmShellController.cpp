@@ -2,10 +2,10 @@
 
 #include "LmBoardApplication.h"
 #include "LmBoardShell.h"
-#include "LmShellRules.h"
 
 #include <LmImportService.h>
 #include <LmLoginModelService.h>
+#include <LmBoardProcesses.h>
 #include <LmMainController.h>
 #include <LmPluginKit.h>
 
@@ -23,9 +23,6 @@
 #include <QUrl>
 
 namespace {
-
-// The language of the board's texts and of every plug-in's.
-constexpr char kLanguage[] = "CN";
 
 LmMainController* controller()
 {
@@ -52,7 +49,7 @@ bool LmShellSystemController::otherRuns(int scenario)
         return false;
     auto* app = qobject_cast<LmBoardApplication*>(QCoreApplication::instance());
     const bool holdsIt = app && app->hasPeer()
-        && app->id() == LmShellRules::appIdFor(scenario, QCoreApplication::applicationName()) && !app->isRunning();
+        && app->id() == LmMainController::scenarioAppId(scenario) && !app->isRunning();
     return !holdsIt;
 }
 
@@ -74,6 +71,10 @@ bool LmShellSystemController::startProgram(const QStringList& arguments)
 void LmShellSystemController::setScenarioType(int scenario) { controller()->setScenarioType(scenario); }
 int LmShellSystemController::getScenarioType() { return controller()->getScenarioType(); }
 void LmShellSystemController::wakeWhiteBoard(bool raise) { controller()->wakeWhiteBoard(raise); }
+void LmShellSystemController::handOverLesson(const QString& path, int page, const QString& name)
+{
+    LmBoardProcesses::handOverLesson(path, page, name);
+}
 void LmShellSystemController::setDocumentId(const QString& id, const QString& folder)
 {
     controller()->setDocumentId(id, folder);
@@ -90,7 +91,7 @@ QString LmShellSystemController::getSettingsValue(const QString& group, const QS
 }
 bool LmShellSystemController::installOwnTranslators()
 {
-    return controller()->installOwnTranslators(QLatin1String(kLanguage));
+    return controller()->installOwnTranslators(LmBoardProcesses::language());
 }
 
 void LmShellSystemController::notifyOpenNewDoc() { controller()->notifyOpenNewDoc(); }
@@ -143,7 +144,8 @@ void LmShellSystemController::loadPlugin(const QString& path)
                 iface = qobject_cast<LmCoreInterface*>(object);
         }
         if (iface) {
-            iface->installTranslator(QLatin1String(kLanguage));
+            // The board's texts and every plug-in's in the one language.
+            iface->installTranslator(LmBoardProcesses::language());
             if (iface->initInterface() && controller()->getScenarioType() != LmScenarioTab)
                 controller()->addCoreInterface(iface);
         }

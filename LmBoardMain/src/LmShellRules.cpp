@@ -1,7 +1,5 @@
 #include "LmShellRules.h"
 
-#include "LmScenario.h"
-
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
@@ -44,11 +42,6 @@ QString versionHash(const QString& identity, const QString& programFolder)
 {
     const QByteArray bytes = (identity + programFolder).toUtf8();
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
-
-QString appIdFor(int scenario, const QString& appName)
-{
-    return lmScenarioAppId(scenario, appName);
 }
 
 // The words that may stand first on the command line.
@@ -187,8 +180,10 @@ QString refusalReason(int mark)
     case 510:
     case 523:
     case 655:
-    case 683:
         return QStringLiteral("another board process of the same kind already runs: it was brought to the front");
+    case 683:
+        return QStringLiteral("another board process of the same kind already runs: it was brought to the front, "
+                              "given the lesson to teach when there was one");
     case 562:
     case 586:
         return QStringLiteral("a board already runs: the account was handed to it");

@@ -29,9 +29,6 @@ QString frameworkStorageFolder(const QString& dataFolder);
 // (after cleaning both paths; symbolic links are not followed).
 bool isWipeableStorage(const QString& storage, const QString& dataFolder);
 
-// The single-instance identity of a scenario (0 prepare, 1 classing, else tab).
-QString appIdFor(int scenario, const QString& appName);
-
 // The argument list as it may be logged: arguments carrying a password are
 // replaced by asterisks. args[0] is the program.
 QStringList maskedArguments(const QStringList& args);

@@ -184,7 +184,8 @@ int main(int argc, char* argv[])
     } else {
         shell.startScenario();
         exitCode = shell.exitCode();
-        qDebug() << "exit code:" << exitCode;
+        // Not yet the exit: a board that starts goes on running below.
+        qDebug() << "start outcome:" << exitCode;
         bool run = false;
         if (exitCode == LmBoardShell::ExitOk) {
             controller->documentOpenFinished();
@@ -205,6 +206,7 @@ int main(int argc, char* argv[])
             qDebug() << "total time cost:" << started.elapsed() << controller->getScenarioType();
             exitCode = app->exec();
             qDebug() << "total run time cost:" << started.elapsed() << exitCode;
+            qDebug() << "exit code:" << exitCode;
             terminateProcess(exitCode);
         }
     }
@@ -212,5 +214,6 @@ int main(int argc, char* argv[])
     // Stop path.
     app.reset();
     qDebug() << "app exit:" << exitCode;
+    qDebug() << "exit code:" << exitCode;
     terminateProcess(exitCode);
 }

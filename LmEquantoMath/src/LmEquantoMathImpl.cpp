@@ -81,6 +81,8 @@ bool LmEquantoMathImpl::initInterface()
 void LmEquantoMathImpl::installTranslator(const QString& language)
 {
     LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations) + language);
+    // The formula library's own windows and dialogs, in the same language.
+    LmMainController::getInstance()->installTranslator(QStringLiteral(":/trans/lmequanto_") + language);
 }
 
 void LmEquantoMathImpl::updateTranslator(const QString&, const QString&) {}

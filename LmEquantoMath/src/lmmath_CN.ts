@@ -18,12 +18,46 @@
 <context>
     <name>LmChemicaDialog</name>
     <message>
+        <source>插入方程式</source>
+        <translation>插入方程式</translation>
+    </message>
+    <message>
+        <source>化学方程式</source>
+        <translation>化学方程式</translation>
+    </message>
+    <message>
         <source>Please enter the chemical equation</source>
         <translation>请输入化学方程式</translation>
     </message>
     <message>
         <source>Dialog</source>
         <translation>化学方程式</translation>
+    </message>
+</context>
+<context>
+    <name>LmEquantoButtonsLayout</name>
+    <message>
+        <source>常用公式</source>
+        <translation>常用公式</translation>
+    </message>
+</context>
+<context>
+    <name>LmEquantoMainDialog</name>
+    <message>
+        <source>插入公式</source>
+        <translation>插入公式</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>高级模式</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>基础模式</source>
+        <translation>基础模式</translation>
     </message>
 </context>
 </TS>

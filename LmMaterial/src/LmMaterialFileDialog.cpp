@@ -9,11 +9,17 @@
 #include "ctkPluginException.h"
 #include "ctkPluginFrameworkLauncher.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace LmMaterialFileDialog {
 
-const char pictureFileFilter[] = "Files (*.png *.bmp *.jpg *.svg *.jpeg)";
+const char pictureFileFilter[] = "(*.png *.bmp *.jpg *.svg *.jpeg)";
+
+QString filter(const char* patterns)
+{
+    return QCoreApplication::translate("LmMaterialFileDialog", "Files") + QLatin1Char(' ') + QLatin1String(patterns);
+}
 
 QString getOpenFileName(QWidget* parent, const QString& caption, const QString& filter, int mode)
 {

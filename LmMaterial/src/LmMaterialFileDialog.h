@@ -7,8 +7,13 @@ class QWidget;
 
 namespace LmMaterialFileDialog {
 
-// The picture files the picture page offers for a replacement.
+// The picture files the picture page offers for a replacement: the
+// patterns of a filter.
 extern const char pictureFileFilter[];
+
+// A file dialog's filter: the label "Files" in the board's language and the
+// patterns, e.g. "(*.lmba)".
+QString filter(const char* patterns);
 
 // Asks for one file to open: through the platform's file-dialog service,
 // starting on the desktop, when one is registered; without one through the

@@ -81,9 +81,9 @@ constexpr int kStopCommand = 14;
 } // namespace
 
 const char LmMaterialImpl::materialFileFilter[] =
-    "Files (*.png *.bmp *.jpg *.svg *.jpeg *.rmvb *.flv *.wmv *.mp4 *.avi *.rm *.3gp *.mkv *.mov *.mp3 *.wav *.wma "
+    "(*.png *.bmp *.jpg *.svg *.jpeg *.rmvb *.flv *.wmv *.mp4 *.avi *.rm *.3gp *.mkv *.mov *.mp3 *.wav *.wma "
     "*.ogg *.aac *.pdf *.doc *.docx *.xls *.xlsx *.txt *.ppt *.pptx)";
-const char LmMaterialImpl::lessonFileFilter[] = "Files (*.lmba)";
+const char LmMaterialImpl::lessonFileFilter[] = "(*.lmba)";
 
 LmMaterialImpl::LmMaterialImpl(ctkPluginContext* context)
     : m_controller(LmMainController::getInstance()), m_context(context), m_loadTimeLimit(kDefaultLoadTimeLimitMs)
@@ -625,12 +625,12 @@ void LmMaterialImpl::chooseAndParse(const QString& filter, int mode)
 
 void LmMaterialImpl::addMaterial()
 {
-    chooseAndParse(QLatin1String(materialFileFilter), 1);
+    chooseAndParse(LmMaterialFileDialog::filter(materialFileFilter), 1);
 }
 
 void LmMaterialImpl::openFile()
 {
-    chooseAndParse(QLatin1String(lessonFileFilter), 0);
+    chooseAndParse(LmMaterialFileDialog::filter(lessonFileFilter), 0);
 }
 
 // ---------------------------------------------------------------- accessors

@@ -86,6 +86,10 @@
 <context>
     <name>LmProgressDialog</name>
     <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>importing file %1</source>
         <translation>正在导入文件 %1</translation>
     </message>
@@ -103,6 +107,10 @@
     <message>
         <source>The picture is too large (%1 x %2 pixels; at most %3 a side).</source>
         <translation>图片过大（%1 × %2 像素；每边最多 %3 像素）。</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include "LmProcessingProgressListener.h"
 #include "LmZipDirectory.h"
 
+#include <LmFileKit.h>
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -471,9 +473,6 @@ bool LmFileSystemUtils::writeFileAtomically(const QString& path, const QByteArra
             return false;
         }
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(QFile::encodeName(tempPath).constData(), 0666 & ~mask);
     if (!replaceFile(tempPath, path)) {
         QFile::remove(tempPath);
         return false;
@@ -502,5 +501,5 @@ QString LmFileSystemUtils::searchPathFolder(const QString& prefix)
 
 bool LmFileSystemUtils::replaceFile(const QString& from, const QString& to)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return lmReplaceFile(from, to);
 }

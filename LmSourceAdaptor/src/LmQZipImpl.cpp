@@ -3,6 +3,8 @@
 #include "LmFileSystemUtils.h"
 #include "LmWorkerWait.h"
 
+#include <LmFileKit.h>
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -76,8 +78,8 @@ bool LmQZipImpl::extractDir(const QString& file, const QString& folder)
         return false;
     }
     staging.setAutoRemove(false);
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                      | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                      | QFileDevice::ExeOther);
+    // The staging folder was private (0700); in place it is a folder as the
+    // user makes them.
+    ::chmod(QFile::encodeName(target).constData(), 0777 & ~lmUserMask());
     return true;
 }

@@ -11,6 +11,14 @@
 <context>
     <name>LmImportLmba</name>
     <message>
+        <source>The background picture of a page is not shown: %1</source>
+        <translation>有一页的背景图片无法显示：%1</translation>
+    </message>
+    <message>
+        <source>A page of the lesson cannot be read: %1</source>
+        <translation>课件中有一页无法读取：%1</translation>
+    </message>
+    <message>
         <source>None of the document&apos;s pages can be read.</source>
         <translation>文档的页面都无法读取。</translation>
     </message>
@@ -52,6 +60,14 @@
 </context>
 <context>
     <name>LmFileSystemUtils</name>
+    <message>
+        <source>There is not enough free disk space to open the file: it needs %1 MB, and a lesson may take %2 MB (%3% of the free space).</source>
+        <translation>磁盘空间不足，无法打开文件：需要 %1 MB，而一个课件最多可占用 %2 MB（可用空间的 %3%）。</translation>
+    </message>
+    <message>
+        <source>The file holds an entry that unpacks to more than %1 times its size: %2</source>
+        <translation>文件中有一项解压后超过其大小的 %1 倍：%2</translation>
+    </message>
     <message>
         <source>The file does not exist.</source>
         <translation>文件不存在。</translation>
@@ -248,6 +264,10 @@
 <context>
     <name>LmSourceAdaptorImpl</name>
     <message>
+        <source>LmBoard File</source>
+        <translation>白板课件</translation>
+    </message>
+    <message>
         <source>Export</source>
         <translation>导出</translation>
     </message>
@@ -361,6 +381,42 @@
 </context>
 <context>
     <name>LmShareDialog</name>
+    <message>
+        <source>刷新</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>网络连接异常，请稍后重试</source>
+        <translation>网络连接异常，请稍后重试</translation>
+    </message>
+    <message>
+        <source>扫一扫，带走课件</source>
+        <translation>扫一扫，带走课件</translation>
+    </message>
+    <message>
+        <source>二维码加载中</source>
+        <translation>二维码加载中</translation>
+    </message>
+    <message>
+        <source>下载PDF</source>
+        <translation>下载PDF</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>分享格式：</source>
+        <translation>分享格式：</translation>
+    </message>
+    <message>
+        <source>文件名称：</source>
+        <translation>文件名称：</translation>
+    </message>
+    <message>
+        <source>扫码分享</source>
+        <translation>扫码分享</translation>
+    </message>
     <message>
         <source>No cloud address is configured; nothing was shared.</source>
         <translation>未配置云服务地址，未分享任何内容。</translation>

@@ -43,6 +43,34 @@
     <message>
         <source>Insert a column to the right</source>
         <translation>在右侧插入列</translation>
+    <message>
+        <source>线框</source>
+        <translation>线框</translation>
+    </message>
+    <message>
+        <source>填充颜色</source>
+        <translation>填充颜色</translation>
+    </message>
+    <message>
+        <source>单元格</source>
+        <translation>单元格</translation>
+    </message>
+    <message>
+        <source>自适应列宽</source>
+        <translation>自适应列宽</translation>
+    </message>
+    <message>
+        <source>自适应行高</source>
+        <translation>自适应行高</translation>
+    </message>
+    <message>
+        <source>取消合并单元格</source>
+        <translation>取消合并单元格</translation>
+    </message>
+    <message>
+        <source>合并单元格</source>
+        <translation>合并单元格</translation>
+    </message>
     </message>
     <message>
         <source>Delete the row</source>
@@ -51,6 +79,30 @@
     <message>
         <source>Delete the column</source>
         <translation>删除列</translation>
+    <message>
+        <source>Insert a column to the right</source>
+        <translation>在右侧插入列</translation>
+    </message>
+    <message>
+        <source>Insert a column to the left</source>
+        <translation>在左侧插入列</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Insert a row below</source>
+        <translation>在下方插入行</translation>
+    </message>
+    <message>
+        <source>Insert a row above</source>
+        <translation>在上方插入行</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>行</translation>
+    </message>
     </message>
 </context>
 </TS>

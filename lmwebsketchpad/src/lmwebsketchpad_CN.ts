@@ -54,6 +54,7 @@
     <message>
         <source>Web sketchpad</source>
         <translation>网络画板</translation>
+        <translation>网页画板</translation>
     </message>
 </context>
 </TS>

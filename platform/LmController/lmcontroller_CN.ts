@@ -4,6 +4,34 @@
 <context>
     <name>LmMainController</name>
     <message>
+        <source>Signing in is not available</source>
+        <translation>无法登录</translation>
+    </message>
+    <message>
+        <source>The preparation window cannot be started</source>
+        <translation>无法启动备课窗口</translation>
+    </message>
+    <message>
+        <source>The board is already open.</source>
+        <translation>白板已经打开。</translation>
+    </message>
+    <message>
+        <source>The teaching board has changes not saved: save or close its lesson, then teach again.</source>
+        <translation>授课白板有未保存的修改：请先保存或关闭其课件，再点击授课。</translation>
+    </message>
+    <message>
+        <source>The lesson cannot be opened on the teaching board.</source>
+        <translation>无法在授课白板上打开该课件。</translation>
+    </message>
+    <message>
+        <source>The lesson is open on the teaching board.</source>
+        <translation>课件已在授课白板上打开。</translation>
+    </message>
+    <message>
+        <source>WhiteBoardCourse</source>
+        <translation>白板课件</translation>
+    </message>
+    <message>
         <source>No update address is set: updates cannot be looked for</source>
         <translation>未设置更新地址，无法检查更新</translation>
     </message>

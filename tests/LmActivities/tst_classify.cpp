@@ -7,6 +7,7 @@
 
 #include "LmClassifyObject.h"
 
+#include <QDir>
 #include <QSequentialAnimationGroup>
 
 using namespace LmKindsTest;
@@ -166,6 +167,18 @@ private slots:
         QCOMPARE(m->isVisible(), !vanished);
         QVERIFY(returned ? m->pos() == home : near(m->pos(), target));
         QCOMPARE(b.sounds.played, sounds);
+        // A right drop leaves its mark on the class: it stays after the
+        // animations, a wrong drop or none leaves none.
+        QCOMPARE(fruit->rightCount(), vanished ? 1 : 0);
+        QCOMPARE(fruit->rightMark() && fruit->rightMark()->isVisible(), vanished);
+        QCOMPARE(veg->rightCount(), 0);
+        QVERIFY(!veg->rightMark() || !veg->rightMark()->isVisible());
+        if (vanished) {
+            QVERIFY(fruit->sceneBoundingRect().intersects(fruit->rightMark()->sceneBoundingRect()));
+            const QString shots = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+            QVERIFY(QDir().mkpath(shots));
+            QVERIFY(view.grab().save(shots + QStringLiteral("/classify_right_mark.png")));
+        }
     }
 
     // Two materials dropped wrongly on one class before its jump ends both
@@ -206,6 +219,7 @@ private slots:
         view.dragItemTo(f0, QPointF(-560, -300));
         finish(f0->vanishAnimation());
         QVERIFY(!f0->isVisible());
+        QCOMPARE(a->containers().at(0)->rightCount(), 1);
         const QList<QPointF> places = a->originPositions();
         for (int round = 0; round < 10; ++round) {
             QList<QPointF> before;
@@ -220,6 +234,11 @@ private slots:
                 QVERIFY(m->isDraggable());
             }
             QVERIFY(after != before);
+            // The marks of the last round go with it.
+            for (LmClassifyContainerItem* c : a->containers()) {
+                QCOMPARE(c->rightCount(), 0);
+                QVERIFY(!c->rightMark() || !c->rightMark()->isVisible());
+            }
             QCOMPARE(sortedPositions(a->materials()), [&places] {
                 QList<QPointF> p = places;
                 std::sort(p.begin(), p.end(), [](const QPointF& x, const QPointF& y) {

@@ -114,11 +114,17 @@ private slots:
         QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, box.center().toPoint());
         QVERIFY(edit.answerEditor()->isVisible());
         QCOMPARE(edit.answerEditor()->property("id").toString(), id);
-        edit.answerEditor()->setText(QStringLiteral("答案"));
+        // The answer box holds the keyboard: what is typed is the answer,
+        // the question stays as it was.
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit.answerEditor()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cat"));
+        QCOMPARE(edit.answerEditor()->text(), QStringLiteral("cat"));
+        QCOMPARE(edit.getList().at(0).Name, QStringLiteral("问题"));
         QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
         QApplication::sendEvent(edit.answerEditor(), &out);
         QVERIFY(!edit.answerEditor()->isVisible());
-        QCOMPARE(edit.getList().at(1).Name, QStringLiteral("答案"));
+        QCOMPARE(edit.getList().at(1).Name, QStringLiteral("cat"));
         QCOMPARE(counts.size(), 1);
         QCOMPARE(counts.first().first().toInt(), 1);
         // A press beside the blanks opens nothing.

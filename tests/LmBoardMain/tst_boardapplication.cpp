@@ -1,7 +1,7 @@
 #include "LmBoardApplication.h"
 #include "LmBoardShell.h"
-#include "LmShellRules.h"
 
+#include <LmMainController.h>
 #include <qtlocalpeer.h>
 
 #include <QKeyEvent>
@@ -60,7 +60,7 @@ void tst_BoardApplication::identityFollowsLastScenario()
     auto* app = qobject_cast<LmBoardApplication*>(qApp);
     LmBoardShell::setWhiteBoardAppId(1);
     LmBoardShell::setWhiteBoardAppId(0);
-    const QString expected = LmShellRules::appIdFor(0, QCoreApplication::applicationName());
+    const QString expected = LmMainController::scenarioAppId(0);
     QCOMPARE(app->property("RuVorurEvizuAppId").toString(), expected);
     QCOMPARE(app->id(), expected);
     // A fresh identity claims nothing until it is probed; then it is ours.
@@ -70,7 +70,7 @@ void tst_BoardApplication::identityFollowsLastScenario()
 
 void tst_BoardApplication::anotherInstanceIsSeen()
 {
-    const QString tabId = LmShellRules::appIdFor(2, QCoreApplication::applicationName());
+    const QString tabId = LmMainController::scenarioAppId(2);
     QtLocalPeer other(nullptr, tabId);
     QVERIFY(!other.isClient()); // "other" now holds the tab identity
 

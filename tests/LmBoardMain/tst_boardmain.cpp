@@ -47,8 +47,14 @@ Run runToEnd(const QStringList& args, int timeoutMs = 120000,
 class Running
 {
 public:
-    explicit Running(const QStringList& args)
+    // data: another data folder than the test's own, when given.
+    explicit Running(const QStringList& args, const QString& data = QString())
     {
+        if (!data.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("LMBOARD_DATA_DIR"), data);
+            m_p.setProcessEnvironment(env);
+        }
         m_p.setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(&m_p, &QProcess::readyRead, [this] { m_log += QString::fromLocal8Bit(m_p.readAll()); });
         m_p.start(program(), args);
@@ -128,6 +134,7 @@ private slots:
     void passwordsNeverLogged();
     void bigScreenFromSettingsOpensTheBoard();
     void keptSignInStartsPreparation();
+    void otherDataFolderIsAnotherBoard();
 };
 
 void tst_BoardMain::smokeTestLoadsEveryPlugin()
@@ -139,6 +146,7 @@ void tst_BoardMain::smokeTestLoadsEveryPlugin()
                  qPrintable(name + "\n" + r.log));
     QVERIFY2(!r.log.contains("Plugin error"), qPrintable(r.log));
     QVERIFY(r.log.contains("app exit: 0"));
+    QVERIFY(r.log.contains("exit code: 0"));
 }
 
 void tst_BoardMain::frameworkStorageWipedOnlyForNewBuildOrFolder()
@@ -224,6 +232,7 @@ void tst_BoardMain::prepareWithoutTabStops()
     QVERIFY2(r.log.contains("release 671"), qPrintable(r.log));
     QVERIFY2(!r.log.contains("load begin"), qPrintable(r.log));
     QVERIFY(r.log.contains("app exit: 1"));
+    QVERIFY(r.log.contains("exit code: 1"));
     // Said plainly, on standard error and in the log file.
     const QString reason = "start refused: a preparation board runs only beside the start window";
     QVERIFY2(r.log.contains(reason), qPrintable(r.log));
@@ -287,6 +296,35 @@ void tst_BoardMain::bigScreenFromSettingsOpensTheBoard()
     QVERIFY2(again.log.contains("release 610"), qPrintable(again.log));
     QVERIFY2(again.log.contains("start refused: a teaching board already runs"), qPrintable(again.log));
     QVERIFY2(boardLogFile().contains("start refused: a teaching board already runs"), qPrintable(boardLogFile()));
+    // The running board tells the teacher, on its own window, why nothing
+    // new opened.
+    QVERIFY2(board.waitFor(QStringLiteral("toast: \"白板已经打开。\""), 30000), qPrintable(board.log()));
+}
+
+void tst_BoardMain::otherDataFolderIsAnotherBoard()
+{
+    // A teaching board runs on the test's data folder; a teaching board of
+    // another data folder (another profile) on the same display is another
+    // board: it starts and is not refused.
+    const QString config = qEnvironmentVariable("LMBOARD_DATA_DIR") + "/config";
+    QVERIFY(QDir().mkpath(config));
+    {
+        QSettings settings(config + "/setting.ini", QSettings::IniFormat);
+        settings.setValue("AppConfig/bigScreen", true);
+    }
+    Running teaching({});
+    QVERIFY2(teaching.waitFor("total time cost:"), qPrintable(teaching.log()));
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    Running start({"classing"}, other.path());
+    QVERIFY2(start.waitFor("total time cost:"), qPrintable(start.log()));
+    QVERIFY2(!start.log().contains("start refused"), qPrintable(start.log()));
+    QVERIFY(start.running());
+    QVERIFY(teaching.running());
+    {
+        QSettings settings(config + "/setting.ini", QSettings::IniFormat);
+        settings.remove("AppConfig/bigScreen");
+    }
 }
 
 void tst_BoardMain::keptSignInStartsPreparation()
@@ -312,7 +350,9 @@ void tst_BoardMain::keptSignInStartsPreparation()
     Running tab({"tab"});
     QVERIFY2(tab.waitFor("total time cost:"), qPrintable(tab.log()));
     QVERIFY2(tab.log().contains("release 778"), qPrintable(tab.log()));
-    QVERIFY2(tab.log().contains("exit code: 4"), qPrintable(tab.log()));
+    QVERIFY2(tab.log().contains("start outcome: 4"), qPrintable(tab.log()));
+    // The start window runs on: no exit is logged while it does.
+    QVERIFY2(!tab.log().contains("exit code:"), qPrintable(tab.log()));
     QElapsedTimer t;
     t.start();
     while (boardProcessesOf(data, "prepare").isEmpty() && t.elapsed() < 60000)

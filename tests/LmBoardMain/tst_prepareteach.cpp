@@ -69,6 +69,21 @@ private slots:
         const QString log = boardLog();
         QVERIFY2(log.count("LmImportLmba::importScene true") == 3, qPrintable(log));
         QVERIFY2(!log.contains("start refused"), qPrintable(log));
+
+        // A second teach while the teaching board runs: the running board
+        // takes the lesson as it is now (a fourth page), comes to the front
+        // and says so; no second teaching board starts.
+        QTest::mouseClick(addPage, Qt::LeftButton);
+        QCOMPARE(c->mainView()->sceneCount(), 4);
+        QTest::mouseClick(teach, Qt::LeftButton);
+        t.restart();
+        while (!boardLog().contains("LmMainController: lesson handed over") && t.elapsed() < 120000)
+            QTest::qWait(200);
+        const QString after = boardLog();
+        QVERIFY2(after.contains("the lesson goes to the running teaching board"), qPrintable(after));
+        QVERIFY2(after.contains("LmMainController: lesson handed over"), qPrintable(after));
+        QVERIFY2(after.count("LmImportLmba::importScene true") == 7, qPrintable(after));
+        QVERIFY2(after.contains(QStringLiteral("toast: \"课件已在授课白板上打开。\"")), qPrintable(after));
     }
 };
 

@@ -17,8 +17,6 @@ private slots:
     void buildIdentity_data();
     void buildIdentity();
     void versionHashChangesWithFolder();
-    void appIds_data();
-    void appIds();
     void masking_data();
     void masking();
     void startArguments_data();
@@ -85,23 +83,6 @@ void tst_ShellRules::versionHashChangesWithFolder()
     QVERIFY(versionHash(id, "/opt/board") != versionHash(id, "/opt/board2"));
     QCOMPARE(versionHash(id, "/x").size(), 32);
     QCOMPARE(versionHash(id, "/x"), versionHash(id, "/x").toLower());
-}
-
-void tst_ShellRules::appIds_data()
-{
-    QTest::addColumn<int>("scenario");
-    QTest::addColumn<QString>("id");
-    QTest::newRow("prepare") << 0 << "RuVorurEvizu_Prepare_LmBoardMain";
-    QTest::newRow("classing") << 1 << "RuVorurEvizu_Classing_LmBoardMain";
-    QTest::newRow("tab") << 2 << "RuVorurEvizu_Tab_LmBoardMain";
-    QTest::newRow("anything else is tab") << 7 << "RuVorurEvizu_Tab_LmBoardMain";
-}
-
-void tst_ShellRules::appIds()
-{
-    QFETCH(int, scenario);
-    QFETCH(QString, id);
-    QCOMPARE(appIdFor(scenario, "LmBoardMain"), id);
 }
 
 void tst_ShellRules::masking_data()

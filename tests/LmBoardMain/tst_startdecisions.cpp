@@ -88,6 +88,10 @@ public:
     }
     int getScenarioType() override { return scenario; }
     void wakeWhiteBoard(bool raise) override { record(raise ? QStringLiteral("wake") : QStringLiteral("wake(false)")); }
+    void handOverLesson(const QString& path, int page, const QString& name) override
+    {
+        record(QStringLiteral("handOver(%1,%2,%3)").arg(QFileInfo(path).fileName()).arg(page).arg(name));
+    }
     void setDocumentId(const QString& newId, const QString& folder) override
     {
         id = newId;
@@ -258,9 +262,9 @@ void tst_StartDecisions::decisions_data()
         << QStringList{} << big(world()) << 1 << 0 << QList<int>{}
         << calls({newClassing, "initUI", "readMultDocumentInfo", kAll, "endAllPlugins", "showMain"});
     QTest::newRow("big, teaching board runs") << QStringList{} << big(world({1})) << 2 << 1 << QList<int>{610}
-                                              << QString();
+                                              << calls({"wake"});
     QTest::newRow("big, teaching identity held") << QStringList{} << big(world({}, {1})) << 1 << 1
-                                                 << QList<int>{624} << newClassing;
+                                                 << QList<int>{624} << calls({newClassing, "wake"});
     QTest::newRow("desk, start window runs: woken") << QStringList{} << world({2}) << 0 << 1 << QList<int>{}
                                                     << calls({asPrepare, "wake"});
     QTest::newRow("desk, teaching board runs") << QStringList{} << world({1}) << 2 << 1 << QList<int>{645}
@@ -340,7 +344,10 @@ void tst_StartDecisions::decisions_data()
                   "modified(0)", "showMain"});
     QTest::newRow("classing, teaching identity held")
         << QStringList{"classing", lesson, folder, "2"} << world({}, {1}) << 1 << 1 << QList<int>{683}
-        << calls({classing, "wake"});
+        << calls({classing, "handOver(" + QFileInfo(folder).fileName() + ",2,Week 3)", "wait"});
+    QTest::newRow("classing a lesson file, teaching identity held")
+        << QStringList{"classing", lesson} << world({}, {1}) << 1 << 1 << QList<int>{683}
+        << calls({classing, "handOver(" + QFileInfo(lesson).fileName() + ",0,Week 3)", "wait"});
 
     // "checkVersion".
     World versionOpen = world({2});
@@ -368,7 +375,7 @@ void tst_StartDecisions::decisions_data()
         << QStringList{lesson} << world({2}) << 0 << 1 << QList<int>{872}
         << calls({asPrepare, newDoc, preparing, "notifyCheckDocVersion(" + lesson + ")", "wait"});
     QTest::newRow("lesson, big, teaching identity held") << QStringList{lesson} << big(world({}, {1})) << 2 << 1
-                                                         << QList<int>{510} << calls({"appId(1)"});
+                                                         << QList<int>{510} << calls({"appId(1)", "wake"});
     const QString teachLesson = calls({"appId(1)", "scenario(1)", newDoc, "initUI", "readMultDocumentInfo", kAll,
                                        "endAllPlugins", "checkDocVersion(" + lesson + ")"});
     QTest::newRow("lesson, big") << QStringList{lesson} << big(world()) << 1 << 0 << QList<int>{}
@@ -378,7 +385,7 @@ void tst_StartDecisions::decisions_data()
     QTest::newRow("lesson, big, version refused") << QStringList{lesson} << tooNew << 1 << 1 << QList<int>{884}
                                                   << teachLesson;
     QTest::newRow("lesson, desk, start window identity held")
-        << QStringList{lesson} << world({}, {2}) << 2 << 1 << QList<int>{523} << calls({"appId(2)"});
+        << QStringList{lesson} << world({}, {2}) << 2 << 1 << QList<int>{523} << calls({"appId(2)", "wake"});
     QTest::newRow("lesson, desk") << QStringList{lesson} << notSignedIn << 2 << 0 << QList<int>{}
                                   << calls({"appId(2)", "scenario(2)", "docId()", "initUI", kTab, "endAllPlugins",
                                             "showMain", "startPrepare", "start(" + lesson + ")"});

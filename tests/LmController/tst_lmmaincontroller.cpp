@@ -3,6 +3,7 @@
 // and the hand-over between processes.
 #include "LmCoreInterface.h"
 #include "LmDialogHelper.h"
+#include "LmBoardProcesses.h"
 #include "LmMainController.h"
 #include "LmQtROController.h"
 #include "AskDlg.h"
@@ -23,6 +24,7 @@
 #include <QUrl>
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <unistd.h>
@@ -300,7 +302,7 @@ private slots:
     {
         QFETCH(int, scenario);
         QFETCH(QString, prefix);
-        const QString id = prefix + QCoreApplication::applicationName();
+        const QString id = prefix + QCoreApplication::applicationName() + "@" + LmBoardProcesses::instanceScope();
         QCOMPARE(LmMainController::scenarioAppId(scenario), id);
         // The single-instance peer's socket of that identity.
         QString readable = id;
@@ -310,6 +312,44 @@ private slots:
                                  QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha1).toHex().left(12) +
                                  "-" + QString::number(::getuid());
         QCOMPARE(LmMainController::scenarioServerName(scenario), expected);
+    }
+
+    // One board of a scenario per data folder and display: another data
+    // folder or another display is another identity, another socket and
+    // another message channel; the same ones are the same.
+    void instanceScope_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("same folder, same display") << "" << "" << true;
+        QTest::newRow("other folder") << "other" << "" << false;
+        QTest::newRow("other display") << "" << ":77" << false;
+        QTest::newRow("other folder and display") << "other" << ":77" << false;
+    }
+    void instanceScope()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, display);
+        QFETCH(bool, same);
+        const QByteArray oldData = qgetenv("LMBOARD_DATA_DIR");
+        const QByteArray oldDisplay = qgetenv("DISPLAY");
+        const auto restore = qScopeGuard([&] {
+            qputenv("LMBOARD_DATA_DIR", oldData);
+            qputenv("DISPLAY", oldDisplay);
+        });
+        const QString id = LmMainController::scenarioAppId(LmScenarioClassing);
+        const QString socket = LmMainController::scenarioServerName(LmScenarioClassing);
+        const QString channel = LmQtROController::defaultChannelName();
+        if (!data.isEmpty())
+            qputenv("LMBOARD_DATA_DIR", oldData + "/" + data.toUtf8());
+        if (!display.isEmpty())
+            qputenv("DISPLAY", display.toUtf8());
+        QCOMPARE(LmMainController::scenarioAppId(LmScenarioClassing) == id, same);
+        QCOMPARE(LmMainController::scenarioServerName(LmScenarioClassing) == socket, same);
+        QCOMPARE(LmQtROController::defaultChannelName() == channel, same);
+        // The user and the scenario part stay.
+        QVERIFY(LmMainController::scenarioAppId(LmScenarioClassing).startsWith("RuVorurEvizu_Classing_"));
     }
 
     void checkScenarioSeesPeer()

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +77,29 @@ private slots:
     {
         m_server.clearRequests();
         qApp->setProperty("domain", m_server.urlText(QString()));
+    }
+
+    // The client's temporary folder is the board's data folder's, never one
+    // under the user's home.
+    void temporaryFolderInTheDataFolder()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&oldHome] {
+            if (oldHome.isEmpty())
+                qunsetenv("XDG_DATA_HOME");
+            else
+                qputenv("XDG_DATA_HOME", oldHome);
+        });
+        LmDocumentNetwork network;
+        const QString data = QDir(qEnvironmentVariable("LMBOARD_DATA_DIR")).absolutePath();
+        QVERIFY(!data.isEmpty());
+        QVERIFY2(network.tempDir().startsWith(data + QLatin1Char('/')), qPrintable(network.tempDir()));
+        QVERIFY(QFileInfo(network.tempDir()).isDir());
+        QVERIFY2(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 qPrintable(home.path()));
     }
 
     // A file the service knows: check and preview, no upload; the check's

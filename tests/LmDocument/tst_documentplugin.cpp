@@ -253,6 +253,7 @@ private slots:
     {
         QFETCH(bool, domain);
         freshPages();
+        m_impl->toast()->hide();
         if (!domain)
             qApp->setProperty(LmBus::AppProperty::Domain, QVariant());
         m_server.setRoute("/oss/ossmd5check", json(500, QString()));
@@ -262,6 +263,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(cards.first()->isVisible(), 10000);
         QVERIFY(cards.first()->url().isEmpty());
         QCOMPARE(overlays(), 0);
+        // The teacher hears that the card has no preview.
+        QVERIFY(m_impl->toast()->isVisible());
+        QCOMPARE(m_impl->toast()->text(), QStringLiteral("The preview of this slide show is not available. "
+                                                         "Check the network and try again."));
     }
 
     // Every card lands 15 further right and down than the one before, across

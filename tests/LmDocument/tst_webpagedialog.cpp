@@ -178,6 +178,26 @@ private slots:
     }
 
     // A host name that does not resolve: the error page, both inserts off.
+    // Until its page has loaded the browser is covered by a white page that
+    // says it is loading; then the page shows.
+    void coverUntilThePageLoads()
+    {
+        WebviewWidget dialog(WebviewWidget::WebPageClassing, nullptr);
+        dialog.networkConnectionChanged(true);
+        QVERIFY(dialog.showsLoadingCover());
+        QSignalSpy loaded(dialog.browser(), &QCefWidget::loadEnd);
+        dialog.loadUrl(m_server.urlText(QStringLiteral("/lesson.html")));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.showsLoadingCover());
+        QVERIFY(part<QWidget>(&dialog, "wdLoading")->isVisible());
+        QVERIFY(!part<QWidget>(&dialog, "wdCEF")->isVisible());
+        QVERIFY(loaded.wait(20000));
+        QVERIFY(!dialog.showsLoadingCover());
+        QVERIFY(part<QWidget>(&dialog, "wdCEF")->isVisible());
+        QVERIFY(!dialog.showsErrorPage());
+    }
+
     void unresolvableHost()
     {
         WebviewWidget dialog(WebviewWidget::BrowseClassing, nullptr);

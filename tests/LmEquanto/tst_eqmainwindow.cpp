@@ -15,8 +15,11 @@
 #include "eq_dialog_helpers.h"
 
 #include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
@@ -127,6 +130,10 @@ private slots:
     void evaluateAction();
     void buttonGroups();
     void programOpensCommandLineFile();
+    void programSpeaksTheBoardLanguage_data();
+    void programSpeaksTheBoardLanguage();
+    void windowInChinese();
+    void paneFollowsTypingOnFirstStart();
     void picture();
 
 private:
@@ -587,6 +594,109 @@ void TestEqMainWindow::programOpensCommandLineFile()
 }
 
 // The whole window with two documents, the MathML pane and the finder.
+// The editor program takes the board's language from the board's settings
+// in the data folder: its texts are Chinese beside a Chinese board, English
+// where the board's language has no translations.
+void TestEqMainWindow::programSpeaksTheBoardLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("no language kept: the board's Chinese") << QString() << QStringLiteral("MathML 文档的公式编辑器。");
+    QTest::newRow("Chinese") << QStringLiteral("CN") << QStringLiteral("MathML 文档的公式编辑器。");
+    QTest::newRow("English") << QStringLiteral("EN") << QStringLiteral("Formula editor for MathML documents.");
+}
+
+void TestEqMainWindow::programSpeaksTheBoardLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, description);
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    if (!language.isEmpty()) {
+        QSettings board(data.filePath(QStringLiteral("config/setting.ini")), QSettings::IniFormat);
+        board.setValue(QStringLiteral("system/language"), language);
+    }
+    QProcess editor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LMBOARD_DATA_DIR"), data.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    editor.setProcessEnvironment(env);
+    editor.start(QStringLiteral(LM_EQ_EDITOR), {QStringLiteral("--help")});
+    QVERIFY(editor.waitForFinished(60000));
+    const QString help = QString::fromUtf8(editor.readAllStandardOutput());
+    QVERIFY2(help.contains(description), qPrintable(help));
+}
+
+// The main window under the Chinese translations: menus, the MathML pane
+// and the file finder in Chinese, nothing left in English on the menu bar.
+void TestEqMainWindow::windowInChinese()
+{
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
+    QCoreApplication::installTranslator(&chinese);
+    {
+        QEquantoMainWindow main;
+        main.resize(1200, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList menus;
+        for (QAction *a : main.menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus.first(), QStringLiteral("文件(&F)"));
+        for (const QString &m : menus)
+            QVERIFY2(!m.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(menus.join('|')));
+        QCOMPARE(main.mathMLPane()->windowTitle(), QStringLiteral("MathML 文本"));
+        const QString shots = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+        QVERIFY(QDir().mkpath(shots));
+        QVERIFY(main.grab().save(shots + QStringLiteral("/eq_main_window_chinese.png")));
+    }
+    QCoreApplication::removeTranslator(&chinese);
+}
+
+// The editor's first start (no options kept): the MathML pane shown beside
+// a new document shows its text at once and follows what is typed; a start
+// with the teacher's options kept leaves following as the teacher set it.
+void TestEqMainWindow::paneFollowsTypingOnFirstStart()
+{
+    OptionSet *options = globalsStorage().currentOptions();
+    QVERIFY(options);
+    const quint32 saved = options->optionWord;
+    const auto restore = qScopeGuard([options, saved] { options->optionWord = saved; });
+    {
+        QSettings kept(equantoSettingsFilePath(), QSettings::IniFormat);
+        kept.setValue(QStringLiteral("Settings/options-value"), int(OPT_DEFAULT_WORD));
+    }
+    options->set(OPT_MATHML_EDITOR_ON_THE_FLY, false);
+    QEquantoMainWindow::followDocumentOnFirstStart();
+    QVERIFY(!options->test(OPT_MATHML_EDITOR_ON_THE_FLY));
+    {
+        QSettings fresh(equantoSettingsFilePath(), QSettings::IniFormat);
+        fresh.remove(QStringLiteral("Settings/options-value"));
+    }
+    QEquantoMainWindow::followDocumentOnFirstStart();
+    QVERIFY(options->test(OPT_MATHML_EDITOR_ON_THE_FLY));
+
+    qint64 seconds = 1000;
+    QEquantoMainWindow main;
+    main.setClock([&seconds]() { return seconds; });
+    main.resize(1200, 800);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.newFile();
+    main.mathMLPane()->show();
+    QTRY_VERIFY(main.mathMLPane()->isVisible());
+    QEquantoWidget *doc = main.activeViewWindow()->documentWidget();
+    QTRY_COMPARE(main.mathMLPane()->mathMLText(), paneText(doc));
+    QVERIFY(!main.mathMLPane()->mathMLText().isEmpty());
+    const QString before = main.mathMLPane()->mathMLText();
+    seconds = 2000;
+    doc->setFocus();
+    QTest::keyClicks(doc, QStringLiteral("y"));
+    QTRY_VERIFY_WITH_TIMEOUT(main.mathMLPane()->mathMLText() != before, 10000);
+    QCOMPARE(main.mathMLPane()->mathMLText(), paneText(doc));
+    QVERIFY2(main.mathMLPane()->mathMLText().contains(QLatin1Char('y')), qPrintable(main.mathMLPane()->mathMLText()));
+}
+
 void TestEqMainWindow::picture()
 {
     setOption(OPT_MATHML_EDITOR_ON_THE_FLY, true);

@@ -20,7 +20,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class tst_MemoryExport : public QObject
 {
@@ -158,6 +161,46 @@ private slots:
         LmMemoryBrushObject surface;
         QVERIFY(surface.exporter()->compareFile(path));
         QCOMPARE(entries(path).size(), 2);
+    }
+
+    // The exported lesson has the mode of the file it replaces, else the
+    // mode the user's new files get; never the temporary file's 0600.
+    void exportedLessonMode_data()
+    {
+        QTest::addColumn<int>("replaced"); // -1: no file there before
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("new, umask 022") << -1 << 022 << 0644;
+        QTest::newRow("new, umask 002") << -1 << 002 << 0664;
+        QTest::newRow("new, umask 077") << -1 << 077 << 0600;
+        QTest::newRow("replaces 0644, umask 077") << 0644 << 077 << 0644;
+        QTest::newRow("replaces 0600, umask 022") << 0600 << 022 << 0600;
+        QTest::newRow("replaces 0640, umask 022") << 0640 << 022 << 0640;
+    }
+
+    void exportedLessonMode()
+    {
+        QFETCH(int, replaced);
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("lesson.lmba"));
+        if (replaced >= 0) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.close();
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(replaced)), 0);
+        }
+        const mode_t before = ::umask(mode_t(mask));
+        const auto restore = qScopeGuard([before] { ::umask(before); });
+        LmMemoryBrushObject surface;
+        QVERIFY(surface.exporter()->compareFile(path));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+        QCOMPARE(entries(path).size(), 2);
+        QCOMPARE(leftovers(dir.path()), QStringList{QStringLiteral("lesson.lmba")});
     }
 
     void zipRoutineReportsAClosedArchive()

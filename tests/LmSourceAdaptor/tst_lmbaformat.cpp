@@ -16,8 +16,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -365,6 +368,43 @@ private slots:
                  QStringList({ids.at(2) + QStringLiteral(".xml"), QStringLiteral("old.xml")}));
         QCOMPARE(strings(need2.value(QStringLiteral("delThumbnail"))),
                  QStringList({ids.at(2) + QStringLiteral(".png"), QStringLiteral("old.png")}));
+    }
+
+    // A saved lesson has the mode of the file it replaces, else the mode of
+    // the user's new files; never the private mode of its temporary file.
+    void savedLessonMode_data()
+    {
+        QTest::addColumn<int>("replaced"); // -1: a new file
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("new, umask 022") << -1 << 022 << 0644;
+        QTest::newRow("new, umask 077") << -1 << 077 << 0600;
+        QTest::newRow("replaces 0644, umask 077") << 0644 << 077 << 0644;
+        QTest::newRow("replaces 0640, umask 022") << 0640 << 022 << 0640;
+    }
+
+    void savedLessonMode()
+    {
+        QFETCH(int, replaced);
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        buildThreePages();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("lesson.lmba"));
+        LmExportLmba writer;
+        if (replaced >= 0) {
+            QVERIFY(writer.exportFile(file));
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(replaced)), 0);
+            m_view->setModified(true);
+        }
+        const mode_t before = ::umask(mode_t(mask));
+        const auto restore = qScopeGuard([before] { ::umask(before); });
+        QVERIFY(writer.exportFile(file));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+        QVERIFY(unzipTest(file));
     }
 
     void preparedFolderMode()

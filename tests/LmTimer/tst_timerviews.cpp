@@ -239,6 +239,7 @@ private slots:
         QTest::newRow("60 px above reset") << "reset-above" << 60 << false << true;
         QTest::newRow("moved before release") << "middle" << 0 << true << false;
         QTest::newRow("click in the middle") << "middle" << 0 << false << true;
+        QTest::newRow("Escape") << "escape" << 0 << false << true;
     }
 
     void displayCloses()
@@ -272,7 +273,12 @@ private slots:
         else
             p = display->rect().center();
 
-        if (where == "corner") {
+        if (where == "escape") {
+            // The key goes where the keyboard is: the display holds it.
+            QVERIFY(QTest::qWaitForWindowActive(display));
+            QVERIFY(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else if (where == "corner") {
             mouse(display, QEvent::MouseButtonPress, p, Qt::LeftButton);
             QVERIFY(display->isHidden()); // at once, on the press
         } else {

@@ -13,6 +13,10 @@
 #include "LmQtConvert.h"
 
 #include <QFileInfo>
+#include <QFont>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsSimpleTextItem>
+#include <QPen>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 
@@ -56,6 +60,8 @@ LmClassifyContainerItem::LmClassifyContainerItem(QGraphicsItem* parent) : LmActi
 void LmClassifyContainerItem::setRunning(bool running)
 {
     LmActivitieBasePixmapItem::setRunning(running);
+    // Each run counts its own right drops.
+    resetItem();
     if (!running || m_enter)
         return;
     m_saved = transform();
@@ -161,6 +167,39 @@ void LmClassifyContainerItem::addMaterialId(const QString& id) { m_materialIds <
 void LmClassifyContainerItem::removeMaterialId(const QString& id) { m_materialIds.removeAll(id); }
 QStringList LmClassifyContainerItem::materialIds() const { return m_materialIds; }
 QSequentialAnimationGroup* LmClassifyContainerItem::wrongSequence() const { return m_wrong; }
+int LmClassifyContainerItem::rightCount() const { return m_rightCount; }
+QGraphicsItem* LmClassifyContainerItem::rightMark() const { return m_mark; }
+
+void LmClassifyContainerItem::markRight()
+{
+    ++m_rightCount;
+    const QRectF card = boundingRect();
+    const qreal size = qBound<qreal>(28.0, card.height() * 0.22, 56.0);
+    if (!m_mark) {
+        m_mark = new QGraphicsEllipseItem(this);
+        m_mark->setBrush(QColor(0x2E, 0xB8, 0x5C));
+        m_mark->setPen(QPen(Qt::white, 2));
+        m_mark->setZValue(1);
+        m_markText = new QGraphicsSimpleTextItem(m_mark);
+        m_markText->setBrush(Qt::white);
+        QFont font = m_markText->font();
+        font.setBold(true);
+        font.setPixelSize(int(size * 0.45));
+        m_markText->setFont(font);
+    }
+    m_mark->setRect(card.right() - size * 0.75, card.top() - size * 0.25, size, size);
+    m_markText->setText(QStringLiteral("\u2713%1").arg(m_rightCount));
+    const QRectF text = m_markText->boundingRect();
+    m_markText->setPos(m_mark->rect().center() - text.center());
+    m_mark->show();
+}
+
+void LmClassifyContainerItem::resetItem()
+{
+    m_rightCount = 0;
+    if (m_mark)
+        m_mark->hide();
+}
 
 // ---- LmClassifyMaterialItem ----------------------------------------------------------
 
@@ -252,6 +291,7 @@ void LmClassifyMaterialItem::itemReleased(QGraphicsSceneMouseEvent* event)
     const bool audio = activityObject() && activityObject()->isAudioOn();
     if (card->aId() == m_containerId) {
         card->startRightAnimation();
+        card->markRight();
         if (m_vanish)
             m_vanish->start();
         if (audio)
@@ -620,6 +660,8 @@ void LmClassifyObject::resetClassingActivity()
     LmActivitiesBaseObject::resetClassingActivity();
     for (LmClassifyMaterialItem* material : qAsConst(m_materials))
         material->resetItem();
+    for (LmClassifyContainerItem* container : qAsConst(m_containers))
+        container->resetItem();
     // The places read from the page are dealt anew among the materials that
     // have one (a material made later stays where it is), never in the order
     // of the last deal.

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTransform>
 
+class QGraphicsEllipseItem;
+class QGraphicsSimpleTextItem;
 class QPropertyAnimation;
 class QSequentialAnimationGroup;
 
@@ -36,6 +38,12 @@ public:
     void removeMaterialId(const QString& id);
     QStringList materialIds() const;
     QSequentialAnimationGroup* wrongSequence() const;
+    // Materials put into this class rightly since the activity started: the
+    // green mark at the card's corner counts them, and stays.
+    void markRight();
+    int rightCount() const;
+    QGraphicsItem* rightMark() const;
+    void resetItem() override;
 
 signals:
     void sigErrorEnd();
@@ -48,6 +56,9 @@ private:
     QPropertyAnimation* m_jump = nullptr;
     QSequentialAnimationGroup* m_wrong = nullptr;
     QTransform m_saved;
+    QGraphicsEllipseItem* m_mark = nullptr;
+    QGraphicsSimpleTextItem* m_markText = nullptr;
+    int m_rightCount = 0;
 };
 
 // A material of a classification activity: a card learners drag onto the

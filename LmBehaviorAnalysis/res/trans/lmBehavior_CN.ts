@@ -50,6 +50,10 @@
 <context>
     <name>LmEvaluationWgt</name>
     <message>
+        <source>PDF Files(*.pdf)</source>
+        <translation>PDF 文件(*.pdf)</translation>
+    </message>
+    <message>
         <source>ID_Good</source>
         <translation>真棒</translation>
     </message>

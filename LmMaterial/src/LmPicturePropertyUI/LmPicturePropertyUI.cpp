@@ -361,7 +361,7 @@ void LmPicturePropertyUI::on_btnEllipse_clicked()
 void LmPicturePropertyUI::on_btnReplace_clicked()
 {
     const QString path = LmMaterialFileDialog::getOpenFileName(this, tr("Open File"),
-                                                               QLatin1String(LmMaterialFileDialog::pictureFileFilter), 0);
+                                                               LmMaterialFileDialog::filter(LmMaterialFileDialog::pictureFileFilter), 0);
     if (path.isEmpty())
         return;
     showFileName(path);

@@ -8,6 +8,8 @@
 #include "LmQtConvert.h"
 #include "LmWorkerWait.h"
 
+#include <LmFileKit.h>
+
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
@@ -196,8 +198,7 @@ bool LmMExportLmba::compareFile(const QString& path)
     });
     if (!packed)
         return false;
-    if (std::rename(QFile::encodeName(partialPath).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
-        != 0) {
+    if (!lmReplaceFile(partialPath, target.absoluteFilePath())) {
         qCWarning(lmMemoryBoardLog) << "Export failed. Cause: cannot put the archive in place" << path;
         return false;
     }

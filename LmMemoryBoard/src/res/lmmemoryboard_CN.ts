@@ -224,6 +224,22 @@
 <context>
     <name>SaveWidget</name>
     <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>同步至个人空间</source>
+        <translation>同步至个人空间</translation>
+    </message>
+    <message>
+        <source>文件名称：</source>
+        <translation>文件名称：</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>

@@ -3,6 +3,22 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name>QObject</name>
+    <message>
+        <source>ED_BL2TR</source>
+        <translation>从左下到右上</translation>
+    </message>
+    <message>
+        <source>ED_TR2BL</source>
+        <translation>从右上到左下</translation>
+    </message>
+    <message>
+        <source>ED_BR2TL</source>
+        <translation>从右下到左上</translation>
+    </message>
+    <message>
+        <source>ED_TL2BR</source>
+        <translation>从左上到右下</translation>
+    </message>
     <message><source>EA_In</source><translation>进入</translation></message>
     <message><source>EA_Doing</source><translation>动作</translation></message>
     <message><source>EA_Out</source><translation>消失</translation></message>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>Are you sure to turn off the resource library?</source>
         <translation>确定关闭资源库？</translation>
     </message>

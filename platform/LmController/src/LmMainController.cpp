@@ -1,4 +1,5 @@
 #include "LmMainController.h"
+#include "LmBoardProcesses.h"
 #include "LmMainControllerPrivate.h"
 #include "LmQtROController.h"
 
@@ -10,6 +11,9 @@
 #include "LmLoading.h"
 #include "LmToast.h"
 #include "LmXmlReader.h"
+
+#include <LmImportService.h>
+#include <LmPluginKit.h>
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -40,16 +44,6 @@ namespace {
 
 const char kOpenedDocs[] = "OpenedLocalDocList";
 
-// Hand-over messages of the controller on the process channel:
-// {"receiver": target scenario (-1 every process), "sender": -20,
-//  "command": one of these, "data": {...}}
-constexpr int kControllerSender = -20;
-enum ControllerCommand {
-    CmdWake = 1,
-    CmdSwitchAccount = 2,
-    CmdOpenNewDoc = 3,
-    CmdCheckDocVersion = 4
-};
 
 // Largest "main.xml" read from a document.
 constexpr qint64 kMaxMainXml = 16 * 1024 * 1024;
@@ -92,39 +86,80 @@ void LmMainControllerPrivate::sendCommand(int receiver, int command, const QJson
 {
     LmQtROController::MsgContext ctx;
     ctx.receiver = receiver;
-    ctx.sender = kControllerSender;
+    ctx.sender = LmControllerMessage::Sender;
     ctx.command = command;
     ctx.data = data;
     if (LmQtROController* c = ensureChannel())
         c->sendMsg(ctx);
 }
 
+bool LmMainControllerPrivate::raiseWindow()
+{
+    QWidget* w = q->scenarioWindow();
+    if (!w)
+        return false;
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return true;
+}
+
+// A lesson handed over by a teach of the preparation board. The board's own
+// changes are never thrown away for it.
+void LmMainControllerPrivate::takeLesson(const QJsonObject& data)
+{
+    raiseWindow();
+    const QString lesson = data.value("folder").toString();
+    if (q->isModified()) {
+        qWarning() << "LmMainController: a lesson was handed over, the board keeps its unsaved changes" << lesson;
+        q->showToast(LmMainController::tr("The teaching board has changes not saved: save or close its lesson, "
+                                          "then teach again."),
+                     4000);
+        return;
+    }
+    // An unpacked lesson (a teach) or a lesson file (a lesson to teach from
+    // the command line).
+    auto* importer = lmService<LmImportService>(context);
+    const bool opened = importer
+        && (QFileInfo(lesson).isDir() ? importer->importDir(lesson, data.value("page").toInt())
+                                      : importer->importFile(lesson, QString(), false));
+    if (!opened) {
+        qWarning() << "LmMainController: the lesson handed over cannot be opened" << lesson;
+        q->showToast(LmMainController::tr("The lesson cannot be opened on the teaching board."), 4000);
+        return;
+    }
+    const QString name = data.value("name").toString();
+    if (!name.isEmpty())
+        q->setDocumentName(name);
+    q->setModified(false);
+    qDebug() << "LmMainController: lesson handed over" << lesson;
+    q->showToast(LmMainController::tr("The lesson is open on the teaching board."), 2000);
+}
+
 void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
 {
-    if (ctx.sender != kControllerSender)
+    if (ctx.sender != LmControllerMessage::Sender)
         return;
     if (ctx.receiver >= 0 && ctx.receiver != scenario)
         return;
     switch (ctx.command) {
-    case CmdWake:
-        if (QWidget* w = q->scenarioWindow()) {
-            if (ctx.data.value("raise").toBool(true)) {
-                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-                w->show();
-                w->raise();
-                w->activateWindow();
-            }
-        }
+    case LmControllerMessage::Wake:
+        if (ctx.data.value("raise").toBool(true) && raiseWindow())
+            q->showLmToast(LmMainController::tr("The board is already open."));
         emit q->sigWakeUp();
         break;
-    case CmdSwitchAccount:
+    case LmControllerMessage::TeachLesson:
+        takeLesson(ctx.data);
+        break;
+    case LmControllerMessage::SwitchAccount:
         emit q->sigSwitchAccount(ctx.data.value("user").toString(),
                                  ctx.data.value("password").toString(), false);
         break;
-    case CmdOpenNewDoc:
+    case LmControllerMessage::OpenNewDoc:
         emit q->sigOpenNewDoc();
         break;
-    case CmdCheckDocVersion: {
+    case LmControllerMessage::CheckDocVersion: {
         emit q->sigCheckDocVersion(ctx.data);
         const QString file = ctx.data.value("file").toString();
         if (!file.isEmpty() && q->checkDocVersion(file, true) && !programPath().isEmpty()) {
@@ -321,7 +356,10 @@ QString LmMainController::usageLogPath()
 
 QString LmMainController::scenarioAppId(int scenario)
 {
-    return lmScenarioAppId(scenario, QCoreApplication::applicationName());
+    // Boards of other data folders (another profile, a test run) or on another
+    // display are other boards: neither blocks nor wakes the other.
+    return lmScenarioAppId(scenario, QCoreApplication::applicationName()) + QLatin1Char('@')
+        + LmBoardProcesses::instanceScope();
 }
 
 QString LmMainController::scenarioServerName(int scenario)
@@ -515,7 +553,7 @@ void LmMainController::wakeWhiteBoard(bool raise)
 {
     QJsonObject o;
     o.insert("raise", raise);
-    d->sendCommand(-1, CmdWake, o);
+    d->sendCommand(-1, LmControllerMessage::Wake, o);
 }
 
 void LmMainController::switchAccount(const QString& user, const QString& password, bool local)
@@ -527,7 +565,7 @@ void LmMainController::switchAccount(const QString& user, const QString& passwor
     QJsonObject o;
     o.insert("user", user);
     o.insert("password", password);
-    d->sendCommand(LmScenarioTab, CmdSwitchAccount, o);
+    d->sendCommand(LmScenarioTab, LmControllerMessage::SwitchAccount, o);
 }
 
 void LmMainController::autoLogin(const QString& user, const QString& password)
@@ -537,12 +575,12 @@ void LmMainController::autoLogin(const QString& user, const QString& password)
 
 void LmMainController::notifyOpenNewDoc()
 {
-    d->sendCommand(LmScenarioTab, CmdOpenNewDoc, QJsonObject());
+    d->sendCommand(LmScenarioTab, LmControllerMessage::OpenNewDoc, QJsonObject());
 }
 
 void LmMainController::notifyCheckDocVersion(const QJsonObject& info)
 {
-    d->sendCommand(LmScenarioTab, CmdCheckDocVersion, info);
+    d->sendCommand(LmScenarioTab, LmControllerMessage::CheckDocVersion, info);
 }
 
 int LmMainController::compareVersions(const QString& a, const QString& b)

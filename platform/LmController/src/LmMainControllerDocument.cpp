@@ -1,4 +1,5 @@
 #include "LmMainController.h"
+#include "LmBoardProcesses.h"
 #include "LmMainControllerPrivate.h"
 
 #include "LmCoreInterface.h"
@@ -226,18 +227,6 @@ namespace {
 
 const char* const kOwnTranslations[] = {":/trans/lmuiframework_", ":/trans/lmcontroller_",
                                         ":/trans/lmgraphicscore_"};
-
-// Qt's own texts (the buttons of its dialogs, a line edit's menu) for one of
-// the board's languages; empty where Qt's English is right.
-QString qtTranslation(const QString& language)
-{
-    static const QHash<QString, QString> locales{{QStringLiteral("CN"), QStringLiteral("zh_CN")},
-                                                 {QStringLiteral("TW"), QStringLiteral("zh_TW")}};
-    const QString locale = locales.value(language);
-    if (locale.isEmpty())
-        return QString();
-    return QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + locale;
-}
 } // namespace
 
 bool LmMainController::installOwnTranslators(const QString& language)
@@ -247,7 +236,7 @@ bool LmMainController::installOwnTranslators(const QString& language)
         all = installTranslator(QLatin1String(prefix) + language) && all;
     // Qt's texts come from the system's translation package; without it Qt
     // stays in English and the board's own texts are still translated.
-    installTranslator(qtTranslation(language));
+    installTranslator(LmBoardProcesses::qtTranslationFile(language));
     return all;
 }
 
@@ -255,7 +244,7 @@ void LmMainController::switchLanguage(const QString& from, const QString& to)
 {
     for (const char* prefix : kOwnTranslations)
         updateTranslator(QLatin1String(prefix) + from, QLatin1String(prefix) + to);
-    updateTranslator(qtTranslation(from), qtTranslation(to));
+    updateTranslator(LmBoardProcesses::qtTranslationFile(from), LmBoardProcesses::qtTranslationFile(to));
     for (LmCoreInterface* i : qAsConst(d->interfaces))
         i->updateTranslator(from, to);
     setSettings("system", "language", to);

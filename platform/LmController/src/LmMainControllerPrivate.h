@@ -25,6 +25,20 @@ class QLocalServer;
 class QTranslator;
 class QWidget;
 
+// Hand-over messages of the controller on the process channel:
+// {"receiver": target scenario (-1 every process), "sender": Sender,
+//  "command": one of these, "data": {...}}
+namespace LmControllerMessage {
+constexpr int Sender = -20;
+enum Command {
+    Wake = 1,
+    SwitchAccount = 2,
+    OpenNewDoc = 3,
+    CheckDocVersion = 4,
+    TeachLesson = 5
+};
+} // namespace LmControllerMessage
+
 // The controller's state, shared by its source files (one per section of
 // LmMainController.h).
 class LmMainControllerPrivate
@@ -95,6 +109,9 @@ public:
     // --- hand-over to the other board processes (LmMainController.cpp)
     LmQtROController* ensureChannel();
     void sendCommand(int receiver, int command, const QJsonObject& data);
+    // The scenario's window to the front; false when there is none.
+    bool raiseWindow();
+    void takeLesson(const QJsonObject& data);
     void onMessage(const LmQtROController::MsgContext& ctx);
     void setSearchPaths();
     void registerOpenDocument(const QString& oldPath, const QString& newPath);

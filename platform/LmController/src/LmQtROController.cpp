@@ -1,5 +1,7 @@
 #include "LmQtROController.h"
 
+#include "LmBoardProcesses.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
@@ -229,6 +231,8 @@ LmQtROController* LmQtROController::getInstance()
     return instance;
 }
 
+// Shared by the boards of one data folder and display
+// (LmBoardProcesses::instanceScope).
 QString LmQtROController::defaultChannelName()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -237,7 +241,7 @@ QString LmQtROController::defaultChannelName()
     QString app = QCoreApplication::applicationName();
     if (app.isEmpty())
         app = "LmBoard";
-    return dir + "/lmboard-ro-" + app;
+    return dir + "/lmboard-ro-" + app + "-" + LmBoardProcesses::instanceScope();
 }
 
 QString LmQtROController::channelName() const

@@ -163,7 +163,12 @@ void LmLineTextEdit::mousePressEvent(QMouseEvent* event)
         const QRect r = m_attr->blankRect(id).toRect();
         m_overlay->setGeometry(r.translated(viewport()->pos() - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())));
         m_overlay->show();
-        m_overlay->setFocus(Qt::OtherFocusReason);
+        m_overlay->raise();
+        // The press stays with the answer box: handed on, the question would
+        // take the focus back and the typed word would land in it.
+        m_overlay->setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
     }
     QTextEdit::mousePressEvent(event);
 }

@@ -174,8 +174,8 @@ void CBuildToolbarsetDlg::slotAdd()
     if (m_building)
         return;
     const QStringList files = LmDialogHelper::getOpenFileNames(
-        this, QStringLiteral("Select one or more files to open"), QStringLiteral(":/-eqolib/xml-button"),
-        QStringLiteral("Equanto Button Description Files (*.xml);;All Files (*.*)"));
+        this, tr("Select one or more files to open"), QStringLiteral(":/-eqolib/xml-button"),
+        tr("Equanto Button Description Files (*.xml);;All Files (*.*)"));
     if (files.isEmpty())
         return;
     m_src->addItems(files);
@@ -201,7 +201,7 @@ void CBuildToolbarsetDlg::slotClear()
 void CBuildToolbarsetDlg::slotBrowse()
 {
     const QString folder =
-        LmDialogHelper::getExistingDirectory(this, QStringLiteral("Open Destination Directory"), m_path->text());
+        LmDialogHelper::getExistingDirectory(this, tr("Open Destination Directory"), m_path->text());
     if (!folder.isEmpty())
         m_path->setText(folder);
 }
@@ -215,7 +215,7 @@ bool CBuildToolbarsetDlg::slotBuild()
     updateButtons();
     const WaitCursor wait;
     m_msg->clear();
-    showMessage(QStringLiteral("Start building..."));
+    showMessage(tr("Start building..."));
     QStringList sources;
     for (int i = 0; i < m_src->count(); ++i)
         sources << m_src->item(i)->text();
@@ -228,7 +228,7 @@ bool CBuildToolbarsetDlg::slotBuild()
         if (fresh.readButtonXmlFile(path, diagnostics, 0) != 0) {
             for (const DiagnosticRecord &record : diagnostics.records())
                 showMessage(formatMessage(record) + QLatin1Char('\n'));
-            showMessage(QStringLiteral("Failed to create binary button file\n"));
+            showMessage(tr("Failed to create binary button file\n"));
             allRead = false;
             break;
         }
@@ -250,9 +250,9 @@ bool CBuildToolbarsetDlg::slotBuild()
         for (const QString &target : {destination, libraryCopy})
             (globals.saveToolbarSet(target) ? done : failed) << target;
         for (const QString &target : failed)
-            showMessage(QStringLiteral("Failed to write the binary button file: %1").arg(target));
+            showMessage(tr("Failed to write the binary button file: %1").arg(target));
         if (failed.isEmpty())
-            showMessage(QStringLiteral("Math toolbars are created successfully: %1")
+            showMessage(tr("Math toolbars are created successfully: %1")
                             .arg(done.join(QStringLiteral(", "))));
         written = failed.isEmpty();
     }

@@ -260,7 +260,7 @@ CInsertCharacterDialog::CInsertCharacterDialog(const QColor &background, QWidget
 
     d->line = new QLineEdit;
     d->color = iconButton(tr("&Set Color"), ":/images/setcolor.png");
-    auto *sampleCaption = new QLabel(QStringLiteral("Sample text:"));
+    auto *sampleCaption = new QLabel(tr("Sample text:"));
     d->sample = new QLabel;
     d->sample->setFrameShape(QFrame::Box);
     d->sample->setTextFormat(Qt::RichText);

@@ -318,7 +318,7 @@ void CDefineStyleDialog::updateSampleText(int i)
     if (!d->valid(i))
         return;
     d->samples.at(i)->setText(
-        eqSampleHtml(d->background, d->colors.at(i), d->fonts.at(i), QStringLiteral("Sample Text")));
+        eqSampleHtml(d->background, d->colors.at(i), d->fonts.at(i), tr("Sample Text")));
 }
 
 void CDefineStyleDialog::alignSampleText() {}
@@ -476,5 +476,5 @@ void COtherStyleDialog::updateColor()
 
 void COtherStyleDialog::updateSampleText()
 {
-    d->sample->setText(eqSampleHtml(d->background, d->color, d->font, QStringLiteral("Sample Text: 2 + 2")));
+    d->sample->setText(eqSampleHtml(d->background, d->color, d->font, tr("Sample Text: 2 + 2")));
 }

@@ -58,7 +58,7 @@ public:
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-const char *kOpenFilter = "MathML Files (*.mml);;XML Files (*.xml);;All Files (*.*)";
+const char *kOpenFilter = QT_TRANSLATE_NOOP("QEquantoMainWindow", "MathML Files (*.mml);;XML Files (*.xml);;All Files (*.*)");
 const QString kTitle = QStringLiteral("Equanto");
 
 QString settingsKey(const QString &group, const QString &key)
@@ -230,9 +230,10 @@ void QEquantoMainWindow::createDocks()
     addDockWidget(Qt::RightDockWidgetArea, mmlEditor);
     connect(mmlEditor, &QMathMLTextEdit::uploadRequested, this, &QEquantoMainWindow::uploadMathML);
     connect(mmlEditor, &QMathMLTextEdit::loadRequested, this, &QEquantoMainWindow::loadMathML);
+    // A pane that comes into view shows the document at once, followed or not.
     connect(mmlEditor, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)
-            updateMmlEditor(true);
+            loadMathML();
     });
     m_fileViewer = new QMathMLFileViewer(tr("Find MathML Files"), this);
     addDockWidget(Qt::LeftDockWidgetArea, m_fileViewer);
@@ -702,6 +703,15 @@ void QEquantoMainWindow::updateUI_OnChildDocModified(bool visibility)
     mmlEditor->setUpdatePending(true);
 }
 
+void QEquantoMainWindow::followDocumentOnFirstStart()
+{
+    constexpr qint64 kNothingKept = -1;
+    OptionSet *options = globalsStorage().currentOptions();
+    if (options && readSettingInt(QStringLiteral("Settings"), QStringLiteral("options-value"), kNothingKept)
+                       == kNothingKept)
+        options->set(OPT_MATHML_EDITOR_ON_THE_FLY, true);
+}
+
 void QEquantoMainWindow::updateMmlEditor()
 {
     if (mmlEditor && mmlEditor->isUpdatePending())
@@ -858,7 +868,7 @@ void QEquantoMainWindow::newFile()
 
 void QEquantoMainWindow::open()
 {
-    openFile(LmDialogHelper::getOpenFileName(this, kTitle, lastDir, QString::fromLatin1(kOpenFilter)));
+    openFile(LmDialogHelper::getOpenFileName(this, kTitle, lastDir, tr(kOpenFilter)));
 }
 
 void QEquantoMainWindow::openByFileViewer(QString fileName, QWidget *focusBack)
@@ -996,14 +1006,14 @@ QString QEquantoMainWindow::askExportFile(const QString &caption, const QString 
 
 void QEquantoMainWindow::exportPdf()
 {
-    const QString name = askExportFile(tr("Save Document as PDF"), QStringLiteral("PDF Files (*.pdf);;All Files (*.*)"));
+    const QString name = askExportFile(tr("Save Document as PDF"), tr("PDF Files (*.pdf);;All Files (*.*)"));
     if (!name.isNull())
         forwardView(&QEquantoViewWindow::exportPdf, name);
 }
 
 void QEquantoMainWindow::exportSvg()
 {
-    const QString name = askExportFile(tr("Save Document as SVG"), QStringLiteral("SVG Files (*.svg);;All Files (*.*)"));
+    const QString name = askExportFile(tr("Save Document as SVG"), tr("SVG Files (*.svg);;All Files (*.*)"));
     if (!name.isNull())
         forwardView(&QEquantoViewWindow::exportSvg, name);
 }
@@ -1012,10 +1022,10 @@ void QEquantoMainWindow::exportImage()
 {
     const QString name = askExportFile(
         tr("Save Document as Image"),
-        QStringLiteral("Portable Network Graphics Format (*.png);;JPEG File Interchange Format (*.jpg *.jpeg);;"
-                       "Windows Bitmap Format (*.bmp);;X11 Bitmap (*.xbm);;Tagged Image File Format (*.tiff);;"
-                       "Portable Pixmap (*.ppm);;Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.ppm *.tiff *.xbm "
-                       "*.xpm);;All Files (*.*)"));
+        tr("Portable Network Graphics Format (*.png);;JPEG File Interchange Format (*.jpg *.jpeg);;"
+           "Windows Bitmap Format (*.bmp);;X11 Bitmap (*.xbm);;Tagged Image File Format (*.tiff);;"
+           "Portable Pixmap (*.ppm);;Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.ppm *.tiff *.xbm "
+           "*.xpm);;All Files (*.*)"));
     if (!name.isNull())
         forwardView(&QEquantoViewWindow::exportImage, name);
 }
@@ -1024,7 +1034,7 @@ void QEquantoMainWindow::exportWeb()
 {
     const QString name =
         askExportFile(tr("Save Document as Web Page"),
-                      QStringLiteral("Web Pages (*.html *.htm);; MathML Text (*.mml *.mathml);;All Files (*.*)"));
+                      tr("Web Pages (*.html *.htm);; MathML Text (*.mml *.mathml);;All Files (*.*)"));
     if (!name.isNull())
         forwardView(&QEquantoViewWindow::exportWeb, name);
 }

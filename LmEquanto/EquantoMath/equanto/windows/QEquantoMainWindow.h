@@ -60,6 +60,9 @@ public:
     // The clock of the MathML pane's throttle, in whole seconds since 1970.
     using Clock = std::function<qint64()>;
     void setClock(Clock clock);
+    // The stand-alone editor's first start: with no options kept yet, the
+    // MathML pane follows the document as it changes.
+    static void followDocumentOnFirstStart();
 
     QEquantoViewWindow *activeViewWindow() const;
     QEquantoEditWindow *activeEditWindow() const;

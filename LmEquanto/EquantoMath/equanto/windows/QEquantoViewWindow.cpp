@@ -41,7 +41,7 @@ private:
     bool m_on = true;
 };
 
-const char *kFileFilter = "MathML Files (*.mml);;XML Files (*.xml);;All Files (*.*)";
+const char *kFileFilter = QT_TRANSLATE_NOOP("QEquantoViewWindow", "MathML Files (*.mml);;XML Files (*.xml);;All Files (*.*)");
 
 } // namespace
 
@@ -220,7 +220,7 @@ bool QEquantoViewWindow::reloadFileSilent(const QString &fileName)
 
 QString QEquantoViewWindow::askSaveFileName(const QString &startPath)
 {
-    return LmDialogHelper::getSaveFileName(this, tr("Save As"), startPath, QString::fromLatin1(kFileFilter));
+    return LmDialogHelper::getSaveFileName(this, tr("Save As"), startPath, tr(kFileFilter));
 }
 
 bool QEquantoViewWindow::save(const QString &currentPath)

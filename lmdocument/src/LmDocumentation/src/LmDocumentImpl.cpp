@@ -267,6 +267,7 @@ void LmDocumentImpl::addDocuments(QStringList files)
                             return;
                         if (guard)
                             guard->show();
+                        noPreviewMessage();
                         network->deleteLater();
                         if (batch->finishOne())
                             syncPPTCloud();
@@ -281,6 +282,8 @@ void LmDocumentImpl::addDocuments(QStringList files)
                                 guard->setUrl(url);
                             guard->show();
                         }
+                        if (!result || url.isEmpty())
+                            noPreviewMessage();
                         network->deleteLater();
                         if (batch->finishOne())
                             syncPPTCloud();
@@ -382,6 +385,11 @@ void LmDocumentImpl::connectItem(LmDocumentItem* item)
     }
 }
 
+void LmDocumentImpl::noPreviewMessage()
+{
+    showMessage(tr("The preview of this slide show is not available. Check the network and try again."), 2000);
+}
+
 void LmDocumentImpl::showMessage(const QString& text, int msec)
 {
     QWidget* window = scenarioMainWindow();
@@ -413,7 +421,7 @@ void LmDocumentImpl::openViewer(LmDocumentItem* card, const QString& url, const 
         if (overlayGuard)
             overlayGuard->stopLoading();
         qCWarning(lmDocumentLog) << "LmDocumentImpl: no preview for" << name;
-        showMessage(tr("The preview of this slide show is not available. Check the network and try again."), 2000);
+        noPreviewMessage();
     };
     connect(network, &LmDocumentNetwork::sigUploadFile, this, [fail](bool result, const QString&, const QString&) {
         if (!result)

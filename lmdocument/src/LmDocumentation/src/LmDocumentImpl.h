@@ -96,6 +96,8 @@ private:
     void collapseViewer(const QString& uuid, const QString& name, QWidget* viewer);
     void cardLeftPage(const QString& uuid);
     void showMessage(const QString& text, int msec);
+    // A slide show of which no preview can be made: the teacher hears so.
+    void noPreviewMessage();
 
     ctkPluginContext* m_context = nullptr;
     LmCoreGraphicsScene* m_scene = nullptr;

@@ -3,6 +3,8 @@
 #include "LmBus.h"
 #include "LmDocumentLog.h"
 
+#include <LmMainController.h>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,7 +17,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lmDocumentLog, "lm.document")
 
@@ -29,7 +30,9 @@ const char* errorName(QNetworkReply::NetworkError error)
 LmDocumentNetwork::LmDocumentNetwork(QObject* parent) : QObject(parent)
 {
     m_manager = new QNetworkAccessManager(this);
-    m_tempDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/docTemp/");
+    // Under the board's data folder, as everything the board writes: a second
+    // profile or a test run keeps to its own.
+    m_tempDir = LmMainController::dataDir() + QStringLiteral("/docTemp/");
     QDir(m_tempDir).removeRecursively();
     QDir().mkpath(m_tempDir);
     qCDebug(lmDocumentLog) << "m_tempDir " << m_tempDir;

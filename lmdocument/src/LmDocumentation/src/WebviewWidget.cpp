@@ -103,9 +103,13 @@ WebviewWidget::WebviewWidget(int mode, QWidget* parent) : QWidget(parent), m_mod
         m_wdSW->setCurrentWidget(unresolved ? m_wdError : m_wdCEF);
         setInsertEnabled(!unresolved);
     });
+    connect(m_browser, &QCefWidget::loadEnd, this, [this](bool mainFrame, int) {
+        if (mainFrame && showsLoadingCover())
+            m_wdSW->setCurrentWidget(m_wdCEF);
+    });
     connect(m_pbInsertTop, &QPushButton::clicked, this, &WebviewWidget::insertSnapshot);
     QMetaObject::connectSlotsByName(this);
-    m_wdSW->setCurrentWidget(m_wdCEF);
+    m_wdSW->setCurrentWidget(m_wdLoading);
 }
 
 WebviewWidget::~WebviewWidget() = default;
@@ -207,7 +211,18 @@ void WebviewWidget::setupForm()
     error->addStretch(1);
     m_wdCEF = new QWidget(m_wdSW);
     m_wdCEF->setObjectName(QStringLiteral("wdCEF"));
+    m_wdLoading = new QWidget(m_wdSW);
+    m_wdLoading->setObjectName(QStringLiteral("wdLoading"));
+    m_wdLoading->setAttribute(Qt::WA_StyledBackground);
+    m_wdLoading->setStyleSheet(QStringLiteral("#wdLoading{background-color:#ffffff;}"));
+    auto* loading = new QVBoxLayout(m_wdLoading);
+    auto* wait = new QLabel(tr("Loading the page..."), m_wdLoading);
+    wait->setObjectName(QStringLiteral("labLoading"));
+    wait->setAlignment(Qt::AlignCenter);
+    wait->setStyleSheet(QStringLiteral("font-size:18px;color:#999999;"));
+    loading->addWidget(wait);
     m_wdSW->addWidget(m_wdError);
+    m_wdSW->addWidget(m_wdLoading);
     m_wdSW->addWidget(m_wdCEF);
 }
 
@@ -216,9 +231,16 @@ bool WebviewWidget::showsErrorPage() const
     return m_wdSW->currentWidget() == m_wdError;
 }
 
+bool WebviewWidget::showsLoadingCover() const
+{
+    return m_wdSW->currentWidget() == m_wdLoading;
+}
+
 void WebviewWidget::loadUrl(const QString& url)
 {
     m_currentUrl = url;
+    if (!showsErrorPage())
+        m_wdSW->setCurrentWidget(m_wdLoading);
     m_browser->navigateToUrl(url);
 }
 
@@ -232,8 +254,8 @@ void WebviewWidget::networkConnectionChanged(bool connect)
 {
     if (showsErrorPage()) {
         if (connect) {
+            m_wdSW->setCurrentWidget(m_wdLoading);
             m_browser->navigateToUrl(m_currentUrl);
-            m_wdSW->setCurrentWidget(m_wdCEF);
         }
     } else if (!connect) {
         m_wdSW->setCurrentWidget(m_wdError);

@@ -44,6 +44,9 @@ public:
     TwFramelessHelper* framelessHelper() const { return m_frameless; }
     // The page the stack shows: the browser's or the error page.
     bool showsErrorPage() const;
+    // A white page with a word of waiting covers the browser until its page
+    // has loaded: the browser never shows what the screen held before.
+    bool showsLoadingCover() const;
 
 public slots:
     void networkConnectionChanged(bool connect);
@@ -75,6 +78,7 @@ private:
     QWidget* m_wdBottom = nullptr;
     QStackedWidget* m_wdSW = nullptr;
     QWidget* m_wdError = nullptr;
+    QWidget* m_wdLoading = nullptr;
     QWidget* m_wdCEF = nullptr;
     QPushButton* m_pbBackward = nullptr;
     QPushButton* m_pbForward = nullptr;

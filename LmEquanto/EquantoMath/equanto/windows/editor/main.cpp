@@ -1,16 +1,36 @@
 // The stand-alone formula editor: one main window; the files named on the
-// command line are opened, otherwise an empty document is started.
+// command line are opened, otherwise an empty document is started. It speaks
+// the board's language (the board's settings in its data folder).
+#include "EqLibraryStart.h"
 #include "QEquantoMainWindow.h"
+
+#include <LmBoardProcesses.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTranslator>
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // One language: the board's, for the editor's windows, the board's
+    // dialogs it uses and Qt's own buttons; English where none is shipped.
+    // Without LMBOARD_DATA_DIR the board's settings are in the board's own
+    // application data folder, named by the board's names.
+    QCoreApplication::setOrganizationName(QStringLiteral("vantrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("LmBoardMain"));
+    const QString language = LmBoardProcesses::language();
+    QTranslator translators[3];
+    const QString translations[3] = {QStringLiteral(":/trans/lmequanto_") + language,
+                                     QStringLiteral(":/trans/lmuiframework_") + language,
+                                     LmBoardProcesses::qtTranslationFile(language)};
+    for (int i = 0; i < 3; ++i) {
+        if (!translations[i].isEmpty() && translators[i].load(translations[i]))
+            QCoreApplication::installTranslator(&translators[i]);
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvarine Laboratory"));
     QCoreApplication::setApplicationName(QStringLiteral("LmEquantoEditor"));
     QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0.9094"));
@@ -26,6 +46,8 @@ int main(int argc, char *argv[])
                                  QStringLiteral("[files...]"));
     parser.process(app);
 
+    initLibraryFromSettings();
+    QEquantoMainWindow::followDocumentOnFirstStart();
     QEquantoMainWindow window(true);
     window.show();
     const QStringList files = parser.positionalArguments();

@@ -1,0 +1,56 @@
+#ifndef LMFILEKIT_H
+#define LMFILEKIT_H
+
+// Files written under a temporary name and put in place by a rename. A
+// temporary file is made private to the user (QTemporaryFile: 0600); the
+// file put in place has the mode of the file it replaces, else the mode
+// any new file of the user gets (0666 less the umask).
+
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+// The process's umask, read without changing it where the system tells it
+// (Linux 4.7 and later), else by setting and restoring it.
+inline mode_t lmUserMask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return static_cast<mode_t>(mask & 0777);
+            break;
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// The mode a new file of the user gets.
+inline mode_t lmNewFileMode()
+{
+    return 0666 & ~lmUserMask();
+}
+
+// Puts partial in place of target in one step: target, when there is one,
+// gives its mode to partial first, else partial gets the mode of a new file.
+// False (partial left) when the rename fails.
+inline bool lmReplaceFile(const QString& partial, const QString& target)
+{
+    const QByteArray from = QFile::encodeName(partial);
+    const QByteArray to = QFile::encodeName(target);
+    struct stat old {};
+    const mode_t mode = ::stat(to.constData(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
+                                                                                  : lmNewFileMode();
+    ::chmod(from.constData(), mode);
+    return std::rename(from.constData(), to.constData()) == 0;
+}
+
+#endif // LMFILEKIT_H

@@ -1,0 +1,196 @@
+// The board speaks one language at a time: every text a deliverable shows
+// through its translations (tr and its kin, the forms' texts) is in the
+// deliverable's shipped translation file, and every text there has a
+// finished Chinese translation. The sources are read with lupdate, as a
+// translator's update would read them.
+
+#include <QDirIterator>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QStringList translations; // the forms of a plural text, else one
+    QString type;             // "unfinished", "vanished", "obsolete" or empty
+};
+
+struct TsFile
+{
+    QString language;
+    QList<Message> messages;
+    QString error;
+};
+
+TsFile readTs(const QString& path)
+{
+    TsFile ts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ts.error = file.errorString();
+        return ts;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("TS")) {
+            ts.language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Message{context, QString(), {}, QString()};
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            // A plural text holds its forms; a plain one its text.
+            QString text;
+            while (!(xml.isEndElement() && xml.name() == QLatin1String("translation")) && !xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    message.translations << xml.readElementText();
+                else if (xml.isCharacters())
+                    text += xml.text();
+            }
+            if (message.translations.isEmpty())
+                message.translations << text;
+            ts.messages << message;
+        }
+    }
+    if (xml.hasError())
+        ts.error = xml.errorString();
+    return ts;
+}
+
+// The deliverable a translation file belongs to: the top folder, or the
+// platform's layer (its outside plug-ins each on their own).
+QString deliverableOf(const QString& relativeTs)
+{
+    const QStringList parts = relativeTs.split(QLatin1Char('/'));
+    if (parts.first() != QLatin1String("platform"))
+        return parts.first();
+    if (parts.value(1) == QLatin1String("OutsidePlugins"))
+        return parts.mid(0, 3).join(QLatin1Char('/'));
+    return parts.mid(0, 2).join(QLatin1Char('/'));
+}
+
+QStringList shippedTranslationFiles()
+{
+    const QDir root(QStringLiteral(LM_SOURCE_DIR));
+    QStringList files;
+    QDirIterator it(root.path(), {QStringLiteral("*.ts")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = root.relativeFilePath(it.next());
+        const QString top = relative.section(QLatin1Char('/'), 0, 0);
+        // Tests, benchmarks and build folders ship nothing; script packages
+        // (node_modules) hold TypeScript, not translations.
+        if (top == QLatin1String("tests") || top == QLatin1String("bench") || top.startsWith(QLatin1String("build"))
+            || top.startsWith(QLatin1Char('.')) || relative.contains(QLatin1String("node_modules/")))
+            continue;
+        files << relative;
+    }
+    files.sort();
+    return files;
+}
+
+QString lupdateProgram()
+{
+    const QString beside = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+    return QFileInfo(beside).isExecutable() ? beside : QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+}
+
+// The window titles Qt Designer gives a new form: a form embedded in a
+// window never shows its own.
+bool isDesignerDefault(const QString& source)
+{
+    return source == QLatin1String("Form") || source == QLatin1String("Dialog")
+        || source == QLatin1String("MainWindow");
+}
+
+} // namespace
+
+class tst_Translations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void files_data()
+    {
+        QTest::addColumn<QString>("ts");
+        const QStringList files = shippedTranslationFiles();
+        QVERIFY(!files.isEmpty());
+        for (const QString& f : files)
+            QTest::newRow(qPrintable(f)) << f;
+    }
+
+    // Every text of a shipped translation file is translated into Chinese,
+    // and finished.
+    void files()
+    {
+        QFETCH(QString, ts);
+        const TsFile file = readTs(QStringLiteral(LM_SOURCE_DIR "/") + ts);
+        QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+        QVERIFY2(file.language.startsWith(QLatin1String("zh")), qPrintable(ts + ": language " + file.language));
+        QStringList open;
+        for (const Message& m : file.messages) {
+            bool empty = false;
+            for (const QString& t : m.translations)
+                empty = empty || t.trimmed().isEmpty();
+            if (empty || !m.type.isEmpty())
+                open << m.context + QStringLiteral(": ") + m.source;
+        }
+        QVERIFY2(open.isEmpty(), qPrintable(ts + QStringLiteral(" has untranslated texts:\n") + open.join('\n')));
+    }
+
+    void sources_data() { files_data(); }
+
+    // Every text the deliverable's sources give the translations is in its
+    // shipped file.
+    void sources()
+    {
+        QFETCH(QString, ts);
+        const QString lupdate = lupdateProgram();
+        QVERIFY2(!lupdate.isEmpty(), "lupdate (qttools5-dev-tools) is needed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString extracted = dir.filePath(QStringLiteral("extracted.ts"));
+        const QString folder = QStringLiteral(LM_SOURCE_DIR "/") + deliverableOf(ts);
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-recursive"), QStringLiteral("-no-obsolete"),
+                            folder, QStringLiteral("-ts"), extracted});
+        QVERIFY(run.waitForFinished(240000));
+        QVERIFY2(run.exitCode() == 0, run.readAll().constData());
+
+        const TsFile shipped = readTs(QStringLiteral(LM_SOURCE_DIR "/") + ts);
+        QVERIFY2(shipped.error.isEmpty(), qPrintable(shipped.error));
+        QSet<QString> known;
+        for (const Message& m : shipped.messages)
+            known.insert(m.context + QChar(0) + m.source);
+        const TsFile found = readTs(extracted);
+        QVERIFY2(found.error.isEmpty(), qPrintable(found.error));
+        QStringList missing;
+        for (const Message& m : found.messages) {
+            if (!isDesignerDefault(m.source) && !known.contains(m.context + QChar(0) + m.source))
+                missing << m.context + QStringLiteral(": ") + m.source;
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(ts + QStringLiteral(" lacks texts its sources show:\n") + missing.join('\n')));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Translations)
+#include "tst_translations.moc"
