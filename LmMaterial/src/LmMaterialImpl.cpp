@@ -366,7 +366,7 @@ void LmMaterialImpl::placePicture(const QString& path, const QSize& size, bool c
     } else if (pos) {
         item->setPos(*pos);
     } else {
-        item->setPos(takeNextPosition(item->size()));
+        LmInsertPlacement::place(page, item, takeNextPosition(item->size()));
     }
     view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(page, nullptr, item), true);
     m_controller->setSelected();
@@ -393,7 +393,7 @@ void LmMaterialImpl::addImageItems(const QStringList& files)
             delete item;
             continue;
         }
-        item->setPos(takeNextPosition(item->size()));
+        LmInsertPlacement::place(page, item, takeNextPosition(item->size()));
         view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(page, nullptr, item), true);
         item->setSelected(true);
     }
@@ -512,7 +512,7 @@ void LmMaterialImpl::addVideo(const QString& file)
             emit sigVideoGivenUp(item->fileName());
             return;
         }
-        item->setPos(takeNextPosition(item->size()));
+        LmInsertPlacement::place(page, item, takeNextPosition(item->size()));
         view->pushUndoCommand(new LmMediaItemUndoCommand(page, nullptr, item), true);
         item->setSelected(true);
         page->updateSelectionFrame();
@@ -540,7 +540,7 @@ void LmMaterialImpl::addAudio(const QString& file)
     if (!view)
         return;
     auto* item = new LmGraphicsAudioItem;
-    item->setPos(takeNextPosition(item->size()));
+    LmInsertPlacement::place(page, item, takeNextPosition(item->size()));
     item->setMediaFile(file);
     view->pushUndoCommand(new LmMediaItemUndoCommand(page, nullptr, item), true);
     m_controller->setSelected();

@@ -319,6 +319,10 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
         return false;
     }
     core->setDrawType(-1);
+    // Lines along the instruments take the page's ink colour until the
+    // teacher picks a pen colour.
+    if (!m_penColor.isValid())
+        core->setPenColor(page->inkColor());
     const int tool = toolIndex(dest);
     if (tool < 0)
         return false;
@@ -361,8 +365,7 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
             // Its rays and arcs are drawn in the pen's colour and width,
             // like the lines along the other instruments.
             auto* protractor = new LmGraphicsProtractor;
-            if (m_penColor.isValid())
-                protractor->setLineColor(m_penColor);
+            protractor->setLineColor(m_penColor.isValid() ? m_penColor : page->inkColor());
             if (m_penWidth > 0)
                 protractor->setLineWidth(m_penWidth);
             instrument = protractor;
@@ -442,8 +445,12 @@ void LmMathSubImpl::pushInsertCommand(QGraphicsItem* item)
         delete item;
         return;
     }
+    // Drawn in the pen's colour once the teacher picked one, else in the
+    // page's ink colour, like the pen.
+    if (LmMathGraphicsItem* figure = LmMathGraphicsItem::fromItem(item))
+        figure->setParameter(QStringLiteral("penColor"), m_penColor.isValid() ? m_penColor : page->inkColor());
     // Clear of an earlier figure put at the same point.
-    item->setPos(LmInsertPlacement::freePosition(page, item, item->pos()));
+    LmInsertPlacement::place(page, item, item->pos());
     auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, item);
     // The new figure is the only selection: a drag then moves it alone.
     page->clearSelection();

@@ -68,8 +68,7 @@ void LmPenImpl::setCurrentScene(LmCoreGraphicsScene* scene)
 QColor LmPenImpl::visiblePenColor(const LmCoreGraphicsScene* scene)
 {
     const auto* page = qobject_cast<const LmGraphicsScene*>(scene);
-    const bool light = page && page->getBackColor().lightness() >= 128;
-    return QColor(light ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF"));
+    return page ? page->inkColor() : QColor(Qt::white);
 }
 
 // Until the teacher picks a colour, the pen takes the one that shows on the
