@@ -346,6 +346,7 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
         r.setLeft(r.left() - r.width() / 2);
         compasses->setPos(-r.center());
         compasses->resetState();
+        keepTurnShown(view, compasses);
         page->addItem(compasses);
         m_lastCreated = compasses;
         return true;
@@ -398,6 +399,32 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
     pushInsertCommand(item);
     m_lastCreated = item;
     return true;
+}
+
+void LmMathSubImpl::keepTurnShown(QGraphicsView* view, LmGraphicsWCompass* compasses)
+{
+    // Turned about the needle, the compasses sweep a circle through their
+    // furthest point: they go where that circle lies in the part of the page
+    // shown (centred on it where it is larger), so that no turn takes them
+    // past the screen's edge.
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    const QPointF needle = compasses->mapToScene(compasses->needlePoint());
+    const QRectF body = compasses->mapRectToScene(compasses->boundingRect());
+    qreal reach = 0;
+    for (const QPointF& corner : {body.topLeft(), body.topRight(), body.bottomLeft(), body.bottomRight()})
+        reach = qMax(reach, QLineF(needle, corner).length());
+    const QRectF sweep(needle - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    const auto shift = [](qreal low, qreal high, qreal from, qreal to) {
+        if (high - low > to - from)
+            return (from + to) / 2 - (low + high) / 2;
+        if (low < from)
+            return from - low;
+        if (high > to)
+            return to - high;
+        return qreal(0);
+    };
+    compasses->moveBy(shift(sweep.left(), sweep.right(), shown.left(), shown.right()),
+                      shift(sweep.top(), sweep.bottom(), shown.top(), shown.bottom()));
 }
 
 void LmMathSubImpl::openVertexInput()

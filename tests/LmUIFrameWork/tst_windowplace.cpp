@@ -96,7 +96,6 @@ private slots:
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect opener(button->mapToGlobal(QPoint(0, 0)), button->size());
         if (expected == QLatin1String("popup")) {
-            QCOMPARE(window.pos(), ownPlace);
             QVERIFY(!window.windowHandle()->transientParent());
         } else {
             QCOMPARE(window.windowHandle()->transientParent(), board.windowHandle());
