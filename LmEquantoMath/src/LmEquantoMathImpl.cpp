@@ -9,6 +9,7 @@
 #include "LmEquantoMainDialog.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmInkColor.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
@@ -118,7 +119,7 @@ void LmEquantoMathImpl::openChemicaDialog()
     // Unless the teacher picked a colour, the equation takes the page's ink
     // colour, like the pen: it shows on a dark board as on a light one.
     LmEquantoCore* core = currentCore();
-    const QColor color = dialog.colorChosen() || !core ? dialog.color() : LmGraphicsScene::inkColorOf(core->scene());
+    const QColor color = dialog.colorChosen() || !core ? dialog.color() : lmInkColor(core->scene());
     if (core)
         core->insertMathSvg(dialog.mathMl(), color, LmEquanto::Chemical);
     c->setSelected();

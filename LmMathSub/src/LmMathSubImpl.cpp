@@ -1,5 +1,6 @@
 #include "LmMathSubImpl.h"
 
+#include "LmInkColor.h"
 #include "LmMathCore.h"
 #include "LmMathKinds.h"
 #include "LmLineStylePopup.h"
@@ -322,7 +323,7 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
     // Lines along the instruments take the page's ink colour until the
     // teacher picks a pen colour.
     if (!m_penColor.isValid())
-        core->setPenColor(page->inkColor());
+        core->setPenColor(lmInkColor(page));
     const int tool = toolIndex(dest);
     if (tool < 0)
         return false;
@@ -366,7 +367,7 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
             // Its rays and arcs are drawn in the pen's colour and width,
             // like the lines along the other instruments.
             auto* protractor = new LmGraphicsProtractor;
-            protractor->setLineColor(m_penColor.isValid() ? m_penColor : page->inkColor());
+            protractor->setLineColor(m_penColor.isValid() ? m_penColor : lmInkColor(page));
             if (m_penWidth > 0)
                 protractor->setLineWidth(m_penWidth);
             instrument = protractor;
@@ -475,7 +476,7 @@ void LmMathSubImpl::pushInsertCommand(QGraphicsItem* item)
     // Drawn in the pen's colour once the teacher picked one, else in the
     // page's ink colour, like the pen.
     if (LmMathGraphicsItem* figure = LmMathGraphicsItem::fromItem(item))
-        figure->setParameter(QStringLiteral("penColor"), m_penColor.isValid() ? m_penColor : page->inkColor());
+        figure->setParameter(QStringLiteral("penColor"), m_penColor.isValid() ? m_penColor : lmInkColor(page));
     // Clear of an earlier figure put at the same point.
     LmInsertPlacement::place(page, item, item->pos());
     auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, item);

@@ -65,12 +65,6 @@ public:
 
     void setBackColor(const QColor& color);
     QColor getBackColor() const;
-    // The colour new ink and new figures take until the teacher picks one:
-    // black on a light page, white on a dark one. inkColorOf answers black
-    // for a page that is not a board page.
-    QColor inkColor() const;
-    static QColor inkColorOn(const QColor& background);
-    static QColor inkColorOf(const QGraphicsScene* page);
     // Absolute path of the background picture, empty for none.
     void setBackPixPath(const QString& path);
     QString getBackPixPath() const;

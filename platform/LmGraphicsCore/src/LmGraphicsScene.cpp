@@ -82,22 +82,6 @@ QColor LmGraphicsScene::getBackColor() const
     return d_page->backColor;
 }
 
-QColor LmGraphicsScene::inkColor() const
-{
-    return inkColorOn(d_page->backColor);
-}
-
-QColor LmGraphicsScene::inkColorOn(const QColor& background)
-{
-    return background.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white);
-}
-
-QColor LmGraphicsScene::inkColorOf(const QGraphicsScene* page)
-{
-    const auto* board = qobject_cast<const LmGraphicsScene*>(page);
-    return board ? board->inkColor() : QColor(Qt::black);
-}
-
 void LmGraphicsScene::setBackPixPath(const QString& path)
 {
     d_page->backPixPath = path;
