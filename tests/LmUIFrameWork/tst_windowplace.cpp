@@ -108,27 +108,6 @@ private slots:
         }
         lmPlaceWindowsInFront({});
     }
-
-    // Shown in front on purpose: next to the control given, also for a window
-    // of another parent, and raised.
-    void showInFront()
-    {
-        QWidget board;
-        board.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        auto* button = new QPushButton(QStringLiteral("open"), &board);
-        button->setGeometry(600, 100, 80, 40);
-        lmPlaceWindowsInFront([&board] { return &board; });
-        board.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&board));
-        QWidget window(nullptr, Qt::Tool);
-        window.resize(200, 100);
-        lmShowInFront(&window, button);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QRect opener(button->mapToGlobal(QPoint(0, 0)), button->size());
-        QCOMPARE(window.pos(), lmPlaceNextTo(opener, window.size(), QGuiApplication::primaryScreen()->availableGeometry()));
-        QCOMPARE(window.windowHandle()->transientParent(), board.windowHandle());
-        lmPlaceWindowsInFront({});
-    }
 };
 
 QTEST_MAIN(TestWindowPlace)

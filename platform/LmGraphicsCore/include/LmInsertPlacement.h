@@ -41,6 +41,11 @@ LMGRAPHICSCORE_EXPORT void place(const QGraphicsScene* page, QGraphicsItem* item
 // free position for that: the insertion point of most item kinds.
 LMGRAPHICSCORE_EXPORT void placeCentred(const QGraphicsScene* page, QGraphicsItem* item);
 
+// Moves item (on a page) so that it lies whole in the part of the page its
+// view shows, as far as it fits (its top-left corner kept in), for an item
+// that grew towards an edge. Nothing happens without a page or a view.
+LMGRAPHICSCORE_EXPORT void keepShown(QGraphicsItem* item);
+
 } // namespace LmInsertPlacement
 
 #endif // LMINSERTPLACEMENT_H

@@ -110,4 +110,23 @@ void placeCentred(const QGraphicsScene* page, QGraphicsItem* item)
     place(page, item, -r.center());
 }
 
+void keepShown(QGraphicsItem* item)
+{
+    const QGraphicsScene* page = item ? item->scene() : nullptr;
+    const QRectF shown = page ? shownArea(page) : QRectF();
+    if (!shown.isValid())
+        return;
+    const QRectF r = item->sceneBoundingRect();
+    const auto shift = [](qreal low, qreal high, qreal from, qreal to) {
+        qreal d = high > to ? to - high : 0;
+        if (low + d < from)
+            d = from - low;
+        return d;
+    };
+    const qreal dx = shift(r.left(), r.right(), shown.left(), shown.right());
+    const qreal dy = shift(r.top(), r.bottom(), shown.top(), shown.bottom());
+    if (dx != 0 || dy != 0)
+        item->moveBy(dx, dy);
+}
+
 } // namespace LmInsertPlacement

@@ -42,7 +42,4 @@ LMUIFRAMEWORK_EXPORT QPoint lmPlaceCentred(const QRect& rect, const QSize& size,
 // replaces the function.
 LMUIFRAMEWORK_EXPORT void lmPlaceWindowsInFront(std::function<QWidget*()> boardWindow);
 
-// Shows window in front of the board as above, next to opener when given.
-LMUIFRAMEWORK_EXPORT void lmShowInFront(QWidget* window, const QWidget* opener = nullptr);
-
 #endif // LMSCREENPLACE_H

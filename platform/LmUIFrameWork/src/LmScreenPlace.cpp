@@ -71,14 +71,20 @@ public:
         return m_pressed;
     }
 
+    // A window without a parent window becomes transient for the board's.
+    static void keepInFront(QWidget* window, const QWidget* board)
+    {
+        if (!window->parentWidget() && window->windowHandle() && board->windowHandle()
+            && !window->windowHandle()->transientParent())
+            window->windowHandle()->setTransientParent(board->windowHandle());
+    }
+
     void putInFront(QWidget* window, const QWidget* opener)
     {
         QWidget* board = boardWindow();
         if (!board || window == board)
             return;
-        if (!window->parentWidget() && window->windowHandle() && board->windowHandle()
-            && !window->windowHandle()->transientParent())
-            window->windowHandle()->setTransientParent(board->windowHandle());
+        keepInFront(window, board);
         const QRect around = opener ? globalRect(opener) : board->frameGeometry();
         const QRect area = availableArea(around);
         window->move(opener ? lmPlaceNextTo(around, window->size(), area)
@@ -131,14 +137,10 @@ private:
         QWidget* board = boardWindow();
         if (!board || window == board)
             return;
-        if (window->testAttribute(Qt::WA_Moved)) {
-            // Placed by its owner: only kept in front.
-            if (!window->parentWidget() && window->windowHandle() && board->windowHandle()
-                && !window->windowHandle()->transientParent())
-                window->windowHandle()->setTransientParent(board->windowHandle());
-            return;
-        }
-        putInFront(window, recentOpener(window));
+        if (window->testAttribute(Qt::WA_Moved))
+            keepInFront(window, board); // placed by its owner
+        else
+            putInFront(window, recentOpener(window));
     }
 
     QPointer<QWidget> m_pressed;
@@ -184,17 +186,4 @@ void lmPlaceWindowsInFront(std::function<QWidget*()> boardWindow)
 {
     if (LmWindowPlacer* placer = LmWindowPlacer::instance())
         placer->m_board = std::move(boardWindow);
-}
-
-void lmShowInFront(QWidget* window, const QWidget* opener)
-{
-    if (!window)
-        return;
-    LmWindowPlacer* placer = LmWindowPlacer::instance();
-    window->winId();
-    if (placer)
-        placer->putInFront(window, opener);
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
