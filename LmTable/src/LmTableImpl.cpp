@@ -145,7 +145,8 @@ void LmTableImpl::slotShowSettingWidget()
         m_picker = new LmTableSettingWidget(LmMainController::getInstance()->prepareMainWidget());
         connect(m_picker, &LmTableSettingWidget::SigCreateTable, this, &LmTableImpl::slotCreateTable);
     }
-    // Centred on the page, below the menu that opened it, whole on its screen.
+    // Centred on the page shown, clear of the menu bar that opened it, whole
+    // on its screen.
     QWidget* around = LmMainController::getInstance()->mainView();
     if (!around || !around->isVisible())
         around = m_picker->parentWidget();

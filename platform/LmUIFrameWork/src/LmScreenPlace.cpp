@@ -5,10 +5,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QSize>
+#include <QTouchEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,11 +28,6 @@ QPoint keepInside(QPoint topLeft, const QSize& size, const QRect& area)
     topLeft.setX(qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() + 1 - size.width())));
     topLeft.setY(qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() + 1 - size.height())));
     return topLeft;
-}
-
-QRect globalRect(const QWidget* widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
 QRect availableArea(const QRect& near)
@@ -60,15 +57,15 @@ public:
         return board ? board->window() : nullptr;
     }
 
-    // The control pressed just before, while it is still shown and not
-    // part of window.
-    const QWidget* recentOpener(const QWidget* window) const
+    // Where the control pressed just before is on the screen, while it is
+    // still shown and not part of window; null when there is none.
+    QRect recentOpener(const QWidget* window) const
     {
         if (!m_pressed || !m_pressedAt.isValid() || m_pressedAt.elapsed() > kOpenerMs)
-            return nullptr;
+            return QRect();
         if (!m_pressed->isVisible() || m_pressed->window() == window)
-            return nullptr;
-        return m_pressed;
+            return QRect();
+        return m_pressedRect;
     }
 
     // A window without a parent window becomes transient for the board's.
@@ -79,16 +76,16 @@ public:
             window->windowHandle()->setTransientParent(board->windowHandle());
     }
 
-    void putInFront(QWidget* window, const QWidget* opener)
+    void putInFront(QWidget* window, const QRect& opener)
     {
         QWidget* board = boardWindow();
         if (!board || window == board)
             return;
         keepInFront(window, board);
-        const QRect around = opener ? globalRect(opener) : board->frameGeometry();
+        const QRect around = opener.isValid() ? opener : board->frameGeometry();
         const QRect area = availableArea(around);
-        window->move(opener ? lmPlaceNextTo(around, window->size(), area)
-                            : lmPlaceCentred(around, window->size(), area));
+        window->move(opener.isValid() ? lmPlaceNextTo(around, window->size(), area)
+                                      : lmPlaceCentred(around, window->size(), area));
     }
 
     std::function<QWidget*()> m_board;
@@ -109,6 +106,7 @@ protected:
                 m_pressEvent = input;
                 m_pressedStamp = input->timestamp();
                 m_pressedAt.start();
+                m_pressedRect = screenRect(widget, input);
             }
             break;
         }
@@ -143,7 +141,27 @@ private:
             putInFront(window, recentOpener(window));
     }
 
+    // The control's place on the screen, from the press itself: the pointer's
+    // place on the screen less its place in the control. (A window manager
+    // that frames windows may leave the window positions Qt knows behind.)
+    static QRect screenRect(const QWidget* widget, const QInputEvent* input)
+    {
+        QPoint offset = widget->mapToGlobal(QPoint(0, 0));
+        if (input->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<const QMouseEvent*>(input);
+            offset = mouse->globalPos() - mouse->pos();
+        } else if (input->type() == QEvent::TouchBegin) {
+            const auto* touch = static_cast<const QTouchEvent*>(input);
+            if (!touch->touchPoints().isEmpty()) {
+                const QTouchEvent::TouchPoint& point = touch->touchPoints().first();
+                offset = point.screenPos().toPoint() - point.pos().toPoint();
+            }
+        }
+        return QRect(offset, widget->size());
+    }
+
     QPointer<QWidget> m_pressed;
+    QRect m_pressedRect;
     const QEvent* m_pressEvent = nullptr;
     ulong m_pressedStamp = 0;
     QElapsedTimer m_pressedAt;
