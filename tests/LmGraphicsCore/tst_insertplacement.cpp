@@ -34,14 +34,15 @@ TstBoxItem* box(const QSizeF& size)
     return item;
 }
 
-// Whether the earlier item shows beside the later one by at least a step
+// Whether the earlier item shows beside the later one by at least half a step
 // (or they do not meet at all).
 bool shows(const QRectF& earlier, const QRectF& later, qreal step)
 {
     if (!earlier.intersects(later))
         return true;
-    return later.left() - earlier.left() >= step - 0.5 || later.top() - earlier.top() >= step - 0.5
-           || earlier.right() - later.right() >= step - 0.5 || earlier.bottom() - later.bottom() >= step - 0.5;
+    const qreal strip = step / 2;
+    return later.left() - earlier.left() >= strip || later.top() - earlier.top() >= strip
+           || earlier.right() - later.right() >= strip || earlier.bottom() - later.bottom() >= strip;
 }
 
 } // namespace

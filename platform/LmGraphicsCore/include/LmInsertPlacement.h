@@ -7,11 +7,11 @@
 // the right, one step at a time (a cascade), until it stands on no earlier
 // item. An earlier item "stands there" when it has the same anchor as the
 // new one (its centre or top-left corner within half a step of the new one's)
-// or when the new one would cover it but for strips narrower than a step. A
-// free place in the part of the page shown comes first, then a free place
-// beyond it; where no place is free, the new item goes to the shown place
-// tried that stands on the fewest earlier items.
-// A step is 24 pixels on the screen, whatever the board's zoom.
+// or when the new one would cover it but for strips narrower than half a
+// step. A free place in the part of the page shown comes first, then a free
+// place beyond it; where no place is free, the new item goes to the shown
+// place tried that stands on the fewest earlier items. A step is 24 pixels on
+// the screen, whatever the board's zoom.
 
 #include "LmGraphicsCoreGlobal.h"
 

@@ -12,13 +12,13 @@ namespace {
 // Whether a new item with scene rectangle mine, put on an earlier item with
 // scene rectangle r, stands on it: the two have the same anchor (centre or
 // top-left corner within half a step), or the new one covers the earlier one
-// but for strips narrower than a step.
+// but for strips narrower than half a step.
 bool standsOn(const QRectF& r, const QRectF& mine, qreal step)
 {
     const auto close = [step](const QPointF& a, const QPointF& b) { return QLineF(a, b).length() < step / 2; };
     if (close(r.center(), mine.center()) || close(r.topLeft(), mine.topLeft()))
         return true;
-    const qreal narrow = step - 0.5;
+    const qreal narrow = step / 2;
     return r.intersects(mine) && mine.left() - r.left() < narrow && mine.top() - r.top() < narrow
            && r.right() - mine.right() < narrow && r.bottom() - mine.bottom() < narrow;
 }
