@@ -259,8 +259,13 @@ private slots:
         QCOMPARE(left->view()->getStylus(), 1);
 
         LmMainWidget* main = c->mainWidget();
-        // The toolbar was folded before the split screen opened.
-        main->getBoardTool()->hideTool();
+        // The toolbar had folded away.
+        LmBoardTool* tool = main->getBoardTool();
+        const int interval = tool->hideInterval();
+        tool->setHideInterval(1);
+        tool->forceStartHideTool();
+        QTRY_VERIFY(tool->isToolHidden());
+        tool->setHideInterval(interval);
         QVERIFY(!main->getBoardTool()->isVisible());
         QVERIFY(!main->getNavigator()->isVisible());
         LmDialogHelper::setAnswerProvider([](QDialog*) { return 1; });
