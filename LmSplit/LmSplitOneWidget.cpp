@@ -254,10 +254,15 @@ QString LmSplitOneWidget::exportImage()
         QPainter painter;
         ok = painter.begin(&generator);
         if (ok) {
-            painter.fillRect(QRect(QPoint(0, 0), size), QColor(QStringLiteral("#212121")));
+            // Only the ink: the picture goes onto the board over what is on
+            // the page there, which must show through it.
+            LmGraphicsScene* page = view->page();
+            const QColor back = page->getBackColor();
+            page->setBackColor(Qt::transparent);
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            view->page()->render(&painter, QRectF(QPoint(0, 0), size), source, Qt::KeepAspectRatio);
+            page->render(&painter, QRectF(QPoint(0, 0), size), source, Qt::KeepAspectRatio);
+            page->setBackColor(back);
             ok = painter.end();
         }
         // The generator gives the picture's size in millimetres; readers turn

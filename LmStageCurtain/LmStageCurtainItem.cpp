@@ -179,7 +179,9 @@ void LmStageCurtainItem::layoutHandles()
         {TopResize, QPoint(int(c.x()), int(t + kMargin))},
         {RightResize, QPoint(int(r - kHandleSize - kMargin), int(c.y() - kMargin))},
         {RightClose, QPoint(int(r - kHandleSize - kMargin), int(c.y() + kMargin + kCloseGap))},
-        {BottomResize, QPoint(int(c.x()), int(b - kHandleSize - kMargin))},
+        // A quarter of the way in from the left: the bottom centre is where
+        // the board's toolbar and its show button sit.
+        {BottomResize, QPoint(int(l + m_rect.width() / 4), int(b - kHandleSize - kMargin))},
     };
     for (auto it = at.cbegin(); it != at.cend(); ++it) {
         if (QGraphicsProxyWidget* proxy = handleProxy(it.key()))

@@ -184,6 +184,18 @@ void LmActivitiesImpl::updatePropertyPage(LmActivitiesCore* core)
     showPagePanel(-1);
 }
 
+void LmActivitiesImpl::centreActivity(LmGraphicsView* view)
+{
+    LmCoreGraphicsScene* page = view ? view->lmScene() : nullptr;
+    if (!page)
+        return;
+    QRectF items;
+    for (QGraphicsItem* item : page->boardItems())
+        items |= item->sceneBoundingRect();
+    if (items.isValid())
+        view->centerOn(items.center());
+}
+
 void LmActivitiesImpl::showPagePanel(int shownPage)
 {
     LmMainController* c = LmMainController::getInstance();
@@ -391,6 +403,9 @@ void LmActivitiesImpl::addActivities(int type, const QString& id, const QByteArr
                 return;
             page->setSelectedItems({});
             showPagePanel(-1);
+            // Once the panel has taken its place beside the page, the new
+            // activity is put in the middle of what is shown of the page.
+            QTimer::singleShot(0, this, [] { centreActivity(LmMainController::getInstance()->mainView()); });
         });
     }
 }

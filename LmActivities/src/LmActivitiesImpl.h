@@ -11,6 +11,7 @@
 
 class ctkPluginContext;
 class LmActivitiesCore;
+class LmGraphicsView;
 class LmCoreGraphicsScene;
 class LmActivitySettingDialog;
 class LmActivityPropertyWidget;
@@ -69,6 +70,8 @@ private:
     void updatePropertyPage(LmActivitiesCore* core);
     // Shows the activity property page on an activity page with nothing
     // selected (the view shows pages for selected items only).
+    // Scrolls view so that the items of its page are in the middle of it.
+    static void centreActivity(LmGraphicsView* view);
     void showPagePanel(int shownPage);
     void hidePagePanel();
 

@@ -99,7 +99,8 @@ void LmGraphicsTextItem::beginEditing()
     if (main && main->getBoardTool()) {
         QWidget* tool = main->getBoardTool();
         const QPoint origin = tool->mapToGlobal(QPoint(0, 0));
-        keyboard->move(origin.x() + (tool->width() - kKeyBoardSlot) / 2, origin.y() - kKeyBoardRise);
+        keyboard->moveClearOf(QPoint(origin.x() + (tool->width() - kKeyBoardSlot) / 2, origin.y() - kKeyBoardRise),
+                              LmKeyBoardWidget::globalRect(topLevelItem(), c->mainView()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "LmEquantoMainDialog.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmInkColor.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
@@ -117,13 +118,17 @@ void LmEquantoMathImpl::openChemicaDialog()
     dialog.showDialog();
     if (dialog.exec() != QDialog::Accepted || dialog.mathMl().isEmpty())
         return;
-    if (LmEquantoCore* core = currentCore())
-        core->insertMathSvg(dialog.mathMl(), dialog.color(), LmEquanto::Chemical);
+    // Unless the teacher picked a colour, the equation takes the page's ink
+    // colour, like the pen: it shows on a dark board as on a light one.
+    LmEquantoCore* core = currentCore();
+    const QColor color = dialog.colorChosen() || !core ? dialog.color() : lmInkColor(core->scene());
+    if (core)
+        core->insertMathSvg(dialog.mathMl(), color, LmEquanto::Chemical);
     c->setSelected();
     QJsonObject log;
     log.insert(QStringLiteral("plan"), dialog.planText());
     log.insert(QStringLiteral("ml"), dialog.mathMl());
-    log.insert(QStringLiteral("color"), dialog.color().name());
+    log.insert(QStringLiteral("color"), color.name());
     c->uploadNormalLog(kUsageInsert, log);
 }
 

@@ -8,6 +8,7 @@
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsFuctionItem.h"
 #include "LmGraphicsView.h"
+#include "LmInsertPlacement.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
@@ -112,7 +113,7 @@ LmGraphicsFuctionItem* LmFunctionImpl::insertFunction(const QString& minX, const
         return nullptr;
     auto* item = new LmGraphicsFuctionItem(nullptr);
     item->setFunctionData(minX, minY, maxX, maxY, arr);
-    item->setPos(-item->boundingRect().center());
+    LmInsertPlacement::placeCentred(page, item);
     view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(page, nullptr, item), true);
     LmMainController::getInstance()->setSelected();
     item->setSelected(true);

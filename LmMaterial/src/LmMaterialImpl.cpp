@@ -53,6 +53,8 @@ constexpr int kDefaultLoadTimeLimitMs = 2 * 30000 + 15000;
 constexpr int kMaterialToolType = LmToolType::Material;
 constexpr int kAudioVideoPage = 16;
 constexpr int kPicturePage = 8;
+// A new picture takes at most this share of the shown part of the page.
+constexpr qreal kShownShare = 0.9;
 
 bool hasSuffix(const QString& file, std::initializer_list<const char*> suffixes)
 {
@@ -326,6 +328,19 @@ QPoint LmMaterialImpl::takeNextPosition(const QSizeF& size)
     return at;
 }
 
+void LmMaterialImpl::fitToShown(LmGraphicsImageItem* item) const
+{
+    LmGraphicsView* view = m_currentScene ? m_currentScene->getView() : nullptr;
+    if (!view || !item)
+        return;
+    const QSizeF room = view->mapToScene(view->viewport()->rect()).boundingRect().size() * kShownShare;
+    const QSizeF size = item->size();
+    if (size.isEmpty() || room.isEmpty() || (size.width() <= room.width() && size.height() <= room.height()))
+        return;
+    const qreal k = qMin(room.width() / size.width(), room.height() / size.height());
+    item->resize(size.width() * k, size.height() * k);
+}
+
 void LmMaterialImpl::addImageItem(const QString& path, const QSize& size, int flags, bool center)
 {
     // The picture item's handles are the same for every sender.
@@ -360,6 +375,8 @@ void LmMaterialImpl::placePicture(const QString& path, const QSize& size, bool c
         delete item;
         return;
     }
+    if (!pos)
+        fitToShown(item);
     if (center) {
         const QSizeF itemSize = item->size();
         LmInsertPlacement::place(page, item,
@@ -367,7 +384,7 @@ void LmMaterialImpl::placePicture(const QString& path, const QSize& size, bool c
     } else if (pos) {
         item->setPos(*pos);
     } else {
-        item->setPos(takeNextPosition(item->size()));
+        LmInsertPlacement::place(page, item, takeNextPosition(item->size()));
     }
     view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(page, nullptr, item), true);
     m_controller->setSelected();
@@ -394,7 +411,8 @@ void LmMaterialImpl::addImageItems(const QStringList& files)
             delete item;
             continue;
         }
-        item->setPos(takeNextPosition(item->size()));
+        fitToShown(item);
+        LmInsertPlacement::place(page, item, takeNextPosition(item->size()));
         view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(page, nullptr, item), true);
         item->setSelected(true);
     }
@@ -513,7 +531,7 @@ void LmMaterialImpl::addVideo(const QString& file)
             emit sigVideoGivenUp(item->fileName());
             return;
         }
-        item->setPos(takeNextPosition(item->size()));
+        LmInsertPlacement::place(page, item, takeNextPosition(item->size()));
         view->pushUndoCommand(new LmMediaItemUndoCommand(page, nullptr, item), true);
         item->setSelected(true);
         page->updateSelectionFrame();
@@ -541,7 +559,7 @@ void LmMaterialImpl::addAudio(const QString& file)
     if (!view)
         return;
     auto* item = new LmGraphicsAudioItem;
-    item->setPos(takeNextPosition(item->size()));
+    LmInsertPlacement::place(page, item, takeNextPosition(item->size()));
     item->setMediaFile(file);
     view->pushUndoCommand(new LmMediaItemUndoCommand(page, nullptr, item), true);
     m_controller->setSelected();

@@ -119,6 +119,9 @@ private:
     // Takes the next position for an item of size; starts the run again at
     // the start position when the item would leave the visible page there.
     QPoint takeNextPosition(const QSizeF& size);
+    // A picture larger than the part of the page shown is made smaller, its
+    // shape kept, so that it is seen whole where it is put.
+    void fitToShown(LmGraphicsImageItem* item) const;
     // A picture item at the centre (center), at pos, or at the next position.
     void placePicture(const QString& path, const QSize& size, bool center, const QPointF* pos);
     void addVideo(const QString& file);

@@ -1,5 +1,6 @@
 #include "LmMathSubImpl.h"
 
+#include "LmInkColor.h"
 #include "LmMathCore.h"
 #include "LmMathKinds.h"
 #include "LmLineStylePopup.h"
@@ -319,6 +320,10 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
         return false;
     }
     core->setDrawType(-1);
+    // Lines along the instruments take the page's ink colour until the
+    // teacher picks a pen colour.
+    if (!m_penColor.isValid())
+        core->setPenColor(lmInkColor(page));
     const int tool = toolIndex(dest);
     if (tool < 0)
         return false;
@@ -342,6 +347,7 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
         r.setLeft(r.left() - r.width() / 2);
         compasses->setPos(-r.center());
         compasses->resetState();
+        keepTurnShown(view, compasses);
         page->addItem(compasses);
         m_lastCreated = compasses;
         return true;
@@ -361,8 +367,7 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
             // Its rays and arcs are drawn in the pen's colour and width,
             // like the lines along the other instruments.
             auto* protractor = new LmGraphicsProtractor;
-            if (m_penColor.isValid())
-                protractor->setLineColor(m_penColor);
+            protractor->setLineColor(m_penColor.isValid() ? m_penColor : lmInkColor(page));
             if (m_penWidth > 0)
                 protractor->setLineWidth(m_penWidth);
             instrument = protractor;
@@ -395,6 +400,32 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
     pushInsertCommand(item);
     m_lastCreated = item;
     return true;
+}
+
+void LmMathSubImpl::keepTurnShown(QGraphicsView* view, LmGraphicsWCompass* compasses)
+{
+    // Turned about the needle, the compasses sweep a circle through their
+    // furthest point: they go where that circle lies in the part of the page
+    // shown (centred on it where it is larger), so that no turn takes them
+    // past the screen's edge.
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    const QPointF needle = compasses->mapToScene(compasses->needlePoint());
+    const QRectF body = compasses->mapRectToScene(compasses->boundingRect());
+    qreal reach = 0;
+    for (const QPointF& corner : {body.topLeft(), body.topRight(), body.bottomLeft(), body.bottomRight()})
+        reach = qMax(reach, QLineF(needle, corner).length());
+    const QRectF sweep(needle - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    const auto shift = [](qreal low, qreal high, qreal from, qreal to) {
+        if (high - low > to - from)
+            return (from + to) / 2 - (low + high) / 2;
+        if (low < from)
+            return from - low;
+        if (high > to)
+            return to - high;
+        return qreal(0);
+    };
+    compasses->moveBy(shift(sweep.left(), sweep.right(), shown.left(), shown.right()),
+                      shift(sweep.top(), sweep.bottom(), shown.top(), shown.bottom()));
 }
 
 void LmMathSubImpl::openVertexInput()
@@ -442,8 +473,12 @@ void LmMathSubImpl::pushInsertCommand(QGraphicsItem* item)
         delete item;
         return;
     }
+    // Drawn in the pen's colour once the teacher picked one, else in the
+    // page's ink colour, like the pen.
+    if (LmMathGraphicsItem* figure = LmMathGraphicsItem::fromItem(item))
+        figure->setParameter(QStringLiteral("penColor"), m_penColor.isValid() ? m_penColor : lmInkColor(page));
     // Clear of an earlier figure put at the same point.
-    item->setPos(LmInsertPlacement::freePosition(page, item, item->pos()));
+    LmInsertPlacement::place(page, item, item->pos());
     auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, item);
     // The new figure is the only selection: a drag then moves it alone.
     page->clearSelection();

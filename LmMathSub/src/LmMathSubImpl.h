@@ -14,7 +14,9 @@ class LmGaugePopup;
 class LmGeomertyPopup;
 class LmMathCore;
 #include "LmLineStylePopup.h"
+class LmGraphicsWCompass;
 class QGraphicsItem;
+class QGraphicsView;
 
 // The mathematics panel of the teaching board, built at once.
 class LmMathSubWidget : public LmBaseSubLib
@@ -91,6 +93,8 @@ private:
     void uploadToolLog(const QString& dest);
     void pushInsertCommand(QGraphicsItem* item);
     void placePopup(QWidget* popup);
+    // Places new compasses so that a whole turn keeps them in view.
+    static void keepTurnShown(QGraphicsView* view, LmGraphicsWCompass* compasses);
     void openVertexInput();
 
     ctkPluginContext* const m_context;

@@ -1,5 +1,6 @@
 #include "LmMindMapCore.h"
 
+#include "LmInsertPlacement.h"
 #include "LmMindMapGlobal.h"
 #include "LmMindMapItem.h"
 #include "LmNode.h"
@@ -151,6 +152,7 @@ LmMindMapItem* LmMindMapCore::createMindMap(int kind)
         delete diagram;
         return nullptr;
     }
+    LmInsertPlacement::place(page, diagram, diagram->pos());
     auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, diagram);
     if (LmGraphicsView* view = page->getView()) {
         view->pushUndoCommand(command, true);

@@ -96,7 +96,7 @@ bool LmMindMapImpl::initInterface()
         LmPrepareToolButton* button = lmAddToolButton(
             LmToolPlace::prepareToolbar(main, kToolbarSlot),
             LmPrepareToolButtonSpec{QStringLiteral("mindMapButton"), tr("MindMap"),
-                                    QStringLiteral(":/images/btn_Pre_pressed.svg"), QSize(21, 21), QSize(128, 32)});
+                                    QStringLiteral(":/images/btn_Pre.svg"), QSize(21, 21), QSize(128, 32)});
         lmConnectToolClick(button, this, [this, button] {
             LmMainController::getInstance()->uploadNormalLog(kCodeShown, QJsonObject());
             const QPoint bottom = button->mapToGlobal(QPoint(button->width() / 2, button->height()));

@@ -1,6 +1,7 @@
 #include "LmPenImpl.h"
 
 #include "LmErasePopup.h"
+#include "LmInkColor.h"
 #include "LmPenCore.h"
 #include "LmPenPopup.h"
 
@@ -68,9 +69,8 @@ void LmPenImpl::setCurrentScene(LmCoreGraphicsScene* scene)
 
 QColor LmPenImpl::visiblePenColor(const LmCoreGraphicsScene* scene)
 {
-    const auto* page = qobject_cast<const LmGraphicsScene*>(scene);
-    const bool light = page && page->getBackColor().lightness() >= 128;
-    return QColor(light ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF"));
+    // Without a board page the pen draws white, as on the teaching board.
+    return qobject_cast<const LmGraphicsScene*>(scene) ? lmInkColor(scene) : QColor(Qt::white);
 }
 
 // Until the teacher picks a colour, the pen takes the one that shows on the

@@ -1,9 +1,10 @@
 #include "LmKeyBoardWidget.h"
-
 #include "FlowLayout.h"
-
+#include "LmScreenPlace.h"
 #include <QCoreApplication>
 #include <QGraphicsObject>
+#include <QGraphicsView>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -382,6 +384,26 @@ void LmKeyBoardWidget::setFixSizeWidth(int width)
     setFixedWidth(width);
     d->bakWidget->setFixedWidth(width);
     d->titleWidget->setFixedWidth(width);
+}
+
+void LmKeyBoardWidget::moveClearOf(const QPoint& preferred, const QRect& card)
+{
+    QScreen* screen = QGuiApplication::screenAt(card.isValid() ? card.center() : preferred);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    QPoint at = screen ? lmKeepOnScreen(screen, preferred, size()) : preferred;
+    if (card.isValid() && QRect(at, size()).intersects(card))
+        at = lmPlaceNextTo(card, size(), area);
+    move(at);
+}
+
+QRect LmKeyBoardWidget::globalRect(const QGraphicsItem* item, const QGraphicsView* view)
+{
+    if (!item || !view)
+        return QRect();
+    const QRect onView = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+    return QRect(view->viewport()->mapToGlobal(onView.topLeft()), onView.size());
 }
 
 void LmKeyBoardWidget::showFor(QObject* target)

@@ -132,6 +132,9 @@ private:
     QList<LmCommonToolBtn*> m_keys;
 };
 
+class QGraphicsItem;
+class QGraphicsView;
+
 class LmKeyBoardWidgetPrivate;
 
 // A floating on-screen keyboard that never takes the focus: each key is
@@ -157,6 +160,12 @@ public:
 
     // Shows the keyboard for target (where key events go).
     void showFor(QObject* target);
+    // Moves the keyboard to preferred (global), or, where it would cover the
+    // card it types into (card: global rectangle), next to the card, whole
+    // on the screen.
+    void moveClearOf(const QPoint& preferred, const QRect& card);
+    // Where item shows on the screen through view (global); null without both.
+    static QRect globalRect(const QGraphicsItem* item, const QGraphicsView* view);
     void setTextItem(QObject* item);
     void hideKeyBoard();
     QObject* target() const;

@@ -9,6 +9,7 @@
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsView.h"
+#include "LmInsertPlacement.h"
 #include "LmItemKinds.h"
 #include "LmMainController.h"
 #include "LmPrepareMainUI.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -143,11 +145,20 @@ void LmTableImpl::slotShowSettingWidget()
         m_picker = new LmTableSettingWidget(LmMainController::getInstance()->prepareMainWidget());
         connect(m_picker, &LmTableSettingWidget::SigCreateTable, this, &LmTableImpl::slotCreateTable);
     }
-    // Centred on the pointer, but whole on its screen: the insert menu sits
-    // at the window's top edge.
+    // Centred on the page shown, clear of the menu bar that opened it, whole
+    // on its screen.
+    QWidget* around = LmMainController::getInstance()->mainView();
+    if (!around || !around->isVisible())
+        around = m_picker->parentWidget();
     QRect r(QPoint(0, 0), m_picker->size());
-    r.moveCenter(QCursor::pos());
-    r.moveTopLeft(lmKeepOnScreen(QGuiApplication::screenAt(QCursor::pos()), r.topLeft(), r.size()));
+    if (around) {
+        const QRect shown(around->mapToGlobal(QPoint(0, 0)), around->size());
+        QScreen* screen = QGuiApplication::screenAt(shown.center());
+        r.moveTopLeft(lmPlaceCentred(shown, r.size(), screen ? screen->availableGeometry() : QRect()));
+    } else {
+        r.moveCenter(QCursor::pos());
+        r.moveTopLeft(lmKeepOnScreen(QGuiApplication::screenAt(QCursor::pos()), r.topLeft(), r.size()));
+    }
     m_picker->show();
     m_picker->setGeometry(r);
 }
@@ -160,7 +171,7 @@ void LmTableImpl::slotCreateTable(int row, int col)
         return;
     auto* item = new LmTableItem;
     item->createTable(row, col);
-    item->setPos(-item->boundingRect().center());
+    LmInsertPlacement::placeCentred(page, item);
     auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, item);
     if (LmGraphicsView* view = page->getView()) {
         view->pushUndoCommand(command, true);

@@ -5,6 +5,7 @@
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsView.h"
 #include "LmGraphicsWebSketchpadItem.h"
+#include "LmInsertPlacement.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
@@ -180,7 +181,7 @@ void LmWebSketchpadImpl::slotInsertSketchpad(const QVariantList& arguments)
     }
     auto* item = new LmGraphicsWebSketchpadItem(nullptr);
     item->setArguments(arguments);
-    item->setPos(-item->boundingRect().center());
+    LmInsertPlacement::placeCentred(m_current, item);
     LmGraphicsView* view = m_current->getView();
     if (!view) {
         m_current->addItem(item);

@@ -606,6 +606,25 @@ private slots:
         QVERIFY(window.boardView() == nullptr || window.boardView()->width() >= 360);
     }
 
+    // A new activity page shows in the middle of the part of the page left
+    // beside the property panel, even when the board was scrolled away.
+    void newActivityInTheMiddleOfThePageShown()
+    {
+        view->centerOn(QPointF(5000, 5000));
+        QMetaObject::invokeMethod(impl, "addActivities", Qt::QueuedConnection, Q_ARG(int, LmActivityKind::Classify),
+                                  Q_ARG(QString, QStringLiteral("c1")),
+                                  Q_ARG(QByteArray, classifyText(twoClasses(2, 2))));
+        QTRY_VERIFY(view->lmScene()->isActivitie() && impl->core(view->lmScene())->activity());
+        const auto middleShown = [this] {
+            QRectF items;
+            for (QGraphicsItem* item : view->lmScene()->boardItems())
+                items |= item->sceneBoundingRect();
+            const QPointF shownMiddle = view->mapToScene(view->viewport()->rect().center());
+            return items.isValid() && QLineF(items.center(), shownMiddle).length() < 2;
+        };
+        QTRY_VERIFY(middleShown());
+    }
+
     // Pictures of the property page and the upload dialog, for review.
     void pictures()
     {

@@ -33,6 +33,7 @@ private slots:
     void typing_data();
     void typing();
     void toneRowAndUndo();
+    void toneRowStaysShown();
     void undoThenRetype();
     void reload_data();
     void reload();
@@ -206,6 +207,31 @@ void TestPinyinItem::toneRowAndUndo()
 }
 
 // After undoing to "m", typing "a" again is a new step that undoes to "m".
+// A card near the right edge of the page shown: the tone row, growing to the
+// right, would run past the screen's edge; the card moves in so that every
+// tone shows, and keeps its height.
+void TestPinyinItem::toneRowStaysShown()
+{
+    LmGraphicsPinyinItem* item = newItem();
+    type(item, QStringLiteral("ma"));
+    const QRectF shown = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
+    const QRectF card = item->sceneBoundingRect();
+    item->setPos(item->pos() + QPointF(shown.right() - 10 - card.right(), shown.center().y() - card.center().y()));
+    const qreal y = item->pos().y();
+    emit item->toneButton()->clicked(false);
+    QVERIFY(item->tonesShown());
+    const QRectF withTones = item->sceneBoundingRect();
+    if (withTones.width() <= shown.width())
+        QVERIFY2(withTones.right() <= shown.right() + 0.5 && withTones.left() >= shown.left() - 0.5,
+                 qPrintable(QStringLiteral("%1..%2 in %3..%4")
+                                .arg(withTones.left()).arg(withTones.right()).arg(shown.left()).arg(shown.right())));
+    else
+        QCOMPARE(withTones.left(), shown.left());
+    QCOMPARE(item->pos().y(), y);
+    for (LmGraphicsPinyinToneItem* tone : item->toneItems())
+        QVERIFY(shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(tone->sceneBoundingRect()) || withTones.width() > shown.width());
+}
+
 void TestPinyinItem::undoThenRetype()
 {
     LmGraphicsPinyinItem* item = newItem();

@@ -4,12 +4,15 @@
 // picture of the keyboard with its pad out.
 #include "LmKeyBoardWidget.h"
 #include "LmPinyinKeyBoard.h"
+#include "LmScreenPlace.h"
 
 #include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -49,6 +52,8 @@ private slots:
     void keyPadSlides();
     void deleteRepeats();
     void closing();
+    void clearOfTheCard_data();
+    void clearOfTheCard();
     void picture();
 
 private:
@@ -69,6 +74,40 @@ void TestPinyinKeyboard::cleanup()
 {
     delete m_keyboard;
     delete m_target;
+}
+
+// The keyboard goes to its place above the toolbar unless it would hide the
+// card it types into; then it goes next to the card, whole on the screen.
+void TestPinyinKeyboard::clearOfTheCard_data()
+{
+    QTest::addColumn<QPoint>("preferred");
+    QTest::addColumn<QRect>("card");
+    QTest::addColumn<bool>("keepsItsPlace");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint low(area.left() + 10, area.top() + 150);
+    const QPoint high(area.left() + 10, area.top() + 30);
+    QTest::newRow("card above the keyboard") << low << QRect(area.topLeft() + QPoint(10, 10), QSize(100, 40)) << true;
+    QTest::newRow("card under the keyboard's place")
+        << high << QRect(area.topLeft() + QPoint(40, 10), QSize(200, 60)) << false;
+    QTest::newRow("no card") << low << QRect() << true;
+}
+
+void TestPinyinKeyboard::clearOfTheCard()
+{
+    QFETCH(QPoint, preferred);
+    QFETCH(QRect, card);
+    QFETCH(bool, keepsItsPlace);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    m_keyboard->moveClearOf(preferred, card);
+    const QRect placed(m_keyboard->pos(), m_keyboard->size());
+    if (keepsItsPlace) {
+        QCOMPARE(m_keyboard->pos(), lmKeepOnScreen(screen, preferred, m_keyboard->size()));
+        return;
+    }
+    QVERIFY(area.bottom() - card.bottom() >= placed.height() + 8); // room below the card
+    QVERIFY2(!placed.intersects(card), qPrintable(QStringLiteral("%1,%2").arg(placed.x()).arg(placed.y())));
+    QVERIFY(placed.bottom() <= area.bottom());
 }
 
 // A key by its text, or "del", "shift", "space", "punctuation".

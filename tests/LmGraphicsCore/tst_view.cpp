@@ -76,6 +76,8 @@ private slots:
     void thumbnailRendersPage();
     void thumbnailLeavesTextMarksOut();
     void stylusRoutesInputToCore();
+    void tapAwayEndsSelection_data();
+    void tapAwayEndsSelection();
     void animationAndPanelsSeeSelection();
     void panelsFollowThePageShown();
     void documentSize();
@@ -311,6 +313,47 @@ void TstView::stylusRoutesInputToCore()
     QVERIFY(QLineF(core->presses.first(), QPointF(10, 20)).length() < 1.5);
     QCOMPARE(core->moves.size(), 1);
     QCOMPARE(core->releases, 1);
+}
+
+// A tap away from the selected item ends its selection, also when a core
+// takes the press (a line drawn along an instrument, then a tap on the page
+// with the instrument's stylus); a tap on the item, or with Ctrl, keeps it.
+void TstView::tapAwayEndsSelection_data()
+{
+    QTest::addColumn<int>("stylus");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("stillSelected");
+    const QPointF away(200, 150);
+    const QPointF onItem(30, 20);
+    QTest::newRow("select stylus, away") << int(LmStylusSelect) << away << int(Qt::NoModifier) << false;
+    QTest::newRow("core takes the press, away") << int(LmStylusText) << away << int(Qt::NoModifier) << false;
+    QTest::newRow("core takes the press, on the item") << int(LmStylusText) << onItem << int(Qt::NoModifier) << true;
+    QTest::newRow("core takes the press, away with Ctrl") << int(LmStylusText) << away << int(Qt::ControlModifier)
+                                                          << true;
+}
+
+void TstView::tapAwayEndsSelection()
+{
+    QFETCH(int, stylus);
+    QFETCH(QPointF, at);
+    QFETCH(int, modifiers);
+    QFETCH(bool, stillSelected);
+    TstInterface iface;
+    LmGraphicsView view;
+    view.resize(600, 400);
+    view.addCoreInterface(&iface);
+    LmGraphicsScene* page = view.insertNewScene();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* box = new TstBoxItem;
+    page->addItem(box);
+    box->setSelected(true);
+    view.setStylus(stylus);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), view.mapFromScene(at));
+    QCOMPARE(box->isSelected(), stillSelected);
+    if (stylus != LmStylusSelect)
+        QCOMPARE(iface.cores.value(page)->presses.size(), 1);
 }
 
 void TstView::animationAndPanelsSeeSelection()

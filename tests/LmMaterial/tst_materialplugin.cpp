@@ -350,6 +350,58 @@ private slots:
         m_view->setTransform(before);
     }
 
+    // A picture larger than the part of the page shown (a tall table of a
+    // subject pack, a large photograph) is made smaller to fit it, its shape
+    // kept; a small one keeps its size. Centred and at the running position.
+    void largePicturesFitTheShownPage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("heightShare");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("tall picture, centred") << "tall.svg" << 2.0 << true << true;
+        QTest::newRow("wide picture, at the running position") << "wide.png" << 0.5 << false << true;
+        QTest::newRow("small picture") << "small.png" << 0.1 << true << false;
+    }
+    void largePicturesFitTheShownPage()
+    {
+        QFETCH(QString, name);
+        QFETCH(qreal, heightShare);
+        QFETCH(bool, centred);
+        QFETCH(bool, shrinks);
+        const QRectF shown = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
+        const QSize natural = name.startsWith(QLatin1String("wide"))
+                                  ? QSize(int(shown.width() * 1.5), int(shown.height() * heightShare))
+                                  : QSize(int(shown.height() * heightShare * 0.7), int(shown.height() * heightShare));
+        const QString file = m_files.filePath(name);
+        if (name.endsWith(QLatin1String(".svg"))) {
+            QFile svg(file);
+            QVERIFY(svg.open(QIODevice::WriteOnly));
+            svg.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                                     "viewBox=\"0 0 %1 %2\"><rect width=\"%1\" height=\"%2\" fill=\"#3366cc\"/></svg>")
+                          .arg(natural.width())
+                          .arg(natural.height())
+                          .toUtf8());
+        } else {
+            LmMaterialFiles::writePicture(file, natural);
+        }
+        m_impl->addImageItem(file, centred ? QSize(0, 0) : natural, 0, centred);
+        const auto pictures = itemsOf<LmGraphicsImageItem>(page());
+        QCOMPARE(pictures.size(), 1);
+        const QRectF placed = pictures.first()->sceneBoundingRect();
+        if (!shrinks) {
+            QCOMPARE(pictures.first()->size(), QSizeF(natural));
+        } else {
+            QVERIFY(placed.width() <= shown.width() * 0.9 + 1);
+            QVERIFY(placed.height() <= shown.height() * 0.9 + 1);
+            QVERIFY(qAbs(placed.width() / placed.height() - qreal(natural.width()) / natural.height()) < 0.01);
+        }
+        QVERIFY2(shown.contains(placed), qPrintable(QStringLiteral("%1 in %2").arg(
+                                             QString::number(placed.bottom()), QString::number(shown.bottom()))));
+        while (stack()->canUndo())
+            stack()->undo();
+    }
+
     // The running position starts again once a picture would leave the
     // visible page.
     void runningPositionWraps()

@@ -12,6 +12,7 @@
 #include "LmGauge/LmGraphicsProtractor.h"
 #include "LmGauge/LmGraphicsRuler.h"
 #include "LmGauge/LmGraphicsSetSquare.h"
+#include "LmGauge/LmGraphicsWCompass.h"
 #include "LmLineStylePopup.h"
 #include "LmPlaneFigure/LmPlaneFigureItems.h"
 #include "LmPlaneFigure/LmPlaneFigureItemDelegate.h"
@@ -726,8 +727,30 @@ private slots:
         m_impl->removeScene(&other);
     }
 
+    // Turned about their needle through a whole circle, the compasses stay in
+    // the part of the page shown (a sweep larger than it is centred on it).
+    static bool turnsShown(const QGraphicsItem* compasses, const QPointF& needle, const QRectF& shown)
+    {
+        const QRectF body = compasses->sceneBoundingRect();
+        qreal reach = 0;
+        for (const QPointF& corner : {body.topLeft(), body.topRight(), body.bottomLeft(), body.bottomRight()})
+            reach = qMax(reach, QLineF(needle, corner).length());
+        if (2 * reach > shown.width() || 2 * reach > shown.height())
+            return qAbs(needle.x() - shown.center().x()) <= 1 || qAbs(needle.y() - shown.center().y()) <= 1;
+        for (int a = 0; a < 360; a += 15) {
+            QTransform turn;
+            turn.translate(needle.x(), needle.y());
+            turn.rotate(a);
+            turn.translate(-needle.x(), -needle.y());
+            if (!shown.adjusted(-1, -1, 1, 1).contains(turn.mapRect(body)))
+                return false;
+        }
+        return true;
+    }
+
     // Instruments from the panel: centred on the page origin (the compasses
-    // with their frame widened to the left), unselected and
+    // with their frame widened to the left, moved in so that a whole turn
+    // stays on the screen), unselected and
     // outside the undo history; a set square is logged as a triangle, the
     // ruler as an error; a second choice adds a second instrument.
     void instrumentDispatch_data()
@@ -760,9 +783,14 @@ private slots:
         for (QGraphicsItem* item : made) {
             // The compasses' frame is widened to the left by half its width.
             QRectF r = item->boundingRect();
-            if (type == 65548)
-                r.setLeft(r.left() - r.width() / 2);
-            QCOMPARE(item->pos(), -r.center());
+            if (type == 65548) {
+                auto* compasses = static_cast<LmGraphicsWCompass*>(item);
+                QGraphicsView* view = c->mainView();
+                QVERIFY(turnsShown(item, compasses->needleScenePos(),
+                                   view->mapToScene(view->viewport()->rect()).boundingRect()));
+            } else {
+                QCOMPARE(item->pos(), -r.center());
+            }
             QVERIFY(!item->isSelected());
         }
         QCOMPARE(stack->count(), steps);
@@ -865,6 +893,36 @@ private slots:
         auto* protractor = static_cast<LmGraphicsProtractor*>(m_impl->lastCreated());
         QCOMPARE(protractor->lineColor(), QColor(Qt::white));
         QCOMPARE(protractor->lineWidth(), 5);
+    }
+
+    // Until the teacher picks a pen colour, plane figures, solids and lines
+    // along the instruments take the page's ink colour, as the pen does:
+    // white on a dark page, black on a light one.
+    void figuresTakeThePageInk_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<QColor>("ink");
+        const QColor dark(0x21, 0x21, 0x21), light(Qt::white);
+        QTest::newRow("triangle on a dark page") << "triangle" << dark << QColor(Qt::white);
+        QTest::newRow("cube on a dark page") << "cube" << dark << QColor(Qt::white);
+        QTest::newRow("cone on a light page") << "cone" << light << QColor(Qt::black);
+        QTest::newRow("square on a light page") << "square" << light << QColor(Qt::black);
+    }
+    void figuresTakeThePageInk()
+    {
+        QFETCH(QString, word);
+        QFETCH(QColor, back);
+        QFETCH(QColor, ink);
+        start(LmScenarioClassing);
+        QVERIFY(m_impl->initInterface());
+        page()->setBackColor(back);
+        QVERIFY(m_impl->createItemByDest(kImg.arg(word)));
+        LmMathGraphicsItem* figure = LmMathGraphicsItem::fromItem(m_impl->lastCreated());
+        QVERIFY(figure);
+        QCOMPARE(figure->parameter(QStringLiteral("pen")).value<QPen>().color(), ink);
+        QVERIFY(m_impl->createItemByDest(kImg.arg("protractor")));
+        QCOMPARE(static_cast<LmGraphicsProtractor*>(m_impl->lastCreated())->lineColor(), ink);
     }
 
     // A page read back stacks the items of each kind of mathematics tool

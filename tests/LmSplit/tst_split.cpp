@@ -184,7 +184,8 @@ private slots:
         QVERIFY(svg.isValid());
         QCOMPARE(svg.defaultSize(), half->view()->size());
         QVERIFY(half->tipLabel()->isVisible());
-        // Render the picture: the stroke is there on the dark background.
+        // Render the picture: the stroke is there, and nothing else: the
+        // picture goes over the board's page, whose items must show through.
         QImage img(svg.defaultSize(), QImage::Format_ARGB32);
         img.fill(Qt::transparent);
         QPainter p(&img);
@@ -193,7 +194,8 @@ private slots:
         const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
         QDir().mkpath(dir);
         QVERIFY(img.save(dir + QStringLiteral("/split_export_right.png")));
-        QCOMPARE(QColor(img.pixel(5, 5)), QColor(QStringLiteral("#212121")));
+        QCOMPARE(qAlpha(img.pixel(5, 5)), 0);
+        QCOMPARE(half->view()->page()->getBackColor(), QColor(QStringLiteral("#212121")));
         int light = 0;
         for (int x = 0; x < img.width(); x += 2)
             for (int y = 0; y < img.height(); y += 2)
@@ -278,6 +280,13 @@ private slots:
         QCOMPARE(left->view()->getStylus(), 1);
 
         LmMainWidget* main = c->mainWidget();
+        // The toolbar had folded away.
+        LmBoardTool* tool = main->getBoardTool();
+        const int interval = tool->hideInterval();
+        tool->setHideInterval(1);
+        tool->forceStartHideTool();
+        QTRY_VERIFY(tool->isToolHidden());
+        tool->setHideInterval(interval);
         QVERIFY(!main->getBoardTool()->isVisible());
         QVERIFY(!main->getNavigator()->isVisible());
         LmDialogHelper::setAnswerProvider([](QDialog*) { return 1; });
@@ -286,6 +295,7 @@ private slots:
         // The board is usable again: its toolbar and page bar are back.
         QVERIFY(!main->isSplitVisible());
         QVERIFY(main->getBoardTool()->isVisible());
+        QVERIFY(!main->getBoardTool()->isToolHidden());
         QVERIFY(main->getNavigator()->isVisible());
         const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
         QDir().mkpath(dir);

@@ -81,7 +81,9 @@ private slots:
         QTest::newRow("top resize") << H::TopResize << "ID_TopResize" << QPoint(960, 22) << QPoint(960, 562);
         QTest::newRow("right resize") << H::RightResize << "ID_RightResize" << QPoint(1844, 518) << QPoint(1844, 788);
         QTest::newRow("right close") << H::RightClose << "ID_RightClose" << QPoint(1844, 582) << QPoint(1844, 852);
-        QTest::newRow("bottom resize") << H::BottomResize << "ID_BottomResize" << QPoint(960, 1004) << QPoint(960, 1004);
+        // Clear of the bottom centre, where the board's toolbar and its show
+        // button are.
+        QTest::newRow("bottom resize") << H::BottomResize << "ID_BottomResize" << QPoint(480, 1004) << QPoint(480, 1004);
     }
 
     // On 1920 x 1080, then with only the lower half covered.

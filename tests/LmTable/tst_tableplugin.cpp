@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -79,6 +80,13 @@ private:
         LmTableSettingWidget* picker = m_impl->settingWidget();
         if (!picker || !picker->isVisible())
             return nullptr;
+        // The picker opens over the page, never over the menu bar that
+        // opened it.
+        if (QMenuBar* bar = c->prepareMainWidget()->findChild<QMenuBar*>()) {
+            const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+            if (picker->geometry().intersects(barRect))
+                return nullptr;
+        }
         QPoint at;
         for (QLabel* cell : picker->cells()) {
             if (cell->property("row").toInt() == rows && cell->property("col").toInt() == cols)
@@ -172,7 +180,11 @@ private slots:
         QVERIFY(big);
         QCOMPARE(m_impl->settingWidget(), picker);
         QCOMPARE(big->grid()->rowCount(), 10);
-        QCOMPARE(big->mapToScene(big->boundingRect().center()), QPointF(0, 0));
+        // Put where the first table stands, the second moves on down and to
+        // the right.
+        const QPointF moved = big->mapToScene(big->boundingRect().center());
+        QVERIFY(moved.x() > 0);
+        QCOMPARE(moved.x(), moved.y());
     }
 
     // Two quiet clicks on the selected table let the teacher type into a

@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -255,6 +257,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tool.isToolHidden(), 30000);
         QVERIFY2(sinceUse.elapsed() >= earliest,
                  qPrintable(QStringLiteral("hidden %1 ms after the press").arg(sinceUse.elapsed())));
+    }
+
+    // Writing on the board counts as a use: the bar does not fold while a
+    // stroke goes on or right after it, only once the board and the bar have
+    // both been left alone for the quiet time. A bar not counting down is not
+    // started by a stroke.
+    void autoHideCountsFromTheLastStroke()
+    {
+        LmMainWidget main;
+        main.resize(900, 600);
+        auto* board = new QGraphicsView;
+        main.setBoardView(board);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        LmBoardTool* tool = main.getBoardTool();
+        QWidget* page = board->viewport();
+        const QPoint from(100, 100);
+        QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, from);
+        QVERIFY(!tool->isHideTimerActive());
+
+        tool->setHideInterval(2000);
+        tool->forceStartHideTool();
+        QTest::qWait(1200);
+        if (tool->isToolHidden())
+            QSKIP("the machine is too slow for this timing");
+        QElapsedTimer sinceStroke;
+        QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 10; ++i) {
+            QMouseEvent move(QEvent::MouseMove, from + QPoint(10 * i, 0), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(page, &move);
+            QTest::qWait(150);
+        }
+        QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, from + QPoint(100, 0));
+        sinceStroke.start();
+        QVERIFY(!tool->isToolHidden());
+        QTest::qWait(1200);
+        QVERIFY(!tool->isToolHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(tool->isToolHidden(), 20000);
+        QVERIFY2(sinceStroke.elapsed() >= 1900, qPrintable(QString::number(sinceStroke.elapsed())));
     }
 
     // While the pointer rests on the bar it does not hide; once the pointer

@@ -505,7 +505,6 @@ void LmActivitiesBaseObject::ensureCountdown()
         m_countdown = new LmActivityTimeWidget(view);
         connect(m_countdown, &LmActivityTimeWidget::endTime, this, &LmActivitiesBaseObject::lockItems);
     }
-    m_countdown->move((view->width() - m_countdown->width()) / 2, 10);
     m_countdown->hide();
 }
 
@@ -518,12 +517,8 @@ void LmActivitiesBaseObject::updateCountdown(LmCoreGraphicsScene* current)
         return;
     if (current && current == m_scene) {
         m_countdown->setRunning(true);
+        // It keeps itself centred over the page shown.
         m_countdown->show();
-        QPointer<LmActivityTimeWidget> widget(m_countdown);
-        QTimer::singleShot(100, this, [widget] {
-            if (widget && widget->parentWidget())
-                widget->move((widget->parentWidget()->width() - widget->width()) / 2, 10);
-        });
     } else {
         m_countdown->setRunning(false);
         m_countdown->hide();

@@ -6,6 +6,7 @@
 #include "LmGraphicsPinyinToneItem.h"
 #include "LmGraphicsTextItem.h"
 #include "LmGraphicsView.h"
+#include "LmInsertPlacement.h"
 #include "LmMainController.h"
 #include "LmPinyinCharacter.h"
 #include "LmScenario.h"
@@ -386,6 +387,9 @@ void LmGraphicsPinyinItem::onShowTones(bool)
         }
         m_width += m_baseWidth * m_toneForms.size();
         m_processNext = true;
+        // The row grows to the right: near the screen's edge the card moves
+        // in so that every tone shows.
+        LmInsertPlacement::keepShown(this);
     }
     m_delegate->update();
     update();

@@ -64,10 +64,12 @@ void LmGraphicsTextItem::showKeyboard()
     LmMainController* c = LmMainController::getInstance();
     keyboard->showFor(c->mainView());
     keyboard->setTextItem(this);
-    // Above the middle of the board's toolbar.
+    // Above the middle of the board's toolbar, unless it would hide the card
+    // it types into.
     if (QWidget* bar = c->getBoardTool()) {
         const QPoint corner = bar->mapToGlobal(QPoint(0, 0));
-        keyboard->move(corner.x() + (bar->width() - 820) / 2, corner.y() - 360);
+        keyboard->moveClearOf(QPoint(corner.x() + (bar->width() - 820) / 2, corner.y() - 360),
+                              LmKeyBoardWidget::globalRect(topLevelItem(), c->mainView()));
     }
 }
 

@@ -256,7 +256,10 @@ void LmChemicaDialog::loadButtons()
         auto* button = new LmChemicaColorButton(this);
         button->setColor(QColor(QLatin1String(name)));
         button->setFixedSize(22, 22);
-        connect(button, &QPushButton::clicked, this, [this, button] { m_editor->setFontColor(button->color()); });
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            m_editor->setFontColor(button->color());
+            m_colorChosen = true;
+        });
         m_colors->addButton(button);
         m_colorLayout->addWidget(button);
     }
@@ -343,6 +346,7 @@ void LmChemicaDialog::setMathMl(const QString& mathMl)
 
 void LmChemicaDialog::setColor(const QColor& color)
 {
+    m_colorChosen = true;
     m_editor->setFontColor(color);
     for (int i = 0; i < m_colorLayout->count(); ++i) {
         auto* button = qobject_cast<LmChemicaColorButton*>(m_colorLayout->itemAt(i)->widget());
@@ -364,6 +368,11 @@ QString LmChemicaDialog::planText() const
 QColor LmChemicaDialog::color() const
 {
     return m_editor->getFontColor();
+}
+
+bool LmChemicaDialog::colorChosen() const
+{
+    return m_colorChosen;
 }
 
 QString LmChemicaDialog::toPlanText(const QString& mathMl)

@@ -36,6 +36,9 @@ public:
     QString mathMl() const;
     QString planText() const;
     QColor color() const;
+    // Whether a colour was picked (a colour button or setColor), not only
+    // the first one preselected.
+    bool colorChosen() const;
     static QString toPlanText(const QString& mathMl);
 
     // The folder of the equations' pictures: "<data>/data/chemica/".
@@ -84,6 +87,7 @@ private:
     QString m_folder;
     LmFlowLayout* m_flow = nullptr;
     QButtonGroup* m_colors = nullptr;
+    bool m_colorChosen = false;
     QSet<QString> m_tried;
 };
 

@@ -5,6 +5,7 @@
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmInsertPlacement.h"
 #include "LmMainController.h"
 #include "LmMathFileDataManager.h"
 #include "LmMathItem.h"
@@ -132,6 +133,7 @@ LmMathItem* LmHandleMathSvg::insertMathSvg(const QString& mathMl, const QString&
     item->setSvgFile(path);
     item->setMathMl(mathMl);
     item->setMathColor(color);
+    LmInsertPlacement::place(scene, item, item->pos());
     if (LmGraphicsView* view = scene->getView())
         view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(scene, nullptr, item), true);
     connectSvgItem(item);

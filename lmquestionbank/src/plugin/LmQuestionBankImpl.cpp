@@ -5,6 +5,7 @@
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmInsertPlacement.h"
 #include "LmLoginModelService.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
@@ -71,12 +72,12 @@ bool LmQuestionBankImpl::initInterface()
         LmPrepareMainUI* prepare = c->prepareMainWidget();
         const LmPrepareToolButtonSpec question{QString(), QObject::tr("Question Bank"),
                                                QStringLiteral(":/LmQuestionBank/res/img/icon_questionToolBtn.svg"),
-                                               QSize(18, 18), QSize(82, 32)};
+                                               QSize(21, 21), QSize(86, 32)};
         m_questionButton = lmAddToolButton(LmToolPlace::prepareToolbar(prepare, 22), question, this,
                                            &LmQuestionBankImpl::slotShowQuestionUI);
         const LmPrepareToolButtonSpec resource{QString(), QObject::tr("Resource"),
                                                QStringLiteral(":/LmQuestionBank/res/img/icon_resourceToolBtn.svg"),
-                                               QSize(18, 18), QSize(99, 32)};
+                                               QSize(21, 21), QSize(103, 32)};
         m_resourceButton = lmAddToolButton(LmToolPlace::prepareToolbar(prepare, 21), resource, this,
                                            &LmQuestionBankImpl::slotShowResUI);
         return true;
@@ -193,6 +194,7 @@ void LmQuestionBankImpl::insertQuestionItem(QVector<QImage> pictures)
         delete item;
         return;
     }
+    LmInsertPlacement::place(page, item, item->pos());
     view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(page, nullptr, item), true);
     m_offset += kOffsetStep;
 }

@@ -8,6 +8,7 @@
 #include "LmMessageDialog.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
+#include "LmScreenPlace.h"
 #include "LmLoading.h"
 #include "LmToast.h"
 #include "LmXmlReader.h"
@@ -232,6 +233,11 @@ LmMainController::LmMainController(QObject* parent) : QObject(parent), d(new LmM
     // Entries of processes that ended without tidying up are dropped at once,
     // so that they do not stop a document from being opened again.
     readMultDocumentInfo();
+    // Tool windows and prompts open in front of this scenario's window.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        const QPointer<LmMainController> self(this);
+        lmPlaceWindowsInFront([self]() -> QWidget* { return self ? self->scenarioWindow() : nullptr; });
+    }
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                 [this] { d->registerOpenDocument(d->localPath, QString()); });

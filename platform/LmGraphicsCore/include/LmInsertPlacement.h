@@ -1,19 +1,25 @@
 #ifndef LMINSERTPLACEMENT_H
 #define LMINSERTPLACEMENT_H
 
-// Where a new item goes on a page when every new item of its kind is put at
-// one point (the page centre): moved on down and to the right, one step at a
-// time, while a board item of the page already stands exactly there, so that
-// no new item hides an earlier one and a second insert can be told apart.
-// A step is 24 pixels on the screen, whatever the board's zoom.
+// Where a new board item goes on a page. Every item kind keeps its own
+// insertion point (the page centre, the top-left of what is shown, ...); where
+// an item of the page already stands there, the new one moves on down and to
+// the right, one step at a time (a cascade), until it stands on no earlier
+// item. An earlier item "stands there" when it has the same anchor as the
+// new one (its centre or top-left corner within half a step of the new one's)
+// or when the new one would cover it but for strips narrower than half a
+// step. A free place in the part of the page shown comes first, then a free
+// place beyond it; where no place is free, the new item goes to the shown
+// place tried that stands on the fewest earlier items. A step is 24 pixels on
+// the screen, whatever the board's zoom.
 
-#include "LmCoreGraphicsScene.h"
+#include "LmGraphicsCoreGlobal.h"
 
-#include <QGraphicsItem>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QLineF>
 #include <QPointF>
+#include <QRectF>
+
+class QGraphicsItem;
+class QGraphicsScene;
 
 namespace LmInsertPlacement {
 
@@ -21,52 +27,24 @@ constexpr qreal kStep = 24;
 constexpr int kMaxSteps = 64;
 
 // One step in page units: kStep screen pixels in the page's first view.
-inline qreal step(const QGraphicsScene* page)
-{
-    const QList<QGraphicsView*> views = page ? page->views() : QList<QGraphicsView*>();
-    const qreal scale = views.isEmpty() ? 1.0 : views.first()->transform().m11();
-    return scale > 0.01 ? kStep / scale : kStep;
-}
+LMGRAPHICSCORE_EXPORT qreal step(const QGraphicsScene* page);
 
-// The position for item (not yet on a page) when it would stand at pos on
-// page: pos itself when no top-level board item there has the same centre
-// or the same top-left corner, else pos moved on by one step down and right
-// until it is free (at most kMaxSteps steps).
-inline QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, const QPointF& pos)
-{
-    if (!page || !item)
-        return pos;
-    const QRectF own = item->mapRectToParent(item->boundingRect()).translated(-item->pos());
-    const auto close = [](const QPointF& a, const QPointF& b) { return QLineF(a, b).length() < 1.0; };
-    const QList<QGraphicsItem*> all = page->items();
-    const qreal d = step(page);
-    QPointF at = pos;
-    for (int i = 0; i < kMaxSteps; ++i) {
-        const QRectF mine = own.translated(at);
-        bool taken = false;
-        for (const QGraphicsItem* other : all) {
-            if (other == item || other->parentItem() || !other->isVisible()
-                || !LmCoreGraphicsScene::isBoardItem(other))
-                continue;
-            const QRectF r = other->sceneBoundingRect();
-            if (close(r.center(), mine.center()) || close(other->pos(), at)) {
-                taken = true;
-                break;
-            }
-        }
-        if (!taken)
-            return at;
-        at += QPointF(d, d);
-    }
-    return at;
-}
+// The position for item (not yet on a page, or on page) when its kind puts it
+// at pos: pos itself when it stands on no earlier item, else the cascade
+// above. pos where there is no page or no item.
+LMGRAPHICSCORE_EXPORT QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, const QPointF& pos);
 
 // Places item at the free position for pos on page.
-inline void place(const QGraphicsScene* page, QGraphicsItem* item, const QPointF& pos)
-{
-    if (item)
-        item->setPos(freePosition(page, item, pos));
-}
+LMGRAPHICSCORE_EXPORT void place(const QGraphicsScene* page, QGraphicsItem* item, const QPointF& pos);
+
+// Places item with its centre at the page's centre (scene point 0, 0), or the
+// free position for that: the insertion point of most item kinds.
+LMGRAPHICSCORE_EXPORT void placeCentred(const QGraphicsScene* page, QGraphicsItem* item);
+
+// Moves item (on a page) so that it lies whole in the part of the page its
+// view shows, as far as it fits (its top-left corner kept in), for an item
+// that grew towards an edge. Nothing happens without a page or a view.
+LMGRAPHICSCORE_EXPORT void keepShown(QGraphicsItem* item);
 
 } // namespace LmInsertPlacement
 

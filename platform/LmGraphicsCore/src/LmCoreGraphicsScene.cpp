@@ -272,10 +272,34 @@ QString LmCoreGraphicsScene::exportName() const
     return QStringLiteral("page");
 }
 
+namespace {
+
+// Whether pos lies on a selected item of page or on a handle of the selection.
+bool onSelection(const QGraphicsScene* page, const QPointF& pos)
+{
+    const QList<QGraphicsItem*> under = page->items(pos);
+    for (QGraphicsItem* item : under) {
+        if (LmCoreGraphicsScene::isHelperItem(item) || LmCoreGraphicsScene::isHelperItem(item->topLevelItem())
+            || item->topLevelItem()->isSelected())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void LmCoreGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     d_core->inputCores.clear();
     d_core->coresOnly = false;
+    // A tap away from the selected items and their handles ends their
+    // selection, also when a core or an instrument takes the press (the
+    // page then never sees it).
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
+        && !selectedItems().isEmpty() && !onSelection(this, event->scenePos())) {
+        clearSelection();
+        updateSelectionFrame();
+    }
     if (event->button() == Qt::LeftButton) {
         // Every core that lists the stylus gets the press in turn (a core whose
         // QObject side has the property "inputCoreFirst" set before the others).

@@ -5,6 +5,7 @@
 #include "LmToast.h"
 #include "LmToolAction.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QEvent>
 #include <QIcon>
@@ -110,6 +111,11 @@ void LmMainWidget::setBoardView(QWidget* view)
         view->setGeometry(rect());
         view->show();
         view->lower();
+        // Drawing on the board is a use too: the toolbar's quiet time counts
+        // from the end of the last stroke, so it never folds away under the
+        // hand that reaches for it right after writing.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(view))
+            area->viewport()->installEventFilter(this);
     }
     placeChildren();
 }
@@ -148,7 +154,10 @@ void LmMainWidget::setSplitVisible(bool visible)
         d->nav->hide();
     } else {
         d->split->hide();
+        // Back from the split screen the toolbar shows unfolded, whatever
+        // state it was left in.
         d->tool->show();
+        d->tool->showTool();
         d->nav->show();
     }
     placeChildren();
@@ -243,6 +252,25 @@ void LmMainWidget::paintEvent(QPaintEvent*)
 
 bool LmMainWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(d->view.data()); area && watched == area->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+            // Only a count already running starts again.
+            if (d->tool->isHideTimerActive())
+                d->tool->startHideTool();
+            break;
+        default:
+            break;
+        }
+    }
     if ((watched == d->tool || watched == d->nav) &&
         (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) {
         QMetaObject::invokeMethod(this, [this] { placeChildren(); }, Qt::QueuedConnection);

@@ -414,7 +414,7 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
                            QKeySequence::Open);
     d->fileMenu->addAction(QIcon(":/lmui/icons/save.svg"), tr("Save"), this, &LmPrepareMainUI::sigSave,
                            QKeySequence::Save);
-    d->fileMenu->addAction(tr("Save as"), this, &LmPrepareMainUI::sigSaveAs,
+    d->fileMenu->addAction(QIcon(":/lmui/icons/saveas.svg"), tr("Save as"), this, &LmPrepareMainUI::sigSaveAs,
                            QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S));
     d->fileMenu->addSeparator();
     d->fileMenu->addAction(QIcon(":/lmui/icons/exit.svg"), tr("Exit"), this, &LmPrepareMainUI::sigExit);

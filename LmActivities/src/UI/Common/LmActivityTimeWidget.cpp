@@ -1,7 +1,9 @@
 #include "LmActivityTimeWidget.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -53,9 +55,35 @@ LmActivityTimeWidget::LmActivityTimeWidget(QWidget* parent) : QWidget(parent)
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &LmActivityTimeWidget::tick);
     connect(m_startButton, &QPushButton::toggled, this, &LmActivityTimeWidget::on_startButton_toggled);
+    if (parent)
+        parent->installEventFilter(this);
 }
 
 LmActivityTimeWidget::~LmActivityTimeWidget() = default;
+
+void LmActivityTimeWidget::keepCentred()
+{
+    QWidget* parent = parentWidget();
+    if (!parent)
+        return;
+    QRect shown = parent->rect();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(parent))
+        shown = area->viewport()->geometry();
+    move(shown.left() + (shown.width() - width()) / 2, shown.top() + 10);
+}
+
+bool LmActivityTimeWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        keepCentred();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LmActivityTimeWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    keepCentred();
+}
 
 void LmActivityTimeWidget::setMinutes(int minutes)
 {

@@ -34,9 +34,16 @@ signals:
 public slots:
     void on_startButton_toggled(bool checked);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void tick();
     void showTime();
+    // Centred over the shown part of the parent (a board view's viewport),
+    // 10 pixels below its top, whenever the parent or the bar changes size.
+    void keepCentred();
 
     int m_remaining = 0;
     QTimer* m_timer = nullptr;

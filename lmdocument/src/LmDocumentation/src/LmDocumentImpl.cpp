@@ -11,6 +11,7 @@
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmInsertPlacement.h"
 #include "LmLoading2.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
@@ -238,6 +239,7 @@ void LmDocumentImpl::pushCard(LmDocumentItem* card)
         delete card;
         return;
     }
+    LmInsertPlacement::place(m_scene, card, card->pos());
     if (LmGraphicsView* view = m_scene->getView())
         view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(m_scene, nullptr, card), true);
     else

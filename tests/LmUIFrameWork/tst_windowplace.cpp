@@ -1,0 +1,114 @@
+// Where tool windows and prompts open: next to the control that opened them
+// or centred on the board, whole on the screen, in front of the board window.
+#include "LmScreenPlace.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+class TestWindowPlace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nextTo_data()
+    {
+        QTest::addColumn<QRect>("opener");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("expected");
+        const QSize box(300, 200);
+        // The area is (0, 0) 1920 × 1040; the gap is 8 pixels.
+        QTest::newRow("below") << QRect(100, 100, 60, 40) << box << QPoint(100, 148);
+        QTest::newRow("above, no room below") << QRect(100, 960, 60, 60) << box << QPoint(100, 752);
+        QTest::newRow("kept whole at the right edge") << QRect(1880, 100, 40, 40) << box << QPoint(1620, 148);
+        QTest::newRow("beside, no room above or below") << QRect(100, 100, 60, 900) << box << QPoint(168, 449);
+        QTest::newRow("beside on the left near the right edge")
+            << QRect(1800, 100, 60, 900) << box << QPoint(1492, 449);
+        QTest::newRow("larger than the area: top-left kept in") << QRect(500, 500, 10, 10) << QSize(2500, 1200)
+                                                                << QPoint(0, 0);
+    }
+    void nextTo()
+    {
+        QFETCH(QRect, opener);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, expected);
+        QCOMPARE(lmPlaceNextTo(opener, size, QRect(0, 0, 1920, 1040)), expected);
+    }
+
+    void centred_data()
+    {
+        QTest::addColumn<QRect>("on");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("on the board") << QRect(0, 0, 1920, 1080) << QPoint(810, 440);
+        QTest::newRow("on a window near the bottom edge") << QRect(0, 900, 400, 400) << QPoint(50, 840);
+    }
+    void centred()
+    {
+        QFETCH(QRect, on);
+        QFETCH(QPoint, expected);
+        QCOMPARE(lmPlaceCentred(on, QSize(300, 200), QRect(0, 0, 1920, 1040)), expected);
+    }
+
+    // Windows shown by the board: a parentless tool window or prompt goes in
+    // front of the board window, next to the control pressed just before, or
+    // centred on the board; a window its owner placed keeps its place; pop-up
+    // menus are left alone.
+    void shownWindows_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("pressFirst");
+        QTest::addColumn<bool>("ownerMoves");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("tool window after a press") << int(Qt::Tool | Qt::FramelessWindowHint) << true << false
+                                                   << "next";
+        QTest::newRow("prompt without a press") << int(Qt::Dialog | Qt::FramelessWindowHint) << false << false
+                                                << "centred";
+        QTest::newRow("plain window after a press") << int(Qt::Window) << true << false << "next";
+        QTest::newRow("placed by its owner") << int(Qt::Tool) << true << true << "owner";
+        QTest::newRow("pop-up") << int(Qt::Popup) << true << true << "popup";
+    }
+    void shownWindows()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, pressFirst);
+        QFETCH(bool, ownerMoves);
+        QFETCH(QString, expected);
+        QWidget board;
+        board.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        auto* button = new QPushButton(QStringLiteral("open"), &board);
+        button->setGeometry(200, 300, 80, 40);
+        lmPlaceWindowsInFront([&board] { return &board; });
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+
+        if (pressFirst)
+            QTest::mouseClick(button, Qt::LeftButton);
+        QWidget window(nullptr, Qt::WindowFlags(flags));
+        window.resize(300, 200);
+        const QPoint ownPlace(40, 50);
+        if (ownerMoves)
+            window.move(ownPlace);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect opener(button->mapToGlobal(QPoint(0, 0)), button->size());
+        if (expected == QLatin1String("popup")) {
+            QVERIFY(!window.windowHandle()->transientParent());
+        } else {
+            QCOMPARE(window.windowHandle()->transientParent(), board.windowHandle());
+            if (expected == QLatin1String("next"))
+                QCOMPARE(window.pos(), lmPlaceNextTo(opener, window.size(), area));
+            else if (expected == QLatin1String("centred"))
+                QCOMPARE(window.pos(), lmPlaceCentred(board.frameGeometry(), window.size(), area));
+            else
+                QCOMPARE(window.pos(), ownPlace);
+        }
+        lmPlaceWindowsInFront({});
+    }
+};
+
+QTEST_MAIN(TestWindowPlace)
+#include "tst_windowplace.moc"
