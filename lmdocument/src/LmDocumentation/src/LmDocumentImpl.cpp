@@ -9,6 +9,7 @@
 #include "LmDocumentWidget.h"
 #include "LmFileDialogService.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmLessonNames.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmLoading2.h"
@@ -350,6 +351,8 @@ void LmDocumentImpl::connectItem(LmDocumentItem* item)
     if (!item)
         return;
     auto open = [this](int mode, const QString& url) {
+        if (!isOpenableAddress(url))
+            return;
         WebviewWidget* dialog = openBrowser(mode);
         dialog->networkConnectionChanged(LmMainController::getInstance()->networkIsConnected());
         dialog->loadUrl(url);
@@ -381,6 +384,15 @@ void LmDocumentImpl::connectItem(LmDocumentItem* item)
     }
 }
 
+bool LmDocumentImpl::isOpenableAddress(const QString& url)
+{
+    if (lmIsWebAddress(url))
+        return true;
+    qCWarning(lmDocumentLog) << "LmDocumentImpl: a card's address is no web address; not opened:" << url.left(200);
+    showMessage(tr("This card's address cannot be opened: only web addresses (http, https) are."), 3000);
+    return false;
+}
+
 void LmDocumentImpl::showMessage(const QString& text, int msec)
 {
     QWidget* window = scenarioMainWindow();
@@ -396,7 +408,8 @@ void LmDocumentImpl::openViewer(LmDocumentItem* card, const QString& url, const 
     if (m_tags && m_tags->showTagged(uuid))
         return;
     if (!url.isEmpty()) {
-        showViewer(url, name, uuid);
+        if (isOpenableAddress(url))
+            showViewer(url, name, uuid);
         return;
     }
     // No preview address yet: the check runs behind the loading panel and

@@ -94,6 +94,9 @@ private:
     void showViewer(const QString& url, const QString& name, const QString& uuid);
     void collapseViewer(const QString& uuid, const QString& name, QWidget* viewer);
     void cardLeftPage(const QString& uuid);
+    // Whether a card's address may be opened (http or https); the teacher is
+    // told when it may not.
+    bool isOpenableAddress(const QString& url);
     void showMessage(const QString& text, int msec);
 
     ctkPluginContext* m_context = nullptr;
