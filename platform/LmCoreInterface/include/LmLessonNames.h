@@ -10,16 +10,11 @@
 //                                 lesson: http or https with a host, nothing
 //                                 else (no file:, qrc:, data:, ...)
 
+#include "LmPluginKit.h"
+
 #include <QChar>
-#include <QLoggingCategory>
 #include <QString>
 #include <QUrl>
-
-inline const QLoggingCategory& lmLessonNamesLog()
-{
-    static const QLoggingCategory category("lm.kit.names");
-    return category;
-}
 
 // One plain file name: not empty, not "." or "..", no separator of either
 // kind, no drive colon, no control character.
@@ -40,7 +35,7 @@ inline QString lmLessonFile(const QString& folder, const QString& name)
 {
     if (!lmIsPlainName(name)) {
         if (!name.isEmpty())
-            qCWarning(lmLessonNamesLog) << "a lesson names a file that is no plain name; refused:" << name;
+            qCWarning(lmKitLog) << "a lesson names a file that is no plain name; refused:" << name;
         return QString();
     }
     if (folder.isEmpty())

@@ -15,7 +15,9 @@ public:
     int maxConnections = 64;
     int idleTimeout = 30000;
     int requestTimeout = 60000;
-    int connections = 0;
+    // Shared with the connections, which may outlive this record while the
+    // server is taken down.
+    const std::shared_ptr<int> connections = std::make_shared<int>(0);
 };
 
 QAbstractHttpServer::QAbstractHttpServer(QObject* parent)
@@ -111,7 +113,7 @@ int QAbstractHttpServer::requestTimeout() const
 
 int QAbstractHttpServer::connectionCount() const
 {
-    return d->connections;
+    return *d->connections;
 }
 
 void QAbstractHttpServer::handleIncomingConnections(QTcpServer* server)
@@ -121,7 +123,7 @@ void QAbstractHttpServer::handleIncomingConnections(QTcpServer* server)
         QHttpServerResponse::StatusCode refusal = QHttpServerResponse::StatusCode::Ok;
         if (d->peerFilter && !d->peerFilter(socket->peerAddress()))
             refusal = QHttpServerResponse::StatusCode::Forbidden;
-        else if (d->connections >= d->maxConnections)
+        else if (*d->connections >= d->maxConnections)
             refusal = QHttpServerResponse::StatusCode::ServiceUnavailable;
         if (refusal != QHttpServerResponse::StatusCode::Ok) {
             qWarning() << "QAbstractHttpServer: connection from" << socket->peerAddress().toString() << "refused:"
@@ -129,8 +131,9 @@ void QAbstractHttpServer::handleIncomingConnections(QTcpServer* server)
             QHttpServerConnection::refuseSocket(socket, refusal);
             continue;
         }
-        ++d->connections;
+        ++*d->connections;
         auto* connection = new QHttpServerConnection(this, socket);
-        connect(connection, &QObject::destroyed, this, [this] { --d->connections; });
+        const std::shared_ptr<int> count = d->connections;
+        connect(connection, &QObject::destroyed, [count] { --*count; });
     }
 }
