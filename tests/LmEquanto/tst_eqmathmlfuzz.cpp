@@ -18,7 +18,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
