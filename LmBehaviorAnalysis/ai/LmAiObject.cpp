@@ -33,6 +33,16 @@ QString boxSetting()
     return setting;
 }
 
+// A whole number of the "ai" settings, within [low, high].
+int aiSetting(const char* key, int fallback, int low, int high)
+{
+    bool ok = false;
+    const int value = LmMainController::getInstance()
+                          ->getSettingsValue(QStringLiteral("ai"), QLatin1String(key), fallback)
+                          .toInt(&ok);
+    return ok ? qBound(low, value, high) : fallback;
+}
+
 // A reply is accepted when it is a JSON object whose "code" reads 0.
 bool accepted(const QByteArray& body)
 {
@@ -63,6 +73,8 @@ public:
     QNetworkReply* put(const QUrl& url);
     void command(const QString& pathAndQuery);
     QJsonObject onCallback(const QHttpServerRequest& request);
+    // Whether peer is the box of the last registration.
+    bool isBox(const QHostAddress& peer) const;
 };
 
 LmAiObject::LmAiObject(QObject* parent) : LmAiObject(LmSystemAdapterSource(), Timing(), parent) {}
@@ -82,6 +94,13 @@ LmAiObject::~LmAiObject() = default;
 void LmAiObjectPrivate::start(const LmNetworkAdapterSource& source)
 {
     server = new QHttpServer(q);
+    // Only the box is served, checked before anything it sends is read; the
+    // few connections it needs are open at once, none stays idle or slow.
+    server->setPeerFilter([this](const QHostAddress& peer) { return isBox(peer); });
+    server->setMaxConnections(aiSetting("callbackMaxConnections", LmAiObject::DefaultCallbackMaxConnections, 1, 1024));
+    server->setIdleTimeout(1000 * aiSetting("callbackIdleSeconds", LmAiObject::DefaultCallbackIdleSeconds, 1, 3600));
+    server->setRequestTimeout(1000
+                              * aiSetting("callbackRequestSeconds", LmAiObject::DefaultCallbackRequestSeconds, 1, 3600));
     server->route(QString::fromLatin1(kCallbackPath),
                   [this](const QHttpServerRequest& request) { return onCallback(request); });
 
@@ -207,10 +226,9 @@ QUrl LmAiObject::boxRegistrationUrl() const
     return d->boxUrl;
 }
 
-QJsonObject LmAiObjectPrivate::onCallback(const QHttpServerRequest& request)
+bool LmAiObjectPrivate::isBox(const QHostAddress& peer) const
 {
-    const QJsonObject answer{{QStringLiteral("code"), 0}};
-    QHostAddress sender = request.remoteAddress();
+    QHostAddress sender = peer;
     bool isV4 = false;
     const quint32 v4 = sender.toIPv4Address(&isV4);
     if (isV4)
@@ -218,9 +236,16 @@ QJsonObject LmAiObjectPrivate::onCallback(const QHttpServerRequest& request)
     const QString boxHost = boxUrl.host();
     if (boxHost.isEmpty() || QHostAddress(boxHost) != sender) {
         qCWarning(lmBehaviorLog) << "LmAiObject: a callback from" << sender.toString()
-                                 << "which is not the box; ignored";
-        return answer;
+                                 << "which is not the box; refused";
+        return false;
     }
+    return true;
+}
+
+QJsonObject LmAiObjectPrivate::onCallback(const QHttpServerRequest& request)
+{
+    // The server took the request from the box only (isBox).
+    const QJsonObject answer{{QStringLiteral("code"), 0}};
 
     LmAiBatch batch;
     if (!LmAiMessages::decodeCallback(request.body(), &batch)) {

@@ -20,6 +20,14 @@ class LmAiObject : public QObject
 {
     Q_OBJECT
 public:
+    // The callback server's limits, settings of the group "ai":
+    // "callbackMaxConnections", "callbackIdleSeconds" (a connection without
+    // a request is closed) and "callbackRequestSeconds" (a request not whole
+    // by then is answered 408 and closed).
+    static constexpr int DefaultCallbackMaxConnections = 16;
+    static constexpr int DefaultCallbackIdleSeconds = 30;
+    static constexpr int DefaultCallbackRequestSeconds = 60;
+
     struct Timing
     {
         int retryIntervalMs = 5000;  // between registrations after a refusal

@@ -2,6 +2,7 @@
 
 #include "LmAiMessages.h"
 #include "LmBehaviorLog.h"
+#include "LmCloudNetwork.h"
 
 #include <LmBus.h>
 
@@ -95,7 +96,7 @@ void LmBehaviorHttpControl::uploadFiles(const QList<QString>& files)
                                   Qt::QueuedConnection);
         return;
     }
-    auto* manager = new QNetworkAccessManager(this);
+    auto* manager = new LmCloudNetwork(this);
     auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const QString& path : files) {
         auto* file = new QFile(path, multiPart);
@@ -132,7 +133,7 @@ void LmBehaviorHttpControl::getQRCode(const int& type)
                                   Qt::QueuedConnection);
         return;
     }
-    auto* manager = new QNetworkAccessManager(this);
+    auto* manager = new LmCloudNetwork(this);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
     const QByteArray body = QJsonDocument(d->shareJson).toJson(QJsonDocument::Compact);
     qCDebug(lmBehaviorLog) << "LmBehaviorHttpControl::getQRCode" << "post Data:" << "apiUrl="

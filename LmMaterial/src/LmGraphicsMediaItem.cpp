@@ -10,6 +10,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmItemKinds.h"
+#include "LmLessonNames.h"
 #include "LmMainController.h"
 #include "LmQtConvert.h"
 
@@ -242,7 +243,7 @@ void LmGraphicsMediaItem::insertMediaFile(const QString& file, std::function<voi
         if (!self)
             return;
         // A failed copy answers with the source path: no file for the item.
-        if (!LmMaterialResource::isPlainName(name)) {
+        if (!lmIsPlainName(name)) {
             qCWarning(lmMaterialLog) << "media file not taken into the lesson:" << name;
             return;
         }

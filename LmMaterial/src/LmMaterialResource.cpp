@@ -1,5 +1,6 @@
 #include "LmMaterialResource.h"
 
+#include "LmLessonNames.h"
 #include "LmMainController.h"
 #include "LmPictureReader.h"
 
@@ -13,15 +14,9 @@ Q_LOGGING_CATEGORY(lmMaterialLog, "lm.material")
 
 namespace LmMaterialResource {
 
-bool isPlainName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 QString filePath(const QString& name)
 {
-    if (!isPlainName(name)) {
+    if (!lmIsPlainName(name)) {
         if (!name.isEmpty())
             qCWarning(lmMaterialLog) << "resource name refused (not a plain file name):" << name;
         return QString();

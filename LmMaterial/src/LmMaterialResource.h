@@ -20,8 +20,6 @@ constexpr char SettingsGroup[] = "Material";
 constexpr char MaxPictureSideKey[] = "maxPictureSide";
 constexpr int DefaultMaxPictureSide = 16384;
 
-// One plain file name: not empty, not "." or "..", no separator.
-bool isPlainName(const QString& name);
 // Full native path of a resource name in the document's "res" folder; empty,
 // with a log line, when the name is not one plain file name.
 QString filePath(const QString& name);

@@ -1,6 +1,7 @@
 #include "LmFileSystemUtils.h"
 
 #include "LmLeftovers.h"
+#include "LmLessonNames.h"
 #include "LmParallelDeflate.h"
 #include "LmProcessingProgressListener.h"
 #include "LmZipDirectory.h"
@@ -50,17 +51,10 @@ bool isExcluded(const QFileInfo& info)
     return !t_excludedFile.isEmpty() && info.absoluteFilePath() == t_excludedFile;
 }
 
-// A resource name is a plain file name: it never walks out of its folder.
-bool isPlainName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 void planRes(const QDir& dir, const QString& srcFolder, const QStringList& names, Plan& plan)
 {
     for (const QString& name : names) {
-        if (!isPlainName(name)) {
+        if (!lmIsPlainName(name)) {
             qWarning() << "LmFileSystemUtils: resource name refused:" << name;
             continue;
         }

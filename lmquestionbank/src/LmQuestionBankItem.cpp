@@ -3,6 +3,7 @@
 #include "LmDelegateButton.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmItemKinds.h"
+#include "LmLessonNames.h"
 #include "LmMainController.h"
 #include "LmQtConvert.h"
 #include "LmQuestionBankLog.h"
@@ -122,7 +123,8 @@ void LmQuestionBankItem::loadQuestionImages(bool load)
     const QString folder = LmMainController::getInstance()->getResourceDirPath();
     QVector<QImage> loaded;
     for (const QString& path : qAsConst(m_paths)) {
-        const QImage picture(folder + QLatin1Char('/') + path);
+        const QString file = lmLessonFile(folder, path);
+        const QImage picture = file.isEmpty() ? QImage() : QImage(file);
         if (picture.isNull()) {
             qCWarning(lmQuestionBankLog) << "LmQuestionBankItem: picture missing" << path;
             continue;
@@ -271,7 +273,16 @@ void LmQuestionBankItem::importItemXml(QDomDocument* doc, QDomElement* element, 
     m_height = int(read("height").toDouble());
     m_answerShown = read("isShowAnswer") == QLatin1String("yes");
     m_answerClicked = read("isClickedAnswer") == QLatin1String("yes");
-    m_paths = QStringList{read("questionImg"), read("resolutionImg"), read("answerImg")};
+    // The pictures are files of the lesson's own folder: a name that is no
+    // plain name (a path walking out of it) leaves its place empty.
+    auto picture = [&read](const char* tag) {
+        const QString name = read(tag);
+        if (name.isEmpty() || lmIsPlainName(name))
+            return name;
+        qCWarning(lmQuestionBankLog) << "LmQuestionBankItem: picture name refused (not a plain name):" << name;
+        return QString();
+    };
+    m_paths = QStringList{picture("questionImg"), picture("resolutionImg"), picture("answerImg")};
     m_pictures.clear();
     if (m_sceneVisible)
         loadQuestionImages(true);

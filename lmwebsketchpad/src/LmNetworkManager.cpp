@@ -1,5 +1,6 @@
 #include "LmNetworkManager.h"
 
+#include "LmLessonNames.h"
 #include "LmWebSketchpadLog.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,20 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSaveFile>
 #include <QUuid>
+
+namespace {
+
+// The whole body under its name, or nothing: a file cut short never stands
+// under the name.
+bool writeWhole(const QString& path, const QByteArray& body)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+}
+
+} // namespace
 
 LmNetworkManager::LmNetworkManager() : QObject(nullptr) {}
 
@@ -115,7 +129,22 @@ void DownloadFileThread::startNext()
         m_busy = true;
         task = m_tasks.take(m_tasks.firstKey());
     }
-    QNetworkReply* reply = m_manager->get(QNetworkRequest(QUrl(task.url)));
+    const QUrl url(task.url.trimmed(), QUrl::StrictMode);
+    if (!lmIsWebAddress(url)) {
+        // Only web addresses are fetched: a lesson's file:, qrc: or data:
+        // address would copy whatever it names into the lesson.
+        qCWarning(lmSketchpadLog) << "download refused, not an http(s) address:" << task.url.left(200);
+        HttpFileResult result;
+        result.code = int(QNetworkReply::ProtocolUnknownError);
+        result.finished = true;
+        result.received = -1;
+        result.total = -1;
+        result.info = task.info;
+        report(task, result);
+        QMetaObject::invokeMethod(m_manager, [this] { endTask(); }, Qt::QueuedConnection);
+        return;
+    }
+    QNetworkReply* reply = m_manager->get(QNetworkRequest(url));
     auto ended = std::make_shared<bool>(false);
     connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply, task](qint64 received, qint64 total) {
         const uint status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toUInt();
@@ -146,19 +175,15 @@ void DownloadFileThread::startNext()
             result.code = int(reply->error());
             result.received = -1;
             result.total = -1;
-        } else {
-            const QByteArray body = reply->readAll();
-            if (!QFileInfo::exists(task.filePath)) {
-                QFile file(task.filePath);
-                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                    file.write(body);
-                    file.close();
-                } else {
-                    qCWarning(lmSketchpadLog) << "cannot write" << task.filePath;
-                }
-            }
+        } else if (QFileInfo::exists(task.filePath) || writeWhole(task.filePath, reply->readAll())) {
             result.code = 200;
             result.filePath = task.filePath;
+        } else {
+            // Nothing written is no success: the file is missing.
+            qCWarning(lmSketchpadLog) << "cannot write" << task.filePath;
+            result.code = int(QNetworkReply::UnknownContentError);
+            result.received = -1;
+            result.total = -1;
         }
         report(task, result);
         reply->deleteLater();

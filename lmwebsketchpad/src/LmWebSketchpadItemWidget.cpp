@@ -1,6 +1,7 @@
 #include "LmWebSketchpadItemWidget.h"
 
 #include "LmBus.h"
+#include "LmLessonNames.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmNetworkManager.h"
@@ -140,6 +141,11 @@ void LmWebSketchpadItemWidget::request()
         retryLater();
         return;
     }
+    if (!lmIsWebAddress(m_url)) {
+        // No web address: asking again cannot help.
+        showUnavailable();
+        return;
+    }
     HttpFileTask task;
     task.url = m_url;
     task.filePath = path;
@@ -155,13 +161,18 @@ void LmWebSketchpadItemWidget::retryLater()
 {
     const QList<int>& delays = retryDelays();
     if (m_attempts > delays.size()) {
-        m_unavailable = true;
-        m_picLabel->clear();
-        m_picLabel->setText(tr("The picture is unavailable"));
-        qCInfo(lmSketchpadLog) << "sketchpad picture unavailable after" << m_attempts << "attempts:" << m_url;
+        showUnavailable();
         return;
     }
     m_retry->start(delays.at(m_attempts - 1));
+}
+
+void LmWebSketchpadItemWidget::showUnavailable()
+{
+    m_unavailable = true;
+    m_picLabel->clear();
+    m_picLabel->setText(tr("The picture is unavailable"));
+    qCInfo(lmSketchpadLog) << "sketchpad picture unavailable after" << m_attempts << "attempts:" << m_url;
 }
 
 void LmWebSketchpadItemWidget::downFileHttpCallBack(const HttpFileResult& info)

@@ -62,6 +62,8 @@ public slots:
 private:
     void request();
     void retryLater();
+    // Tells the card the picture cannot be had (no further attempt).
+    void showUnavailable();
 
     QLabel* m_titleLabel = nullptr;
     QLabel* m_picLabel = nullptr;

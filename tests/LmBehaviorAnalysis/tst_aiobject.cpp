@@ -152,6 +152,8 @@ private slots:
     void callbacks();
     void oversizedCallback();
     void callbackLogs();
+    void holdingClients_data();
+    void holdingClients();
     void noBoxHostYet();
     void listenFailure_data();
     void listenFailure();
@@ -356,7 +358,7 @@ void TestAiObject::addressChange()
 
     QSignalSpy snaps(client, &LmAiObject::sigSelectUserImgData);
     const QByteArray report = LmBoxWire::report("snap", {person("s1", "")}).toBase64();
-    QCOMPARE(callBack("127.0.0.1", client->callbackAddress(), "/ai/callback", report).body, QByteArray("{\"code\":0}"));
+    QCOMPARE(callBack("127.0.0.1", client->callbackAddress(), "/ai/callback", report).status, 403);
     QCOMPARE(snaps.count(), 0);
     QCOMPARE(callBack("127.0.0.2", client->callbackAddress(), "/ai/callback", report).body, QByteArray("{\"code\":0}"));
     QCOMPARE(snaps.count(), 1);
@@ -395,7 +397,7 @@ void TestAiObject::callbacks_data()
                                    << report("attend", {person("s\xff", "")}).toBase64() << 200 << "" << QStringList();
     QTest::newRow("not base64 of a message") << "127.0.0.1" << QByteArray("/ai/callback")
                                              << QByteArray("%%%% hello box") << 200 << "" << QStringList();
-    QTest::newRow("another host") << "127.0.0.2" << QByteArray("/ai/callback") << snap << 200 << "" << QStringList();
+    QTest::newRow("another host") << "127.0.0.2" << QByteArray("/ai/callback") << snap << 403 << "" << QStringList();
     QTest::newRow("another path") << "127.0.0.1" << QByteArray("/ai/other") << snap << 404 << "" << QStringList();
 }
 
@@ -474,6 +476,65 @@ void TestAiObject::callbackLogs()
     QVERIFY2(log.contains("219 bytes"), qPrintable(log));
 }
 
+void TestAiObject::holdingClients_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("drip");
+    QTest::addColumn<int>("status");
+
+    const QByteArray head = "POST /ai/callback HTTP/1.1\r\nHost: board\r\nContent-Length: 1000\r\n\r\n";
+    QTest::newRow("another host, refused before its body") << "127.0.0.2" << head << false << 403;
+    QTest::newRow("the box, silent") << "127.0.0.1" << QByteArray() << false << 0;
+    QTest::newRow("the box, a body dripping") << "127.0.0.1" << head << true << 408;
+}
+
+void TestAiObject::holdingClients()
+{
+    QFETCH(QString, from);
+    QFETCH(QByteArray, head);
+    QFETCH(bool, drip);
+    QFETCH(int, status);
+
+    // Short limits through the settings.
+    LmMainController* c = LmMainController::getInstance();
+    c->setSettings(QStringLiteral("ai"), QStringLiteral("callbackIdleSeconds"), 1);
+    c->setSettings(QStringLiteral("ai"), QStringLiteral("callbackRequestSeconds"), 2);
+    LmAiObject* client = makeClient();
+    c->setSettings(QStringLiteral("ai"), QStringLiteral("callbackIdleSeconds"), QVariant());
+    c->setSettings(QStringLiteral("ai"), QStringLiteral("callbackRequestSeconds"), QVariant());
+    QTRY_VERIFY_WITH_TIMEOUT(m_box->requestCount(kFlush) == 1 && settled(client), kPatience);
+    QSignalSpy cur(client, &LmAiObject::sigRecvCurImgData);
+
+    const QUrl callback(client->callbackAddress());
+    QTcpSocket socket;
+    QVERIFY(socket.bind(QHostAddress(from), 0));
+    socket.connectToHost(QHostAddress(callback.host()), quint16(callback.port()));
+    QVERIFY(socket.waitForConnected(kPatience));
+    socket.write(head);
+    QByteArray answer;
+    int sent = 0;
+    QElapsedTimer clock;
+    clock.start();
+    // A client that would hold the connection for 20 s is closed long before.
+    while (clock.elapsed() < 20000 && socket.state() == QAbstractSocket::ConnectedState) {
+        if (drip && sent < 1000) {
+            socket.write("A");
+            ++sent;
+        }
+        QTest::qWait(100);
+        answer += socket.readAll();
+    }
+    answer += socket.readAll();
+    QVERIFY2(socket.state() != QAbstractSocket::ConnectedState, "the server kept the connection");
+    QVERIFY2(clock.elapsed() < 15000, QByteArray::number(clock.elapsed()).constData());
+    if (status)
+        QVERIFY2(answer.startsWith("HTTP/1.1 " + QByteArray::number(status)), answer.constData());
+    else
+        QVERIFY2(answer.isEmpty(), answer.constData());
+    QCOMPARE(cur.count(), 0);
+}
+
 void TestAiObject::noBoxHostYet()
 {
     setBoxSetting(QString());
@@ -481,7 +542,7 @@ void TestAiObject::noBoxHostYet()
     QSignalSpy checkWork(client, &LmAiObject::sigRecvCheckWorkUserData);
     const Answer a = callBack("127.0.0.1", client->callbackAddress(), "/ai/callback",
                               report("attend", {person("s1", "")}).toBase64());
-    QCOMPARE(a.body, QByteArray("{\"code\":0}"));
+    QCOMPARE(a.status, 403);
     QCOMPARE(checkWork.count(), 0);
 }
 

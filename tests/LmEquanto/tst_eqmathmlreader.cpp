@@ -118,6 +118,8 @@ private slots:
     void deepAndWideInput_data();
     void deepAndWideInput();
     void everyPrefixOfADocument();
+    void tokensHoldingElements_data();
+    void tokensHoldingElements();
     void renderedDocument();
     void roleCarrierSearch();
     void operatorTokensRoundTrip_data();
@@ -447,6 +449,47 @@ void TestEqMathMLReader::deepAndWideInput()
     QVERIFY(!nodeMathML(&root, 0).isEmpty());
     std::unique_ptr<CNode> copy(CNode::cloneNode(root));
     QVERIFY(copy);
+}
+
+void TestEqMathMLReader::tokensHoldingElements_data()
+{
+    QTest::addColumn<QString>("mathml");
+    QTest::addColumn<QString>("shows"); // a text the read formula holds
+    QTest::newRow("identifier holding an operator, as the operator")
+        << math("<apply><ci><divide/></ci><cn>1</cn><cn>2</cn></apply>") << "1";
+    QTest::newRow("identifier holding an operator, alone") << math("<ci><divide/></ci>") << "";
+    QTest::newRow("identifier holding text and an operator")
+        << math("<apply><ci>f<divide/>g</ci><cn>1</cn><cn>2</cn></apply>") << "f";
+    QTest::newRow("identifier holding text and an identifier, as an operand")
+        << math("<apply><plus/><ci>x <ci>y</ci> z</ci><cn>2</cn></apply>") << "x";
+    QTest::newRow("symbol holding a relation")
+        << math("<apply><csymbol>r<eq/></csymbol><ci>a</ci><ci>b</ci></apply>") << "r";
+    QTest::newRow("number holding an application")
+        << math("<apply><times/><cn>3<apply><divide/><ci>a</ci><ci>b</ci></apply></cn><ci>c</ci></apply>") << "3";
+    QTest::newRow("rational number holding an operator")
+        << math("<cn type='rational'>1<divide/><sep/>2</cn>") << "1";
+    QTest::newRow("infix operator given as a token holding one")
+        << math("<apply><ci>p<plus/></ci><ci>a</ci><ci>b</ci><ci>c</ci></apply>") << "p";
+    QTest::newRow("presentation identifier holding a fraction")
+        << math("<mi>x<mfrac><mi>a</mi><mi>b</mi></mfrac>y</mi>") << "x";
+    QTest::newRow("operator holding an application")
+        << math("<mo>+<apply><divide/><ci>a</ci></apply></mo>") << "+";
+}
+
+void TestEqMathMLReader::tokensHoldingElements()
+{
+    QFETCH(QString, mathml);
+    QFETCH(QString, shows);
+    // Read (under the sanitizers: without freeing a node twice), laid out,
+    // written and read again.
+    CRootNode root;
+    QVERIFY(readMathMLText(&root, mathml, QStringLiteral("test")));
+    root.recalcTree();
+    const QString written = nodeMathML(&root, 0);
+    QVERIFY(written.contains(shows));
+    CRootNode again;
+    QVERIFY(readMathMLText(&again, written, QStringLiteral("test")));
+    QVERIFY(dump(&root).contains(shows));
 }
 
 void TestEqMathMLReader::everyPrefixOfADocument()

@@ -316,6 +316,47 @@ private slots:
         QCOMPARE(LmQtConvert::readDomString(&written, QStringLiteral("plotViewMaxY")), range.at(3));
     }
 
+    // Formula text a lesson keeps that the formula library cannot take as it
+    // stands (a token element holding elements): the lesson opens, the graph
+    // shows what it can, and the text is written back as it was.
+    void tokenHoldingElements_data()
+    {
+        QTest::addColumn<QString>("mathMl");
+        QTest::newRow("identifier holding an operator")
+            << QStringLiteral("<math><apply><ci><divide/></ci><cn>1</cn><cn>2</cn></apply></math>");
+        QTest::newRow("number holding an application")
+            << QStringLiteral("<math><apply><plus/><cn><apply><divide/><ci>a</ci></apply></cn><ci>x</ci></apply></math>");
+        QTest::newRow("symbol holding a relation")
+            << QStringLiteral("<math><apply><csymbol><eq/></csymbol><ci>y</ci><ci>x</ci></apply></math>");
+        QTest::newRow("presentation identifier holding a fraction")
+            << QStringLiteral("<math><mi>y</mi><mo>=</mo><mi><mfrac><mi>x</mi><mn>2</mn></mfrac></mi></math>");
+        QTest::newRow("operator holding an application")
+            << QStringLiteral("<math><mi>y</mi><mo><apply><divide/><ci>x</ci></apply></mo><mn>2</mn></math>");
+    }
+
+    void tokenHoldingElements()
+    {
+        QFETCH(QString, mathMl);
+        QJsonArray list;
+        list.append(LmFunctionTest::entry(QStringLiteral("f"), mathMl, QStringLiteral("#ff0000")));
+        QDomDocument doc;
+        QDomElement section = doc.createElement(QStringLiteral("LmFunction"));
+        section.appendChild(graphElement(doc, dataOf(list), QStringList()));
+        core()->importSceneXml(&doc, &section, QString());
+        QCOMPARE(graphs().size(), 1);
+        LmGraphicsFuctionItem* item = graphs().first();
+        QCOMPARE(item->functions().size(), 1);
+        QVERIFY(!item->itemWidget()->labels().first()->isHidden());
+        QDomDocument out;
+        QDomElement outSection = out.createElement(QStringLiteral("LmFunction"));
+        core()->exportSceneXml(&out, &outSection, QString());
+        const QDomElement written = outSection.firstChildElement(QStringLiteral("functionItem"));
+        const QJsonObject json =
+            QJsonDocument::fromJson(LmQtConvert::readDomString(&written, QStringLiteral("functionData")).toUtf8())
+                .object();
+        QCOMPARE(json.value(QStringLiteral("functionArray")).toArray(), list);
+    }
+
     // A page without graphs writes none; several are written topmost first.
     void sectionOrder()
     {

@@ -213,6 +213,50 @@ private slots:
         QVERIFY(item.pictures().isEmpty());
     }
 
+    // Picture names from a lesson are files of its own folder: a name that
+    // walks out of it (or names a path of its own) shows nothing and is not
+    // kept, whatever lies there.
+    void pictureNamesStayInTheLesson_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("plain name") << "inside.png" << true;
+        QTest::newRow("parent folder") << "../outside.png" << false;
+        QTest::newRow("two levels up") << "../../outside.png" << false;
+        QTest::newRow("absolute path") << "ABSOLUTE" << false;
+        QTest::newRow("backslashes") << "..\\outside.png" << false;
+        QTest::newRow("sub-folder") << "sub/inside.png" << false;
+    }
+
+    void pictureNamesStayInTheLesson()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shown);
+        const QString resources = LmMainController::getInstance()->getResourceDirPath();
+        QDir().mkpath(resources + "/sub");
+        const QImage blue = filled(300, QColor("#1565c0"));
+        QVERIFY(blue.save(resources + "/inside.png"));
+        QVERIFY(blue.save(resources + "/sub/inside.png"));
+        // Pictures outside the lesson's folder, where the names point.
+        QVERIFY(blue.save(QFileInfo(resources + "/../outside.png").absoluteFilePath()));
+        QVERIFY(blue.save(QFileInfo(resources + "/../../outside.png").absoluteFilePath()));
+        if (name == "ABSOLUTE")
+            name = QFileInfo(resources + "/../outside.png").absoluteFilePath();
+
+        QDomDocument doc;
+        QDomElement element = doc.createElement("LmQuestionBankItem");
+        for (const char* tag : {"questionImg", "answerImg", "resolutionImg"}) {
+            QDomElement e = doc.createElement(tag);
+            e.appendChild(doc.createTextNode(name));
+            element.appendChild(e);
+        }
+        LmQuestionBankItem item;
+        item.importItemXml(&doc, &element, QString());
+        item.loadQuestionImages(true);
+        QCOMPARE(item.pictures().size(), shown ? 3 : 0);
+        QCOMPARE(item.getResourceList().contains(name), shown);
+    }
+
     void deepCopy()
     {
         LmQuestionBankItem item;

@@ -125,6 +125,61 @@ private slots:
         }
     }
 
+    // Addresses a lesson gives that are no web address are not fetched, and
+    // a body that cannot be written is no success: one failure report, no
+    // file, and the queue goes on.
+    void refusedOrUnwritten_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("code");
+        const QString secret = m_dir.path() + QStringLiteral("/secret.png");
+        QTest::newRow("file") << QUrl::fromLocalFile(secret).toString() << "file.png"
+                              << int(QNetworkReply::ProtocolUnknownError);
+        QTest::newRow("qrc") << "qrc:/qt-project.org/qmessagebox/images/qtlogo-64.png" << "qrc.png"
+                             << int(QNetworkReply::ProtocolUnknownError);
+        QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo=" << "data.png"
+                              << int(QNetworkReply::ProtocolUnknownError);
+        QTest::newRow("no scheme") << secret << "plain.png" << int(QNetworkReply::ProtocolUnknownError);
+        QTest::newRow("folder not writable") << "/pic.png" << "blocker/pic.png"
+                                             << int(QNetworkReply::UnknownContentError);
+    }
+
+    void refusedOrUnwritten()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, target);
+        QFETCH(int, code);
+        QFile secret(m_dir.path() + QStringLiteral("/secret.png"));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("a picture of the machine");
+        secret.close();
+        // A file where the download's folder should be.
+        QDir().mkpath(path(QString()));
+        QFile blocker(path(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        const QString file = path(target);
+        Reports r;
+        const QString id =
+            LmNetworkManager::instance().downloadFile(r.task(url.startsWith('/') ? m_server.urlText(url) : url, file));
+        QVERIFY(!id.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(r.ended(), 10000);
+        const HttpFileResult end = r.list.last();
+        QCOMPARE(end.code, code);
+        QVERIFY(!end.succeeded());
+        QVERIFY(end.filePath.isEmpty());
+        QVERIFY(!QFile::exists(file));
+
+        // The next task is served.
+        Reports next;
+        const QString after = path(QStringLiteral("after-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+        LmNetworkManager::instance().downloadFile(next.task(m_server.urlText("/pic.png"), after));
+        QTRY_VERIFY_WITH_TIMEOUT(next.ended(), 10000);
+        QVERIFY(next.list.last().succeeded());
+    }
+
     // The worker decides to quit (its queue is empty) and, before it has
     // ended, a task arrives from another thread: the task is still served.
     void taskAddedWhileTheWorkerQuits()

@@ -5,6 +5,9 @@
 #include <QtNetwork/QTcpSocket>
 #include <QtTest/QtTest>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 struct RawResponse
@@ -102,6 +105,10 @@ private slots:
     void listenAddress();
     void routeRules();
     void handlerAnswers();
+    void holdingClients_data();
+    void holdingClients();
+    void connectionCap();
+    void manyIdleConnectionsClosed();
 
 private:
     QHttpServer* m_server = nullptr;
@@ -321,6 +328,159 @@ void TestHttpServer::handlerAnswers()
     QCOMPARE(r.at(1).status, 500);
     QCOMPARE(r.at(2).status, 404);
     QCOMPARE(r.at(2).body, QByteArray("missing /gone"));
+}
+
+namespace {
+
+// What a client that connects from `from` hears within `waitMs` after it
+// sent `head` and then `drip` one byte every 50 ms (nothing after the server
+// closed): the status (0 for none) and whether the server closed.
+struct Heard
+{
+    int status = 0;
+    bool closed = false;
+    int dripped = 0;
+};
+
+Heard holdOpen(quint16 port, const QHostAddress& from, const QByteArray& head, const QByteArray& drip, int waitMs)
+{
+    Heard heard;
+    QTcpSocket socket;
+    if (!socket.bind(from, 0))
+        return heard;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(3000))
+        return heard;
+    socket.write(head);
+    QByteArray buffer;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < waitMs && socket.state() == QAbstractSocket::ConnectedState) {
+        if (heard.dripped < drip.size()) {
+            socket.write(drip.mid(heard.dripped, 1));
+            ++heard.dripped;
+        }
+        QTest::qWait(50);
+        buffer += socket.readAll();
+    }
+    buffer += socket.readAll();
+    const QList<RawResponse> r = takeResponses(buffer);
+    if (!r.isEmpty())
+        heard.status = r.first().status;
+    heard.closed = socket.state() != QAbstractSocket::ConnectedState;
+    return heard;
+}
+
+} // namespace
+
+void TestHttpServer::holdingClients_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("drip");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("handled");
+
+    const QByteArray post = "POST /seen HTTP/1.1\r\nContent-Length: 40\r\n\r\n";
+    // The filter serves 127.0.0.2 only; limits: idle 300 ms, request 600 ms.
+    QTest::newRow("unknown peer refused before its body") << "127.0.0.3" << post << QByteArray() << 403 << false;
+    QTest::newRow("unknown peer with its whole body") << "127.0.0.3" << post + QByteArray(40, 'x') << QByteArray()
+                                                      << 403 << false;
+    QTest::newRow("known peer served") << "127.0.0.2" << post + QByteArray(40, 'x') << QByteArray() << 204 << true;
+    QTest::newRow("idle connection closed") << "127.0.0.2" << QByteArray() << QByteArray() << 0 << false;
+    QTest::newRow("body dripping a byte at a time") << "127.0.0.2" << post << QByteArray(40, 'x') << 408 << false;
+    QTest::newRow("head dripping a byte at a time") << "127.0.0.2" << QByteArray("G")
+                                                    << QByteArray("ET /seen HTTP/1.1\r\nX-Slow: ") + QByteArray(40, 'y')
+                                                    << 408 << false;
+}
+
+void TestHttpServer::holdingClients()
+{
+    QFETCH(QString, from);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, drip);
+    QFETCH(int, status);
+    QFETCH(bool, handled);
+
+    QHttpServer server;
+    bool seen = false;
+    server.route("/seen", [&seen]() {
+        seen = true;
+        return QHttpServerResponse::StatusCode::NoContent;
+    });
+    server.setPeerFilter([](const QHostAddress& peer) { return peer == QHostAddress("127.0.0.2"); });
+    server.setIdleTimeout(300);
+    server.setRequestTimeout(600);
+    const quint16 port = server.listen(QHostAddress::LocalHost, 0);
+    QVERIFY(port != 0);
+
+    QElapsedTimer clock;
+    clock.start();
+    const Heard heard = holdOpen(port, QHostAddress(from), head, drip, 3000);
+    QCOMPARE(heard.status, status);
+    QCOMPARE(seen, handled);
+    if (!handled) {
+        // Closed by the server well before the client gave up.
+        QVERIFY(heard.closed);
+        QVERIFY2(clock.elapsed() < 2500, QByteArray::number(clock.elapsed()).constData());
+        // A dripping client was cut off before it was done.
+        if (!drip.isEmpty())
+            QVERIFY(heard.dripped < drip.size());
+    }
+    QTRY_COMPARE(server.connectionCount(), 0);
+}
+
+void TestHttpServer::connectionCap()
+{
+    QHttpServer server;
+    server.route("/json", []() { return QJsonObject{{"code", 0}}; });
+    server.setMaxConnections(3);
+    const quint16 port = server.listen(QHostAddress::LocalHost, 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused: 503"));
+
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.emplace_back(new QTcpSocket);
+        held.back()->connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(held.back()->waitForConnected(3000));
+    }
+    QTRY_COMPARE(server.connectionCount(), 3);
+    bool closed = false;
+    QList<RawResponse> r = exchange(port, {"GET /json HTTP/1.1\r\n\r\n"}, 1, &closed);
+    QCOMPARE(r.size(), 1);
+    QCOMPARE(r.first().status, 503);
+    QVERIFY(closed);
+
+    // One goes: the next client is served.
+    held.front()->abort();
+    QTRY_COMPARE(server.connectionCount(), 2);
+    r = exchange(port, {"GET /json HTTP/1.1\r\n\r\n"}, 1, &closed);
+    QCOMPARE(r.size(), 1);
+    QCOMPARE(r.first().status, 200);
+}
+
+void TestHttpServer::manyIdleConnectionsClosed()
+{
+    // Idle clients neither pile up nor keep later ones out.
+    QHttpServer server;
+    server.route("/json", []() { return QJsonObject{{"code", 0}}; });
+    server.setIdleTimeout(300);
+    server.setMaxConnections(20);
+    const quint16 port = server.listen(QHostAddress::LocalHost, 0);
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 40; ++i) {
+        idle.emplace_back(new QTcpSocket);
+        idle.back()->connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(idle.back()->waitForConnected(3000));
+    }
+    QVERIFY(server.connectionCount() <= 20);
+    QTRY_COMPARE_WITH_TIMEOUT(server.connectionCount(), 0, 5000);
+    for (const auto& socket : idle)
+        QTRY_VERIFY(socket->state() == QAbstractSocket::UnconnectedState);
+    bool closed = false;
+    const QList<RawResponse> r = exchange(port, {"GET /json HTTP/1.1\r\n\r\n"}, 1, &closed);
+    QCOMPARE(r.size(), 1);
+    QCOMPARE(r.first().status, 200);
 }
 
 QTEST_GUILESS_MAIN(TestHttpServer)

@@ -2,6 +2,7 @@
 
 #include "LmActivitiesGlobal.h"
 #include "LmActivitiesHelper.h"
+#include "LmLessonNames.h"
 #include "LmActivitiesBaseObject.h"
 #include "LmActivityUndo.h"
 
@@ -376,7 +377,7 @@ void LmActivitieBasePixmapItem::changeItemBackground(const QString& path, bool a
         Q_UNUSED(source)
         if (!self)
             return;
-        if (!LmActivitiesHelper::isPlainName(name))
+        if (!lmIsPlainName(name))
             return; // no copy was made (the file is missing)
         self->m_resourceName = name;
         self->m_backgroundPath = LmMainController::getInstance()->getResourceDirPath() + QLatin1Char('/') + name;
@@ -438,7 +439,7 @@ void LmActivitieBasePixmapItem::importItemXml(QDomDocument* doc, QDomElement* el
     // A page names its picture by a bare name inside the document's resources;
     // anything else would carry a file from elsewhere into the lesson.
     const QString name = LmQtConvert::readDomString(element, QStringLiteral("path"));
-    if (LmActivitiesHelper::isPlainName(name)) {
+    if (lmIsPlainName(name)) {
         m_resourceName = name;
         m_backgroundPath = LmMainController::getInstance()->getResourceDirPath() + QLatin1Char('/') + name;
     } else {

@@ -3,6 +3,7 @@
 #include "LmActivitieBaseItem.h"
 #include "LmActivitiesGlobal.h"
 #include "LmActivitiesHelper.h"
+#include "LmLessonNames.h"
 #include "LmActivityTimeWidget.h"
 #include "LmActivityUndo.h"
 
@@ -132,7 +133,7 @@ void LmActivitiesBaseObject::setBackPixmap(const QString& path)
         Q_UNUSED(source)
         // Only a copy inside the document's resources is shown; a missing
         // file comes back under its own path and changes nothing.
-        if (!self || !LmActivitiesHelper::isPlainName(name))
+        if (!self || !lmIsPlainName(name))
             return;
         self->m_backPicture = name;
         self->m_backColor = QColor();
@@ -327,7 +328,7 @@ void LmActivitiesBaseObject::importItems(QDomDocument* doc, QDomElement* element
 QString LmActivitiesBaseObject::saveActivity(const QString& name, const QString& id)
 {
     const QString kindName = activityTypeName();
-    if (!LmActivitiesHelper::isPlainName(kindName) || !LmActivitiesHelper::isPlainName(id)) {
+    if (!lmIsPlainName(kindName) || !lmIsPlainName(id)) {
         qCWarning(lmActivitiesLog) << "saveActivity: refused kind or id" << kindName << id;
         return QString();
     }
@@ -406,7 +407,7 @@ bool LmActivitiesBaseObject::copyResources(const QString& folder)
     if (LmCoreGraphicsScene* page = scene()) {
         for (QGraphicsItem* item : page->items()) {
             auto* picture = dynamic_cast<LmActivitieBasePixmapItem*>(item);
-            if (!picture || !LmActivitiesHelper::isPlainName(picture->resourceName()))
+            if (!picture || !lmIsPlainName(picture->resourceName()))
                 continue;
             const QString target = folder + QLatin1Char('/') + picture->resourceName();
             if (!QFileInfo::exists(target) && !QFile::copy(picture->backgroundPath(), target)) {
@@ -415,7 +416,7 @@ bool LmActivitiesBaseObject::copyResources(const QString& folder)
             }
         }
     }
-    if (LmActivitiesHelper::isPlainName(m_backPicture)) {
+    if (lmIsPlainName(m_backPicture)) {
         const QString target = folder + QLatin1Char('/') + m_backPicture;
         const QString source = controller()->getResourceDirPath() + QLatin1Char('/') + m_backPicture;
         if (!QFileInfo::exists(target) && !QFile::copy(source, target)) {

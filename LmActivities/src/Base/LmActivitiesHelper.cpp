@@ -1,4 +1,5 @@
 #include "LmActivitiesHelper.h"
+#include "LmLessonNames.h"
 
 #include "LmActivitiesGlobal.h"
 
@@ -86,20 +87,13 @@ QString LmActivitiesHelper::dataRoot()
     return LmMainController::dataDir() + QStringLiteral("/data/Activities");
 }
 
-bool LmActivitiesHelper::isPlainName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0))
-        && !name.contains(QLatin1Char(':'));
-}
-
 bool LmActivitiesHelper::isSafeRelativePath(const QString& path)
 {
     if (path.isEmpty() || QDir::isAbsolutePath(path) || path.contains(QLatin1Char('\\')))
         return false;
     const QStringList parts = path.split(QLatin1Char('/'));
     for (const QString& part : parts) {
-        if (!isPlainName(part))
+        if (!lmIsPlainName(part))
             return false;
     }
     return true;
@@ -141,7 +135,7 @@ QString LmActivitiesHelper::findFile(const QString& path) const
 
 QString LmActivitiesHelper::findItemFile(const QString& kindName, const QString& id, const QString& file) const
 {
-    if (!isPlainName(kindName) || !isPlainName(id) || !isPlainName(file)) {
+    if (!lmIsPlainName(kindName) || !lmIsPlainName(id) || !lmIsPlainName(file)) {
         qCWarning(lmActivitiesLog) << "refused activity file" << kindName << id << file;
         return QString();
     }
@@ -158,7 +152,7 @@ QString LmActivitiesHelper::findActivityFile(int kind, const QString& id, const 
 
 QString LmActivitiesHelper::findActivityFolder(const QString& kindName, const QString& id) const
 {
-    if (!isPlainName(kindName) || !isPlainName(id)) {
+    if (!lmIsPlainName(kindName) || !lmIsPlainName(id)) {
         qCWarning(lmActivitiesLog) << "refused activity folder" << kindName << id;
         return QString();
     }

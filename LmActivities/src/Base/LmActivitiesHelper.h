@@ -59,8 +59,6 @@ public:
     // the login service of context answering its check with 0.
     static bool isSignedIn(ctkPluginContext* context);
 
-    // One plain path segment: not empty, not "." or "..", no separator.
-    static bool isPlainName(const QString& name);
     // A relative path of plain segments (no "..", no empty segment).
     static bool isSafeRelativePath(const QString& path);
 

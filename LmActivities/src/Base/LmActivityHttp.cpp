@@ -1,4 +1,5 @@
 #include "LmActivityHttp.h"
+#include "LmCloudNetwork.h"
 
 #include "LmActivitiesGlobal.h"
 
@@ -79,7 +80,7 @@ LmActivityHttp* LmActivityHttp::getInstance()
     return instance.data();
 }
 
-LmActivityHttp::LmActivityHttp() : m_network(new QNetworkAccessManager(this))
+LmActivityHttp::LmActivityHttp() : m_network(new LmCloudNetwork(this))
 {
 }
 
@@ -134,7 +135,6 @@ QNetworkRequest LmActivityHttp::createRequest(const QString& path, QString* reas
 {
     QNetworkRequest request(LmCloudRequest::address(path, reason));
     request.setTransferTimeout(m_timeout);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     const QString token = qApp ? qApp->property(LmBus::AppProperty::Token).toString() : QString();
     request.setRawHeader("access_token", token.toUtf8());
@@ -415,7 +415,6 @@ void LmActivityHttp::downloadFile(const QString& url, const QString& savePath, c
     }
     QNetworkRequest request{QUrl(url.trimmed(), QUrl::StrictMode)};
     request.setTransferTimeout(m_timeout);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = m_network->get(request);
     connect(reply, &QNetworkReply::finished, this, [reply, savePath, callback] {
         reply->deleteLater();

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-class QNetworkAccessManager;
+class LmCloudNetwork;
 class QNetworkReply;
 
 // The client of the cloud's activity service: uploads an activity (its
@@ -97,7 +97,7 @@ private:
     void failLater(const ResultCallback& callback, void (LmActivityHttp::*signal)(bool, const QString&),
                    const QString& error);
 
-    QNetworkAccessManager* m_network = nullptr;
+    LmCloudNetwork* m_network = nullptr;
     int m_timeout = 30000;
 };
 

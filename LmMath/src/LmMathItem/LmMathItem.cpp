@@ -3,6 +3,7 @@
 #include "LmCoreGraphicsScene.h"
 #include "LmDelegateButton.h"
 #include "LmGraphicsDelegateFrame.h"
+#include "LmLessonNames.h"
 #include "LmMainController.h"
 #include "LmMathLog.h"
 #include "LmQtConvert.h"
@@ -56,15 +57,6 @@ LmMathItem::LmMathItem(QGraphicsItem* parent, int flags, const LmMathItemStyle& 
 
 LmMathItem::~LmMathItem() = default;
 
-bool LmMathItem::isBareFileName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
-        return false;
-    return !QDir::isAbsolutePath(name) && QFileInfo(name).fileName() == name;
-}
-
 void LmMathItem::showFile(const QString& path)
 {
     auto* renderer = new QSvgRenderer(path, this);
@@ -88,7 +80,7 @@ void LmMathItem::setSvgFile(const QString& path)
         Q_UNUSED(first)
         if (!self || self->m_svgFile != first)
             return;
-        if (!isBareFileName(name)) {
+        if (!lmIsPlainName(name)) {
             // The copy failed or the name would leave the resource folder:
             // the item keeps the file it was given.
             qCWarning(lmMathLog) << "formula picture not taken into the lesson:" << name;
@@ -210,7 +202,7 @@ void LmMathItem::importItemXml(QDomDocument* doc, QDomElement* element, const QS
     importBaseXml(doc, element);
     m_mathMl = LmQtConvert::stringDecode(LmQtConvert::readDomString(element, QLatin1String(kMathMlTag)));
     const QString name = LmQtConvert::readDomString(element, QLatin1String(kSvgTag));
-    if (isBareFileName(name)) {
+    if (lmIsPlainName(name)) {
         m_svgFile = QDir::toNativeSeparators(LmMainController::getInstance()->getResourceDirPath() +
                                              QLatin1Char('/') + name);
         showFile(m_svgFile);

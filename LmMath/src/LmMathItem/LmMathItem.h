@@ -55,9 +55,6 @@ public:
     // field follows the lesson's copy once the controller has made it.
     void setSvgFile(const QString& path);
 
-    // A file name that may stand in a page's "svg": a bare name, no folder.
-    static bool isBareFileName(const QString& name);
-
     // QGraphicsItem
     int type() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

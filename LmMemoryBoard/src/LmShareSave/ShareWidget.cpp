@@ -1,4 +1,5 @@
 #include "ShareWidget.h"
+#include "LmCloudNetwork.h"
 
 #include "LmLoadingWidget.h"
 #include "LmMExportLmba.h"
@@ -36,7 +37,7 @@ ShareWidget::ShareWidget(QWidget* parent) : QDialog(parent)
 {
     buildForm();
     m_code->installEventFilter(this);
-    m_network = new QNetworkAccessManager(this);
+    m_network = new LmCloudNetwork(this);
     // The personal sync needs the cloud; the class sync has no class list.
     m_student->setEnabled(false);
     m_student->hide();

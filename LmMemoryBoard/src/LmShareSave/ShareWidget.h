@@ -8,7 +8,7 @@
 class LmLoadingWidget;
 class LmMQRFullDialog;
 class QLabel;
-class QNetworkAccessManager;
+class LmCloudNetwork;
 class QNetworkReply;
 class QPushButton;
 
@@ -67,7 +67,7 @@ private:
     QPushButton* m_zoom = nullptr;
     QPushButton* m_personal = nullptr;
     QPushButton* m_student = nullptr;
-    QNetworkAccessManager* m_network = nullptr;
+    LmCloudNetwork* m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
     LmLoadingWidget* m_loading = nullptr;
     LmMQRFullDialog* m_full = nullptr;

@@ -1,4 +1,5 @@
 #include "LmShareDialog.h"
+#include "LmCloudNetwork.h"
 
 #include "LmBus.h"
 #include "LmCloudRequest.h"
@@ -59,7 +60,7 @@ LmShareDialog::LmShareDialog(QWidget* parent)
     : LmDialog(parent)
 {
     buildForm();
-    m_networkManager = new QNetworkAccessManager(this);
+    m_networkManager = new LmCloudNetwork(this);
     m_nameLabel->setText(timeStamp());
     m_spinner->setSpinnerColor(QColor("#AFAFAF"));
     QMetaObject::connectSlotsByName(this);

@@ -9,7 +9,7 @@
 class LmExportService;
 class QButtonGroup;
 class QLabel;
-class QNetworkAccessManager;
+class LmCloudNetwork;
 class QNetworkReply;
 class QPushButton;
 class QRadioButton;
@@ -83,7 +83,7 @@ private:
 
     QString m_imageQrPath;
     QString m_pdfQrPath;
-    QNetworkAccessManager* m_networkManager = nullptr;
+    LmCloudNetwork* m_networkManager = nullptr;
     LmExportService* m_exportService = nullptr;
     int m_transferTimeout = 60000;
     QStringList m_writtenFiles;   // removed when the dialog goes

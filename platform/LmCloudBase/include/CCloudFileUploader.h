@@ -3,7 +3,7 @@
 
 #include "CCloudTransferI.h"
 
-#include <QNetworkAccessManager>
+#include "LmCloudNetwork.h"
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
@@ -32,7 +32,7 @@ public:
     // Milliseconds the transfer may stay silent (default 60 s; 0: no limit).
     void setTimeout(int msecs) { m_timeout = msecs; }
     // The network the transfer uses (not owned; default: its own).
-    void setNetwork(QNetworkAccessManager* network) { m_network = network; }
+    void setNetwork(LmCloudNetwork* network) { m_network = network; }
 
     bool start() override;
     void cancel() override;
@@ -44,7 +44,7 @@ private:
     QString m_parentId;
     CloudDir m_dir = Personal;
     int m_timeout = 60000;
-    QPointer<QNetworkAccessManager> m_network;
+    QPointer<LmCloudNetwork> m_network;
     QPointer<QNetworkReply> m_reply;
     QTimer m_silence;
     bool m_timedOut = false;

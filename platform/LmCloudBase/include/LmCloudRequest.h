@@ -10,7 +10,7 @@
 #include <QUrl>
 
 class QHttpMultiPart;
-class QNetworkAccessManager;
+class LmCloudNetwork;
 class QNetworkReply;
 class QNetworkRequest;
 
@@ -19,7 +19,7 @@ class QNetworkRequest;
 // The service's address is the application property "apiBase". A call only
 // goes to an https address, or to plain http on a loopback address (a test
 // server or a local relay); the signed-in user's "token" travels as a bearer
-// header and is never logged.
+// header and is never logged. Every request goes through an LmCloudNetwork.
 class LMCLOUDBASE_EXPORT LmCloudRequest
 {
 public:
@@ -31,8 +31,9 @@ public:
     // A link that may be handed on (shown, encoded): http or https with a host.
     static bool isWebLink(const QString& link);
 
-    // A request to url with the sign-in header, safe redirects only and a
-    // transfer time-out (ms, 0 for none).
+    // A request to url with the sign-in header and a transfer time-out (ms,
+    // 0 for none); sent through an LmCloudNetwork, which keeps its redirects
+    // within the origin.
     static QNetworkRequest request(const QUrl& url, int timeoutMsecs);
     // A form-data body with one part per file, each named field and of the
     // given type, the files streamed from disk. Null with the reason when a
@@ -41,7 +42,7 @@ public:
                                      const QByteArray& contentType, QString* reason = nullptr);
     // Posts the files as one multipart request; the body goes with the reply.
     // Null with the reason when the address or a file is not usable.
-    static QNetworkReply* postFiles(QNetworkAccessManager* network, const QString& path,
+    static QNetworkReply* postFiles(LmCloudNetwork* network, const QString& path,
                                     const QStringList& files, const QByteArray& field,
                                     const QByteArray& contentType, int timeoutMsecs,
                                     QString* reason = nullptr);

@@ -44,7 +44,7 @@ bool CCloudFileUploader::start()
     if (m_reply || isEnded())
         return false;
     if (!m_network)
-        m_network = new QNetworkAccessManager(this);
+        m_network = new LmCloudNetwork(this);
     QString reason;
     QNetworkReply* reply = LmCloudRequest::postFiles(m_network, LmCloudRequest::uploadPath(), {m_file}, "file",
                                                      "application/octet-stream", 0, &reason);

@@ -1,6 +1,7 @@
 #include "LmCloudRequest.h"
 
 #include "LmBus.h"
+#include "LmCloudNetwork.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -64,7 +65,6 @@ QNetworkRequest LmCloudRequest::request(const QUrl& url, int timeoutMsecs)
     QNetworkRequest request(url);
     if (timeoutMsecs > 0)
         request.setTransferTimeout(timeoutMsecs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     const QString token = qApp ? qApp->property(LmBus::AppProperty::Token).toString() : QString();
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
@@ -100,7 +100,7 @@ QHttpMultiPart* LmCloudRequest::multipart(const QStringList& files, const QByteA
     return multi;
 }
 
-QNetworkReply* LmCloudRequest::postFiles(QNetworkAccessManager* network, const QString& path,
+QNetworkReply* LmCloudRequest::postFiles(LmCloudNetwork* network, const QString& path,
                                          const QStringList& files, const QByteArray& field,
                                          const QByteArray& contentType, int timeoutMsecs, QString* reason)
 {
@@ -125,6 +125,9 @@ bool LmCloudRequest::readReply(QNetworkReply* reply, int okCode, QJsonValue* dat
     if (!reply)
         return fail(QCoreApplication::translate("LmCloudRequest", "No request was sent."));
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (LmCloudNetwork::redirectRefused(reply))
+        return fail(QCoreApplication::translate("LmCloudRequest",
+                                                "The cloud sent the request on to another address; it was not followed."));
     if (reply->error() == QNetworkReply::OperationCanceledError)
         return fail(QCoreApplication::translate("LmCloudRequest", "The transfer was cancelled or took too long."));
     if (reply->error() != QNetworkReply::NoError)

@@ -4,6 +4,7 @@
 #include "LmLoginProfile.h"
 
 #include "LmBus.h"
+#include "LmCloudNetwork.h"
 #include "LmCloudRequest.h"
 #include "LmMainController.h"
 
@@ -119,7 +120,7 @@ bool LmLoginImpl::cloudSignIn(const QString& account, const QString& password, Q
         message = tr("Enter the account and the password.");
         return false;
     }
-    QNetworkAccessManager network;
+    LmCloudNetwork network;
     QNetworkRequest request = LmCloudRequest::request(url, kCloudTimeoutMs);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     const QJsonObject body{{QStringLiteral("account"), account.trimmed()}, {QStringLiteral("password"), password}};

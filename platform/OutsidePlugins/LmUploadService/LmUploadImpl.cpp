@@ -1,4 +1,5 @@
 #include "LmUploadImpl.h"
+#include "LmCloudNetwork.h"
 
 #include "LmCloudRequest.h"
 #include "LmDialogHelper.h"
@@ -16,7 +17,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-LmUploadImpl::LmUploadImpl(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this))
+LmUploadImpl::LmUploadImpl(QObject* parent) : QObject(parent), m_network(new LmCloudNetwork(this))
 {
 }
 

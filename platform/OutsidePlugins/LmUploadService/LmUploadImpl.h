@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QUrl>
 
-class QNetworkAccessManager;
+class LmCloudNetwork;
 class QNetworkReply;
 
 // Uploads a file to the cloud address of the application (property
@@ -36,7 +36,7 @@ public:
     void setTimeout(int msecs) { m_timeout = msecs; }
 
 private:
-    QNetworkAccessManager* m_network;
+    LmCloudNetwork* m_network;
     QHash<QString, QPointer<QNetworkReply>> m_running;
     int m_timeout = 60000;
 };

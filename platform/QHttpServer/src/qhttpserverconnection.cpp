@@ -46,6 +46,11 @@ QHttpServerConnection::QHttpServerConnection(QAbstractHttpServer* server, QTcpSo
     m_settings.on_body = &QHttpServerConnection::onBody;
     m_settings.on_message_complete = &QHttpServerConnection::onMessageComplete;
 
+    m_deadline = new QTimer(this);
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, &QHttpServerConnection::onDeadline);
+    m_deadline->start(server->idleTimeout());
+
     connect(socket, &QTcpSocket::readyRead, this, &QHttpServerConnection::onReadyRead);
     connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
     // Bytes that came with the connection, before the signal was connected.
@@ -54,6 +59,36 @@ QHttpServerConnection::QHttpServerConnection(QAbstractHttpServer* server, QTcpSo
 }
 
 QHttpServerConnection::~QHttpServerConnection() = default;
+
+void QHttpServerConnection::refuseSocket(QTcpSocket* socket, QHttpServerResponse::StatusCode status)
+{
+    const QByteArray reason = QHttpServerResponse::reasonPhrase(status);
+    socket->write("HTTP/1.1 " + QByteArray::number(int(status)) + ' ' + reason
+                  + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(reason.size())
+                  + "\r\nConnection: close\r\n\r\n" + reason);
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    socket->disconnectFromHost();
+    // A peer that never reads its answer does not keep the socket.
+    QTimer::singleShot(1000, socket, [socket] { socket->abort(); });
+}
+
+void QHttpServerConnection::onDeadline()
+{
+    if (m_closing || !m_socket)
+        return;
+    if (m_inMessage) {
+        qWarning() << "QHttpServer: a request from" << m_socket->peerAddress().toString()
+                   << "did not arrive in time; the connection is closed";
+        refuse(QHttpServerResponse::StatusCode::RequestTimeout);
+    } else {
+        close();
+    }
+    // Nor does a peer that never reads the last answer.
+    QTimer::singleShot(1000, this, [this] {
+        if (m_socket)
+            m_socket->abort();
+    });
+}
 
 void QHttpServerConnection::onReadyRead()
 {
@@ -149,7 +184,12 @@ void QHttpServerConnection::startMessage()
 
 int QHttpServerConnection::onMessageBegin(http_parser* parser)
 {
-    connectionOf(parser)->startMessage();
+    QHttpServerConnection* c = connectionOf(parser);
+    c->startMessage();
+    // From the first byte on, the request has its time; more bytes do not
+    // give it more.
+    c->m_inMessage = true;
+    c->m_deadline->start(c->m_server->requestTimeout());
     return 0;
 }
 
@@ -239,5 +279,7 @@ int QHttpServerConnection::onMessageComplete(http_parser* parser)
     p.head = parser->method == HTTP_HEAD;
     c->m_completed.append(p);
     c->startMessage();
+    c->m_inMessage = false;
+    c->m_deadline->start(c->m_server->idleTimeout());
     return 0;
 }

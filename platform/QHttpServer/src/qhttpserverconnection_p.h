@@ -6,6 +6,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QSharedData>
+#include <QtCore/QTimer>
 
 #include <http_parser.h>
 
@@ -26,7 +27,8 @@ public:
 };
 
 // One client connection: feeds what arrives to http-parser, answers the
-// requests it completes in order, and closes on a request it cannot read.
+// requests it completes in order, and closes on a request it cannot read,
+// when it stays idle too long, or when a request takes too long to arrive.
 // A child of the server; deletes itself when the client goes.
 class QHttpServerConnection : public QObject
 {
@@ -37,6 +39,8 @@ public:
     // The answer to the request being handled; a second one is refused.
     void writeResponse(QHttpServerResponse::StatusCode status, const QByteArray& mimeType,
                        const QByteArray& data);
+    // Answers status to a socket not served (nothing of it read) and ends it.
+    static void refuseSocket(QTcpSocket* socket, QHttpServerResponse::StatusCode status);
 
 private:
     struct Pending
@@ -51,6 +55,7 @@ private:
     void refuse(QHttpServerResponse::StatusCode status);
     void close();
     void startMessage();
+    void onDeadline();
 
     static int onMessageBegin(http_parser* parser);
     static int onUrl(http_parser* parser, const char* at, size_t length);
@@ -75,6 +80,9 @@ private:
     bool m_tooLarge = false;
 
     QList<Pending> m_completed;
+    // Idle time while no request is under way, else the request's deadline.
+    QTimer* m_deadline = nullptr;
+    bool m_inMessage = false;
     // The request being answered: whether it was, and how.
     bool m_answered = false;
     bool m_keepAlive = true;

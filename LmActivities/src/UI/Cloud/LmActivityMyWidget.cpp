@@ -2,6 +2,7 @@
 
 #include "LmActivitiesGlobal.h"
 #include "LmActivitiesHelper.h"
+#include "LmLessonNames.h"
 #include "LmActivityHttp.h"
 #include "LmActivityMainUi.h"
 
@@ -128,7 +129,7 @@ void LmActivityMyButtonItem::setActivityInfo(const QVariantMap& record)
     const QString kind = record.value(QStringLiteral("activeType")).toString();
     const QString id = record.value(QStringLiteral("classRoomActiveId")).toString();
     m_localFolder.clear();
-    if (kindNames().contains(kind) && LmActivitiesHelper::isPlainName(id))
+    if (kindNames().contains(kind) && lmIsPlainName(id))
         m_localFolder = LmActivitiesHelper::dataRoot() + QLatin1Char('/') + kind + QLatin1Char('/') + id;
     else
         qCWarning(lmActivitiesLog) << "My activities: a record names no activity folder";

@@ -9,6 +9,7 @@
 #include "LmDocumentWidget.h"
 #include "LmFileDialogService.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
+#include "LmLessonNames.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmInsertPlacement.h"
@@ -356,6 +357,8 @@ void LmDocumentImpl::connectItem(LmDocumentItem* item)
     if (!item)
         return;
     auto open = [this](int mode, const QString& url) {
+        if (!isOpenableAddress(url))
+            return;
         WebviewWidget* dialog = openBrowser(mode);
         dialog->networkConnectionChanged(LmMainController::getInstance()->networkIsConnected());
         dialog->loadUrl(url);
@@ -392,6 +395,15 @@ void LmDocumentImpl::noPreviewMessage()
     showMessage(tr("The preview of this slide show is not available. Check the network and try again."), 2000);
 }
 
+bool LmDocumentImpl::isOpenableAddress(const QString& url)
+{
+    if (lmIsWebAddress(url))
+        return true;
+    qCWarning(lmDocumentLog) << "LmDocumentImpl: a card's address is no web address; not opened:" << url.left(200);
+    showMessage(tr("This card's address cannot be opened: only web addresses (http, https) are."), 3000);
+    return false;
+}
+
 void LmDocumentImpl::showMessage(const QString& text, int msec)
 {
     QWidget* window = scenarioMainWindow();
@@ -407,7 +419,8 @@ void LmDocumentImpl::openViewer(LmDocumentItem* card, const QString& url, const 
     if (m_tags && m_tags->showTagged(uuid))
         return;
     if (!url.isEmpty()) {
-        showViewer(url, name, uuid);
+        if (isOpenableAddress(url))
+            showViewer(url, name, uuid);
         return;
     }
     // No preview address yet: the check runs behind the loading panel and

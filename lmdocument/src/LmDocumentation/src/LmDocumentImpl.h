@@ -95,6 +95,9 @@ private:
     void showViewer(const QString& url, const QString& name, const QString& uuid);
     void collapseViewer(const QString& uuid, const QString& name, QWidget* viewer);
     void cardLeftPage(const QString& uuid);
+    // Whether a card's address may be opened (http or https); the teacher is
+    // told when it may not.
+    bool isOpenableAddress(const QString& url);
     void showMessage(const QString& text, int msec);
     // A slide show of which no preview can be made: the teacher hears so.
     void noPreviewMessage();

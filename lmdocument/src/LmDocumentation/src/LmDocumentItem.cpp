@@ -5,6 +5,7 @@
 #include "LmDocumentLog.h"
 #include "LmDocumentResources.h"
 #include "LmGraphicsItemDelegate.h"
+#include "LmLessonNames.h"
 #include "LmMainController.h"
 #include "LmQtConvert.h"
 
@@ -22,14 +23,6 @@ namespace {
 constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere;
 constexpr qreal kButtonSize = 40;
 constexpr qreal kButtonInset = 10;
-
-// The name part of a "path" text written into a page: a plain file name,
-// never a folder step or a path of its own.
-bool isPlainFileName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
 } // namespace
 
 // ---- web button
@@ -247,7 +240,7 @@ QString LmDocumentItem::systemOpenFile() const
     if (m_kind != KindPdf && m_kind != KindWord && m_kind != KindSheet && m_kind != KindText)
         return QString();
     const QString name = QFileInfo(m_path).fileName();
-    if (!isPlainFileName(name))
+    if (!lmIsPlainName(name))
         return QString();
     const QString resDir = LmMainController::getInstance()->getResourceDirPath();
     const QString folder = QFileInfo(resDir).canonicalFilePath();
@@ -395,7 +388,7 @@ void LmDocumentItem::importItemXml(QDomDocument* doc, QDomElement* element, cons
     const QString fileName = LmQtConvert::readDomString(element, QStringLiteral("path"));
     const QString folder = resDir.isEmpty() ? LmMainController::getInstance()->getResourceDirPath() : resDir;
     QString path;
-    if (isPlainFileName(fileName))
+    if (lmIsPlainName(fileName))
         path = QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName);
     else if (!fileName.isEmpty())
         qCWarning(lmDocumentLog) << "LmDocumentItem: a card's file is no plain name, the card has none:" << fileName;

@@ -57,6 +57,20 @@ AST_TXML_Tag *asTag(AST_TXML_Node *node)
     return node && node->kind == AST_TXML_Node::KindTag ? static_cast<AST_TXML_Tag *>(node) : nullptr;
 }
 
+// The text children of a token that holds elements: blank text goes, other
+// text becomes an element of the token's kind, owned by the token.
+void wrapTokenText(AST_TXML_Tag *element, const QString &tokenName)
+{
+    if (!element->children)
+        return;
+    for (int i = element->children->count() - 1; i >= 0; --i) {
+        AST_TXML_Node *n = element->children->item(i);
+        if (n && n->kind == AST_TXML_Node::KindValue && static_cast<AST_TXML_Value *>(n)->value.trimmed().isEmpty())
+            element->children->deleteChildAt(i);
+    }
+    element->wrapTextChildren(tokenName, nullptr);
+}
+
 bool hasElementChild(const AST_TXML_Tag *element)
 {
     if (!element || !element->children)
@@ -1026,20 +1040,23 @@ CNode *CLineNode::convertIdentifier(AST_TXML_Tag *element)
         temporary.reset(new AST_TXML_Compound());
         temporary->addChild(new AST_TXML_Attribute(QStringLiteral("mathvariant"), QStringLiteral("bold")));
     }
+    // A token holding elements reads as the row of them. The row borrows
+    // elements only: the reading drops the text of the rows it reads, and
+    // text it dropped would still be the token's own (freed twice). The
+    // token's text beside its elements becomes tokens the token owns.
+    if (elements)
+        wrapTokenText(element, tokenName);
     element->attributes = temporary.get();
     element->localName = tokenName;
     CNode *node = nullptr;
     {
-        auto *list = new AST_TXML_Compound();
-        if (elements) {
-            for (int i = 0; i < element->children->count(); ++i)
-                list->addChild(element->children->item(i));
-        } else {
-            list->addChild(element);
-        }
-        AST_TXML_Tag row(QStringLiteral("mrow"), nullptr, list, TAG_KEEP_AS_ROW);
-        node = readPresentationElement(this, &row);
-        list->detachChildren();
+        MMLContent_TT_mrow row;
+        if (elements)
+            row.appendElements(element->children);
+        else
+            row.appendElement(element);
+        node = readPresentationElement(this, row.root);
+        row.release();
     }
     element->attributes = ownAttributes;
     element->localName = name;
