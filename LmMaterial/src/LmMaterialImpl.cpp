@@ -178,7 +178,8 @@ void LmMaterialImpl::buildUI()
         // The window's own File menu already opens lessons; the plug-in adds
         // the material entry and the two property pages.
         if (LmPrepareMainUI* window = m_controller->prepareMainWidget()) {
-            auto* material = new QAction(tr("Material"), this);
+            auto* material = new QAction(this);
+            lmOnLanguageChange(material, [material] { material->setText(tr("Material")); });
             material->setObjectName(QStringLiteral("materialAction"));
             connect(material, &QAction::triggered, this, &LmMaterialImpl::addMaterial);
             window->addInsertMenuAction(5, material);
@@ -204,13 +205,17 @@ void LmMaterialImpl::buildUI()
     };
     auto* open = new QAction(menuIcon(QStringLiteral(":/LmMaterial/res/imgs/menu_open.svg"),
                                       QStringLiteral(":/LmMaterial/res/imgs/menu_open_pressed.svg")),
-                             tr("Open"), this);
+                             QString(), this);
     open->setObjectName(QStringLiteral("menuOpen"));
     connect(open, &QAction::triggered, this, &LmMaterialImpl::openFile);
     auto* close = new QAction(menuIcon(QStringLiteral(":/LmMaterial/res/imgs/icon_quit.svg"),
                                        QStringLiteral(":/LmMaterial/res/imgs/icon_quit_pressed.svg")),
-                              tr("Close"), this);
+                              QString(), this);
     close->setObjectName(QStringLiteral("menuExit"));
+    lmOnLanguageChange(this, [open, close] {
+        open->setText(tr("Open"));
+        close->setText(tr("Close"));
+    });
     connect(close, &QAction::triggered, this, [this] {
         if (LmMainWidget* w = m_controller->mainWidget())
             w->getNavigator()->appExit();
