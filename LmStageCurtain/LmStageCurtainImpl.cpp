@@ -87,7 +87,7 @@ bool LmStageCurtainImpl::initInterface()
         qCWarning(lmStageCurtainLog) << "no window to put the curtain button on yet";
         return false;
     }
-    m_button = lmToolButton(LmToolButtonSpec(QStringLiteral("stageCurtainButton"), tr("ToolButtonLmStageCurtain"),
+    m_button = lmToolButton(LmToolButtonSpec(QStringLiteral("stageCurtainButton"), [] { return tr("ToolButtonLmStageCurtain"); },
                                              QLatin1String(kToolIcon), kToolType),
                             this, &LmStageCurtainImpl::slotShowPopup);
     LmToolPlace::toolsPanel(prepare, kToolsPopupGroup, kToolsPopupOrder, main).put(m_button);
