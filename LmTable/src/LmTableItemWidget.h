@@ -38,6 +38,7 @@ struct LmTableSnapshot
                && rowHeights == o.rowHeights && colWidths == o.colWidths && resizeMode == o.resizeMode;
     }
 };
+Q_DECLARE_METATYPE(LmTableSnapshot)
 
 // The widget a table item shows: the cell view framed by a margin in which
 // small add buttons sit on every column and row boundary. It owns the
