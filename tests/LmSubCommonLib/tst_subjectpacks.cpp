@@ -218,7 +218,7 @@ void TstSubjectPacks::panelInWindow_data()
         const char* grid;
     };
     const Row rows[] = {
-        {"LmPhysicsSub", "物理", 3, 39, 2, 1, ""},        {"LmChemisSub", "化学", 4, 13, 2, 2, ""},
+        {"LmPhysicsSub", "物理", 3, 87, 2, 1, ""},        {"LmChemisSub", "化学", 4, 13, 2, 2, ""},
         {"LmBiologySub", "生物", 5, 11, 0, 0, ""},        {"LmHistorySub", "历史", 6, 17, 0, 0, "4,4,4,4,1"},
         {"LmGeographySub", "地理", 7, 13, 0, 0, "4,4,4,1"}, {"LmMoralsSub", "道德与法治", 8, 9, 0, 0, ""},
         {"LmScienceSub", "科学", 9, 15, 0, 0, ""},         {"LmCalligraphySub", "书法", 10, 4, 0, 0, ""},
