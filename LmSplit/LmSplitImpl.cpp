@@ -28,8 +28,8 @@ bool LmSplitImpl::initInterface()
     main->setSplitWidget(m_splitWidget);
     connect(m_splitWidget, &LmSplitWidget::addExportImage, this, &LmSplitImpl::slotAddExportImage);
 
-    LmToolButtonSpec spec(QStringLiteral("splitButton"), [] { return tr("Split"); }, QStringLiteral(":/split/res/imgs/icon_split"),
-                          10);
+    LmToolButtonSpec spec(
+        QStringLiteral("splitButton"), [] { return tr("Split"); }, QStringLiteral(":/split/res/imgs/icon_split"), 10);
     m_button = lmAddToolButton(LmToolPlace::popupPanel(main->getBoardTool()), spec.textAsToolTip(), this, [] {
         if (LmMainWidget* w = LmMainController::getInstance()->mainWidget())
             w->setSplitVisible(true);

@@ -93,12 +93,14 @@ void LmChineseSubImpl::createButtons()
 {
     if (m_characters)
         return;
-    m_characters = lmToolButton(LmToolButtonSpec(QStringLiteral("chineseCharacters"), [] { return subjectTr("Characters"); },
-                                                 QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_chinese"), 30),
+    m_characters = lmToolButton(LmToolButtonSpec(
+                                    QStringLiteral("chineseCharacters"), [] { return subjectTr("Characters"); },
+                                    QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_chinese"), 30),
                                 this, &LmChineseSubImpl::onCharactersButton);
     m_characters->setProperty("isCanNotDragOut", true);
-    m_pinyin = lmToolButton(LmToolButtonSpec(QStringLiteral("chinesePinyin"), [] { return subjectTr("Pinyin"); },
-                                             QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_pinyin"), 31),
+    m_pinyin = lmToolButton(LmToolButtonSpec(
+                                QStringLiteral("chinesePinyin"), [] { return subjectTr("Pinyin"); },
+                                QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_pinyin"), 31),
                             this, &LmChineseSubImpl::onPinyinButton);
     m_pinyin->setProperty("isCanNotDragOut", true);
 }

@@ -15,9 +15,9 @@
 #include "LmCoreGraphicsScene.h"
 #include "LmDialogHelper.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
-#include "LmInsertPlacement.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmInsertPlacement.h"
 #include "LmLoading.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
@@ -224,8 +224,9 @@ void LmMaterialImpl::buildUI()
     window->getBoardTool()->addMenuAction(2, open);
     m_openAction = open;
     m_closeAction = close;
-    LmToolButtonSpec spec(QStringLiteral("materialButton"), [] { return tr("Material"); }, QStringLiteral(":/LmMaterial/material"),
-                          kMaterialToolType);
+    LmToolButtonSpec spec(
+        QStringLiteral("materialButton"), [] { return tr("Material"); }, QStringLiteral(":/LmMaterial/material"),
+        kMaterialToolType);
     const LmToolPlace place = LmToolPlace::popupPanel(window->getBoardTool());
     m_materialButton = lmAddToolButton(place, spec.textAsToolTip(), this, [this] {
         if (LmMainWidget* w = m_controller->mainWidget())
@@ -719,12 +720,10 @@ LmToolAction* LmMaterialImpl::materialButton() const
     return m_materialButton;
 }
 
-QAction* LmMaterialImpl::openAction() const
-{
+QAction* LmMaterialImpl::openAction() const {
     return m_openAction;
 }
 
-QAction* LmMaterialImpl::closeAction() const
-{
+QAction* LmMaterialImpl::closeAction() const {
     return m_closeAction;
 }
