@@ -3,6 +3,8 @@
 
 #include "LmToolButtonKit.h"
 
+#include "LmNavigatorWidget.h"
+
 #include <QMenu>
 #include <QPushButton>
 #include <QTranslator>

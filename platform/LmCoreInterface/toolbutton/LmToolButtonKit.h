@@ -124,7 +124,6 @@ struct LmPrepareToolButtonSpec
     QSize size;
     std::function<QString()> textSource;
 };
-};
 
 // Where a tool button goes. A place whose window is null, and the default
 // place, put the button nowhere: it keeps no parent.
