@@ -205,10 +205,10 @@ std::vector<Picture> history()
     }
     {   // The main events of the People's Republic.
         const QList<QStringList> events{
-            {QStringLiteral("1949"), QStringLiteral("中华人民共和国成立")}, {QStringLiteral("1954"), QStringLiteral("第一部宪法颁布")},
-            {QStringLiteral("1956"), QStringLiteral("三大改造基本完成")},   {QStringLiteral("1978"), QStringLiteral("改革开放开始")},
-            {QStringLiteral("1997"), QStringLiteral("香港回归祖国")},       {QStringLiteral("1999"), QStringLiteral("澳门回归祖国")},
-            {QStringLiteral("2001"), QStringLiteral("加入世界贸易组织")}};
+            {QStringLiteral("1949"), QStringLiteral("中华人民|共和国成立")}, {QStringLiteral("1954"), QStringLiteral("第一部|宪法颁布")},
+            {QStringLiteral("1956"), QStringLiteral("三大改造|基本完成")},   {QStringLiteral("1978"), QStringLiteral("改革开放|开始")},
+            {QStringLiteral("1997"), QStringLiteral("香港|回归祖国")},       {QStringLiteral("1999"), QStringLiteral("澳门|回归祖国")},
+            {QStringLiteral("2001"), QStringLiteral("加入世界|贸易组织")}};
         QString b = sheet(980, 520, QStringLiteral("中华人民共和国大事年表"));
         b += line(60, 280, 920, 280, kRed, 5);
         for (int i = 0; i < events.size(); ++i) {
@@ -217,10 +217,10 @@ std::vector<Picture> history()
             b += circle(x, 280, 8, kRed, 0, kRed);
             b += line(x, 280, x, up ? 190 : 370, QStringLiteral("#BDBDBD"), 2);
             b += text(x, up ? 180 : 395, 22, events.at(i).at(0), QStringLiteral("middle"), kRed, true);
-            const QString e = events.at(i).at(1);
-            b += text(x, up ? 128 : 428, 18, e.left(5));
-            if (e.size() > 5)
-                b += text(x, up ? 152 : 452, 18, e.mid(5));
+            // Two lines, broken where the "|" stands.
+            const QStringList e = events.at(i).at(1).split(QLatin1Char('|'));
+            b += text(x, up ? 128 : 428, 20, e.value(0));
+            b += text(x, up ? 152 : 452, 20, e.value(1));
         }
         p.push_back({QStringLiteral("prctimeline"), 980, 520, b});
     }

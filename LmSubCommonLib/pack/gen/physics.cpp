@@ -347,9 +347,9 @@ std::vector<Picture> physics()
     }
     p.push_back(apparatus(QStringLiteral("a_compass"), QStringLiteral("指南针"),
                           circle(200, 180, 130, kInk, 6, QStringLiteral("#FFF8E1"))
-                              + polygon({QPointF(200, 80), QPointF(218, 180), QPointF(182, 180)}, kInk, 2, QStringLiteral("#D0342C"))
-                              + polygon({QPointF(200, 280), QPointF(218, 180), QPointF(182, 180)}, kInk, 2, kBlue)
-                              + circle(200, 180, 7, kInk, 0, kInk) + text(200, 78, 26, QStringLiteral("北"))
+                              + polygon({QPointF(200, 95), QPointF(218, 180), QPointF(182, 180)}, kInk, 2, QStringLiteral("#D0342C"))
+                              + polygon({QPointF(200, 265), QPointF(218, 180), QPointF(182, 180)}, kInk, 2, kBlue)
+                              + circle(200, 180, 7, kInk, 0, kInk) + text(200, 84, 26, QStringLiteral("北"))
                               + text(200, 305, 26, QStringLiteral("南")) + text(300, 190, 26, QStringLiteral("东"))
                               + text(100, 190, 26, QStringLiteral("西"))));
     p.push_back(apparatus(QStringLiteral("a_electroscope"), QStringLiteral("验电器"),

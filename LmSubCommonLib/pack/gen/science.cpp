@@ -218,10 +218,10 @@ std::vector<Picture> science()
                       QStringLiteral("#FFFFFF"), true);
             return m;
         };
-        b += magnet(60, 110, true) + magnet(420, 110, false);
+        b += magnet(60, 110, true) + magnet(420, 110, true);
         b += arrow(300, 140, 340, 140, kInk, 3, 10) + arrow(400, 140, 360, 140, kInk, 3, 10);
         b += text(740, 150, 26, QStringLiteral("异极相吸"), QStringLiteral("start"), kGreen, true);
-        b += magnet(60, 240, true) + magnet(420, 240, true);
+        b += magnet(60, 240, true) + magnet(420, 240, false);
         b += arrow(320, 270, 280, 270, kInk, 3, 10) + arrow(380, 270, 415, 270, kInk, 3, 10);
         b += text(740, 280, 26, QStringLiteral("同极相斥"), QStringLiteral("start"), red, true);
         b += text(440, 380, 24, QStringLiteral("磁铁能吸引铁一类的物质；每块磁铁都有 N、S 两极"));
