@@ -3,7 +3,6 @@
 #include "LmTableCells.h"
 #include "LmTableGlobal.h"
 #include "LmTableItemWidget.h"
-#include "LmTableTextEditDelegate.h"
 
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsItemDelegate.h"
@@ -114,10 +113,10 @@ void LmTableItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
         auto* page = qobject_cast<LmGraphicsScene*>(scene());
         const bool picture = page && page->isDrawingPicture();
         if (picture)
-            m_grid->cellDelegate()->setPlain(true);
+            m_grid->setPictureMode(true);
         QGraphicsProxyWidget::paint(painter, option, widget);
         if (picture)
-            m_grid->cellDelegate()->setPlain(false);
+            m_grid->setPictureMode(false);
         m_grid->paintOuterLines(painter);
     }
     endDrawMask(painter, option, widget);

@@ -71,6 +71,9 @@ public:
     int columnCount() const;
     LmTableView* view() const;
     LmTableTextEditDelegate* cellDelegate() const;
+    // While the page's picture is drawn: the cells without the frames of
+    // those selected and without the add buttons of editing.
+    void setPictureMode(bool on);
     QButtonGroup* rowButtons() const;
     QButtonGroup* colButtons() const;
     // The two fit switches (they act only when mode differs from the current

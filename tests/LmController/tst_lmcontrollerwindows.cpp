@@ -384,8 +384,10 @@ private slots:
         // edge: the page does not move.
         auto near = [](const QList<QPoint>& a, const QList<QPoint>& b) {
             for (int i = 0; i < a.size(); ++i) {
-                if (qAbs(a[i].x() - b[i].x()) > 1 || qAbs(a[i].y() - b[i].y()) > 1)
+                if (qAbs(a[i].x() - b[i].x()) > 1 || qAbs(a[i].y() - b[i].y()) > 1) {
+                    qWarning() << "moved from" << b[i] << "to" << a[i];
                     return false;
+                }
             }
             return true;
         };

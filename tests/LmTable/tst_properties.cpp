@@ -130,17 +130,19 @@ private slots:
         select(grid, {QPoint(1, 1)});
         grid->setTableProperty(1, QColor(Qt::blue));
         select(grid, selection);
-        const QString before = dump(grid);
+        // The cells as the page writes them.
+        auto cells = [grid] { return grid->snapshot().cells; };
+        const QString before = cells();
         LmTextItemFontSetWgt textPage;
         textPage.setPropertyItems({table});
         textPage.applyProperty(id, value, QStringLiteral("text page"));
-        const QString after = dump(grid);
+        const QString after = cells();
         QVERIFY(after != before);
         QCOMPARE(stack()->count(), 1);
         stack()->undo();
-        QCOMPARE(dump(grid), before);
+        QCOMPARE(cells(), before);
         stack()->redo();
-        QCOMPARE(dump(grid), after);
+        QCOMPARE(cells(), after);
         page()->removeItem(table, true);
         stack()->clear();
     }
