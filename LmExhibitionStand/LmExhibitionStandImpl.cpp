@@ -31,8 +31,9 @@ bool LmExhibitionStandImpl::initInterface()
     if (m_stand)
         return true;
     m_stand = new LmExhibitionStand(main);
-    const LmToolButtonSpec spec(QStringLiteral("exhibitionStandButton"), tr("ToolButtonLmExhibitionStand"),
-                                QLatin1String(kToolIcon), kToolType);
+    const LmToolButtonSpec spec(
+        QStringLiteral("exhibitionStandButton"), [] { return tr("ToolButtonLmExhibitionStand"); },
+        QLatin1String(kToolIcon), kToolType);
     m_button = lmAddToolButton(LmToolPlace::popupPanel(main->getBoardTool()), spec, m_stand.data(),
                                &LmExhibitionStand::locateExhibitionStand);
     return true;

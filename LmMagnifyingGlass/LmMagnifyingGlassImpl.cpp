@@ -55,7 +55,7 @@ bool LmMagnifyingGlassImpl::initInterface()
     m_magnifier->hide();
     m_button = lmAddToolButton(
         LmToolPlace::popupPanel(main->getBoardTool()),
-        LmToolButtonSpec(QStringLiteral("magnifierButton"), tr("ToolButtonLmMagnifyingGlass"),
+        LmToolButtonSpec(QStringLiteral("magnifierButton"), [] { return tr("ToolButtonLmMagnifyingGlass"); },
                          QStringLiteral(":/LmMagnifyingGlass/res/img/magnifying_tool_icon"), kMagnifierToolType),
         this, &LmMagnifyingGlassImpl::slotClicked);
     return true;

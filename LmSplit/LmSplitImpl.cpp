@@ -29,8 +29,8 @@ bool LmSplitImpl::initInterface()
     main->setSplitWidget(m_splitWidget);
     connect(m_splitWidget, &LmSplitWidget::addExportImage, this, &LmSplitImpl::slotAddExportImage);
 
-    LmToolButtonSpec spec(QStringLiteral("splitButton"), tr("Split"), QStringLiteral(":/split/res/imgs/icon_split"),
-                          LmToolType::Split);
+    LmToolButtonSpec spec(
+        QStringLiteral("splitButton"), [] { return tr("Split"); }, QStringLiteral(":/split/res/imgs/icon_split"), LmToolType::Split);
     m_button = lmAddToolButton(LmToolPlace::popupPanel(main->getBoardTool()), spec.textAsToolTip(), this, [] {
         if (LmMainWidget* w = LmMainController::getInstance()->mainWidget())
             w->setSplitVisible(true);

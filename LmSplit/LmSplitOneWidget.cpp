@@ -46,8 +46,8 @@ LmSplitOneWidget::LmSplitOneWidget(QWidget* parent) : QWidget(parent), ui(new Ui
 
     // The half's own bar; its checkable buttons form the group above, not the bar's.
     const LmToolPlace bar = LmToolPlace::toolbar(m_boardTool, false);
-    LmToolButtonSpec pen(QStringLiteral("splitPenButton"), tr("Pen"), QStringLiteral(":/split/res/imgs/icon_pen"),
-                         LmToolType::Pen);
+    LmToolButtonSpec pen(
+        QStringLiteral("splitPenButton"), [] { return tr("Pen"); }, QStringLiteral(":/split/res/imgs/icon_pen"), LmToolType::Pen);
     m_penAction = lmToolButton(pen.iconOnly().checkable(true));
     m_penAction->setRadius(12, 0, 0, 12);
     bar.put(m_penAction);
@@ -72,8 +72,9 @@ LmSplitOneWidget::LmSplitOneWidget(QWidget* parent) : QWidget(parent), ui(new Ui
     connect(m_penPopup, &LmPenPopup::brushWidthChanged, this, &LmSplitOneWidget::applyBrush);
     connect(m_penPopup, &LmPenPopup::hideByClickedOtherArea, this, [this] { ++m_penClickCount; });
 
-    LmToolButtonSpec erase(QStringLiteral("splitEraseButton"), tr("Erase"),
-                           QStringLiteral(":/split/res/imgs/icon_erase"), LmToolType::Eraser);
+    LmToolButtonSpec erase(
+        QStringLiteral("splitEraseButton"), [] { return tr("Erase"); }, QStringLiteral(":/split/res/imgs/icon_erase"),
+        LmToolType::Eraser);
     m_eraseAction = lmAddToolButton(bar, erase.iconOnly().checkable(), this, &LmSplitOneWidget::toggleErasePopup);
     m_erasePopup->setToolAction(m_eraseAction);
     group->addButton(m_eraseAction);
@@ -86,8 +87,9 @@ LmSplitOneWidget::LmSplitOneWidget(QWidget* parent) : QWidget(parent), ui(new Ui
     connect(m_erasePopup, &LmErasePopup::eraseWidthChanged, this, [this](int w) { ui->view->penCore()->setEraserWidth(w); });
     connect(m_erasePopup, &LmErasePopup::hideByClickedOtherArea, this, [this] { ++m_eraseClickCount; });
 
-    LmToolButtonSpec exportSpec(QStringLiteral("splitExportButton"), tr("Export"),
-                                QStringLiteral(":/split/res/imgs/icon_export"), LmToolType::SplitExport);
+    LmToolButtonSpec exportSpec(
+        QStringLiteral("splitExportButton"), [] { return tr("Export"); },
+        QStringLiteral(":/split/res/imgs/icon_export"), LmToolType::SplitExport);
     m_exportAction = lmToolButton(exportSpec.iconOnly(), this, &LmSplitOneWidget::slotExport, Qt::QueuedConnection);
     m_exportAction->setRadius(0, 12, 12, 0);
     bar.put(m_exportAction);

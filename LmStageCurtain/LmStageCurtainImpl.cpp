@@ -87,8 +87,9 @@ bool LmStageCurtainImpl::initInterface()
         qCWarning(lmStageCurtainLog) << "no window to put the curtain button on yet";
         return false;
     }
-    m_button = lmToolButton(LmToolButtonSpec(QStringLiteral("stageCurtainButton"), tr("ToolButtonLmStageCurtain"),
-                                             QLatin1String(kToolIcon), kToolType),
+    m_button = lmToolButton(LmToolButtonSpec(
+                                QStringLiteral("stageCurtainButton"), [] { return tr("ToolButtonLmStageCurtain"); },
+                                QLatin1String(kToolIcon), kToolType),
                             this, &LmStageCurtainImpl::slotShowPopup);
     LmToolPlace::toolsPanel(prepare, kToolsPopupGroup, kToolsPopupOrder, main).put(m_button);
     return true;

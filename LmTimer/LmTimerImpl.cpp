@@ -45,7 +45,7 @@ bool LmTimerImpl::initInterface()
 
     m_timer = new LmTimer(main);
     m_button = lmAddToolButton(LmToolPlace::popupPanel(main->getBoardTool()),
-                               LmToolButtonSpec(QStringLiteral("timerButton"), tr("ToolButtonLmTimer"),
+                               LmToolButtonSpec(QStringLiteral("timerButton"), [] { return tr("ToolButtonLmTimer"); },
                                                 QStringLiteral(":/LmTimer/res/imgs/icon_tool_timer"), kTimerToolType),
                                this, &LmTimerImpl::slotShowTimer);
     return true;

@@ -110,7 +110,7 @@ bool LmActivitiesImpl::initInterface()
             connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                     [] { LmActivitiesHelper::instance()->waitDefaultCopy(); }, Qt::UniqueConnection);
         if (LmPrepareMainUI* main = LmMainController::getInstance()->prepareMainWidget()) {
-            const LmPrepareToolButtonSpec spec{QStringLiteral("activitiesButton"), tr("Activities"),
+            const LmPrepareToolButtonSpec spec{QStringLiteral("activitiesButton"), [] { return tr("Activities"); },
                                                QStringLiteral(":/resources/imgs/btn_activitie.svg"), QSize(19, 17),
                                                QSize(128, 32)};
             m_toolButton =

@@ -100,8 +100,11 @@ bool LmBehaviorImpl::initInterface()
         // The pictures are "<prefix>_p.svg" and "<prefix>_p_pressed.svg".
         const QString icon = QStringLiteral(":/behavior/res/imgs/") + QLatin1String(tool.icon) + QStringLiteral("_p");
         const int type = tool.type;
-        m_buttons.append(lmAddToolButton(panel, LmToolButtonSpec(QLatin1String(tool.name), tr(tool.text), icon, type),
-                                         this, [this, type] { openTool(type); }));
+        m_buttons.append(
+            lmAddToolButton(panel,
+                            LmToolButtonSpec(
+                                QLatin1String(tool.name), [text = tool.text] { return tr(text); }, icon, type),
+                            this, [this, type] { openTool(type); }));
     }
     return true;
 }

@@ -94,14 +94,14 @@ void LmChineseSubImpl::createButtons()
 {
     if (m_characters)
         return;
-    m_characters = lmToolButton(LmToolButtonSpec(QStringLiteral("chineseCharacters"), subjectTr("Characters"),
-                                                 QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_chinese"),
-                                                 LmToolType::ChineseCharacters),
+    m_characters = lmToolButton(LmToolButtonSpec(
+                                    QStringLiteral("chineseCharacters"), [] { return subjectTr("Characters"); },
+                                    QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_chinese"), LmToolType::ChineseCharacters),
                                 this, &LmChineseSubImpl::onCharactersButton);
     m_characters->setProperty("isCanNotDragOut", true);
-    m_pinyin = lmToolButton(LmToolButtonSpec(QStringLiteral("chinesePinyin"), subjectTr("Pinyin"),
-                                             QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_pinyin"),
-                                             LmToolType::Pinyin),
+    m_pinyin = lmToolButton(LmToolButtonSpec(
+                                QStringLiteral("chinesePinyin"), [] { return subjectTr("Pinyin"); },
+                                QStringLiteral(":/chinesesub/res/imgs/icon_img/icon_pinyin"), LmToolType::Pinyin),
                             this, &LmChineseSubImpl::onPinyinButton);
     m_pinyin->setProperty("isCanNotDragOut", true);
 }

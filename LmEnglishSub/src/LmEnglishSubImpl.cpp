@@ -93,7 +93,8 @@ LmBaseSubLib* LmEnglishSubImpl::preparePanel() const
 // The four-line card button, its click already heard; the caller puts it in place.
 LmToolAction* LmEnglishSubImpl::makeToolButton()
 {
-    const LmToolButtonSpec spec(QStringLiteral("fourLineButton"), tr("FourLine"), QLatin1String(kToolIcon), kToolType);
+    const LmToolButtonSpec spec(
+        QStringLiteral("fourLineButton"), [] { return tr("FourLine"); }, QLatin1String(kToolIcon), kToolType);
     return lmToolButton(spec, this, &LmEnglishSubImpl::slotToolButtonClicked);
 }
 

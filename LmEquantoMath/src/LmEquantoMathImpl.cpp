@@ -70,7 +70,7 @@ bool LmEquantoMathImpl::initInterface()
     if (!prepare && !main)
         return true; // no window of this scenario carries the tool
     m_button = lmAddToolButton(LmToolPlace::toolsPanel(prepare, kToolsPopupGroup, kToolsPopupOrder, main),
-                               LmToolButtonSpec(QStringLiteral("chemicaButton"), tr("Chemica"),
+                               LmToolButtonSpec(QStringLiteral("chemicaButton"), [] { return tr("Chemica"); },
                                                 QLatin1String(kToolIcon), kToolType),
                                this, [this] {
                                    LmMainController::getInstance()->uploadNormalLog(kUsageTool, QJsonObject());

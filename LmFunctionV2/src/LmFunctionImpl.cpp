@@ -72,7 +72,7 @@ bool LmFunctionImpl::initInterface()
     LmPrepareMainUI* prepare = scenario == LmScenarioPrepare ? c->prepareMainWidget() : nullptr;
     LmMainWidget* main = scenario == LmScenarioClassing ? c->mainWidget() : nullptr;
     m_button = lmAddToolButton(LmToolPlace::toolsPanel(prepare, kToolsPopupGroup, kToolsPopupOrder, main),
-                               LmToolButtonSpec(QStringLiteral("functionButton"), tr("Function"),
+                               LmToolButtonSpec(QStringLiteral("functionButton"), [] { return tr("Function"); },
                                                 QLatin1String(kToolIcon), kToolType),
                                this, &LmFunctionImpl::showFunctionDialog);
     return true;

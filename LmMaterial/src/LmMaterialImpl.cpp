@@ -15,14 +15,14 @@
 #include "LmCoreGraphicsScene.h"
 #include "LmDialogHelper.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
-#include "LmInsertPlacement.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
-#include "LmImportService.h"
+#include "LmInsertPlacement.h"
 #include "LmLoading.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmMessageDialog.h"
+#include "LmNavigatorWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmQtROController.h"
 #include "LmScenario.h"
@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImageReader>
 #include <QProcess>
 #include <QScreen>
@@ -180,7 +181,8 @@ void LmMaterialImpl::buildUI()
         // The window's own File menu already opens lessons; the plug-in adds
         // the material entry and the two property pages.
         if (LmPrepareMainUI* window = m_controller->prepareMainWidget()) {
-            auto* material = new QAction(tr("Material"), this);
+            auto* material = new QAction(this);
+            lmOnLanguageChange(material, [material] { material->setText(tr("Material")); });
             material->setObjectName(QStringLiteral("materialAction"));
             connect(material, &QAction::triggered, this, &LmMaterialImpl::addMaterial);
             window->addInsertMenuAction(5, material);
@@ -197,10 +199,37 @@ void LmMaterialImpl::buildUI()
     LmMainWidget* window = m_controller->mainWidget();
     if (!window)
         return;
-    // The board's own main menu already opens lessons and closes the board;
-    // the plug-in adds the material button to the toolbar's tool panel.
-    LmToolButtonSpec spec(QStringLiteral("materialButton"), tr("Material"), QStringLiteral(":/LmMaterial/material"),
-                          kMaterialToolType);
+    // The main menu's "Open" and "Close", in place of the board's own
+    // entries of those names, and the material button in the tool panel.
+    auto menuIcon = [](const QString& normal, const QString& pressed) {
+        QIcon icon(normal);
+        icon.addFile(pressed, QSize(22, 22), QIcon::Active, QIcon::Off);
+        return icon;
+    };
+    auto* open = new QAction(menuIcon(QStringLiteral(":/LmMaterial/res/imgs/menu_open.svg"),
+                                      QStringLiteral(":/LmMaterial/res/imgs/menu_open_pressed.svg")),
+                             QString(), this);
+    open->setObjectName(QStringLiteral("menuOpen"));
+    connect(open, &QAction::triggered, this, &LmMaterialImpl::openFile);
+    auto* close = new QAction(menuIcon(QStringLiteral(":/LmMaterial/res/imgs/icon_quit.svg"),
+                                       QStringLiteral(":/LmMaterial/res/imgs/icon_quit_pressed.svg")),
+                              QString(), this);
+    close->setObjectName(QStringLiteral("menuExit"));
+    lmOnLanguageChange(this, [open, close] {
+        open->setText(tr("Open"));
+        close->setText(tr("Close"));
+    });
+    connect(close, &QAction::triggered, this, [this] {
+        if (LmMainWidget* w = m_controller->mainWidget())
+            w->getNavigator()->appExit();
+    });
+    window->getBoardTool()->addMenuAction(0, close);
+    window->getBoardTool()->addMenuAction(2, open);
+    m_openAction = open;
+    m_closeAction = close;
+    LmToolButtonSpec spec(
+        QStringLiteral("materialButton"), [] { return tr("Material"); }, QStringLiteral(":/LmMaterial/material"),
+        kMaterialToolType);
     const LmToolPlace place = LmToolPlace::popupPanel(window->getBoardTool());
     m_materialButton = lmAddToolButton(place, spec.textAsToolTip(), this, [this] {
         if (LmMainWidget* w = m_controller->mainWidget())
@@ -584,13 +613,9 @@ void LmMaterialImpl::openLesson(const QString& file)
     }
     if (!m_controller->checkDocVersion(file, true))
         return;
-    auto* import = lmService<LmImportService>(m_context);
-    if (!import) {
-        qCWarning(lmMaterialLog) << "no import service; lesson not opened:" << file;
-        return;
-    }
-    import->importFile(file, QString(), true);
-    emit m_controller->sigOpenDocumentFinished();
+    // The controller asks before unsaved changes are dropped, opens the
+    // lesson through the import service and tells the plug-ins.
+    m_controller->openDocument(file);
 }
 
 void LmMaterialImpl::handOnFile(const QString& file)
@@ -712,4 +737,12 @@ QAction* LmMaterialImpl::materialAction() const
 LmToolAction* LmMaterialImpl::materialButton() const
 {
     return m_materialButton;
+}
+
+QAction* LmMaterialImpl::openAction() const {
+    return m_openAction;
+}
+
+QAction* LmMaterialImpl::closeAction() const {
+    return m_closeAction;
 }

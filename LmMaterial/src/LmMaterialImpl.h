@@ -24,7 +24,8 @@ class LmToolAction;
 
 // The media material plug-in: a material core for every page, the entry
 // points of both boards ("素材" in the preparation window's Insert menu and
-// on the classroom toolbar, the picture and audio/video property pages),
+// on the classroom toolbar, the classroom main menu's "Open" and "Close",
+// the picture and audio/video property pages),
 // files sorted by their suffix onto the board (pictures, video, audio,
 // lessons, other files for the documents plug-in), pictures other plug-ins
 // ask for ("addImg", "addIcon", "addimages", pasted files), the auto-playing
@@ -98,6 +99,9 @@ public:
     LmPicturePropertyUI* picturePage() const;
     QAction* materialAction() const;
     LmToolAction* materialButton() const;
+    // The classroom main menu's "Open" and "Close".
+    QAction* openAction() const;
+    QAction* closeAction() const;
 
 public slots:
     void onImportComplete();
@@ -143,6 +147,8 @@ private:
     QString m_transcodedFile;
     QPointer<QAction> m_materialAction;
     QPointer<LmToolAction> m_materialButton;
+    QPointer<QAction> m_openAction;
+    QPointer<QAction> m_closeAction;
     Optimiser m_optimiser;
     DetachedStarter m_detachedStarter;
     ScreenSize m_screenSize;

@@ -74,7 +74,7 @@ bool LmMathImpl::initInterface()
     if (!prepare && !main)
         return true; // no window of this scenario carries the tool
     m_button = lmAddToolButton(LmToolPlace::toolsPanel(prepare, kToolsPopupGroup, kToolsPopupOrder, main),
-                               LmToolButtonSpec(QStringLiteral("mathFormulaButton"), tr("MathFormula"),
+                               LmToolButtonSpec(QStringLiteral("mathFormulaButton"), [] { return tr("MathFormula"); },
                                                 QLatin1String(kToolIcon), kToolType),
                                this, &LmMathImpl::showMathDialog);
     return true;

@@ -212,8 +212,9 @@ bool LmMathSubImpl::initInterface()
         for (const ButtonSpec& spec : specs) {
             m_toolButtons << lmAddToolButton(
                 LmToolPlace::prepareTools(prepare, 0, spec.order),
-                LmToolButtonSpec(QLatin1String(spec.text), mathTr(spec.text), QLatin1String(spec.icon)), this,
-                spec.slot, Qt::QueuedConnection);
+                LmToolButtonSpec(
+                    QLatin1String(spec.text), [text = spec.text] { return mathTr(text); }, QLatin1String(spec.icon)),
+                this, spec.slot, Qt::QueuedConnection);
         }
         return true;
     }

@@ -46,7 +46,7 @@ bool LmMemoryBoardImpl::initInterface()
     m_window->hide();
     m_window->raise();
 
-    const LmToolButtonSpec spec(QStringLiteral("memoryBoardButton"), tr("ToolButtonLmSmallBlackboard"),
+    const LmToolButtonSpec spec(QStringLiteral("memoryBoardButton"), [] { return tr("ToolButtonLmSmallBlackboard"); },
                                 QStringLiteral(":/MemoryBoard/res/imgs/tool_icon"), ToolType);
     m_button =
         lmAddToolButton(LmToolPlace::popupPanel(main->getBoardTool()), spec, this, &LmMemoryBoardImpl::slotClicked);

@@ -80,7 +80,7 @@ bool LmMindMapImpl::initInterface()
     if (c->getScenarioType() == LmScenarioClassing && c->mainWidget()) {
         LmMainWidget* main = c->mainWidget();
         m_selectWidget = new LmMindSelectWidget(main);
-        const LmToolButtonSpec spec(QStringLiteral("mindMapButton"), tr("MindMap"),
+        const LmToolButtonSpec spec(QStringLiteral("mindMapButton"), [] { return tr("MindMap"); },
                                     QStringLiteral(":/images/icon_mind"), kToolbarSlot);
         LmToolAction* action = lmAddToolButton(LmToolPlace::popupPanel(main->getBoardTool()), spec);
         lmConnectToolClick(action, this, [this, action] {
@@ -95,7 +95,7 @@ bool LmMindMapImpl::initInterface()
         m_selectWidget = new LmMindSelectWidget(main);
         LmPrepareToolButton* button = lmAddToolButton(
             LmToolPlace::prepareToolbar(main, kToolbarSlot),
-            LmPrepareToolButtonSpec{QStringLiteral("mindMapButton"), tr("MindMap"),
+            LmPrepareToolButtonSpec{QStringLiteral("mindMapButton"), [] { return tr("MindMap"); },
                                     QStringLiteral(":/images/btn_Pre.svg"), QSize(21, 21), QSize(128, 32)});
         lmConnectToolClick(button, this, [this, button] {
             LmMainController::getInstance()->uploadNormalLog(kCodeShown, QJsonObject());

@@ -101,8 +101,8 @@ bool LmPenImpl::initInterface()
     m_erasePopup->setEraseWidth(75);
 
     const LmToolPlace bar = LmToolPlace::toolbar(main->getBoardTool());
-    LmToolButtonSpec pen(QStringLiteral("penButton"), tr("Pen"), QStringLiteral(":/pen/res/imgs/icon_pen"),
-                         LmToolType::Pen);
+    LmToolButtonSpec pen(
+        QStringLiteral("penButton"), [] { return tr("Pen"); }, QStringLiteral(":/pen/res/imgs/icon_pen"), LmToolType::Pen);
     m_penButton = lmAddToolButton(bar, pen.iconOnly().checkable(), this, &LmPenImpl::slotPenClicked);
     m_penPopup->setToolAction(m_penButton);
     connect(m_penButton, &LmToolAction::checkedPressed, this, &LmPenImpl::applyPenKind);
@@ -129,8 +129,8 @@ bool LmPenImpl::initInterface()
     connect(m_penPopup, &LmPenPopup::hideByClickedOtherArea, this, [this] { ++m_penClickCount; });
     connect(m_penPopup, &LmPenPopup::hidePopupWidget, this, &LmPenImpl::popupClosed);
 
-    LmToolButtonSpec erase(QStringLiteral("eraseButton"), tr("Erase"), QStringLiteral(":/pen/res/imgs/icon_erase"),
-                           LmToolType::Eraser);
+    LmToolButtonSpec erase(
+        QStringLiteral("eraseButton"), [] { return tr("Erase"); }, QStringLiteral(":/pen/res/imgs/icon_erase"), LmToolType::Eraser);
     m_eraseButton = lmAddToolButton(bar, erase.iconOnly().checkable(), this, &LmPenImpl::slotEraseClicked);
     m_erasePopup->setToolAction(m_eraseButton);
     connect(m_eraseButton, &LmToolAction::checkedPressed, this, &LmPenImpl::applyEraser);

@@ -15,6 +15,10 @@ enum LmTablePropertyType {
     LmTablePropertyFontItalic = 4,
     LmTablePropertyFontUnderLine = 5,
     LmTablePropertyFontPixelSize = 17,
+    // The cells' contents and formats as one value, and that value put
+    // back: the text page's undo and redo.
+    LmTablePropertyTextState = 21,
+    LmTablePropertyRestoreTextState = 22,
     LmTablePropertyParagraphEnabled = 23,
     LmPropertyType_Table_BackgroundColor = -10000,
     LmPropertyType_Table_InsertRow = -9999,

@@ -6,6 +6,7 @@
 
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsItemDelegate.h"
+#include "LmGraphicsScene.h"
 #include "LmItemKinds.h"
 #include "LmMainController.h"
 #include "LmQtConvert.h"
@@ -107,7 +108,15 @@ void LmTableItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
         break;
     }
     if (draw && m_grid->isVisible()) {
+        // The page's picture shows the cells, not the frame of those being
+        // edited.
+        auto* page = qobject_cast<LmGraphicsScene*>(scene());
+        const bool picture = page && page->isDrawingPicture();
+        if (picture)
+            m_grid->setPictureMode(true);
         QGraphicsProxyWidget::paint(painter, option, widget);
+        if (picture)
+            m_grid->setPictureMode(false);
         m_grid->paintOuterLines(painter);
     }
     endDrawMask(painter, option, widget);

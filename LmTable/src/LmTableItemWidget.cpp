@@ -240,6 +240,30 @@ void LmTableItemWidget::showAddButtons(bool show)
     }
 }
 
+void LmTableItemWidget::setPictureMode(bool on)
+{
+    if (d->delegate)
+        d->delegate->setPlain(on);
+    if (!on) {
+        for (const QPointer<QAbstractButton>& b : qAsConst(d->hiddenForPicture))
+            if (b)
+                b->setVisible(true);
+        d->hiddenForPicture.clear();
+        return;
+    }
+    for (QButtonGroup* g : {d->rowButtons, d->colButtons}) {
+        if (!g)
+            continue;
+        const QList<QAbstractButton*> buttons = g->buttons();
+        for (QAbstractButton* b : buttons) {
+            if (b->isHidden())
+                continue;
+            d->hiddenForPicture << b;
+            b->setVisible(false);
+        }
+    }
+}
+
 void LmTableItemWidget::SizeChangedByColumnRow(int rows, int cols)
 {
     const int h = d->sumHeights(rows);

@@ -38,6 +38,7 @@ struct LmTableSnapshot
                && rowHeights == o.rowHeights && colWidths == o.colWidths && resizeMode == o.resizeMode;
     }
 };
+Q_DECLARE_METATYPE(LmTableSnapshot)
 
 // The widget a table item shows: the cell view framed by a margin in which
 // small add buttons sit on every column and row boundary. It owns the
@@ -70,6 +71,9 @@ public:
     int columnCount() const;
     LmTableView* view() const;
     LmTableTextEditDelegate* cellDelegate() const;
+    // While the page's picture is drawn: the cells without the frames of
+    // those selected and without the add buttons of editing.
+    void setPictureMode(bool on);
     QButtonGroup* rowButtons() const;
     QButtonGroup* colButtons() const;
     // The two fit switches (they act only when mode differs from the current

@@ -94,6 +94,8 @@ QVariant LmTableItemWidget::getTableProperty(int id) const
         return d->delegate ? d->delegate->color() : d->lineColor;
     case LmPropertyType_Table_SelectedCells:
         return QVariant::fromValue(selectedCells());
+    case LmTablePropertyTextState:
+        return QVariant::fromValue(snapshot());
     default:
         return QVariant();
     }
@@ -141,6 +143,10 @@ void LmTableItemWidget::setTableProperty(int id, const QVariant& value)
         break;
     case LmPropertyType_Table_BackgroundColor:
         setTableColor(value.toInt());
+        break;
+    case LmTablePropertyRestoreTextState:
+        if (value.userType() == qMetaTypeId<LmTableSnapshot>())
+            restore(value.value<LmTableSnapshot>());
         break;
     case LmPropertyType_Table_InsertRow:
     case LmPropertyType_Table_InsertCol: {

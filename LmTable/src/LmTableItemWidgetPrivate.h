@@ -4,6 +4,7 @@
 #include "LmTableGlobal.h"
 #include "LmTableItemWidget.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QPointer>
 #include <QRect>
@@ -52,6 +53,8 @@ public:
     bool restoring = false;
     QTimer fitTimer;
     int pendingMode = 0;
+    // The add buttons hidden while the page's picture is drawn.
+    QList<QPointer<QAbstractButton>> hiddenForPicture;
 
     void initTableView();
     QPushButton* makeAddButton();

@@ -23,6 +23,11 @@ void LmTableTextEditDelegate::setColor(const QColor& colour)
     m_color = colour;
 }
 
+void LmTableTextEditDelegate::setPlain(bool plain)
+{
+    m_plain = plain;
+}
+
 void LmTableTextEditDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const
 {
@@ -30,8 +35,8 @@ void LmTableTextEditDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     initStyleOption(&copy, index);
     if (option.state & QStyle::State_HasFocus)
         copy.state &= ~QStyle::State_HasFocus;
-    if (option.state & QStyle::State_Selected) {
-        copy.state &= ~QStyle::State_Selected;
+    copy.state &= ~QStyle::State_Selected;
+    if ((option.state & QStyle::State_Selected) && !m_plain) {
         painter->save();
         QPen pen = painter->pen();
         pen.setWidthF(2.5);

@@ -16,11 +16,14 @@ public:
 
     QColor color() const;
     void setColor(const QColor& colour);
+    // Plain: selected cells without their red frame (the page's picture).
+    void setPlain(bool plain);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     QColor m_color;
+    bool m_plain = false;
 };
 
 #endif // LMTABLETEXTEDITDELEGATE_H

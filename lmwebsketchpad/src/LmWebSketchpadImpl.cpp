@@ -100,7 +100,8 @@ bool LmWebSketchpadImpl::initInterface()
         return false;
     if (m_button || m_dialogMade)
         return true;
-    LmToolButtonSpec spec(QStringLiteral("webSketchpadButton"), tr("Web Sketchpad"), QLatin1String(kIcon), kToolType);
+    LmToolButtonSpec spec(
+        QStringLiteral("webSketchpadButton"), [] { return tr("Web Sketchpad"); }, QLatin1String(kIcon), kToolType);
     m_button = lmToolButton(spec.textAsToolTip(), this, &LmWebSketchpadImpl::slotShowWebUI);
     if (scenario == LmScenarioClassing)
         LmToolPlace::popupPanel(c->mainWidget()->getBoardTool()).put(m_button);

@@ -380,13 +380,14 @@ private slots:
                 at << view->mapFromScene(p);
             return at;
         };
-        // A scroll bar that comes with the narrower view takes its room from
-        // the viewport: the page may shift by half of it, not more.
-        const int rise = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2 + 1;
-        auto near = [rise](const QList<QPoint>& a, const QList<QPoint>& b) {
+        // A scroll bar that comes with the narrower view lies over the page's
+        // edge: the page does not move.
+        auto near = [](const QList<QPoint>& a, const QList<QPoint>& b) {
             for (int i = 0; i < a.size(); ++i) {
-                if (qAbs(a[i].x() - b[i].x()) > rise || qAbs(a[i].y() - b[i].y()) > rise)
+                if (qAbs(a[i].x() - b[i].x()) > 1 || qAbs(a[i].y() - b[i].y()) > 1) {
+                    qWarning() << "moved from" << b[i] << "to" << a[i];
                     return false;
+                }
             }
             return true;
         };

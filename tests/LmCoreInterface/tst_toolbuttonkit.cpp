@@ -3,12 +3,35 @@
 
 #include "LmToolButtonKit.h"
 
+#include "LmNavigatorWidget.h"
+
+#include <QMenu>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
+
+// Every text in capitals: a language the board's texts visibly change to.
+class CapitalsTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+    {
+        return QString::fromUtf8(source).toUpper();
+    }
+};
+
+QString actionText(const QMenu* menu, const QString& objectName)
+{
+    for (QAction* a : menu->actions())
+        if (a->objectName() == objectName && a->isVisible())
+            return a->text();
+    return QString();
+}
 
 enum Place { Nowhere, PopupPanel, Toolbar, SplitBar, PrepareTools, PrepareToolbar, ToolsOfPrepare, ToolsOfClassroom,
              ToolsOfNoWindow, PanelOfNoWindow };
@@ -273,6 +296,83 @@ private slots:
         QCOMPARE(eraser.opened, 1);
         QVERIFY(ownButton->isChecked());
         QCOMPARE(own.opened, 0);
+    }
+
+    // A language switch reaches what was built before it: tool buttons whose
+    // text comes from a translating function (a fixed text stays), texts a
+    // plug-in keeps with lmOnLanguageChange, and the windows' own buttons,
+    // menus and entries. Removing the language brings the first texts back.
+    void languageSwitchRetranslates()
+    {
+        Windows windows;
+        auto timer = [] { return QCoreApplication::translate("LmTimerImpl", "Timer"); };
+        LmToolAction* followed =
+            lmAddToolButton(windows.place(PopupPanel), LmToolButtonSpec(QStringLiteral("timer"), timer,
+                                                                        QStringLiteral(":/kit/timer"), 12)
+                                                           .textAsToolTip());
+        LmToolAction* fixed = lmAddToolButton(windows.place(Toolbar),
+                                              LmToolButtonSpec(QStringLiteral("fixed"), QStringLiteral("Fixed"),
+                                                               QStringLiteral(":/kit/fixed")));
+        LmPrepareToolButton* prepared = lmAddToolButton(
+            windows.place(PrepareToolbar),
+            LmPrepareToolButtonSpec(QStringLiteral("activities"),
+                                    [] { return QCoreApplication::translate("LmActivitiesImpl", "Activities"); },
+                                    QStringLiteral(":/kit/activities.svg"), QSize(19, 17), QSize(128, 32)));
+        auto* entry = new QAction(windows.tool());
+        lmOnLanguageChange(entry, [entry] { entry->setText(QCoreApplication::translate("LmKit", "Share")); });
+        QCOMPARE(entry->text(), QStringLiteral("Share"));
+
+        struct Texts
+        {
+            QString timer, timerTip, fixed, prepared, entry, menuButton, open, exit, fileMenu, insertMenu, undoTip;
+        };
+        auto texts = [&] {
+            Texts t;
+            t.timer = followed->text();
+            t.timerTip = followed->toolTip();
+            t.fixed = fixed->text();
+            t.prepared = prepared->toolText();
+            t.entry = entry->text();
+            t.menuButton = windows.tool()->findChild<LmToolAction*>(QStringLiteral("menuButton"))->text();
+            t.open = actionText(windows.tool()->mainMenu(), QStringLiteral("menuOpen"));
+            t.exit = windows.main.getNavigator()->findChild<LmToolAction*>(QStringLiteral("navExit"))->text();
+            const QList<QMenu*> menus = windows.prepare.menus();
+            t.fileMenu = menus.value(0) ? menus.value(0)->title() : QString();
+            t.insertMenu = windows.prepare.insertMenu()->title();
+            t.undoTip = windows.prepare.findChild<QPushButton*>(QStringLiteral("prepareUndo"))->toolTip();
+            return t;
+        };
+        const Texts before = texts();
+        QCOMPARE(before.timer, QStringLiteral("Timer"));
+        QCOMPARE(before.open, QStringLiteral("Open"));
+        QCOMPARE(before.fileMenu, QStringLiteral("File"));
+
+        CapitalsTranslator capitals;
+        QVERIFY(QCoreApplication::installTranslator(&capitals));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const Texts after = texts();
+        QCOMPARE(after.timer, QStringLiteral("TIMER"));
+        QCOMPARE(after.timerTip, QStringLiteral("TIMER"));
+        QCOMPARE(after.fixed, QStringLiteral("Fixed"));
+        QCOMPARE(after.prepared, QStringLiteral("ACTIVITIES"));
+        QCOMPARE(after.entry, QStringLiteral("SHARE"));
+        QCOMPARE(after.menuButton, before.menuButton.toUpper());
+        QCOMPARE(after.open, QStringLiteral("OPEN"));
+        QCOMPARE(after.exit, before.exit.toUpper());
+        QCOMPARE(after.fileMenu, QStringLiteral("FILE"));
+        QCOMPARE(after.insertMenu, before.insertMenu.toUpper());
+        QCOMPARE(after.undoTip, before.undoTip.toUpper());
+        QCOMPARE(windows.main.windowTitle(), QStringLiteral("WHITEBOARD"));
+
+        QVERIFY(QCoreApplication::removeTranslator(&capitals));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const Texts again = texts();
+        QCOMPARE(again.timer, before.timer);
+        QCOMPARE(again.prepared, before.prepared);
+        QCOMPARE(again.entry, before.entry);
+        QCOMPARE(again.open, before.open);
+        QCOMPARE(again.fileMenu, before.fileMenu);
+        QCOMPARE(again.exit, before.exit);
     }
 };
 

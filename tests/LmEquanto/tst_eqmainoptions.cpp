@@ -68,6 +68,7 @@ private slots:
     void configuration_data();
     void configuration();
     void optionsKeptOnClose();
+    void webLinks_data();
     void webLinks();
     void toolbarSetCompiler();
     void layoutDirection();
@@ -121,16 +122,25 @@ void TestEqMainOptions::automaticCheck()
     main.automaticCheckUpdate();
     QCOMPARE(storedValue(QStringLiteral("Settings/up-time")).toLongLong(), checked ? kNow : last);
     // The manual check records as well and thanks through a box.
+    // The manual check records as well and says plainly that nothing was
+    // sent, even with an update site in the settings.
+    store(QStringLiteral("Settings/update-site"), QStringLiteral("https://updates.school.example/"));
     QStringList boxes;
-    EqDialogTest::Answers answers([&boxes](QDialog *d) {
-        if (auto *box = qobject_cast<QMessageBox *>(d))
+    QString text;
+    EqDialogTest::Answers answers([&](QDialog *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d)) {
             boxes << box->windowTitle();
+            text = box->text();
+        }
         return int(QMessageBox::Ok);
     });
     main.setClock([]() { return kNow + 5; });
     main.manualCheckUpdate();
     QCOMPARE(storedValue(QStringLiteral("Settings/up-time")).toLongLong(), kNow + 5);
     QCOMPARE(boxes, QStringList{QStringLiteral("Equanto")});
+    QVERIFY2(text.contains(QStringLiteral("no request was sent")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("was sent to")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("updates.school.example")));
 }
 
 void TestEqMainOptions::updateComparison_data()
@@ -363,22 +373,49 @@ public:
 };
 } // namespace
 
-// The two web links go through the dialog point; their addresses are settings.
+void TestEqMainOptions::webLinks_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<QString>("opened");
+    const QString home = QStringLiteral("home-page");
+    const QString editor = QStringLiteral("editor-page");
+    QTest::newRow("home, none set") << home << QVariant() << QString();
+    QTest::newRow("editor, none set") << editor << QVariant() << QString();
+    QTest::newRow("home, empty") << home << QVariant(QString()) << QString();
+    QTest::newRow("home, https") << home << QVariant(QStringLiteral("https://school.example/start"))
+                                 << QStringLiteral("https://school.example/start");
+    QTest::newRow("editor, http") << editor << QVariant(QStringLiteral("HTTP://school.example/formulas"))
+                                  << QStringLiteral("http://school.example/formulas");
+    QTest::newRow("home, file") << home << QVariant(QStringLiteral("file:///etc/passwd")) << QString();
+    QTest::newRow("editor, javascript") << editor << QVariant(QStringLiteral("javascript:alert(1)")) << QString();
+    QTest::newRow("home, program") << home << QVariant(QStringLiteral("/usr/bin/xterm")) << QString();
+    QTest::newRow("editor, smb") << editor << QVariant(QStringLiteral("smb://server/share")) << QString();
+    QTest::newRow("home, http without host") << home << QVariant(QStringLiteral("http:///x")) << QString();
+}
+
+// The web links open the http(s) address of their setting through the dialog
+// point; any other scheme, or no setting, opens nothing and says so.
 void TestEqMainOptions::webLinks()
 {
+    QFETCH(QString, key);
+    QFETCH(QVariant, setting);
+    QFETCH(QString, opened);
+    store(QStringLiteral("Settings/") + key, setting);
     UrlAnswers answers;
     LmDialogHelper::setProvider(&answers);
     QEquantoMainWindow main;
-    main.homePageWeb();
-    main.donatePageWeb();
-    store(QStringLiteral("Settings/home-page"), QStringLiteral("https://school.example/start"));
-    main.homePageWeb();
+    if (key == QLatin1String("home-page"))
+        main.homePageWeb();
+    else
+        main.donatePageWeb();
     LmDialogHelper::setProvider(nullptr);
-    QCOMPARE(answers.urls.size(), 3);
-    QVERIFY(answers.urls.at(0).isValid());
-    QVERIFY(answers.urls.at(1).isValid());
-    QVERIFY(answers.urls.at(0) != answers.urls.at(1));
-    QCOMPARE(answers.urls.at(2), QUrl(QStringLiteral("https://school.example/start")));
+    if (opened.isEmpty()) {
+        QVERIFY(answers.urls.isEmpty());
+        QVERIFY(!main.statusBar()->currentMessage().isEmpty());
+    } else {
+        QCOMPARE(answers.urls, QList<QUrl>{QUrl(opened)});
+    }
 }
 
 // Only an accepted compiler dialog loads the toolbar set again.

@@ -526,10 +526,9 @@ void TstView::pageKeepsItsPlaceOnResize()
     QTRY_COMPARE(view.size(), to);
     QCoreApplication::processEvents();
     const QPoint after = view.mapFromScene(box->scenePos());
-    // A scroll bar coming with the narrower view takes its room from the
-    // viewport: the page may shift by half of it, not more.
-    const int rise = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2 + 1;
-    QVERIFY2(qAbs(after.x() - before.x()) <= rise && qAbs(after.y() - before.y()) <= rise,
+    // A scroll bar coming with the narrower view lies over the page's edge:
+    // the page does not move, not even where it fits and is centred.
+    QVERIFY2(qAbs(after.x() - before.x()) <= 1 && qAbs(after.y() - before.y()) <= 1,
              qPrintable(QStringLiteral("moved from (%1, %2) to (%3, %4)")
                             .arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
 }

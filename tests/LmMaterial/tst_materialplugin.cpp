@@ -23,10 +23,13 @@
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
+#include "LmNavigatorWidget.h"
 #include "LmToolAction.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -642,6 +645,62 @@ private slots:
         for (LmTestMediaItem* item : items)
             QCOMPARE(item->stops > 0, stops);
         m_impl->slotRcvMsg(QStringLiteral("not json"));
+    }
+
+    // The main menu's "Open" and "Close" are the plug-in's, in place of the
+    // board's own entries: one of each is shown, and they come back when the
+    // plug-in's go. "Open" asks for a lesson; "Close" leaves the board.
+    void menuOpenAndClose()
+    {
+        QAction* open = m_impl->openAction();
+        QAction* close = m_impl->closeAction();
+        QVERIFY(open && close);
+        QCOMPARE(open->text(), QStringLiteral("打开"));
+        QCOMPARE(close->text(), QStringLiteral("关闭"));
+        QVERIFY(!open->icon().isNull() && !close->icon().isNull());
+        QMenu* menu = c->mainWidget()->getBoardTool()->mainMenu();
+        auto shown = [menu](const QString& name) {
+            QList<QAction*> found;
+            for (QAction* a : menu->actions())
+                if (a->objectName() == name && a->isVisible())
+                    found << a;
+            return found;
+        };
+        QCOMPARE(shown(QStringLiteral("menuOpen")), QList<QAction*>{open});
+        QCOMPARE(shown(QStringLiteral("menuExit")), QList<QAction*>{close});
+        QCOMPARE(menu->actions().first(), close);
+
+        LmAnswerFile answers;
+        answers.answer = m_files.filePath(QStringLiteral("menu.lmba"));
+        QVERIFY(LmMaterialFiles::writeBytes(answers.answer, "not a lesson"));
+        LmDialogHelper::setProvider(&answers);
+        int tips = 0;
+        LmDialogHelper::setAnswerProvider([&tips](QDialog*) {
+            ++tips;
+            return 0;
+        });
+        open->trigger();
+        QCOMPARE(answers.asked, 1);
+        QCOMPARE(tips, 1); // the unreadable lesson is refused, the board kept
+        QCOMPARE(m_view->sceneCount(), 3);
+
+        QSignalSpy exits(c->mainWidget()->getNavigator(), &LmNavigatorWidget::appExit);
+        close->trigger();
+        QCOMPARE(exits.count(), 1);
+
+        // Without the plug-in's entries the board's own are shown again.
+        QPointer<QAction> builtInOpen;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("menuOpen") && a != open)
+                builtInOpen = a;
+        QVERIFY(builtInOpen && !builtInOpen->isVisible());
+        auto* spare = new QAction(QStringLiteral("Open"), nullptr);
+        spare->setObjectName(QStringLiteral("menuOpen"));
+        c->mainWidget()->getBoardTool()->addMenuAction(5, spare);
+        QVERIFY(!open->isVisible());
+        delete spare;
+        QVERIFY(open->isVisible());
+        QVERIFY(!builtInOpen->isVisible());
     }
 
     // The "素材" button of the toolbar's tool panel inserts the chosen file.

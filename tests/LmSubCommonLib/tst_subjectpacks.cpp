@@ -218,10 +218,10 @@ void TstSubjectPacks::panelInWindow_data()
         const char* grid;
     };
     const Row rows[] = {
-        {"LmPhysicsSub", "物理", 3, 39, 2, 1, ""},        {"LmChemisSub", "化学", 4, 13, 2, 2, ""},
-        {"LmBiologySub", "生物", 5, 10, 0, 0, ""},        {"LmHistorySub", "历史", 6, 7, 0, 0, "4,3"},
-        {"LmGeographySub", "地理", 7, 13, 0, 0, "4,4,4,1"}, {"LmMoralsSub", "道德与法治", 8, 7, 0, 0, ""},
-        {"LmScienceSub", "科学", 9, 9, 0, 0, ""},         {"LmCalligraphySub", "书法", 10, 4, 0, 0, ""},
+        {"LmPhysicsSub", "物理", 3, 87, 2, 1, ""},        {"LmChemisSub", "化学", 4, 13, 2, 2, ""},
+        {"LmBiologySub", "生物", 5, 11, 0, 0, ""},        {"LmHistorySub", "历史", 6, 17, 0, 0, "4,4,4,4,1"},
+        {"LmGeographySub", "地理", 7, 13, 0, 0, "4,4,4,1"}, {"LmMoralsSub", "道德与法治", 8, 9, 0, 0, ""},
+        {"LmScienceSub", "科学", 9, 15, 0, 0, ""},         {"LmCalligraphySub", "书法", 10, 4, 0, 0, ""},
         {"LmMusicSub", "音乐", 11, 12, 0, 0, ""},         {"LmFineArtsSub", "美术", 12, 5, 0, 0, ""},
         {"LmSportsSub", "体育", 13, 18, 0, 0, "4,4,4,4,2"},
     };

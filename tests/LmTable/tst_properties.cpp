@@ -14,6 +14,7 @@
 #include "LmTableView.h"
 
 #include "LmSelectBtn.h"
+#include "LmTextItemFontSetWgt.h"
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
@@ -96,6 +97,54 @@ private slots:
         c->initUI();
         QVERIFY(view());
         QVERIFY(page());
+    }
+
+    // The text page formats a table's cells; its undo puts back the cells
+    // as they were (every cell, not one value for all), its redo the change.
+    void textPageUndo_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QList<QPoint>>("selection");
+        const QList<QPoint> none;
+        QTest::newRow("bold, every cell") << 3 << QVariant(true) << none;
+        QTest::newRow("bold, one cell") << 3 << QVariant(true) << QList<QPoint>{QPoint(1, 1)};
+        QTest::newRow("pixel size") << 17 << QVariant(30) << none;
+        QTest::newRow("colour") << 1 << QVariant(QStringLiteral("#ff0000")) << none;
+        QTest::newRow("italic") << 4 << QVariant(true) << none;
+    }
+
+    void textPageUndo()
+    {
+        QFETCH(int, id);
+        QFETCH(QVariant, value);
+        QFETCH(QList<QPoint>, selection);
+        stack()->clear();
+        LmTableItem* table = addTable(2, 2);
+        LmTableItemWidget* grid = table->grid();
+        fill(grid);
+        // The cells differ before: one bold and large, one red.
+        select(grid, {QPoint(0, 0)});
+        grid->setTableProperty(3, true);
+        grid->setTableProperty(17, 24);
+        select(grid, {QPoint(1, 1)});
+        grid->setTableProperty(1, QColor(Qt::blue));
+        select(grid, selection);
+        // The cells as the page writes them.
+        auto cells = [grid] { return grid->snapshot().cells; };
+        const QString before = cells();
+        LmTextItemFontSetWgt textPage;
+        textPage.setPropertyItems({table});
+        textPage.applyProperty(id, value, QStringLiteral("text page"));
+        const QString after = cells();
+        QVERIFY(after != before);
+        QCOMPARE(stack()->count(), 1);
+        stack()->undo();
+        QCOMPARE(cells(), before);
+        stack()->redo();
+        QCOMPARE(cells(), after);
+        page()->removeItem(table, true);
+        stack()->clear();
     }
 
     void writes_data()

@@ -147,6 +147,33 @@ private slots:
         m_impl->setCurrentScene(page());
     }
 
+    // The page's picture shows a table being edited without the red frame of
+    // its selected cells, which the teacher sees on the board meanwhile.
+    void pictureOfAnEditedTable()
+    {
+        LmTableItem* table = insertTable(2, 3);
+        QVERIFY(table);
+        select(table->grid(), {QPoint(0, 0), QPoint(1, 1)});
+        QCoreApplication::processEvents();
+        auto reds = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor p = image.pixelColor(x, y);
+                    if (p.alpha() > 200 && p.red() > 190 && p.green() < 150 && p.blue() < 150)
+                        ++count;
+                }
+            return count;
+        };
+        QVERIFY(reds(m_view->viewport()->grab().toImage()) > 0);
+        const QImage picture = page()->renderThumbImage(m_view->getDocumentSize());
+        QVERIFY(reviewPicture(picture, QStringLiteral("edited-table-picture")));
+        QCOMPARE(reds(picture), 0);
+        QVERIFY(table->grid()->isCellEditable());
+        QCOMPARE(table->grid()->view()->selectionModel()->selectedIndexes().size(), 2);
+        QVERIFY(!page()->isDrawingPicture());
+    }
+
     void entryPoints()
     {
         QVERIFY(insertEntry());

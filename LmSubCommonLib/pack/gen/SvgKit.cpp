@@ -123,6 +123,25 @@ QString sheet(int width, int height, const QString& title, double titleSize)
         + text(width / 2.0, titleSize + 16, titleSize, title, QStringLiteral("middle"), QStringLiteral("#222222"), true);
 }
 
+QString table(double left, double top, const QList<double>& widths, double rowHeight, const QList<QStringList>& rows,
+              double size, const QString& headFill)
+{
+    QString b;
+    double y = top;
+    for (int r = 0; r < rows.size(); ++r) {
+        double x = left;
+        for (int c = 0; c < widths.size() && c < rows.at(r).size(); ++c) {
+            b += rect(x, y, widths.at(c), rowHeight, QStringLiteral("#9E9E9E"), 1.5,
+                      r == 0 ? headFill : QStringLiteral("#FFFFFF"));
+            b += text(x + 12, y + rowHeight * 0.68, size, rows.at(r).at(c), QStringLiteral("start"),
+                      QStringLiteral("#222222"), r == 0);
+            x += widths.at(c);
+        }
+        y += rowHeight;
+    }
+    return b;
+}
+
 std::vector<Picture> tabArrows()
 {
     const auto chevron = [](const QString& points) {

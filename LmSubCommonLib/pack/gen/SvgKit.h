@@ -48,6 +48,9 @@ QString text(double x, double y, double size, const QString& content, const QStr
              bool bold = false);
 // A label for a point of a drawing: a thin leader from the point to the text.
 QString label(double px, double py, double tx, double ty, const QString& content, double size = 24);
+// A table of text columns whose first row is the heading (bold, on headFill).
+QString table(double left, double top, const QList<double>& widths, double rowHeight, const QList<QStringList>& rows,
+              double size, const QString& headFill = QStringLiteral("#FBE9E7"));
 // A white picture with a title on top.
 QString sheet(int width, int height, const QString& title, double titleSize = 34);
 

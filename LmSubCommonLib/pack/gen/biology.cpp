@@ -204,6 +204,21 @@ std::vector<Picture> biology()
         b += text(400, 590, 22, QStringLiteral("碱基互补配对：A 与 T，C 与 G"));
         p.push_back({QStringLiteral("dna"), 800, 600, b});
     }
+    {   // The eight systems of the human body.
+        QString b = sheet(980, 640, QStringLiteral("人体的八大系统"));
+        b += table(40, 84, {200, 330, 370}, 58,
+                   {{QStringLiteral("系统"), QStringLiteral("主要器官"), QStringLiteral("主要功能")},
+                    {QStringLiteral("运动系统"), QStringLiteral("骨、关节、骨骼肌"), QStringLiteral("运动、支持和保护")},
+                    {QStringLiteral("消化系统"), QStringLiteral("消化道、消化腺"), QStringLiteral("消化食物、吸收营养")},
+                    {QStringLiteral("呼吸系统"), QStringLiteral("呼吸道、肺"), QStringLiteral("与外界进行气体交换")},
+                    {QStringLiteral("循环系统"), QStringLiteral("心脏、血管"), QStringLiteral("运输物质")},
+                    {QStringLiteral("泌尿系统"), QStringLiteral("肾、输尿管、膀胱、尿道"), QStringLiteral("形成和排出尿液")},
+                    {QStringLiteral("神经系统"), QStringLiteral("脑、脊髓、神经"), QStringLiteral("调节生命活动")},
+                    {QStringLiteral("内分泌系统"), QStringLiteral("垂体、甲状腺等内分泌腺"), QStringLiteral("分泌激素，调节生命活动")},
+                    {QStringLiteral("生殖系统"), QStringLiteral("睾丸、卵巢等"), QStringLiteral("产生生殖细胞，繁殖后代")}},
+                   21, QStringLiteral("#E8F5E9"));
+        p.push_back({QStringLiteral("bodysystems"), 980, 640, b});
+    }
     return p;
 }
 

@@ -21,25 +21,6 @@ QString year(int y)
     return y < 0 ? QStringLiteral("前%1").arg(-y) : QString::number(y);
 }
 
-// A table of rows of text columns, with a heading row.
-QString table(double left, double top, const QList<double>& widths, double rowHeight, const QList<QStringList>& rows,
-              double size)
-{
-    QString b;
-    double y = top;
-    for (int r = 0; r < rows.size(); ++r) {
-        double x = left;
-        for (int c = 0; c < widths.size() && c < rows.at(r).size(); ++c) {
-            b += rect(x, y, widths.at(c), rowHeight, QStringLiteral("#9E9E9E"), 1.5,
-                      r == 0 ? QStringLiteral("#FBE9E7") : QStringLiteral("#FFFFFF"));
-            b += text(x + 12, y + rowHeight * 0.68, size, rows.at(r).at(c), QStringLiteral("start"), kInk, r == 0);
-            x += widths.at(c);
-        }
-        y += rowHeight;
-    }
-    return b;
-}
-
 } // namespace
 
 std::vector<Picture> history()
@@ -147,6 +128,131 @@ std::vector<Picture> history()
                     {QStringLiteral("公元前 3 世纪"), QStringLiteral("公元前 300 年—公元前 201 年")}},
                    24);
         p.push_back({QStringLiteral("centuries"), 880, 588, b});
+    }
+    {   // The four great inventions of ancient China.
+        QString b = sheet(880, 588, QStringLiteral("中国古代四大发明"));
+        b += table(40, 90, {140, 300, 360}, 66,
+                   {{QStringLiteral("发明"), QStringLiteral("时间与人物"), QStringLiteral("影响")},
+                    {QStringLiteral("造纸术"), QStringLiteral("西汉出现，东汉蔡伦改进"), QStringLiteral("便利文化的传播")},
+                    {QStringLiteral("印刷术"), QStringLiteral("唐朝雕版，北宋毕昇活字"), QStringLiteral("推动文化的传播与交流")},
+                    {QStringLiteral("火药"), QStringLiteral("唐朝中期开始用于军事"), QStringLiteral("改变了作战方式")},
+                    {QStringLiteral("指南针"), QStringLiteral("战国司南，北宋用于航海"), QStringLiteral("为远洋航行创造条件")}},
+                   22);
+        p.push_back({QStringLiteral("inventions"), 880, 588, b});
+    }
+    {   // The Silk Road of the Western Han.
+        QString b = sheet(980, 460, QStringLiteral("丝绸之路"));
+        const QStringList stops{QStringLiteral("长安"), QStringLiteral("河西走廊"), QStringLiteral("西域"),
+                                QStringLiteral("西亚"), QStringLiteral("欧洲")};
+        for (int i = 0; i < stops.size(); ++i) {
+            const double x = 60 + i * 190;
+            b += rect(x, 170, 140, 70, QStringLiteral("#A1887F"), 3, QStringLiteral("#FFF3E0"), 10);
+            b += text(x + 70, 215, 26, stops.at(i));
+            if (i + 1 < stops.size())
+                b += arrow(x + 142, 205, x + 188, 205, kRed, 4, 12);
+        }
+        b += text(490, 310, 22, QStringLiteral("西汉张骞两次出使西域（前 138 年、前 119 年），打通了东西方的交通"));
+        b += text(490, 350, 22, QStringLiteral("中国的丝绸等经此运往西方，西方的良马、葡萄等传入中国"));
+        b += text(490, 410, 20, QStringLiteral("公元前 60 年，西汉设立西域都护，西域正式归属中央政权"), QStringLiteral("middle"), kRed);
+        p.push_back({QStringLiteral("silkroad"), 980, 460, b});
+    }
+    {   // The hundred schools of thought of the Spring and Autumn and Warring States.
+        QString b = sheet(880, 588, QStringLiteral("百家争鸣"));
+        b += table(60, 90, {140, 240, 380}, 70,
+                   {{QStringLiteral("学派"), QStringLiteral("代表人物"), QStringLiteral("主要主张")},
+                    {QStringLiteral("儒家"), QStringLiteral("孔子、孟子"), QStringLiteral("“仁”，实行“仁政”")},
+                    {QStringLiteral("道家"), QStringLiteral("老子、庄子"), QStringLiteral("“道”，顺应自然、无为")},
+                    {QStringLiteral("法家"), QStringLiteral("韩非"), QStringLiteral("以法治国，建立君主集权")},
+                    {QStringLiteral("墨家"), QStringLiteral("墨子"), QStringLiteral("“兼爱”“非攻”")}},
+                   23);
+        p.push_back({QStringLiteral("hundredschools"), 880, 588, b});
+    }
+    {   // How the Qin held its unified country together.
+        QString b = sheet(880, 588, QStringLiteral("秦巩固统一的措施"));
+        b += table(50, 90, {140, 640}, 72,
+                   {{QStringLiteral("方面"), QStringLiteral("措施")},
+                    {QStringLiteral("政治"), QStringLiteral("建立皇帝制度，中央设三公九卿，地方推行郡县制")},
+                    {QStringLiteral("经济"), QStringLiteral("统一货币（圆形方孔半两钱）、统一度量衡")},
+                    {QStringLiteral("文化"), QStringLiteral("统一文字，以小篆为标准字体")},
+                    {QStringLiteral("交通"), QStringLiteral("统一车轨，修筑驰道")},
+                    {QStringLiteral("军事"), QStringLiteral("北击匈奴，修筑长城；南征百越")}},
+                   22);
+        p.push_back({QStringLiteral("qinunity"), 880, 588, b});
+    }
+    {   // Zheng He's voyages.
+        QString b = sheet(880, 440, QStringLiteral("郑和下西洋"));
+        b += table(60, 90, {200, 560}, 64,
+                   {{QStringLiteral("项目"), QStringLiteral("内容")},
+                    {QStringLiteral("时间"), QStringLiteral("1405 年—1433 年，明朝")},
+                    {QStringLiteral("次数"), QStringLiteral("先后七次")},
+                    {QStringLiteral("最远到达"), QStringLiteral("非洲东海岸和红海沿岸")},
+                    {QStringLiteral("意义"), QStringLiteral("加强了中国与亚非各国的友好往来")}},
+                   23);
+        p.push_back({QStringLiteral("zhenghe"), 880, 440, b});
+    }
+    {   // The unequal treaties of modern China.
+        QString b = sheet(980, 560, QStringLiteral("近代主要不平等条约"));
+        b += table(30, 90, {190, 120, 170, 440}, 88,
+                   {{QStringLiteral("条约"), QStringLiteral("年份"), QStringLiteral("签约国"), QStringLiteral("主要内容（节选）")},
+                    {QStringLiteral("《南京条约》"), QStringLiteral("1842"), QStringLiteral("中、英"),
+                     QStringLiteral("割香港岛；赔款；开放五处通商口岸")},
+                    {QStringLiteral("《马关条约》"), QStringLiteral("1895"), QStringLiteral("中、日"),
+                     QStringLiteral("割辽东半岛、台湾等；赔款二亿两")},
+                    {QStringLiteral("《辛丑条约》"), QStringLiteral("1901"), QStringLiteral("中国与十一国"),
+                     QStringLiteral("赔款四亿五千万两；划定使馆界")}},
+                   21);
+        p.push_back({QStringLiteral("treaties"), 980, 560, b});
+    }
+    {   // The main events of the People's Republic.
+        const QList<QStringList> events{
+            {QStringLiteral("1949"), QStringLiteral("中华人民|共和国成立")}, {QStringLiteral("1954"), QStringLiteral("第一部|宪法颁布")},
+            {QStringLiteral("1956"), QStringLiteral("三大改造|基本完成")},   {QStringLiteral("1978"), QStringLiteral("改革开放|开始")},
+            {QStringLiteral("1997"), QStringLiteral("香港|回归祖国")},       {QStringLiteral("1999"), QStringLiteral("澳门|回归祖国")},
+            {QStringLiteral("2001"), QStringLiteral("加入世界|贸易组织")}};
+        QString b = sheet(980, 520, QStringLiteral("中华人民共和国大事年表"));
+        b += line(60, 280, 920, 280, kRed, 5);
+        for (int i = 0; i < events.size(); ++i) {
+            const double x = 110 + i * 126;
+            const bool up = i % 2 == 0;
+            b += circle(x, 280, 8, kRed, 0, kRed);
+            b += line(x, 280, x, up ? 190 : 370, QStringLiteral("#BDBDBD"), 2);
+            b += text(x, up ? 180 : 395, 22, events.at(i).at(0), QStringLiteral("middle"), kRed, true);
+            // Two lines, broken where the "|" stands.
+            const QStringList e = events.at(i).at(1).split(QLatin1Char('|'));
+            b += text(x, up ? 128 : 428, 20, e.value(0));
+            b += text(x, up ? 152 : 452, 20, e.value(1));
+        }
+        p.push_back({QStringLiteral("prctimeline"), 980, 520, b});
+    }
+    {   // The new sea routes.
+        QString b = sheet(880, 588, QStringLiteral("新航路的开辟"));
+        b += table(50, 90, {170, 200, 410}, 72,
+                   {{QStringLiteral("航海家"), QStringLiteral("时间"), QStringLiteral("航行成就")},
+                    {QStringLiteral("迪亚士"), QStringLiteral("1487 年"), QStringLiteral("到达非洲南端的好望角")},
+                    {QStringLiteral("哥伦布"), QStringLiteral("1492 年"), QStringLiteral("到达美洲")},
+                    {QStringLiteral("达·伽马"), QStringLiteral("1497—1498 年"), QStringLiteral("绕过好望角到达印度")},
+                    {QStringLiteral("麦哲伦"), QStringLiteral("1519—1522 年"), QStringLiteral("船队完成环球航行")}},
+                   23);
+        p.push_back({QStringLiteral("searoutes"), 880, 588, b});
+    }
+    {   // The bourgeois revolutions of Britain, America and France.
+        QString b = sheet(880, 588, QStringLiteral("资产阶级革命"));
+        b += table(40, 90, {140, 240, 420}, 80,
+                   {{QStringLiteral("国家"), QStringLiteral("时间"), QStringLiteral("重要文献与结果")},
+                    {QStringLiteral("英国"), QStringLiteral("1640 年开始"), QStringLiteral("1689 年《权利法案》，君主立宪制")},
+                    {QStringLiteral("美国"), QStringLiteral("1775—1783 年"), QStringLiteral("1776 年《独立宣言》，美国诞生")},
+                    {QStringLiteral("法国"), QStringLiteral("1789 年开始"), QStringLiteral("《人权宣言》，推翻君主专制")}},
+                   22);
+        p.push_back({QStringLiteral("revolutions"), 880, 588, b});
+    }
+    {   // The two world wars.
+        QString b = sheet(880, 440, QStringLiteral("两次世界大战"));
+        b += table(40, 90, {150, 210, 440}, 80,
+                   {{QStringLiteral("战争"), QStringLiteral("时间"), QStringLiteral("导火线或爆发标志")},
+                    {QStringLiteral("一战"), QStringLiteral("1914—1918 年"), QStringLiteral("萨拉热窝事件")},
+                    {QStringLiteral("二战"), QStringLiteral("1939—1945 年"), QStringLiteral("德国突袭波兰")}},
+                   23);
+        p.push_back({QStringLiteral("worldwars"), 880, 440, b});
     }
     return p;
 }

@@ -136,6 +136,36 @@ std::vector<Picture> morals()
         }
         p.push_back({QStringLiteral("emergency"), 880, 588, b});
     }
+    {   // The citizens' basic rights and duties under the Constitution.
+        QString b = sheet(980, 600, QStringLiteral("公民的基本权利和义务"));
+        b += table(40, 90, {450, 450},
+                   54,
+                   {{QStringLiteral("基本权利"), QStringLiteral("基本义务")},
+                    {QStringLiteral("平等权"), QStringLiteral("维护国家统一和民族团结")},
+                    {QStringLiteral("政治权利和自由"), QStringLiteral("遵守宪法和法律")},
+                    {QStringLiteral("宗教信仰自由"), QStringLiteral("维护祖国的安全、荣誉和利益")},
+                    {QStringLiteral("人身自由"), QStringLiteral("保卫祖国、依法服兵役")},
+                    {QStringLiteral("社会经济权利"), QStringLiteral("依法纳税")},
+                    {QStringLiteral("文化教育权利"), QStringLiteral("受教育、劳动等")},
+                    {QStringLiteral("监督权"), QStringLiteral("")}},
+                   23, QStringLiteral("#FFEBEE"));
+        b += text(490, 560, 21, QStringLiteral("权利和义务相统一：没有无义务的权利，也没有无权利的义务"));
+        p.push_back({QStringLiteral("rightsduties"), 980, 600, b});
+    }
+    {   // The core socialist values in their three levels.
+        QString b = sheet(880, 480, QStringLiteral("社会主义核心价值观"));
+        const QStringList levels{QStringLiteral("国家层面"), QStringLiteral("社会层面"), QStringLiteral("个人层面")};
+        const QStringList values{QStringLiteral("富强  民主  文明  和谐"), QStringLiteral("自由  平等  公正  法治"),
+                                 QStringLiteral("爱国  敬业  诚信  友善")};
+        for (int i = 0; i < 3; ++i) {
+            const double y = 110 + i * 115;
+            b += rect(60, y, 200, 90, kFlagRed, 0, kFlagRed, 12);
+            b += text(160, y + 56, 30, levels.at(i), QStringLiteral("middle"), QStringLiteral("#FFFFFF"), true);
+            b += rect(280, y, 540, 90, kFlagRed, 3, QStringLiteral("#FFF8E1"), 12);
+            b += text(550, y + 58, 36, values.at(i), QStringLiteral("middle"), kFlagRed, true);
+        }
+        p.push_back({QStringLiteral("corevalues"), 880, 480, b});
+    }
     return p;
 }
 

@@ -169,6 +169,88 @@ std::vector<Picture> science()
         b += seasonsOrbit(980, 560);
         p.push_back({QStringLiteral("earthorbit"), 980, 560, b});
     }
+    {   // The simple machines and where they are met.
+        QString b = sheet(880, 588, QStringLiteral("简单机械"));
+        b += table(50, 90, {150, 360, 270}, 72,
+                   {{QStringLiteral("机械"), QStringLiteral("特点"), QStringLiteral("生活中的例子")},
+                    {QStringLiteral("杠杆"), QStringLiteral("有支点、用力点和阻力点"), QStringLiteral("撬棍、跷跷板")},
+                    {QStringLiteral("滑轮"), QStringLiteral("定滑轮改变用力方向"), QStringLiteral("旗杆顶的滑轮")},
+                    {QStringLiteral("轮轴"), QStringLiteral("轮大轴小，用在轮上省力"), QStringLiteral("方向盘、水龙头")},
+                    {QStringLiteral("斜面"), QStringLiteral("坡度越小越省力"), QStringLiteral("盘山公路、螺丝钉")}},
+                   23, QStringLiteral("#E3F2FD"));
+        p.push_back({QStringLiteral("simplemachines"), 880, 588, b});
+    }
+    {   // Sound: how it is made and how fast it travels.
+        QString b = sheet(880, 588, QStringLiteral("声音的产生和传播"));
+        b += text(440, 110, 26, QStringLiteral("声音是由物体的振动产生的，需要介质才能传播，真空不能传声"));
+        b += table(190, 150, {250, 250}, 66,
+                   {{QStringLiteral("介质"), QStringLiteral("声速（约）")},
+                    {QStringLiteral("空气（15 ℃）"), QStringLiteral("340 m/s")},
+                    {QStringLiteral("水"), QStringLiteral("1500 m/s")},
+                    {QStringLiteral("钢铁"), QStringLiteral("5200 m/s")}},
+                   24, QStringLiteral("#E3F2FD"));
+        b += text(440, 520, 24, QStringLiteral("一般情况下，声音在固体中传得最快，气体中最慢"));
+        p.push_back({QStringLiteral("sound"), 880, 588, b});
+    }
+    {   // Common rocks and their kinds.
+        QString b = sheet(880, 588, QStringLiteral("常见的岩石"));
+        b += table(50, 84, {160, 170, 450}, 62,
+                   {{QStringLiteral("岩石"), QStringLiteral("类别"), QStringLiteral("特征")},
+                    {QStringLiteral("花岗岩"), QStringLiteral("岩浆岩"), QStringLiteral("有颗粒，坚硬，常见灰白带黑点")},
+                    {QStringLiteral("玄武岩"), QStringLiteral("岩浆岩"), QStringLiteral("黑色，常有气孔")},
+                    {QStringLiteral("砂岩"), QStringLiteral("沉积岩"), QStringLiteral("由砂粒胶结而成")},
+                    {QStringLiteral("页岩"), QStringLiteral("沉积岩"), QStringLiteral("呈薄片状，可能有化石")},
+                    {QStringLiteral("石灰岩"), QStringLiteral("沉积岩"), QStringLiteral("遇稀盐酸冒气泡")},
+                    {QStringLiteral("大理岩"), QStringLiteral("变质岩"), QStringLiteral("由石灰岩变质而成，可磨光")}},
+                   22, QStringLiteral("#EFEBE9"));
+        p.push_back({QStringLiteral("rocks"), 880, 588, b});
+    }
+    {   // Magnets: two poles, like poles repel, unlike poles attract.
+        QString b = sheet(880, 500, QStringLiteral("磁铁的性质"));
+        const QString red = QStringLiteral("#E53935");
+        const QString blue = QStringLiteral("#1E88E5");
+        auto magnet = [&](double x, double y, bool northFirst) {
+            QString m = rect(x, y, 100, 60, kInk, 2, northFirst ? red : blue);
+            m += rect(x + 100, y, 100, 60, kInk, 2, northFirst ? blue : red);
+            m += text(x + 50, y + 42, 32, northFirst ? QStringLiteral("N") : QStringLiteral("S"), QStringLiteral("middle"),
+                      QStringLiteral("#FFFFFF"), true);
+            m += text(x + 150, y + 42, 32, northFirst ? QStringLiteral("S") : QStringLiteral("N"), QStringLiteral("middle"),
+                      QStringLiteral("#FFFFFF"), true);
+            return m;
+        };
+        b += magnet(60, 110, true) + magnet(420, 110, true);
+        b += arrow(300, 140, 340, 140, kInk, 3, 10) + arrow(400, 140, 360, 140, kInk, 3, 10);
+        b += text(740, 150, 26, QStringLiteral("异极相吸"), QStringLiteral("start"), kGreen, true);
+        b += magnet(60, 240, true) + magnet(420, 240, false);
+        b += arrow(320, 270, 280, 270, kInk, 3, 10) + arrow(380, 270, 415, 270, kInk, 3, 10);
+        b += text(740, 280, 26, QStringLiteral("同极相斥"), QStringLiteral("start"), red, true);
+        b += text(440, 380, 24, QStringLiteral("磁铁能吸引铁一类的物质；每块磁铁都有 N、S 两极"));
+        b += text(440, 430, 24, QStringLiteral("能自由转动的磁铁静止时，N 极指北，S 极指南"));
+        p.push_back({QStringLiteral("magnets"), 880, 500, b});
+    }
+    {   // The nutrients in food.
+        QString b = sheet(880, 588, QStringLiteral("食物中的营养"));
+        b += table(50, 84, {170, 330, 280}, 62,
+                   {{QStringLiteral("营养成分"), QStringLiteral("主要作用"), QStringLiteral("含量多的食物")},
+                    {QStringLiteral("糖类"), QStringLiteral("提供能量"), QStringLiteral("米饭、面条、馒头")},
+                    {QStringLiteral("蛋白质"), QStringLiteral("构成身体，促进生长"), QStringLiteral("鱼、肉、蛋、豆类")},
+                    {QStringLiteral("脂肪"), QStringLiteral("储存能量"), QStringLiteral("油、肥肉、坚果")},
+                    {QStringLiteral("维生素"), QStringLiteral("维持身体健康"), QStringLiteral("蔬菜、水果")},
+                    {QStringLiteral("矿物质"), QStringLiteral("构成骨骼等"), QStringLiteral("奶、海带、动物肝脏")},
+                    {QStringLiteral("水"), QStringLiteral("运输养分，调节体温"), QStringLiteral("饮水、汤、水果")}},
+                   22, QStringLiteral("#FFF8E1"));
+        p.push_back({QStringLiteral("nutrients"), 880, 588, b});
+    }
+    {   // The three ways heat travels.
+        QString b = sheet(880, 440, QStringLiteral("热的传递"));
+        b += table(50, 90, {150, 360, 270}, 76,
+                   {{QStringLiteral("方式"), QStringLiteral("特点"), QStringLiteral("例子")},
+                    {QStringLiteral("热传导"), QStringLiteral("沿着物体从热处传到冷处"), QStringLiteral("铁勺放入热水变烫")},
+                    {QStringLiteral("热对流"), QStringLiteral("液体或气体流动传递热量"), QStringLiteral("烧水时水的翻滚")},
+                    {QStringLiteral("热辐射"), QStringLiteral("不需要介质，直接向外发射"), QStringLiteral("晒太阳感到温暖")}},
+                   23, QStringLiteral("#FFEBEE"));
+        p.push_back({QStringLiteral("heat"), 880, 440, b});
+    }
     return p;
 }
 

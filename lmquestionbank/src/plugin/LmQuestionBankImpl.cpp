@@ -57,11 +57,11 @@ bool LmQuestionBankImpl::initInterface()
         if (!c->mainWidget())
             return false;
         const LmToolPlace panel = LmToolPlace::popupPanel(c->mainWidget()->getBoardTool());
-        LmToolButtonSpec question(QStringLiteral("questionBankButton"), tr("Question Bank"),
+        LmToolButtonSpec question(QStringLiteral("questionBankButton"), [] { return tr("Question Bank"); },
                                   QStringLiteral(":/LmQuestionBank/res/icon/questionbank"), kQuestionToolType);
         m_questionButton =
             lmAddToolButton(panel, question.textAsToolTip(), this, &LmQuestionBankImpl::slotShowQuestionUI);
-        LmToolButtonSpec resource(QStringLiteral("resourceButton"), tr("Resource"),
+        LmToolButtonSpec resource(QStringLiteral("resourceButton"), [] { return tr("Resource"); },
                                   QStringLiteral(":/LmQuestionBank/res/icon/resource"), kResourceToolType);
         m_resourceButton = lmAddToolButton(panel, resource.textAsToolTip(), this, &LmQuestionBankImpl::slotShowResUI);
         return true;
@@ -70,12 +70,12 @@ bool LmQuestionBankImpl::initInterface()
         if (!c->prepareMainWidget())
             return false;
         LmPrepareMainUI* prepare = c->prepareMainWidget();
-        const LmPrepareToolButtonSpec question{QString(), QObject::tr("Question Bank"),
+        const LmPrepareToolButtonSpec question{QString(), [] { return QObject::tr("Question Bank"); },
                                                QStringLiteral(":/LmQuestionBank/res/img/icon_questionToolBtn.svg"),
                                                QSize(21, 21), QSize(86, 32)};
         m_questionButton = lmAddToolButton(LmToolPlace::prepareToolbar(prepare, 22), question, this,
                                            &LmQuestionBankImpl::slotShowQuestionUI);
-        const LmPrepareToolButtonSpec resource{QString(), QObject::tr("Resource"),
+        const LmPrepareToolButtonSpec resource{QString(), [] { return QObject::tr("Resource"); },
                                                QStringLiteral(":/LmQuestionBank/res/img/icon_resourceToolBtn.svg"),
                                                QSize(21, 21), QSize(103, 32)};
         m_resourceButton = lmAddToolButton(LmToolPlace::prepareToolbar(prepare, 21), resource, this,

@@ -7,6 +7,7 @@
 //                                    and keys of its own, or with a whole map
 //   lmRegisterEventHandler           one handler for a list of topics
 //   lmRunOnGuiThread                 the way back from the event delivery
+//   lmOnLanguageChange               texts set again when the language switches
 //   LmPluginActivator<Impl>          start and stop of a plug-in whose start only
 //                                    publishes its implementation object
 // Topics, titles and keys come from LmBus.h.
@@ -21,6 +22,8 @@
 #include "ctkPluginActivator.h"
 #include "ctkPluginContext.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QList>
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -30,6 +33,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -134,6 +138,43 @@ template <class F>
 void lmRunOnGuiThread(QObject* receiver, F&& f)
 {
     QMetaObject::invokeMethod(receiver, std::forward<F>(f), Qt::QueuedConnection);
+}
+
+namespace LmKitDetail {
+// Hears the application's language changes (a translator installed or
+// removed) for as long as its owner lives.
+class LanguageWatcher : public QObject
+{
+public:
+    LanguageWatcher(QObject* owner, std::function<void()> apply) : QObject(owner), m_apply(std::move(apply))
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() && m_apply)
+            m_apply();
+        return false;
+    }
+
+private:
+    std::function<void()> m_apply;
+};
+} // namespace LmKitDetail
+
+// Runs apply now and again after every language switch while owner lives:
+// the way a plug-in keeps the texts of what it built (menu entries, buttons,
+// its own windows' titles) in the language the board speaks. Widgets of
+// their own retranslate in changeEvent(QEvent::LanguageChange) instead.
+inline void lmOnLanguageChange(QObject* owner, std::function<void()> apply)
+{
+    if (!owner || !apply)
+        return;
+    apply();
+    new LmKitDetail::LanguageWatcher(owner, std::move(apply));
 }
 
 namespace LmKitDetail {

@@ -18,11 +18,13 @@
 //   lmAddToolButton(place, spec[, receiver, slot])
 //                             builds it, puts it in place, then connects its click
 //
-// Texts come translated by the plug-in, in its own translation context. The
-// board's windows take the button over as a child when it is put in place.
+// Texts come translated by the plug-in, in its own translation context; given
+// as a function ([] { return tr("Timer"); }) they follow a language switch.
+// The board's windows take the button over as a child when it is put in place.
 
 #include "LmBoardTool.h"
 #include "LmMainWidget.h"
+#include "LmPluginKit.h"
 #include "LmPrepareMainUI.h"
 #include "LmPrepareToolButton.h"
 #include "LmToolAction.h"
@@ -33,6 +35,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 // A button of the classroom toolbar or of a tools pop-up. Its pictures are
@@ -48,6 +51,19 @@ public:
     LmToolButtonSpec(const QString& objectName, const QString& text, const QString& iconPrefix, int type)
         : objectName(objectName), text(text), iconPrefix(iconPrefix), type(type), hasType(true)
     {
+    }
+    // The text from a translating function ([] { return tr("Timer"); }): the
+    // button asks it again after every language switch.
+    LmToolButtonSpec(const QString& objectName, std::function<QString()> textSource, const QString& iconPrefix)
+        : LmToolButtonSpec(objectName, textSource(), iconPrefix)
+    {
+        this->textSource = std::move(textSource);
+    }
+    LmToolButtonSpec(const QString& objectName, std::function<QString()> textSource, const QString& iconPrefix,
+                     int type)
+        : LmToolButtonSpec(objectName, textSource(), iconPrefix, type)
+    {
+        this->textSource = std::move(textSource);
     }
 
     // Icon only (the default puts the text under the icon).
@@ -79,6 +95,7 @@ public:
     bool isCheckable = false;
     bool isChecked = false;
     bool tip = false;
+    std::function<QString()> textSource;
 };
 
 // A button of the preparation window's toolbar: an icon left of the tool text
@@ -86,11 +103,26 @@ public:
 // the button's own.
 struct LmPrepareToolButtonSpec
 {
+    LmPrepareToolButtonSpec(const QString& objectName, const QString& text, const QString& iconPath,
+                            const QSize& iconSize, const QSize& size)
+        : objectName(objectName), text(text), iconPath(iconPath), iconSize(iconSize), size(size)
+    {
+    }
+    // The text from a translating function, asked again after every
+    // language switch.
+    LmPrepareToolButtonSpec(const QString& objectName, std::function<QString()> textSource, const QString& iconPath,
+                            const QSize& iconSize, const QSize& size)
+        : LmPrepareToolButtonSpec(objectName, textSource(), iconPath, iconSize, size)
+    {
+        this->textSource = std::move(textSource);
+    }
+
     QString objectName;
     QString text;
     QString iconPath;
     QSize iconSize;
     QSize size;
+    std::function<QString()> textSource;
 };
 
 // Where a tool button goes. A place whose window is null, and the default
@@ -188,6 +220,13 @@ inline LmToolAction* lmToolButton(const LmToolButtonSpec& spec)
     button->setText(spec.text);
     if (spec.tip)
         button->setToolTip(spec.text);
+    if (spec.textSource) {
+        lmOnLanguageChange(button, [button, source = spec.textSource, tip = spec.tip] {
+            button->setText(source());
+            if (tip)
+                button->setToolTip(button->text());
+        });
+    }
     button->setStypePre(spec.iconPrefix, true);
     if (spec.hasType)
         button->setProperty("type", spec.type);
@@ -205,6 +244,8 @@ inline LmPrepareToolButton* lmToolButton(const LmPrepareToolButtonSpec& spec)
     button->setFixedSize(spec.size);
     button->setIcon(spec.iconPath, spec.iconSize);
     button->setToolText(spec.text);
+    if (spec.textSource)
+        lmOnLanguageChange(button, [button, source = spec.textSource] { button->setToolText(source()); });
     return button;
 }
 

@@ -92,6 +92,9 @@ public:
     // Draws the page (background and items, no handles) into target.
     void renderSceneThumb(QPainter* painter, const QRectF& target);
     QImage renderThumbImage(const QSize& size);
+    // True while the page's picture is drawn: items leave out what only
+    // the teacher at work sees (frames of cells being edited, carets).
+    bool isDrawingPicture() const;
 
     void removeItem(QGraphicsItem* item, bool deleteItem = false) override;
     void addItem(QGraphicsItem* item) override;

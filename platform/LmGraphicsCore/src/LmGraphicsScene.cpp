@@ -181,7 +181,9 @@ void LmGraphicsScene::renderSceneThumb(QPainter* painter, const QRectF& target)
         text->setTextCursor(unmarked);
         marked.append(qMakePair(QPointer<QGraphicsTextItem>(text), cursor));
     }
+    ++d_page->drawingPicture;
     render(painter, target, normalizedSceneRect(), Qt::IgnoreAspectRatio);
+    --d_page->drawingPicture;
     for (const auto& m : qAsConst(marked)) {
         if (m.first)
             m.first->setTextCursor(m.second);
@@ -195,6 +197,11 @@ void LmGraphicsScene::renderSceneThumb(QPainter* painter, const QRectF& target)
     blockSignals(blocked);
     for (QGraphicsItem* item : qAsConst(hidden))
         item->setVisible(true);
+}
+
+bool LmGraphicsScene::isDrawingPicture() const
+{
+    return d_page->drawingPicture > 0;
 }
 
 QImage LmGraphicsScene::renderThumbImage(const QSize& size)

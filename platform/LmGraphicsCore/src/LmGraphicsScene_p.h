@@ -45,6 +45,7 @@ public:
     static void separateStackingHeights(LmGraphicsScene* q);
     // Set while a page file is read: its items keep the heights written.
     int importing = 0;
+    int drawingPicture = 0;
     void applyFrame(LmGraphicsScene* q, const LmPageFrame& frame, const QString& resourceFolder);
 
     LmGraphicsScene::SceneViewState viewState;

@@ -12,10 +12,12 @@
 #include "LmUndoCommand.h"
 #include "UndoCommands_p.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSet>
@@ -111,8 +113,31 @@ private:
     bool m_removed = false;
 };
 
+namespace {
+// Scroll bars that lie over the page's edge instead of taking room from the
+// viewport: one that comes or goes (a side panel narrows the view) leaves
+// the page where it was, even where the page fits and is centred.
+class LmOverlayScrollBarStyle : public QProxyStyle
+{
+public:
+    // Over the application's own style.
+    LmOverlayScrollBarStyle() : QProxyStyle(QApplication::style() ? QApplication::style()->objectName() : QString()) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ScrollView_ScrollBarOverlap)
+            return QProxyStyle::pixelMetric(PM_ScrollBarExtent, option, widget);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+} // namespace
+
 LmGraphicsView::LmGraphicsView(QWidget* parent) : QGraphicsView(parent), d(new LmGraphicsViewPrivate)
 {
+    auto* overlay = new LmOverlayScrollBarStyle;
+    overlay->setParent(this);
+    horizontalScrollBar()->setStyle(overlay);
+    verticalScrollBar()->setStyle(overlay);
     qRegisterMetaType<LmGraphicsScene*>("LmGraphicsScene*");
     d->stack = new QUndoStack(this);
     d->thumbnails = new LmPageThumbnails(this);

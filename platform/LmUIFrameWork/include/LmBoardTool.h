@@ -25,7 +25,9 @@ public:
     ~LmBoardTool() override;
 
     // Main menu: entries sorted by order (equal orders keep their adding
-    // order). addMenu answers the new sub-menu.
+    // order). addMenu answers the new sub-menu. An entry with the object name
+    // of one already shown hides that one while it lives (a plug-in's own
+    // "Open" in place of the board's).
     QMenu* addMenu(int order, const QIcon& icon, const QString& text);
     void addMenuAction(int order, QAction* action);
     QMenu* mainMenu() const;
@@ -96,12 +98,15 @@ signals:
     void sigToolHidden(bool hidden);
 
 protected:
+    // The texts again after a language switch.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
+    void retranslateUi();
     void hideTool();
     void watchUse(QWidget* widget);
     LmBoardToolPrivate* d;

@@ -60,11 +60,14 @@ signals:
     void sigSplitVisibleChanged(bool visible);
 
 protected:
+    // The texts again after a language switch.
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void retranslateUi();
     void placeChildren();
     LmMainWidgetPrivate* d;
 };

@@ -52,9 +52,12 @@ signals:
     void appExit();
 
 protected:
+    // The texts again after a language switch.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void retranslateUi();
     LmNavigatorWidgetPrivate* d;
 };
 

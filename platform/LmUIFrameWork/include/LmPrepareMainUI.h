@@ -105,10 +105,13 @@ signals:
     void sigExit();
 
 protected:
+    // The texts again after a language switch.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void retranslateUi();
     LmPrepareMainUIPrivate* d;
 };
 

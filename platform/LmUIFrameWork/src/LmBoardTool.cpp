@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QMenu>
 #include <QPainter>
@@ -75,14 +76,18 @@ public:
             hideTimer.start();
     }
 
-    LmToolAction* makeButton(QWidget* parent, const QString& icon, const QString& text)
+    LmToolAction* makeButton(QWidget* parent, const QString& icon)
     {
         auto* b = new LmToolAction(parent);
         b->setObjectName(icon + QStringLiteral("Button"));
         b->setStypePre(":/lmui/icons/" + icon, true);
+        return b;
+    }
+
+    static void setText(LmToolAction* b, const QString& text)
+    {
         b->setText(text);
         b->setToolTip(text);
-        return b;
     }
 };
 
@@ -98,14 +103,14 @@ LmBoardTool::LmBoardTool(QWidget* parent) : QWidget(parent), d(new LmBoardToolPr
     auto* cl = new QHBoxLayout(d->content);
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(4);
-    d->menuBtn = d->makeButton(d->content, "menu", tr("Menu"));
-    d->selectBtn = d->makeButton(d->content, "select", tr("Select"));
+    d->menuBtn = d->makeButton(d->content, "menu");
+    d->selectBtn = d->makeButton(d->content, "select");
     d->selectBtn->setCheckable(true);
     d->selectBtn->setProperty("type", 0);
-    d->undoBtn = d->makeButton(d->content, "undo", tr("Undo"));
-    d->redoBtn = d->makeButton(d->content, "redo", tr("Redo"));
-    d->moreBtn = d->makeButton(d->content, "more", tr("Tools"));
-    d->hideBtn = d->makeButton(d->content, "collapse", tr("Hide"));
+    d->undoBtn = d->makeButton(d->content, "undo");
+    d->redoBtn = d->makeButton(d->content, "redo");
+    d->moreBtn = d->makeButton(d->content, "more");
+    d->hideBtn = d->makeButton(d->content, "collapse");
     d->undoBtn->setEnabled(false);
     d->redoBtn->setEnabled(false);
     d->toolLayout = new QHBoxLayout;
@@ -119,7 +124,8 @@ LmBoardTool::LmBoardTool(QWidget* parent) : QWidget(parent), d(new LmBoardToolPr
     cl->addWidget(d->hideBtn);
     d->layout->addWidget(d->content);
 
-    d->handleBtn = d->makeButton(this, "expand", tr("Tools"));
+    d->handleBtn = d->makeButton(this, "expand");
+    retranslateUi();
     d->handleBtn->hide();
     d->layout->addWidget(d->handleBtn);
 
@@ -192,6 +198,17 @@ void LmBoardTool::watchUse(QWidget* widget)
         child->installEventFilter(this);
 }
 
+void LmBoardTool::retranslateUi()
+{
+    LmBoardToolPrivate::setText(d->menuBtn, tr("Menu"));
+    LmBoardToolPrivate::setText(d->selectBtn, tr("Select"));
+    LmBoardToolPrivate::setText(d->undoBtn, tr("Undo"));
+    LmBoardToolPrivate::setText(d->redoBtn, tr("Redo"));
+    LmBoardToolPrivate::setText(d->moreBtn, tr("Tools"));
+    LmBoardToolPrivate::setText(d->hideBtn, tr("Hide"));
+    LmBoardToolPrivate::setText(d->handleBtn, tr("Tools"));
+}
+
 LmBoardTool::~LmBoardTool()
 {
     for (const MenuEntry& e : qAsConst(d->menuEntries))
@@ -220,14 +237,26 @@ void LmBoardTool::addMenuAction(int order, QAction* action)
         }
     }
     QAction* before = pos < d->menuEntries.size() ? d->menuEntries.at(pos).action : nullptr;
+    // An entry named like one already there (a plug-in's own "Open" for the
+    // board's) takes its place; the earlier one comes back when it goes.
+    QPointer<QAction> replaced;
+    if (!action->objectName().isEmpty()) {
+        for (const MenuEntry& e : qAsConst(d->menuEntries))
+            if (e.action != action && e.action->objectName() == action->objectName() && e.action->isVisible())
+                replaced = e.action;
+    }
     d->menu->insertAction(before, action);
     d->menuEntries.insert(pos, MenuEntry{order, action});
-    connect(action, &QObject::destroyed, this, [this](QObject* o) {
+    if (replaced)
+        replaced->setVisible(false);
+    connect(action, &QObject::destroyed, this, [this, replaced](QObject* o) {
         for (int i = 0; i < d->menuEntries.size(); ++i)
             if (d->menuEntries.at(i).action == o) {
                 d->menuEntries.removeAt(i);
                 break;
             }
+        if (replaced)
+            replaced->setVisible(true);
     });
 }
 
@@ -582,4 +611,11 @@ bool LmBoardTool::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void LmBoardTool::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
 }

@@ -25,13 +25,16 @@ public:
     LmNavigatorWidget* nav = nullptr;
     LmToast* toast = nullptr;
     LmLoading* loading = nullptr;
+    QAction* open = nullptr;
+    QAction* save = nullptr;
+    QAction* saveAs = nullptr;
+    QAction* exit = nullptr;
     QList<QMetaObject::Connection> undoConnections;
 };
 
 LmMainWidget::LmMainWidget(QWidget* parent) : QWidget(parent), d(new LmMainWidgetPrivate)
 {
     setObjectName("LmMainWidget");
-    setWindowTitle(tr("Whiteboard"));
     setWindowIcon(QIcon(":/lmui/icons/logo.svg"));
     setMinimumSize(800, 500);
     resize(1280, 800);
@@ -44,20 +47,22 @@ LmMainWidget::LmMainWidget(QWidget* parent) : QWidget(parent), d(new LmMainWidge
     d->nav->installEventFilter(this);
 
     // Built-in entries of the main menu.
-    auto* open = new QAction(QIcon(":/lmui/icons/open.svg"), tr("Open"), this);
+    auto* open = d->open = new QAction(QIcon(":/lmui/icons/open.svg"), QString(), this);
     open->setObjectName("menuOpen");
     connect(open, &QAction::triggered, this, &LmMainWidget::sigOpen);
     d->tool->addMenuAction(1, open);
-    auto* save = new QAction(QIcon(":/lmui/icons/save.svg"), tr("Save"), this);
+    auto* save = d->save = new QAction(QIcon(":/lmui/icons/save.svg"), QString(), this);
     connect(save, &QAction::triggered, this, &LmMainWidget::sigSave);
     d->tool->addMenuAction(1, save);
-    auto* saveAs = new QAction(tr("Save as"), this);
+    auto* saveAs = d->saveAs = new QAction(this);
     saveAs->setObjectName("menuSaveAs");
     connect(saveAs, &QAction::triggered, this, &LmMainWidget::sigSaveAs);
     d->tool->addMenuAction(1, saveAs);
-    auto* exit = new QAction(QIcon(":/lmui/icons/exit.svg"), tr("Exit"), this);
+    auto* exit = d->exit = new QAction(QIcon(":/lmui/icons/exit.svg"), QString(), this);
+    exit->setObjectName("menuExit");
     connect(exit, &QAction::triggered, this, &LmMainWidget::sigExit);
     d->tool->addMenuAction(100, exit);
+    retranslateUi();
 
     connect(d->tool, &LmBoardTool::sigUndo, this, &LmMainWidget::undoItem);
     connect(d->tool, &LmBoardTool::sigRedo, this, &LmMainWidget::redoItem);
@@ -89,6 +94,15 @@ LmMainWidget::LmMainWidget(QWidget* parent) : QWidget(parent), d(new LmMainWidge
         connect(s, &QShortcut::activated, nav, key.second ? &LmNavigatorWidget::pressNext : &LmNavigatorWidget::pressPrevious);
     }
     placeChildren();
+}
+
+void LmMainWidget::retranslateUi()
+{
+    setWindowTitle(tr("Whiteboard"));
+    d->open->setText(tr("Open"));
+    d->save->setText(tr("Save"));
+    d->saveAs->setText(tr("Save as"));
+    d->exit->setText(tr("Exit"));
 }
 
 LmMainWidget::~LmMainWidget()
@@ -276,4 +290,11 @@ bool LmMainWidget::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(this, [this] { placeChildren(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void LmMainWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
 }

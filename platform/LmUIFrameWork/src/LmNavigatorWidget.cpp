@@ -1,6 +1,7 @@
 #include "LmNavigatorWidget.h"
 #include "LmToolAction.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +22,14 @@ public:
     bool animation = false;
 };
 
+namespace {
+void setButtonText(LmToolAction* b, const QString& text)
+{
+    b->setText(text);
+    b->setToolTip(text);
+}
+} // namespace
+
 LmNavigatorWidget::LmNavigatorWidget(QWidget* parent)
     : QWidget(parent), d(new LmNavigatorWidgetPrivate)
 {
@@ -29,24 +38,23 @@ LmNavigatorWidget::LmNavigatorWidget(QWidget* parent)
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(8, 6, 8, 6);
     l->setSpacing(4);
-    auto make = [this](const QString& icon, const QString& text, const char* name) {
+    auto make = [this](const QString& icon, const char* name) {
         auto* b = new LmToolAction(this);
         b->setObjectName(name);
         b->setStypePre(":/lmui/icons/" + icon, true);
-        b->setText(text);
-        b->setToolTip(text);
         return b;
     };
-    d->exit = make("exit", tr("Exit"), "navExit");
-    d->remove = make("delete", tr("Delete page"), "navRemove");
-    d->prev = make("prev", tr("Previous"), "navPrev");
+    d->exit = make("exit", "navExit");
+    d->remove = make("delete", "navRemove");
+    d->prev = make("prev", "navPrev");
     d->label = new QLabel(this);
     d->label->setObjectName("navPage");
     d->label->setAlignment(Qt::AlignCenter);
     d->label->setMinimumWidth(64);
     d->label->setStyleSheet("QLabel{font-size:18px;color:#333C47;}");
-    d->next = make("next", tr("Next"), "navNext");
-    d->add = make("add", tr("New page"), "navAdd");
+    d->next = make("next", "navNext");
+    d->add = make("add", "navAdd");
+    retranslateUi();
     l->addWidget(d->exit);
     l->addWidget(d->remove);
     l->addWidget(d->prev);
@@ -64,6 +72,15 @@ LmNavigatorWidget::LmNavigatorWidget(QWidget* parent)
 LmNavigatorWidget::~LmNavigatorWidget()
 {
     delete d;
+}
+
+void LmNavigatorWidget::retranslateUi()
+{
+    setButtonText(d->exit, tr("Exit"));
+    setButtonText(d->remove, tr("Delete page"));
+    setButtonText(d->prev, tr("Previous"));
+    setButtonText(d->next, tr("Next"));
+    setButtonText(d->add, tr("New page"));
 }
 
 void LmNavigatorWidget::setPageInfo(int current, int count)
@@ -130,4 +147,11 @@ void LmNavigatorWidget::paintEvent(QPaintEvent*)
     p.fillPath(path, QColor("#FFFFFF"));
     p.setPen(QColor(0, 0, 0, 45));
     p.drawPath(path);
+}
+
+void LmNavigatorWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "LmSubjectArea.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -25,6 +26,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -96,6 +98,13 @@ protected:
 class LmPrepareMainUIPrivate
 {
 public:
+    // What sets the window's own texts, run again after a language switch.
+    QList<std::function<void()>> texts;
+    void translated(std::function<void()> apply)
+    {
+        apply();
+        texts << std::move(apply);
+    }
     QMenuBar* menuBar = nullptr;
     QList<Ordered> menus;
     QMenu* fileMenu = nullptr;
@@ -290,8 +299,12 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     auto* bl = new QHBoxLayout(bar);
     bl->setContentsMargins(10, 0, 10, 0);
     bl->setSpacing(6);
-    d->undoBtn = d->iconButton(bar, "undo", tr("Undo"));
-    d->redoBtn = d->iconButton(bar, "redo", tr("Redo"));
+    d->undoBtn = d->iconButton(bar, "undo", QString());
+    d->redoBtn = d->iconButton(bar, "redo", QString());
+    d->translated([this] {
+        d->undoBtn->setToolTip(tr("Undo"));
+        d->redoBtn->setToolTip(tr("Redo"));
+    });
     d->undoBtn->setObjectName("prepareUndo");
     d->redoBtn->setObjectName("prepareRedo");
     d->undoBtn->setEnabled(false);
@@ -302,7 +315,8 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     d->toolLayout = new QHBoxLayout;
     d->toolLayout->setSpacing(4);
     bl->addLayout(d->toolLayout);
-    d->toolsBtn = d->iconButton(bar, "more", tr("Tools"));
+    d->toolsBtn = d->iconButton(bar, "more", QString());
+    d->translated([this] { d->toolsBtn->setToolTip(tr("Tools")); });
     d->toolsBtn->setObjectName("prepareTools");
     d->toolsBtn->hide();
     bl->addWidget(d->toolsBtn);
@@ -369,7 +383,8 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
         }
     });
     ll->addWidget(d->pages, 1);
-    auto* addPage = new QPushButton(QIcon(":/lmui/icons/add.svg"), tr("New page"), left);
+    auto* addPage = new QPushButton(QIcon(":/lmui/icons/add.svg"), QString(), left);
+    d->translated([this, addPage] { addPage->setText(tr("New page")); });
     addPage->setObjectName("prepareAddPage");
     addPage->setFixedHeight(34);
     addPage->setStyleSheet("QPushButton{border:1px dashed #AEB4BC;border-radius:4px;background:#FFFFFF;"
@@ -381,7 +396,8 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     d->viewHost->setObjectName("prepareViewHost");
     auto* vl = new QVBoxLayout(d->viewHost);
     vl->setContentsMargins(0, 0, 0, 0);
-    d->emptyLabel = new QLabel(tr("No board"), d->viewHost);
+    d->emptyLabel = new QLabel(d->viewHost);
+    d->translated([this] { d->emptyLabel->setText(tr("No board")); });
     d->emptyLabel->setAlignment(Qt::AlignCenter);
     vl->addWidget(d->emptyLabel);
     body->addWidget(d->viewHost, 1);
@@ -409,16 +425,25 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     d->loading = new LmLoading(this);
 
     // Built-in menus.
-    d->fileMenu = addMenu(0, tr("File"));
-    d->fileMenu->addAction(QIcon(":/lmui/icons/open.svg"), tr("Open"), this, &LmPrepareMainUI::sigOpen,
-                           QKeySequence::Open);
-    d->fileMenu->addAction(QIcon(":/lmui/icons/save.svg"), tr("Save"), this, &LmPrepareMainUI::sigSave,
-                           QKeySequence::Save);
-    d->fileMenu->addAction(QIcon(":/lmui/icons/saveas.svg"), tr("Save as"), this, &LmPrepareMainUI::sigSaveAs,
-                           QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S));
+    d->fileMenu = addMenu(0, QString());
+    QAction* open = d->fileMenu->addAction(QIcon(":/lmui/icons/open.svg"), QString(), this,
+                                           &LmPrepareMainUI::sigOpen, QKeySequence::Open);
+    QAction* save = d->fileMenu->addAction(QIcon(":/lmui/icons/save.svg"), QString(), this,
+                                           &LmPrepareMainUI::sigSave, QKeySequence::Save);
+    QAction* saveAs = d->fileMenu->addAction(QIcon(":/lmui/icons/saveas.svg"), QString(), this, &LmPrepareMainUI::sigSaveAs,
+                                             QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S));
     d->fileMenu->addSeparator();
-    d->fileMenu->addAction(QIcon(":/lmui/icons/exit.svg"), tr("Exit"), this, &LmPrepareMainUI::sigExit);
-    d->insertMenu = addMenu(2, tr("Insert"));
+    QAction* exit = d->fileMenu->addAction(QIcon(":/lmui/icons/exit.svg"), QString(), this, &LmPrepareMainUI::sigExit);
+    d->insertMenu = addMenu(2, QString());
+    d->translated([this, open, save, saveAs, exit] {
+        d->fileMenu->setTitle(tr("File"));
+        open->setText(tr("Open"));
+        save->setText(tr("Save"));
+        saveAs->setText(tr("Save as"));
+        exit->setText(tr("Exit"));
+        d->insertMenu->setTitle(tr("Insert"));
+        setWindowTitle(d->titleLabel->text().isEmpty() ? tr("Lesson preparation") : d->titleLabel->text());
+    });
 
     connect(d->undoBtn, &QPushButton::clicked, this, &LmPrepareMainUI::undoItem);
     connect(d->redoBtn, &QPushButton::clicked, this, &LmPrepareMainUI::redoItem);
@@ -575,7 +600,8 @@ void LmPrepareMainUI::addAnimationWidget(QWidget* widget)
         d->animationArea->hide();
         // Right of the board, before the subject area and the property panel.
         d->body->insertWidget(d->body->indexOf(d->viewHost) + 1, d->animationArea);
-        auto* button = new QPushButton(tr("Animation"));
+        auto* button = new QPushButton;
+        d->translated([this, button] { button->setText(tr("Animation")); });
         button->setObjectName("prepareAnimation");
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -811,4 +837,17 @@ bool LmPrepareMainUI::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void LmPrepareMainUI::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void LmPrepareMainUI::retranslateUi()
+{
+    for (const auto& apply : qAsConst(d->texts))
+        apply();
 }

@@ -103,9 +103,15 @@ QRectF storedIndents()
     return indents;
 }
 
-QString defaultHomePage()
+// A web address from the settings, when it is an http(s) address; any
+// other scheme, and no setting, give an empty address.
+QUrl webAddressSetting(const QString &key)
 {
-    return QStringLiteral("https://www.tolvarine.example/");
+    const QUrl url(readSettingText(QStringLiteral("Settings"), key, QString()).trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    return url;
 }
 
 } // namespace
@@ -1542,9 +1548,10 @@ void QEquantoMainWindow::checkUpdate()
 void QEquantoMainWindow::manualCheckUpdate()
 {
     writeSettingInt(QStringLiteral("Settings"), QStringLiteral("up-time"), now());
-    const QString site = readSettingText(QStringLiteral("Settings"), QStringLiteral("update-site"), defaultHomePage());
+    // There is no update service: say so, and that nothing was sent.
     eqMessageBox(this, QMessageBox::Information, kTitle,
-                 tr("Thank you. Your request was sent to %1.").arg(site), QMessageBox::Ok);
+                 tr("No update service is set, so no request was sent. Ask your administrator for new versions."),
+                 QMessageBox::Ok);
 }
 
 void QEquantoMainWindow::updateOk()
@@ -1558,12 +1565,11 @@ void QEquantoMainWindow::updateOk()
         if (mine > theirs)
             break;
         if (mine < theirs) {
-            const QString download = readSettingText(QStringLiteral("Settings"), QStringLiteral("download-page"),
-                                                     defaultHomePage() + QStringLiteral("download"));
-            eqMessageBox(this, QMessageBox::Information, kTitle,
-                         tr("Update to a new version of %1 is available.").arg(kTitle)
-                             + QStringLiteral("<br><a href=\"%1\">%1</a>").arg(download.toHtmlEscaped()),
-                         QMessageBox::Ok);
+            const QUrl download = webAddressSetting(QStringLiteral("download-page"));
+            QString text = tr("Update to a new version of %1 is available.").arg(kTitle);
+            if (!download.isEmpty())
+                text += QStringLiteral("<br><a href=\"%1\">%1</a>").arg(download.toString().toHtmlEscaped());
+            eqMessageBox(this, QMessageBox::Information, kTitle, text, QMessageBox::Ok);
             statusBar()->showMessage(tr("Updates are available..."), 2000);
             return;
         }
@@ -1585,9 +1591,13 @@ void QEquantoMainWindow::about()
     auto *info = new QLabel(&dialog);
     info->setFont(font);
     info->setStyleSheet(QStringLiteral("color: black;"));
-    info->setText(tr("<b>%1 Info:</b><br>Version %2<br>A formula editor by Tolvarine Laboratory<br>"
-                     "mail: equanto@tolvarine.example<br>web: %3")
-                      .arg(kTitle, QStringLiteral("4.0.0.9094"), defaultHomePage()));
+    QString infoText = tr("<b>%1 Info:</b><br>Version %2<br>A formula editor by Tolvarine Laboratory<br>"
+                          "mail: equanto@tolvarine.example")
+                           .arg(kTitle, QStringLiteral("4.0.0.9094"));
+    const QUrl home = webAddressSetting(QStringLiteral("home-page"));
+    if (!home.isEmpty())
+        infoText += QStringLiteral("<br>") + tr("web: %1").arg(home.toString().toHtmlEscaped());
+    info->setText(infoText);
     auto *icon = new QLabel(&dialog);
     icon->setPixmap(windowIcon().pixmap(48, 48));
     top->addWidget(info, 1);
@@ -1609,14 +1619,22 @@ void QEquantoMainWindow::about()
 
 void QEquantoMainWindow::homePageWeb()
 {
-    LmDialogHelper::openUrl(QUrl(readSettingText(QStringLiteral("Settings"), QStringLiteral("home-page"),
-                                                 defaultHomePage())));
+    openWebAddress(QStringLiteral("home-page"));
 }
 
 void QEquantoMainWindow::donatePageWeb()
 {
-    LmDialogHelper::openUrl(QUrl(readSettingText(QStringLiteral("Settings"), QStringLiteral("editor-page"),
-                                                 defaultHomePage() + QStringLiteral("equanto"))));
+    openWebAddress(QStringLiteral("editor-page"));
+}
+
+bool QEquantoMainWindow::openWebAddress(const QString &key)
+{
+    const QUrl url = webAddressSetting(key);
+    if (url.isEmpty()) {
+        statusBar()->showMessage(tr("No web address is set for this link."), 5000);
+        return false;
+    }
+    return LmDialogHelper::openUrl(url);
 }
 
 void QEquantoMainWindow::switchLayoutDirection()

@@ -173,6 +173,9 @@ public slots:
     void about();
     void homePageWeb();
     void donatePageWeb();
+    // Opens the http(s) address of a "Settings" key; without one, says so
+    // in the status bar and opens nothing.
+    bool openWebAddress(const QString &key);
     void switchLayoutDirection();
 
 public:

@@ -151,7 +151,7 @@ bool LmDocumentImpl::initInterface()
     if (c->getScenarioType() == LmScenarioClassing) {
         if (!c->mainWidget())
             return false;
-        LmToolButtonSpec spec(QStringLiteral("webPageButton"), QObject::tr("WebPage"),
+        LmToolButtonSpec spec(QStringLiteral("webPageButton"), [] { return QObject::tr("WebPage"); },
                               QStringLiteral(":/images/web_icon"), kToolType);
         m_button = lmToolButton(spec.textAsToolTip(), this, [this] {
             LmMainController::getInstance()->uploadNormalLog(kLogWebPageButton, QJsonObject());
