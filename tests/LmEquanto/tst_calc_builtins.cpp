@@ -365,7 +365,7 @@ void TestCalcBuiltins::values_data()
     QTest::newRow("system with eq") << linearSystem(true) << apply("<plus/>", ci("x") + ci("y")) << cn("3");
     // Equations that use a variable of the program see its value; the
     // statements do not run twice on the variables they change.
-    const QString counter = assign(ci("n"), apply("<plus/>", ci("n") + real("1")));
+    const QString counter = assign(ci("n"), real("0")) + assign(ci("n"), apply("<plus/>", ci("n") + real("1")));
     QTest::newRow("system with a variable")
         << assign(ci("a"), real("5")) + counter + twoUnknowns()
                + apply("<eq/>", apply("<plus/>", apply("<times/>", real("2") + ci("x")) + ci("y")) + ci("a"))

@@ -310,6 +310,8 @@ void TestCalcEvaluation::failures_data()
                                        + apply("<power/>", apply("<minus/>", "<ci>x</ci><cn>1</cn>") + "<cn>2</cn>"))
         << unbound;
     QTest::newRow("x := x + 1") << "" << assign("<ci>x</ci>", apply("<plus/>", "<ci>x</ci><cn>1</cn>")) << unbound;
+    QTest::newRow("x after a refused x := x + 1") << assign("<ci>x</ci>", apply("<plus/>", "<ci>x</ci><cn>1</cn>"))
+                                                 << "<ci>x</ci>" << unbound;
     // A refused formula never answers with the value of an element before it.
     QTest::newRow("formula after a value") << "<cn>40</cn>" << apply("<plus/>", "<ci>x</ci><cn>1</cn>") << unbound;
     QTest::newRow("refused operation after a value") << "<cn>40</cn>" << apply("<sum/>", "<cn>1</cn>")
@@ -449,8 +451,9 @@ void TestCalcEvaluation::translatorStatements()
     }
     {
         // The unary minus of one operand.
-        Translated t(QStringLiteral("<apply><minus/><ci>y</ci></apply>"));
-        auto *e = static_cast<CDsrAST_Expr *>(static_cast<CDsrAST_Expr *>(t.translator->program()->item(0))->args->item(1));
+        Translated t(assign("<ci>y</ci>", "<cn>1</cn>") + "<apply><minus/><ci>y</ci></apply>");
+        QCOMPARE(t.translator->program()->count(), 2);
+        auto *e = static_cast<CDsrAST_Expr *>(static_cast<CDsrAST_Expr *>(t.translator->program()->item(1))->args->item(1));
         QCOMPARE(e->op->opId, int(OP_Minus));
         QCOMPARE(e->args->count(), 1);
     }

@@ -678,8 +678,10 @@ CDsrAST_Node *ContentTranslator::assignment(AST_TXML_Tag *element, int line)
     operands.removeFirst();
     // The value first, so that a name only this assignment binds has no
     // value inside it (x := x + 1 with x unbound is refused).
+    // A refused value binds nothing.
     QVector<CDsrAST_Node *> items(operands.size(), nullptr);
-    for (int i = operands.size() - 1; i >= 0; --i) {
+    const int errorsBefore = m_errorCount;
+    for (int i = operands.size() - 1; i >= 0 && (i > 0 || m_errorCount == errorsBefore); --i) {
         m_bindingTarget = i == 0;
         items[i] = translateElement(operands.at(i));
         m_bindingTarget = false;
