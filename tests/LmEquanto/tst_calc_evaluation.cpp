@@ -187,6 +187,8 @@ void TestCalcEvaluation::values_data()
     // The content forms of roots and logarithms (a number without a type is
     // real).
     QTest::newRow("square root") << "" << apply("<root/>", "<cn>16</cn>") << "<cn>4</cn>";
+    QTest::newRow("square root of a typed 16") << "" << apply("<root/>", "<ci>16</ci>") << "<cn>4</cn>";
+    QTest::newRow("typed numbers") << "" << apply("<plus/>", "<ci>1.5</ci><ci>-2</ci><ci>1e3</ci>") << "<cn>999.5</cn>";
     QTest::newRow("square root of 2") << "" << apply("<root/>", "<cn>2</cn>") << "<cn>1.41</cn>";
     QTest::newRow("square root of a complex -4") << "" << apply("<root/>", "<cn type=\"complex-cartesian\">-4<sep/>0</cn>")
                                                  << "<cn type='complex-cartesian'>0<sep/>2</cn>";
@@ -305,6 +307,7 @@ void TestCalcEvaluation::failures_data()
     const QString unbound = "Unknown symbol 'x'";
     QTest::newRow("x + x") << "" << apply("<plus/>", "<ci>x</ci><ci>x</ci>") << unbound;
     QTest::newRow("x + 1") << "" << apply("<plus/>", "<ci>x</ci><cn>1</cn>") << unbound;
+    QTest::newRow("a name with digits") << "" << apply("<plus/>", "<ci>x1</ci><cn>1</cn>") << "Unknown symbol 'x1'";
     QTest::newRow("(x + 1)^2 - (x - 1)^2")
         << "" << apply("<minus/>", apply("<power/>", apply("<plus/>", "<ci>x</ci><cn>1</cn>") + "<cn>2</cn>")
                                        + apply("<power/>", apply("<minus/>", "<ci>x</ci><cn>1</cn>") + "<cn>2</cn>"))
@@ -647,17 +650,25 @@ void TestCalcEvaluation::toolbarButtons_data()
                 continue; // a symbol, not a formula
             // A button without a case fails: every button gets one.
             const ButtonCase c = cases.value(button.id, {{}, QStringLiteral("?no case for this button")});
-            QString formula = button.templateText;
-            int slot = 0;
-            QRegularExpressionMatch m;
-            while ((m = emptySlot.match(formula)).hasMatch()) {
-                formula.replace(m.capturedStart(), m.capturedLength(), c.operands.value(slot, QStringLiteral("?")));
-                ++slot;
+            // The numbers as cn elements, and as the editor writes what is
+            // typed into a place: the place's ci element holding the digits.
+            for (const bool typed : {false, true}) {
+                QString formula = button.templateText;
+                int slot = 0;
+                QRegularExpressionMatch m;
+                while ((m = emptySlot.match(formula)).hasMatch()) {
+                    QString operand = c.operands.value(slot, QStringLiteral("?"));
+                    if (typed)
+                        operand.replace(QLatin1String("<cn>"), QLatin1String("<ci>")).replace(QLatin1String("</cn>"), QLatin1String("</ci>"));
+                    formula.replace(m.capturedStart(), m.capturedLength(), operand);
+                    ++slot;
+                }
+                if (slot != c.operands.size())
+                    formula = QStringLiteral("?%1 places, %2 numbers").arg(slot).arg(c.operands.size());
+                formula.remove(QStringLiteral("<math>")).remove(QStringLiteral("</math>"));
+                const QString name = button.id + (typed ? QStringLiteral(" typed") : QString());
+                QTest::newRow(qPrintable(name)) << formula << c.answer;
             }
-            if (slot != c.operands.size())
-                formula = QStringLiteral("?%1 places, %2 numbers").arg(slot).arg(c.operands.size());
-            formula.remove(QStringLiteral("<math>")).remove(QStringLiteral("</math>"));
-            QTest::newRow(qPrintable(button.id)) << formula << c.answer;
         }
     }
     QCOMPARE(toolbars, 2);

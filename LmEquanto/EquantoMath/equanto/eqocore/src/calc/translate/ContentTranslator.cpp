@@ -11,6 +11,7 @@
 #include "NameIndexTable.h"
 #include "SymbolTable.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QVector>
 
 namespace {
@@ -429,6 +430,11 @@ CDsrAST_Node *ContentTranslator::identifier(AST_TXML_Tag *element)
         report(MsgTokenEmpty, element->localName, line);
         return nullptr;
     }
+    // The editor's template places are ci elements: a number typed into
+    // one is that number (real, as a cn without a type), never a name.
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (number.match(text).hasMatch())
+        return positioned(new CDsrAST_ConstReal(text.toDouble(), text), line);
     SymbolTable *scope = nullptr;
     int index = lookupName(text, &scope);
     if (index < 0 && m_polynomialArguments > 0 && !element->getAttribute(QStringLiteral("type"))) {
