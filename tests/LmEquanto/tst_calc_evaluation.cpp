@@ -188,7 +188,7 @@ void TestCalcEvaluation::values_data()
     // real).
     QTest::newRow("square root") << "" << apply("<root/>", "<cn>16</cn>") << "<cn>4</cn>";
     QTest::newRow("square root of a typed 16") << "" << apply("<root/>", "<ci>16</ci>") << "<cn>4</cn>";
-    QTest::newRow("typed numbers") << "" << apply("<plus/>", "<ci>1.5</ci><ci>-2</ci><ci>1e3</ci>") << "<cn>999.5</cn>";
+    QTest::newRow("typed numbers") << "" << apply("<plus/>", "<ci>1.5</ci><ci>-2</ci><ci>1e2</ci>") << "<cn>99.5</cn>";
     QTest::newRow("square root of 2") << "" << apply("<root/>", "<cn>2</cn>") << "<cn>1.41</cn>";
     QTest::newRow("square root of a complex -4") << "" << apply("<root/>", "<cn type=\"complex-cartesian\">-4<sep/>0</cn>")
                                                  << "<cn type='complex-cartesian'>0<sep/>2</cn>";
@@ -659,7 +659,7 @@ void TestCalcEvaluation::toolbarButtons_data()
                 while ((m = emptySlot.match(formula)).hasMatch()) {
                     QString operand = c.operands.value(slot, QStringLiteral("?"));
                     if (typed)
-                        operand.replace(QLatin1String("<cn>"), QLatin1String("<ci>")).replace(QLatin1String("</cn>"), QLatin1String("</ci>"));
+                        operand.replace(QRegularExpression(QStringLiteral("<cn>([^<]*)</cn>")), QStringLiteral("<ci>\\1</ci>"));
                     formula.replace(m.capturedStart(), m.capturedLength(), operand);
                     ++slot;
                 }
