@@ -17,6 +17,7 @@ class QAction;
 class QGraphicsItem;
 class LmAudioAndVideoPropertyUI;
 class LmCoreGraphicsScene;
+class LmGraphicsImageItem;
 class LmMainController;
 class LmMaterialCore;
 class LmPicturePropertyUI;
