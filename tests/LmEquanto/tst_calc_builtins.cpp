@@ -267,7 +267,7 @@ void TestCalcBuiltins::values_data()
     QTest::newRow("exp") << "" << apply("<exp/>", real("0")) << cn("1");
     QTest::newRow("floor") << "" << apply("<floor/>", real("2.7")) << cn("2");
     QTest::newRow("int") << "" << call("int", real("-3.9")) << cn("-3");
-    QTest::newRow("pow") << "" << call("pow", real("2") + real("10")) << cn("1.02e+03");
+    QTest::newRow("pow") << "" << call("pow", real("2") + real("10")) << cn("1024");
     QTest::newRow("log") << "" << call("log", real("8") + real("2")) << cn("3");
     QTest::newRow("root") << "" << call("root", real("27") + real("3")) << cn("3");
     QTest::newRow("fmod") << "" << call("fmod", real("7") + real("3")) << cn("1");
@@ -365,7 +365,7 @@ void TestCalcBuiltins::values_data()
     QTest::newRow("system with eq") << linearSystem(true) << apply("<plus/>", ci("x") + ci("y")) << cn("3");
     // Equations that use a variable of the program see its value; the
     // statements do not run twice on the variables they change.
-    const QString counter = assign(ci("n"), apply("<plus/>", ci("n") + real("1")));
+    const QString counter = assign(ci("n"), real("0")) + assign(ci("n"), apply("<plus/>", ci("n") + real("1")));
     QTest::newRow("system with a variable")
         << assign(ci("a"), real("5")) + counter + twoUnknowns()
                + apply("<eq/>", apply("<plus/>", apply("<times/>", real("2") + ci("x")) + ci("y")) + ci("a"))
@@ -541,8 +541,11 @@ void TestCalcBuiltins::oddArguments_data()
                                                   << rowResult({complexCn("0", "0"), complexCn("0", "0")});
     QTest::newRow("inverse of a zero matrix") << call("inverse", realMatrix({{0, 0}, {0, 0}}))
                                               << "!SLAE cannot be solved by this method or matrix is singular";
-    QTest::newRow("sqrt of -1") << apply("<root/>", real("-1")) << "";
-    QTest::newRow("ln of 0") << apply("<ln/>", real("0")) << "";
+    // A real function has no real value there: refused, not written as nan
+    // or inf.
+    QTest::newRow("sqrt of -1") << apply("<root/>", real("-1")) << "!The argument is outside the domain of the function";
+    QTest::newRow("ln of 0") << apply("<ln/>", real("0")) << "!Result of the operation is out of range";
+    QTest::newRow("arccos of 2") << apply("<arccos/>", real("2")) << "!The argument is outside the domain of the function";
 }
 
 // Odd arguments end in a value that parses or in a message, never in a

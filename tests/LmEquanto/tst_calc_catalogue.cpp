@@ -159,7 +159,7 @@ void TestCalcCatalogue::alternativeCounts_data()
     QTest::newRow("equation =") << "equation =" << 11;
     QTest::newRow("equation <") << "equation <" << 10;
     QTest::newRow("<") << "<" << 4;
-    QTest::newRow("%") << "%" << 2;
+    QTest::newRow("%") << "%" << 3;
     QTest::newRow("abs") << "abs" << 8;
     QTest::newRow("sin") << "sin" << 2;
     QTest::newRow("pow") << "pow" << 3;

@@ -70,7 +70,10 @@ void TestCalcCollections::setResults_data()
     QTest::addColumn<Members>("a");
     QTest::addColumn<Members>("b");
     QTest::addColumn<Members>("result");
-    QTest::newRow("@sadd keeps duplicates") << "sadd" << Members{1, 2} << Members{2, 3} << Members{1, 2, 2, 3};
+    // A union holds each member once, in the order first met.
+    QTest::newRow("@sadd of overlapping sets") << "sadd" << Members{1, 2} << Members{2, 3} << Members{1, 2, 3};
+    QTest::newRow("@sadd of a set with itself") << "sadd" << Members{3, 1} << Members{3, 1} << Members{3, 1};
+    QTest::newRow("@sadd of a written duplicate") << "sadd" << Members{1, 2, 1} << Members{} << Members{1, 2};
     QTest::newRow("@smul walks the smaller right set") << "smul" << Members{1, 2, 3} << Members{3, 2} << Members{3, 2};
     QTest::newRow("@smul walks the smaller left set") << "smul" << Members{2, 9} << Members{1, 9, 2} << Members{2, 9};
     QTest::newRow("@smul of one size walks the right set") << "smul" << Members{1, 2} << Members{2, 1} << Members{2, 1};

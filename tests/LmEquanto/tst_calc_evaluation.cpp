@@ -4,6 +4,9 @@
 
 #include "AST_TXML.h"
 #include "CDsrAST.h"
+#include "EqGlobals.h"
+#include "EqLibraryStart.h"
+#include "FBtnModel.h"
 #include "CalcOperations.h"
 #include "SymbolTable.h"
 #include "CalcNumbers.h"
@@ -13,6 +16,7 @@
 #include "calc_evaluate.h"
 #include "TXML_Parser.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
 
 #include <cstdlib>
@@ -104,6 +108,8 @@ private slots:
     void everyPrefix();
     void deepNesting_data();
     void deepNesting();
+    void toolbarButtons_data();
+    void toolbarButtons();
 };
 
 void TestCalcEvaluation::values_data()
@@ -177,6 +183,74 @@ void TestCalcEvaluation::values_data()
     QTest::newRow("complex") << "" << "<cn type=\"complex-cartesian\">1<sep/>2</cn>"
                              << "<cn type='complex-cartesian'>1<sep/>2</cn>";
     QTest::newRow("negative") << "" << "<cn type=\"integer\">-12</cn>" << "<cn>-12</cn>";
+
+    // The content forms of roots and logarithms (a number without a type is
+    // real).
+    QTest::newRow("square root") << "" << apply("<root/>", "<cn>16</cn>") << "<cn>4</cn>";
+    QTest::newRow("square root of a typed 16") << "" << apply("<root/>", "<ci>16</ci>") << "<cn>4</cn>";
+    QTest::newRow("typed numbers") << "" << apply("<plus/>", "<ci>1.5</ci><ci>-2</ci><ci>1e2</ci>") << "<cn>99.5</cn>";
+    QTest::newRow("square root of 2") << "" << apply("<root/>", "<cn>2</cn>") << "<cn>1.41</cn>";
+    QTest::newRow("square root of a complex -4") << "" << apply("<root/>", "<cn type=\"complex-cartesian\">-4<sep/>0</cn>")
+                                                 << "<cn type='complex-cartesian'>0<sep/>2</cn>";
+    QTest::newRow("cube root by its degree") << "" << apply("<root/>", "<degree><cn>3</cn></degree><cn>27</cn>")
+                                             << "<cn>3</cn>";
+    QTest::newRow("degree after the operand") << "" << apply("<root/>", "<cn>16</cn><degree><cn>4</cn></degree>")
+                                              << "<cn>2</cn>";
+    QTest::newRow("odd root of a negative number") << "" << apply("<root/>", "<degree><cn>3</cn></degree><cn>-8</cn>")
+                                                   << "<cn>-2</cn>";
+    QTest::newRow("common logarithm") << "" << apply("<log/>", "<cn>1000</cn>") << "<cn>3</cn>";
+    QTest::newRow("logarithm to a base") << "" << apply("<log/>", "<logbase><cn>2</cn></logbase><cn>8</cn>")
+                                         << "<cn>3</cn>";
+    QTest::newRow("natural logarithm") << "" << apply("<ln/>", "<exponentiale/>") << "<cn>1</cn>";
+    // The remainder of numbers without a type, and of integers.
+    QTest::newRow("rem of reals") << "" << apply("<rem/>", "<cn>17</cn><cn>5</cn>") << "<cn>2</cn>";
+    QTest::newRow("rem keeps the dividend's sign") << "" << apply("<rem/>", "<cn>-7</cn><cn>3</cn>") << "<cn>-1</cn>";
+    QTest::newRow("rem of integers") << "" << apply("<rem/>", integer(17) + integer(5)) << "<cn>2</cn>";
+    // gcd and lcm take zero, negative and untyped whole numbers.
+    QTest::newRow("gcd with zero") << "" << apply("<gcd/>", integer(0) + integer(12)) << "<cn>12</cn>";
+    QTest::newRow("gcd with a negative number") << "" << apply("<gcd/>", integer(-4) + integer(6)) << "<cn>2</cn>";
+    QTest::newRow("gcd of zeros") << "" << apply("<gcd/>", integer(0) + integer(0)) << "<cn>0</cn>";
+    QTest::newRow("gcd of reals") << "" << apply("<gcd/>", "<cn>12</cn><cn>18</cn>") << "<cn>6</cn>";
+    QTest::newRow("gcd of a set") << "" << apply("<gcd/>", "<set><cn>12</cn><cn>18</cn><cn>30</cn></set>")
+                                  << "<cn>6</cn>";
+    QTest::newRow("lcm with zero") << "" << apply("<lcm/>", integer(0) + integer(4)) << "<cn>0</cn>";
+    QTest::newRow("lcm with a negative number") << "" << apply("<lcm/>", integer(-4) + integer(6)) << "<cn>12</cn>";
+    // Whole reals are written in full within the exact range of a double;
+    // other reals keep the output precision.
+    QTest::newRow("2^10") << "" << apply("<power/>", "<cn>2</cn><cn>10</cn>") << "<cn>1024</cn>";
+    QTest::newRow("123456 + 1") << "" << apply("<plus/>", "<cn>123456</cn><cn>1</cn>") << "<cn>123457</cn>";
+    QTest::newRow("6 x 700") << "" << apply("<times/>", "<cn>6</cn><cn>700</cn>") << "<cn>4200</cn>";
+    QTest::newRow("2^53") << "" << apply("<power/>", "<cn>2</cn><cn>53</cn>") << "<cn>9007199254740992</cn>";
+    QTest::newRow("2^60 keeps the precision") << "" << apply("<power/>", "<cn>2</cn><cn>60</cn>")
+                                              << "<cn>1.15e+18</cn>";
+    QTest::newRow("1234.5 keeps the precision") << "" << "<cn>1234.5</cn>" << "<cn>1.23e+03</cn>";
+    QTest::newRow("-0 is 0") << "" << apply("<times/>", "<cn>-1</cn><cn>0</cn>") << "<cn>0</cn>";
+    // quotient, conjugate and arg by the engine's functions.
+    QTest::newRow("quotient") << "" << apply("<quotient/>", integer(17) + integer(5)) << "<cn>3</cn>";
+    QTest::newRow("quotient of a negative number") << "" << apply("<quotient/>", "<cn>-7</cn><cn>2</cn>") << "<cn>-3</cn>";
+    QTest::newRow("conjugate") << "" << apply("<conjugate/>", "<cn type=\"complex-cartesian\">1<sep/>2</cn>")
+                               << "<cn type='complex-cartesian'>1<sep/>-2</cn>";
+    QTest::newRow("arg of i") << "" << apply("<arg/>", "<imaginaryi/>") << "<cn>1.57</cn>";
+    // A set has no duplicates.
+    QTest::newRow("union") << "" << apply("<union/>", "<set><cn>1</cn><cn>2</cn></set><set><cn>2</cn><cn>3</cn></set>")
+                           << "<set><cn>1</cn><cn>2</cn><cn>3</cn></set>";
+    // Small values are values: the zero bound is relative to the operands.
+    const QString small = apply("<times/>", "<cn>1e-7</cn>" + apply("<csymbol>identity</csymbol>", integer(2)));
+    QTest::newRow("det of 1e-7 I") << "" << apply("<determinant/>", small) << "<cn>1e-14</cn>";
+    QTest::newRow("inverse of 1e-7 I") << "" << apply("<csymbol>inverse</csymbol>", small)
+                                       << "<matrix><matrixrow><cn>10000000</cn><cn>0</cn></matrixrow><matrixrow><cn>0</cn>"
+                                          "<cn>10000000</cn></matrixrow></matrix>";
+    QTest::newRow("det of 1e-20 I") << "" << apply("<determinant/>", apply("<times/>", "<cn>1e-20</cn>" + apply("<csymbol>identity</csymbol>", integer(3))))
+                                    << "<cn>1e-60</cn>";
+    QTest::newRow("1e-14 stays") << "" << apply("<times/>", "<cn>1e-7</cn><cn>1e-7</cn>") << "<cn>1e-14</cn>";
+    QTest::newRow("0.1 + 0.2 - 0.3") << "" << apply("<minus/>", apply("<plus/>", "<cn>0.1</cn><cn>0.2</cn>") + "<cn>0.3</cn>")
+                                     << "<cn>0</cn>";
+    QTest::newRow("sin pi") << "" << apply("<sin/>", "<pi/>") << "<cn>0</cn>";
+    QTest::newRow("sin 1e-20") << "" << apply("<sin/>", "<cn>1e-20</cn>") << "<cn>1e-20</cn>";
+    QTest::newRow("exp(i pi)") << "" << apply("<exp/>", apply("<times/>", "<imaginaryi/><pi/>"))
+                               << "<cn type='complex-cartesian'>-1<sep/>0</cn>";
+    QTest::newRow("a tiny complex number") << "" << "<cn type=\"complex-cartesian\">1e-14<sep/>0</cn>"
+                                           << "<cn type='complex-cartesian'>1e-14<sep/>0</cn>";
 }
 
 void TestCalcEvaluation::values()
@@ -229,6 +303,36 @@ void TestCalcEvaluation::failures_data()
         << "<declare type=\"function\"><ci>g</ci><lambda><bvar><ci>n</ci></bvar><piecewise><piece><cn>1</cn>"
            "<apply><lt/><ci>n</ci><cn>1</cn></apply></piece></piecewise></lambda></declare>"
         << apply("<ci>g</ci>", "<cn>5</cn>") << "The called function could not be compiled";
+    // A name that was never given a value has none.
+    const QString unbound = "Unknown symbol 'x'";
+    QTest::newRow("x + x") << "" << apply("<plus/>", "<ci>x</ci><ci>x</ci>") << unbound;
+    QTest::newRow("x + 1") << "" << apply("<plus/>", "<ci>x</ci><cn>1</cn>") << unbound;
+    QTest::newRow("a name with digits") << "" << apply("<plus/>", "<ci>x1</ci><cn>1</cn>") << "Unknown symbol 'x1'";
+    QTest::newRow("(x + 1)^2 - (x - 1)^2")
+        << "" << apply("<minus/>", apply("<power/>", apply("<plus/>", "<ci>x</ci><cn>1</cn>") + "<cn>2</cn>")
+                                       + apply("<power/>", apply("<minus/>", "<ci>x</ci><cn>1</cn>") + "<cn>2</cn>"))
+        << unbound;
+    QTest::newRow("x := x + 1") << "" << assign("<ci>x</ci>", apply("<plus/>", "<ci>x</ci><cn>1</cn>")) << unbound;
+    QTest::newRow("x after a refused x := x + 1") << assign("<ci>x</ci>", apply("<plus/>", "<ci>x</ci><cn>1</cn>"))
+                                                 << "<ci>x</ci>" << unbound;
+    // A refused formula never answers with the value of an element before it.
+    QTest::newRow("formula after a value") << "<cn>40</cn>" << apply("<plus/>", "<ci>x</ci><cn>1</cn>") << unbound;
+    QTest::newRow("refused operation after a value") << "<cn>40</cn>" << apply("<sum/>", "<cn>1</cn>")
+                                                     << "Operation 'sum' is not supported in the current version";
+    QTest::newRow("number past 32 bits in a sum") << "" << apply("<plus/>", "<cn>1</cn><cn type=\"integer\">4294967297</cn>")
+                                                  << "Result of the operation is out of range";
+    // gcd takes whole numbers; roots and logarithms refuse what has no value.
+    QTest::newRow("gcd of a fraction") << "" << apply("<gcd/>", "<cn>2.5</cn><cn>5</cn>")
+                                       << "The operation takes whole numbers only";
+    QTest::newRow("rem by zero") << "" << apply("<rem/>", "<cn>1</cn><cn>0</cn>") << "Division by zero";
+    QTest::newRow("square root of -1") << "" << apply("<root/>", "<cn>-1</cn>")
+                                       << "The argument is outside the domain of the function";
+    QTest::newRow("logarithm of 0") << "" << apply("<ln/>", "<cn>0</cn>") << "Result of the operation is out of range";
+    QTest::newRow("quotient by zero") << "" << apply("<quotient/>", integer(1) + integer(0)) << "Division by zero";
+    QTest::newRow("quotient of one") << "" << apply("<quotient/>", integer(1))
+                                     << "Wrong number of arguments in function 'quotient'";
+    QTest::newRow("degree of two") << "" << apply("<root/>", "<degree><cn>2</cn><cn>3</cn></degree><cn>8</cn>")
+                                   << "Wrong number of arguments in 'degree' element (1 is expected)";
     // The formula itself failing its analysis gives no value at all.
     QTest::newRow("formula with a type error")
         << "" << apply("<plus/>", "<cn>1</cn>" + apply("<csymbol>identity</csymbol>", integer(2)))
@@ -350,8 +454,9 @@ void TestCalcEvaluation::translatorStatements()
     }
     {
         // The unary minus of one operand.
-        Translated t(QStringLiteral("<apply><minus/><ci>y</ci></apply>"));
-        auto *e = static_cast<CDsrAST_Expr *>(static_cast<CDsrAST_Expr *>(t.translator->program()->item(0))->args->item(1));
+        Translated t(assign("<ci>y</ci>", "<cn>1</cn>") + "<apply><minus/><ci>y</ci></apply>");
+        QCOMPARE(t.translator->program()->count(), 2);
+        auto *e = static_cast<CDsrAST_Expr *>(static_cast<CDsrAST_Expr *>(t.translator->program()->item(1))->args->item(1));
         QCOMPARE(e->op->opId, int(OP_Minus));
         QCOMPARE(e->args->count(), 1);
     }
@@ -450,6 +555,136 @@ void TestCalcEvaluation::deepNesting()
         QVERIFY(out.size() > 1);
     else
         QCOMPARE(out, QStringLiteral("<cn>1</cn>"));
+}
+
+namespace {
+
+// What a teacher puts into the empty places of each content button of the
+// arithmetic and exponential toolbars, and the answer. Operations the
+// engine does not evaluate answer with their message.
+struct ButtonCase
+{
+    QStringList operands;
+    QString answer; // the value, or "!" and a message
+};
+
+QHash<QString, ButtonCase> buttonCases()
+{
+    auto cn = [](const char *x) { return QStringLiteral("<cn>%1</cn>").arg(QLatin1String(x)); };
+    auto refused = [](const char *op) {
+        return QStringLiteral("!Operation '%1' is not supported in the current version").arg(QLatin1String(op));
+    };
+    const QString set = QStringLiteral("<set><cn>12</cn><cn>18</cn></set>");
+    return {
+        {"@cm_plus_ask", {{cn("2"), cn("3")}, cn("5")}},
+        {"@cm_times_ask", {{cn("6"), cn("700")}, cn("4200")}},
+        {"@cm_gcd_ask", {{cn("0"), cn("12")}, cn("12")}},
+        {"@cm_lcm_ask", {{cn("4"), cn("6")}, cn("12")}},
+        {"@cm_max_ask", {{cn("4"), cn("6")}, refused("max")}},
+        {"@cm_min_ask", {{cn("4"), cn("6")}, refused("min")}},
+        {"@cm_plus2", {{cn("123456"), cn("1")}, cn("123457")}},
+        {"@cm_minus2", {{cn("2"), cn("5")}, cn("-3")}},
+        {"@cm_times2", {{cn("6"), cn("700")}, cn("4200")}},
+        {"@cm_divide2", {{cn("7"), cn("2")}, cn("3.5")}},
+        {"@cm_power2", {{cn("2"), cn("10")}, cn("1024")}},
+        {"@cm_rem2", {{cn("17"), cn("5")}, cn("2")}},
+        {"@cm_quotient2", {{cn("17"), cn("5")}, cn("3")}},
+        {"@cm_factorial1", {{cn("5")}, refused("factorial")}},
+        {"@cm_abs1", {{cn("-3")}, cn("3")}},
+        {"@cm_conjugate1", {{"<cn type=\"complex-cartesian\">3<sep/>4</cn>"}, "<cn type='complex-cartesian'>3<sep/>-4</cn>"}},
+        {"@cm_arg1", {{cn("-1")}, cn("3.14")}},
+        {"@cm_real1", {{cn("3")}, cn("3")}},
+        {"@cm_imaginary1", {{cn("3")}, cn("0")}},
+        {"@cm_floor1", {{cn("2.7")}, cn("2")}},
+        {"@cm_ceiling1", {{cn("2.1")}, cn("3")}},
+        {"@cm_root1", {{cn("16")}, cn("4")}},
+        {"@cm_root_degree", {{cn("3"), cn("27")}, cn("3")}},
+        {"@cm_gcd2", {{cn("-4"), cn("6")}, cn("2")}},
+        {"@cm_lcm2", {{cn("4"), cn("6")}, cn("12")}},
+        {"@cm_max2", {{cn("4"), cn("6")}, refused("max")}},
+        {"@cm_min2", {{cn("4"), cn("6")}, refused("min")}},
+        {"@cm_plus3", {{cn("1"), cn("2"), cn("3")}, cn("6")}},
+        {"@cm_times3", {{cn("2"), cn("3"), cn("4")}, cn("24")}},
+        {"@cm_gcd3", {{cn("12"), cn("18"), cn("30")}, cn("6")}},
+        {"@cm_lcm3", {{cn("4"), cn("6"), cn("10")}, cn("60")}},
+        {"@cm_gcd1", {{set}, cn("6")}},
+        {"@cm_lcm1", {{set}, cn("36")}},
+        {"@cm_root_cube", {{cn("-8")}, cn("-2")}},
+        {"@cm_power_square", {{cn("12")}, cn("144")}},
+        {"@cm_power_cube", {{cn("3")}, cn("27")}},
+        {"@cm_power_reciprocal", {{cn("4")}, cn("0.25")}},
+        {"@cm_divide_reciprocal", {{cn("8")}, cn("0.125")}},
+        {"@cm_abs_difference", {{cn("3"), cn("10")}, cn("7")}},
+        {"@cm_scientific", {{cn("1.5"), cn("3")}, cn("1500")}},
+        {"@cm_binomial_coefficient", {{cn("5"), cn("2"), cn("5"), cn("2")}, refused("factorial")}},
+        {"@exp_apply", {{cn("0")}, cn("1")}},
+        {"@ln_apply", {{cn("1")}, cn("0")}},
+        {"@log_apply", {{cn("1000")}, cn("3")}},
+        {"@log_base_apply", {{cn("2"), cn("8")}, cn("3")}},
+        {"@cm_exponentiale", {{}, cn("2.72")}},
+        {"@cm_exp_power", {{cn("2"), cn("10")}, cn("1024")}},
+    };
+}
+
+} // namespace
+
+// Every content button of the arithmetic and exponential (logarithm)
+// toolbars, as the library's toolbar set defines it, filled with numbers and
+// evaluated.
+void TestCalcEvaluation::toolbarButtons_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("answer");
+    QVERIFY(loadToolbarSetFromResources());
+    const FBtnToolbarSet *set = globalsStorage().toolbarSet();
+    QVERIFY(set);
+    const QHash<QString, ButtonCase> cases = buttonCases();
+    const QRegularExpression emptySlot(QStringLiteral("<ci\\s*/>|<ci>\\s*</ci>"));
+    int toolbars = 0;
+    for (const FBtnToolbar &toolbar : *set) {
+        if (toolbar.id != QLatin1String("@t@Arithmetic@") && toolbar.id != QLatin1String("@t@Exponential@"))
+            continue;
+        ++toolbars;
+        for (const FXmlBtn &button : toolbar) {
+            if (button.kind != FBtn::KindTemplate)
+                continue; // a symbol, not a formula
+            // A button without a case fails: every button gets one.
+            const ButtonCase c = cases.value(button.id, {{}, QStringLiteral("?no case for this button")});
+            // The numbers as cn elements, and as the editor writes what is
+            // typed into a place: the place's ci element holding the digits.
+            for (const bool typed : {false, true}) {
+                QString formula = button.templateText;
+                int slot = 0;
+                QRegularExpressionMatch m;
+                while ((m = emptySlot.match(formula)).hasMatch()) {
+                    QString operand = c.operands.value(slot, QStringLiteral("?"));
+                    if (typed)
+                        operand.replace(QRegularExpression(QStringLiteral("<cn>([^<]*)</cn>")), QStringLiteral("<ci>\\1</ci>"));
+                    formula.replace(m.capturedStart(), m.capturedLength(), operand);
+                    ++slot;
+                }
+                if (slot != c.operands.size())
+                    formula = QStringLiteral("?%1 places, %2 numbers").arg(slot).arg(c.operands.size());
+                formula.remove(QStringLiteral("<math>")).remove(QStringLiteral("</math>"));
+                const QString name = button.id + (typed ? QStringLiteral(" typed") : QString());
+                QTest::newRow(qPrintable(name)) << formula << c.answer;
+            }
+        }
+    }
+    QCOMPARE(toolbars, 2);
+}
+
+void TestCalcEvaluation::toolbarButtons()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, answer);
+    QVERIFY2(!answer.startsWith(QLatin1Char('?')) && !formula.startsWith(QLatin1Char('?')),
+             qPrintable(answer + QLatin1Char(' ') + formula));
+    const QString out = evaluate(QString(), formula);
+    if (answer.startsWith(QLatin1Char('!')))
+        QVERIFY2(failedWith(out, answer.mid(1)), qPrintable(formula + QStringLiteral(" -> ") + out));
+    else
+        QVERIFY2(out == answer, qPrintable(formula + QStringLiteral(" -> ") + out));
 }
 
 QTEST_GUILESS_MAIN(TestCalcEvaluation)

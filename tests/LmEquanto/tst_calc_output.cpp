@@ -54,7 +54,19 @@ void TestCalcOutput::threeNotations_data()
     QTest::newRow("real 2/3") << UniWord::real(2.0 / 3) << "0.667" << "0.667" << "<cn>0.667</cn>";
     QTest::newRow("real 1234.5") << UniWord::real(1234.5) << "1.23e+03" << "1.23e+03" << "<cn>1.23e+03</cn>";
     QTest::newRow("real 3e-13") << UniWord::real(3e-13) << "3e-13" << "3e-13" << "<cn>3e-13</cn>";
-    QTest::newRow("real 1e-13") << UniWord::real(1e-13) << "0" << "0" << "<cn>0</cn>";
+    // Small values are values: no absolute bound makes them 0.
+    QTest::newRow("real 1e-13") << UniWord::real(1e-13) << "1e-13" << "1e-13" << "<cn>1e-13</cn>";
+    QTest::newRow("1e-14 + 0i") << UniWord::complex(1e-14, 0) << "1e-14" << "1e-14"
+                                << "<cn type='complex-cartesian'>1e-14<sep/>0</cn>";
+    // Whole numbers up to 2^53 are written in full.
+    QTest::newRow("real 1024") << UniWord::real(1024) << "1024" << "1024" << "<cn>1024</cn>";
+    QTest::newRow("real -4200") << UniWord::real(-4200) << "-4200" << "-4200" << "<cn>-4200</cn>";
+    QTest::newRow("real 2^53") << UniWord::real(9007199254740992.0) << "9007199254740992" << "9007199254740992"
+                               << "<cn>9007199254740992</cn>";
+    QTest::newRow("real 2^54") << UniWord::real(18014398509481984.0) << "1.8e+16" << "1.8e+16" << "<cn>1.8e+16</cn>";
+    QTest::newRow("real -0") << UniWord::real(-0.0) << "0" << "0" << "<cn>0</cn>";
+    QTest::newRow("1024 + 2048i") << UniWord::complex(1024, 2048) << "1024 + i * 2048" << "1024 + @imaginaryi @times 2048"
+                                  << "<cn type='complex-cartesian'>1024<sep/>2048</cn>";
     QTest::newRow("real -inf") << UniWord::real(-inf) << "-inf" << "-inf" << "<cn>-inf</cn>";
     QTest::newRow("rational 3/4") << UniWord::rational(3, 4) << "3/4" << "@fraction(3, 4)"
                                   << "<cn type='rational'>3<sep/>4</cn>";

@@ -97,6 +97,14 @@ std::int32_t truncated(double x)
     return static_cast<std::int32_t>(t);
 }
 
+// At a zero of a periodic function the value left is the rounding of the
+// argument (sin of the double nearest pi is 1.2e-16): noise beside the
+// argument's size is 0.
+double periodicZero(double value, double x)
+{
+    return calcNoiseToZero(value, x, CalcCancellationBound);
+}
+
 bool realFunction(std::int32_t op, double x, UniWord &r)
 {
     switch (op) {
@@ -128,7 +136,7 @@ bool realFunction(std::int32_t op, double x, UniWord &r)
         r.setReal(std::cosh(x));
         return true;
     case F_Cos:
-        r.setReal(std::cos(x));
+        r.setReal(periodicZero(std::cos(x), x));
         return true;
     case F_Cosec:
         r.setReal(1 / std::sin(x));
@@ -137,7 +145,7 @@ bool realFunction(std::int32_t op, double x, UniWord &r)
         r.setReal(1 / std::sinh(x));
         return true;
     case F_Ctg:
-        r.setReal(1 / std::tan(x));
+        r.setReal(periodicZero(1 / std::tan(x), x));
         return true;
     case F_Cth:
         r.setReal(std::cosh(x) / std::sinh(x));
@@ -149,7 +157,7 @@ bool realFunction(std::int32_t op, double x, UniWord &r)
         r.setReal(1 / std::cosh(x));
         return true;
     case F_Sin:
-        r.setReal(std::sin(x));
+        r.setReal(periodicZero(std::sin(x), x));
         return true;
     case F_Sh:
         r.setReal(std::sinh(x));
@@ -158,7 +166,7 @@ bool realFunction(std::int32_t op, double x, UniWord &r)
         r.setReal(std::sqrt(x));
         return true;
     case F_Tg:
-        r.setReal(std::tan(x));
+        r.setReal(periodicZero(std::tan(x), x));
         return true;
     case F_Th:
         r.setReal(std::tanh(x));
@@ -351,7 +359,11 @@ bool elementaryFunction2(std::int32_t op, const UniWord &p, const UniWord &q, Un
         result.setReal(std::pow(x, y));
         return true;
     case F_Root:
-        result.setReal(std::pow(x, 1 / y));
+        // An odd root of a negative number is the negative real root.
+        if (x < 0 && y == std::trunc(y) && std::fmod(std::fabs(y), 2.0) == 1.0)
+            result.setReal(-std::pow(-x, 1 / y));
+        else
+            result.setReal(std::pow(x, 1 / y));
         return true;
     case F_Atan2:
         result.setReal(std::atan2(x, y));

@@ -36,6 +36,8 @@ constexpr const char NestedTooDeeply[] = "The formula is nested too deeply to be
 constexpr const char CallDepthExceeded[] = "Too many nested function calls: the calculation was stopped";
 constexpr const char StepBudgetExceeded[] = "The calculation takes too many steps: it was stopped";
 constexpr const char FunctionNotCompiled[] = "The called function could not be compiled";
+constexpr const char WholeNumbersExpected[] = "The operation takes whole numbers only";
+constexpr const char OutsideDomain[] = "The argument is outside the domain of the function";
 } // namespace CalcMessage
 
 // Throws CalcError with the text.

@@ -188,9 +188,13 @@ CDSRNatural naturalListGcd(const CDSRArray<CDSRNatural> &list)
 {
     if (list.empty())
         return 1;
-    std::int64_t g = list[0];
-    for (std::size_t i = 1; i < list.size(); ++i)
-        g = gcdWide(g, list[i]);
+    // Every number divides 0: a zero leaves the divisor of the others, and
+    // the divisor of zeros alone is 0.
+    std::int64_t g = 0;
+    for (CDSRNatural v : list) {
+        if (v != 0)
+            g = g == 0 ? static_cast<std::int64_t>(v) : gcdWide(g, v);
+    }
     return static_cast<CDSRNatural>(g);
 }
 

@@ -65,7 +65,8 @@ EQUANTO_EXPORT std::int32_t primesBetween(std::uint32_t a, std::uint32_t b, CDSR
 EQUANTO_EXPORT std::int32_t isPrime(std::uint32_t n);
 
 // The greatest common divisor and the least common multiple of a list of
-// naturals (the "gcd" and "lcm" operations); 1 for an empty list. An lcm past
+// whole numbers from 0 (the "gcd" and "lcm" operations); 1 for an empty
+// list; gcd(0, n) is n and lcm(0, n) is 0. An lcm past
 // 32 bits raises "Result of the operation is out of range".
 EQUANTO_EXPORT CDSRNatural naturalListGcd(const CDSRArray<CDSRNatural> &list);
 EQUANTO_EXPORT CDSRNatural naturalListLcm(const CDSRArray<CDSRNatural> &list);

@@ -34,6 +34,30 @@ bool nearOne(double v)
     return std::fabs(v - 1.0) <= CalcLinear::Tolerance;
 }
 
+// The exponent of the power of two that brings the largest cell of the
+// matrix into [0.5, 1). The methods' zero tests are made on the matrix
+// scaled by it (exactly, a power of two): they are relative to the size of
+// the matrix, so 1e-7 times the identity is no more singular than the
+// identity.
+int scaleExponent(const std::vector<double> &cells)
+{
+    double largest = 0.0;
+    for (double v : cells)
+        largest = std::fmax(largest, std::fabs(v));
+    int e = 0;
+    if (largest > 0.0 && std::isfinite(largest))
+        std::frexp(largest, &e);
+    return e;
+}
+
+template <typename Cells>
+Cells scaledBy(Cells cells, int e)
+{
+    for (double &v : cells)
+        v = std::ldexp(v, -e);
+    return cells;
+}
+
 // Cell (i, j) of a square work matrix of size n.
 struct Square
 {
@@ -478,8 +502,13 @@ QString unknownMethodMessage(const QString &name)
         .arg(name);
 }
 
-void slaeSolve(const CalcRealMatrix &a, const CalcRealVector &b, CalcRealVector &x, const QString &name)
+void slaeSolve(const CalcRealMatrix &unscaledA, const CalcRealVector &unscaledB, CalcRealVector &x,
+               const QString &name)
 {
+    // A and b scaled alike keep the solution.
+    const int e = scaleExponent(unscaledA);
+    const CalcRealMatrix a = scaledBy(unscaledA, e);
+    const CalcRealVector b = scaledBy(unscaledB, e);
     if (name.isEmpty() || name == QLatin1String("Rotation"))
         slaeRotation(a, b, x);
     else if (name == QLatin1String("Gauss"))
@@ -507,7 +536,9 @@ double determinant(const CalcRealMatrix &a)
     if (a.rowCount() != a.columnCount())
         calcRaise(SizeMismatch);
     const int n = a.rowCount();
-    CalcRealMatrix w = a;
+    // det(A) = det(A / 2^e) 2^(e n).
+    const int e = scaleExponent(a);
+    CalcRealMatrix w = scaledBy(a, e);
     Square W{w, n};
     CalcOrder R = identityOrder(n), C = identityOrder(n);
     double d = 1.0;
@@ -528,7 +559,7 @@ double determinant(const CalcRealMatrix &a)
         }
         normaliseAndEliminate(k, w, nullptr, &d, R, C);
     }
-    return d;
+    return std::ldexp(d, e * n);
 }
 
 void invertMatrix(const CalcRealMatrix &a, CalcRealMatrix &b)
@@ -539,7 +570,9 @@ void invertMatrix(const CalcRealMatrix &a, CalcRealMatrix &b)
     if (a.rowCount() != b.rowCount())
         calcRaise(SizeMismatch);
     const int n = a.rowCount();
-    CalcRealMatrix w = a;
+    // inverse(A) = inverse(A / 2^e) / 2^e.
+    const int e = scaleExponent(a);
+    CalcRealMatrix w = scaledBy(a, e);
     Square W{w, n};
     Square B{b, n};
     for (int i = 0; i < n; ++i) {
@@ -576,6 +609,8 @@ void invertMatrix(const CalcRealMatrix &a, CalcRealMatrix &b)
             }
         }
     }
+    for (double &v : b)
+        v = std::ldexp(v, -e);
 }
 
 namespace {

@@ -235,12 +235,22 @@ struct ComplexTextParts
     QString whole() const { return real + sign + imaginary; }
 };
 EQUANTO_EXPORT int outputPrecisionOf(const SymbolTable *context);
-// A real with p significant digits in the %g style; 0 below the zero bound.
+// A whole number that a double holds exactly (up to 2^53) in full, any other
+// real with p significant digits in the %g style.
 EQUANTO_EXPORT QString formatRealText(double x, int precision);
 EQUANTO_EXPORT QString formatComplexText(int precision, double re, double im, ComplexTextParts *parts = nullptr);
 EQUANTO_EXPORT QString formatComplexLanguage(int precision, double re, double im, ComplexTextParts *parts = nullptr);
 
-// The one numeric zero bound of the engine.
+// The engine's zero bound, relative to the size of the operands: a result
+// smaller than the bound times its operands is rounding noise of 0.
 constexpr double CalcZeroBound = 2.220446049250313e-13;
+// The bound of a sum or difference: a few units in the last place of the
+// larger operand, what the operands' own rounding leaves of equal values.
+constexpr double CalcCancellationBound = 8 * 2.220446049250313e-16;
+// x, or 0 when it is noise beside a value of the given size.
+inline double calcNoiseToZero(double x, double size, double bound = CalcZeroBound)
+{
+    return x != 0.0 && (x < 0 ? -x : x) <= bound * (size < 0 ? -size : size) ? 0.0 : x;
+}
 
 #endif // UNIWORD_H

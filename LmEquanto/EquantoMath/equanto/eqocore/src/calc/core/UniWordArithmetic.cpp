@@ -304,13 +304,15 @@ UniWord &UniWord::ratPlus(UniWord &r, UniWord a)
 
 UniWord &UniWord::realAdd(UniWord &r, UniWord a, UniWord b)
 {
-    r.setReal(a.realValue() + b.realValue());
+    const double x = a.realValue(), y = b.realValue();
+    r.setReal(calcNoiseToZero(x + y, std::fmax(std::fabs(x), std::fabs(y)), CalcCancellationBound));
     return r;
 }
 
 UniWord &UniWord::realSub(UniWord &r, UniWord a, UniWord b)
 {
-    r.setReal(a.realValue() - b.realValue());
+    const double x = a.realValue(), y = b.realValue();
+    r.setReal(calcNoiseToZero(x - y, std::fmax(std::fabs(x), std::fabs(y)), CalcCancellationBound));
     return r;
 }
 

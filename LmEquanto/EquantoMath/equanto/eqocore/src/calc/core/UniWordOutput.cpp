@@ -13,9 +13,10 @@ namespace {
 constexpr int DefaultPrecision = 3;
 constexpr int ContentComplexDigits = 6;
 
-double clipped(double x)
+// A part of a complex number that is noise beside the other one is 0.
+double clipped(double part, double other)
 {
-    return std::fabs(x) < CalcZeroBound ? 0.0 : x;
+    return calcNoiseToZero(part, other);
 }
 
 QString referenceText(const UniWord &v)
@@ -53,8 +54,8 @@ QString complexLayout(int precision, double re, double im, const QString &withFa
                       ComplexTextParts *parts)
 {
     ComplexTextParts p;
-    const double r = clipped(re);
-    const double i = clipped(im);
+    const double r = clipped(re, im);
+    const double i = clipped(im, re);
     p.sign = i < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
     if (i == 0.0) {
         p.sign.clear();
@@ -100,8 +101,13 @@ int outputPrecisionOf(const SymbolTable *context)
 
 QString formatRealText(double x, int precision)
 {
-    if (std::fabs(x) < CalcZeroBound)
+    // Up to 2^53 every whole number is held exactly and written in full
+    // (2^10 is 1024, not 1.02e+03).
+    constexpr double ExactWholeLimit = 9007199254740992.0;
+    if (x == 0.0)
         return QStringLiteral("0");
+    if (std::fabs(x) <= ExactWholeLimit && x == std::trunc(x))
+        return QString::number(x, 'f', 0);
     return QString::number(x, 'g', precision < 0 ? 0 : precision);
 }
 
@@ -173,8 +179,8 @@ QString UniWord::toContentMathML(const SymbolTable *context) const
                  QStringLiteral("cn"));
     case DT_Complex:
         return QStringLiteral("<%1 type='complex-cartesian'>%2<%3/>%4</%5>")
-            .arg(QStringLiteral("cn"), QString::number(clipped(m_re), 'g', ContentComplexDigits),
-                 QStringLiteral("sep"), QString::number(clipped(m_im), 'g', ContentComplexDigits),
+            .arg(QStringLiteral("cn"), formatRealText(clipped(m_re, m_im), ContentComplexDigits),
+                 QStringLiteral("sep"), formatRealText(clipped(m_im, m_re), ContentComplexDigits),
                  QStringLiteral("cn"));
     default:
         if (const MMD_Object *o = object())

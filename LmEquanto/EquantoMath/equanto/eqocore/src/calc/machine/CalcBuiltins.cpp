@@ -20,6 +20,8 @@
 
 #include <QtCore/QStringList>
 
+#include <cmath>
+
 namespace {
 
 enum BuiltinOperation : std::int32_t {
@@ -101,6 +103,25 @@ std::uint32_t positiveNatural(const UniWord &v)
     return static_cast<std::uint32_t>(v.word(0));
 }
 
+bool isFinite(const UniWord &v)
+{
+    switch (v.kind()) {
+    case DT_Real:
+        return std::isfinite(v.realValue());
+    case DT_Complex:
+        return std::isfinite(v.re()) && std::isfinite(v.im());
+    default:
+        return true;
+    }
+}
+
+bool isNotANumber(const UniWord &v)
+{
+    if (v.kind() == DT_Complex)
+        return std::isnan(v.re()) || std::isnan(v.im());
+    return v.kind() == DT_Real && std::isnan(v.realValue());
+}
+
 std::int32_t elementary(const Args &a)
 {
     UniWord r;
@@ -111,6 +132,14 @@ std::int32_t elementary(const Args &a)
         done = elementaryFunction2(a.op(), a.arg(0), a.arg(1), r);
     if (!done)
         calcRaise(CalcMessage::InternalError);
+    // A finite argument whose function value is not a finite number (the
+    // square root of -1, the logarithm of 0) is refused, never written as
+    // "nan" or "inf".
+    bool finiteArguments = true;
+    for (int k = 0; k < a.count(); ++k)
+        finiteArguments = finiteArguments && isFinite(a.arg(k));
+    if (finiteArguments && !isFinite(r))
+        calcRaise(isNotANumber(r) ? CalcMessage::OutsideDomain : CalcMessage::OutOfRange);
     a.result() = r;
     return a.change();
 }
@@ -146,12 +175,30 @@ std::int32_t isPrimeHandler(const Args &a)
 std::int32_t gcdLcm(const Args &a)
 {
     CDSRArray<CDSRNatural> list;
-    if (a.table().toNaturalArray(a.arg(0), list) != 0)
-        calcRaise(CalcMessage::InternalError);
+    if (a.alternative() == 0) {
+        if (a.table().toNaturalArray(a.arg(0), list) != 0)
+            calcRaise(CalcMessage::InternalError);
+    } else {
+        // Integers and reals: whole numbers, taken by their size; a zero
+        // divides nothing but is divided by everything.
+        CDSRArray<double> values;
+        if (a.table().toRealVector(a.arg(0), values) != 0)
+            calcRaise(CalcMessage::InternalError);
+        for (double v : values) {
+            if (!(v == std::trunc(v)))
+                calcRaise(CalcMessage::WholeNumbersExpected);
+            if (std::fabs(v) > 2147483647.0)
+                calcRaise(CalcMessage::OutOfRange);
+            list.append(static_cast<CDSRNatural>(std::fabs(v)));
+        }
+    }
     const CDSRNatural v = a.op() == OP_Gcd ? naturalListGcd(list) : naturalListLcm(list);
-    if (v < 1 || v > 2147483647u)
+    if (v > 2147483647u || (a.alternative() == 0 && v < 1))
         calcRaise(CalcMessage::OutOfRange);
-    a.result().setNatural(static_cast<std::int32_t>(v));
+    if (a.alternative() == 0)
+        a.result().setNatural(static_cast<std::int32_t>(v));
+    else
+        a.result().setInteger(static_cast<std::int32_t>(v));
     return a.change();
 }
 

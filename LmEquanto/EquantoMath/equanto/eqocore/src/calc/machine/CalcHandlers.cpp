@@ -428,10 +428,17 @@ std::int32_t divideHandler(const Call &c)
 
 std::int32_t remainderHandler(const Call &c)
 {
-    if (c.alternative() == 0)
+    if (c.alternative() == 0) {
         UniWord::natRem(c.result(), c.arg(0), c.arg(1));
-    else
+    } else if (c.alternative() == 1) {
         UniWord::intRem(c.result(), c.arg(0), c.arg(1));
+    } else {
+        // The sign of the dividend, as the integer remainder has it.
+        const double divisor = c.arg(1).realValue();
+        if (divisor == 0.0)
+            calcRaise(CalcMessage::DivisionByZero);
+        c.result().setReal(std::fmod(c.arg(0).realValue(), divisor));
+    }
     return c.change();
 }
 

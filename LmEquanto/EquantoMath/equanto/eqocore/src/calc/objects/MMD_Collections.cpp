@@ -240,11 +240,16 @@ int setNotEquals(const MMD_Set *a, const MMD_Set *b)
 
 MMD_Set *setConcat(SymbolTable *context, const MMD_Set *a, const MMD_Set *b)
 {
+    // The members of A, then those of B that are not in it yet: a set holds
+    // each member once.
     auto *r = context->adopt(new MMD_Set(context));
-    for (int i = 0; i < memberCount(a); ++i)
-        r->append(a->cells[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < memberCount(b); ++i)
-        r->append(b->cells[static_cast<std::size_t>(i)]);
+    for (const MMD_Set *s : {a, b}) {
+        for (int i = 0; i < memberCount(s); ++i) {
+            const UniWord &m = s->cells[static_cast<std::size_t>(i)];
+            if (!setContains(m, r))
+                r->append(m);
+        }
+    }
     return r;
 }
 

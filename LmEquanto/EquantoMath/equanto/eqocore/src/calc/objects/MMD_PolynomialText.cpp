@@ -5,6 +5,7 @@
 #include "SymbolTable.h"
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +34,33 @@ struct TermContent
     QString op;
 };
 
+double magnitude(const UniWord &c)
+{
+    return c.kind() == DT_Complex ? std::hypot(c.re(), c.im()) : std::fabs(c.toDouble());
+}
+
+// A term whose coefficient is rounding noise beside the polynomial's largest
+// one is not written.
+bool negligible(const UniWord &c, double largest)
+{
+    switch (c.kind()) {
+    case DT_Real:
+        return calcNoiseToZero(c.realValue(), largest) == 0.0;
+    case DT_Complex:
+        return calcNoiseToZero(c.re(), largest) == 0.0 && calcNoiseToZero(c.im(), largest) == 0.0;
+    default:
+        return c.isZero();
+    }
+}
+
+double largestCoefficient(MMD_Polynomial &p)
+{
+    double largest = 0.0;
+    for (int i = 0; i < p.termCount(); ++i)
+        largest = std::fmax(largest, magnitude(p.coefficientAt(i)));
+    return largest;
+}
+
 } // namespace
 
 QString MMD_Polynomial::toText() const
@@ -53,6 +81,7 @@ QString MMD_Polynomial::linearText(bool language)
         return QString();
     const SymbolTable *ctx = context();
     const int precision = outputPrecisionOf(ctx);
+    const double largest = largestCoefficient(*this);
     auto number = [&](const UniWord &v) { return language ? v.toLanguageText(ctx) : v.toText(ctx); };
     auto variablePart = [&](const UniWord &e, bool coefficientWritten) {
         if (e.word(0) == 0)
@@ -77,7 +106,7 @@ QString MMD_Polynomial::linearText(bool language)
             }
             c = UniWord::real(c.re());
         }
-        if (c.isZero()) {
+        if (negligible(c, largest)) {
             if (n == 1)
                 out += number(c);
             continue;
@@ -104,6 +133,7 @@ QString MMD_Polynomial::toContentMathML() const
     if (n == 0)
         return coefficientOfKind(coefficientKind(), 0.0).toContentMathML(context());
     const SymbolTable *ctx = context();
+    const double largest = largestCoefficient(*self);
     const QString variableElement = QStringLiteral("<%1 %2>%3</%4>")
                                         .arg(QStringLiteral("ci"), typeAttribute(coefficientKind()),
                                              variableName().toHtmlEscaped(), QStringLiteral("ci"));
@@ -111,7 +141,7 @@ QString MMD_Polynomial::toContentMathML() const
         TermContent t;
         const UniWord c = self->coefficientAt(i);
         const UniWord e = self->exponentAt(i);
-        if (c.isZero()) {
+        if (negligible(c, largest)) {
             if (n == 1)
                 t.content = c.toContentMathML(ctx);
             return t;

@@ -11,6 +11,7 @@
 #include "NameIndexTable.h"
 #include "SymbolTable.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QVector>
 
 namespace {
@@ -113,6 +114,19 @@ CDsrAST_Expr *expr(std::int32_t op, CDsrAST_Node *left, CDsrAST_Node *right, int
     return e;
 }
 
+// The n-ary form: one operand alone, more folded in from the left.
+CDsrAST_Node *foldedLeft(std::int32_t op, const QVector<CDsrAST_Node *> &items, int line)
+{
+    if (items.isEmpty())
+        return nullptr;
+    if (items.size() == 1)
+        return expr(op, items.first(), nullptr, line);
+    CDsrAST_Node *acc = items.first();
+    for (int i = 1; i < items.size(); ++i)
+        acc = expr(op, acc, items.at(i), line);
+    return acc;
+}
+
 CDsrAST_CompoundID *idNode(int index, SymbolTable *scope, int line)
 {
     auto *p = new CDsrAST_PrimaryID(index);
@@ -191,6 +205,9 @@ void ContentTranslator::clear()
     m_unknownNames.clear();
     m_functions.clear();
     m_lastStatement = nullptr;
+    m_errorCount = 0;
+    m_lastFailed = false;
+    m_lastResultName.clear();
 }
 
 void *ContentTranslator::variableType(std::int32_t dataType)
@@ -244,6 +261,9 @@ int ContentTranslator::addSymbol(SymbolTable *scope, const QString &name, std::i
 
 void ContentTranslator::report(int code, const QString &argument, int line, int column)
 {
+    // The ignoring messages keep the element; every other one refuses it.
+    if (code != MsgOk && code != MsgDeprecated && code != MsgOutsideContainer && code != MsgExcessArgs)
+        ++m_errorCount;
     if (!m_diagnostics)
         return;
     DiagnosticRecord r;
@@ -279,8 +299,18 @@ int ContentTranslator::translate(AST_TXML_Tag *math)
             continue;
         auto *tag = static_cast<AST_TXML_Tag *>(child);
         m_depth = 0;
+        const int errorsBefore = m_errorCount;
         CDsrAST_Node *node = translateElement(tag);
         ensureTopScope();
+        const bool failed = m_errorCount != errorsBefore;
+        if (i == lastTag)
+            m_lastFailed = failed;
+        if (failed && node && node->kind() != NK_ObjDefAssign && node->kind() != NK_ObjDefCompound) {
+            // An element with a refused part has no value: a sum without
+            // its refused operand would be a wrong one.
+            delete node;
+            node = nullptr;
+        }
         if (!node)
             continue;
         if (node->kind() == NK_ObjDefAssign || node->kind() == NK_ObjDefCompound) {
@@ -303,6 +333,8 @@ int ContentTranslator::translate(AST_TXML_Tag *math)
         m_lastStatement = expr(OP_Assign, idNode(index, nullptr, tag->line), node, tag->line);
         m_program->add(m_lastStatement);
         m_resultNames << name;
+        if (i == lastTag)
+            m_lastResultName = name;
     }
     return 0;
 }
@@ -398,12 +430,22 @@ CDsrAST_Node *ContentTranslator::identifier(AST_TXML_Tag *element)
         report(MsgTokenEmpty, element->localName, line);
         return nullptr;
     }
+    // The editor's template places are ci elements: a number typed into
+    // one is that number (real, as a cn without a type), never a name.
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (number.match(text).hasMatch())
+        return positioned(new CDsrAST_ConstReal(text.toDouble(), text), line);
     SymbolTable *scope = nullptr;
     int index = lookupName(text, &scope);
     if (index < 0 && m_polynomialArguments > 0 && !element->getAttribute(QStringLiteral("type"))) {
         const int variable = m_topScope ? m_topScope->indexOf(operationName(OP_RealPolynomX)) : -1;
         if (variable >= 0)
             return idNode(variable, nullptr, line);
+    }
+    if (index < 0 && !m_bindingTarget) {
+        // A name that was never given a value has none: it is not 0.
+        report(MsgUnknownSymbol, text, line);
+        return nullptr;
     }
     if (index < 0) {
         std::int32_t dataType = DT_Real;
@@ -474,6 +516,10 @@ CDsrAST_Node *ContentTranslator::application(AST_TXML_Tag *element)
         m_program->add(definition);
         return callByName(m_lastDefinition, nullptr, element, line);
     }
+    case 225:
+    case 238:
+    case 239:
+        return composedForm(op, headName, element, line);
     default:
         report(MsgNotSupported, headName, line);
         return nullptr;
@@ -509,8 +555,12 @@ bool ContentTranslator::mentionsUnknown(AST_TXML_Tag *element) const
 
 CDsrAST_Node *ContentTranslator::operatorForm(std::int32_t op, const QString &name, AST_TXML_Tag *element, int line)
 {
-    if (op == OP_Assign)
+    if (op == OP_Assign) {
         declareUnknownTarget(element);
+        return assignment(element, line);
+    }
+    if (op == OP_Root || op == OP_Log)
+        return qualifiedCall(op, element, line);
     switch (op) {
     case 0:
         report(MsgUnexpectedApply, name, line);
@@ -526,24 +576,14 @@ CDsrAST_Node *ContentTranslator::operatorForm(std::int32_t op, const QString &na
     case 23:
     case 24:
     case 25:
-    case 28:
     case 36: {
         CDsrAST_ArgList *args = arguments(element);
-        CDsrAST_Node *acc = nullptr;
-        const int n = args->count();
         QVector<CDsrAST_Node *> items;
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < args->count(); ++i)
             items << args->item(i);
         args->list.items.clear();
         delete args;
-        if (items.isEmpty())
-            return nullptr;
-        if (items.size() == 1)
-            return expr(op, items.first(), nullptr, line);
-        acc = items.first();
-        for (int i = 1; i < items.size(); ++i)
-            acc = expr(op, acc, items.at(i), line);
-        return acc;
+        return foldedLeft(op, items, line);
     }
     case 3:
     case 4:
@@ -583,7 +623,155 @@ CDsrAST_Node *ContentTranslator::operatorForm(std::int32_t op, const QString &na
     return callByName(name, nullptr, element, line);
 }
 
-CDsrAST_Node *ContentTranslator::callByName(const QString &name, SymbolTable *scope, AST_TXML_Tag *element, int line)
+CDsrAST_Node *ContentTranslator::builtinCall(std::int32_t op, const QVector<CDsrAST_Node *> &operands, int line)
+{
+    const int index = m_topScope->indexOf(operationName(op));
+    if (index < 0 || operands.contains(nullptr)) {
+        qDeleteAll(operands);
+        return nullptr;
+    }
+    auto *args = new CDsrAST_ArgList();
+    args->setPosition(line);
+    for (CDsrAST_Node *n : operands)
+        args->add(n);
+    return positioned(new CDsrAST_Function(idNode(index, nullptr, line), args), line);
+}
+
+CDsrAST_Node *ContentTranslator::composedForm(std::int32_t op, const QString &name, AST_TXML_Tag *element, int line)
+{
+    QVector<AST_TXML_Tag *> operands = childTags(element);
+    operands.removeFirst();
+    const int expected = op == 225 ? 2 : 1;
+    if (operands.size() != expected) {
+        report(MsgWrongArgCount, name, line);
+        return nullptr;
+    }
+    if (op == 225) {
+        // quotient: the quotient cut toward zero, as rem leaves a remainder
+        // with the dividend's sign.
+        CDsrAST_Node *a = translateElement(operands.at(0));
+        CDsrAST_Node *b = translateElement(operands.at(1));
+        if (!a || !b) {
+            delete a;
+            delete b;
+            return nullptr;
+        }
+        return builtinCall(OP_Int, {expr(OP_Divide, a, b, line)}, line);
+    }
+    // The operand is read twice: once for each part.
+    CDsrAST_Node *re = builtinCall(OP_RealPart, {translateElement(operands.first())}, line);
+    CDsrAST_Node *im = builtinCall(OP_ImaginaryPart, {translateElement(operands.first())}, line);
+    if (!re || !im) {
+        delete re;
+        delete im;
+        return nullptr;
+    }
+    if (op == 239) // arg: the angle of the point (re, im)
+        return builtinCall(OP_Atan2, {im, re}, line);
+    // conjugate: re - i im
+    CDsrAST_Node *unit = namedConstant(QStringLiteral("@imaginaryi"), line);
+    if (!unit) {
+        delete re;
+        delete im;
+        return nullptr;
+    }
+    return expr(OP_Minus, re, expr(OP_Times, unit, im, line), line);
+}
+
+CDsrAST_Node *ContentTranslator::assignment(AST_TXML_Tag *element, int line)
+{
+    QVector<AST_TXML_Tag *> operands = childTags(element);
+    operands.removeFirst();
+    // The value first, so that a name only this assignment binds has no
+    // value inside it (x := x + 1 with x unbound is refused).
+    // A refused value binds nothing.
+    QVector<CDsrAST_Node *> items(operands.size(), nullptr);
+    const int errorsBefore = m_errorCount;
+    for (int i = operands.size() - 1; i >= 0 && (i > 0 || m_errorCount == errorsBefore); --i) {
+        m_bindingTarget = i == 0;
+        items[i] = translateElement(operands.at(i));
+        m_bindingTarget = false;
+    }
+    items.removeAll(nullptr);
+    return foldedLeft(OP_Assign, items, line);
+}
+
+CDsrAST_Node *ContentTranslator::qualifiedCall(std::int32_t op, AST_TXML_Tag *element, int line)
+{
+    const QString qualifier = op == OP_Root ? QStringLiteral("degree") : QStringLiteral("logbase");
+    const QVector<AST_TXML_Tag *> tags = childTags(element);
+    AST_TXML_Tag *q = nullptr;
+    QVector<AST_TXML_Tag *> operands;
+    for (int i = 1; i < tags.size(); ++i) {
+        if (!q && tags.at(i)->localName == qualifier)
+            q = tags.at(i);
+        else
+            operands << tags.at(i);
+    }
+    // The engine's own form root(x, n), log(x, b).
+    if (!q && operands.size() != 1)
+        return callByName(operationName(op), m_topScope, element, line);
+    auto *args = new CDsrAST_ArgList();
+    args->setPosition(line);
+    for (AST_TXML_Tag *t : operands) {
+        if (CDsrAST_Node *n = translateElement(t))
+            args->add(n);
+    }
+    if (!q) {
+        // No degree: the square root; no base: the common logarithm.
+        return callByName(operationName(op == OP_Root ? OP_Sqrt : OP_Lg), m_topScope, element, line, args);
+    }
+    const QVector<AST_TXML_Tag *> inner = childTags(q);
+    if (inner.size() != 1) {
+        report(MsgWrongElementArgs, qualifier, q->line, 1);
+        delete args;
+        return nullptr;
+    }
+    if (CDsrAST_Node *n = translateElement(inner.first()))
+        args->add(n);
+    return callByName(operationName(op), m_topScope, element, line, args);
+}
+
+CDsrAST_ArgList *ContentTranslator::divisorArguments(AST_TXML_Tag *element, int line)
+{
+    QVector<AST_TXML_Tag *> operands = childTags(element);
+    operands.removeFirst();
+    const int tableIndex = m_topScope->indexOf(QStringLiteral("@table"));
+    if (operands.size() == 1) {
+        const QString kind = operands.first()->localName;
+        if (kind == QLatin1String("set") || kind == QLatin1String("list"))
+            operands = childTags(operands.first());
+        else if (kind != QLatin1String("cn"))
+            return arguments(element); // a vector value
+    }
+    if (operands.isEmpty() || tableIndex < 0)
+        return arguments(element);
+    auto *values = new CDsrAST_ArgList();
+    for (AST_TXML_Tag *t : operands) {
+        if (CDsrAST_Node *n = translateElement(t))
+            values->add(n);
+    }
+    auto *cells = new CDsrAST_ArgList();
+    cells->setPosition(line);
+    const int n = values->count();
+    cells->add(positioned(new CDsrAST_ConstInt(n, QString::number(n)), line));
+    cells->add(positioned(new CDsrAST_ConstInt(1, QStringLiteral("1")), line));
+    for (int i = 0; i < n; ++i)
+        cells->add(values->item(i));
+    values->list.items.clear();
+    delete values;
+    auto *p = new CDsrAST_PrimaryID(tableIndex);
+    p->setPosition(line);
+    auto *vector = new CDsrAST_Special(p, cells);
+    vector->setPosition(line);
+    auto *args = new CDsrAST_ArgList();
+    args->setPosition(line);
+    args->add(vector);
+    return args;
+}
+
+CDsrAST_Node *ContentTranslator::callByName(const QString &name, SymbolTable *scope, AST_TXML_Tag *element, int line,
+                                            CDsrAST_ArgList *given)
 {
     SymbolTable *found = nullptr;
     int index = -1;
@@ -599,15 +787,21 @@ CDsrAST_Node *ContentTranslator::callByName(const QString &name, SymbolTable *sc
     const SymbolEntry *entry = index >= 0 ? table->entry(index) : nullptr;
     if (!entry) {
         report(MsgUnknownOperator, name, line);
+        delete given;
         return nullptr;
     }
     // The numeric built-ins on polynomials and rational functions.
     const bool polynomialBuiltin = table == m_topScope && entry->kind == SK_Operation && entry->code >= 137
                                    && entry->code <= 144 && entry->code != 142;
     m_polynomialArguments += polynomialBuiltin ? 1 : 0;
-    CDsrAST_ArgList *args = nullptr;
+    CDsrAST_ArgList *args = given;
     const QVector<AST_TXML_Tag *> argumentTags = childTags(element);
-    if (table == m_topScope && entry->kind == SK_Operation && entry->code == 142 && argumentTags.size() == 4
+    const bool builtin = table == m_topScope && entry->kind == SK_Operation;
+    if (args) {
+        // translated by the caller
+    } else if (builtin && (entry->code == OP_Gcd || entry->code == OP_Lcm)) {
+        args = divisorArguments(element, line);
+    } else if (table == m_topScope && entry->kind == SK_Operation && entry->code == 142 && argumentTags.size() == 4
         && argumentTags.at(3)->localName == QLatin1String("ci") && lookupName(tokenText(argumentTags.at(3)), nullptr) < 0) {
         // lsolve(A, b, Gauss): the method is named by a name of its own.
         args = new CDsrAST_ArgList();
@@ -621,25 +815,6 @@ CDsrAST_Node *ContentTranslator::callByName(const QString &name, SymbolTable *sc
         args = arguments(element);
     }
     m_polynomialArguments -= polynomialBuiltin ? 1 : 0;
-    const int tableIndex = m_topScope->indexOf(QStringLiteral("@table"));
-    if (table == m_topScope && entry->kind == SK_Operation && (entry->code == OP_Gcd || entry->code == OP_Lcm)
-        && args->count() >= 2 && tableIndex >= 0) {
-        // gcd(a, b, ...) as written in content MathML: the numbers become
-        // the one vector the operation takes.
-        auto *cells = new CDsrAST_ArgList();
-        cells->setPosition(line);
-        const int n = args->count();
-        cells->add(positioned(new CDsrAST_ConstInt(n, QString::number(n)), line));
-        cells->add(positioned(new CDsrAST_ConstInt(1, QStringLiteral("1")), line));
-        for (int i = 0; i < n; ++i)
-            cells->add(args->item(i));
-        args->list.items.clear();
-        auto *p = new CDsrAST_PrimaryID(tableIndex);
-        p->setPosition(line);
-        auto *vector = new CDsrAST_Special(p, cells);
-        vector->setPosition(line);
-        args->add(vector);
-    }
     CDsrAST_Node *node = nullptr;
     if (name.startsWith(QLatin1Char('@'))) {
         auto *p = new CDsrAST_PrimaryID(index);
@@ -937,6 +1112,9 @@ int ContentTranslator::run(std::int32_t numberGroup, std::int32_t numberCode)
     int result = MsgOk;
     if (!m_topScope || !m_program) {
         result = MsgTreeEmpty;
+    } else if (m_lastFailed) {
+        // The formula asked for was refused: nothing is run for it.
+        result = MsgSemantic;
     } else {
         m_topScope->diagnostics = m_diagnostics;
         m_topScope->diagnosticKind = m_diagnosticKind;
@@ -1103,6 +1281,7 @@ CDsrAST_Node *ContentTranslator::translateNumber(AST_TXML_Tag *cn)
     if (!node) {
         if (outOfRange) {
             // Digits past 32 bits: refused, never wrapped.
+            ++m_errorCount;
             DiagnosticRecord r;
             r.text = QString::fromLatin1(CalcMessage::OutOfRange);
             r.sourceName = m_sourceName;

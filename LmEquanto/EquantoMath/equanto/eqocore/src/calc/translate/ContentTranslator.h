@@ -12,6 +12,7 @@
 #include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVector>
 
 #include <cstdint>
 
@@ -49,6 +50,9 @@ public:
     int execute();
 
     const QStringList &resultNames() const { return m_resultNames; }
+    // The result name of the last element, "" when that element has no value
+    // of its own (a definition, an equation, or an element that failed).
+    const QString &lastResultName() const { return m_lastResultName; }
     CDSR_VMEval *machine() const { return m_machine; }
     CDsrAST_StmtList *program() const { return m_program; }
     SymbolTable *topScope() const { return m_topScope; }
@@ -76,8 +80,22 @@ private:
     CDsrAST_Node *identifier(AST_TXML_Tag *element);
     CDsrAST_Node *application(AST_TXML_Tag *element);
     CDsrAST_Node *operatorForm(std::int32_t op, const QString &name, AST_TXML_Tag *element, int line);
-    CDsrAST_Node *callByName(const QString &name, SymbolTable *scope, AST_TXML_Tag *element, int line);
+    // With given arguments the element's children are not translated.
+    CDsrAST_Node *callByName(const QString &name, SymbolTable *scope, AST_TXML_Tag *element, int line,
+                             CDsrAST_ArgList *given = nullptr);
     CDsrAST_ArgList *arguments(AST_TXML_Tag *element);
+    // A root with its degree or a logarithm with its base, both optional.
+    CDsrAST_Node *qualifiedCall(std::int32_t op, AST_TXML_Tag *element, int line);
+    // quotient, conjugate and arg by the engine's functions.
+    CDsrAST_Node *composedForm(std::int32_t op, const QString &name, AST_TXML_Tag *element, int line);
+    // A built-in function of the operands; null (the operands deleted) when
+    // one is missing.
+    CDsrAST_Node *builtinCall(std::int32_t op, const QVector<CDsrAST_Node *> &operands, int line);
+    // The target and then the value of an assignment.
+    CDsrAST_Node *assignment(AST_TXML_Tag *element, int line);
+    // gcd and lcm take one vector: numbers written as operands, or the
+    // members of one set or list, become its cells.
+    CDsrAST_ArgList *divisorArguments(AST_TXML_Tag *element, int line);
     CDsrAST_Node *declaration(AST_TXML_Tag *element);
     CDsrAST_Node *functionDefinition(AST_TXML_Tag *element, const QString &name, const QString &messageName);
     CDsrAST_Node *piecewise(AST_TXML_Tag *element);
@@ -98,6 +116,10 @@ private:
     QString m_lastDefinition;
     CDsrAST_Node *m_lastStatement = nullptr; // the last result's statement (in m_program)
     int m_depth = 0;
+    int m_errorCount = 0; // reports that refuse an element (not the ignoring ones)
+    bool m_lastFailed = false; // the last element reported an error
+    QString m_lastResultName;
+    bool m_bindingTarget = false; // translating the name an assignment gives a value
     int m_returnTarget = -1; // the function whose piecewise body is translated
     // Inside the arguments of a polynomial or rational-function built-in
     // ("polyroots", "ratfpart", ...): a name not known yet is the real

@@ -142,9 +142,11 @@ QString QEquantoCalc::valueText(const QString &name) const
 
 QString QEquantoCalc::resultText() const
 {
-    if (!m_translator || m_translator->resultNames().isEmpty())
+    // Only the formula's own value answers: the value of an element before
+    // it would be a wrong answer.
+    if (!m_translator || m_translator->lastResultName().isEmpty())
         return QString();
-    return valueText(m_translator->resultNames().last());
+    return valueText(m_translator->lastResultName());
 }
 
 QStringList QEquantoCalc::messages() const

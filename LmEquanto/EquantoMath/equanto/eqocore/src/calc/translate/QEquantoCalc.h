@@ -31,7 +31,7 @@ public:
     int load(const QString &contextText, const QString &nodeText, bool assignmentsOnly = false);
     // 0 when the program ran, else -1.
     int execute();
-    // The value of the last result name as content MathML; "" for none.
+    // The value of the last element as content MathML; "" when it has none.
     QString resultText() const;
     QString valueText(const QString &name) const;
     // One formatted text per diagnostic.
