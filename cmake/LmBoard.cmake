@@ -191,13 +191,22 @@ macro(_lm_parse fn options one multi required)
 endmacro()
 
 # Settings common to every target of ours.
+# (Test programs take the tests' precompiled header, lm_pch_test, made with
+# QtTest's module macros undefined.)
 function(_lm_setup_target t)
+  set(_pch lm_pch)
+  if(ARGC GREATER 1)
+    set(_pch ${ARGV1})
+  endif()
   target_compile_options(${t} PRIVATE -Wall -Wextra)
+  if(_pch STREQUAL "lm_pch_test")
+    target_compile_options(${t} PRIVATE ${LM_TEST_PCH_UNDEFS})
+  endif()
   target_compile_definitions(${t} PRIVATE QT_DEPRECATED_WARNINGS
                              QT_MESSAGELOGCONTEXT)
   target_include_directories(${t} PRIVATE
     $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
-  target_precompile_headers(${t} REUSE_FROM lm_pch)
+  target_precompile_headers(${t} REUSE_FROM ${_pch})
 endfunction()
 
 function(_lm_set_rpath t)
@@ -671,14 +680,9 @@ function(_lm_test_folder_defines out)
     LM_BIN_DIR="${LM_BIN_DIR}" LM_PLUGIN_DIR="${LM_PLUGIN_DIR}" PARENT_SCOPE)
 endfunction()
 
-# Settings of every test program: the tests' precompiled header (made with
-# QtTest's module macros undefined, see lm_pch_test) in place of the common one.
+# Settings of every test program.
 function(_lm_setup_test_target t)
-  target_compile_options(${t} PRIVATE -Wall -Wextra ${LM_TEST_PCH_UNDEFS})
-  target_compile_definitions(${t} PRIVATE QT_DEPRECATED_WARNINGS QT_MESSAGELOGCONTEXT)
-  target_include_directories(${t} PRIVATE
-    $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
-  target_precompile_headers(${t} REUSE_FROM lm_pch_test)
+  _lm_setup_target(${t} lm_pch_test)
   # Test programs of an optimised build carry no debug information of their
   # own: a quarter less compile time for the largest share of the tree, and
   # QtTest names the failing line itself. (A debug build keeps it for the

@@ -17,6 +17,14 @@ const LmTestGroup::Entry* find(const char* topic)
     return nullptr;
 }
 
+// Runs the class as the program <folder>_<topic> did on its own: under that
+// name, with QtTest's arguments.
+int run(const LmTestGroup::Entry& entry, int argc, char** argv)
+{
+    LmTestGroup::programName() = std::string(LM_TEST_GROUP) + '_' + entry.topic;
+    return entry.run(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -30,19 +38,14 @@ int main(int argc, char** argv)
 #endif
     if (argc >= 2) {
         if (const auto* entry = find(argv[1])) {
-            // The class runs as the program <folder>_<topic> did on its own:
-            // that name, QtTest's arguments after it. A test that starts its
-            // own program again (a case in a child process) names no topic:
-            // the child finds it in the environment.
-            LmTestGroup::programName() = std::string(LM_TEST_GROUP) + '_' + entry->topic;
+            // A test that starts its own program again (a case in a child
+            // process) names no topic: the child finds it in the environment.
             setenv("LM_TEST_TOPIC", entry->topic.c_str(), 1);
             argv[1] = argv[0];
-            return entry->run(argc - 1, argv + 1);
+            return run(*entry, argc - 1, argv + 1);
         }
-        if (const auto* entry = find(std::getenv("LM_TEST_TOPIC"))) {
-            LmTestGroup::programName() = std::string(LM_TEST_GROUP) + '_' + entry->topic;
-            return entry->run(argc, argv);
-        }
+        if (const auto* entry = find(std::getenv("LM_TEST_TOPIC")))
+            return run(*entry, argc, argv);
         if (std::strcmp(argv[1], "--list") != 0)
             std::fprintf(stderr, "%s: no test class named \"%s\"\n", argv[0], argv[1]);
     } else {

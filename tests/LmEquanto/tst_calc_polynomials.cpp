@@ -132,8 +132,9 @@ void TestCalcPolynomials::texts_data()
     }) << "t^2+1" << "t^2+1";
     QTest::newRow("constant 7") << PolyMaker([](SymbolTable &c) { return intPoly(c, {7}); }) << "7" << "7";
     QTest::newRow("constant 0") << PolyMaker([](SymbolTable &c) { return intPoly(c, {0}); }) << "" << "";
+    // A small value alone is that value: nothing larger beside it makes it noise.
     QTest::newRow("real 1e-14") << PolyMaker([](SymbolTable &c) { return MMD_Polynomial::realConstant(&c, 1e-14); })
-                                << "0" << "0";
+                                << "1e-14" << "1e-14";
     QTest::newRow("real 1e-14x + 1") << PolyMaker([](SymbolTable &c) { return poly(c, DT_Real, {1, 1e-14}); })
                                      << "+1" << "+1";
     QTest::newRow("real 0.5x - 2.25") << PolyMaker([](SymbolTable &c) { return poly(c, DT_Real, {-2.25, 0.5}); })
