@@ -3,6 +3,7 @@
 #include "LmBus.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
+#include "LmPictureReader.h"
 #include "LmNetworkManager.h"
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
@@ -175,8 +176,10 @@ void LmWebSketchpadItemWidget::downFileHttpCallBack(const HttpFileResult& info)
             retryLater();
         return;
     }
-    const QImage image(info.filePath);
+    QString why;
+    const QImage image = LmPictureReader::read(info.filePath, &why);
     if (image.isNull()) {
+        qCWarning(lmSketchpadLog) << "sketchpad picture not shown:" << info.filePath << why;
         retryLater();
         return;
     }

@@ -1,6 +1,7 @@
 #include "LmCloudRequest.h"
 
 #include "LmBus.h"
+#include "LmReplyGuard.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -112,6 +113,7 @@ QNetworkReply* LmCloudRequest::postFiles(QNetworkAccessManager* network, const Q
         return nullptr;
     QNetworkReply* reply = network->post(request(url, timeoutMsecs), multi);
     multi->setParent(reply);
+    LmReplyGuard::watch(reply, LmReplyGuard::Answer);
     return reply;
 }
 
@@ -125,6 +127,9 @@ bool LmCloudRequest::readReply(QNetworkReply* reply, int okCode, QJsonValue* dat
     if (!reply)
         return fail(QCoreApplication::translate("LmCloudRequest", "No request was sent."));
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString guarded = LmReplyGuard::failure(reply);
+    if (!guarded.isEmpty())
+        return fail(guarded);
     if (reply->error() == QNetworkReply::OperationCanceledError)
         return fail(QCoreApplication::translate("LmCloudRequest", "The transfer was cancelled or took too long."));
     if (reply->error() != QNetworkReply::NoError)

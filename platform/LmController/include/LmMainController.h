@@ -131,6 +131,10 @@ public:
                               const QVariant& defaultValue = QVariant()) const;
     void setSettings(const QString& group, const QString& key, const QVariant& value);
     void removeSettings(const QString& group, const QString& key);
+    // Hands the settings that bound input from outside to the board core
+    // (largest picture side, deepest page XML); runs at construction and
+    // after every change of a setting.
+    void applyLimitSettings();
 
     // ---- document identity and state
     // folder: the unpacked document's folder; empty takes cache/<id>.

@@ -197,6 +197,7 @@ LmMainController::LmMainController(QObject* parent) : QObject(parent), d(new LmM
     // Entries of processes that ended without tidying up are dropped at once,
     // so that they do not stop a document from being opened again.
     readMultDocumentInfo();
+    applyLimitSettings();
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                 [this] { d->registerOpenDocument(d->localPath, QString()); });

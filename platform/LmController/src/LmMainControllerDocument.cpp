@@ -3,6 +3,8 @@
 
 #include "LmCoreInterface.h"
 #include "LmGraphicsView.h"
+#include "LmPictureReader.h"
+#include "LmXmlReader.h"
 #include "LmPrepareMainUI.h"
 
 #include <QCoreApplication>
@@ -54,6 +56,7 @@ void LmMainController::setSettings(const QString& group, const QString& key, con
     s.sync();
     if (s.status() != QSettings::NoError)
         qWarning() << "LmMainController: settings not written" << settingsFilePath();
+    applyLimitSettings();
 }
 
 void LmMainController::removeSettings(const QString& group, const QString& key)
@@ -65,6 +68,24 @@ void LmMainController::removeSettings(const QString& group, const QString& key)
     if (!group.isEmpty())
         s.endGroup();
     s.sync();
+    applyLimitSettings();
+}
+
+void LmMainController::applyLimitSettings()
+{
+    // A value that is no positive number keeps the default.
+    auto positive = [this](const char* group, const char* key, int fallback) {
+        bool ok = false;
+        const int value = getSettingsValue(QLatin1String(group), QLatin1String(key), fallback).toInt(&ok);
+        return ok && value > 0 ? value : fallback;
+    };
+    LmPictureReader::Limits pictures = LmPictureReader::limits();
+    pictures.maxSide = positive(LmPictureReader::SettingsGroup, LmPictureReader::MaxSideKey,
+                                LmPictureReader::DefaultMaxSide);
+    LmPictureReader::setLimits(pictures);
+    LmXmlReader::Limits xml = LmXmlReader::limits();
+    xml.maxDepth = positive(LmXmlReader::SettingsGroup, LmXmlReader::MaxDepthKey, LmXmlReader::DefaultMaxDepth);
+    LmXmlReader::setLimits(xml);
 }
 
 // ---- document ---------------------------------------------------------------
