@@ -23,7 +23,9 @@ public:
                                       Qt::SortOrder order = Qt::DescendingOrder);
 
     // For each item, in list order: a child element of section named by the
-    // item's exportName(), which the item's exportItemXml fills.
+    // item's exportName(), which the item's exportItemXml fills; an item
+    // that keeps the element it showed only in part, and is unchanged since,
+    // gives that element back unchanged.
     static void exportItems(QDomDocument* doc, QDomElement* section, const QString& resDir,
                             const QList<LmItem*>& items);
 
@@ -51,10 +53,17 @@ public:
                 continue;
             }
             page->addItem(item);
+            noteRead(item, resDir);
             added << item;
         }
         return added;
     }
+
+    // After an item was read and placed: an item that keeps its element
+    // remembers what it writes now, so that a save can tell whether it changed.
+    static void noteRead(LmItem* item, const QString& resDir);
+    // The element the item writes, as text.
+    static QString writtenText(LmItem* item, const QString& resDir);
 };
 
 #endif // LMPAGECOREXML_H

@@ -27,6 +27,27 @@ const QString kBackTag = QStringLiteral("back");
 const QString kEffectTag = QStringLiteral("effect");
 const QString kOrderAttribute = QStringLiteral("objectCoreOrder");
 
+// Names of files in folder that the text names: every run of characters that
+// may be a plain file name with an extension, looked up once.
+QStringList resourceNamesIn(const QByteArray& xml, const QString& folder)
+{
+    QStringList names;
+    if (folder.isEmpty())
+        return names;
+    static const QRegularExpression candidate(QStringLiteral("[^<>\"'\\s/\\\\=;,&]+\\.[A-Za-z0-9]{1,5}\\b"));
+    QSet<QString> seen;
+    const QString text = QString::fromUtf8(xml);
+    for (auto it = candidate.globalMatch(text); it.hasNext();) {
+        const QString name = it.next().captured();
+        if (seen.contains(name))
+            continue;
+        seen.insert(name);
+        if (QFileInfo(QDir(folder).filePath(name)).isFile())
+            names << name;
+    }
+    return names;
+}
+
 bool isFrameTag(const QString& tag)
 {
     return tag == kPageTag || tag == kTransformTag || tag == kBackTag || tag == kEffectTag;
@@ -264,6 +285,23 @@ bool LmGraphicsScene::exportXmlScene(QDomDocument* doc, QDomElement* root, const
 
 QByteArray LmGraphicsScene::exportPageXml(const QString& resourceFolder)
 {
+    if (!d_page->refusedXml.isEmpty()) {
+        const QByteArray own = writePageXml(resourceFolder);
+        if (own == d_page->refusedFingerprint)
+            return d_page->refusedXml;
+        qWarning() << "LmGraphicsScene: a page that could not be read was changed and is written as shown";
+        return own;
+    }
+    return writePageXml(resourceFolder);
+}
+
+bool LmGraphicsScene::keepsRefusedPage() const
+{
+    return !d_page->refusedXml.isEmpty();
+}
+
+QByteArray LmGraphicsScene::writePageXml(const QString& resourceFolder)
+{
     LmGraphicsScenePrivate::separateStackingHeights(this);
     const LmPageFrame f = d_page->frameForExport(this, resourceFolder);
     LmXmlWriter w;
@@ -393,6 +431,9 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
     before.items = QSet<QGraphicsItem*>(all.begin(), all.end());
     before.modified = isModified();
 
+    d_page->refusedXml.clear();
+    d_page->refusedResources.clear();
+    d_page->refusedFingerprint.clear();
     LmXmlReader reader(xml);
     if (readPageStream(reader, resourceFolder)) {
         clearSelection();
@@ -438,6 +479,12 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
         qWarning() << "LmGraphicsScene: page refused:" << streamError << "line" << streamLine;
         if (error)
             *error = QCoreApplication::translate("LmGraphicsScene", "%1 (line %2)").arg(why).arg(line);
+        // What cannot be shown is kept: the text goes back unchanged with the
+        // next save, unless the teacher puts something on the page.
+        d_page->refusedXml.clear();
+        d_page->refusedFingerprint = writePageXml(resourceFolder);
+        d_page->refusedXml = xml;
+        d_page->refusedResources = resourceNamesIn(xml, resourceFolder);
         return false;
     }
     QDomElement root = doc.documentElement();
