@@ -58,12 +58,13 @@ bool LmAiReportDecoder::decode(const QByteArray& body)
         const bool ok = LmAiMessages::decodeCallback(body, &batch, LmAiRecordKeys::shared(), limits);
         QMetaObject::invokeMethod(
             this,
-            [this, ok, batch] {
+            [this, ok, batch, body] {
                 --d->pending;
                 if (ok)
                     emit sigDecoded(int(batch.kind), batch.records);
                 else
-                    qCWarning(lmBehaviorLog) << "LmAiReportDecoder: a report of the box is no valid message";
+                    qCWarning(lmBehaviorLog) << "ParseFromString failed: a report of the box is no valid message"
+                                             << LmAiMessages::logExcerpt(body);
             },
             Qt::QueuedConnection);
     });

@@ -10,6 +10,8 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmMindMapGlobal.h"
+#include "LmXmlReader.h"
 #include "LmMindNodeItem.h"
 #include "LmMindUndoCommand.h"
 #include "LmNodeTextEdit.h"
@@ -320,6 +322,39 @@ private slots:
         QCOMPARE(view()->undoStack()->count(), read ? 1 : 0);
         view()->undoStack()->clear();
         page()->QGraphicsScene::removeItem(target.data());
+    }
+
+    // A diagram as deep as its own bound, written as a page holds it (the
+    // page's root, the section, the diagram's element), is within the page's
+    // XML bound: a page is never refused for a diagram the diagram accepts.
+    void deepestDiagramFitsInAPage()
+    {
+        QDomDocument doc;
+        QVERIFY(doc.setContent(nestedMap(LmMind::MaxNesting)));
+        QDomElement element = doc.documentElement();
+        QScopedPointer<LmMindNode> root(new LmMindNode(nullptr));
+        root->importItemXml(&doc, &element, QString());
+        QVERIFY(root->importError().isEmpty());
+        QDomDocument page;
+        QDomElement top = page.createElement(QStringLiteral("root"));
+        page.appendChild(top);
+        QDomElement section = page.createElement(QStringLiteral("LmMindMap"));
+        top.appendChild(section);
+        QDomElement item = page.createElement(QStringLiteral("mindMapItem"));
+        section.appendChild(item);
+        QDomElement node = page.createElement(QStringLiteral("node"));
+        item.appendChild(node);
+        root->exportItemXml(&page, &node, QString());
+        const QByteArray text = page.toByteArray(-1);
+        QString error;
+        QVERIFY2(LmXmlReader::check(text, &error), qPrintable(error));
+        // The bound is not met by chance: the text nests deeper than the diagram has levels.
+        LmXmlReader::Limits tight = LmXmlReader::limits();
+        tight.maxDepth = LmMind::MaxNesting;
+        LmXmlReader::setLimits(tight);
+        const bool refusedAtTheDiagramsBound = !LmXmlReader::check(text);
+        LmXmlReader::setLimits(LmXmlReader::Limits());
+        QVERIFY(refusedAtTheDiagramsBound);
     }
 };
 

@@ -27,23 +27,33 @@ const QString kBackTag = QStringLiteral("back");
 const QString kEffectTag = QStringLiteral("effect");
 const QString kOrderAttribute = QStringLiteral("objectCoreOrder");
 
-// Names of files in folder that the text names: every run of characters that
-// may be a plain file name with an extension, looked up once.
+// Names of files in folder that the text names: the text of an element or
+// an attribute value, whole or split at ';' and ','; each looked up once.
 QStringList resourceNamesIn(const QByteArray& xml, const QString& folder)
 {
     QStringList names;
     if (folder.isEmpty())
         return names;
-    static const QRegularExpression candidate(QStringLiteral("[^<>\"'\\s/\\\\=;,&]+\\.[A-Za-z0-9]{1,5}\\b"));
+    static const QRegularExpression value(QStringLiteral("[>\"']([^<>\"']{1,255})[<\"']"));
+    static const QRegularExpression separators(QStringLiteral("[;,]"));
     QSet<QString> seen;
-    const QString text = QString::fromUtf8(xml);
-    for (auto it = candidate.globalMatch(text); it.hasNext();) {
-        const QString name = it.next().captured();
-        if (seen.contains(name))
-            continue;
+    const QDir dir(folder);
+    auto consider = [&](const QString& candidate) {
+        const QString name = candidate.trimmed();
+        if (name.isEmpty() || seen.contains(name) || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+            return;
         seen.insert(name);
-        if (QFileInfo(QDir(folder).filePath(name)).isFile())
+        if (QFileInfo(dir.filePath(name)).isFile())
             names << name;
+    };
+    const QString text = QString::fromUtf8(xml);
+    for (auto it = value.globalMatch(text); it.hasNext();) {
+        const QString found = it.next().captured(1);
+        consider(found);
+        if (found.contains(separators)) {
+            for (const QString& part : found.split(separators))
+                consider(part);
+        }
     }
     return names;
 }
@@ -479,9 +489,11 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
         qWarning() << "LmGraphicsScene: page refused:" << streamError << "line" << streamLine;
         if (error)
             *error = QCoreApplication::translate("LmGraphicsScene", "%1 (line %2)").arg(why).arg(line);
-        // What cannot be shown is kept: the text goes back unchanged with the
-        // next save, unless the teacher puts something on the page.
-        d_page->refusedXml.clear();
+        // What cannot be shown is kept: the text of a page that held nothing
+        // goes back unchanged with the next save, unless the teacher puts
+        // something on the page.
+        if (!boardItems().isEmpty())
+            return false;
         d_page->refusedFingerprint = writePageXml(resourceFolder);
         d_page->refusedXml = xml;
         d_page->refusedResources = resourceNamesIn(xml, resourceFolder);
