@@ -354,7 +354,13 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
         } else if (!scene->backPixError().isEmpty()) {
             c->showLmToast(tr("The background picture of a page is not shown: %1").arg(scene->backPixError()));
         }
-        // Items shown in part say so; the lesson keeps them whole unless they are changed.
+        // Items past what a page shows, and items shown in part, say so; the
+        // lesson keeps them whole unless they are changed.
+        if (parsed && scene->keptElementCount() > 0) {
+            c->showLmToast(tr("A page holds %1 more items than a page shows; they are not shown and are kept "
+                              "unchanged in the lesson.")
+                               .arg(scene->keptElementCount()));
+        }
         if (parsed) {
             for (QGraphicsItem* item : scene->items()) {
                 const auto* lm = dynamic_cast<const LmItem*>(item);

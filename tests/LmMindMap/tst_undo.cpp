@@ -24,6 +24,13 @@ using namespace LmMindTest;
 
 namespace {
 
+// Reading 20,000 topics: seconds optimised, several times that under the sanitizers.
+#ifdef LM_SANITIZE
+constexpr qint64 kSiblingsBoundMs = 120000;
+#else
+constexpr qint64 kSiblingsBoundMs = 30000;
+#endif
+
 // <node> nested depth times, each holding one child on the right.
 QByteArray nestedMap(int depth)
 {
@@ -322,6 +329,32 @@ private slots:
         QCOMPARE(view()->undoStack()->count(), read ? 1 : 0);
         view()->undoStack()->clear();
         page()->QGraphicsScene::removeItem(target.data());
+    }
+
+    // Twenty thousand topics under one: read in time that grows with the
+    // topics (each child used to lay its parent out again: minutes).
+    void manySiblingsReadInTime()
+    {
+        const int count = 20000;
+        const QByteArray child = "<node><isRoot>false</isRoot><direction>1</direction><index>%1</index>"
+                                 "<nodeType>0</nodeType><topic>t</topic></node>";
+        QByteArray xml = "<node><isRoot>true</isRoot><direction>1</direction><index>0</index><nodeType>0</nodeType><right>";
+        for (int i = 0; i < count; ++i)
+            xml += QByteArray(child).replace("%1", QByteArray::number(i));
+        xml += "</right></node>";
+        QDomDocument doc;
+        QVERIFY(doc.setContent(xml));
+        QDomElement element = doc.documentElement();
+        QElapsedTimer timer;
+        timer.start();
+        QScopedPointer<LmMindNode> root(new LmMindNode(nullptr));
+        root->importItemXml(&doc, &element, QString());
+        const qint64 ms = timer.elapsed();
+        qInfo() << count << "sibling topics read in" << ms << "ms";
+        QCOMPARE(root->rightChildren().size(), count);
+        QVERIFY2(ms < kSiblingsBoundMs, qPrintable(QString::number(ms)));
+        // Laid out once: the last topic below the first.
+        QVERIFY(root->rightChildren().last()->y() > root->rightChildren().first()->y());
     }
 
     // A diagram as deep as its own bound, written as a page holds it (the

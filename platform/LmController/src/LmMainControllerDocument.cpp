@@ -71,20 +71,22 @@ void LmMainController::removeSettings(const QString& group, const QString& key)
     applyLimitSettings();
 }
 
+int LmMainController::limitSetting(const QString& group, const QString& key, int fallback) const
+{
+    bool ok = false;
+    const int value = getSettingsValue(group, key, fallback).toInt(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
 void LmMainController::applyLimitSettings()
 {
-    // A value that is no positive number keeps the default.
-    auto positive = [this](const char* group, const char* key, int fallback) {
-        bool ok = false;
-        const int value = getSettingsValue(QLatin1String(group), QLatin1String(key), fallback).toInt(&ok);
-        return ok && value > 0 ? value : fallback;
-    };
     LmPictureReader::Limits pictures = LmPictureReader::limits();
-    pictures.maxSide = positive(LmPictureReader::SettingsGroup, LmPictureReader::MaxSideKey,
-                                LmPictureReader::DefaultMaxSide);
+    pictures.maxSide = limitSetting(QLatin1String(LmPictureReader::SettingsGroup),
+                                    QLatin1String(LmPictureReader::MaxSideKey), LmPictureReader::DefaultMaxSide);
     LmPictureReader::setLimits(pictures);
     LmXmlReader::Limits xml = LmXmlReader::limits();
-    xml.maxDepth = positive(LmXmlReader::SettingsGroup, LmXmlReader::MaxDepthKey, LmXmlReader::DefaultMaxDepth);
+    xml.maxDepth = limitSetting(QLatin1String(LmXmlReader::SettingsGroup), QLatin1String(LmXmlReader::MaxDepthKey),
+                                LmXmlReader::DefaultMaxDepth);
     LmXmlReader::setLimits(xml);
 }
 

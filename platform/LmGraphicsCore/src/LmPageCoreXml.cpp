@@ -41,6 +41,16 @@ void LmPageCoreXml::exportItems(QDomDocument* doc, QDomElement* section, const Q
     }
 }
 
+void LmPageCoreXml::exportItems(LmCoreGraphicsScene* page, QDomDocument* doc, QDomElement* section,
+                                const QString& resDir, const QList<LmItem*>& items)
+{
+    exportItems(doc, section, resDir, items);
+    if (!page || !doc || !section || section->isNull())
+        return;
+    for (const QDomElement& kept : page->keptSectionElements(section->tagName()))
+        section->appendChild(doc->importNode(kept, true));
+}
+
 QString LmPageCoreXml::writtenText(LmItem* item, const QString& resDir)
 {
     QDomDocument doc;
