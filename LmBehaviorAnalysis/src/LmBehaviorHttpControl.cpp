@@ -123,7 +123,7 @@ void LmBehaviorHttpControl::uploadFiles(const QList<QString>& files)
                            << request.url().toString(QUrl::RemoveQuery);
     QNetworkReply* reply = d->network->post(request, multiPart);
     multiPart->setParent(reply);
-    LmReplyGuard::watch(reply, LmReplyGuard::Answer);
+    LmReplyGuard::watch(reply, LmReplyGuard::Upload);
     connect(reply, &QNetworkReply::finished, this, [this, reply]() {
         reply->deleteLater();
         QJsonObject object;

@@ -264,7 +264,7 @@ void LmActivityHttp::uploadFiles(const QStringList& files, const FilesCallback& 
     request.setRawHeader("Content-Type", QByteArray("multipart/form-data;boundary=") + boundary());
     QNetworkReply* reply = m_network->post(request, multi);
     multi->setParent(reply);
-    LmReplyGuard::watch(reply, LmReplyGuard::Answer);
+    LmReplyGuard::watch(reply, LmReplyGuard::Upload);
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback] {
         HttpResult result;
         QVariantMap map;

@@ -40,7 +40,7 @@ public:
     static QHttpMultiPart* multipart(const QStringList& files, const QByteArray& field,
                                      const QByteArray& contentType, QString* reason = nullptr);
     // Posts the files as one multipart request; the body goes with the reply,
-    // which LmReplyGuard watches as an answer.
+    // which LmReplyGuard watches as an upload.
     // Null with the reason when the address or a file is not usable.
     static QNetworkReply* postFiles(QNetworkAccessManager* network, const QString& path,
                                     const QStringList& files, const QByteArray& field,

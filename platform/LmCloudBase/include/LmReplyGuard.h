@@ -15,6 +15,7 @@ class QNetworkReply;
 // The bounds are settings of the group "cloud" (a value that is no positive
 // number keeps the default):
 //   answers   "answerDeadlineMs" (60,000)     "maxAnswerBytes" (8 MiB)
+//   uploads   "uploadDeadlineMs" (1,800,000)   "maxAnswerBytes" (8 MiB)
 //   downloads "downloadDeadlineMs" (1,800,000) "maxDownloadBytes" (512 MiB)
 // A download also needs free room on the disk for its announced size plus
 // "minFreeBytes" (64 MiB).
@@ -23,6 +24,7 @@ class LMCLOUDBASE_EXPORT LmReplyGuard
 public:
     enum Kind {
         Answer,   // a reply read into memory (JSON, a picture)
+        Upload,   // files sent, a reply read into memory
         Download, // a file written to disk as it arrives
     };
     struct Limits

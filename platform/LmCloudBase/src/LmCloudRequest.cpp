@@ -113,7 +113,7 @@ QNetworkReply* LmCloudRequest::postFiles(QNetworkAccessManager* network, const Q
         return nullptr;
     QNetworkReply* reply = network->post(request(url, timeoutMsecs), multi);
     multi->setParent(reply);
-    LmReplyGuard::watch(reply, LmReplyGuard::Answer);
+    LmReplyGuard::watch(reply, LmReplyGuard::Upload);
     return reply;
 }
 

@@ -4,9 +4,10 @@
 
 #include <QCoreApplication>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QStorageInfo>
 #include <QTimer>
+
+#include <limits>
 
 namespace {
 
@@ -50,7 +51,7 @@ LmReplyGuard::Limits LmReplyGuard::limits(Kind kind)
         l.maxBytes = setting("maxDownloadBytes", 512 * kMiB);
         l.minFreeBytes = setting("minFreeBytes", 64 * kMiB);
     } else {
-        l.deadlineMs = setting("answerDeadlineMs", 60 * 1000);
+        l.deadlineMs = kind == Upload ? setting("uploadDeadlineMs", 30 * 60 * 1000) : setting("answerDeadlineMs", 60 * 1000);
         l.maxBytes = setting("maxAnswerBytes", 8 * kMiB);
     }
     return l;

@@ -155,7 +155,7 @@ void LmDocumentNetwork::uploadFile(const QString& path, QString changedUrl)
     request.setTransferTimeout(m_timeout);
     QNetworkReply* reply = m_manager->post(request, multi);
     multi->setParent(reply);
-    LmReplyGuard::watch(reply, LmReplyGuard::Answer);
+    LmReplyGuard::watch(reply, LmReplyGuard::Upload);
     connect(reply, &QNetworkReply::finished, this, [this, reply, path, changedUrl] {
         const QJsonObject object = replyObject(reply);
         qCDebug(lmDocumentLog) << "LmDocumentNetwork::uploadFile network reply finished:" << errorName(reply->error())
