@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <QtTest>
 
@@ -440,6 +441,43 @@ private slots:
         QVERIFY(!login.isSigningIn());
         c->removeSettings(QStringLiteral("cloud"), QStringLiteral("answerDeadlineMs"));
         qApp->setProperty(LmBus::AppProperty::ApiBase, QVariant());
+    }
+
+    // While a sign-in waits, the dialog's Cancel ends the wait and the
+    // dialog stays open with the reason; it is not closed under the wait.
+    void cancelWhileWaiting()
+    {
+        bool cancelled = false;
+        QEventLoop* waiting = nullptr;
+        LmLoginDialog dialog(false, QStringLiteral("li.hua"), false,
+                             [&waiting](const QString&, const QString&, QString& message) {
+                                 QEventLoop loop;
+                                 waiting = &loop;
+                                 loop.exec();
+                                 waiting = nullptr;
+                                 message = QStringLiteral("The sign-in was cancelled.");
+                                 return false;
+                             });
+        dialog.setCancelCheck([&] {
+            cancelled = true;
+            if (waiting)
+                waiting->quit();
+        });
+        dialog.show();
+        dialog.findChild<QLineEdit*>(QStringLiteral("loginPassword"))->setText(QStringLiteral("chalk-42"));
+        bool wasChecking = false;
+        QTimer::singleShot(100, &dialog, [&] {
+            wasChecking = dialog.isChecking();
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("loginCancel")), Qt::LeftButton);
+        });
+        dialog.slotSignIn();
+        QVERIFY(wasChecking);
+        QVERIFY(cancelled);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.errorText(), QStringLiteral("The sign-in was cancelled."));
+        // Not waiting any more: Cancel closes the dialog.
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("loginCancel")), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
     }
 
     // With a cloud address, a feature's sign-in is the cloud's even for a
