@@ -68,6 +68,7 @@ bool LmFileDownLoadThread::startDownload()
     const QString folder = LmMainController::getInstance()->getTempDirPath();
     QDir().mkpath(folder);
     delete m_file;
+    m_written = 0;
     m_file = new QSaveFile(folder + QLatin1Char('/') + name, this);
     if (!m_file->open(QIODevice::WriteOnly)) {
         qCWarning(lmQuestionBankLog) << "LmFileDownLoadThread: cannot write" << m_file->fileName()
@@ -92,7 +93,10 @@ bool LmFileDownLoadThread::startDownload()
         if (m_failed)
             return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status < 200 || status > 299 || !m_file->commit()) {
+        bool announced = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+        // A body cut short is no file.
+        if (status < 200 || status > 299 || (announced && length != m_written) || !m_file->commit()) {
             qCWarning(lmQuestionBankLog) << "LmFileDownLoadThread: not kept" << m_taskId << "status" << status
                                          << m_file->errorString();
             fail();
@@ -110,6 +114,7 @@ void LmFileDownLoadThread::writeAvailable()
         return;
     while (m_reply && m_reply->bytesAvailable() > 0) {
         const QByteArray chunk = m_reply->read(64 * 1024);
+        m_written += chunk.size();
         if (m_file->write(chunk) != chunk.size()) {
             qCWarning(lmQuestionBankLog) << "LmFileDownLoadThread: writing failed" << m_file->fileName()
                                          << m_file->errorString();

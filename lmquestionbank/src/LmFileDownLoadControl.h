@@ -60,6 +60,7 @@ private:
     QString m_taskId;
     QJsonObject m_task;
     QSaveFile* m_file = nullptr;
+    qint64 m_written = 0;
     QNetworkAccessManager* m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     bool m_failed = false;

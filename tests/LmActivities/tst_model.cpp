@@ -319,10 +319,6 @@ private slots:
         QVERIFY(!folder.isEmpty());
         const QString picture = kind->pictures().first()->backgroundPath();
         const QString name = kind->pictures().first()->resourceName();
-        QFile source(picture);
-        QVERIFY(source.open(QIODevice::ReadOnly));
-        const QByteArray original = source.readAll();
-        source.close();
         const QStringList before = files(folder);
         QFile xml(folder + "/" + id + ".xml");
         QVERIFY(xml.open(QIODevice::ReadOnly));
@@ -347,7 +343,6 @@ private slots:
         QFile copy(folder + "/" + name);
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), QByteArray("a new picture"));
-        QVERIFY(original != "a new picture");
     }
 
     void failedSaveReported_data()

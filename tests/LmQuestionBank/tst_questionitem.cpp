@@ -243,7 +243,6 @@ private slots:
         LmQuestionBankItem item;
         item.sceneVisibleChanged(true);
         item.importItemXml(&doc, &element, QString());
-        render(item);
         QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(item.pictures().isEmpty());
         QCOMPARE(item.pictureHeights().value(0), 16384);

@@ -130,7 +130,6 @@ protected:
 
 private:
     bool readPageStream(LmXmlReader& reader, const QString& resourceFolder);
-    QByteArray writePageXml(const QString& resourceFolder);
     QScopedPointer<LmGraphicsScenePrivate> d_page;
 };
 

@@ -293,25 +293,20 @@ bool LmGraphicsScene::exportXmlScene(QDomDocument* doc, QDomElement* root, const
     return true;
 }
 
-QByteArray LmGraphicsScene::exportPageXml(const QString& resourceFolder)
-{
-    if (!d_page->refusedXml.isEmpty()) {
-        const QByteArray own = writePageXml(resourceFolder);
-        if (own == d_page->refusedFingerprint)
-            return d_page->refusedXml;
-        qWarning() << "LmGraphicsScene: a page that could not be read was changed and is written as shown";
-        return own;
-    }
-    return writePageXml(resourceFolder);
-}
-
 bool LmGraphicsScene::keepsRefusedPage() const
 {
     return !d_page->refusedXml.isEmpty();
 }
 
-QByteArray LmGraphicsScene::writePageXml(const QString& resourceFolder)
+QByteArray LmGraphicsScene::exportPageXml(const QString& resourceFolder)
 {
+    // A refused page goes back as it came while nothing was put on it (its
+    // view may have moved: that is no change of the lesson).
+    if (!d_page->refusedXml.isEmpty()) {
+        if (boardItems().isEmpty())
+            return d_page->refusedXml;
+        qWarning() << "LmGraphicsScene: a page that could not be read was changed and is written as shown";
+    }
     LmGraphicsScenePrivate::separateStackingHeights(this);
     const LmPageFrame f = d_page->frameForExport(this, resourceFolder);
     LmXmlWriter w;
@@ -443,7 +438,6 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
 
     d_page->refusedXml.clear();
     d_page->refusedResources.clear();
-    d_page->refusedFingerprint.clear();
     LmXmlReader reader(xml);
     if (readPageStream(reader, resourceFolder)) {
         clearSelection();
@@ -494,7 +488,6 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
         // something on the page.
         if (!boardItems().isEmpty())
             return false;
-        d_page->refusedFingerprint = writePageXml(resourceFolder);
         d_page->refusedXml = xml;
         d_page->refusedResources = resourceNamesIn(xml, resourceFolder);
         return false;

@@ -67,11 +67,9 @@ public:
     // Sections of cores that are not loaded, written back unchanged.
     QDomDocument keptDoc;
     QList<QDomElement> keptSections;
-    // A page file that was refused: its text, the resources it names, and
-    // what the page wrote right after the refusal (to tell a change).
+    // A page file that was refused: its text and the resources it names.
     QByteArray refusedXml;
     QStringList refusedResources;
-    QByteArray refusedFingerprint;
 };
 
 #endif // LMGRAPHICSSCENE_P_H
