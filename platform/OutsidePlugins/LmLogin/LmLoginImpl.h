@@ -47,7 +47,7 @@ public:
     // cancelCloudSignIn() ends the wait.
     bool cloudSignIn(const QString& account, const QString& password, QString& message);
     void cancelCloudSignIn();
-    bool isSigningIn() const { return m_signInReply; }
+    bool isSigningIn() const { return !m_signInReply.isNull(); }
     static QString cloudLoginPath();
 
 signals:
