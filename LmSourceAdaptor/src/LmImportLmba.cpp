@@ -17,6 +17,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QSet>
 #include <QUuid>
 
