@@ -14,6 +14,8 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
+#include <limits>
+
 Q_LOGGING_CATEGORY(lmBehaviorLog, "lm.behavior")
 
 namespace {
@@ -38,11 +40,10 @@ QString boxSetting()
 
 int lmAiRecordLimit()
 {
-    bool ok = false;
-    const int limit = LmMainController::getInstance()
-                          ->getSettingsValue(QStringLiteral("ai"), QStringLiteral("maxRecords"), kDefaultRecordLimit)
-                          .toInt(&ok);
-    return ok && limit > 0 ? limit : kDefaultRecordLimit;
+    return int(qMin<qint64>(LmMainController::getInstance()->limitSetting(QStringLiteral("ai"),
+                                                                          QStringLiteral("maxRecords"),
+                                                                          kDefaultRecordLimit),
+                            std::numeric_limits<int>::max()));
 }
 
 namespace {

@@ -76,8 +76,8 @@ void LmTableCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const 
 
 void LmTableCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    const int bound = LmMainController::getInstance()->limitSetting(
-        QStringLiteral("document"), QLatin1String(LmTable::MaxTablesKey), LmTable::DefaultMaxTables);
+    const int bound = int(LmMainController::getInstance()->limitSetting(
+        QStringLiteral("document"), QLatin1String(LmTable::MaxTablesKey), LmTable::DefaultMaxTables));
     LmPageCoreXml::importItems<LmTableItem>(scene(), doc, section, resDir, QString::fromLatin1(LmTable::Element),
                                             bound);
 }

@@ -92,8 +92,8 @@ void LmFunctionCore::exportSceneXml(QDomDocument* doc, QDomElement* section, con
 
 void LmFunctionCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    const int bound = LmMainController::getInstance()->limitSetting(
-        QStringLiteral("document"), QLatin1String(LmFunctionList::MaxGraphsKey), LmFunctionList::DefaultMaxGraphs);
+    const int bound = int(LmMainController::getInstance()->limitSetting(
+        QStringLiteral("document"), QLatin1String(LmFunctionList::MaxGraphsKey), LmFunctionList::DefaultMaxGraphs));
     LmPageCoreXml::importItems<LmGraphicsFuctionItem>(scene(), doc, section, resDir,
                                                       QLatin1String(LmItemKind::FunctionElement), bound);
 }

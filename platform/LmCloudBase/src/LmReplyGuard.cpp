@@ -21,11 +21,8 @@ QString tr(const char* text)
 
 qint64 setting(const char* key, qint64 fallback)
 {
-    bool ok = false;
-    const qint64 value = LmMainController::getInstance()
-                             ->getSettingsValue(QLatin1String(LmReplyGuard::SettingsGroup), QLatin1String(key), fallback)
-                             .toLongLong(&ok);
-    return ok && value > 0 ? value : fallback;
+    return LmMainController::getInstance()->limitSetting(QLatin1String(LmReplyGuard::SettingsGroup),
+                                                        QLatin1String(key), fallback);
 }
 
 void end(QNetworkReply* reply, const QString& reason)

@@ -132,7 +132,7 @@ public:
     void setSettings(const QString& group, const QString& key, const QVariant& value);
     void removeSettings(const QString& group, const QString& key);
     // A setting that bounds something: a positive whole number, else fallback.
-    int limitSetting(const QString& group, const QString& key, int fallback) const;
+    qint64 limitSetting(const QString& group, const QString& key, qint64 fallback) const;
     // Hands the settings that bound input from outside to the board core
     // (largest picture side, deepest page XML); runs at construction and
     // after every change of a setting.

@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <limits>
+
 namespace {
 
 // A folder name made from an outside id: the id itself when it is a plain
@@ -71,22 +73,25 @@ void LmMainController::removeSettings(const QString& group, const QString& key)
     applyLimitSettings();
 }
 
-int LmMainController::limitSetting(const QString& group, const QString& key, int fallback) const
+qint64 LmMainController::limitSetting(const QString& group, const QString& key, qint64 fallback) const
 {
     bool ok = false;
-    const int value = getSettingsValue(group, key, fallback).toInt(&ok);
+    const qint64 value = getSettingsValue(group, key, fallback).toLongLong(&ok);
     return ok && value > 0 ? value : fallback;
 }
 
 void LmMainController::applyLimitSettings()
 {
     LmPictureReader::Limits pictures = LmPictureReader::limits();
-    pictures.maxSide = limitSetting(QLatin1String(LmPictureReader::SettingsGroup),
-                                    QLatin1String(LmPictureReader::MaxSideKey), LmPictureReader::DefaultMaxSide);
+    pictures.maxSide = int(qMin<qint64>(limitSetting(QLatin1String(LmPictureReader::SettingsGroup),
+                                                     QLatin1String(LmPictureReader::MaxSideKey),
+                                                     LmPictureReader::DefaultMaxSide),
+                                        std::numeric_limits<int>::max()));
     LmPictureReader::setLimits(pictures);
     LmXmlReader::Limits xml = LmXmlReader::limits();
-    xml.maxDepth = limitSetting(QLatin1String(LmXmlReader::SettingsGroup), QLatin1String(LmXmlReader::MaxDepthKey),
-                                LmXmlReader::DefaultMaxDepth);
+    xml.maxDepth = int(qMin<qint64>(limitSetting(QLatin1String(LmXmlReader::SettingsGroup),
+                                                 QLatin1String(LmXmlReader::MaxDepthKey), LmXmlReader::DefaultMaxDepth),
+                                    std::numeric_limits<int>::max()));
     LmXmlReader::setLimits(xml);
 }
 
