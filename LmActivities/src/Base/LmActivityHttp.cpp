@@ -468,10 +468,10 @@ void LmActivityHttp::downloadFile(const QString& url, const QString& savePath, c
         } else {
             ok = true;
         }
-        if (!ok)
+        if (!ok) {
             file->cancelWriting();
-        if (!ok)
             qCWarning(lmActivitiesLog) << "downloadFile:" << error;
+        }
         if (callback)
             callback(ok, error);
     });
