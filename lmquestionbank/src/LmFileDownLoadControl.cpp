@@ -96,7 +96,8 @@ bool LmFileDownLoadThread::startDownload()
         bool announced = false;
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
         // A body cut short is no file.
-        if (status < 200 || status > 299 || (announced && length != m_written) || !m_file->commit()) {
+        if (status < 200 || status > 299 || (announced && length != m_written) || !LmReplyGuard::failure(reply).isEmpty()
+            || !m_file->commit()) {
             qCWarning(lmQuestionBankLog) << "LmFileDownLoadThread: not kept" << m_taskId << "status" << status
                                          << m_file->errorString();
             fail();

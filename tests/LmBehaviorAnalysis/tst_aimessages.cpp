@@ -207,7 +207,9 @@ void TestAiMessages::keysOfOneReport()
     LmAiRecordKeys keys;
     keys.next(4102444800000000LL); // a clock far ahead makes every key "the last plus one"
     LmAiBatch batch;
-    QVERIFY(LmAiMessages::decodeCallback(report("x", people).toBase64(), &batch, keys));
+    LmAiMessages::ReportLimits roomy;
+    roomy.maxRecords = 1000;
+    QVERIFY(LmAiMessages::decodeCallback(report("x", people).toBase64(), &batch, keys, roomy));
     QCOMPARE(batch.records.size(), 300);
     QCOMPARE(batch.records.firstKey(), 4102444800000001LL);
     int i = 0;

@@ -25,12 +25,15 @@ qint64 setting(const char* key, qint64 fallback)
                                                         QLatin1String(key), fallback);
 }
 
+// A reply that passed a bound fails with the reason, also one whose last
+// bytes and end came together (it is finished, but no less too large).
 void end(QNetworkReply* reply, const QString& reason)
 {
-    if (!reply || reply->isFinished() || !reply->property(kFailureProperty).toString().isEmpty())
+    if (!reply || !reply->property(kFailureProperty).toString().isEmpty())
         return;
     reply->setProperty(kFailureProperty, reason);
-    reply->abort();
+    if (!reply->isFinished())
+        reply->abort();
 }
 
 QString tooLarge(qint64 bytes, qint64 bound)
