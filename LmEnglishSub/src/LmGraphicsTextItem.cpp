@@ -65,16 +65,17 @@ void LmGraphicsTextItem::addCurrentFont()
 void LmGraphicsTextItem::applyLineFormat()
 {
     QTextDocument* doc = document();
+    QTextBlockFormat format;
+    format.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    format.setLeftMargin(10.0);
+    format.setRightMargin(10.0);
+    format.setLineHeight(kLineHeight, QTextBlockFormat::FixedHeight);
+    // Every line at once: one change of the document, however many lines
+    // (a change per line made the card's check of its whole text run once
+    // per line).
     QTextCursor cursor(doc);
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        QTextBlockFormat format;
-        format.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        format.setLeftMargin(10.0);
-        format.setRightMargin(10.0);
-        format.setLineHeight(kLineHeight, QTextBlockFormat::FixedHeight);
-        cursor.setPosition(block.position());
-        cursor.mergeBlockFormat(format);
-    }
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(format);
     QTextCursor end(doc);
     end.movePosition(QTextCursor::End);
     setTextCursor(end);

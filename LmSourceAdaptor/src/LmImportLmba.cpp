@@ -17,6 +17,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QSet>
 #include <QUuid>
 
@@ -348,9 +349,28 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
         qDebug() << "LmImportLmba::importScene" << parsed << error;
         if (!parsed) {
             qWarning() << "LmImportLmba: page refused:" << QDir::toNativeSeparators(pageFile) << error;
-            c->showLmToast(tr("A page of the lesson cannot be read: %1").arg(error));
+            c->showLmToast(tr("A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson "
+                              "as long as nothing is put on it.")
+                               .arg(error));
         } else if (!scene->backPixError().isEmpty()) {
             c->showLmToast(tr("The background picture of a page is not shown: %1").arg(scene->backPixError()));
+        }
+        // Items past what a page shows, and items shown in part, say so; the
+        // lesson keeps them whole unless they are changed.
+        if (parsed && scene->keptElementCount() > 0) {
+            c->showLmToast(tr("A page holds %1 more items than a page shows; they are not shown and are kept "
+                              "unchanged in the lesson.")
+                               .arg(scene->keptElementCount()));
+        }
+        if (parsed) {
+            for (QGraphicsItem* item : scene->items()) {
+                const auto* lm = dynamic_cast<const LmItem*>(item);
+                if (lm && !lm->notShown().isEmpty()) {
+                    c->showLmToast(tr("%1 The rest is kept unchanged in the lesson as long as it is not changed.")
+                                       .arg(lm->notShown()));
+                    break;
+                }
+            }
         }
     }
 }

@@ -19,6 +19,7 @@
 
 #include <QClipboard>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -195,6 +196,30 @@ private slots:
         // Every row drawn: the thick line of the last row.
         const QImage image = render(&card);
         QCOMPARE(image.pixelColor(86, 105 + 134 * (rows - 1)), QColor(0, 178, 176));
+    }
+
+    // Three cards of 20,000 lines open in time that grows with the lines
+    // (each line's format used to check the whole text again: minutes).
+    void longCardsLoadInTime()
+    {
+        QStringList lines;
+        for (int i = 0; i < 20000; ++i)
+            lines << QStringLiteral("line %1").arg(i % 10 == 0 ? QStringLiteral("ten") : QStringLiteral("one"));
+        const QString text = lines.join(QLatin1Char('\n'));
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 3; ++i) {
+            LmGraphicsFourLineItem card;
+            card.setLoadedText(text);
+            QCOMPARE(card.rowCount(), 20000);
+        }
+        const qint64 ms = timer.elapsed();
+        qInfo() << "three cards of 20,000 lines loaded in" << ms << "ms";
+#ifdef LM_SANITIZE
+        QVERIFY2(ms < 180000, qPrintable(QString::number(ms)));
+#else
+        QVERIFY2(ms < 30000, qPrintable(QString::number(ms)));
+#endif
     }
 
     // A 300-wide line makes the card 374 wide with its text at x 37.
