@@ -724,8 +724,8 @@ function(lm_add_xvfb_test name)
   lm_test_command(_command ${name})
   get_test_property(${name} LABELS _label)
   add_test(NAME ${name}_xvfb
-    COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh
-            ${_command} -platform xcb)
+    COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" env LM_TEST_PLATFORM=xcb
+            ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh ${_command})
   set_tests_properties(${name}_xvfb PROPERTIES LABELS ${_label} TIMEOUT 300)
   if(LM_SANITIZE)
     # libxkbcommon-x11, loaded by Qt's xcb plug-in, hands strndup keymap

@@ -14,6 +14,10 @@
         <source>Table</source>
         <translation>表格</translation>
     </message>
+    <message>
+        <source>A table of %1 x %2 cells shows its first %3 x %4.</source>
+        <translation>该表格有 %1 × %2 个单元格，只显示前 %3 × %4 个。</translation>
+    </message>
 </context>
 <context>
     <name>LmTableSettingWidget</name>
@@ -87,6 +91,18 @@
     <message>
         <source>行</source>
         <translation>行</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>删除行列</source>
+        <translation>删除行列</translation>
+    </message>
+    <message>
+        <source>线框颜色</source>
+        <translation>线框颜色</translation>
     </message>
 </context>
 </TS>

@@ -216,9 +216,11 @@ void TestAiMessages::keysOfOneReport()
     for (const AiImageInfo& info : batch.records)
         QCOMPARE(info.userId, QString::number(i++));
 
+    // With the default bounds a report keeps no more records than the bound.
     LmAiBatch live;
     QVERIFY(LmAiMessages::decodeCallback(report("x", people).toBase64(), &live));
-    QCOMPARE(live.records.size(), 300);
+    QCOMPARE(live.records.size(), LmAiMessages::ReportLimits().maxRecords);
+    QCOMPARE(live.records.last().userId, QString::number(LmAiMessages::ReportLimits().maxRecords - 1));
 }
 
 void TestAiMessages::logExcerpt()

@@ -363,7 +363,7 @@ void TestAiObject::addressChange()
     QCOMPARE(callBack("127.0.0.1", client->callbackAddress(), "/ai/callback", report).status, 403);
     QCOMPARE(snaps.count(), 0);
     QCOMPARE(callBack("127.0.0.2", client->callbackAddress(), "/ai/callback", report).body, QByteArray("{\"code\":0}"));
-    QCOMPARE(snaps.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(snaps.count(), 1, kPatience); // decoded off the GUI thread
 
     // A command to the same box does not register again.
     client->checkWorkAttendBegin();

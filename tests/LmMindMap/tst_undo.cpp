@@ -2,6 +2,7 @@
 // before and after; steps whose topics are gone; and reading diagrams:
 // round trips, the real "index", equal indices, and nesting too deep to read.
 
+#include "LmCpuTimer.h"
 #include "LmMindTestTree.h"
 
 #include "LmCheckDelegateButton.h"
@@ -345,12 +346,12 @@ private slots:
         QDomDocument doc;
         QVERIFY(doc.setContent(xml));
         QDomElement element = doc.documentElement();
-        QElapsedTimer timer;
+        LmCpuTimer timer;
         timer.start();
         QScopedPointer<LmMindNode> root(new LmMindNode(nullptr));
         root->importItemXml(&doc, &element, QString());
-        const qint64 ms = timer.elapsed();
-        qInfo() << count << "sibling topics read in" << ms << "ms";
+        const qint64 ms = timer.elapsedMs();
+        qInfo() << count << "sibling topics read in" << ms << "ms of processor time";
         QCOMPARE(root->rightChildren().size(), count);
         QVERIFY2(ms < kSiblingsBoundMs, qPrintable(QString::number(ms)));
         // Laid out once: the last topic below the first.

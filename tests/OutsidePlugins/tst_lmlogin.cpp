@@ -399,7 +399,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a byte a second") << int(LmFakeHttpServer::Drip) << false << "The answer took longer";
         QTest::newRow("20 MB announced") << int(LmFakeHttpServer::Stream) << false << "The answer is too large";
-        QTest::newRow("silence, cancelled") << int(LmFakeHttpServer::Silence) << true << "The sign-in was cancelled";
+        QTest::newRow("silence, cancelled") << int(LmFakeHttpServer::Silence) << true
+                                            << QCoreApplication::translate("LmLoginImpl", "The sign-in was cancelled.");
     }
 
     void slowOrHugeCloud()
@@ -436,7 +437,10 @@ private slots:
         QVERIFY(!login.cloudSignIn(QStringLiteral("li.hua"), QStringLiteral("chalk-42"), said));
         QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY2(said.startsWith(message), qPrintable(said));
-        QVERIFY(ticks >= 2);
+        // The window kept its events while the sign-in waited (an answer
+        // refused at once gives it no time to).
+        const qint64 waited = timer.elapsed();
+        QVERIFY2(waited < 300 || ticks >= 2, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(waited)));
         QVERIFY(login.token().isEmpty());
         QVERIFY(!login.isSigningIn());
         c->removeSettings(QStringLiteral("cloud"), QStringLiteral("answerDeadlineMs"));

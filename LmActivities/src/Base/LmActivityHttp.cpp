@@ -26,6 +26,13 @@
 #include <memory>
 
 namespace {
+
+// The outcome text of a download whose file cannot be written; its callers
+// match this text as it is spelled.
+QString openFailed(const QString& savePath)
+{
+    return QStringLiteral("faile open file ") + savePath;
+}
 constexpr int kOkCode = 200;
 
 QString connectFail()
@@ -433,7 +440,7 @@ void LmActivityHttp::downloadFile(const QString& url, const QString& savePath, c
     const QString folder = QFileInfo(savePath).absolutePath();
     auto file = std::make_shared<QSaveFile>(savePath);
     if (!QDir().mkpath(folder) || !file->open(QIODevice::WriteOnly)) {
-        failLater(callback, nullptr, tr("The file cannot be written: %1").arg(savePath));
+        failLater(callback, nullptr, openFailed(savePath));
         return;
     }
     QNetworkReply* reply = m_network->get(request);
@@ -455,7 +462,7 @@ void LmActivityHttp::downloadFile(const QString& url, const QString& savePath, c
         if (!LmReplyGuard::failure(reply).isEmpty()) {
             error = LmReplyGuard::failure(reply);
         } else if (*writeFailed || file->write(rest) != rest.size()) {
-            error = tr("The file cannot be written: %1").arg(savePath);
+            error = openFailed(savePath);
         } else if (reply->error() != QNetworkReply::NoError) {
             error = reply->error() == QNetworkReply::OperationCanceledError
                 ? tr("The download did not finish in time.")
@@ -463,7 +470,7 @@ void LmActivityHttp::downloadFile(const QString& url, const QString& savePath, c
         } else if (status < 200 || status > 299) {
             error = tr("The download answered with status %1.").arg(status);
         } else if (!file->commit()) {
-            error = tr("The file cannot be written: %1").arg(savePath);
+            error = openFailed(savePath);
         } else {
             ok = true;
         }

@@ -280,9 +280,10 @@ QString LmCoreGraphicsScene::exportName() const
 namespace {
 
 // Whether pos lies on a selected item of page or on a handle of the selection.
+// Bounding rectangles count: a frame's handles stand outside its outline.
 bool onSelection(const QGraphicsScene* page, const QPointF& pos)
 {
-    const QList<QGraphicsItem*> under = page->items(pos);
+    const QList<QGraphicsItem*> under = page->items(pos, Qt::IntersectsItemBoundingRect);
     for (QGraphicsItem* item : under) {
         if (LmCoreGraphicsScene::isHelperItem(item) || LmCoreGraphicsScene::isHelperItem(item->topLevelItem())
             || item->topLevelItem()->isSelected())
