@@ -455,8 +455,9 @@ void LmActivitieBasePixmapItem::importItemXml(QDomDocument* doc, QDomElement* el
         m_resourceName.clear();
         m_backgroundPath.clear();
     }
-    m_baseSize = LmPictureReader::storedSize(
-        LmQtConvert::stringToSizeF(LmQtConvert::readDomString(element, QStringLiteral("baseSizeF"))));
+    // "-1,-1" (no picture's own size yet) stays that; a size is bounded.
+    const QSizeF base = LmQtConvert::stringToSizeF(LmQtConvert::readDomString(element, QStringLiteral("baseSizeF")));
+    m_baseSize = base.isValid() ? LmPictureReader::storedSize(base) : QSizeF();
     resize(readSize.width(), readSize.height());
     if (m_backed && !m_backgroundPath.isEmpty())
         changeItemBackground(m_backgroundPath, false);
