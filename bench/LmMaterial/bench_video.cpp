@@ -14,7 +14,9 @@
 // a different 1080p clip), against 8 sequential runs of
 // "ffmpeg -ss 1 -i clip -frames:v 1 out.png".
 //
-//   bench_lmmaterial_video [seconds] [rounds]
+//   bench_lmmaterial_video [seconds] [rounds] [board|bare]
+//
+// With a side named, only that side plays its rounds (for a profiler).
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -299,6 +301,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C"); // libmpv needs it
     const int seconds = argc > 1 ? qMax(2, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
     const int rounds = argc > 2 ? qMax(1, QString::fromLocal8Bit(argv[2]).toInt()) : 3;
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     QTemporaryDir data;
     qputenv("LMBOARD_DATA_DIR", data.path().toUtf8());
     LmMainController::getInstance()->setDocumentId(QUuid::createUuid().toString(QUuid::Id128), QString());
@@ -319,6 +322,14 @@ int main(int argc, char** argv)
 
     // Playback: a short board round warms the caches, then rounds of one
     // board and one bare playback, alternating which goes first.
+    if (!only.isEmpty()) {
+        for (int r = 0; r < rounds; ++r) {
+            const Figures f = only == QLatin1String("bare") ? bareSide(clip, seconds) : boardSide(clip, seconds);
+            std::printf("%s alone: %.3f CPU s/s %.1f frames/s\n", qPrintable(only), f.cpuPerSecond,
+                        f.framesPerSecond);
+        }
+        return 0;
+    }
     boardSide(clip, 2);
     QVector<Figures> board;
     QVector<Figures> bare;
