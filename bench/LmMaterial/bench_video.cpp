@@ -367,6 +367,8 @@ int main(int argc, char** argv)
                 *std::min_element(boardCpu.begin(), boardCpu.end()), median(boardCpu), median(boardFps));
     std::printf("  bare libmpv      : best / median %.3f / %.3f CPU s per s, median %.1f frames painted per s\n",
                 *std::min_element(bareCpu.begin(), bareCpu.end()), median(bareCpu), median(bareFps));
+    std::printf("  CPU per painted frame, median: board %.1f ms, bare %.1f ms\n",
+                median(boardCpu) / median(boardFps) * 1000, median(bareCpu) / median(bareFps) * 1000);
     std::printf("  CPU ratio best / median %.2fx / %.2fx (goal <= 1.3x: %s); frames %s\n", bestRatio, medianRatio,
                 medianRatio <= 1.3 ? "met" : "missed",
                 median(boardFps) >= median(bareFps) * 0.97 ? "no fewer (met)" : "fewer (missed)");

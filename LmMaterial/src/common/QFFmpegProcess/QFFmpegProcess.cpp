@@ -142,8 +142,10 @@ QStringList QFFmpegProcess::hardwareEncoders()
 bool QFFmpegProcess::probePlan(const QString& source, QString* size, QString* rate, double* duration)
 {
     const QString ffprobePath = LmFrameCapture::findTool(QStringLiteral("ffprobe"));
-    if (ffprobePath.isEmpty())
+    if (ffprobePath.isEmpty()) {
+        qCWarning(lmMaterialLog) << "video not optimised: ffprobe not found";
         return false;
+    }
     QProcess probe;
     probe.start(ffprobePath, {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
                               QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
@@ -164,7 +166,11 @@ bool QFFmpegProcess::probePlan(const QString& source, QString* size, QString* ra
     if (duration)
         *duration = seconds;
     qCDebug(lmMaterialLog) << "video to optimise:" << info.width << info.height << info.bitRate << seconds;
-    return planFor(info.width, info.height, info.bitRate, size, rate);
+    if (!planFor(info.width, info.height, info.bitRate, size, rate)) {
+        qCWarning(lmMaterialLog) << "no video stream with a size in" << source;
+        return false;
+    }
+    return true;
 }
 
 QList<QStringList> QFFmpegProcess::encoderArguments(const QString& source, const QString& target,
@@ -240,15 +246,15 @@ void QFFmpegProcess::run()
 bool QFFmpegProcess::transcode(QProcess& ffmpeg, const Task& task, const QString& md5)
 {
     const QString ffmpegPath = LmFrameCapture::findTool(QStringLiteral("ffmpeg"));
-    if (ffmpegPath.isEmpty() || LmFrameCapture::findTool(QStringLiteral("ffprobe")).isEmpty()) {
-        qCWarning(lmMaterialLog) << "video not optimised: ffprobe or ffmpeg not found";
+    if (ffmpegPath.isEmpty()) {
+        qCWarning(lmMaterialLog) << "video not optimised: ffmpeg not found";
         return false;
     }
     QString size;
     QString rate;
     double duration = 0;
     if (!probePlan(task.source, &size, &rate, &duration)) {
-        qCWarning(lmMaterialLog) << "video not optimised: no video stream with a size in" << task.source;
+        qCWarning(lmMaterialLog) << "video not optimised: no plan for" << task.source;
         return false;
     }
     removeIfThere(task.target);

@@ -13,9 +13,9 @@ class QProcess;
 // The worker thread that optimises videos: measures each queued source
 // with ffprobe and encodes it with ffmpeg at a smaller size and bit rate
 // into its target, trying the hardware H.264 encoders this machine has
-// before the software one. A source seen before is copied from its earlier result. The
-// programs are found beside the board's program, then on the PATH, and
-// started with argument lists.
+// before the software one. A source seen before is copied from its earlier
+// result. The programs are found beside the board's program, then on the
+// PATH, and started with argument lists.
 class QFFmpegProcess : public QThread
 {
     Q_OBJECT
@@ -45,7 +45,7 @@ public:
     // is under a second.
     static int progressOf(const QByteArray& errorOutput, double duration);
     // Measures source with ffprobe: its plan (see planFor) and duration in
-    // seconds; false without a video stream with a size.
+    // seconds; false without ffprobe or without a video stream with a size.
     static bool probePlan(const QString& source, QString* size, QString* rate, double* duration = nullptr);
     // The hardware H.264 encoders worth a try here, in the order tried:
     // "h264_nvenc" with NVIDIA's driver loaded, "h264_qsv" with an Intel
