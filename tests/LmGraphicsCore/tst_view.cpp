@@ -489,7 +489,8 @@ void TstView::handlesAreDrawn()
 
 void TstView::pageKeepsItsPlaceOnResize_data()
 {
-    // zoom 0: the page fills the view's width exactly, as when fitted.
+    // zoom 0: the page fills the view's width exactly, as when fitted; -1:
+    // its height.
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QSize>("from");
     QTest::addColumn<QSize>("to");
@@ -498,6 +499,11 @@ void TstView::pageKeepsItsPlaceOnResize_data()
     QTest::newRow("wider") << 1.0 << QSize(680, 700) << QSize(1000, 700);
     QTest::newRow("shorter") << 1.0 << QSize(1000, 700) << QSize(1000, 520);
     QTest::newRow("filled page, narrower") << 0.0 << QSize(1000, 700) << QSize(680, 700);
+    // The page's height fits with room to spare: centred, it stays centred
+    // on the same line when the bar across comes.
+    QTest::newRow("filled page with room below, narrower") << 0.0 << QSize(1068, 712) << QSize(788, 712);
+    QTest::newRow("filled page with room below, much narrower") << 0.0 << QSize(1068, 712) << QSize(500, 712);
+    QTest::newRow("filled page with room aside, lower") << -1.0 << QSize(1100, 600) << QSize(1100, 450);
 }
 
 void TstView::pageKeepsItsPlaceOnResize()
@@ -514,7 +520,10 @@ void TstView::pageKeepsItsPlaceOnResize()
     page->addItem(box);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.setViewScaleFactor(zoom > 0 ? zoom : view.viewport()->width() / page->sceneRect().width());
+    const QSizeF pageSize = page->sceneRect().size();
+    view.setViewScaleFactor(zoom > 0    ? zoom
+                            : zoom == 0 ? view.viewport()->width() / pageSize.width()
+                                        : view.viewport()->height() / pageSize.height());
     if (zoom > 0) {
         // Somewhere off the centre, as after the teacher scrolled.
         view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() - 37);
