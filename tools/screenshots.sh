@@ -86,20 +86,20 @@ start_board tab
 tab=$board
 shot start-window
 
-# The preparation window (maximised on 1920 x 1080) with a picture, a table
-# and a line of text on its first page: 插入 ▸ 素材 and the file's name,
-# 插入 ▸ 表格 and 4 x 4 in the picker, 文本 and a click on the page.
+# The preparation window (maximised on 1920 x 1080) with a table, a picture
+# and a line of text on its first page: 插入 ▸ 表格 and 4 x 4 in the picker,
+# 插入 ▸ 素材 and the file's name, 文本 and a click on the page.
 start_board prepare
-click 132 41
-click 154 74 2
-xdotool type --delay 20 "$work/landscape.png"
-xdotool key Return
-sleep 3
 click 132 41
 click 154 138 1.5
 xdotool mousemove 830 560
 sleep 0.3
 click 844 578 2
+click 132 41
+click 154 74 2
+xdotool type --delay 20 "$work/landscape.png"
+xdotool key Return
+sleep 3
 click 684 84
 click 760 880
 xdotool type --delay 30 "Photosynthesis: light + water + CO2"
