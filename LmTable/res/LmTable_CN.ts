@@ -33,6 +33,18 @@
 <context>
     <name>LmTablePropertyUI</name>
     <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Delete rows and columns</source>
+        <translation>删除行列</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>线框颜色</translation>
+    </message>
+    <message>
         <source>Insert a row above</source>
         <translation>在上方插入行</translation>
     </message>

@@ -116,26 +116,39 @@ private:
 namespace {
 // Scroll bars that lie over the page's edge instead of taking room from the
 // viewport: one that comes or goes (a side panel narrows the view) leaves
-// the page where it was, even where the page fits and is centred.
+// the page where it was, even where the page fits and is centred. The
+// scroll area lays its bars over the viewport by their own style; the
+// graphics view centres a page that fits by its own style's bar extent,
+// which it takes off the viewport for a bar shown across: for the view
+// itself a bar takes no room either.
 class LmOverlayScrollBarStyle : public QProxyStyle
 {
 public:
     // Over the application's own style.
-    LmOverlayScrollBarStyle() : QProxyStyle(QApplication::style() ? QApplication::style()->objectName() : QString()) {}
+    explicit LmOverlayScrollBarStyle(const QWidget* view)
+        : QProxyStyle(QApplication::style() ? QApplication::style()->objectName() : QString()), m_view(view)
+    {
+    }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_ScrollView_ScrollBarOverlap)
             return QProxyStyle::pixelMetric(PM_ScrollBarExtent, option, widget);
+        if (metric == PM_ScrollBarExtent && widget && widget == m_view)
+            return 0;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+private:
+    const QWidget* m_view;
 };
 } // namespace
 
 LmGraphicsView::LmGraphicsView(QWidget* parent) : QGraphicsView(parent), d(new LmGraphicsViewPrivate)
 {
-    auto* overlay = new LmOverlayScrollBarStyle;
+    auto* overlay = new LmOverlayScrollBarStyle(this);
     overlay->setParent(this);
+    setStyle(overlay);
     horizontalScrollBar()->setStyle(overlay);
     verticalScrollBar()->setStyle(overlay);
     qRegisterMetaType<LmGraphicsScene*>("LmGraphicsScene*");
