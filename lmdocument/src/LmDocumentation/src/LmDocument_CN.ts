@@ -59,11 +59,6 @@
     </message>
 </context>
 <context>
-
-    <message>
-        <source>Loading the page...</source>
-        <translation>正在加载网页...</translation>
-    </message>
     <name>LmDocumentNetwork</name>
     <message>
         <source>No cloud service address is set up</source>
