@@ -3,6 +3,7 @@
 // none for loading, copying and pasting), the page section written and read,
 // the press window that starts editing, and a picture of a two-line card.
 
+#include "LmScreenPlace.h"
 #include "LmEnglishKeyBoard.h"
 #include "LmEnglishSubCore.h"
 #include "LmEnglishSubImpl.h"
@@ -17,6 +18,7 @@
 #include "LmMainWidget.h"
 #include "LmScenario.h"
 
+#include <QScreen>
 #include <QClipboard>
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -507,7 +509,14 @@ private slots:
         QCOMPARE(keyboard->target(), c->mainView());
         QWidget* tool = c->mainWidget()->getBoardTool();
         const QPoint origin = tool->mapToGlobal(QPoint(0, 0));
-        QCOMPARE(keyboard->pos(), QPoint(origin.x() + (tool->width() - 820) / 2, origin.y() - 360));
+        // Above the toolbar, unless the keyboard would cover the card it types
+        // into there: then next to the card. Whole on the screen either way.
+        const QPoint preferred = lmKeepOnScreen(keyboard->screen(), QPoint(origin.x() + (tool->width() - 820) / 2, origin.y() - 360), keyboard->size());
+        const QRect cardRect = LmKeyBoardWidget::globalRect(text->topLevelItem(), c->mainView());
+        if (!QRect(preferred, keyboard->size()).intersects(cardRect))
+            QCOMPARE(keyboard->pos(), preferred);
+        QVERIFY(!keyboard->geometry().intersects(cardRect));
+        QVERIFY(keyboard->screen()->availableGeometry().contains(keyboard->geometry()));
 
         // The keyboard's keys reach the card through the main view.
         QVERIFY(text->hasFocus() || page()->focusItem() == text);

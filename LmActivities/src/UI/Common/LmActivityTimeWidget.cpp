@@ -79,6 +79,15 @@ bool LmActivityTimeWidget::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool LmActivityTimeWidget::event(QEvent* event)
+{
+    // Shown while its parent is not shown yet (no show event then): placed
+    // all the same, and again on the parent's resize.
+    if (event->type() == QEvent::ShowToParent)
+        keepCentred();
+    return QWidget::event(event);
+}
+
 void LmActivityTimeWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
