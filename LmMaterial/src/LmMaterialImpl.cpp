@@ -310,7 +310,8 @@ void LmMaterialImpl::slotRcvMsg(const QString& strMsg)
     LmGraphicsView* view = m_controller->mainView();
     if (!view)
         return;
-    for (LmGraphicsScene* page : view->sceneList()) {
+    // Only pages built can be playing.
+    for (LmGraphicsScene* page : view->listedScenes()) {
         const QList<QGraphicsItem*> items = page->items(Qt::DescendingOrder);
         for (QGraphicsItem* item : items) {
             if (auto* media = dynamic_cast<LmGraphicsMediaItem*>(item))

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QStorageInfo>
 
 #include <quazip/quazip.h>
@@ -169,12 +170,52 @@ bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folde
 bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folder, QString* error,
                                        const ExtractLimits& limits)
 {
+    ExtractPlan plan;
+    if (!planExtract(file, folder, error, limits, &plan))
+        return false;
+    QMutex errorMutex;
+    QString firstError;
+    const bool ok = LmParallelDeflate::runAll(plan.size(), [&](int i) {
+        QString why;
+        if (unpackPlanned(plan, i, &why))
+            return true;
+        QMutexLocker lock(&errorMutex);
+        if (firstError.isEmpty())
+            firstError = why;
+        return false;
+    });
+    if (!ok) {
+        const QString text = firstError.isEmpty() ? tr("The file is damaged or is no board document.") : firstError;
+        qWarning() << "LmFileSystemUtils::extractArchive:" << text;
+        if (error)
+            *error = text;
+    }
+    return ok;
+}
+
+bool LmFileSystemUtils::unpackPlanned(const ExtractPlan& plan, int index, QString* error)
+{
+    QString why;
+    if (index < 0 || index >= plan.size())
+        why = tr("The file is damaged or is no board document.");
+    else if (unpackEntry(plan.file, plan.records.at(index), plan.sizes.at(index), plan.targets.at(index), &why))
+        return true;
+    if (error)
+        *error = why;
+    return false;
+}
+
+bool LmFileSystemUtils::planExtract(const QString& file, const QString& folder, QString* error,
+                                    const ExtractLimits& limits, ExtractPlan* plan)
+{
     auto fail = [error](const QString& text) {
         qWarning() << "LmFileSystemUtils::extractArchive:" << text;
         if (error)
             *error = text;
         return false;
     };
+    *plan = ExtractPlan();
+    plan->file = file;
     if (!QFileInfo(file).isFile())
         return fail(tr("The file does not exist."));
     const QString base = QDir(folder).absolutePath();
@@ -238,6 +279,7 @@ bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folde
     // Folders first, one entry after the other; then the files side by side.
     QVector<int> files;
     QHash<QString, int> byTarget;
+    QSet<QString> madeFolders; // checked or made already: each once
     for (int index = 0; index < infos.size(); ++index) {
         const QString& name = infos.at(index).name;
         QString relative;
@@ -254,6 +296,9 @@ bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folde
         const int folders = isDirEntry ? parts.size() : parts.size() - 1;
         for (int i = 0; i < folders; ++i) {
             path += QLatin1Char('/') + parts.at(i);
+            if (madeFolders.contains(path))
+                continue;
+            madeFolders.insert(path);
             const QFileInfo fi(path);
             if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
                 return fail(tr("The file holds an entry with a name outside the document: %1").arg(name));
@@ -280,21 +325,16 @@ bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folde
     }
     files.removeAll(-1);
 
-    QMutex errorMutex;
-    QString firstError;
-    const bool ok = LmParallelDeflate::runAll(files.size(), [&](int i) {
-        const int index = files.at(i);
-        QString why;
-        if (unpackEntry(file, directory.records().at(index), infos.at(index).uncompressedSize, targets.at(index), &why))
-            return true;
-        QMutexLocker lock(&errorMutex);
-        if (firstError.isEmpty())
-            firstError = why;
-        return false;
-    });
-    if (!ok)
-        return fail(firstError.isEmpty() ? tr("The file is damaged or is no board document.") : firstError);
+    plan->records.reserve(files.size());
+    plan->sizes.reserve(files.size());
+    plan->targets.reserve(files.size());
+    plan->names.reserve(files.size());
+    for (const int index : qAsConst(files)) {
+        plan->records << directory.records().at(index);
+        plan->sizes << infos.at(index).uncompressedSize;
+        plan->targets << targets.at(index);
+        plan->names << targets.at(index).mid(base.size() + 1);
+    }
     zip.close();
     return true;
 }
-

@@ -183,6 +183,29 @@ bool copyPrefix(const QString& from, const QString& to, qint64 length)
     return out.flush();
 }
 
+// What an incremental pack costs beside a whole one, from throughputs
+// measured with the board document benchmark (see the performance notes):
+// the whole pack compresses the kept entries again on every thread (stored
+// entries, pictures, only copied and summed), the incremental one copies the
+// earlier archive up to its directory in the kernel and reads and writes the
+// directories. The entries that changed cost both the same.
+bool appendIsCheaper(const QVector<LmZipDirectory::Record>& kept, quint64 copiedBytes, int threads)
+{
+    const double deflateBytesPerMs = 30000.0; // level 6 on page files, per thread
+    const double storeBytesPerMs = 900000.0;  // incompressible data in stored blocks, per thread
+    const double copyBytesPerMs = 1500000.0;  // copy_file_range on one file system
+    const double appendFixedMs = 1.5;         // directories read and written, the zip opened twice
+    const double perEntryMs = 0.004;          // one directory record more
+    double rewriteMs = 0;
+    for (const LmZipDirectory::Record& r : kept) {
+        const bool stored = r.compressedSize * 50 >= r.uncompressedSize * 49;
+        rewriteMs += double(r.uncompressedSize) / (stored ? storeBytesPerMs : deflateBytesPerMs);
+    }
+    rewriteMs /= qMax(1, threads);
+    const double appendMs = double(copiedBytes) / copyBytesPerMs + appendFixedMs + perEntryMs * kept.size();
+    return appendMs < rewriteMs;
+}
+
 } // namespace
 
 LmFileSystemUtils::SourceStamp LmFileSystemUtils::stampOf(const QString& path)
@@ -356,6 +379,16 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
             // Past a quarter of unused bytes the archive is written whole again.
             if (incremental && unused * 4 > earlier.directoryOffset())
                 incremental = false;
+            // And where compressing the kept entries again costs less than
+            // copying the earlier archive (a small lesson).
+            if (incremental) {
+                QVector<LmZipDirectory::Record> kept;
+                for (int i = 0; i < plan.size(); ++i) {
+                    if (keep.at(i))
+                        kept << earlier.records().at(earlier.indexOf(plan.at(i).item.entryName));
+                }
+                incremental = appendIsCheaper(kept, earlier.directoryOffset(), LmParallelDeflate::threadCount());
+            }
         }
     }
 

@@ -242,6 +242,28 @@ void ItemController::onImportComplete(QList<LmGraphicsScene*> lsScene, bool teac
         applyTeaching(true);
 }
 
+void ItemController::addBuiltPage(LmGraphicsScene* page)
+{
+    if (!page || d->watched.contains(page))
+        return;
+    watch(page);
+    const QList<QGraphicsItem*> tops = topLevelItems(page, Qt::DescendingOrder);
+    for (QGraphicsItem* top : tops)
+        d->registerItem(dynamic_cast<LmItem*>(top), page);
+    rebuildPage(page, page == d->scene);
+    if (!d->teaching)
+        return;
+    for (QGraphicsItem* top : tops) {
+        auto* lm = dynamic_cast<LmItem*>(top);
+        if (!lm || !d->registered.contains(lm))
+            continue;
+        for (const QString& id : lm->itemEffectData()->getValidID()) {
+            if (lm->itemEffectData()->getData(id).value(QLatin1String(EffectKey::Action)).toInt() == EA_In)
+                top->hide();
+        }
+    }
+}
+
 void ItemController::applyTeaching(bool teaching)
 {
     d->teaching = teaching;

@@ -226,7 +226,7 @@ void LmAnimationImpl::setCurrentScene(LmCoreGraphicsScene* scene)
     if (!page || !view)
         return;
     ItemController::instance()->setCurrentScene(page);
-    const QList<LmGraphicsScene*> pages = view->sceneList();
+    const QList<LmGraphicsScene*> pages = view->listedScenes();
     SceneController* scenes = SceneController::instance();
     scenes->setSceneList(pages);
     scenes->setCurrentPage(pages.indexOf(page));
@@ -245,7 +245,7 @@ void LmAnimationImpl::removeScene(LmCoreGraphicsScene* scene)
     if (!page || !view)
         return;
     SceneController* scenes = SceneController::instance();
-    QList<LmGraphicsScene*> pages = view->sceneList();
+    QList<LmGraphicsScene*> pages = view->listedScenes();
     pages.removeAll(page);
     scenes->setSceneList(pages);
     scenes->resetPages();
@@ -285,7 +285,8 @@ void LmAnimationImpl::clearEffects(const QList<QGraphicsItem*>& items, const cha
     // is found on none (pointers are compared before any is used).
     QSet<QGraphicsItem*> onPages;
     if (LmGraphicsView* view = boardView()) {
-        for (LmGraphicsScene* page : view->sceneList()) {
+        // A page not built yet holds none of them.
+        for (LmGraphicsScene* page : view->listedScenes()) {
             const QList<QGraphicsItem*> all = page->items();
             onPages.unite(QSet<QGraphicsItem*>(all.begin(), all.end()));
         }
@@ -334,14 +335,34 @@ void LmAnimationImpl::onImportComplete()
     const bool teaching = c->getScenarioType() == LmScenarioClassing;
     if (!teaching)
         createRightPanel();
-    const QList<LmGraphicsScene*> pages = view ? view->sceneList() : QList<LmGraphicsScene*>();
+    // The pages built so far; the others join when they are built.
+    QList<LmGraphicsScene*> pages;
+    if (view) {
+        for (LmGraphicsScene* page : view->listedScenes()) {
+            if (view->isSceneBuilt(page))
+                pages << page;
+        }
+        connect(view, &LmGraphicsView::sigSceneBuilt, this, &LmAnimationImpl::onPageBuilt, Qt::UniqueConnection);
+    }
     ItemController::instance()->onImportComplete(pages, teaching);
     if (teaching) {
         QHash<LmCoreGraphicsScene*, QStringList> controlled;
-        for (LmGraphicsScene* page : pages)
+        for (LmGraphicsScene* page : qAsConst(pages))
             controlled.insert(page, controlledMediaItems(page));
         c->setAnimationCtrlItems(controlled);
         SceneController::instance()->setTeaching(true);
     }
     lmPostEvent(m_context, LmBus::Topic::AnimationLoadDone, ctkDictionary());
+}
+
+void LmAnimationImpl::onPageBuilt(LmGraphicsScene* page)
+{
+    ItemController* items = ItemController::instance();
+    items->addBuiltPage(page);
+    LmMainController* c = LmMainController::getInstance();
+    if (items->isTeaching()) {
+        QHash<LmCoreGraphicsScene*, QStringList> controlled = c->animationCtrlItems();
+        controlled.insert(page, controlledMediaItems(page));
+        c->setAnimationCtrlItems(controlled);
+    }
 }
