@@ -183,25 +183,24 @@ bool copyPrefix(const QString& from, const QString& to, qint64 length)
     return out.flush();
 }
 
-// What an incremental pack costs beside a whole one, from throughputs
-// measured with the board document benchmark (see the performance notes):
-// the whole pack compresses the kept entries again on every thread (stored
-// entries, pictures, only copied and summed), the incremental one copies the
-// earlier archive up to its directory in the kernel and reads and writes the
-// directories. The entries that changed cost both the same.
-bool appendIsCheaper(const QVector<LmZipDirectory::Record>& kept, quint64 copiedBytes, int threads)
+// What an incremental pack costs beside a whole one, from throughputs of
+// whole packs measured with the board document benchmark on 8 threads: the
+// whole pack reads, compresses (stored entries, pictures, are only summed)
+// and writes the kept entries again; the incremental one copies the earlier
+// archive up to its directory in the kernel, opens the archive twice and
+// reads and writes its directory. The entries that changed cost both the same.
+bool appendIsCheaper(const QVector<LmZipDirectory::Record>& kept, quint64 copiedBytes)
 {
-    const double deflateBytesPerMs = 30000.0; // level 6 on page files, per thread
-    const double storeBytesPerMs = 900000.0;  // incompressible data in stored blocks, per thread
+    const double deflateBytesPerMs = 40000.0; // page files and the like, level 6
+    const double storeBytesPerMs = 150000.0;  // incompressible data in stored blocks
     const double copyBytesPerMs = 1500000.0;  // copy_file_range on one file system
-    const double appendFixedMs = 1.5;         // directories read and written, the zip opened twice
+    const double appendFixedMs = 5.0;         // the zip opened twice, directories read and written
     const double perEntryMs = 0.004;          // one directory record more
     double rewriteMs = 0;
     for (const LmZipDirectory::Record& r : kept) {
         const bool stored = r.compressedSize * 50 >= r.uncompressedSize * 49;
         rewriteMs += double(r.uncompressedSize) / (stored ? storeBytesPerMs : deflateBytesPerMs);
     }
-    rewriteMs /= qMax(1, threads);
     const double appendMs = double(copiedBytes) / copyBytesPerMs + appendFixedMs + perEntryMs * kept.size();
     return appendMs < rewriteMs;
 }
@@ -387,7 +386,7 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
                     if (keep.at(i))
                         kept << earlier.records().at(earlier.indexOf(plan.at(i).item.entryName));
                 }
-                incremental = appendIsCheaper(kept, earlier.directoryOffset(), LmParallelDeflate::threadCount());
+                incremental = appendIsCheaper(kept, earlier.directoryOffset());
             }
         }
     }
