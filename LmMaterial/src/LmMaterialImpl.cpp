@@ -310,8 +310,7 @@ void LmMaterialImpl::slotRcvMsg(const QString& strMsg)
     LmGraphicsView* view = m_controller->mainView();
     if (!view)
         return;
-    // Only pages built can be playing.
-    for (LmGraphicsScene* page : view->listedScenes()) {
+    for (LmGraphicsScene* page : view->sceneList()) {
         const QList<QGraphicsItem*> items = page->items(Qt::DescendingOrder);
         for (QGraphicsItem* item : items) {
             if (auto* media = dynamic_cast<LmGraphicsMediaItem*>(item))

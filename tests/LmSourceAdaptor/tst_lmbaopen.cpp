@@ -80,12 +80,12 @@ private:
         return m_iface->coreOf(scene)->rects().size();
     }
 
-    // The ids of the board's pages in order.
+    // The ids of the board's pages in order (each page built).
     QStringList pageIds() const
     {
         QStringList ids;
-        for (LmGraphicsScene* s : m_view->listedScenes())
-            ids << LmItem::uuidText(s->uuid());
+        for (int i = 0; i < m_view->sceneCount(); ++i)
+            ids << LmItem::uuidText(m_view->sceneAt(i)->uuid());
         return ids;
     }
 

@@ -70,10 +70,6 @@ public:
     // The pages in order. Pages not built yet are built first: a caller that
     // asks for a page always gets its content.
     QList<LmGraphicsScene*> sceneList() const;
-    // The pages in order as they are, built or not: for callers that need
-    // only the order or the pages already built (a page taken from it is
-    // built with buildScene before its content is read).
-    QList<LmGraphicsScene*> listedScenes() const;
     int sceneCount() const;
     int currentSceneIndex() const;
     int indexOfScene(LmGraphicsScene* scene) const;

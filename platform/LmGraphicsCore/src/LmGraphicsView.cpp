@@ -440,11 +440,6 @@ QList<LmGraphicsScene*> LmGraphicsView::sceneList() const
     return d->scenes;
 }
 
-QList<LmGraphicsScene*> LmGraphicsView::listedScenes() const
-{
-    return d->scenes;
-}
-
 int LmGraphicsView::sceneCount() const
 {
     return d->scenes.size();
