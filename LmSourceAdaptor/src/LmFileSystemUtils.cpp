@@ -351,8 +351,9 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
     LmZipDirectory earlier;
     bool incremental = false;
     if (!previous.isEmpty() && targetInfo.isFile()) {
+        // Unbuffered: the entries' local headers are read one by one.
         QFile old(target);
-        if (old.open(QIODevice::ReadOnly) && earlier.read(&old)) {
+        if (old.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && earlier.read(&old)) {
             quint64 unused = 0;
             incremental = earlier.unusedBytes(&old, &unused);
             QVector<bool> used(earlier.records().size(), false);
@@ -418,7 +419,7 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
             QFile file(pending.path());
             LmZipDirectory appendedDir;
             QVector<QByteArray> records;
-            ok = file.open(QIODevice::ReadWrite) && appendedDir.read(&file);
+            ok = file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) && appendedDir.read(&file);
             for (int i = 0; i < plan.size() && ok; ++i) {
                 const QString& name = plan.at(i).item.entryName;
                 const LmZipDirectory& from = keep.at(i) ? earlier : appendedDir;

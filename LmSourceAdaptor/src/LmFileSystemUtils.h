@@ -136,6 +136,7 @@ public:
         QVector<quint64> sizes;
         QStringList targets; // absolute paths
         QStringList names;   // relative to the folder ("sliders/x.xml")
+        quint64 declaredBytes = 0; // what all entries unpack to
         int size() const { return records.size(); }
     };
     static bool planExtract(const QString& file, const QString& folder, QString* error, const ExtractLimits& limits,
