@@ -17,6 +17,10 @@
 //   bench_lmba --open FILE first|full   opens it on a preparation board, ends
 //                                        when the first page is painted or
 //                                        when every page is built
+// To look at a large lesson on screen (its save button writes it back; the
+// board of the benchmark has no drawing tools, so Ctrl+R adds a rectangle
+// to the page shown, and each page shown prints its number of items):
+//   bench_lmba --show FILE
 
 #include "LmBenchRuns.h"
 #include "LmDocFixture.h"
@@ -37,6 +41,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QShortcut>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -286,6 +291,50 @@ int openLesson(const QString& file, bool full)
     return 0;
 }
 
+// Shows file on a preparation board until the window is closed; the save
+// button writes the lesson back to file.
+int showLesson(QApplication& app, const QString& file)
+{
+    LmDocFixture::board(nullptr, LmScenarioPrepare);
+    LmPrepareMainUI* window = LmMainController::getInstance()->prepareMainWidget();
+    window->resize(1280, 800);
+    window->show();
+    const QString path = QFileInfo(file).absoluteFilePath();
+    LmImportLmba reader;
+    QElapsedTimer t;
+    t.start();
+    if (!reader.importFile(path)) {
+        std::fprintf(stderr, "open failed\n");
+        return 1;
+    }
+    window->repaint();
+    std::printf("first page shown after %.1f ms\n", t.nsecsElapsed() / 1e6);
+    std::fflush(stdout);
+    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    QObject::connect(view, &LmGraphicsView::sigActiveSceneChanged, [view](LmGraphicsScene* page) {
+        if (page)
+            std::printf("page %d shown: %d items\n", view->indexOfScene(page) + 1, page->items().size());
+        std::fflush(stdout);
+    });
+    auto* add = new QShortcut(QKeySequence(QStringLiteral("Ctrl+R")), window);
+    QObject::connect(add, &QShortcut::activated, [view]() {
+        LmDocFixture::addRects(view->lmScene(), 1, QString(), 4242);
+        view->lmScene()->setModified(true);
+        view->setModified(true);
+        std::printf("page %d: %d items\n", view->currentSceneIndex() + 1, view->lmScene()->items().size());
+        std::fflush(stdout);
+    });
+    LmExportLmba writer;
+    QObject::connect(window, &LmPrepareMainUI::sigSave, [&writer, path]() {
+        QElapsedTimer s;
+        s.start();
+        const bool ok = writer.exportFile(path);
+        std::printf("%s after %.1f ms\n", ok ? "saved" : "save failed", s.nsecsElapsed() / 1e6);
+        std::fflush(stdout);
+    });
+    return app.exec();
+}
+
 int main(int argc, char** argv)
 {
     QTemporaryDir data;
@@ -294,6 +343,11 @@ int main(int argc, char** argv)
     qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}%{if-critical}%{message}%{endif}"));
     QStringList a = app.arguments();
     a.removeFirst();
+    if (a.value(0) == QLatin1String("--show")) {
+        const int r = showLesson(app, a.value(1));
+        LmDocFixture::tearDown();
+        return r;
+    }
     if (a.value(0) == QLatin1String("--write") || a.value(0) == QLatin1String("--open")) {
         const bool write = a.value(0) == QLatin1String("--write");
         const QString file = a.value(1);
