@@ -68,6 +68,8 @@ public:
     // Pages whose content comes later, and the idle turn that builds them.
     QHash<LmGraphicsScene*, LmGraphicsView::SceneBuilder> builders;
     QTimer idleBuild;
+    // Pages before this index have no builder (the idle turn starts here).
+    int idleFrom = 0;
     bool splitLine = false;
     QColor splitColor = QColor("#3E6475");
 };
@@ -486,6 +488,7 @@ void LmGraphicsView::updateIndexs()
 
 void LmGraphicsView::sceneListChanged()
 {
+    d->idleFrom = 0;
     if (d->batchDepth > 0)
         d->batchChanged = true;
     else
@@ -516,6 +519,7 @@ void LmGraphicsView::setSceneBuilder(LmGraphicsScene* scene, const SceneBuilder&
     if (!scene || !builder || !d->scenes.contains(scene))
         return;
     d->builders.insert(scene, builder);
+    d->idleFrom = 0;
     d->idleBuild.start();
 }
 
@@ -556,12 +560,17 @@ void LmGraphicsView::buildAllScenes()
 
 void LmGraphicsView::buildNextIdleScene()
 {
-    for (LmGraphicsScene* scene : qAsConst(d->scenes)) {
+    bool built = false;
+    for (int i = qMax(0, d->idleFrom); i < d->scenes.size() && !built; ++i) {
+        LmGraphicsScene* scene = d->scenes.at(i);
         if (d->builders.contains(scene)) {
+            d->idleFrom = i;
             buildScene(scene);
-            break;
+            built = true;
         }
     }
+    if (!built)
+        d->idleFrom = 0; // the next turn looks from the start
     if (!d->builders.isEmpty())
         d->idleBuild.start();
 }
