@@ -2,6 +2,7 @@
 // side with QXmlStreamReader reading every token of the same text, in one run.
 // Prints the median of several rounds of each and their ratio (goal: at most 2).
 
+#include "eq_bench_ratio.h"
 #include "AST_TXML.h"
 #include "EqDiagnostics.h"
 #include "TXML_Parser.h"
@@ -104,5 +105,6 @@ int main(int argc, char **argv)
     std::printf("mrow elements in the tree: %lld; stream tokens: %lld\n", elements, tokens);
     std::printf("median: library tree %.0f ms, QXmlStreamReader %.0f ms, ratio %.2f (goal <= 2.00: %s)\n", a, b,
                 a / b, a / b <= 2.0 ? "met" : "missed");
+    printPairedRatio("library tree vs QXmlStreamReader", ours, reference, 2.0);
     return 0;
 }
