@@ -157,8 +157,14 @@ void TestEqFences::otherAttributesWrittenOnce_data()
 {
     QTest::addColumn<QString>("mathml");
     QTest::addColumn<QString>("attribute");
-    QTest::newRow("named reference kept") << math("<mi class='a &alpha; b'>x</mi>")
-                                          << " class='a &alpha; b'";
+    // Every ampersand of a value is text, written escaped: an escaped
+    // reference is not taken for the character it names.
+    QTest::newRow("named reference as text") << math("<mi class='a &alpha; b'>x</mi>")
+                                             << " class='a &amp;alpha; b'";
+    QTest::newRow("escaped named reference") << math("<mi class='&amp;alpha;'>x</mi>") << " class='&amp;alpha;'";
+    QTest::newRow("escaped numeric reference") << math("<mi class='&amp;#945; &amp;amp;'>x</mi>")
+                                               << " class='&amp;#945; &amp;amp;'";
+    QTest::newRow("escaped by number") << math("<mi class='&#38;alpha;'>x</mi>") << " class='&amp;alpha;'";
     QTest::newRow("escaped markup stays escaped")
         << math("<mi class='&lt;&amp; &#38;&quot;&apos;'>x</mi>") << " class='&lt;&amp; &amp;&quot;&apos;'";
     QTest::newRow("lone ampersand") << math("<mi class='a &amp; b'>x</mi>")
