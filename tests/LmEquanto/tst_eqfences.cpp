@@ -437,8 +437,9 @@ void TestEqFences::drawnFenceWeight()
     const double fenceWeight =
         strokeWidth(render(root), int((x + left) * 3 - pad), int(std::ceil((x + right) * 3 + pad)));
     // Known fault, not mended yet: around content enlarged to 36 pt the
-    // fence is drawn at 0.6 to 0.7 of the brace's weight.
-    if (enlarged && points > 30)
+    // brace, parenthesis and bracket are drawn at 0.6 to 0.7 of the brace's
+    // weight (the bar is right).
+    if (enlarged && points > 30 && open != QLatin1String("|"))
         QEXPECT_FAIL("", "a fence around content enlarged to 36 pt is drawn lighter than the font's brace", Continue);
     QVERIFY2(fenceWeight >= 0.7 * glyphWeight && fenceWeight <= 1.35 * glyphWeight,
              qPrintable(QStringLiteral("drawn %1 px, the font's brace %2 px").arg(fenceWeight).arg(glyphWeight)));
