@@ -342,8 +342,18 @@ private slots:
         const auto pictures = itemsOf<LmGraphicsImageItem>(page());
         QCOMPARE(pictures.size(), 3);
         const QPointF centre = pictures.first()->sceneBoundingRect().center();
-        for (int i = 1; i < 3; ++i)
-            QCOMPARE(pictures.at(i)->sceneBoundingRect().center(), centre + QPointF(24, 24) / zoom * i);
+        if (second == QSize(0, 0)) {
+            for (int i = 1; i < 3; ++i)
+                QCOMPARE(pictures.at(i)->sceneBoundingRect().center(), centre + QPointF(24, 24) / zoom * i);
+        }
+        // Whatever the sizes, no picture hides an earlier one: each moved on
+        // down the diagonal until the earlier ones show beside it.
+        for (int i = 1; i < 3; ++i) {
+            const QPointF moved = pictures.at(i)->sceneBoundingRect().center() - centre;
+            QVERIFY(moved.x() > 0 && qFuzzyCompare(moved.x(), moved.y()));
+            for (int j = 0; j < i; ++j)
+                QVERIFY(!pictures.at(i)->sceneBoundingRect().contains(pictures.at(j)->sceneBoundingRect()));
+        }
         // Only the newest is selected: a drag moves it alone.
         QVERIFY(pictures.last()->isSelected());
         QVERIFY(!pictures.first()->isSelected());
@@ -355,7 +365,8 @@ private slots:
 
     // A picture larger than the part of the page shown (a tall table of a
     // subject pack, a large photograph) is made smaller to fit it, its shape
-    // kept; a small one keeps its size. Centred and at the running position.
+    // kept; a small one takes the default width of 512. Centred and at the
+    // running position.
     void largePicturesFitTheShownPage_data()
     {
         QTest::addColumn<QString>("name");
@@ -393,7 +404,9 @@ private slots:
         QCOMPARE(pictures.size(), 1);
         const QRectF placed = pictures.first()->sceneBoundingRect();
         if (!shrinks) {
-            QCOMPARE(pictures.first()->size(), QSizeF(natural));
+            // The default width of a picture, its shape kept.
+            QCOMPARE(pictures.first()->size().width(), 512.0);
+            QVERIFY(qAbs(pictures.first()->size().height() - 512.0 * natural.height() / natural.width()) < 1);
         } else {
             QVERIFY(placed.width() <= shown.width() * 0.9 + 1);
             QVERIFY(placed.height() <= shown.height() * 0.9 + 1);
@@ -419,8 +432,12 @@ private slots:
             m_impl->addImageItem(file);
             const QPointF pos = itemsOf<LmGraphicsImageItem>(page()).last()->pos();
             if (i > 0 && pos != previous + QPointF(20, 20)) {
-                // Only where the next step would have left the visible page.
-                QCOMPARE(pos, QPointF(start));
+                // Only where the next step would have left the visible page:
+                // back to the start, or down its diagonal where the first
+                // pictures still stand.
+                const QPointF back = pos - QPointF(start);
+                QVERIFY2(back.x() >= 0 && qFuzzyCompare(back.x() + 1, back.y() + 1),
+                         qPrintable(QStringLiteral("%1,%2").arg(back.x()).arg(back.y())));
                 QVERIFY(!visible.contains(QRectF(previous + QPointF(20, 20), QSizeF(512, 384))));
                 ++wraps;
             }
