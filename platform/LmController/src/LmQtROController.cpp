@@ -4,12 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -211,6 +213,34 @@ LmQtROController::LmQtROController(const QString& name, QObject* parent)
         if (!d->join())
             d->retry.start();
     });
+}
+
+bool LmQtROController::flushSent(int msecs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto left = [&timer, msecs] { return int(qMax<qint64>(0, msecs - timer.elapsed())); };
+    // Not joined yet: join now, which sends what waits.
+    while (!d->pending.isEmpty() && left() > 0) {
+        if (d->join())
+            d->flushPending();
+        else
+            QThread::msleep(qMin(20, left()));
+    }
+    QList<QLocalSocket*> sockets = d->peers;
+    if (d->socket)
+        sockets.append(d->socket);
+    for (QLocalSocket* s : qAsConst(sockets)) {
+        while (s->state() == QLocalSocket::ConnectedState && s->bytesToWrite() > 0 && left() > 0)
+            s->waitForBytesWritten(left());
+    }
+    if (!d->pending.isEmpty())
+        return false;
+    for (QLocalSocket* s : qAsConst(sockets)) {
+        if (s->state() == QLocalSocket::ConnectedState && s->bytesToWrite() > 0)
+            return false;
+    }
+    return true;
 }
 
 LmQtROController::~LmQtROController()
