@@ -11,7 +11,6 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -44,13 +43,14 @@ public:
         emit q->sigConnectedChanged(on);
     }
 
-    bool join()
+    // lockWait: how long to wait for another endpoint's election, in ms.
+    bool join(int lockWait = 2000)
     {
         if (server || (socket && socket->state() == QLocalSocket::ConnectedState))
             return true;
         QLockFile lock(name + ".lock");
         lock.setStaleLockTime(5000);
-        if (!lock.tryLock(2000))
+        if (!lock.tryLock(lockWait))
             return false;
         // Somebody relays already?
         auto* s = new QLocalSocket(q);
@@ -222,10 +222,8 @@ bool LmQtROController::flushSent(int msecs)
     auto left = [&timer, msecs] { return int(qMax<qint64>(0, msecs - timer.elapsed())); };
     // Not joined yet: join now, which sends what waits.
     while (!d->pending.isEmpty() && left() > 0) {
-        if (d->join())
+        if (d->join(left()))
             d->flushPending();
-        else
-            QThread::msleep(qMin(20, left()));
     }
     QList<QLocalSocket*> sockets = d->peers;
     if (d->socket)
