@@ -220,11 +220,10 @@ bool LmQtROController::flushSent(int msecs)
     QElapsedTimer timer;
     timer.start();
     auto left = [&timer, msecs] { return int(qMax<qint64>(0, msecs - timer.elapsed())); };
-    // Not joined yet: join now, which sends what waits.
-    while (!d->pending.isEmpty() && left() > 0) {
-        if (d->join(left()))
-            d->flushPending();
-    }
+    // Not joined yet: join now (waiting for an election no longer than
+    // msecs), which sends what waits.
+    if (!d->pending.isEmpty() && left() > 0 && d->join(left()))
+        d->flushPending();
     QList<QLocalSocket*> sockets = d->peers;
     if (d->socket)
         sockets.append(d->socket);
