@@ -149,7 +149,7 @@ private slots:
     void engineComesWithTheFirstBrowser()
     {
         QVERIFY(!LmLazyLibrary::isLoaded("libQt5WebEngineCore"));
-        QCefWidget browser(QString(), QString());
+        QCefWidget browser{QString(), QString()};
         QVERIFY(browser.isBrowserAlive());
         QVERIFY(LmLazyLibrary::isLoaded("libQt5WebEngineCore"));
     }
