@@ -21,6 +21,8 @@
 #include "LmDocFixture.h"
 #include "LmExportLmba.h"
 
+#include <LmScenario.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
