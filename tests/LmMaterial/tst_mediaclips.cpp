@@ -15,6 +15,8 @@
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 
+#include <LmLazyLibrary.h>
+
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
@@ -68,15 +70,18 @@ private slots:
 
     void cleanupTestCase() { LmDocFixture::tearDown(); }
 
-    // Cover, frames while playing, the cover again at the end.
+    // Cover, frames while playing, the cover again at the end. The media
+    // stack comes with the first player, not with the material's libraries.
     void videoItemPlays()
     {
+        QVERIFY(!LmLazyLibrary::isLoaded("libmpv.so"));
         auto* item = new LmGraphicsVideoItem;
         QSignalSpy loaded(item, &LmGraphicsVideoItem::loaded);
         item->setMediaFile(m_clip);
         m_view->lmScene()->addItem(item);
         item->setPos(10, 10);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+        QVERIFY(LmLazyLibrary::isLoaded("libmpv.so"));
         LmVideoPlayer* w = item->player();
         QCOMPARE(w->size(), QSize(320, 180));
         QVERIFY(QFileInfo::exists(w->coverImage()));
