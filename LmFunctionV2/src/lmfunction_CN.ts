@@ -139,38 +139,6 @@
     <message>
         <source>The function does not have the correct number of arguments</source>
         <translation>函数的参数个数不正确</translation>
-    <message>
-        <source>Too many plus-minus symbols</source>
-        <translation>正负号过多</translation>
-    </message>
-    <message>
-        <source>The differential equation must be at least first-order</source>
-        <translation>微分方程至少应为一阶</translation>
-    </message>
-    <message>
-        <source>Function could not be found</source>
-        <translation>找不到函数</translation>
-    </message>
-    <message>
-        <source>Empty function</source>
-        <translation>函数为空</translation>
-    </message>
-    <message>
-        <source>recursive function not allowed</source>
-        <translation>不允许递归函数</translation>
-    </message>
-    <message>
-        <source>Name of function is not free</source>
-        <translation>函数名已被占用</translation>
-    </message>
-    <message>
-        <source>Stack overflow</source>
-        <translation>栈溢出</translation>
-    </message>
-    <message>
-        <source>Missing parenthesis</source>
-        <translation>缺少括号</translation>
-    </message>
     </message>
 </context>
 <context>

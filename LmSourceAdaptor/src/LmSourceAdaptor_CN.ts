@@ -42,14 +42,6 @@
         <source>There is no board to open the document on.</source>
         <translation>没有可以打开课件的白板。</translation>
     </message>
-    <message>
-        <source>A page of the lesson cannot be read: %1</source>
-        <translation>课件中有一页无法读取：%1</translation>
-    </message>
-    <message>
-        <source>The background picture of a page is not shown: %1</source>
-        <translation>某页的背景图片无法显示：%1</translation>
-    </message>
 </context>
 <context>
     <name>LmExportLmba</name>
@@ -103,14 +95,6 @@
     <message>
         <source>The document cannot be written: %1</source>
         <translation>无法写入课件：%1</translation>
-    </message>
-    <message>
-        <source>The file holds an entry that unpacks to more than %1 times its size: %2</source>
-        <translation>文件中有一项解压后超过其大小的 %1 倍：%2</translation>
-    </message>
-    <message>
-        <source>There is not enough free disk space to open the file: it needs %1 MB, and a lesson may take %2 MB (%3% of the free space).</source>
-        <translation>磁盘空间不足，无法打开文件：需要 %1 MB，而一个课件最多可占用 %2 MB（可用空间的 %3%）。</translation>
     </message>
 </context>
 <context>
@@ -354,10 +338,6 @@
     <message>
         <source>lmba save failed</source>
         <translation>课件保存失败</translation>
-    </message>
-    <message>
-        <source>LmBoard File</source>
-        <translation>白板课件</translation>
     </message>
 </context>
 <context>

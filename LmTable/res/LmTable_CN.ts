@@ -43,6 +43,7 @@
     <message>
         <source>Insert a column to the right</source>
         <translation>在右侧插入列</translation>
+    </message>
     <message>
         <source>线框</source>
         <translation>线框</translation>
@@ -71,7 +72,6 @@
         <source>合并单元格</source>
         <translation>合并单元格</translation>
     </message>
-    </message>
     <message>
         <source>Delete the row</source>
         <translation>删除行</translation>
@@ -79,30 +79,14 @@
     <message>
         <source>Delete the column</source>
         <translation>删除列</translation>
-    <message>
-        <source>Insert a column to the right</source>
-        <translation>在右侧插入列</translation>
-    </message>
-    <message>
-        <source>Insert a column to the left</source>
-        <translation>在左侧插入列</translation>
     </message>
     <message>
         <source>列</source>
         <translation>列</translation>
     </message>
     <message>
-        <source>Insert a row below</source>
-        <translation>在下方插入行</translation>
-    </message>
-    <message>
-        <source>Insert a row above</source>
-        <translation>在上方插入行</translation>
-    </message>
-    <message>
         <source>行</source>
         <translation>行</translation>
-    </message>
     </message>
 </context>
 </TS>

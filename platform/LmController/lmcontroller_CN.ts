@@ -111,14 +111,6 @@
         <source>The lesson has changes that are not saved. Open another lesson anyway?</source>
         <translation>课件有未保存的修改，仍要打开另一个课件吗？</translation>
     </message>
-    <message>
-        <source>The preparation window cannot be started</source>
-        <translation>无法启动备课窗口</translation>
-    </message>
-    <message>
-        <source>Signing in is not available</source>
-        <translation>无法登录：登录功能不可用</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>

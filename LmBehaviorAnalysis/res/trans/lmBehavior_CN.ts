@@ -77,10 +77,6 @@
         <source>ID_Save_Fail</source>
         <translation>保存失败，请换一个位置</translation>
     </message>
-    <message>
-        <source>PDF Files(*.pdf)</source>
-        <translation>PDF 文件(*.pdf)</translation>
-    </message>
 </context>
 <context>
     <name>LmEvaluationListTitle</name>

@@ -5,19 +5,19 @@
     <name>QObject</name>
     <message>
         <source>ED_BL2TR</source>
-        <translation>从左下到右上</translation>
+        <translation>自左下方</translation>
     </message>
     <message>
         <source>ED_TR2BL</source>
-        <translation>从右上到左下</translation>
+        <translation>自右上方</translation>
     </message>
     <message>
         <source>ED_BR2TL</source>
-        <translation>从右下到左上</translation>
+        <translation>自右下方</translation>
     </message>
     <message>
         <source>ED_TL2BR</source>
-        <translation>从左上到右下</translation>
+        <translation>自左上方</translation>
     </message>
     <message><source>EA_In</source><translation>进入</translation></message>
     <message><source>EA_Doing</source><translation>动作</translation></message>
@@ -70,10 +70,6 @@
     <message><source>SED_ToBottom</source><translation>向下推进</translation></message>
     <message><source>SED_ToIn</source><translation>向内</translation></message>
     <message><source>SED_ToOut</source><translation>向外</translation></message>
-    <message><source>ED_TL2BR</source><translation>自左上方</translation></message>
-    <message><source>ED_BR2TL</source><translation>自右下方</translation></message>
-    <message><source>ED_TR2BL</source><translation>自右上方</translation></message>
-    <message><source>ED_BL2TR</source><translation>自左下方</translation></message>
 </context>
 <context>
     <name>ItemController</name>

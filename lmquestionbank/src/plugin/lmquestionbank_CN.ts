@@ -39,14 +39,6 @@
         <source>You can add up to 10 files at a time</source>
         <translation>一次可添加10个文件</translation>
     </message>
-    <message>
-        <source>cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>确定</translation>
-    </message>
 </context>
 <context>
     <name>LmQuestionBankImpl</name>
