@@ -1,6 +1,7 @@
 // Showing 500 characters (database lookup, outline parsing, first paint at
 // 180 x 180) beside QSvgRenderer drawing the same outlines from SVG text.
 // Goal: at most 1.5 times the SVG time.
+#include "LmBenchHeadless.h"
 #include "LmGraphicsHanziDrawItem.h"
 #include "LmHanziDatabase.h"
 
@@ -17,7 +18,7 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    lmBenchHeadless();
     QApplication app(argc, argv);
     QCoreApplication::addLibraryPath(QStringLiteral(LM_BIN_DIR));
     LmHanziDatabase db(QStringLiteral(LM_BIN_DIR "/data/hanzi/LmHanziDB.db"), nullptr);
