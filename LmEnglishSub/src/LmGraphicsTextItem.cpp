@@ -66,12 +66,20 @@ void LmGraphicsTextItem::applyLineFormat()
 {
     QTextDocument* doc = document();
     QTextCursor cursor(doc);
+    QTextBlockFormat format;
+    format.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    format.setLeftMargin(10.0);
+    format.setRightMargin(10.0);
+    format.setLineHeight(kLineHeight, QTextBlockFormat::FixedHeight);
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        QTextBlockFormat format;
-        format.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        format.setLeftMargin(10.0);
-        format.setRightMargin(10.0);
-        format.setLineHeight(kLineHeight, QTextBlockFormat::FixedHeight);
+        // A block that has the line format already (a new line takes its
+        // predecessor's) is left alone: a merge is a change of the document
+        // and lays the block out again.
+        const QTextBlockFormat has = block.blockFormat();
+        if (has.alignment() == format.alignment() && has.leftMargin() == format.leftMargin()
+            && has.rightMargin() == format.rightMargin() && has.lineHeight() == format.lineHeight()
+            && has.lineHeightType() == format.lineHeightType())
+            continue;
         cursor.setPosition(block.position());
         cursor.mergeBlockFormat(format);
     }

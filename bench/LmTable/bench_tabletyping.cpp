@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -41,6 +42,22 @@ struct Times
     qint64 typing = 0;
     qint64 scrolling = 0;
 };
+
+// What refitting a row cannot do without: each typed text measured once in
+// the cells' font (the bare table measures nothing while it is typed into).
+qint64 measureOnly()
+{
+    QElapsedTimer clock;
+    clock.start();
+    int sum = 0;
+    const QFontMetrics metrics{QFont()};
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c)
+            sum += metrics.horizontalAdvance(word(r, c));
+    }
+    const qint64 ns = clock.nsecsElapsed();
+    return sum > 0 ? ns : 0;
+}
 
 double median(QVector<double> v)
 {
@@ -112,11 +129,12 @@ int main(int argc, char** argv)
     lmBenchHeadless();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
-    QVector<double> oursTyping, oursScrolling, plainTyping, plainScrolling, fittedTyping;
+    QVector<double> oursTyping, oursScrolling, plainTyping, plainScrolling, fittedTyping, measuring;
     for (int i = 0; i <= rounds; ++i) {
         const Times a = board();
         const Times b = bare(false);
         const Times f = bare(true);
+        const qint64 m = measureOnly();
         if (i == 0)
             continue; // warm-up of both sides
         oursTyping << a.typing / 1e6;
@@ -124,6 +142,7 @@ int main(int argc, char** argv)
         plainTyping << b.typing / 1e6;
         plainScrolling << b.scrolling / 1e6;
         fittedTyping << f.typing / 1e6;
+        measuring << m / 1e6;
     }
     auto best = [](const QVector<double>& v) { return *std::min_element(v.begin(), v.end()); };
     auto line = [&](const char* what, const QVector<double>& ours, const QVector<double>& plain, const char* name) {
@@ -134,6 +153,10 @@ int main(int argc, char** argv)
     std::printf("%d rounds after a warm-up, sides alternating\n", rounds);
     line("typing 2000 cells:", oursTyping, plainTyping, "QTableWidget");
     line("  same, rows refitted:", oursTyping, fittedTyping, "QTableWidget+resizeRowToContents");
+    std::printf("  of the table's typing, measuring the 2000 texts alone (QFontMetrics::horizontalAdvance), best / "
+                "median: %.2f / %.2f ms; the table without it against QTableWidget: %.2f / %.2f\n",
+                best(measuring), median(measuring), (best(oursTyping) - best(measuring)) / best(plainTyping),
+                (median(oursTyping) - median(measuring)) / median(plainTyping));
     line("scrolling 100 rows:", oursScrolling, plainScrolling, "QTableWidget");
     return 0;
 }
