@@ -14,6 +14,7 @@
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmPageThumbnails.h"
 #include "LmStrokeItem.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -139,6 +141,17 @@ int main(int argc, char** argv)
                 warm.viewport()->grab();
             }
             warm.setScene(nullptr);
+        }
+        // The pages inked above get their background thumbnails once the
+        // board is idle: that catching up is no part of a switch, so it is
+        // over before the rounds (a switch itself changes no page).
+        {
+            QElapsedTimer idle;
+            idle.start();
+            while (view->thumbnails()->pendingCount() > 0 && idle.elapsed() < 60000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                QThread::msleep(5);
+            }
         }
         // The bare view shows each page where ours showed it.
         QVector<QPointF> centres;
