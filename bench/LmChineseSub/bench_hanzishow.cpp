@@ -56,8 +56,7 @@ int main(int argc, char** argv)
             lookup += phase.nsecsElapsed();
             phase.start();
             LmGraphicsHanziDrawItem item;
-            item.setStrokes(LmHanziDatabase::parseStrokeSet(QString::fromUtf8(rec.strokes),
-                                                            QString::fromUtf8(rec.medians)));
+            item.setStrokes(LmHanziDatabase::parseStrokeSet(rec.strokes, rec.medians));
             parse += phase.nsecsElapsed();
             phase.start();
             img.fill(Qt::white);
