@@ -153,10 +153,11 @@ int main(int argc, char** argv)
     std::printf("%d rounds after a warm-up, sides alternating\n", rounds);
     line("typing 2000 cells:", oursTyping, plainTyping, "QTableWidget");
     line("  same, rows refitted:", oursTyping, fittedTyping, "QTableWidget+resizeRowToContents");
-    std::printf("  of the table's typing, measuring the 2000 texts alone (QFontMetrics::horizontalAdvance), best / "
-                "median: %.2f / %.2f ms; the table without it against QTableWidget: %.2f / %.2f\n",
-                best(measuring), median(measuring), (best(oursTyping) - best(measuring)) / best(plainTyping),
-                (median(oursTyping) - median(measuring)) / median(plainTyping));
+    // The floor of refitting rows: measuring alone, against the bare typing.
+    std::printf("  measuring the 2000 texts alone (QFontMetrics::horizontalAdvance), best / median: %.2f / %.2f ms, "
+                "%.2f / %.2f times QTableWidget's typing\n",
+                best(measuring), median(measuring), best(measuring) / best(plainTyping),
+                median(measuring) / median(plainTyping));
     line("scrolling 100 rows:", oursScrolling, plainScrolling, "QTableWidget");
     return 0;
 }
