@@ -73,7 +73,8 @@
 #       Fails when a .cpp below the folders is named by no target of these
 #       functions.
 #   lm_add_bench(<Name> SOURCES ... [LIBS ...] [DEPENDS ...])
-#       Benchmark program in bin/bench/.
+#       Benchmark program in bin/bench/; bench/ is on its include path
+#       (LmBenchHeadless.h: headless unless the caller names a platform).
 
 include_guard(GLOBAL)
 
@@ -775,6 +776,8 @@ function(lm_add_bench name)
   _lm_setup_target(${name})
   _lm_record_sources(${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Core ${A_LIBS})
+  # The benchmarks' shared helpers (LmBenchHeadless.h).
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()

@@ -74,8 +74,20 @@ void LmGraphicsTextItem::applyLineFormat()
     // (a change per line made the card's check of its whole text run once
     // per line).
     QTextCursor cursor(doc);
-    cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(format);
+    // A block that has the line format already (a new line takes its
+    // predecessor's) needs nothing: a merge is a change of the document and
+    // lays the blocks out again.
+    bool missing = false;
+    for (QTextBlock block = doc->begin(); block.isValid() && !missing; block = block.next()) {
+        const QTextBlockFormat has = block.blockFormat();
+        missing = has.alignment() != format.alignment() || has.leftMargin() != format.leftMargin()
+                  || has.rightMargin() != format.rightMargin() || has.lineHeight() != format.lineHeight()
+                  || has.lineHeightType() != format.lineHeightType();
+    }
+    if (missing) {
+        cursor.select(QTextCursor::Document);
+        cursor.mergeBlockFormat(format);
+    }
     QTextCursor end(doc);
     end.movePosition(QTextCursor::End);
     setTextCursor(end);

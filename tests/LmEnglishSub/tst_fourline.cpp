@@ -332,6 +332,39 @@ private slots:
         QCOMPARE(card->plainText(), QString());
     }
 
+    // Keys typed in the middle of a text of two lines: each accepted key is
+    // a step, undo and redo put each text back, and every paragraph keeps
+    // the card's line format and the card its rows.
+    void undoInTheMiddle()
+    {
+        LmGraphicsFourLineItem* card = boardCard();
+        type(card, QStringLiteral("ab\ncd"));
+        QTextCursor cursor = card->textItem()->textCursor();
+        cursor.setPosition(1);
+        card->textItem()->setTextCursor(cursor);
+        const int before = stack()->count();
+        type(card, QStringLiteral("x7y"));
+        QCOMPARE(card->plainText(), QStringLiteral("axyb\ncd"));
+        QCOMPARE(stack()->count(), before + 2);
+        const QStringList texts{QStringLiteral("axb\ncd"), QStringLiteral("ab\ncd"), QStringLiteral("axb\ncd"),
+                                QStringLiteral("axyb\ncd")};
+        for (int i = 0; i < texts.size(); ++i) {
+            if (i < 2)
+                stack()->undo();
+            else
+                stack()->redo();
+            QCOMPARE(card->plainText(), texts.at(i));
+            QCOMPARE(card->rowCount(), 2);
+            const QTextDocument* doc = card->textItem()->document();
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+                QCOMPARE(b.blockFormat().lineHeight(), 134.0);
+                QCOMPARE(b.blockFormat().lineHeightType(), int(QTextBlockFormat::FixedHeight));
+                QVERIFY(b.blockFormat().alignment() & Qt::AlignHCenter);
+            }
+        }
+        QCOMPARE(stack()->count(), before + 2);
+    }
+
     // Enter at the end of a card of two or more rows records no step; the
     // next letter records one that holds both.
     void enterOnManyRows()
