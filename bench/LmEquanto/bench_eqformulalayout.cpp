@@ -8,6 +8,7 @@
 // is painted) against one character inserted into the text document.
 // Prints the medians and the ratios (goal: at most 2 for both).
 
+#include "LmBenchHeadless.h"
 #include "eq_bench_ratio.h"
 #include "../../tests/LmEquanto/eq_formula_builders.h"
 
@@ -118,6 +119,7 @@ CPlaneText *firstToken(CNode *node)
 
 int main(int argc, char **argv)
 {
+    lmBenchHeadless();
     QGuiApplication app(argc, argv);
     initLibraryFromSettings();
     if (!globalsStorage().toolbarSet() || globalsStorage().toolbarSet()->count() == 0) {

@@ -7,6 +7,7 @@
 // rounds, the ratio to the DOM build (goal: at most 4), the ratio to the
 // stream reader and the split between XML parsing and building the nodes.
 
+#include "LmBenchHeadless.h"
 #include "eq_bench_ratio.h"
 #include "AST_TXML.h"
 #include "CRootNode.h"
@@ -130,6 +131,7 @@ bool measure(const char *label, const QString &text)
 
 int main(int argc, char **argv)
 {
+    lmBenchHeadless();
     QGuiApplication app(argc, argv);
     initLibraryFromSettings();
     if (!globalsStorage().toolbarSet()) {

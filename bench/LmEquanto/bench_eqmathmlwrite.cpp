@@ -4,6 +4,7 @@
 // QXmlStreamWriter writing the same elements, attributes and texts to a
 // string. Prints the medians of several rounds and the ratio (goal: at most 3).
 
+#include "LmBenchHeadless.h"
 #include "eq_bench_ratio.h"
 #include "AST_TXML.h"
 #include "CRootNode.h"
@@ -93,6 +94,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char **argv)
 {
+    lmBenchHeadless();
     QGuiApplication app(argc, argv);
     initLibraryFromSettings();
     if (!globalsStorage().toolbarSet()) {
