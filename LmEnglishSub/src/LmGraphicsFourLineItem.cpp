@@ -74,6 +74,9 @@ void LmGraphicsFourLineItem::setLoadedText(const QString& text)
     m_recordUndo = false;
     m_textItem->document()->setPlainText(text);
     m_textItem->applyLineFormat();
+    // A long text is laid out in parts while the event loop runs: the card
+    // takes its full size now (asking for the size finishes the layout).
+    onChangeItemWidth(m_textItem->document()->documentLayout()->documentSize());
     m_recordUndo = true;
     // The next step starts from this text (what undo or redo put back, not
     // the text that was there before).

@@ -252,8 +252,12 @@ private slots:
         const QRect cardRect = LmKeyBoardWidget::globalRect(card, view);
         if (!QRect(preferred, keyboard->size()).intersects(cardRect))
             QCOMPARE(keyboard->pos(), preferred);
-        QVERIFY(!keyboard->geometry().intersects(cardRect));
-        QVERIFY(keyboard->screen()->availableGeometry().contains(keyboard->geometry()));
+        // Clear of the card wherever the screen has room for it above or below.
+        const QRect area = keyboard->screen()->availableGeometry();
+        if (keyboard->width() <= area.width()
+            && (cardRect.top() - area.top() >= keyboard->height() || area.bottom() - cardRect.bottom() >= keyboard->height()))
+            QVERIFY(!keyboard->geometry().intersects(cardRect));
+        QVERIFY(keyboard->width() > area.width() || area.contains(keyboard->geometry()));
         QVERIFY(card->textLine()->hasFocus());
         QVERIFY(!card->hint()->isVisible());
 

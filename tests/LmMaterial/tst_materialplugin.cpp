@@ -426,24 +426,29 @@ private slots:
         const QRectF visible = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
         QVERIFY(visible.contains(QPointF(start)));
         const QString file = picture("run.png");
-        QPointF previous;
+        QPoint previous;
         int wraps = 0;
         for (int i = 0; i < 80 && wraps < 2; ++i) {
+            // The running position the picture is put at (it moves on by
+            // 20, 20 after each picture, and starts again where the next
+            // picture would leave the visible page).
             m_impl->addImageItem(file);
-            const QPointF pos = itemsOf<LmGraphicsImageItem>(page()).last()->pos();
-            if (i > 0 && pos != previous + QPointF(20, 20)) {
-                // Only where the next step would have left the visible page:
-                // back to the start, or down its diagonal where the first
-                // pictures still stand.
-                const QPointF back = pos - QPointF(start);
-                QVERIFY2(back.x() >= 0 && qFuzzyCompare(back.x() + 1, back.y() + 1),
-                         qPrintable(QStringLiteral("%1,%2").arg(back.x()).arg(back.y())));
-                QVERIFY(!visible.contains(QRectF(previous + QPointF(20, 20), QSizeF(512, 384))));
+            const QPoint running = m_impl->nextPosition() - QPoint(20, 20);
+            if (i > 0 && running != previous + QPoint(20, 20)) {
+                QCOMPARE(running, start);
+                QVERIFY(!visible.contains(QRectF(previous + QPoint(20, 20), itemsOf<LmGraphicsImageItem>(page()).last()->size())));
                 ++wraps;
             }
-            if (pos != QPointF(start) || i > 0)
-                QVERIFY(visible.contains(QRectF(pos, QSizeF(512, 384))));
-            previous = pos;
+            const LmGraphicsImageItem* added = itemsOf<LmGraphicsImageItem>(page()).last();
+            QVERIFY2(i == 0 || visible.contains(QRectF(running, added->size())),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(running.x()).arg(running.y())
+                                    .arg(added->size().width()).arg(added->size().height())));
+            // The picture stands there, or further down its diagonal where an
+            // earlier one stood.
+            const QPointF on = added->pos() - QPointF(running);
+            QVERIFY2(on.x() >= 0 && qFuzzyCompare(on.x() + 1, on.y() + 1),
+                     qPrintable(QStringLiteral("%1,%2").arg(on.x()).arg(on.y())));
+            previous = running;
         }
         QCOMPARE(wraps, 2);
     }
