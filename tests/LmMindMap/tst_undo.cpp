@@ -25,10 +25,14 @@ using namespace LmMindTest;
 
 namespace {
 
-// Reading 20,000 topics: seconds optimised, several times that under the sanitizers.
+// Reading 20,000 topics takes seconds optimised. The sanitizers' allocator
+// makes each of the many small allocations some twenty times dearer, so
+// their build reads a quarter of the topics within the same kind of bound.
 #ifdef LM_SANITIZE
+constexpr int kSiblings = 5000;
 constexpr qint64 kSiblingsBoundMs = 120000;
 #else
+constexpr int kSiblings = 20000;
 constexpr qint64 kSiblingsBoundMs = 30000;
 #endif
 
@@ -332,11 +336,12 @@ private slots:
         page()->QGraphicsScene::removeItem(target.data());
     }
 
-    // Twenty thousand topics under one: read in time that grows with the
-    // topics (each child used to lay its parent out again: minutes).
+    // Twenty thousand topics under one (a quarter under the sanitizers):
+    // read in time that grows with the topics (each child used to lay its
+    // parent out again: minutes).
     void manySiblingsReadInTime()
     {
-        const int count = 20000;
+        const int count = kSiblings;
         const QByteArray child = "<node><isRoot>false</isRoot><direction>1</direction><index>%1</index>"
                                  "<nodeType>0</nodeType><topic>t</topic></node>";
         QByteArray xml = "<node><isRoot>true</isRoot><direction>1</direction><index>0</index><nodeType>0</nodeType><right>";
