@@ -83,17 +83,11 @@ bool LmActivityTimeWidget::eventFilter(QObject* watched, QEvent* event)
 
 bool LmActivityTimeWidget::event(QEvent* event)
 {
-    // Shown while its parent is not shown yet (no show event then): placed
-    // all the same, and again on the parent's resize.
+    // Placed on every show() (also while its parent is not shown yet, when no
+    // show event comes), and again on the parent's resize.
     if (event->type() == QEvent::ShowToParent)
         keepCentred();
     return QWidget::event(event);
-}
-
-void LmActivityTimeWidget::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    keepCentred();
 }
 
 void LmActivityTimeWidget::setMinutes(int minutes)
