@@ -7,27 +7,47 @@
 #include <QGraphicsView>
 #include <QLineF>
 
+#include <limits>
+
 namespace {
 
 // Whether a new item with scene rectangle mine, put on an earlier item with
 // scene rectangle r, stands on it: the two have the same anchor (centre or
 // top-left corner within half a step), or the new one covers the earlier one
-// but for strips narrower than half a step.
-bool standsOn(const QRectF& r, const QRectF& mine, qreal step)
+// but for strips narrower than half a step, or, of another size, it would
+// hide more than a quarter of the earlier one, or, at most half the earlier one's
+// size, it lies on it at all (a small item on a large one hides what the
+// large one shows there, and would seem part of it). Items of one size
+// cascade by the first rules alone, each showing the earlier one's top and
+// left edges. The last two rules are left out for an earlier item that fills
+// most of what is shown (a background picture): nothing in view could avoid
+// it.
+bool standsOn(const QRectF& r, const QRectF& mine, qreal step, bool fillsView)
 {
     const auto close = [step](const QPointF& a, const QPointF& b) { return QLineF(a, b).length() < step / 2; };
     if (close(r.center(), mine.center()) || close(r.topLeft(), mine.topLeft()))
         return true;
+    if (!r.intersects(mine))
+        return false;
+    const qreal area = r.width() * r.height();
+    const QRectF common = r.intersected(mine);
+    const bool otherSize = qAbs(r.width() - mine.width()) >= step / 2 || qAbs(r.height() - mine.height()) >= step / 2;
+    if (!fillsView
+        && (2 * mine.width() * mine.height() <= area || (otherSize && 4 * common.width() * common.height() > area)))
+        return true;
     const qreal narrow = step / 2;
-    return r.intersects(mine) && mine.left() - r.left() < narrow && mine.top() - r.top() < narrow
-           && r.right() - mine.right() < narrow && r.bottom() - mine.bottom() < narrow;
+    return mine.left() - r.left() < narrow && mine.top() - r.top() < narrow && r.right() - mine.right() < narrow
+           && r.bottom() - mine.bottom() < narrow;
 }
 
-int hiddenCount(const QList<const QGraphicsItem*>& earlier, const QRectF& mine, qreal step)
+// How many earlier items the new one would stand on; fills is the area
+// above which an earlier item counts as filling what is shown.
+int hiddenCount(const QList<const QGraphicsItem*>& earlier, const QRectF& mine, qreal step, qreal fills)
 {
     int count = 0;
     for (const QGraphicsItem* other : earlier) {
-        if (standsOn(other->sceneBoundingRect(), mine, step))
+        const QRectF r = other->sceneBoundingRect();
+        if (standsOn(r, mine, step, r.width() * r.height() > fills))
             ++count;
     }
     return count;
@@ -70,6 +90,7 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
     const qreal d = step(page);
     const QRectF shown = shownArea(page);
     const bool startsShown = shown.isValid() && shown.contains(own.translated(pos));
+    const qreal fills = shown.isValid() ? shown.width() * shown.height() / 2 : std::numeric_limits<qreal>::max();
     // The first free place in what is shown, else the first free place at
     // all, else the shown place that hides the fewest earlier items.
     QPointF best = pos;
@@ -80,7 +101,7 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
     for (int i = 0; i < kMaxSteps; ++i, at += QPointF(d, d)) {
         const QRectF mine = own.translated(at);
         const bool inside = !startsShown || shown.contains(mine);
-        const int count = hiddenCount(earlier, mine, d);
+        const int count = hiddenCount(earlier, mine, d, fills);
         if (count == 0) {
             if (inside)
                 return at;
@@ -92,6 +113,30 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
             bestCount = count;
             best = at;
         }
+    }
+    // Nothing free along the cascade in what is shown (a large item fills
+    // it): the free place in what is shown nearest to the insertion point,
+    // on the grid of steps.
+    if (startsShown) {
+        const int columns = qMin(kMaxSteps, int(shown.width() / d) + 1);
+        const int rows = qMin(kMaxSteps, int(shown.height() / d) + 1);
+        QPointF nearest;
+        qreal nearestDistance = -1;
+        for (int j = -rows; j <= rows; ++j) {
+            for (int i = -columns; i <= columns; ++i) {
+                const qreal distance = qreal(i) * i + qreal(j) * j;
+                if (nearestDistance >= 0 && distance >= nearestDistance)
+                    continue;
+                const QPointF candidate = pos + QPointF(i * d, j * d);
+                const QRectF mine = own.translated(candidate);
+                if (shown.contains(mine) && hiddenCount(earlier, mine, d, fills) == 0) {
+                    nearest = candidate;
+                    nearestDistance = distance;
+                }
+            }
+        }
+        if (nearestDistance >= 0)
+            return nearest;
     }
     return hasFreeOutside ? freeOutside : best;
 }
