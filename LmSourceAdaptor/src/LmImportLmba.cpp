@@ -367,7 +367,18 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
     const QString pageFile = folder + QStringLiteral("/sliders/") + pageId + QStringLiteral(".xml");
     QString unpackError;
     if (!LmLessonUnpack::ensureIn(folder, QStringLiteral("sliders/") + pageId + QStringLiteral(".xml"), &unpackError)) {
-        LmMainController::getInstance()->showLmToast(tr("A page of the lesson cannot be read: %1").arg(unpackError));
+        // What the unpack left of the file stands for it; a save writes the
+        // archive's entry back as it came.
+        QByteArray left;
+        QFile f(pageFile);
+        if (LmFileSystemUtils::isPlainFileInside(pageFile, folder) && f.size() <= kMaxXmlSize
+            && f.open(QIODevice::ReadOnly))
+            left = f.readAll();
+        scene->keepUnreadPage(left);
+        LmMainController::getInstance()->showLmToast(
+            tr("A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson as long as nothing "
+               "is put on it.")
+                .arg(unpackError));
         return;
     }
     bool opened = LmFileSystemUtils::isPlainFileInside(pageFile, folder)

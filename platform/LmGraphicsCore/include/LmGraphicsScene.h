@@ -86,8 +86,12 @@ public:
     // kept, and exportPageXml gives it back unchanged (with the resources it
     // names) as long as nothing was put on the page since.
     bool importPageXml(const QByteArray& xml, const QString& resourceFolder, QString* error = nullptr);
-    // The page holds the text of a refused page file.
+    // The page holds the text of a refused page file and nothing was put on
+    // it since: a save writes that text back.
     bool keepsRefusedPage() const;
+    // The page's file could not be read at all (bytes: as far as it could):
+    // the page is kept as a refused one.
+    void keepUnreadPage(const QByteArray& bytes);
     // Why the background picture is not shown; empty when it is or when there is none.
     QString backPixError() const;
     // Resource names (file names inside "res") used by the page: background first,

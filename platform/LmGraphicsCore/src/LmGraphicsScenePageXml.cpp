@@ -295,14 +295,21 @@ bool LmGraphicsScene::exportXmlScene(QDomDocument* doc, QDomElement* root, const
 
 bool LmGraphicsScene::keepsRefusedPage() const
 {
-    return !d_page->refusedXml.isEmpty();
+    return d_page->refused && boardItems().isEmpty();
+}
+
+void LmGraphicsScene::keepUnreadPage(const QByteArray& bytes)
+{
+    d_page->refused = true;
+    d_page->refusedXml = bytes;
+    d_page->refusedResources.clear();
 }
 
 QByteArray LmGraphicsScene::exportPageXml(const QString& resourceFolder)
 {
     // A refused page goes back as it came while nothing was put on it (its
     // view may have moved: that is no change of the lesson).
-    if (!d_page->refusedXml.isEmpty()) {
+    if (d_page->refused) {
         if (boardItems().isEmpty())
             return d_page->refusedXml;
         qWarning() << "LmGraphicsScene: a page that could not be read was changed and is written as shown";
@@ -436,6 +443,7 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
     before.items = QSet<QGraphicsItem*>(all.begin(), all.end());
     before.modified = isModified();
 
+    d_page->refused = false;
     d_page->refusedXml.clear();
     d_page->refusedResources.clear();
     LmXmlReader reader(xml);
@@ -488,6 +496,7 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
         // something on the page.
         if (!boardItems().isEmpty())
             return false;
+        d_page->refused = true;
         d_page->refusedXml = xml;
         d_page->refusedResources = resourceNamesIn(xml, resourceFolder);
         return false;
