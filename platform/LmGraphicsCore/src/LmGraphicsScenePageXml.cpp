@@ -505,6 +505,49 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
     return importXmlScene(&doc, &root, resourceFolder);
 }
 
+bool LmGraphicsScene::isReadingPage() const
+{
+    return d_page->importing > 0;
+}
+
+LmGraphicsScene::PageAhead LmGraphicsScene::readPageAhead(const QByteArray& xml)
+{
+    PageAhead ahead;
+    LmXmlReader reader(xml);
+    if (!reader.readDocumentElement())
+        return PageAhead();
+    QDomElement root = ahead.doc.createElement(reader.name().toString());
+    ahead.doc.appendChild(root);
+    while (reader.readNextStartElement()) {
+        const QDomElement e = reader.readDomElement(ahead.doc);
+        if (reader.hasError())
+            return PageAhead();
+        root.appendChild(e);
+    }
+    if (reader.hasError() || !reader.readToEnd())
+        return PageAhead();
+    ahead.ok = true;
+    return ahead;
+}
+
+bool LmGraphicsScene::importPageAhead(const QByteArray& xml, const PageAhead& ahead, const QString& resourceFolder,
+                                      QString* error)
+{
+    QDomDocument doc = ahead.doc;
+    QDomElement root = doc.documentElement();
+    bool streamed = !ahead.ok || root.isNull();
+    for (LmObjectCore* core : objectCores()) {
+        if (!streamed && core->readsSceneStream())
+            streamed = !root.firstChildElement(core->exportName()).isNull();
+    }
+    if (streamed)
+        return importPageXml(xml, resourceFolder, error);
+    d_page->refused = false;
+    d_page->refusedXml.clear();
+    d_page->refusedResources.clear();
+    return importXmlScene(&doc, &root, resourceFolder);
+}
+
 bool LmGraphicsScene::readPageStream(LmXmlReader& reader, const QString& resourceFolder)
 {
     if (!reader.readDocumentElement())
