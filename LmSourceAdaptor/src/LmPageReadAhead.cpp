@@ -46,10 +46,14 @@ LmPageReadAhead::LmPageReadAhead(const QString& folder, const QStringList& pageI
 
 LmPageReadAhead::~LmPageReadAhead()
 {
-    // Files not started on are not read any more.
+    // Files not started on are not read any more; those being read are
+    // waited for, so no worker touches the folder once its lesson is gone.
     for (const std::shared_ptr<Task>& task : qAsConst(m_tasks)) {
         int queued = Task::Queued;
-        task->state.compare_exchange_strong(queued, Task::Taken);
+        if (task->state.compare_exchange_strong(queued, Task::Taken))
+            continue;
+        std::unique_lock<std::mutex> lock(task->mutex);
+        task->done.wait(lock, [&task] { return task->state.load() == Task::Done; });
     }
 }
 

@@ -12,6 +12,10 @@
 //   bench_lmba [pages] [items] [pictures] [picture bytes]
 //   bench_lmba --scenario prepare|classing [pages] [items] [pictures] [picture bytes]
 //
+// How the figures grow (preparation board, no pictures): 10, 100 and 1,000
+// pages of 200 items, then one page of 100, 1,000 and 10,000 items:
+//   bench_lmba --scaling
+//
 // For timing whole processes from outside (beside `unzip` of the same file):
 //   bench_lmba --write FILE [pages] [items] [pictures] [picture bytes]   writes a lesson
 //   bench_lmba --open FILE first|full   opens it on a preparation board, ends
@@ -366,6 +370,23 @@ int main(int argc, char** argv)
         LmDocFixture::tearDown();
         return r;
     }
+    // Each size in a process of its own, one after the other.
+    auto runProcess = [](const QStringList& args) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QCoreApplication::applicationFilePath(), args);
+        return p.waitForFinished(-1) && p.exitCode() == 0;
+    };
+    if (a.value(0) == QLatin1String("--scaling")) {
+        int result = 0;
+        const QList<QPair<int, int>> sizes{{10, 200}, {100, 200}, {1000, 200}, {1, 100}, {1, 1000}, {1, 10000}};
+        for (const auto& size : sizes) {
+            if (!runProcess({QStringLiteral("--scenario"), QStringLiteral("prepare"), QString::number(size.first),
+                             QString::number(size.second), QStringLiteral("0"), QStringLiteral("0")}))
+                result = 1;
+        }
+        return result;
+    }
     QString scenario;
     if (a.value(0) == QLatin1String("--scenario")) {
         scenario = a.value(1);
@@ -384,12 +405,7 @@ int main(int argc, char** argv)
     // Each scenario in a process of its own: the board's controller is one per process.
     int result = 0;
     for (const QString& s : {QStringLiteral("prepare"), QStringLiteral("classing")}) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
-        QStringList args{QStringLiteral("--scenario"), s};
-        args << a;
-        p.start(QCoreApplication::applicationFilePath(), args);
-        if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        if (!runProcess(QStringList{QStringLiteral("--scenario"), s} + a))
             result = 1;
     }
     return result;
