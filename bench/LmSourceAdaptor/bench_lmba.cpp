@@ -21,6 +21,9 @@
 //   bench_lmba --open FILE first|full   opens it on a preparation board, ends
 //                                        when the first page is painted or
 //                                        when every page is built
+//   bench_lmba --open FILE save         opens it, saves it back over FILE at
+//                                        once (the first save after an open)
+//                                        and prints how long the save took
 // To look at a large lesson on screen (its save button writes it back; the
 // board of the benchmark has no drawing tools, so Ctrl+R adds a rectangle
 // to the page shown, and each page shown prints its number of items):
@@ -276,10 +279,11 @@ int writeLesson(const QString& file, int pages, int items, int pictures, qint64 
     return 0;
 }
 
-// Opens file on a shown preparation board: to the first page painted, or
-// to every page built.
-int openLesson(const QString& file, bool full)
+// Opens file on a shown preparation board: to the first page painted, to
+// every page built, or to the first page and saved back at once.
+int openLesson(const QString& file, const QString& how)
 {
+    const bool full = how == QLatin1String("full");
     LmGraphicsView* view = LmDocFixture::board(nullptr, LmScenarioPrepare);
     QWidget* window = LmMainController::getInstance()->prepareMainWidget();
     window->resize(1280, 800);
@@ -292,6 +296,16 @@ int openLesson(const QString& file, bool full)
     window->repaint();
     if (full)
         settle([view]() { return view->pendingSceneCount() == 0; });
+    if (how == QLatin1String("save")) {
+        view->setModified(true);
+        LmExportLmba writer;
+        QElapsedTimer t;
+        t.start();
+        const bool ok = writer.exportFile(QFileInfo(file).absoluteFilePath());
+        std::printf("first save %s after %.1f ms; %d pages not built\n", ok ? "done" : "failed", t.nsecsElapsed() / 1e6,
+                    view->pendingSceneCount());
+        return ok ? 0 : 1;
+    }
     return 0;
 }
 
@@ -359,7 +373,7 @@ int main(int argc, char** argv)
                                           a.value(3, QStringLiteral("200")).toInt(),
                                           a.value(4, QStringLiteral("50")).toInt(),
                                           a.value(5, QStringLiteral("1048576")).toLongLong())
-                            : openLesson(file, a.value(2) == QLatin1String("full"));
+                            : openLesson(file, a.value(2));
         if (!write) {
             // Timed from outside: the process ends here, as a board closed
             // at once would, without removing the lesson's folder (the caller
