@@ -2,7 +2,9 @@
 // pages are built when they are asked for or when the board is idle, the
 // page list changes once per open and draws thumbnails only for the rows it
 // shows. The archive is unpacked the same way: what the first page needs at
-// once, the other page files later; a save carries every page over.
+// once, the other page files later; a save carries every page over without
+// building the pages never shown, and a page whose file cannot be read goes
+// back as it came.
 
 #include "LmDocFixture.h"
 #include "LmExportLmba.h"
