@@ -11,15 +11,22 @@
 #include <LmLazyLibrary.h>
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHostInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaMethod>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QRegularExpression>
 
 #include <memory>
+
+QT_BEGIN_NAMESPACE
+// Qt's own, exported but declared only in its private headers.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
 
 Q_LOGGING_CATEGORY(lmCefLog, "lm.cef")
 
@@ -50,9 +57,31 @@ QHash<QString, QMetaMethod> invokableMethods(const QObject* object)
     return methods;
 }
 
+// The web engine draws its pages in GL contexts that share one global
+// context with the GUI's. The board starts without OpenGL (setting it up
+// costs a quarter of a second before the first window); the first browser
+// makes the shared context, before the engine's libraries load, as the
+// application would have at its start (Qt::AA_ShareOpenGLContexts).
+void ensureSharedGlContext()
+{
+    if (QOpenGLContext::globalShareContext() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    auto* context = new QOpenGLContext;
+    if (!context->create())
+        qCWarning(lmCefLog) << "no OpenGL context for the web engine: pages are drawn without it";
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine([] {
+        QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+        qt_gl_set_global_share_context(nullptr);
+        delete shared;
+    });
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
 // The engine library's entry point; null when it cannot be loaded.
 QCefEngineCreate engineEntry()
 {
+    ensureSharedGlContext();
     return reinterpret_cast<QCefEngineCreate>(LmLazyLibrary::symbol(reinterpret_cast<const void*>(&isIdentifier),
                                                                     QStringLiteral("QCefEngine"), QCEF_ENGINE_ENTRY));
 }
