@@ -58,24 +58,26 @@ QHash<QString, QMetaMethod> invokableMethods(const QObject* object)
 }
 
 // The web engine draws its pages in GL contexts that share one global
-// context with the GUI's. The board starts without OpenGL (setting it up
-// costs a quarter of a second before the first window); the first browser
-// makes the shared context, before the engine's libraries load, as the
-// application would have at its start (Qt::AA_ShareOpenGLContexts).
+// context with the GUI's. The board does not make it at its start (with
+// Qt::AA_ShareOpenGLContexts: a quarter of a second before the first
+// window); the first browser makes it, before the engine's libraries load,
+// as the application object would have.
 void ensureSharedGlContext()
 {
     if (QOpenGLContext::globalShareContext() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     auto* context = new QOpenGLContext;
-    if (!context->create())
-        qCWarning(lmCefLog) << "no OpenGL context for the web engine: pages are drawn without it";
+    if (!context->create()) {
+        qCWarning(lmCefLog) << "no OpenGL context for the web engine: it draws without one";
+        delete context;
+        return;
+    }
     qt_gl_set_global_share_context(context);
     qAddPostRoutine([] {
         QOpenGLContext* shared = QOpenGLContext::globalShareContext();
         qt_gl_set_global_share_context(nullptr);
         delete shared;
     });
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 // The engine library's entry point; null when it cannot be loaded.
