@@ -66,8 +66,12 @@ void ensureSharedGlContext()
 {
     if (QOpenGLContext::globalShareContext() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
+    // Part of the first browser's wait, under the busy pointer as the rest.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     auto* context = new QOpenGLContext;
-    if (!context->create()) {
+    const bool created = context->create();
+    QGuiApplication::restoreOverrideCursor();
+    if (!created) {
         qCWarning(lmCefLog) << "no OpenGL context for the web engine: it draws without one";
         delete context;
         return;
