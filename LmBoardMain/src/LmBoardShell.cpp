@@ -356,13 +356,14 @@ void LmBoardShell::start()
     LmShellController* c = m_controller;
 
     const QStringList plugins = scenarioPlugins();
-    if (c->getScenarioType() == LmScenarioTab) {
-        // The plug-in files are linked on a worker while the window is built.
+    const bool startWindow = c->getScenarioType() == LmScenarioTab;
+    // The start window's plug-in files are linked on a worker while the
+    // window is built.
+    if (startWindow)
         c->preloadPlugins(plugins);
-    }
     c->initUI();
 
-    if (c->getScenarioType() == LmScenarioTab) {
+    if (startWindow) {
         if (!loadStartWindowPlugins(plugins))
             return;
         c->endAllPlugins();
