@@ -26,7 +26,7 @@
 namespace EqNodePool {
 
 // Requests above this size go to the global operator new.
-constexpr std::size_t kLargest = 512;
+constexpr std::size_t kLargest = 1024;
 
 EQUANTO_EXPORT void *allocate(std::size_t size);
 EQUANTO_EXPORT void deallocate(void *block, std::size_t size) noexcept;

@@ -163,8 +163,10 @@ void CParentNode::deleteChildAt(int index)
 
 void CParentNode::deleteAllChildren()
 {
-    const QVector<CNode *> children = m_children;
-    m_children.clear();
+    // Taken out first (a child's destructor must not see itself listed);
+    // a swap, as clear() on a shared vector would copy it only to empty it.
+    QVector<CNode *> children;
+    children.swap(m_children);
     qDeleteAll(children);
 }
 
