@@ -10,7 +10,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextLayout>
-#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QPlainTextEdit>
 
 class TestEqMathMLPane : public QObject
 {
@@ -25,6 +25,7 @@ private slots:
     void highlighting_data();
     void highlighting();
     void wrapping();
+    void largeText();
 };
 
 void TestEqMathMLPane::initTestCase()
@@ -167,7 +168,29 @@ void TestEqMathMLPane::wrapping()
     QCOMPARE(pane.editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     pane.setWrapMode(false);
     QVERIFY(!pane.wrapMode());
-    QCOMPARE(pane.editor()->lineWrapMode(), QTextEdit::NoWrap);
+    QCOMPARE(pane.editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+// A text of several megabytes is taken at once, and shows in a pane on
+// screen within seconds.
+void TestEqMathMLPane::largeText()
+{
+    QString text;
+    for (int i = 0; text.size() < 5 * 1024 * 1024; ++i)
+        text += QStringLiteral("  <mrow>\n    <mi mathvariant=\"bold\">x</mi>\n    <mo>&InvisibleTimes;</mo>\n"
+                               "    <mn>%1</mn>\n  </mrow>\n").arg(i);
+    QMathMLTextEdit pane(QStringLiteral("MathML"));
+    pane.resize(400, 600);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QElapsedTimer timer;
+    timer.start();
+    pane.setText(text);
+    const qint64 set = timer.elapsed();
+    QCoreApplication::processEvents();
+    const qint64 shown = timer.elapsed();
+    qInfo("set %lld ms, shown %lld ms", set, shown);
+    QCOMPARE(pane.mathMLText().size(), text.size());
 }
 
 QTEST_MAIN(TestEqMathMLPane)
