@@ -697,6 +697,7 @@ void QEquantoMainWindow::updateUI_OnClipboardChanged()
 
 void QEquantoMainWindow::updateUI_OnChildDocModified(bool visibility)
 {
+    m_paneCurrent = false;
     if (!mmlEditor || !mmlEditor->isVisible() || !visibility || !optionBit(OPT_MATHML_EDITOR_ON_THE_FLY))
         return;
     if (now() >= mmlEditorUpdateTime + 1) {
@@ -732,6 +733,8 @@ void QEquantoMainWindow::updateMmlEditor(bool enable)
     QEquantoViewWindow *view = activeViewWindow();
     mmlEditor->setText(view ? view->mathML() : QString());
     mmlEditorUpdateTime = now();
+    m_paneSource = view;
+    m_paneCurrent = true;
 }
 
 void QEquantoMainWindow::loadMathML()
@@ -742,6 +745,8 @@ void QEquantoMainWindow::loadMathML()
     QEquantoViewWindow *view = activeViewWindow();
     mmlEditor->setText(view ? view->mathML() : QString());
     mmlEditorUpdateTime = now();
+    m_paneSource = view;
+    m_paneCurrent = true;
 }
 
 void QEquantoMainWindow::uploadMathML()
@@ -860,6 +865,8 @@ void QEquantoMainWindow::afterNewChild()
     emit hasChildSignal(true);
     emit hasEditChildSignal(activeEditWindow() != nullptr);
     updateUI_OnClipboardChanged();
+    if (m_paneCurrent && m_paneSource && m_paneSource == activeViewWindow())
+        return;
     if (mmlEditor && mmlEditor->isVisible() && optionBit(OPT_MATHML_EDITOR_ON_THE_FLY))
         updateMmlEditor(true);
 }

@@ -107,7 +107,7 @@ void QMathMLHighlighter::contentsChanged(int position, int removed, int added)
         if (block == last)
             break;
     }
-    if (!block.isValid())
+    if (!block.isValid() || !block.next().isValid())
         return;
     if (endsInComment(block) != before) {
         for (QTextBlock next = block.next(); next.isValid(); next = next.next())
