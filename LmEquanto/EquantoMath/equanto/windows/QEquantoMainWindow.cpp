@@ -729,6 +729,11 @@ void QEquantoMainWindow::updateMmlEditor(bool enable)
 {
     if (!enable || !mmlEditor || !mmlEditor->isVisible() || !optionBit(OPT_MATHML_EDITOR_ON_THE_FLY))
         return;
+    fillPane();
+}
+
+void QEquantoMainWindow::fillPane()
+{
     WaitCursor cursor;
     QEquantoViewWindow *view = activeViewWindow();
     mmlEditor->setText(view ? view->mathML() : QString());
@@ -741,12 +746,7 @@ void QEquantoMainWindow::loadMathML()
 {
     if (!mmlEditor)
         return;
-    WaitCursor cursor;
-    QEquantoViewWindow *view = activeViewWindow();
-    mmlEditor->setText(view ? view->mathML() : QString());
-    mmlEditorUpdateTime = now();
-    m_paneSource = view;
-    m_paneCurrent = true;
+    fillPane();
 }
 
 void QEquantoMainWindow::uploadMathML()

@@ -225,6 +225,8 @@ private:
     qint64 now() const;
     QList<QAction *> fixedZoomActions() const;
     QEquantoViewWindow *viewOf(QMdiSubWindow *window) const;
+    // The pane takes the active window's MathML text.
+    void fillPane();
 
     bool editorMode = true;
     QMathMLTextEdit *mmlEditor = nullptr;

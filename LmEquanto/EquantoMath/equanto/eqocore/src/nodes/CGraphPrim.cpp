@@ -122,10 +122,9 @@ PenRecord penOf(const CGraphPrim &p, const QColor &color)
 // outlines) follows the font: the font's own brace stroke at the formula's
 // size, times the object's pen width, so that a fence stays as heavy as the
 // glyphs it encloses at every size and script level. An outline's own fill
-// already gives part of that weight, and how much depends on the outline's
-// drawn width, which follows the formula's own level and not the content's
-// size: its pen gives what the fill lacks. Every other primitive keeps its
-// pen width in logical units.
+// already gives part of that weight, as much as the outline is wide through
+// its arms where drawn: its pen gives what the fill lacks. Every other
+// primitive keeps its pen width in logical units.
 // outline and kinds: a filled outline as drawn, null for a line.
 PenRecord fencePenOf(const CGraphPrim &p, const QColor &color, const CNode *node,
                      const QVector<QPointF> *outline = nullptr, const QVector<qint8> *kinds = nullptr)
