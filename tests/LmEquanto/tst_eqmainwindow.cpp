@@ -104,12 +104,19 @@ void setOption(quint32 bit, bool on)
     globalsStorage().currentOptions()->set(bit, on);
 }
 
-// A document of about two megabytes: lines of formulas with fences,
-// fractions and scripts.
+// A document of about two megabytes (a quarter of it in the sanitizer
+// build, whose reading alone would take minutes): lines of formulas with
+// fences, fractions and scripts.
+#ifdef LM_SANITIZE
+const int kLargeDocument = 512 * 1024;
+#else
+const int kLargeDocument = 2 * 1024 * 1024;
+#endif
+
 QString largeDocument()
 {
     QString text = QStringLiteral("<math>\n");
-    for (int i = 0; text.size() < 2 * 1024 * 1024; ++i) {
+    for (int i = 0; text.size() < kLargeDocument; ++i) {
         text += QStringLiteral("<mrow><mi>sin</mi><mi>x</mi><mo>&#xD7;</mo><mn>%1</mn><mo>+</mo><mi>a</mi><mo>-</mo>"
                                "<mfenced><mrow><mi>b</mi><mo>-</mo><mi>c</mi></mrow></mfenced><mo>=</mo><mi>f</mi>"
                                "<mfenced><mfrac><mn>1</mn><mn>%2</mn></mfrac><msub><mn>FF</mn><mn>16</mn></msub>"
@@ -478,7 +485,7 @@ void TestEqMainWindow::largeFileOpensQuickly()
             continue;
         }
         const QString text = main.mathMLPane()->mathMLText();
-        QVERIFY(text.size() > 2 * 1024 * 1024);
+        QVERIFY(text.size() > kLargeDocument);
         QCOMPARE(text, paneText(main.activeViewWindow()->documentWidget()));
         QVERIFY2(elapsed < 2 * withoutPane + 5000,
                  qPrintable(QStringLiteral("%1 ms with the pane, %2 ms without").arg(elapsed).arg(withoutPane)));
