@@ -385,6 +385,7 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
         QString error;
         const bool parsed = scene->importPageAhead(file.bytes, file.ahead,
                                                    QDir::toNativeSeparators(folder + QStringLiteral("/res")), &error);
+        qDebug() << "LmImportLmba::importScene" << parsed << error;
         if (!parsed) {
             qWarning() << "LmImportLmba: page refused:" << LmItem::uuidText(scene->uuid()) << error;
             c->showLmToast(tr("A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson "
