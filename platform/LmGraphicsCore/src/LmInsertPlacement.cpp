@@ -6,7 +6,10 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLineF>
+#include <QSet>
+#include <QVector>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -40,14 +43,27 @@ bool standsOn(const QRectF& r, const QRectF& mine, qreal step, bool fillsView)
            && r.bottom() - mine.bottom() < narrow;
 }
 
-// How many earlier items the new one would stand on; fills is the area
-// above which an earlier item counts as filling what is shown.
-int hiddenCount(const QList<const QGraphicsItem*>& earlier, const QRectF& mine, qreal step, qreal fills)
+// The board items already on a page, as the new item meets them.
+struct Earlier
 {
+    const QGraphicsScene* page = nullptr;
+    QSet<const QGraphicsItem*> items;
+    qreal step = LmInsertPlacement::kStep;
+    qreal fills = 0; // area above which an earlier item fills what is shown
+};
+
+// How many earlier items the new one would stand on at mine. Only items near
+// mine can: the page's index finds them (a crowded page is not walked whole
+// for every place tried).
+int hiddenCount(const Earlier& earlier, const QRectF& mine)
+{
+    const qreal d = earlier.step;
     int count = 0;
-    for (const QGraphicsItem* other : earlier) {
+    for (const QGraphicsItem* other : earlier.page->items(mine.adjusted(-d, -d, d, d), Qt::IntersectsItemBoundingRect)) {
+        if (!earlier.items.contains(other))
+            continue;
         const QRectF r = other->sceneBoundingRect();
-        if (standsOn(r, mine, step, r.width() * r.height() > fills))
+        if (standsOn(r, mine, d, r.width() * r.height() > earlier.fills))
             ++count;
     }
     return count;
@@ -78,30 +94,32 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
 {
     if (!page || !item)
         return pos;
-    QList<const QGraphicsItem*> earlier;
+    Earlier earlier;
+    earlier.page = page;
     for (const QGraphicsItem* other : page->items()) {
         if (other != item && !other->parentItem() && other->isVisible() && LmCoreGraphicsScene::isBoardItem(other))
-            earlier << other;
+            earlier.items.insert(other);
     }
-    if (earlier.isEmpty())
+    if (earlier.items.isEmpty())
         return pos;
     // The item's own rectangle relative to its position, as on the page.
     const QRectF own = item->mapRectToParent(item->boundingRect()).translated(-item->pos());
     const qreal d = step(page);
     const QRectF shown = shownArea(page);
     const bool startsShown = shown.isValid() && shown.contains(own.translated(pos));
-    const qreal fills = shown.isValid() ? shown.width() * shown.height() / 2 : std::numeric_limits<qreal>::max();
+    earlier.step = d;
+    earlier.fills = shown.isValid() ? shown.width() * shown.height() / 2 : std::numeric_limits<qreal>::max();
     // The first free place in what is shown, else the first free place at
     // all, else the shown place that hides the fewest earlier items.
     QPointF best = pos;
-    int bestCount = earlier.size() + 1;
+    int bestCount = earlier.items.size() + 1;
     QPointF freeOutside;
     bool hasFreeOutside = false;
     QPointF at = pos;
     for (int i = 0; i < kMaxSteps; ++i, at += QPointF(d, d)) {
         const QRectF mine = own.translated(at);
         const bool inside = !startsShown || shown.contains(mine);
-        const int count = hiddenCount(earlier, mine, d, fills);
+        const int count = hiddenCount(earlier, mine);
         if (count == 0) {
             if (inside)
                 return at;
@@ -120,23 +138,21 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
     if (startsShown) {
         const int columns = qMin(kMaxSteps, int(shown.width() / d) + 1);
         const int rows = qMin(kMaxSteps, int(shown.height() / d) + 1);
-        QPointF nearest;
-        qreal nearestDistance = -1;
+        QVector<QPoint> offsets;
+        offsets.reserve((2 * columns + 1) * (2 * rows + 1));
         for (int j = -rows; j <= rows; ++j) {
-            for (int i = -columns; i <= columns; ++i) {
-                const qreal distance = qreal(i) * i + qreal(j) * j;
-                if (nearestDistance >= 0 && distance >= nearestDistance)
-                    continue;
-                const QPointF candidate = pos + QPointF(i * d, j * d);
-                const QRectF mine = own.translated(candidate);
-                if (shown.contains(mine) && hiddenCount(earlier, mine, d, fills) == 0) {
-                    nearest = candidate;
-                    nearestDistance = distance;
-                }
-            }
+            for (int i = -columns; i <= columns; ++i)
+                offsets << QPoint(i, j);
         }
-        if (nearestDistance >= 0)
-            return nearest;
+        std::stable_sort(offsets.begin(), offsets.end(), [](const QPoint& a, const QPoint& b) {
+            return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+        });
+        for (const QPoint& o : qAsConst(offsets)) {
+            const QPointF candidate = pos + QPointF(o.x() * d, o.y() * d);
+            const QRectF mine = own.translated(candidate);
+            if (shown.contains(mine) && hiddenCount(earlier, mine) == 0)
+                return candidate;
+        }
     }
     return hasFreeOutside ? freeOutside : best;
 }
