@@ -161,8 +161,15 @@ void LmGraphicsImageItem::takeResource(const QString& name)
     d->fileName = name;
     if (LmMaterialResource::isSvgName(full)) {
         d->isSvg = true;
+        // The copy may come after the picture was sized (fitted to what is
+        // shown, or resized by the teacher): that size stays.
+        const QSizeF sized = size();
         prepareGeometryChange();
         setSvgPixmap(full, d->svgRenderer);
+        if (!sized.isEmpty()) {
+            d->width = sized.width();
+            d->height = sized.height();
+        }
     } else {
         d->isSvg = false;
     }

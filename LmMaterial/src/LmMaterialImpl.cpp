@@ -359,10 +359,9 @@ QPoint LmMaterialImpl::takeNextPosition(const QSizeF& size)
 
 void LmMaterialImpl::fitToShown(LmGraphicsImageItem* item) const
 {
-    LmGraphicsView* view = m_currentScene ? m_currentScene->getView() : nullptr;
-    if (!view || !item)
+    if (!item)
         return;
-    const QSizeF room = view->mapToScene(view->viewport()->rect()).boundingRect().size() * kShownShare;
+    const QSizeF room = LmInsertPlacement::shownArea(m_currentScene).size() * kShownShare;
     const QSizeF size = item->size();
     if (size.isEmpty() || room.isEmpty() || (size.width() <= room.width() && size.height() <= room.height()))
         return;

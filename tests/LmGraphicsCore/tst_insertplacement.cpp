@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 // How a kind puts its items: centred on the page, or with the top-left
@@ -218,6 +220,60 @@ private slots:
             QCOMPARE(small->pos(), QPointF(-50, -25 - 10 * LmInsertPlacement::step(page)));
         else
             QCOMPARE(small->pos(), QPointF(-50, -25) + QPointF(1, 1) * LmInsertPlacement::step(page));
+    }
+
+    // An item that would reach past what is shown at its insertion point (off
+    // the view, or under the board's bars at the bottom, "coveredBottom") moves
+    // in first, two steps from the edge where it fits so, else as far as it fits;
+    // one put outside what is shown stays there.
+    void keptInWhatIsShown_data()
+    {
+        QTest::addColumn<int>("covered");
+        QTest::addColumn<QRectF>("wanted");
+        QTest::addColumn<QPointF>("placed");
+        // The view shows -800..800 x -450..450; a bar of 100 leaves -450..350.
+        QTest::newRow("tall item under the bar") << 100 << QRectF(-200, -400, 400, 800) << QPointF(-200, -450);
+        QTest::newRow("taller than what is shown: top kept")
+            << 100 << QRectF(-200, -450, 400, 900) << QPointF(-200, -450);
+        QTest::newRow("fits where it is") << 100 << QRectF(-100, -100, 200, 200) << QPointF(-100, -100);
+        QTest::newRow("past the right edge: two steps from it") << 0 << QRectF(700, 0, 300, 100) << QPointF(452, 0);
+        QTest::newRow("no bar") << 0 << QRectF(-200, -400, 400, 800) << QPointF(-200, -400);
+        QTest::newRow("outside what is shown") << 100 << QRectF(2000, 2000, 50, 50) << QPointF(2000, 2000);
+    }
+    void keptInWhatIsShown()
+    {
+        QFETCH(int, covered);
+        QFETCH(QRectF, wanted);
+        QFETCH(QPointF, placed);
+        LmGraphicsView view;
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.resize(1600, 900);
+        LmGraphicsScene* page = view.insertNewScene();
+        view.setProperty(LmInsertPlacement::kCoveredBottom, covered);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.centerOn(0, 0);
+        QCOMPARE(LmInsertPlacement::shownArea(page).toRect(), QRect(-800, -450, 1600, 900 - covered));
+        // On an empty page and beside an earlier item far away alike.
+        for (bool withEarlier : {false, true}) {
+            if (withEarlier) {
+                TstBoxItem* far = box(QSizeF(10, 10));
+                far->setPos(-3000, -3000);
+                page->addItem(far);
+            }
+            std::unique_ptr<TstBoxItem> item(box(wanted.size()));
+            LmInsertPlacement::place(page, item.get(), wanted.topLeft());
+            QCOMPARE(item->pos(), placed);
+        }
+        // An item that grew under the bar moves up into what is shown, two
+        // steps from its edge.
+        TstBoxItem* grown = box(QSizeF(200, 200));
+        grown->setPos(0, 300);
+        page->addItem(grown);
+        LmInsertPlacement::keepShown(grown);
+        QCOMPARE(grown->pos(), QPointF(0, 450 - covered - 48 - 200));
     }
 
     // Without a page or an item the insertion point is kept.

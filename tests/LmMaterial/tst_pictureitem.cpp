@@ -274,6 +274,40 @@ private slots:
         QVERIFY(item.getResourceList().isEmpty());
     }
 
+    // The copy into the lesson may come after the picture was sized (fitted
+    // to what the board shows, resized by the teacher): the size stays, and
+    // the picture is drawn at it.
+    void laterCopyKeepsTheSize_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("SVG") << "late.svg";
+        QTest::newRow("PNG") << "late.png";
+    }
+
+    void laterCopyKeepsTheSize()
+    {
+        QFETCH(QString, file);
+        const QString path = m_outside.filePath(file);
+        if (LmMaterialResource::isSvgName(file))
+            QVERIFY(LmMaterialFiles::writeSvg(path, 700, 960));
+        else
+            QVERIFY(LmMaterialFiles::writePicture(path, QSize(700, 960)));
+        LmMainController::ResourceDone later;
+        const auto hook = controller()->addResourceInserter(
+            [&later](const QString&, LmMainController::ResourceDone done) { later = std::move(done); });
+        LmGraphicsImageItem item;
+        QCOMPARE(item.setImage(path, 700, 960), 960);
+        controller()->removeResourceInserter(hook);
+        QVERIFY(later);
+        item.resize(350, 480);
+        QVERIFY(QFile::copy(path, res(QStringLiteral("copied-") + file)));
+        later(path, QStringLiteral("copied-") + file);
+        QCOMPARE(item.pix(), QStringLiteral("copied-") + file);
+        QCOMPARE(item.size(), QSizeF(350, 480));
+        QCOMPARE(item.boundingRect(), QRectF(-0.5, -0.5, 350, 480));
+        QTRY_COMPARE(item.canvas().size(), (QSizeF(350, 480) * qApp->devicePixelRatio()).toSize());
+    }
+
     // A picture that cannot be read, or is larger than the bound, is refused
     // with a message and adds nothing; the others of the same request go in.
     void refusedOnInsertion_data()

@@ -15,6 +15,7 @@
 #include "LmTableView.h"
 
 #include "LmDocFixture.h"
+#include "LmInsertPlacement.h"
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
@@ -207,11 +208,13 @@ private slots:
         QVERIFY(big);
         QCOMPARE(m_impl->settingWidget(), picker);
         QCOMPARE(big->grid()->rowCount(), 10);
-        // Put where the first table stands, the second moves on down and to
-        // the right.
+        // Put where the first table stands, the second moves on down the
+        // cascade, starting whole in what the board shows beside the
+        // property panel (it is too large to miss the first table there).
         const QPointF moved = big->mapToScene(big->boundingRect().center());
-        QVERIFY(moved.x() > 0);
-        QCOMPARE(moved.x(), moved.y());
+        QVERIFY(moved.y() > 0);
+        QVERIFY(big->sceneBoundingRect().left() >= LmInsertPlacement::shownArea(page()).left());
+        QVERIFY(!big->sceneBoundingRect().contains(table->sceneBoundingRect()));
     }
 
     // Two quiet clicks on the selected table let the teacher type into a

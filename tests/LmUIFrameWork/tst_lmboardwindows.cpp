@@ -433,6 +433,34 @@ private slots:
         QCOMPARE(save.count(), 1);
     }
 
+    // The board view learns how much of its bottom the shown toolbar and the
+    // page bar cover ("coveredBottom"), so new items are placed above them,
+    // whatever the window's width (a narrow one puts the page bar above the
+    // toolbar).
+    void boardViewKnowsWhatTheBarsCover_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+        QTest::newRow("1000 x 700") << QSize(1000, 700);
+        QTest::newRow("narrow") << QSize(820, 600);
+    }
+    void boardViewKnowsWhatTheBarsCover()
+    {
+        QFETCH(QSize, size);
+        LmMainWidget w;
+        auto* view = new QWidget;
+        w.setBoardView(view);
+        w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int covered = view->property("coveredBottom").toInt();
+        const int free = view->height() - covered;
+        const QSize tool = w.getBoardTool()->shownSizeHint();
+        QVERIFY2(free <= w.height() - 20 - tool.height(), qPrintable(QString::number(covered)));
+        QVERIFY(free <= w.getNavigator()->y());
+        QVERIFY(free >= w.height() / 2); // the rest of the board stays free
+    }
+
     // Every built-in entry of the windows' file menus shows an icon beside
     // its text, as the plug-ins' entries do.
     void builtInMenuEntriesHaveIcons()

@@ -17,6 +17,13 @@
 // steps), then a free place along the cascade beyond it; where no place is
 // free, the new item goes to the shown place tried that stands on the fewest
 // earlier items. A step is 24 pixels on the screen, whatever the board's zoom.
+//
+// "What is shown" is the part of the page in its first view, less what the
+// board's own bars cover at the view's bottom: the view's dynamic property
+// "coveredBottom" (an int, in view pixels), kept current by the window that
+// lays the bars over the view. An item that would reach past what is
+// shown at its insertion point (on a shown view) is moved in first, as far
+// as it fits, kEdgeSteps from the edges where it fits so.
 
 #include "LmGraphicsCoreGlobal.h"
 
@@ -30,6 +37,14 @@ namespace LmInsertPlacement {
 
 constexpr qreal kStep = 24;
 constexpr int kMaxSteps = 64;
+// An item moved into what is shown keeps this many steps from its edges
+// where it fits so: the buttons at the selection's corners stay on screen.
+constexpr int kEdgeSteps = 2;
+constexpr char kCoveredBottom[] = "coveredBottom";
+
+// The part of page shown in its first view, less its covered bottom; null
+// without a page or a view.
+LMGRAPHICSCORE_EXPORT QRectF shownArea(const QGraphicsScene* page);
 
 // One step in page units: kStep screen pixels in the page's first view.
 LMGRAPHICSCORE_EXPORT qreal step(const QGraphicsScene* page);

@@ -7,6 +7,7 @@
 #include <QGraphicsView>
 #include <QLineF>
 #include <QSet>
+#include <QVariant>
 #include <QVector>
 
 #include <algorithm>
@@ -69,19 +70,42 @@ int hiddenCount(const Earlier& earlier, const QRectF& mine)
     return count;
 }
 
-// The part of the page its first view shows, null when it has no view.
-QRectF shownArea(const QGraphicsScene* page)
+// Nothing for r whole in area; else the least move that puts it whole into
+// area, a margin from its edges where r fits so (the selection's buttons at
+// its corners stay in reach), its top-left corner kept in where r is larger
+// than area.
+QPointF shiftInto(const QRectF& r, QRectF area, qreal margin)
 {
-    const QList<QGraphicsView*> views = page->views();
-    if (views.isEmpty() || !views.first()->viewport())
-        return QRectF();
-    QGraphicsView* view = views.first();
-    return view->mapToScene(view->viewport()->rect()).boundingRect();
+    if (area.contains(r))
+        return QPointF();
+    const qreal mx = r.width() <= area.width() - 2 * margin ? margin : 0;
+    const qreal my = r.height() <= area.height() - 2 * margin ? margin : 0;
+    area.adjust(mx, my, -mx, -my);
+    const auto shift = [](qreal low, qreal high, qreal from, qreal to) {
+        qreal d = high > to ? to - high : 0;
+        if (low + d < from)
+            d = from - low;
+        return d;
+    };
+    return {shift(r.left(), r.right(), area.left(), area.right()), shift(r.top(), r.bottom(), area.top(), area.bottom())};
 }
 
 } // namespace
 
 namespace LmInsertPlacement {
+
+QRectF shownArea(const QGraphicsScene* page)
+{
+    const QList<QGraphicsView*> views = page ? page->views() : QList<QGraphicsView*>();
+    if (views.isEmpty() || !views.first()->viewport())
+        return QRectF();
+    QGraphicsView* view = views.first();
+    QRect visible = view->viewport()->rect();
+    const int covered = view->property(kCoveredBottom).toInt();
+    if (covered > 0 && covered < visible.height())
+        visible.setBottom(visible.bottom() - covered);
+    return view->mapToScene(visible).boundingRect();
+}
 
 qreal step(const QGraphicsScene* page)
 {
@@ -90,10 +114,18 @@ qreal step(const QGraphicsScene* page)
     return scale > 0.01 ? kStep / scale : kStep;
 }
 
-QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, const QPointF& pos)
+QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, const QPointF& wanted)
 {
     if (!page || !item)
-        return pos;
+        return wanted;
+    // The item's own rectangle relative to its position, as on the page.
+    const QRectF own = item->mapRectToParent(item->boundingRect()).translated(-item->pos());
+    const QRectF shown = shownArea(page);
+    // An item meant for what is shown that would reach past its edges (off
+    // the screen, under the toolbar or a side panel) moves in first.
+    QPointF pos = wanted;
+    if (shown.isValid() && page->views().first()->isVisible() && shown.intersects(own.translated(pos)))
+        pos += shiftInto(own.translated(pos), shown, kEdgeSteps * step(page));
     Earlier earlier;
     earlier.page = page;
     for (const QGraphicsItem* other : page->items()) {
@@ -102,10 +134,7 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
     }
     if (earlier.items.isEmpty())
         return pos;
-    // The item's own rectangle relative to its position, as on the page.
-    const QRectF own = item->mapRectToParent(item->boundingRect()).translated(-item->pos());
     const qreal d = step(page);
-    const QRectF shown = shownArea(page);
     const bool startsShown = shown.isValid() && shown.contains(own.translated(pos));
     earlier.step = d;
     earlier.fills = shown.isValid() ? shown.width() * shown.height() / 2 : std::numeric_limits<qreal>::max();
@@ -174,20 +203,12 @@ void placeCentred(const QGraphicsScene* page, QGraphicsItem* item)
 void keepShown(QGraphicsItem* item)
 {
     const QGraphicsScene* page = item ? item->scene() : nullptr;
-    const QRectF shown = page ? shownArea(page) : QRectF();
+    const QRectF shown = shownArea(page);
     if (!shown.isValid())
         return;
-    const QRectF r = item->sceneBoundingRect();
-    const auto shift = [](qreal low, qreal high, qreal from, qreal to) {
-        qreal d = high > to ? to - high : 0;
-        if (low + d < from)
-            d = from - low;
-        return d;
-    };
-    const qreal dx = shift(r.left(), r.right(), shown.left(), shown.right());
-    const qreal dy = shift(r.top(), r.bottom(), shown.top(), shown.bottom());
-    if (dx != 0 || dy != 0)
-        item->moveBy(dx, dy);
+    const QPointF d = shiftInto(item->sceneBoundingRect(), shown, kEdgeSteps * step(page));
+    if (!d.isNull())
+        item->moveBy(d.x(), d.y());
 }
 
 } // namespace LmInsertPlacement

@@ -239,6 +239,13 @@ void LmMainWidget::placeChildren()
     const int navX = qMax(0, width() - ns.width() - 20);
     const bool aboveTool = navX < shownRight + 10;
     d->nav->move(navX, height() - ns.height() - 20 - (aboveTool ? shown.height() + 10 : 0));
+    // New items go where the bars do not cover them: the view learns how much
+    // of its bottom the shown toolbar and the page bar take (the placement of
+    // new items reads its "coveredBottom").
+    if (d->view) {
+        const int barsTop = qMin(height() - shown.height() - 20, d->nav->y());
+        d->view->setProperty("coveredBottom", qMax(0, height() - barsTop + 10));
+    }
     if (!isSplitVisible()) {
         d->tool->raise();
         d->nav->raise();
