@@ -415,9 +415,12 @@ void LmMathSubImpl::keepTurnShown(QGraphicsView* view, LmGraphicsWCompass* compa
 {
     // Turned about the needle, the compasses sweep a circle through their
     // furthest point: they go where that circle lies in the part of the page
-    // shown (centred on it where it is larger), so that no turn takes them
-    // past the screen's edge.
-    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    // shown (above the toolbar), so that no turn takes them past the screen's
+    // edge. Where the circle is larger it is centred on what is shown, and
+    // the compasses as they stand are then kept whole in it.
+    QRectF shown = LmInsertPlacement::shownArea(view->scene());
+    if (!shown.isValid())
+        shown = view->mapToScene(view->viewport()->rect()).boundingRect();
     const QPointF needle = compasses->mapToScene(compasses->needlePoint());
     const QRectF body = compasses->mapRectToScene(compasses->boundingRect());
     qreal reach = 0;
@@ -433,8 +436,16 @@ void LmMathSubImpl::keepTurnShown(QGraphicsView* view, LmGraphicsWCompass* compa
             return to - high;
         return qreal(0);
     };
-    compasses->moveBy(shift(sweep.left(), sweep.right(), shown.left(), shown.right()),
-                      shift(sweep.top(), sweep.bottom(), shown.top(), shown.bottom()));
+    const QPointF d(shift(sweep.left(), sweep.right(), shown.left(), shown.right()),
+                    shift(sweep.top(), sweep.bottom(), shown.top(), shown.bottom()));
+    const QRectF standing = body.translated(d);
+    const auto keepIn = [](qreal low, qreal high, qreal from, qreal to) {
+        if (high - low > to - from || (low >= from && high <= to))
+            return qreal(0);
+        return low < from ? from - low : to - high;
+    };
+    compasses->moveBy(d.x() + keepIn(standing.left(), standing.right(), shown.left(), shown.right()),
+                      d.y() + keepIn(standing.top(), standing.bottom(), shown.top(), shown.bottom()));
 }
 
 void LmMathSubImpl::openVertexInput()

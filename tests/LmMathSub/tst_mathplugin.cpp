@@ -3,6 +3,7 @@
 // dialog requests, pictures, usage logs), paste, the page section, and the
 // page's input shared with the pen and text cores.
 
+#include "LmInsertPlacement.h"
 #include "LmMathCore.h"
 #include "LmMathPopups.h"
 #include "LmMathSubImpl.h"
@@ -728,7 +729,8 @@ private slots:
     }
 
     // Turned about their needle through a whole circle, the compasses stay in
-    // the part of the page shown (a sweep larger than it is centred on it).
+    // the part of the page shown; where the sweep is larger, they stand whole
+    // in it as they are.
     static bool turnsShown(const QGraphicsItem* compasses, const QPointF& needle, const QRectF& shown)
     {
         const QRectF body = compasses->sceneBoundingRect();
@@ -736,7 +738,7 @@ private slots:
         for (const QPointF& corner : {body.topLeft(), body.topRight(), body.bottomLeft(), body.bottomRight()})
             reach = qMax(reach, QLineF(needle, corner).length());
         if (2 * reach > shown.width() || 2 * reach > shown.height())
-            return qAbs(needle.x() - shown.center().x()) <= 1 || qAbs(needle.y() - shown.center().y()) <= 1;
+            return shown.adjusted(-1, -1, 1, 1).contains(body);
         for (int a = 0; a < 360; a += 15) {
             QTransform turn;
             turn.translate(needle.x(), needle.y());
@@ -786,8 +788,7 @@ private slots:
             if (type == 65548) {
                 auto* compasses = static_cast<LmGraphicsWCompass*>(item);
                 QGraphicsView* view = c->mainView();
-                QVERIFY(turnsShown(item, compasses->needleScenePos(),
-                                   view->mapToScene(view->viewport()->rect()).boundingRect()));
+                QVERIFY(turnsShown(item, compasses->needleScenePos(), LmInsertPlacement::shownArea(view->scene())));
             } else {
                 QCOMPARE(item->pos(), -r.center());
             }
