@@ -708,6 +708,20 @@ void TestEqMainWindow::windowInChinese()
         for (const QString &m : menus)
             QVERIFY2(!m.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(menus.join('|')));
         QCOMPARE(main.mathMLPane()->windowTitle(), QStringLiteral("MathML 文本"));
+        // The Insert menu's entries and its toolbar groups, filled when it opens.
+        QMenu *insert = nullptr;
+        for (QAction *a : main.menuBar()->actions())
+            if (a->text() == QStringLiteral("插入(&I)"))
+                insert = a->menu();
+        QVERIFY(insert);
+        emit insert->aboutToShow();
+        QStringList entries;
+        for (QAction *a : insert->actions())
+            if (!a->isSeparator())
+                entries << a->text();
+        QVERIFY(entries.size() > 40);
+        for (const QString &e : entries)
+            QVERIFY2(!e.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(e));
         const QString shots = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
         QVERIFY(QDir().mkpath(shots));
         QVERIFY(main.grab().save(shots + QStringLiteral("/eq_main_window_chinese.png")));

@@ -58,6 +58,56 @@ public:
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+// The names of the library's toolbars, as the toolbar set gives them; the
+// Insert menu shows them translated.
+const char *const kToolbarNames[] = {
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Relational and logical symbols"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Spaces templates"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Operator symbols"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Arrow symbols"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Set theory symbols"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Special constants"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Miscellaneous symbols"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Greek characters (lowercase)"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Greek characters (uppercase)"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Differentiation"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Brackets templates"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Fraction and radical templates"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Subscript and superscript templates"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Summation templates"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Integral templates"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Underbar and overbar templates"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Labelled arrow templates"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Products and set theory templates"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Table templates"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Box templates"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Token elements"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Basic content elements"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Piecewise declaration"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Arithmetic operators"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Algebra operators"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Logic operators"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Maximum and minimum"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Relations"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Calculus and vector calculus"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Theory of sets"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Sequences and series"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Common trigonometric functions"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Common hyperbolic functions"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Common exponential functions"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Statistics"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Linear algebra"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Semantics"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Constant and symbol elements"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "Qualifier elements"),
+};
+
+QString toolbarTitle(const QString &name)
+{
+    Q_UNUSED(kToolbarNames)
+    return QCoreApplication::translate("EquantoToolbars", name.toUtf8().constData());
+}
+
 const char *kOpenFilter = QT_TRANSLATE_NOOP("QEquantoMainWindow", "MathML Files (*.mml);;XML Files (*.xml);;All Files (*.*)");
 const QString kTitle = QStringLiteral("Equanto");
 
@@ -396,7 +446,7 @@ void QEquantoMainWindow::createMenus()
         for (const EquantoGroupData &group : groups) {
             if (group.buttons.isEmpty())
                 continue;
-            QMenu *groupMenu = insert->addMenu(group.name);
+            QMenu *groupMenu = insert->addMenu(toolbarTitle(group.name));
             if (!group.buttons.first().imagePath.isEmpty())
                 groupMenu->setIcon(QIcon(group.buttons.first().imagePath));
             needsEdit(groupMenu->menuAction());

@@ -1633,4 +1633,163 @@ Failed to find Content MathML node under the caret.</source>
         <translation>生成数学工具栏</translation>
     </message>
 </context>
+<context>
+    <name>EquantoToolbars</name>
+    <message>
+        <source>Relational and logical symbols</source>
+        <translation>关系与逻辑符号</translation>
+    </message>
+    <message>
+        <source>Spaces templates</source>
+        <translation>空格模板</translation>
+    </message>
+    <message>
+        <source>Operator symbols</source>
+        <translation>运算符号</translation>
+    </message>
+    <message>
+        <source>Arrow symbols</source>
+        <translation>箭头符号</translation>
+    </message>
+    <message>
+        <source>Set theory symbols</source>
+        <translation>集合论符号</translation>
+    </message>
+    <message>
+        <source>Special constants</source>
+        <translation>特殊常数</translation>
+    </message>
+    <message>
+        <source>Miscellaneous symbols</source>
+        <translation>其他符号</translation>
+    </message>
+    <message>
+        <source>Greek characters (lowercase)</source>
+        <translation>希腊字母（小写）</translation>
+    </message>
+    <message>
+        <source>Greek characters (uppercase)</source>
+        <translation>希腊字母（大写）</translation>
+    </message>
+    <message>
+        <source>Differentiation</source>
+        <translation>微分</translation>
+    </message>
+    <message>
+        <source>Brackets templates</source>
+        <translation>括号模板</translation>
+    </message>
+    <message>
+        <source>Fraction and radical templates</source>
+        <translation>分式与根式模板</translation>
+    </message>
+    <message>
+        <source>Subscript and superscript templates</source>
+        <translation>上下标模板</translation>
+    </message>
+    <message>
+        <source>Summation templates</source>
+        <translation>求和模板</translation>
+    </message>
+    <message>
+        <source>Integral templates</source>
+        <translation>积分模板</translation>
+    </message>
+    <message>
+        <source>Underbar and overbar templates</source>
+        <translation>上下横线模板</translation>
+    </message>
+    <message>
+        <source>Labelled arrow templates</source>
+        <translation>带标注箭头模板</translation>
+    </message>
+    <message>
+        <source>Products and set theory templates</source>
+        <translation>乘积与集合模板</translation>
+    </message>
+    <message>
+        <source>Table templates</source>
+        <translation>表格模板</translation>
+    </message>
+    <message>
+        <source>Box templates</source>
+        <translation>方框模板</translation>
+    </message>
+    <message>
+        <source>Token elements</source>
+        <translation>记号元素</translation>
+    </message>
+    <message>
+        <source>Basic content elements</source>
+        <translation>基本内容元素</translation>
+    </message>
+    <message>
+        <source>Piecewise declaration</source>
+        <translation>分段函数声明</translation>
+    </message>
+    <message>
+        <source>Arithmetic operators</source>
+        <translation>算术运算</translation>
+    </message>
+    <message>
+        <source>Algebra operators</source>
+        <translation>代数运算</translation>
+    </message>
+    <message>
+        <source>Logic operators</source>
+        <translation>逻辑运算</translation>
+    </message>
+    <message>
+        <source>Maximum and minimum</source>
+        <translation>最大值与最小值</translation>
+    </message>
+    <message>
+        <source>Relations</source>
+        <translation>关系</translation>
+    </message>
+    <message>
+        <source>Calculus and vector calculus</source>
+        <translation>微积分与向量微积分</translation>
+    </message>
+    <message>
+        <source>Theory of sets</source>
+        <translation>集合论</translation>
+    </message>
+    <message>
+        <source>Sequences and series</source>
+        <translation>数列与级数</translation>
+    </message>
+    <message>
+        <source>Common trigonometric functions</source>
+        <translation>常用三角函数</translation>
+    </message>
+    <message>
+        <source>Common hyperbolic functions</source>
+        <translation>常用双曲函数</translation>
+    </message>
+    <message>
+        <source>Common exponential functions</source>
+        <translation>常用指数函数</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Linear algebra</source>
+        <translation>线性代数</translation>
+    </message>
+    <message>
+        <source>Semantics</source>
+        <translation>语义</translation>
+    </message>
+    <message>
+        <source>Constant and symbol elements</source>
+        <translation>常量与符号元素</translation>
+    </message>
+    <message>
+        <source>Qualifier elements</source>
+        <translation>限定元素</translation>
+    </message>
+</context>
 </TS>
