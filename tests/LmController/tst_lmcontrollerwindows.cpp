@@ -395,6 +395,9 @@ private slots:
         const QList<QPoint> before = where();
         const int width = view->width();
 
+        // The teacher taps the item that brings the panel.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(0, 0));
+        QCOMPARE(view->getViewScaleFactor(), scale);
         w->showPropertyWidget(7);
         QTRY_VERIFY(view->width() < width);
         QCoreApplication::processEvents();
@@ -409,6 +412,17 @@ private slots:
 
         w->resize(1000, 700);
         QTRY_VERIFY(view->getViewScaleFactor() < scale);
+
+        // A new page that brings the panel before the teacher touched it (an
+        // activity page) fits the narrower view whole.
+        w->showPropertyWidget(-1);
+        QTRY_VERIFY(!w->findChild<QWidget*>("preparePropertyPanel")->isVisible());
+        view->insertNewScene(-1);
+        const double wide = view->getViewScaleFactor();
+        w->showPropertyWidget(7);
+        QTRY_VERIFY(view->getViewScaleFactor() < wide);
+        const QRectF page = view->lmScene()->normalizedSceneRect();
+        QTRY_VERIFY(view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(view->mapFromScene(page).boundingRect()));
     }
 
     void tabScenarioHasAStartWindow()

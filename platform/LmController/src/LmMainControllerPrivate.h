@@ -84,6 +84,7 @@ public:
     bool userZoomed = false; // the user zoomed: pages keep their own zoom
     QObject* viewWatcher = nullptr;
     QSize fittedWindow; // the window's size when the page was last fitted
+    bool pageTouched = false; // pressed on since the active page was shown
     QPointer<LmQtROController> channel;
     QMetaObject::Connection channelConnection;
     QTimer monitor;

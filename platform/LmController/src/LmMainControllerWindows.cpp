@@ -167,21 +167,32 @@ private:
 class LmViewResizeWatcher : public QObject
 {
 public:
-    LmViewResizeWatcher(std::function<void()> onResize, QObject* parent)
-        : QObject(parent), m_onResize(std::move(onResize))
+    LmViewResizeWatcher(std::function<void()> onResize, std::function<void()> onPress, QObject* parent)
+        : QObject(parent), m_onResize(std::move(onResize)), m_onPress(std::move(onPress))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
+        switch (event->type()) {
+        case QEvent::Resize:
             m_onResize();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            m_onPress();
+            break;
+        default:
+            break;
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> m_onResize;
+    std::function<void()> m_onPress;
 };
 
 // Turns a close of a window that the quit path did not ask for (the window
@@ -282,13 +293,15 @@ void LmMainControllerPrivate::fitPage()
 }
 
 // A side panel opening or closing beside the board (the property panel follows
-// the selection) changes the view's size but not the window's: the page then
-// keeps its zoom and its place under the view's left edge, so what the teacher
-// just selected does not move away from under the pointer. A new window size
-// fits the page again.
+// the selection) changes the view's size but not the window's: once the
+// teacher has touched the page, it then keeps its zoom and its place under
+// the view's left edge, so what the teacher just selected does not move away
+// from under the pointer. A page not touched since it was shown (a new page,
+// an activity page that opens its panel) fits the view again, as does a new
+// window size.
 void LmMainControllerPrivate::viewResized()
 {
-    if (view && fittedWindow.isValid() && view->window()->size() == fittedWindow)
+    if (view && pageTouched && fittedWindow.isValid() && view->window()->size() == fittedWindow)
         return;
     fitPage();
 }
@@ -306,6 +319,7 @@ void LmMainControllerPrivate::createView(QWidget* parent, const QColor& pageColo
     }
     QObject::connect(view, &LmGraphicsView::sigSceneListChanged, q, [this] { refreshPages(); });
     QObject::connect(view, &LmGraphicsView::sigActiveSceneChanged, q, [this](LmGraphicsScene* scene) {
+        pageTouched = false;
         if (scene)
             fitPage();
         if (mainWidget && view)
@@ -339,7 +353,7 @@ void LmMainControllerPrivate::createView(QWidget* parent, const QColor& pageColo
     QObject::connect(view, &LmGraphicsView::sigGroupingRequested, q, [this](bool group) {
         lmPostEvent(context, group ? LmBus::Topic::Group : LmBus::Topic::Ungroup, ctkDictionary());
     });
-    viewWatcher = new LmViewResizeWatcher([this] { viewResized(); }, view);
+    viewWatcher = new LmViewResizeWatcher([this] { viewResized(); }, [this] { pageTouched = true; }, view);
     view->viewport()->installEventFilter(viewWatcher);
     thumbTimer.setSingleShot(true);
     thumbTimer.setInterval(300);
