@@ -66,6 +66,9 @@ void TestPinyinItem::initTestCase()
     m_view = LmDocFixture::board(nullptr, LmScenarioPrepare);
     c = LmMainController::getInstance();
     LmDocFixture::newDocument(1);
+    // Cards are kept in the part of the page shown: the board is on the screen.
+    m_view->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view->window()));
 }
 
 void TestPinyinItem::cleanupTestCase()

@@ -774,6 +774,10 @@ private slots:
         QFETCH(int, log);
         start(LmScenarioClassing);
         QVERIFY(m_impl->initInterface());
+        // The teaching board is on the screen, as when a teacher picks an
+        // instrument.
+        c->mainView()->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c->mainView()->window()));
         QUndoStack* stack = c->mainView()->undoStack();
         const int steps = stack->count();
         const int logs = log ? lmUsageLogCount(log) : errorLogCount(QStringLiteral("mathsub_error"));
