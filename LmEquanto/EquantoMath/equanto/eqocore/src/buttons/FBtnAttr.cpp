@@ -42,6 +42,29 @@ const AST_TXML_Attribute *textValued(const AST_TXML_Tag *tag, const QString &nam
     return a && a->valueKind == AST_TXML_Attribute::TextValue ? a : nullptr;
 }
 
+// The style map every element starts with ("mathvariant" "normal"). Nodes
+// share it until one changes its own, so making a node costs no map.
+const QMap<QString, QString> &normalStyleMap()
+{
+    static const QMap<QString, QString> map{{QStringLiteral("mathvariant"), QStringLiteral("normal")}};
+    return map;
+}
+
+const QMap<QString, QString> &italicStyleMap()
+{
+    static const QMap<QString, QString> map{{QStringLiteral("mathvariant"), QStringLiteral("italic")}};
+    return map;
+}
+
+// Sets a style entry; an entry that holds the value already leaves the map
+// (and whatever shares it) as it is.
+void setStyleEntry(QMap<QString, QString> &map, const QString &key, const QString &value)
+{
+    const auto it = map.constFind(key);
+    if (it == map.constEnd() || it.value() != value)
+        map.insert(key, value);
+}
+
 } // namespace
 
 FBtnFlags::~FBtnFlags() = default;
@@ -68,7 +91,10 @@ bool MathMLAttributes::operator==(const MathMLAttributes &o) const
 
 void MathMLAttributes::setElementDefaults(const QString &elementName, const QString &text)
 {
-    styleAttributes.insert(QStringLiteral("mathvariant"), QStringLiteral("normal"));
+    if (styleAttributes.isEmpty())
+        styleAttributes = normalStyleMap();
+    else
+        setStyleEntry(styleAttributes, QStringLiteral("mathvariant"), QStringLiteral("normal"));
     flags &= ~quint32(OperatorBits);
     lspace = rspace = 0.0;
     reservedNumber = -1;
@@ -78,8 +104,13 @@ void MathMLAttributes::setElementDefaults(const QString &elementName, const QStr
     if (elementName.isEmpty())
         return;
     if (isMiTag(elementName)) {
-        if (!text.isEmpty() && text.at(0).isLetter())
-            styleAttributes.insert(QStringLiteral("mathvariant"), QStringLiteral("italic"));
+        if (!text.isEmpty() && text.at(0).isLetter()) {
+            // The map holds only "mathvariant" here when it has one entry.
+            if (styleAttributes.size() == 1)
+                styleAttributes = italicStyleMap();
+            else
+                setStyleEntry(styleAttributes, QStringLiteral("mathvariant"), QStringLiteral("italic"));
+        }
     } else if (isMsTag(elementName)) {
         styleAttributes.insert(QStringLiteral("lquote"), QStringLiteral("\""));
         styleAttributes.insert(QStringLiteral("rquote"), QStringLiteral("\""));
