@@ -274,7 +274,7 @@ void TestEqDocument::streamSettings()
 
 // The numbers gathered for one write are the bytes the stream's own
 // operators give, in either byte order and precision, past the gathering's
-// own buffer too.
+// own buffer too; read back a block at a time they are the numbers written.
 void TestEqDocument::fieldsAsTheStreamWritesThem_data()
 {
     QTest::addColumn<int>("order");
@@ -312,6 +312,42 @@ void TestEqDocument::fieldsAsTheStreamWritesThem()
         }
     }
     QCOMPARE(gathered.toHex(), expected.toHex());
+
+    // Read back in blocks of one record each; a block cut short reads as
+    // zeros and leaves the stream past its end.
+    for (int cut : {0, 1}) {
+        QDataStream in(expected.left(expected.size() - cut));
+        in.setVersion(QDataStream::Qt_5_15);
+        in.setByteOrder(QDataStream::ByteOrder(order));
+        in.setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
+        for (int i = 0; i < repeat; ++i) {
+            qint32 a = 0;
+            quint32 b = 0;
+            qint16 c = 0;
+            double d = 0, e = 0, f = 1;
+            StreamFieldReader fields(in, 3, 2, 1);
+            fields >> a >> b >> c >> d >> e >> f;
+            if (cut && i == repeat - 1) {
+                QCOMPARE(in.status(), QDataStream::ReadPastEnd);
+                QCOMPARE(a, 0);
+                QCOMPARE(d, 0.0);
+                continue;
+            }
+            QCOMPARE(in.status(), QDataStream::Ok);
+            QCOMPARE(a, qint32(-7 - i));
+            QCOMPARE(b, 0xC0FFEE00u + quint32(i));
+            QCOMPARE(c, qint16(-300));
+            if (precision == QDataStream::DoublePrecision) {
+                QCOMPARE(d, 1.0 / 3.0);
+                QCOMPARE(e, -2.5e30);
+            } else {
+                QCOMPARE(d, double(float(1.0 / 3.0)));
+                QCOMPARE(e, double(float(-2.5e30)));
+            }
+            QCOMPARE(f, 0.0);
+        }
+        QVERIFY(in.atEnd());
+    }
 }
 
 void TestEqDocument::damagedBytes_data()

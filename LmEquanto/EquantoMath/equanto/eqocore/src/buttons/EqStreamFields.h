@@ -10,6 +10,8 @@
 #include <QString>
 #include <QtEndian>
 
+#include <cstring>
+
 // While one lives on a thread, the short texts that the formula stream's
 // readers read there (element names, attribute keys and values) share one
 // copy per text, so that loading a document of many like nodes does not make
@@ -77,6 +79,57 @@ private:
     }
 
     QDataStream &m_out;
+    bool m_big;
+    bool m_single;
+    int m_used = 0;
+    char m_buffer[128];
+};
+
+// The reading counterpart: a block of numbers (so many doubles, 32-bit and
+// 16-bit integers) taken from the stream in one read and handed out in the
+// order written. A block the stream cannot give whole reads as zeros with
+// the stream's status ReadPastEnd, as reading each number would leave it.
+class StreamFieldReader
+{
+public:
+    StreamFieldReader(QDataStream &in, int doubles, int int32s, int int16s)
+        : m_big(in.byteOrder() == QDataStream::BigEndian)
+        , m_single(in.floatingPointPrecision() == QDataStream::SinglePrecision)
+    {
+        const int size = doubles * (m_single ? 4 : 8) + int32s * 4 + int16s * 2;
+        Q_ASSERT(size <= int(sizeof(m_buffer)));
+        if (in.readRawData(m_buffer, size) != size) {
+            std::memset(m_buffer, 0, sizeof(m_buffer));
+            if (in.status() == QDataStream::Ok)
+                in.setStatus(QDataStream::ReadPastEnd);
+        }
+    }
+    StreamFieldReader(const StreamFieldReader &) = delete;
+    StreamFieldReader &operator=(const StreamFieldReader &) = delete;
+
+    StreamFieldReader &operator>>(qint16 &v) { return take(v); }
+    StreamFieldReader &operator>>(qint32 &v) { return take(v); }
+    StreamFieldReader &operator>>(quint32 &v) { return take(v); }
+    StreamFieldReader &operator>>(double &v)
+    {
+        if (m_single) {
+            float f = 0;
+            take(f);
+            v = double(f);
+            return *this;
+        }
+        return take(v);
+    }
+
+private:
+    template <typename T>
+    StreamFieldReader &take(T &v)
+    {
+        v = m_big ? qFromBigEndian<T>(m_buffer + m_used) : qFromLittleEndian<T>(m_buffer + m_used);
+        m_used += int(sizeof(T));
+        return *this;
+    }
+
     bool m_big;
     bool m_single;
     int m_used = 0;

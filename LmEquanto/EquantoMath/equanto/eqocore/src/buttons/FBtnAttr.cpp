@@ -583,8 +583,11 @@ QDataStream &operator>>(QDataStream &in, FBtnAttr &attr)
 {
     qint32 word = 0;
     MathMLAttributes a;
-    in >> word >> a.flags >> a.lspace >> a.rspace >> a.reservedNumber >> a.operatorKind >> a.width >> a.height
-        >> a.depth;
+    {
+        StreamFieldReader fields(in, 2, 2, 5);
+        fields >> word >> a.flags >> a.lspace >> a.rspace >> a.reservedNumber >> a.operatorKind >> a.width
+            >> a.height >> a.depth;
+    }
     if (in.status() != QDataStream::Ok || !readAttributeMap(in, a.styleAttributes) || !readAttributeMap(in, a.otherAttributes))
         return in;
     attr.flagWord = word;

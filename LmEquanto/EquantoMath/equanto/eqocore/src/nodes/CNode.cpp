@@ -201,8 +201,9 @@ bool CNode::readNodeBlock(QDataStream &in, NodeBlock &b)
     }
     in >> b.attributes;
     readStreamText(in, b.displayName);
-    in >> b.x >> b.y >> b.width >> b.height >> b.level >> b.ascent >> b.marginLeft
-        >> b.marginRight >> b.marginTop >> b.marginBottom;
+    StreamFieldReader fields(in, 9, 1, 0);
+    fields >> b.x >> b.y >> b.width >> b.height >> b.level >> b.ascent >> b.marginLeft >> b.marginRight
+        >> b.marginTop >> b.marginBottom;
     if (in.status() != QDataStream::Ok)
         return failNodeStream(in, "a node block is cut short");
     return true;
