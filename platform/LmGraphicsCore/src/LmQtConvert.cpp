@@ -23,16 +23,23 @@ QString num(double v)
 }
 
 // Splits "a,b,c" into exactly n numbers; false when the text does not fit.
+// Exactly n numbers between separators, each with white space around it
+// allowed. Read in place: a page reads a few of these for each of thousands
+// of items, and a list of the parts cost more than reading the numbers.
 bool parseNumbers(const QString& s, QChar sep, int n, double* out)
 {
-    const QVector<QStringRef> parts = s.splitRef(sep);
-    if (parts.size() != n)
-        return false;
+    int from = 0;
     for (int i = 0; i < n; ++i) {
+        const int at = s.indexOf(sep, from);
+        const bool last = i + 1 == n;
+        if (last ? at >= 0 : at < 0)
+            return false;
+        const int end = last ? s.size() : at;
         bool ok = false;
-        out[i] = parts.at(i).trimmed().toDouble(&ok);
+        out[i] = s.midRef(from, end - from).trimmed().toDouble(&ok);
         if (!ok)
             return false;
+        from = end + 1;
     }
     return true;
 }
