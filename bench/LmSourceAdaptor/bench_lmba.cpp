@@ -59,6 +59,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -122,8 +123,8 @@ double bareBuild(const QString& pageFile, const QGraphicsView* like)
     QElapsedTimer t;
     t.start();
     const QByteArray bytes = f.readAll();
-    auto* scene = new QGraphicsScene;
-    auto* bare = new QGraphicsView(scene);
+    std::unique_ptr<QGraphicsScene> scene(new QGraphicsScene);
+    std::unique_ptr<QGraphicsView> bare(new QGraphicsView(scene.get()));
     bare->resize(like->size());
     bare->setTransform(like->transform());
     {
@@ -146,10 +147,7 @@ double bareBuild(const QString& pageFile, const QGraphicsView* like)
     bare->centerOn(like->mapToScene(like->viewport()->rect().center()));
     bare->show();
     bare->repaint();
-    const double ms = t.nsecsElapsed() / 1e6;
-    delete bare;
-    delete scene;
-    return ms;
+    return t.nsecsElapsed() / 1e6;
 }
 
 void line(const char* what, const Figure& board, const char* refName, const Figure& ref, const char* goal)
@@ -287,7 +285,7 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     const Figure fullOpen = LmBenchRuns::figureOf(fullTimes);
     const QString shownFile = LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"))
         + QStringLiteral("/sliders/") + LmItem::uuidText(view->lmScene()->uuid()) + QStringLiteral(".xml");
-    const Figure bare = measure([&]() { return bareBuild(shownFile, view); });
+    const Figure bare = pages == 1 ? measure([&]() { return bareBuild(shownFile, view); }) : Figure();
     // The shown page drawn alone.
     QImage picture(1280, 720, QImage::Format_ARGB32_Premultiplied);
     const Figure drawn = measure([&]() {
@@ -307,7 +305,8 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     line("  packing alone", packOnly, "zip -r", zip, "-");
     line("open to the first page shown", firstShown, "unzip", unzip, "<= 0.5");
     line("full open", fullOpen, "unzip", unzip, "<= 2.0");
-    line("first page shown", firstShown, "bare Qt", bare, "-");
+    if (pages == 1)
+        line("one page shown", firstShown, "bare Qt", bare, "-");
     line("incremental save", incremental, "full save", save, "< 0.05");
     std::printf("  %-30s best %8.1f median %8.1f ms\n", "page drawn", drawn.best, drawn.median);
     std::fflush(stdout);

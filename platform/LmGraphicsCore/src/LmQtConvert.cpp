@@ -22,10 +22,10 @@ QString num(double v)
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
-// Splits "a,b,c" into exactly n numbers; false when the text does not fit.
-// Exactly n numbers between separators, each with white space around it
-// allowed. Read in place: a page reads a few of these for each of thousands
-// of items, and a list of the parts cost more than reading the numbers.
+// Reads "a,b,c" as exactly n numbers (white space around each allowed);
+// false when the text does not fit. Read in place: a page reads a few of
+// these for each of thousands of items, and making a list of the parts took
+// most of the time.
 bool parseNumbers(const QString& s, QChar sep, int n, double* out)
 {
     int from = 0;
