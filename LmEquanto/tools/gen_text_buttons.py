@@ -84,6 +84,12 @@ CONTENT_TEXT = [
     ("22-cm-basic.xml", [
         ("lambda", "&lambda;", "mi", "variable"),
         ("@assign", "&Assign;", "mo", "op"),
+        ("!=", "&ne;", "mo", "op"),
+        ("<=", "&le;", "mo", "op"),
+        (">=", "&ge;", "mo", "op"),
+        ("@almost_equal", "&ap;", "mo", "op"),
+        ("@sum", "&sum;", "mo", "op"),
+        ("@product", "&prod;", "mo", "op"),
     ]),
     ("24-cm-arithmetic.xml", [
         ("@plus", "+", "mo", "op"),
@@ -102,6 +108,7 @@ CONTENT_TEXT = [
         ("@darrow_r", "&Implies;", "mo", "op"),
         ("@forall", "&forall;", "mo", "op"),
         ("@exist", "&exist;", "mo", "op"),
+        ("@identical", "&equiv;", "mo", "op"),
     ]),
     ("29-cm-calculus.xml", [
         ("@gradient", "&Del;", "mo", "op"),
@@ -119,6 +126,21 @@ CONTENT_TEXT = [
         ("@rationals", "&Qopf;", "mi", "variable"),
         ("@reals", "&Ropf;", "mi", "variable"),
         ("@complexes", "&Copf;", "mi", "variable"),
+        ("@set_not_in", "&nsub;", "mo", "op"),
+        ("@sadd", "&cup;", "mo", "op"),
+        ("@set_in_inv", "&sup;", "mo", "op"),
+        ("@set_in_eq_inv", "&supE;", "mo", "op"),
+    ]),
+    ("36-cm-la.xml", [
+        ("@center_dot", "&sdot;", "mo", "op"),
+        ("@circle_times", "&otimes;", "mo", "op"),
+        ("@circle_plus", "&oplus;", "mo", "op"),
+        ("Cross", "&Cross;", "mo", "op"),
+        ("@transpose", "&intcal;", "mo", "op"),
+        ("dagger", "&dagger;", "mo", "op"),
+        ("@lang", "&lang;", "mo", "op"),
+        ("@rang", "&rang;", "mo", "op"),
+        ("text ||", "&Verbar;", "mo", "op"),
     ]),
 ]
 

@@ -174,6 +174,7 @@ private slots:
     void withoutOwnerNothingIsAsked();
     void answersStayWithTheInsertion();
     void everyTemplateButtonReadsBack();
+    void everyPresentationButtonWritesMathML();
     void contactSheet();
     void embeddedEditorAsks();
 };
@@ -398,6 +399,58 @@ void TestEqContentInput::everyTemplateButtonReadsBack()
                 faults << button.id + QStringLiteral(": not read again\n") + written;
             else if (mathmlOf(again) != written)
                 faults << button.id + QStringLiteral(": read again differently\n") + written + mathmlOf(again);
+        }
+    }
+    QVERIFY(checked > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestEqContentInput::everyPresentationButtonWritesMathML()
+{
+    // The other buttons, of every toolbar (formula and text buttons of the
+    // presentation toolbars, the hidden toolbar's text and formula buttons):
+    // each goes into an empty document and is written as MathML without an
+    // error; that text reads again, and what it reads as is written the same
+    // way each time after (an empty row or an empty fence may be dropped on
+    // the first reading). Every button is tried; the faults are listed
+    // together.
+    FBtnToolbarSet *set = globalsStorage().toolbarSet();
+    int checked = 0;
+    QStringList faults;
+    for (int t = 0; t < set->size(); ++t) {
+        const FBtnToolbar &toolbar = set->at(t);
+        for (const FXmlBtn &button : toolbar) {
+            if (isTemplateToolbar(toolbar) && isWalkedButton(toolbar, button))
+                continue;
+            FakeOwner owner;
+            owner.answer.number = 2;
+            owner.answer.number2 = 2;
+            CRootNode root(&owner);
+            ++checked;
+            if (root.insertButton(&button, 1) != 0) {
+                faults << button.id + QStringLiteral(": not inserted");
+                continue;
+            }
+            const QString written = mathmlOf(root);
+            if (written.contains(QLatin1String("merror")) && button.content.elementName != QLatin1String("merror")) {
+                faults << button.id + QStringLiteral(": written with an error\n") + written;
+                continue;
+            }
+            if (elementCounts(written).isEmpty()) {
+                faults << button.id + QStringLiteral(": written as nothing\n") + written;
+                continue;
+            }
+            CRootNode again;
+            if (again.insertMathMLText(QStringLiteral("test"), written, 0) != 0) {
+                faults << button.id + QStringLiteral(": not read again\n") + written;
+                continue;
+            }
+            const QString read = mathmlOf(again);
+            CRootNode third;
+            if (read.contains(QLatin1String("merror")) && !written.contains(QLatin1String("merror")))
+                faults << button.id + QStringLiteral(": read again as an error\n") + read;
+            else if (third.insertMathMLText(QStringLiteral("test"), read, 0) != 0 || mathmlOf(third) != read)
+                faults << button.id + QStringLiteral(": read again differently each time\n") + read + mathmlOf(third);
         }
     }
     QVERIFY(checked > 0);
