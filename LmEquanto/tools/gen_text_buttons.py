@@ -20,10 +20,13 @@ toolbar is the list below; everything else comes from data:
 The content toolbars carry text buttons too: the symbols that content input
 reads as content elements (the library's table of presentation buttons used
 in content input names them by identifier: "@integers" stands for the
-integers element, "&" for and, and so on) and the constants and sets of the
-content elements. CONTENT_TEXT below lists them per file, each with the
-identifier that content input knows; their names come from the Unicode
-character names as above.
+integers element, "&" for and, and so on), the constants and sets of the
+content elements, and the operator and fence symbols of a toolbar's subject
+that have no element of their own (the set and linear-algebra symbols, kept
+as written). CONTENT_TEXT below lists them per file, each with the
+identifier that content input knows, else the identifier the symbol has
+elsewhere in the set; their names come from the Unicode character names as
+above.
 
 Usage: gen_text_buttons.py FOLDER
 Writes 01-*.xml to 09-*.xml into FOLDER and rewrites the generated part of
@@ -138,8 +141,8 @@ CONTENT_TEXT = [
         ("Cross", "&Cross;", "mo", "op"),
         ("@transpose", "&intcal;", "mo", "op"),
         ("dagger", "&dagger;", "mo", "op"),
-        ("@lang", "&lang;", "mo", "op"),
-        ("@rang", "&rang;", "mo", "op"),
+        ("@lang", "&langle;", "mo", "op"),
+        ("@rang", "&rangle;", "mo", "op"),
         ("text ||", "&Verbar;", "mo", "op"),
     ]),
 ]

@@ -156,7 +156,7 @@ void TestEqButtonSet::toolbars_data()
         {"@t@Hyperbolic@", "Common hyperbolic functions", "", 0, 0, 24},
         {"@t@Exponential@", "Common exponential functions", "Exponential", 0, 0, 6},
         {"@t@CMStatistics@", "Statistics", "", 0, 0, 28},
-        {"@t@CMLinearAlgebra@", "Linear algebra", "", 0, 2, 30},
+        {"@t@CMLinearAlgebra@", "Linear algebra", "", 0, 9, 30},
         {"@t@CMSemantics@", "Semantics", "", 0, 0, 1},
         {"@t@CMConstant@", "Constant and symbol elements", "", 0, 0, 15},
         {"@t@CMQualifier@", "Qualifier elements", "", 0, 0, 4},

@@ -122,6 +122,24 @@ QString compact(const AST_TXML_Node *node)
     return out + QLatin1Char('>') + inner + QStringLiteral("</") + tag->localName + QLatin1Char('>');
 }
 
+// Puts "x" into every empty slot of the formulas of a document.
+void fillEmptySlots(CNode *node)
+{
+    if (node->nodeType == NODE_TOKEN)
+        return;
+    auto *parent = static_cast<CParentNode *>(node);
+    for (CNode *child : parent->children())
+        fillEmptySlots(child);
+    if (node->nodeType != NODE_FORMULA)
+        return;
+    for (CNode *slot : parent->children()) {
+        auto *frame = static_cast<CParentNode *>(slot);
+        if (slot->nodeType == NODE_FRAME && frame->childCount() == 1
+            && static_cast<CParentNode *>(frame->children().first())->childCount() == 0)
+            EqNotation::fill(*static_cast<CFrameNode *>(slot), QStringLiteral("x"));
+    }
+}
+
 // The MathML of a document, without the line ends that differ by platform.
 QString mathmlOf(CRootNode &root)
 {
@@ -410,10 +428,10 @@ void TestEqContentInput::everyPresentationButtonWritesMathML()
     // The other buttons, of every toolbar (formula and text buttons of the
     // presentation toolbars, the hidden toolbar's text and formula buttons):
     // each goes into an empty document and is written as MathML without an
-    // error; that text reads again, and what it reads as is written the same
-    // way each time after (an empty row or an empty fence may be dropped on
-    // the first reading). Every button is tried; the faults are listed
-    // together.
+    // error, also with its slots filled; that text reads again, and what it
+    // reads as is written the same way each time after (a row in a row may
+    // become one row on the first reading). Every button is tried; the
+    // faults are listed together.
     FBtnToolbarSet *set = globalsStorage().toolbarSet();
     int checked = 0;
     QStringList faults;
@@ -431,9 +449,16 @@ void TestEqContentInput::everyPresentationButtonWritesMathML()
                 faults << button.id + QStringLiteral(": not inserted");
                 continue;
             }
+            const bool error = button.content.elementName == QLatin1String("merror");
+            const QString empty = mathmlOf(root);
+            if (empty.contains(QLatin1String("merror")) && !error) {
+                faults << button.id + QStringLiteral(": written with an error\n") + empty;
+                continue;
+            }
+            fillEmptySlots(&root);
             const QString written = mathmlOf(root);
-            if (written.contains(QLatin1String("merror")) && button.content.elementName != QLatin1String("merror")) {
-                faults << button.id + QStringLiteral(": written with an error\n") + written;
+            if (written.contains(QLatin1String("merror")) && !error) {
+                faults << button.id + QStringLiteral(": written with an error when filled\n") + written;
                 continue;
             }
             if (elementCounts(written).isEmpty()) {
