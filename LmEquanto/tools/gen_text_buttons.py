@@ -87,12 +87,12 @@ CONTENT_TEXT = [
     ("22-cm-basic.xml", [
         ("lambda", "&lambda;", "mi", "variable"),
         ("@assign", "&Assign;", "mo", "op"),
+        ("@arrow_r", "&rarr;", "mo", "op"),
+        ("map", "&map;", "mo", "op"),
+        ("compfn", "&compfn;", "mo", "op"),
         ("!=", "&ne;", "mo", "op"),
         ("<=", "&le;", "mo", "op"),
         (">=", "&ge;", "mo", "op"),
-        ("@almost_equal", "&ap;", "mo", "op"),
-        ("@sum", "&sum;", "mo", "op"),
-        ("@product", "&prod;", "mo", "op"),
     ]),
     ("24-cm-arithmetic.xml", [
         ("@plus", "+", "mo", "op"),
