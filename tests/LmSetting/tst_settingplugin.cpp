@@ -277,53 +277,6 @@ private slots:
         QTRY_VERIFY(!m_impl->dialog());
     }
 
-    void languageSwitch_data()
-    {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("picked");
-        QTest::addColumn<QString>("kept");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("undo");
-        QTest::newRow("Chinese to English") << "CN" << "English" << "EN" << "Whiteboard" << "Undo";
-        QTest::newRow("English to Chinese") << "EN" << "中文" << "CN" << "白板" << "撤销";
-        QTest::newRow("Chinese again") << "CN" << "中文" << "CN" << "白板" << "撤销";
-        QTest::newRow("nothing stored, English") << "" << "English" << "EN" << "Whiteboard" << "Undo";
-    }
-
-    // A language picked in the dialog: the teaching board's built windows
-    // speak it at once, and it is kept for the next opening and start.
-    void languageSwitch()
-    {
-        QFETCH(QString, stored);
-        QFETCH(QString, picked);
-        QFETCH(QString, kept);
-        QFETCH(QString, title);
-        QFETCH(QString, undo);
-        startScenario(LmScenarioClassing);
-        if (!stored.isEmpty())
-            c->setSettings(QStringLiteral("system"), QStringLiteral("language"), stored);
-        c->installOwnTranslators(stored.isEmpty() ? QStringLiteral("CN") : stored);
-        QCoreApplication::processEvents();
-        LmSetting* dialog = open();
-        QVERIFY(dialog);
-        QCOMPARE(dialog->languageBox()->text(), stored == QLatin1String("EN") ? QStringLiteral("English")
-                                                                                : QStringLiteral("中文"));
-        pickLanguage(dialog, picked);
-        QCOMPARE(LmBoardProcesses::language(), kept);
-        QTRY_COMPARE(c->mainWidget()->windowTitle(), title);
-        const auto undoButtons = c->mainWidget()->getBoardTool()->findChildren<QAbstractButton*>();
-        QTRY_VERIFY(std::any_of(undoButtons.begin(), undoButtons.end(),
-                                [&undo](const QAbstractButton* b) { return b->text() == undo; }));
-        dialog->close();
-        QTRY_VERIFY(!m_impl->dialog());
-        // The next opening shows the language kept.
-        dialog = open();
-        QVERIFY(dialog);
-        QCOMPARE(dialog->languageBox()->text(), picked);
-        dialog->close();
-        QTRY_VERIFY(!m_impl->dialog());
-    }
-
     // "设置" of the AI box row: the dialog hides at once, the address dialog
     // opens centred on the board, and the settings dialog goes.
     void addressButton()
@@ -481,6 +434,65 @@ private slots:
         QTRY_VERIFY(!m_impl->dialog());
         for (ctkServiceRegistration r : registrations)
             r.unregister();
+    }
+
+    void languageSwitch_data()
+    {
+        QTest::addColumn<int>("scenario");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("text"); // the board's title, the start window's first button
+        QTest::addColumn<QString>("undo"); // the teaching board's undo button
+        const int board = LmScenarioClassing;
+        const int start = LmScenarioTab;
+        QTest::newRow("board, Chinese to English") << board << "CN" << "English" << "EN" << "Whiteboard" << "Undo";
+        QTest::newRow("board, English to Chinese") << board << "EN" << "中文" << "CN" << "白板" << "撤销";
+        QTest::newRow("board, Chinese again") << board << "CN" << "中文" << "CN" << "白板" << "撤销";
+        QTest::newRow("board, nothing stored, English") << board << "" << "English" << "EN" << "Whiteboard" << "Undo";
+        QTest::newRow("start window, Chinese to English") << start << "CN" << "English" << "EN" << "New lesson" << "";
+        QTest::newRow("start window, English to Chinese") << start << "EN" << "中文" << "CN" << "新建课件" << "";
+    }
+
+    // A language picked in the dialog: the windows already built speak it
+    // at once, and it is kept for the next opening and start.
+    void languageSwitch()
+    {
+        QFETCH(int, scenario);
+        QFETCH(QString, stored);
+        QFETCH(QString, picked);
+        QFETCH(QString, kept);
+        QFETCH(QString, text);
+        QFETCH(QString, undo);
+        startScenario(scenario);
+        if (!stored.isEmpty())
+            c->setSettings(QStringLiteral("system"), QStringLiteral("language"), stored);
+        c->installOwnTranslators(stored.isEmpty() ? QStringLiteral("CN") : stored);
+        QCoreApplication::processEvents();
+        LmSetting* dialog = open();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->languageBox()->text(), stored == QLatin1String("EN") ? QStringLiteral("English")
+                                                                                : QStringLiteral("中文"));
+        pickLanguage(dialog, picked);
+        QCOMPARE(LmBoardProcesses::language(), kept);
+        if (scenario == LmScenarioClassing) {
+            QTRY_COMPARE(c->mainWidget()->windowTitle(), text);
+            const auto buttons = c->mainWidget()->getBoardTool()->findChildren<QAbstractButton*>();
+            QTRY_VERIFY(std::any_of(buttons.begin(), buttons.end(),
+                                    [&undo](const QAbstractButton* b) { return b->text() == undo; }));
+        } else {
+            auto* newLesson = c->tabMainWidget()->findChild<QPushButton*>(QStringLiteral("tabNewLesson"));
+            QVERIFY(newLesson);
+            QTRY_COMPARE(newLesson->text(), text);
+        }
+        dialog->close();
+        QTRY_VERIFY(!m_impl->dialog());
+        // The next opening shows the language kept.
+        dialog = open();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->languageBox()->text(), picked);
+        dialog->close();
+        QTRY_VERIFY(!m_impl->dialog());
     }
 };
 
