@@ -157,10 +157,32 @@ target_include_directories(lm_pch_test PRIVATE
   $<TARGET_PROPERTY:Qt5::Test,INTERFACE_INCLUDE_DIRECTORIES>
   $<TARGET_PROPERTY:Qt5::Network,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_options(lm_pch_test PRIVATE -Wall -Wextra ${LM_TEST_PCH_UNDEFS})
-# (QT_TESTCASE_BUILDDIR as Qt's test module gives it to every test.)
 target_compile_definitions(lm_pch_test PRIVATE QT_DEPRECATED_WARNINGS QT_MESSAGELOGCONTEXT
-                           $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG> QT_TESTCASE_BUILDDIR="${CMAKE_BINARY_DIR}")
-target_precompile_headers(lm_pch_test PRIVATE ${LM_PCH_HEADERS} ${LM_CMAKE_DIR}/testgroup/LmTestPch.h)
+                           $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+# Named through an include folder, not by its absolute path, so the header
+# (and with it every test object) is the same in every build folder and
+# checkout of the tree.
+target_include_directories(lm_pch_test PRIVATE ${LM_CMAKE_DIR}/testgroup)
+target_precompile_headers(lm_pch_test PRIVATE ${LM_PCH_HEADERS} <LmTestPch.h>)
+
+# No absolute path of the source or build folder on a test's compile
+# command: ccache would miss every test object in a second build folder.
+# Qt's test module hands every test QT_TESTCASE_BUILDDIR (the build folder,
+# for QFINDTESTDATA, which no test uses); it goes. Tests find the folders at
+# run time through LmTestPaths (cmake/testgroup/LmTestPaths.h), whose one
+# source file knows them.
+get_target_property(_lm_test_defs Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+if(_lm_test_defs)
+  list(FILTER _lm_test_defs EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+  set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_lm_test_defs}")
+endif()
+add_library(lm_test_paths STATIC ${LM_CMAKE_DIR}/testgroup/LmTestPaths.cpp)
+set_target_properties(lm_test_paths PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+target_include_directories(lm_test_paths PUBLIC ${LM_CMAKE_DIR}/testgroup)
+target_compile_options(lm_test_paths PRIVATE -Wall -Wextra)
+target_compile_definitions(lm_test_paths PRIVATE
+  LM_TEST_PATHS_SOURCE="${CMAKE_SOURCE_DIR}" LM_TEST_PATHS_BUILD="${CMAKE_BINARY_DIR}")
+target_link_libraries(lm_test_paths PUBLIC Qt5::Core)
 
 # ---- internal helpers (used only in this file) --------------------------------
 
@@ -207,6 +229,12 @@ function(_lm_setup_target t)
   target_include_directories(${t} PRIVATE
     $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
   target_precompile_headers(${t} REUSE_FROM ${_pch})
+  # Unity build: a batch of a target's sources compiled as one file. A
+  # source that cannot share its file (a static function or a name in an
+  # anonymous namespace that another source of the target defines too, a
+  # macro it leaves defined) is marked SKIP_UNITY_BUILD_INCLUSION in its
+  # folder's CMakeLists.txt, with the reason.
+  set_target_properties(${t} PROPERTIES UNITY_BUILD ${LM_UNITY} UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 function(_lm_set_rpath t)
@@ -251,7 +279,8 @@ function(_lm_compile_qrc t qrc)
   add_custom_command(OUTPUT ${_cpp}
     COMMAND Qt5::rcc --name ${_n} -o ${_cpp} ${qrc}
     DEPENDS ${qrc} ${ARGN} VERBATIM)
-  set_source_files_properties(${_cpp} PROPERTIES SKIP_AUTOGEN ON GENERATED ON)
+  # rcc names its data arrays the same in every collection: one file each.
+  set_source_files_properties(${_cpp} PROPERTIES SKIP_AUTOGEN ON GENERATED ON SKIP_UNITY_BUILD_INCLUSION ON)
   get_property(_grouped GLOBAL PROPERTY LM_TEST_GROUPED_${t})
   if(_grouped)
     # A test class in its folder's program: the resources go into that program.
@@ -671,18 +700,22 @@ function(lm_test_command out name)
   set(${out} ${_command} PARENT_SCOPE)
 endfunction()
 
-# The definitions every test of the calling folder compiles with.
+# The definitions every test of the calling folder compiles with: the
+# folder relative to the source (and build) folder, for LmTestPaths; the
+# same in every build folder.
 function(_lm_test_folder_defines out)
-  set(${out}
-    LM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    LM_TEST_BUILD_DIR="${CMAKE_CURRENT_BINARY_DIR}"
-    LM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    LM_BIN_DIR="${LM_BIN_DIR}" LM_PLUGIN_DIR="${LM_PLUGIN_DIR}" PARENT_SCOPE)
+  file(RELATIVE_PATH _folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(${out} LM_TEST_FOLDER="${_folder}" PARENT_SCOPE)
 endfunction()
 
 # Settings of every test program.
 function(_lm_setup_test_target t)
   _lm_setup_target(${t} lm_pch_test)
+  # Test classes keep their helpers in anonymous namespaces under the same
+  # names: one file each.
+  set_target_properties(${t} PROPERTIES UNITY_BUILD OFF)
+  target_sources(${t} PRIVATE ${LM_CMAKE_DIR}/testgroup/LmTestFolder.cpp)
+  target_link_libraries(${t} PRIVATE lm_test_paths)
   # Test programs of an optimised build carry no debug information of their
   # own: a quarter less compile time for the largest share of the tree, and
   # QtTest names the failing line itself. (A debug build keeps it for the

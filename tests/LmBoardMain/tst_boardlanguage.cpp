@@ -72,7 +72,7 @@ private slots:
         const QStringList entries = texts(menu->actions());
         for (const char* text : {"保存", "另存为", "退出"})
             QVERIFY2(entries.contains(QString::fromUtf8(text)), qPrintable(entries.join(QLatin1Char('|'))));
-        QVERIFY(menu->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/renders/classing_menu_chinese.png")));
+        QVERIFY(menu->grab().save(LmTestPaths::testBuildDir("/renders/classing_menu_chinese.png")));
         menu->hide();
     }
 
@@ -106,7 +106,7 @@ private slots:
         }
         if (QWidget* more = bar->findChild<QWidget*>("qt_menubar_ext_button"))
             QVERIFY(!more->isVisible());
-        QVERIFY(bar->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/renders/prepare_menu_bar_chinese.png")));
+        QVERIFY(bar->grab().save(LmTestPaths::testBuildDir("/renders/prepare_menu_bar_chinese.png")));
         QVERIFY(file);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
         QTRY_VERIFY(file->isVisible());

@@ -199,7 +199,7 @@ private slots:
         QImage wide(keyboard.size(), QImage::Format_ARGB32);
         wide.fill(Qt::transparent);
         keyboard.render(&wide);
-        QVERIFY(wide.save(QStringLiteral(LM_TEST_BUILD_DIR "/png/keyboard_keypad.png")));
+        QVERIFY(wide.save(LmTestPaths::testBuildDir("/png/keyboard_keypad.png")));
 
         keyboard.punctuationButton()->click();
         animation->setCurrentTime(300);
@@ -210,7 +210,7 @@ private slots:
         QImage narrow(keyboard.size(), QImage::Format_ARGB32);
         narrow.fill(Qt::transparent);
         keyboard.render(&narrow);
-        QVERIFY(narrow.save(QStringLiteral(LM_TEST_BUILD_DIR "/png/keyboard.png")));
+        QVERIFY(narrow.save(LmTestPaths::testBuildDir("/png/keyboard.png")));
     }
 
     // The close key hides the keyboard and takes the focus from the text;
