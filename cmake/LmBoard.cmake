@@ -61,6 +61,9 @@
 #       <folder>_tests in bin/tests, whose first argument names the topic to
 #       run (`<folder>_tests <topic> [QtTest arguments]`, `--list` lists them);
 #       a file with its own main() is the program <deliverable>_<topic>.
+#       A test finds the source and build trees and its folder in both
+#       through LmTestPaths (cmake/testgroup/LmTestPaths.h): no path is
+#       compiled into it, so its object is the same in every build folder.
 #   lm_test_command(<variable> <test>)
 #       The command (program and arguments) that runs a test of lm_add_test.
 #   lm_add_xvfb_test(<test program>)
@@ -74,6 +77,12 @@
 #       functions.
 #   lm_add_bench(<Name> SOURCES ... [LIBS ...] [DEPENDS ...])
 #       Benchmark program in bin/bench/.
+
+#
+# With LM_UNITY (the default) every target of these functions but the test
+# programs is a unity build: its sources compiled in batches of 8 as one
+# file each. A source that cannot share a batch is marked
+# SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt, saying why.
 
 include_guard(GLOBAL)
 
@@ -229,11 +238,9 @@ function(_lm_setup_target t)
   target_include_directories(${t} PRIVATE
     $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
   target_precompile_headers(${t} REUSE_FROM ${_pch})
-  # Unity build: a batch of a target's sources compiled as one file. A
-  # source that cannot share its file (a static function or a name in an
-  # anonymous namespace that another source of the target defines too, a
-  # macro it leaves defined) is marked SKIP_UNITY_BUILD_INCLUSION in its
-  # folder's CMakeLists.txt, with the reason.
+  # Unity build (see the top of this file). A source that cannot share a
+  # batch defines a name of its own (static, in an anonymous namespace, a
+  # macro) that another source of the target defines too.
   set_target_properties(${t} PROPERTIES UNITY_BUILD ${LM_UNITY} UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
