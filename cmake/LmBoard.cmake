@@ -722,6 +722,9 @@ function(_lm_setup_test_target t)
   # names: one file each.
   set_target_properties(${t} PROPERTIES UNITY_BUILD OFF)
   target_sources(${t} PRIVATE ${LM_CMAKE_DIR}/testgroup/LmTestFolder.cpp)
+  # (One line of code: quicker without the precompiled header.)
+  set_property(SOURCE ${LM_CMAKE_DIR}/testgroup/LmTestFolder.cpp TARGET_DIRECTORY ${t}
+               PROPERTY SKIP_PRECOMPILE_HEADERS ON)
   target_link_libraries(${t} PRIVATE lm_test_paths)
   # Test programs of an optimised build carry no debug information of their
   # own: a quarter less compile time for the largest share of the tree, and
