@@ -242,6 +242,10 @@ function(_lm_setup_target t)
   # batch defines a name of its own (static, in an anonymous namespace, a
   # macro) that another source of the target defines too.
   set_target_properties(${t} PROPERTIES UNITY_BUILD ${LM_UNITY} UNITY_BUILD_BATCH_SIZE 8)
+  # GCC takes the sources of a batch for headers and warns of a private
+  # class holding a type of the source's anonymous namespace, sound in a
+  # source file.
+  target_compile_options(${t} PRIVATE $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
 endfunction()
 
 function(_lm_set_rpath t)
