@@ -76,7 +76,8 @@
 #       Fails when a .cpp below the folders is named by no target of these
 #       functions.
 #   lm_add_bench(<Name> SOURCES ... [LIBS ...] [DEPENDS ...])
-#       Benchmark program in bin/bench/.
+#       Benchmark program in bin/bench/; bench/ is on its include path
+#       (LmBenchHeadless.h: headless unless the caller names a platform).
 
 #
 # With LM_UNITY (the default) every target of these functions but the test
@@ -771,8 +772,8 @@ function(lm_add_xvfb_test name)
   lm_test_command(_command ${name})
   get_test_property(${name} LABELS _label)
   add_test(NAME ${name}_xvfb
-    COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh
-            ${_command} -platform xcb)
+    COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" env LM_TEST_PLATFORM=xcb
+            ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh ${_command})
   set_tests_properties(${name}_xvfb PROPERTIES LABELS ${_label} TIMEOUT 300)
   if(LM_SANITIZE)
     # libxkbcommon-x11, loaded by Qt's xcb plug-in, hands strndup keymap
@@ -822,6 +823,8 @@ function(lm_add_bench name)
   _lm_setup_target(${name})
   _lm_record_sources(${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Core ${A_LIBS})
+  # The benchmarks' shared helpers (LmBenchHeadless.h).
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()

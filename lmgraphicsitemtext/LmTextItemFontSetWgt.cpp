@@ -21,7 +21,9 @@
 
 namespace {
 const QString kImg = QStringLiteral(":/textItem/res/imgs/FontPropertyImg/");
-const char* kButtonStyle = "QPushButton{background:#DFDFDF;border-radius: 3px;image:url(%1.svg);padding-left:%2;padding-top:%3;padding-right:%4;padding-bottom:%5}QPushButton:hover{background:#FFE3E3;image:url(%1.svg)}QPushButton:checked{background:#DE6F6F;image:url(%1_P.svg)}QPushButton:disabled{background:#DFDFDF;image:url(%1_P.svg)}";
+// The side of the buttons' pictures (their SVGs are drawn on 14 x 14).
+constexpr int kIconSide = 14;
+const char* kButtonStyle = "QPushButton{background:#DFDFDF;border-radius: 3px;image:url(%1.svg);padding-left:%2px;padding-top:%3px;padding-right:%4px;padding-bottom:%5px}QPushButton:hover{background:#FFE3E3;image:url(%1.svg)}QPushButton:checked{background:#DE6F6F;image:url(%1_P.svg)}QPushButton:disabled{background:#DFDFDF;image:url(%1_P.svg)}";
 const char* kSliderStyle = "QSlider#slider::groove:horizontal{height: %1px;border-radius: %2px;padding-left:0px;padding-right:0px;}QSlider#slider::handle:horizontal{border: %2px solid #DE6F6F;width: %3px;background: #ffffff;margin: %4px px %4px px;border-radius: %5px;}QSlider#slider::sub-page:horizontal{background: #DE6F6F;height: %1px;border-radius: %2px;}QSlider#slider::add-page:horizontal{background: #E4E5EB;height: %1px;border-radius: %2px;}";
 const char* kSliderDisabled = "QSlider#slider::groove:horizontal{height: %1px;border-radius: %2px;padding-left:0px;padding-right:0px;}QSlider#slider::handle:horizontal{border: %2px solid #DE6F6F;width: %3px;background: #DFDFDF;margin: %4px px %4px px;border-radius: %5px;}QSlider#slider::sub-page:horizontal{background: #DFDFDF;height: %1px;border-radius: %2px;}QSlider#slider::add-page:horizontal{background: #DFDFDF;height: %1px;border-radius: %2px;}";
 const char* kTitleStyle = "QLabel{background:rgba(0,0,0,0);font-size: 16px;color: #333333;}";
@@ -58,32 +60,33 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     m_content->setStyleSheet(QStringLiteral("QWidget#backWgt{background:#F7F8FA}"));
     outer->addWidget(m_content);
 
-    struct ButtonDef { const char* icon; int w, l, t, r, b; bool checkable; bool on; const char* tip; };
-    // The character buttons are narrower than the paragraph ones (their
-    // icons keep their size): seven of them share one row of the panel.
+    struct ButtonDef { const char* icon; int w; bool checkable; bool on; const char* tip; };
+    // The character buttons are narrower than the paragraph ones: seven of
+    // them share one row of the panel. Every picture shows at its own size,
+    // centred in its button.
     const int kCharWidth = 28;
     const ButtonDef buttonDefs[] = {
-        {"ID_Font_Blod", kCharWidth, 10, 6, 10, 6, true, false, "fontBlodTip"},
-        {"ID_Font_Italic", kCharWidth, 10, 6, 9, 7, true, false, "fontItalicTip"},
-        {"ID_Font_ULine", kCharWidth, 11, 6, 10, 6, true, false, "underLineTip"},
-        {"ID_Font_Brush", kCharWidth, 9, 7, 8, 6, false, false, "brushTip"},
-        {"ID_Font_ClearBrush", kCharWidth, 9, 5, 9, 3, false, false, "clearFormatTip"},
-        {"ID_Font_Up", kCharWidth, 8, 6, 7, 6, true, false, "upTip"},
-        {"ID_Font_Down", kCharWidth, 8, 6, 7, 6, true, false, "downTip"},
-        {"ID_H_Left", 38, 14, 6, 15, 6, true, true, "leftTip"},
-        {"ID_H_Middle", 38, 15, 7, 16, 7, true, false, "middleTip"},
-        {"ID_H_Right", 38, 15, 6, 14, 6, true, false, "rightTip"},
-        {"ID_V_Top", 38, 14, 6, 13, 7, true, true, "topTip"},
-        {"ID_V_Middle", 38, 15, 6, 14, 6, true, false, "vMiddleTip"},
-        {"ID_V_Bottom", 38, 14, 6, 13, 7, true, false, "vBottomTip"},
-        {"ID_Indent_Left", 38, 14, 6, 14, 7, false, false, "reduceIndentTip"},
-        {"ID_Indent_Right", 38, 14, 6, 14, 7, false, false, "addIndentTip"},
-        {"ID_HLayout", 38, 14, 6, 15, 6, true, true, "hViewTip"},
-        {"ID_VLayout", 38, 15, 6, 13, 5, true, false, "vViewTip"},
-        {"ID_VLayout_MenGu", 38, 16, 6, 14, 5, true, false, "vViewMGTip"},
+        {"ID_Font_Blod", kCharWidth, true, false, "fontBlodTip"},
+        {"ID_Font_Italic", kCharWidth, true, false, "fontItalicTip"},
+        {"ID_Font_ULine", kCharWidth, true, false, "underLineTip"},
+        {"ID_Font_Brush", kCharWidth, false, false, "brushTip"},
+        {"ID_Font_ClearBrush", kCharWidth, false, false, "clearFormatTip"},
+        {"ID_Font_Up", kCharWidth, true, false, "upTip"},
+        {"ID_Font_Down", kCharWidth, true, false, "downTip"},
+        {"ID_H_Left", 38, true, true, "leftTip"},
+        {"ID_H_Middle", 38, true, false, "middleTip"},
+        {"ID_H_Right", 38, true, false, "rightTip"},
+        {"ID_V_Top", 38, true, true, "topTip"},
+        {"ID_V_Middle", 38, true, false, "vMiddleTip"},
+        {"ID_V_Bottom", 38, true, false, "vBottomTip"},
+        {"ID_Indent_Left", 38, false, false, "reduceIndentTip"},
+        {"ID_Indent_Right", 38, false, false, "addIndentTip"},
+        {"ID_HLayout", 38, true, true, "hViewTip"},
+        {"ID_VLayout", 38, true, false, "vViewTip"},
+        {"ID_VLayout_MenGu", 38, true, false, "vViewMGTip"},
     };
     for (const ButtonDef& s : buttonDefs) {
-        QPushButton* b = createToolButton(s.w, 22, QString::fromLatin1(s.icon), s.l, s.t, s.r, s.b, s.checkable);
+        QPushButton* b = createToolButton(s.w, 22, QString::fromLatin1(s.icon), s.checkable);
         b->setChecked(s.on);
         b->setToolTip(tr(s.tip));
         m_buttons.insert(QString::fromLatin1(s.icon), b);
@@ -301,15 +304,23 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
 LmTextItemFontSetWgt::~LmTextItemFontSetWgt() = default;
 
 QPushButton* LmTextItemFontSetWgt::createToolButton(const int& width, const int& height, const QString& icon,
-                                                    const int& left, const int& top, const int& right,
-                                                    const int& bottom, bool checkable)
+                                                    bool checkable)
 {
     auto* b = new QPushButton(m_content);
     b->setFixedSize(width, height);
     b->setFocusPolicy(Qt::NoFocus);
     b->setCheckable(checkable);
     b->setObjectName(icon);
-    b->setStyleSheet(QString::fromLatin1(kButtonStyle).arg(kImg + icon).arg(left).arg(top).arg(right).arg(bottom));
+    // The picture's own size in the middle: a style sheet's image shrinks
+    // to the room its paddings leave, never grows.
+    const int left = qMax(0, (width - kIconSide) / 2);
+    const int top = qMax(0, (height - kIconSide) / 2);
+    b->setStyleSheet(QString::fromLatin1(kButtonStyle)
+                         .arg(kImg + icon)
+                         .arg(left)
+                         .arg(top)
+                         .arg(qMax(0, width - kIconSide - left))
+                         .arg(qMax(0, height - kIconSide - top)));
     return b;
 }
 

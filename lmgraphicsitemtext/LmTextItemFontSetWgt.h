@@ -52,8 +52,7 @@ public:
     static QString colourButtonStyle(const QString& colour);
 
 private:
-    QPushButton* createToolButton(const int& width, const int& height, const QString& icon, const int& left,
-                                  const int& top, const int& right, const int& bottom, bool checkable);
+    QPushButton* createToolButton(const int& width, const int& height, const QString& icon, bool checkable);
     void setControlsEnabled(bool e);
     void setGroup(const QStringList& icons, int value);
 

@@ -1,7 +1,8 @@
 #include "lmplayer.h"
 
 #include "private/lmplayerprivate.h"
-#include "private/mpvplayer.h"
+
+#include <LmLazyLibrary.h>
 
 Player::~Player() = default;
 
@@ -36,9 +37,14 @@ void LmPlayer::setMediaFile(const QString& file)
     d_ptr->file = file;
 }
 
+// The libmpv player and with it the whole media stack load at the first
+// player asked for, not with the libraries that link this one.
 LmPlayer* PlayerCreator::create(int type)
 {
-    if (type == 1)
-        return new MpvPlayer;
-    return nullptr;
+    if (type != 1)
+        return nullptr;
+    using Create = LmPlayer* (*)();
+    const auto create = reinterpret_cast<Create>(LmLazyLibrary::symbol(
+        reinterpret_cast<const void*>(&PlayerCreator::create), QStringLiteral("LmPlayerMpv"), "lmPlayerMpvCreate"));
+    return create ? create() : nullptr;
 }

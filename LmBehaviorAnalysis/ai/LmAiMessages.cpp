@@ -1,6 +1,9 @@
 #include "LmAiMessages.h"
 
+#include "LmBehaviorLog.h"
 #include "keybehavior.pb.h"
+
+#include <LmPictureReader.h>
 
 #include <QtCore/QUuid>
 
@@ -58,7 +61,7 @@ QByteArray logExcerpt(const QByteArray& body)
     return text + " (" + QByteArray::number(body.size()) + " bytes)";
 }
 
-bool decodeCallback(const QByteArray& body, LmAiBatch* batch, LmAiRecordKeys& keys)
+bool decodeCallback(const QByteArray& body, LmAiBatch* batch, LmAiRecordKeys& keys, const ReportLimits& limits)
 {
     const QByteArray bytes = QByteArray::fromBase64(body);
     lm_infosender::KeyBehaviors message;
@@ -81,6 +84,11 @@ bool decodeCallback(const QByteArray& body, LmAiBatch* batch, LmAiRecordKeys& ke
         }
         if (type.isEmpty())
             continue;
+        if (result.records.size() >= limits.maxRecords) {
+            qCWarning(lmBehaviorLog) << "a report of the box holds more than" << limits.maxRecords
+                                     << "persons; the rest are left out";
+            break;
+        }
         AiImageInfo info;
         info.type = type;
         info.userId = QString::fromStdString(person.uuid_());
@@ -88,8 +96,13 @@ bool decodeCallback(const QByteArray& body, LmAiBatch* batch, LmAiRecordKeys& ke
             info.userId = QUuid::createUuid().toString(QUuid::Id128);
         if (person.has_image_()) {
             const std::string& data = person.image_().data_();
-            if (!data.empty())
-                info.image = QImage::fromData(reinterpret_cast<const uchar*>(data.data()), int(data.size()));
+            if (!data.empty()) {
+                QString why;
+                info.image = LmPictureReader::read(QByteArray(data.data(), int(data.size())), &why,
+                                                   QSize(limits.pictureSide, limits.pictureSide));
+                if (info.image.isNull())
+                    qCWarning(lmBehaviorLog) << "a picture of the box's report is not shown:" << why;
+            }
         }
         result.records.insert(keys.next(), info);
     }

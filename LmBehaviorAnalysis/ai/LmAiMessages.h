@@ -39,6 +39,16 @@ struct LmAiBatch
 
 namespace LmAiMessages {
 
+// Bounds on what one report may cost: the persons taken from it (the rest
+// are left out) and the side a person's picture is read down to. Pictures
+// pass the board's picture reader (a refused one leaves the record without
+// a picture).
+struct ReportLimits
+{
+    int maxRecords = 200;
+    int pictureSide = 640;
+};
+
 // Decodes a callback body (base64 text of a KeyBehaviors message; characters
 // outside the base64 alphabet are skipped) into a batch: each person becomes
 // a record keyed by keys.next(), in message order. In a behaviour batch the
@@ -46,7 +56,7 @@ namespace LmAiMessages {
 // "backbody" become "headEar"); persons with other names are left out.
 // false, and the batch untouched, when the bytes are no valid message.
 bool decodeCallback(const QByteArray& body, LmAiBatch* batch,
-                    LmAiRecordKeys& keys = LmAiRecordKeys::shared());
+                    LmAiRecordKeys& keys = LmAiRecordKeys::shared(), const ReportLimits& limits = ReportLimits());
 
 // The record type of a behaviour name, or empty for a name that is none.
 QString behaviourType(const QString& keyName);

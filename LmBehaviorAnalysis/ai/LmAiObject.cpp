@@ -1,6 +1,7 @@
 #include "LmAiObject.h"
 
 #include "LmAiMessages.h"
+#include "LmAiReportDecoder.h"
 #include "LmBehaviorLog.h"
 #include "LmNetworkAdapters.h"
 
@@ -12,6 +13,8 @@
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
+
+#include <limits>
 
 Q_LOGGING_CATEGORY(lmBehaviorLog, "lm.behavior")
 
@@ -43,6 +46,18 @@ int aiSetting(const char* key, int fallback, int low, int high)
     return ok ? qBound(low, value, high) : fallback;
 }
 
+} // namespace
+
+int lmAiRecordLimit()
+{
+    return int(qMin<qint64>(LmMainController::getInstance()->limitSetting(QStringLiteral("ai"),
+                                                                          QStringLiteral("maxRecords"),
+                                                                          kDefaultRecordLimit),
+                            std::numeric_limits<int>::max()));
+}
+
+namespace {
+
 // A reply is accepted when it is a JSON object whose "code" reads 0.
 bool accepted(const QByteArray& body)
 {
@@ -68,7 +83,10 @@ public:
     // The setting of the last accepted registration.
     QString acceptedSetting;
 
+    LmAiReportDecoder* decoder = nullptr;
+
     void start(const LmNetworkAdapterSource& source);
+    void handOn(int kind, const QMap<qint64, AiImageInfo>& records);
     QByteArray body() const;
     QNetworkReply* put(const QUrl& url);
     void command(const QString& pathAndQuery);
@@ -120,11 +138,27 @@ void LmAiObjectPrivate::start(const LmNetworkAdapterSource& source)
         }
     }
 
+    decoder = new LmAiReportDecoder(q);
+    LmAiMessages::ReportLimits limits;
+    limits.maxRecords = lmAiRecordLimit();
+    decoder->setLimits(limits);
+    QObject::connect(decoder, &LmAiReportDecoder::sigDecoded, q,
+                     [this](int kind, const QMap<qint64, AiImageInfo>& records) { handOn(kind, records); });
+
     network = new QNetworkAccessManager(q);
     retry = new QTimer(q);
     retry->setObjectName(QStringLiteral("registrationRetry"));
     retry->setInterval(timing.retryIntervalMs);
     QObject::connect(retry, &QTimer::timeout, q, &LmAiObject::updateUrl);
+}
+
+void LmAiObjectPrivate::handOn(int kind, const QMap<qint64, AiImageInfo>& records)
+{
+    switch (LmAiBatch::Kind(kind)) {
+    case LmAiBatch::Snap: emit q->sigSelectUserImgData(records); break;
+    case LmAiBatch::Attend: emit q->sigRecvCheckWorkUserData(records); break;
+    case LmAiBatch::Behaviour: emit q->sigRecvCurImgData(records); break;
+    }
 }
 
 QByteArray LmAiObjectPrivate::body() const
@@ -247,15 +281,7 @@ QJsonObject LmAiObjectPrivate::onCallback(const QHttpServerRequest& request)
     // The server took the request from the box only (isBox).
     const QJsonObject answer{{QStringLiteral("code"), 0}};
 
-    LmAiBatch batch;
-    if (!LmAiMessages::decodeCallback(request.body(), &batch)) {
-        qCWarning(lmBehaviorLog) << "ParseFromString failed" << LmAiMessages::logExcerpt(request.body());
-        return answer;
-    }
-    switch (batch.kind) {
-    case LmAiBatch::Snap: emit q->sigSelectUserImgData(batch.records); break;
-    case LmAiBatch::Attend: emit q->sigRecvCheckWorkUserData(batch.records); break;
-    case LmAiBatch::Behaviour: emit q->sigRecvCurImgData(batch.records); break;
-    }
+    // The pictures of a report are decoded off the GUI thread.
+    decoder->decode(request.body());
     return answer;
 }

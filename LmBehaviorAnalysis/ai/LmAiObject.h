@@ -8,6 +8,12 @@
 #include <memory>
 
 class LmAiObjectPrivate;
+
+// Records of the box kept per kind: the setting "ai" / "maxRecords" (default
+// 200). A report's persons beyond it are left out, and the picture store
+// keeps the newest records up to it.
+constexpr int kDefaultRecordLimit = 200;
+int lmAiRecordLimit();
 class LmNetworkAdapterSource;
 
 // The board's link to the AI camera box: a callback server with the one

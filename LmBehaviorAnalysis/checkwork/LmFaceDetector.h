@@ -11,7 +11,7 @@
 class LmFaceDetector
 {
 public:
-    virtual ~LmFaceDetector();
+    virtual ~LmFaceDetector() = default;
     // The number of faces found; 0 for a null picture.
     virtual int countFaces(const QImage& picture) = 0;
     // "yunet" or "cascade".

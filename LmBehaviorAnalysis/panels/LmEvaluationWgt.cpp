@@ -4,6 +4,7 @@
 #include "LmAiPixmapWgt.h"
 #include "LmBehaviorDataManager.h"
 #include "LmBehaviorHttpControl.h"
+#include "LmBehaviorLog.h"
 #include "LmBehaviorStyle.h"
 #include "LmDialogHelper.h"
 #include "LmEvaluationListTitle.h"
@@ -658,9 +659,9 @@ void LmEvaluationWgt::handleGetQRCodeEvent()
 {
     LmBehaviorDataManager* store = LmBehaviorDataManager::instance();
     const QMap<qint64, QString> urls = store->evaluationUploads();
-    qDebug() << "-------uploaded imgs:" << urls;
-    qDebug() << "------m_shareGoodArray:" << d->good.share;
-    qDebug() << "--------m_shareComeOnArray:" << d->comeOn.share;
+    // Counts only: the share arrays are the pupils' records.
+    qCDebug(lmBehaviorLog) << "evaluation share:" << urls.size() << "pictures uploaded," << d->good.share.size()
+                           << "praised," << d->comeOn.share.size() << "encouraged";
     bool bGetQRCode = true;
     QJsonArray results[2];
     const char* names[2] = {"m_shareGoodArray", "m_shareComeOnArray"};
@@ -671,7 +672,7 @@ void LmEvaluationWgt::handleGetQRCodeEvent()
             const qint64 showId = entry.value(QStringLiteral("userShowImg")).toString().toLongLong();
             if (!urls.contains(showId)) {
                 bGetQRCode = false;
-                qDebug() << Q_FUNC_INFO << names[c] << "------bGetQRCode = false" << "-----showImgId=" << showId;
+                qCDebug(lmBehaviorLog) << "evaluation share:" << names[c] << "has a picture not uploaded";
                 break;
             }
             entry.insert(QStringLiteral("userShowImg"), urls.value(showId));
@@ -682,7 +683,7 @@ void LmEvaluationWgt::handleGetQRCodeEvent()
                 const qint64 id = object.value(QStringLiteral("imgUrl")).toString().toLongLong();
                 if (!urls.contains(id)) {
                     bGetQRCode = false;
-                    qDebug() << Q_FUNC_INFO << names[c] << "------bGetQRCode = false" << "-----imgId=" << id;
+                    qCDebug(lmBehaviorLog) << "evaluation share:" << names[c] << "has a picture not uploaded";
                     break;
                 }
                 object.insert(QStringLiteral("imgUrl"), urls.value(id));

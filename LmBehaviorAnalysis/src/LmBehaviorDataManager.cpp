@@ -1,5 +1,6 @@
 #include "LmBehaviorDataManager.h"
 
+#include "LmAiObject.h"
 #include "LmBehaviorLog.h"
 
 #include <LmMainController.h>
@@ -46,6 +47,14 @@ QString defaultLocation()
 QString pictureFile(const QString& dir, const qint64& key)
 {
     return dir + QLatin1Char('/') + QString::number(key) + QStringLiteral(".png");
+}
+
+// The box's live records are kept up to the record limit: the oldest go.
+void keepNewest(QMap<qint64, AiImageInfo>& records)
+{
+    const int limit = lmAiRecordLimit();
+    while (records.size() > limit)
+        records.erase(records.begin());
 }
 
 QString madeFolder(const QString& path)
@@ -172,6 +181,10 @@ void LmBehaviorDataManager::addBehaviorImage(const qint64& key, const AiImageInf
         d->standUpImages.insert(key, info);
     else if (info.type == QLatin1String("banddown"))
         d->bandDownImages.insert(key, info);
+    else
+        return;
+    for (auto* records : {&d->headEarImages, &d->standUpImages, &d->bandDownImages})
+        keepNewest(*records);
 }
 
 void LmBehaviorDataManager::clearBehaviorImages()
@@ -184,6 +197,7 @@ void LmBehaviorDataManager::clearBehaviorImages()
 void LmBehaviorDataManager::setCheckWorkUser(const qint64& key, const AiImageInfo& info)
 {
     d->checkWorkUsers.insert(key, info);
+    keepNewest(d->checkWorkUsers);
 }
 
 void LmBehaviorDataManager::clearCheckWork()

@@ -1,8 +1,9 @@
 #include "LmBehaviorHttpControl.h"
 
-#include "LmAiMessages.h"
 #include "LmBehaviorLog.h"
 #include "LmCloudNetwork.h"
+
+#include <LmReplyGuard.h>
 
 #include <LmBus.h>
 
@@ -29,6 +30,8 @@ public:
     QString apiBaseUrl;
     QJsonObject shareJson;
     int timeoutMs = 30000;
+    // One manager for every request of this client.
+    QNetworkAccessManager* network = nullptr;
 
     // The request for base + path with the common headers; false (and the
     // reason logged) when the base is no http or https address, so the token
@@ -42,6 +45,7 @@ LmBehaviorHttpControl::LmBehaviorHttpControl(QObject* parent)
     : QObject(parent), d(new LmBehaviorHttpControlPrivate)
 {
     d->q = this;
+    d->network = new LmCloudNetwork(this);
     if (QCoreApplication::instance())
         d->apiBaseUrl = qApp->property(LmBus::AppProperty::ApiBase).toString();
 }
@@ -78,8 +82,14 @@ bool LmBehaviorHttpControlPrivate::request(const char* path, QNetworkRequest* re
 
 bool LmBehaviorHttpControlPrivate::succeeded(QNetworkReply* reply, QJsonObject* object, const char* what)
 {
+    const QString guarded = LmReplyGuard::failure(reply);
+    if (!guarded.isEmpty()) {
+        qCWarning(lmBehaviorLog) << what << guarded;
+        return false;
+    }
     const QByteArray body = reply->readAll();
-    qCDebug(lmBehaviorLog) << what << reply->error() << reply->errorString() << LmAiMessages::logExcerpt(body);
+    // Only the size: the answer may name pupils.
+    qCDebug(lmBehaviorLog) << what << reply->error() << reply->errorString() << body.size() << "bytes";
     const QJsonDocument doc = QJsonDocument::fromJson(body);
     const QJsonValue code = doc.object().value(QStringLiteral("code"));
     if (!doc.isObject() || !code.isDouble() || code.toDouble() != 200)
@@ -96,7 +106,6 @@ void LmBehaviorHttpControl::uploadFiles(const QList<QString>& files)
                                   Qt::QueuedConnection);
         return;
     }
-    auto* manager = new LmCloudNetwork(this);
     auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const QString& path : files) {
         auto* file = new QFile(path, multiPart);
@@ -111,10 +120,11 @@ void LmBehaviorHttpControl::uploadFiles(const QList<QString>& files)
         part.setBodyDevice(file);
         multiPart->append(part);
     }
-    qCDebug(lmBehaviorLog) << "LmBehaviorHttpControl::uploadFiles" << "post data:" << "apiUrl ="
-                           << request.url().toString() << "-----sFiles:" << files;
-    QNetworkReply* reply = manager->post(request, multiPart);
+    qCDebug(lmBehaviorLog) << "LmBehaviorHttpControl::uploadFiles" << files.size() << "pictures to"
+                           << request.url().toString(QUrl::RemoveQuery);
+    QNetworkReply* reply = d->network->post(request, multiPart);
     multiPart->setParent(reply);
+    LmReplyGuard::watch(reply, LmReplyGuard::Upload);
     connect(reply, &QNetworkReply::finished, this, [this, reply]() {
         reply->deleteLater();
         QJsonObject object;
@@ -133,12 +143,13 @@ void LmBehaviorHttpControl::getQRCode(const int& type)
                                   Qt::QueuedConnection);
         return;
     }
-    auto* manager = new LmCloudNetwork(this);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
     const QByteArray body = QJsonDocument(d->shareJson).toJson(QJsonDocument::Compact);
-    qCDebug(lmBehaviorLog) << "LmBehaviorHttpControl::getQRCode" << "post Data:" << "apiUrl="
-                           << request.url().toString() << "-----shareJson:" << body;
-    QNetworkReply* reply = manager->post(request, body);
+    // The share body holds the pupils' records: its size goes to the log, never its text.
+    qCDebug(lmBehaviorLog) << "LmBehaviorHttpControl::getQRCode" << body.size() << "bytes to"
+                           << request.url().toString(QUrl::RemoveQuery);
+    QNetworkReply* reply = d->network->post(request, body);
+    LmReplyGuard::watch(reply, LmReplyGuard::Answer);
     connect(reply, &QNetworkReply::finished, this, [this, reply]() {
         reply->deleteLater();
         QJsonObject object;

@@ -23,6 +23,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
+
 using namespace LmShellRules;
 
 LmBoardShell::LmBoardShell(const QStringList& args, ctkPluginContext* context, const QString& plugins,
@@ -298,8 +300,12 @@ bool LmBoardShell::decideScenario()
 
 void LmBoardShell::startScenario()
 {
-    QElapsedTimer started;
-    started.start();
+    if (decideStart())
+        start();
+}
+
+bool LmBoardShell::decideStart()
+{
     LmShellController* c = m_controller;
 
     // The board speaks the language its plug-ins are given, from the start:
@@ -307,25 +313,42 @@ void LmBoardShell::startScenario()
     if (!c->installOwnTranslators())
         qWarning() << "LmBoardShell: the board's own translations are missing";
     if (!decideScenario())
-        return;
+        return false;
     ensureDocumentIdentity();
 
     // Common part.
     if (c->getScenarioType() == LmScenarioPrepare) {
         if (!c->otherRuns(LmScenarioTab)) {
             stopWithMark(671);
-            return;
+            return false;
         }
     } else if (c->isAnotherInstanceRunning()) {
         if (!handOverToRunningBoard())
             c->wakeWhiteBoard(true);
         stopWithMark(683);
-        return;
+        return false;
     }
+    return true;
+}
 
+void LmBoardShell::setContext(ctkPluginContext* context)
+{
+    m_context = context;
+    m_controller->setContext(context);
+}
+
+void LmBoardShell::start()
+{
+    QElapsedTimer started;
+    started.start();
+    LmShellController* c = m_controller;
+
+    // The plug-in files are linked on a worker while the window is built.
+    const QStringList plugins = scenarioPlugins();
+    c->preloadPlugins(plugins);
     c->initUI();
 
-    if (!loadPluginsByScenario())
+    if (!loadPluginsByScenario(plugins))
         return;
 
     if (c->getScenarioType() == LmScenarioPrepare && !c->otherRuns(LmScenarioTab)) {
@@ -404,18 +427,41 @@ bool LmBoardShell::handOverToRunningBoard()
     return true;
 }
 
-bool LmBoardShell::loadPluginsByScenario()
+// The plug-in files the scenario starts, in their order.
+QStringList LmBoardShell::scenarioPlugins() const
 {
-    LmShellController* c = m_controller;
-    const QString& folder = m_pluginFolder;
-    switch (c->getScenarioType()) {
-    case LmScenarioTab: {
+    const QStringList files = pluginFiles(m_pluginFolder);
+    QStringList wanted;
+    switch (m_controller->getScenarioType()) {
+    case LmScenarioTab:
         for (int pass = 1; pass <= 2; ++pass) {
-            for (const QString& path : pluginFiles(folder)) {
+            for (const QString& path : files) {
                 if (wantedInTab(path, pass))
-                    loadPlugin(path);
+                    wanted << path;
             }
         }
+        break;
+    case LmScenarioPrepare:
+        for (const QString& path : files) {
+            if (!excludedInPrepare(path))
+                wanted << path;
+        }
+        break;
+    default:
+        wanted = files;
+        break;
+    }
+    wanted.erase(std::remove_if(wanted.begin(), wanted.end(), isEventAdmin), wanted.end());
+    return wanted;
+}
+
+bool LmBoardShell::loadPluginsByScenario(const QStringList& plugins)
+{
+    LmShellController* c = m_controller;
+    switch (c->getScenarioType()) {
+    case LmScenarioTab: {
+        for (const QString& path : plugins)
+            loadPlugin(path);
         const int after = count() - 1;
         if (after == 3 && arg(1) == QLatin1String("tab")) {
             if (arg(3) == QLatin1String("true"))
@@ -440,9 +486,7 @@ bool LmBoardShell::loadPluginsByScenario()
     }
     case LmScenarioPrepare:
         c->readMultDocumentInfo();
-        for (const QString& path : pluginFiles(folder)) {
-            if (excludedInPrepare(path))
-                continue;
+        for (const QString& path : plugins) {
             if (!c->otherRuns(LmScenarioTab)) {
                 stopWithMark(820);
                 return false;
@@ -452,7 +496,7 @@ bool LmBoardShell::loadPluginsByScenario()
         return true;
     default:
         c->readMultDocumentInfo();
-        for (const QString& path : pluginFiles(folder))
+        for (const QString& path : plugins)
             loadPlugin(path);
         return true;
     }

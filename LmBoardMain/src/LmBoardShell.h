@@ -31,7 +31,17 @@ public:
                  LmShellController* controller = nullptr);
     ~LmBoardShell();
 
+    // decideStart(), then start() when the process goes on.
     void startScenario();
+    // Picks the scenario; false when this process stops here (another board
+    // answers, or the start is refused: see exitCode()). It needs no plug-in
+    // framework, so that a second start answers at once.
+    bool decideStart();
+    // The framework's context, when it started after the decision.
+    void setContext(ctkPluginContext* context);
+    // Loads the scenario's plug-ins, opens a lesson named on the command line
+    // and shows the window.
+    void start();
     void runPluginTest();
     void loadPlugin(const QString& path);
     void openCommandLineDocument();
@@ -59,7 +69,8 @@ private:
     void emptyDocumentIdentity();
     void ensureDocumentIdentity();
     bool decideScenario();
-    bool loadPluginsByScenario();
+    QStringList scenarioPlugins() const;
+    bool loadPluginsByScenario(const QStringList& plugins);
     bool checkCommandLineDocument();
     bool handOverToRunningBoard();
     void followUp();

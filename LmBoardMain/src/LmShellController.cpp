@@ -2,12 +2,14 @@
 
 #include "LmBoardApplication.h"
 #include "LmBoardShell.h"
+#include "LmPluginPreloader.h"
 
 #include <LmImportService.h>
 #include <LmLoginModelService.h>
 #include <LmBoardProcesses.h>
 #include <LmMainController.h>
 #include <LmPluginKit.h>
+#include <LmQtROController.h>
 
 #include <ctkPlugin.h>
 #include <ctkPluginContext.h>
@@ -17,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
@@ -35,6 +36,13 @@ LmShellController::~LmShellController() = default;
 
 LmShellSystemController::LmShellSystemController(ctkPluginContext* context) : m_context(context)
 {
+}
+
+LmShellSystemController::~LmShellSystemController() = default;
+
+void LmShellSystemController::preloadPlugins(const QStringList& paths)
+{
+    m_preloader = std::make_unique<LmPluginPreloader>(paths);
 }
 
 bool LmShellSystemController::isBigScreen()
@@ -114,11 +122,12 @@ void LmShellSystemController::endAllPlugins() { controller()->endAllPlugins(); }
 void LmShellSystemController::showMain() { controller()->showMain(); }
 void LmShellSystemController::startPrepare() { emit controller()->sigStartPrepare(); }
 
+// Returns as soon as the message has left this process (at most a second):
+// the process ends right after, and the running board acts on its own.
 void LmShellSystemController::waitForHandOver()
 {
-    QEventLoop loop;
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    loop.exec();
+    if (!LmQtROController::getInstance()->flushSent(1000))
+        qWarning() << "the message to the running board may not have left";
 }
 
 void LmShellSystemController::loadPlugin(const QString& path)
@@ -129,6 +138,8 @@ void LmShellSystemController::loadPlugin(const QString& path)
     QElapsedTimer timer;
     timer.start();
     qDebug() << fileName << "load begin";
+    if (m_preloader)
+        m_preloader->waitFor(path);
     try {
         QSharedPointer<ctkPlugin> plugin = m_context->installPlugin(QUrl::fromLocalFile(path));
         plugin->start(ctkPlugin::START_TRANSIENT);

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class ctkPluginContext;
+class LmPluginPreloader;
 
 // Everything the start-up asks of the world around it: the main controller,
 // the other board processes and the single-instance identity, the plug-ins
@@ -52,10 +55,16 @@ public:
     virtual void endAllPlugins() = 0;
     virtual void showMain() = 0;
     virtual void startPrepare() = 0; // sigStartPrepare
-    // The running start window was told about a lesson: give it a moment.
+    // A running board was told about a lesson: returns once the message has
+    // left this process.
     virtual void waitForHandOver() = 0;
 
     // ---- plug-ins and their services
+    // The framework's context, when it started after the controller was made.
+    virtual void setContext(ctkPluginContext* context) { Q_UNUSED(context) }
+    // The plug-in files that will be started, in order: they may be linked
+    // ahead, off the GUI thread.
+    virtual void preloadPlugins(const QStringList& paths) { Q_UNUSED(paths) }
     // Installs and starts one plug-in file and hands its interface on.
     virtual void loadPlugin(const QString& path) = 0;
     // The board's own texts in the language every plug-in is given.
@@ -73,6 +82,7 @@ class LmShellSystemController : public LmShellController
 {
 public:
     explicit LmShellSystemController(ctkPluginContext* context);
+    ~LmShellSystemController() override;
 
     bool isBigScreen() override;
     bool otherRuns(int scenario) override;
@@ -104,6 +114,8 @@ public:
     void startPrepare() override;
     void waitForHandOver() override;
 
+    void setContext(ctkPluginContext* context) override { m_context = context; }
+    void preloadPlugins(const QStringList& paths) override;
     void loadPlugin(const QString& path) override;
     bool installOwnTranslators() override;
     int checkLogin() override;
@@ -113,6 +125,7 @@ public:
 
 private:
     ctkPluginContext* m_context;
+    std::unique_ptr<LmPluginPreloader> m_preloader;
 };
 
 #endif // LMSHELLCONTROLLER_H

@@ -9,6 +9,7 @@
 
 #include <LmBus.h>
 #include <LmMainController.h>
+#include <LmQtROController.h>
 #include <LmSettingKeys.h>
 
 #include <ctkPluginConstants.h>
@@ -130,59 +131,67 @@ int main(int argc, char* argv[])
         break;
     }
 
-    QFile style(QStringLiteral("://appStyeSheet.qss"));
-    if (style.open(QIODevice::ReadOnly)) {
-        app->setStyleSheet(QString::fromUtf8(style.readAll()));
-        style.close();
-    }
-    QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("Microsoft YaHei"));
-    font.setPixelSize(16);
-    QApplication::setFont(font);
-
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString pluginFolder = LmBoardShell::pluginFolder();
     QCoreApplication::addLibraryPath(pluginFolder);
 
     LmMainController* controller = LmMainController::getInstance();
-    const QString identity = buildIdentity(QCoreApplication::applicationName(),
-                                           QString::fromLatin1(kVersion), __DATE__, __TIME__);
-    const QString hash = versionHash(identity, programFolder);
-    // The framework keeps its state in a folder of our own under the data
-    // folder; its defaults (the program folder's "configuration", the home
-    // folder's ".commontk") may hold what others put there.
-    const QString dataFolder = LmMainController::dataDir();
-    ctkDictionary frameworkProperties;
-    frameworkProperties.insert(ctkPluginConstants::FRAMEWORK_STORAGE, frameworkStorageFolder(dataFolder));
-    ctkPluginFrameworkLauncher::setFrameworkProperties(frameworkProperties);
-    if (controller->getSettingsValue(QStringLiteral("system"), QStringLiteral("softVerMd5"), QString())
-            .toString() != hash) {
-        const QString storage = ctkPluginFrameworkLauncher::getFrameworkStorageLocation();
-        if (isWipeableStorage(storage, dataFolder)) {
-            QDir(storage).removeRecursively();
-            qDebug() << "remove ctk configuration" << storage;
-        } else {
-            qWarning() << "the plug-in framework's storage" << storage << "lies outside the data folder"
-                       << dataFolder << "and is not wiped";
-        }
-        controller->setSettings(QStringLiteral("system"), QStringLiteral("softVerMd5"), hash);
-    }
-
-    ctkPluginFrameworkLauncher::addSearchPath(pluginFolder, true);
-    ctkPluginFrameworkLauncher::start(QLatin1String(LmBus::EventAdminPlugin));
-    ctkPluginContext* context = ctkPluginFrameworkLauncher::getPluginContext();
-    controller->setContext(context);
-    controller->setVersionInfo(QString::fromLatin1(kVersion));
-
     const QStringList args = resolveStartArguments(QCoreApplication::arguments(), startFolder);
     qDebug() << "app args:" << maskedArguments(args);
+    const bool pluginTest = args.size() == 2 && args.at(1) == QLatin1String("runTest");
 
-    LmBoardShell shell(args, context);
-    if (args.size() == 2 && args.at(1) == QLatin1String("runTest")) {
+    // The scenario is decided before anything a window needs: a second start
+    // that a running board answers ends here, with no plug-in framework.
+    LmBoardShell shell(args, nullptr);
+    const bool goOn = pluginTest || shell.decideStart();
+    if (goOn) {
+        QFile style(QStringLiteral("://appStyeSheet.qss"));
+        if (style.open(QIODevice::ReadOnly)) {
+            app->setStyleSheet(QString::fromUtf8(style.readAll()));
+            style.close();
+        }
+        QFont font = QApplication::font();
+        font.setFamily(QStringLiteral("Microsoft YaHei"));
+        font.setPixelSize(16);
+        QApplication::setFont(font);
+
+        const QString identity = buildIdentity(QCoreApplication::applicationName(),
+                                               QString::fromLatin1(kVersion), __DATE__, __TIME__);
+        const QString hash = versionHash(identity, programFolder);
+        // The framework keeps its state in a folder of our own under the data
+        // folder; its defaults (the program folder's "configuration", the home
+        // folder's ".commontk") may hold what others put there.
+        const QString dataFolder = LmMainController::dataDir();
+        ctkDictionary frameworkProperties;
+        frameworkProperties.insert(ctkPluginConstants::FRAMEWORK_STORAGE, frameworkStorageFolder(dataFolder));
+        ctkPluginFrameworkLauncher::setFrameworkProperties(frameworkProperties);
+        if (controller->getSettingsValue(QStringLiteral("system"), QStringLiteral("softVerMd5"), QString())
+                .toString() != hash) {
+            const QString storage = ctkPluginFrameworkLauncher::getFrameworkStorageLocation();
+            if (isWipeableStorage(storage, dataFolder)) {
+                QDir(storage).removeRecursively();
+                qDebug() << "remove ctk configuration" << storage;
+            } else {
+                qWarning() << "the plug-in framework's storage" << storage << "lies outside the data folder"
+                           << dataFolder << "and is not wiped";
+            }
+            controller->setSettings(QStringLiteral("system"), QStringLiteral("softVerMd5"), hash);
+        }
+
+        ctkPluginFrameworkLauncher::addSearchPath(pluginFolder, true);
+        ctkPluginFrameworkLauncher::start(QLatin1String(LmBus::EventAdminPlugin));
+        ctkPluginContext* context = ctkPluginFrameworkLauncher::getPluginContext();
+        controller->setContext(context);
+        controller->setVersionInfo(QString::fromLatin1(kVersion));
+        shell.setContext(context);
+    }
+
+    if (pluginTest) {
         shell.runPluginTest();
         exitCode = shell.exitCode();
     } else {
-        shell.startScenario();
+        if (goOn)
+            shell.start();
         exitCode = shell.exitCode();
         // Not yet the exit: a board that starts goes on running below.
         qDebug() << "start outcome:" << exitCode;
@@ -211,7 +220,8 @@ int main(int argc, char* argv[])
         }
     }
 
-    // Stop path.
+    // Stop path. What was sent to a running board leaves before the end.
+    LmQtROController::getInstance()->flushSent(1000);
     app.reset();
     qDebug() << "app exit:" << exitCode;
     qDebug() << "exit code:" << exitCode;

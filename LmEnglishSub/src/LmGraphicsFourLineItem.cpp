@@ -69,25 +69,17 @@ bool LmGraphicsFourLineItem::isAllowed(QChar c)
     return others.contains(c);
 }
 
-void LmGraphicsFourLineItem::setItemHtml(const QString& html)
-{
-    m_recordUndo = false;
-    m_textItem->document()->setHtml(html);
-    m_recordUndo = true;
-    // The next step starts from what undo or redo put back, not from the
-    // text that was there before.
-    m_lastHtml = m_currentHtml;
-    m_lastText = plainText();
-}
-
 void LmGraphicsFourLineItem::setLoadedText(const QString& text)
 {
     m_recordUndo = false;
     m_textItem->document()->setPlainText(text);
     m_textItem->applyLineFormat();
+    // A long text is laid out in parts while the event loop runs: the card
+    // takes its full size now (asking for the size finishes the layout).
+    onChangeItemWidth(m_textItem->document()->documentLayout()->documentSize());
     m_recordUndo = true;
-    m_currentHtml = m_textItem->document()->toHtml(QByteArray());
-    m_lastHtml = m_currentHtml;
+    // The next step starts from this text (what undo or redo put back, not
+    // the text that was there before).
     m_lastText = plainText();
 }
 
@@ -141,28 +133,68 @@ void LmGraphicsFourLineItem::centreText()
 
 void LmGraphicsFourLineItem::onChangeItemWidth(const QSizeF& size)
 {
-    m_itemWidth = static_cast<int>(qMax(size.width() + 49 + 25, static_cast<qreal>(kMinSize)));
-    if (size.height() <= kMinSize) {
-        m_rowCount = 1;
-        m_itemHeight = kMinSize;
-    } else {
-        m_rowCount = qMax(1, static_cast<int>(size.height() / kRowPitch));
-        m_itemHeight = m_rowCount * kRowPitch + kExtraHeight;
+    const int width = static_cast<int>(qMax(size.width() + 49 + 25, static_cast<qreal>(kMinSize)));
+    int rows = 1;
+    int height = kMinSize;
+    if (size.height() > kMinSize) {
+        rows = qMax(1, static_cast<int>(size.height() / kRowPitch));
+        height = rows * kRowPitch + kExtraHeight;
     }
+    // The scene is told before the card's rectangle changes, and only when
+    // it does: most keys leave the card's size as it is.
+    if (width != m_itemWidth || height != m_itemHeight) {
+        prepareGeometryChange();
+        m_itemWidth = width;
+        m_itemHeight = height;
+        if (delegate())
+            delegate()->update();
+    }
+    m_rowCount = rows;
     centreText();
-    prepareGeometryChange();
-    if (delegate())
-        delegate()->update();
-    if (m_textItem->textCursor().position() == plainText().size() && !m_filtering)
+    if (m_textItem->textCursor().atEnd() && !m_filtering)
         m_textItem->applyLineFormat();
     update(0, 0, m_itemWidth, m_itemHeight);
 }
 
-void LmGraphicsFourLineItem::onCheckInput()
+bool LmGraphicsFourLineItem::hasRejected(const QTextDocument* doc, int position, int count)
 {
+    const int end = qMin(position + count, doc->characterCount() - 1);
+    for (int i = qMax(0, position); i < end; ++i) {
+        QChar c = doc->characterAt(i);
+        // As the plain text reads them: paragraph and line ends are line
+        // feeds, a no-break space is a space.
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xfdd0: // frame start
+        case 0xfdd1: // frame end
+            c = QLatin1Char('\n');
+            break;
+        case QChar::Nbsp:
+            c = QLatin1Char(' ');
+            break;
+        default:
+            break;
+        }
+        if (!isAllowed(c))
+            return true;
+    }
+    return false;
+}
+
+void LmGraphicsFourLineItem::onCheckInput(int position, int removed, int added)
+{
+    Q_UNUSED(removed)
     if (m_filtering)
         return; // the filter's own replacement
     QTextDocument* doc = m_textItem->document();
+    // The text around the change passed the filter before: only what came
+    // in is looked at, and the whole text is rebuilt only when something
+    // must go.
+    if (!hasRejected(doc, position, added)) {
+        recordChange();
+        return;
+    }
     const QString text = doc->toPlainText();
     // Every change is filtered, wherever the caret stands: text that is
     // loaded or pasted arrives with the caret at 0.
@@ -191,23 +223,21 @@ void LmGraphicsFourLineItem::onCheckInput()
 
 void LmGraphicsFourLineItem::recordChange()
 {
-    QTextDocument* doc = m_textItem->document();
-    m_currentHtml = doc->toHtml(QByteArray());
     if (!m_recordUndo)
         return;
-    if (doc->toPlainText().endsWith(QLatin1Char('\n')) && m_rowCount > 1)
+    const QString text = plainText();
+    if (text.endsWith(QLatin1Char('\n')) && m_rowCount > 1)
         return;
     // Only a change of the text is a step: the same text formatted anew
-    // (filtered, pasted, re-laid out) is not.
-    const QString text = doc->toPlainText();
-    if (m_lastHtml == m_currentHtml || text == m_lastText)
+    // (filtered, pasted, re-laid out) is not. The card's formatting follows
+    // from its text, so a step keeps the plain texts before and after.
+    if (text == m_lastText)
         return;
-    auto* command = new LmGraphicsFourLineItemUndoCommand(this, m_lastHtml, m_currentHtml);
+    auto* command = new LmGraphicsFourLineItemUndoCommand(this, m_lastText, text);
     if (LmGraphicsView* view = LmMainController::getInstance()->mainView())
         view->pushUndoCommand(command, true);
     else
         delete command;
-    m_lastHtml = m_currentHtml;
     m_lastText = text;
 }
 
@@ -278,8 +308,8 @@ QVariant LmGraphicsFourLineItem::itemChange(GraphicsItemChange change, const QVa
 }
 
 LmGraphicsFourLineItemUndoCommand::LmGraphicsFourLineItemUndoCommand(LmGraphicsFourLineItem* item,
-                                                                     const QString& oldHtml, const QString& newHtml)
-    : m_item(item), m_oldHtml(oldHtml), m_newHtml(newHtml)
+                                                                     const QString& oldText, const QString& newText)
+    : m_item(item), m_oldText(oldText), m_newText(newText)
 {
     if (item)
         setLmScene(item->LmItem::scene());
@@ -294,13 +324,13 @@ void LmGraphicsFourLineItemUndoCommand::redo()
         return;
     }
     if (m_item)
-        m_item->setItemHtml(m_newHtml);
+        m_item->setLoadedText(m_newText);
     LmUndoCommand::redo();
 }
 
 void LmGraphicsFourLineItemUndoCommand::undo()
 {
     if (m_item)
-        m_item->setItemHtml(m_oldHtml);
+        m_item->setLoadedText(m_oldText);
     LmUndoCommand::undo();
 }

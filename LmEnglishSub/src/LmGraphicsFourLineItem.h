@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class LmGraphicsTextItem;
+class QTextDocument;
 
 // The card's kind on the board: its type id, its page section (the English
 // core's) and its element.
@@ -47,10 +48,9 @@ public:
     int rowCount() const { return m_rowCount; }
     LmGraphicsTextItem* textItem() const { return m_textItem; }
     QString plainText() const;
-    // Replaces the text without recording an undo step (undo and redo).
-    void setItemHtml(const QString& html);
-    // Replaces the text as it was loaded or copied: filtered and formatted,
-    // with no undo step, so undo never takes it away again.
+    // Replaces the text as it was loaded, copied, undone or redone:
+    // filtered and formatted, with no undo step, so undo never takes a
+    // loaded text away again.
     void setLoadedText(const QString& text);
 
     // The characters a card accepts besides the ASCII letters.
@@ -73,7 +73,8 @@ public:
 
 public slots:
     void onChangeItemWidth(const QSizeF& size);
-    void onCheckInput();
+    // A change of the text (the document's contentsChange).
+    void onCheckInput(int position, int removed, int added);
 
 protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
@@ -82,6 +83,8 @@ protected:
 private:
     void centreText();
     void recordChange();
+    // Whether the characters from position on hold one the card refuses.
+    static bool hasRejected(const QTextDocument* doc, int position, int count);
 
     int m_itemWidth = kMinSize;
     int m_itemHeight = kMinSize;
@@ -89,8 +92,6 @@ private:
     LmGraphicsTextItem* m_textItem = nullptr;
     bool m_recordUndo = true;
     bool m_filtering = false;
-    QString m_currentHtml;
-    QString m_lastHtml = QLatin1String("");
     QString m_lastText = QLatin1String("");
 };
 
@@ -99,7 +100,7 @@ private:
 class LmGraphicsFourLineItemUndoCommand : public LmUndoCommand
 {
 public:
-    LmGraphicsFourLineItemUndoCommand(LmGraphicsFourLineItem* item, const QString& oldHtml, const QString& newHtml);
+    LmGraphicsFourLineItemUndoCommand(LmGraphicsFourLineItem* item, const QString& oldText, const QString& newText);
     ~LmGraphicsFourLineItemUndoCommand() override;
 
     void undo() override;
@@ -108,8 +109,8 @@ public:
 private:
     // The card may leave before the board's undo stack does.
     QPointer<LmGraphicsFourLineItem> m_item;
-    const QString m_oldHtml;
-    const QString m_newHtml;
+    const QString m_oldText;
+    const QString m_newText;
     bool m_firstRedo = true;
 };
 

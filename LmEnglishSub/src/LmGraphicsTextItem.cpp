@@ -65,14 +65,27 @@ void LmGraphicsTextItem::addCurrentFont()
 void LmGraphicsTextItem::applyLineFormat()
 {
     QTextDocument* doc = document();
+    QTextBlockFormat format;
+    format.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    format.setLeftMargin(10.0);
+    format.setRightMargin(10.0);
+    format.setLineHeight(kLineHeight, QTextBlockFormat::FixedHeight);
+    // Every line at once: one change of the document, however many lines
+    // (a change per line made the card's check of its whole text run once
+    // per line).
     QTextCursor cursor(doc);
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        QTextBlockFormat format;
-        format.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        format.setLeftMargin(10.0);
-        format.setRightMargin(10.0);
-        format.setLineHeight(kLineHeight, QTextBlockFormat::FixedHeight);
-        cursor.setPosition(block.position());
+    // A block that has the line format already (a new line takes its
+    // predecessor's) needs nothing: a merge is a change of the document and
+    // lays the blocks out again.
+    bool missing = false;
+    for (QTextBlock block = doc->begin(); block.isValid() && !missing; block = block.next()) {
+        const QTextBlockFormat has = block.blockFormat();
+        missing = has.alignment() != format.alignment() || has.leftMargin() != format.leftMargin()
+                  || has.rightMargin() != format.rightMargin() || has.lineHeight() != format.lineHeight()
+                  || has.lineHeightType() != format.lineHeightType();
+    }
+    if (missing) {
+        cursor.select(QTextCursor::Document);
         cursor.mergeBlockFormat(format);
     }
     QTextCursor end(doc);

@@ -20,6 +20,10 @@ constexpr char MathMl[] = "functionMathML";
 constexpr char Color[] = "plotColor";
 // A graph shows at most this many functions.
 constexpr int MaxFunctions = 6;
+// Function graphs a page shows (setting "document" / "maxFunctionGraphsPerPage");
+// the rest of a page's graphs are kept unread and written back.
+constexpr char MaxGraphsKey[] = "maxFunctionGraphsPerPage";
+constexpr int DefaultMaxGraphs = 50;
 } // namespace LmFunctionList
 
 #endif // LMFUNCTIONITEMKINDS_H

@@ -14,6 +14,10 @@
         <source>Function</source>
         <translation>函数</translation>
     </message>
+    <message>
+        <source>A function graph of %1 functions shows its first %2.</source>
+        <translation>该函数图有 %1 个函数，只显示前 %2 个。</translation>
+    </message>
 </context>
 <context>
     <name>LmFunctionTitle</name>

@@ -127,14 +127,14 @@ int LmGraphicsImageItem::setImage(const QString& path, int w, int h, QString* er
     prepareGeometryChange();
     if (svg) {
         d->svgRenderer = renderer;
-        d->width = renderer->viewBoxF().width();
-        d->height = renderer->viewBoxF().height();
+        d->width = LmPictureReader::storedLength(renderer->viewBoxF().width());
+        d->height = LmPictureReader::storedLength(renderer->viewBoxF().height());
     } else {
         d->width = size.width();
         d->height = size.height();
         if (w > 0 && h > 0) {
-            d->height = d->height * (double(w) / d->width);
-            d->width = w;
+            d->height = LmPictureReader::storedLength(d->height * (double(w) / d->width));
+            d->width = LmPictureReader::storedLength(w);
         }
     }
     d->fileName = QFileInfo(path).fileName();
@@ -171,8 +171,8 @@ void LmGraphicsImageItem::takeResource(const QString& name)
 void LmGraphicsImageItem::setImageEx(const QString& name, int w, int h)
 {
     prepareGeometryChange();
-    d->width = w;
-    d->height = h;
+    d->width = LmPictureReader::storedLength(w);
+    d->height = LmPictureReader::storedLength(h);
     useStoredPicture(name);
 }
 
@@ -191,20 +191,17 @@ int LmGraphicsImageItem::setSvgPixmap(const QString& path, std::shared_ptr<QSvgR
     d->svgRenderer = renderer ? renderer : LmMaterialResource::svgRenderer(path);
     const QRectF box = d->svgRenderer ? d->svgRenderer->viewBoxF() : QRectF();
     prepareGeometryChange();
-    d->width = box.width();
-    d->height = box.height();
+    d->width = LmPictureReader::storedLength(box.width());
+    d->height = LmPictureReader::storedLength(box.height());
     return int(d->height);
 }
 
 void LmGraphicsImageItem::updatePixmap()
 {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QSize pixels(int(ratio * d->width), int(ratio * d->height));
     // The canvas is a cache painted scaled into the item: never larger than
-    // the largest picture the board takes.
-    const int side = LmMaterialResource::maxPictureSide();
-    if (pixels.width() > side || pixels.height() > side)
-        pixels = pixels.scaled(side, side, Qt::KeepAspectRatio);
+    // the largest picture the board takes, nor than the cache bound.
+    const QSize pixels = LmPictureReader::cacheSize(QSizeF(ratio * d->width, ratio * d->height));
     d->drawnSize = size();
     if (pixels.isEmpty()) {
         d->canvas = QPixmap();
@@ -354,8 +351,8 @@ void LmGraphicsImageItem::importItemXml(QDomDocument* doc, QDomElement* element,
     importBaseXml(doc, element);
     auto text = [element](const char* name) { return LmQtConvert::readDomString(element, QLatin1String(name)); };
     prepareGeometryChange();
-    d->width = qMax(0.0, finiteOr(text("width").toDouble(), 0));
-    d->height = qMax(0.0, finiteOr(text("height").toDouble(), 0));
+    d->width = LmPictureReader::storedLength(text("width").toDouble());
+    d->height = LmPictureReader::storedLength(text("height").toDouble());
     d->fileName = text("fileName");
     d->picType = text("picType").toInt(nullptr, 10);
     d->penWidth = text("penWidth").toUInt(nullptr, 10);
@@ -491,6 +488,8 @@ void LmGraphicsImageItem::operatorItemFrameEnd(const int& operation)
 
 void LmGraphicsImageItem::resize(double w, double h)
 {
+    w = LmPictureReader::storedLength(w);
+    h = LmPictureReader::storedLength(h);
     if (qFuzzyCompare(w, d->width) && qFuzzyCompare(h, d->height))
         return;
     prepareGeometryChange();

@@ -44,7 +44,7 @@ LmGraphicsMediaItem::LmGraphicsMediaItem(int delegateFlags, QGraphicsItem* paren
     // The view tells the page; the items go by its index in the page list.
     if (LmGraphicsView* view = LmMainController::getInstance()->mainView()) {
         connect(view, &LmGraphicsView::sigActiveSceneChanged, this, [this, view](LmGraphicsScene* page) {
-            slotActiveSceneChanged(view->sceneList().indexOf(page));
+            slotActiveSceneChanged(view->indexOfScene(page));
         });
     }
 }
@@ -264,7 +264,7 @@ int LmGraphicsMediaItem::pageIndex() const
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
     if (!page || !view)
         return -1;
-    return view->sceneList().indexOf(page);
+    return view->indexOfScene(page);
 }
 
 void LmGraphicsMediaItem::exportPlayback(QDomDocument* doc, QDomElement* element) const

@@ -18,7 +18,7 @@ const char pictureFileFilter[] = "(*.png *.bmp *.jpg *.svg *.jpeg)";
 
 QString filter(const char* patterns)
 {
-    return QCoreApplication::translate("LmMaterialFileDialog", "Files") + QLatin1Char(' ') + QLatin1String(patterns);
+    return QCoreApplication::translate("LmMaterial", "Files") + QLatin1Char(' ') + QLatin1String(patterns);
 }
 
 QString getOpenFileName(QWidget* parent, const QString& caption, const QString& filter, int mode)

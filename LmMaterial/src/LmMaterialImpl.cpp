@@ -7,6 +7,7 @@
 #include "LmMaterialCore.h"
 #include "LmMaterialFileDialog.h"
 #include "LmMaterialResource.h"
+#include "LmPictureReader.h"
 #include "LmMediaUndoCommands.h"
 #include "LmPicturePropertyUI.h"
 #include "LmProgressDialog.h"
@@ -72,8 +73,7 @@ bool readablePicture(const QString& file)
 {
     if (file.isEmpty())
         return false;
-    QImageReader reader(file);
-    return !reader.read().isNull();
+    return !LmPictureReader::read(file).isNull();
 }
 
 // The remote message that stops every audio and video item.

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QSvgRenderer>
 
 Q_LOGGING_CATEGORY(lmMaterialLog, "lm.material")
@@ -32,51 +31,20 @@ bool isSvgName(const QString& name)
 
 int maxPictureSide()
 {
-    bool ok = false;
-    const int side = LmMainController::getInstance()
-                         ->getSettingsValue(QLatin1String(SettingsGroup), QLatin1String(MaxPictureSideKey),
-                                            DefaultMaxPictureSide)
-                         .toInt(&ok);
-    return ok && side > 0 ? side : DefaultMaxPictureSide;
+    return LmPictureReader::limits().maxSide;
 }
 
 QSize pictureSize(const QString& path, QString* error)
 {
-    auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return QSize();
-    };
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return fail(QCoreApplication::translate("LmMaterial", "The picture cannot be read: %1")
-                        .arg(reader.errorString()));
-    const int side = maxPictureSide();
-    if (size.width() > side || size.height() > side)
-        return fail(QCoreApplication::translate("LmMaterial",
-                                                "The picture is too large (%1 x %2 pixels; at most %3 a side).")
-                        .arg(size.width())
-                        .arg(size.height())
-                        .arg(side));
-    return size;
+    return LmPictureReader::pictureSize(path, error);
 }
 
 std::shared_ptr<QSvgRenderer> svgRenderer(const QString& path)
 {
-    const LmPictureReader::Limits limits = LmPictureReader::limits();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > limits.maxFileBytes) {
-        qCWarning(lmMaterialLog) << "SVG picture not read (missing, unreadable or too large):" << path;
-        return nullptr;
-    }
-    const QByteArray data = file.readAll();
     QString why;
-    // Compressed SVG is refused: its size says nothing of what it unpacks to.
-    if (data.startsWith("\x1f\x8b")
-        || LmPictureReader::svgElementCount(data, limits.maxSvgElements, &why) > limits.maxSvgElements
-        || !why.isEmpty()) {
-        qCWarning(lmMaterialLog) << "SVG picture not drawn (compressed, unreadable or too complex):" << path << why;
+    const QByteArray data = LmPictureReader::svgData(path, &why);
+    if (data.isEmpty()) {
+        qCWarning(lmMaterialLog) << "SVG picture not drawn:" << path << why;
         return nullptr;
     }
     // Owned by the application as well, so a renderer whose last holder goes

@@ -1,6 +1,8 @@
 #ifndef LMMATERIALRESOURCE_H
 #define LMMATERIALRESOURCE_H
 
+#include "LmPictureReader.h"
+
 #include <QLoggingCategory>
 #include <QSize>
 #include <QString>
@@ -15,10 +17,10 @@ Q_DECLARE_LOGGING_CATEGORY(lmMaterialLog)
 // "res" folder and the pictures they hold.
 namespace LmMaterialResource {
 
-// Setting (group "Material") that bounds a picture's side in pixels.
-constexpr char SettingsGroup[] = "Material";
-constexpr char MaxPictureSideKey[] = "maxPictureSide";
-constexpr int DefaultMaxPictureSide = 16384;
+// Setting (group "Material") that bounds a picture's side in pixels; the
+// board core's picture reader holds it (LmPictureReader).
+constexpr const char* SettingsGroup = LmPictureReader::SettingsGroup;
+constexpr const char* MaxPictureSideKey = LmPictureReader::MaxSideKey;
 
 // Full native path of a resource name in the document's "res" folder; empty,
 // with a log line, when the name is not one plain file name.

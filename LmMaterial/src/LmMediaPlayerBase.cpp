@@ -54,7 +54,11 @@ QString sliderStyle(bool imageHandle)
 
 // ---------------------------------------------------------------- WidgetRender
 
-WidgetRender::WidgetRender(QWidget* parent) : QWidget(parent) {}
+WidgetRender::WidgetRender(QWidget* parent) : QWidget(parent)
+{
+    // Every paint covers the whole widget: nothing behind it is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void WidgetRender::setImage(const QImage& image, const QRect& dirty)
 {
@@ -73,10 +77,12 @@ QImage WidgetRender::image() const
 void WidgetRender::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    if (m_image.isNull())
-        p.fillRect(rect(), QColor(QStringLiteral("#000000")));
-    else
+    // A frame of the widget's own size is copied as it is; a cover of
+    // another size is scaled smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_image.isNull() || m_image.hasAlphaChannel())
+        p.fillRect(rect(), Qt::black);
+    if (!m_image.isNull())
         p.drawImage(rect(), m_image);
 }
 

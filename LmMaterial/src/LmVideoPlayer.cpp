@@ -153,18 +153,18 @@ void LmVideoPlayer::initConnects()
     attachSliders(m_progress, m_volume);
     if (!m_player)
         return;
-    connect(
-        m_player, &LmPlayer::frameChanged, this,
-        [this] {
-            if (!m_player->isPlaying())
-                return;
-            // The tool bar hides the picture's bottom: a frame leaves it be.
-            QRect dirty = m_render->rect();
-            if (!m_tool->isHidden())
-                dirty.setBottom(m_tool->y() - 1);
-            m_render->setImage(m_player->currentFrame(), dirty);
-        },
-        Qt::QueuedConnection);
+    // Frames while playing, and the frame a seek shows while paused; none
+    // once stopped (the cover is back). The frame is shared, not copied.
+    connect(m_player, &LmPlayer::frameChanged, this, [this] {
+        const int state = m_player->state();
+        if (state != 3 && state != 4)
+            return;
+        // The tool bar hides the picture's bottom: a frame leaves it be.
+        QRect dirty = m_render->rect();
+        if (!m_tool->isHidden())
+            dirty.setBottom(m_tool->y() - 1);
+        m_render->setImage(m_player->currentFrame(), dirty);
+    });
     connect(m_player, &LmPlayer::captureFrame, this, &LmVideoPlayer::onCaptureFrame, Qt::QueuedConnection);
     connect(m_player, &LmPlayer::stateChanged, this, &LmVideoPlayer::onStateChanged, Qt::QueuedConnection);
 }

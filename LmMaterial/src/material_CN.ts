@@ -113,4 +113,11 @@
         <translation>文件</translation>
     </message>
 </context>
+<context>
+    <name>LmMaterialFileDialog</name>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+</context>
 </TS>

@@ -25,6 +25,8 @@
 #include "LmScenario.h"
 #include "LmToolButtonKit.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QColor>
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -350,6 +352,12 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
         compasses->resetState();
         keepTurnShown(view, compasses);
         page->addItem(compasses);
+        // Once more when the events waiting now are done: a board view that
+        // is still being laid out shows another part of the page then.
+        QTimer::singleShot(0, compasses, [view = QPointer<QGraphicsView>(view), compasses] {
+            if (view)
+                keepTurnShown(view, compasses);
+        });
         m_lastCreated = compasses;
         return true;
     }

@@ -29,23 +29,10 @@ bool LmMemoryBoardImpl::initInterface()
 {
     LmMainController* c = LmMainController::getInstance();
     LmMainWidget* main = c->mainWidget();
-    if (!main || m_window)
+    if (!main || m_button)
         return true;
-    m_window = new LmMemoryMainWidget(nullptr);
-    m_window->setEmbedded(true);
-    LmMemoryBrushObject::instance()->view()->setDragEnable(false);
-    // The page button stays enabled: its thumbnail list is where a page is
-    // removed, moved or all pages cleared, embedded as much as standalone.
-    m_window->navigator()->setPageButtonEnabled(true);
     if (LmGraphicsView* mainView = c->mainView())
         mainView->setDropEnable(true);
-    // A child that stays on top: the classroom window raises its toolbar and
-    // page bar whenever its pages change, and then its floating panels above
-    // them, so the small blackboard is never covered by the lesson's bars.
-    m_window->setParent(main, Qt::Widget | Qt::WindowStaysOnTopHint);
-    m_window->hide();
-    m_window->raise();
-
     const LmToolButtonSpec spec(QStringLiteral("memoryBoardButton"), [] { return tr("ToolButtonLmSmallBlackboard"); },
                                 QStringLiteral(":/MemoryBoard/res/imgs/tool_icon"), ToolType);
     m_button =
@@ -53,9 +40,31 @@ bool LmMemoryBoardImpl::initInterface()
     return true;
 }
 
+// The small blackboard (its window, surface and recorder) is built when a
+// teacher first opens it, not with the classroom window.
+LmMemoryMainWidget* LmMemoryBoardImpl::ensureWindow()
+{
+    LmMainWidget* main = LmMainController::getInstance()->mainWidget();
+    if (m_window || !main)
+        return m_window;
+    m_window = new LmMemoryMainWidget(nullptr);
+    m_window->setEmbedded(true);
+    LmMemoryBrushObject::instance()->view()->setDragEnable(false);
+    // The page button stays enabled: its thumbnail list is where a page is
+    // removed, moved or all pages cleared, embedded as much as standalone.
+    m_window->navigator()->setPageButtonEnabled(true);
+    // A child that stays on top: the classroom window raises its toolbar and
+    // page bar whenever its pages change, and then its floating panels above
+    // them, so the small blackboard is never covered by the lesson's bars.
+    m_window->setParent(main, Qt::Widget | Qt::WindowStaysOnTopHint);
+    m_window->hide();
+    m_window->raise();
+    return m_window;
+}
+
 void LmMemoryBoardImpl::slotClicked()
 {
-    if (!m_window)
+    if (!ensureWindow())
         return;
     // Embedded, the full-screen board covers the classroom window it lives in.
     QWidget* host = m_window->parentWidget();

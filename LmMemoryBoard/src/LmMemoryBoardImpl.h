@@ -31,7 +31,11 @@ public:
     void updateTranslator(const QString& first, const QString& second) override;
     void handleEvent(const ctkEvent& event) override;
 
+    // The small blackboard's window; null until it is first opened.
     LmMemoryMainWidget* window() const { return m_window; }
+    // Builds the window (hidden) if it is not there yet; null without a
+    // classroom window.
+    LmMemoryMainWidget* ensureWindow();
     LmToolAction* button() const { return m_button; }
 
     static constexpr int ToolType = LmToolType::MemoryBoard;

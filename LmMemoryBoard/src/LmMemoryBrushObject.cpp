@@ -195,7 +195,7 @@ void LmMemoryBrushObject::journalPage(LmGraphicsScene* page)
 {
     if (!m_view->isVisible() || !page || m_view->indexOfScene(page) < 0)
         return;
-    m_recorder->saveXML(page->items());
+    m_recorder->saveXMLLater(page->items());
 }
 
 void LmMemoryBrushObject::setPen(const QColor& color, int width)
@@ -264,8 +264,9 @@ void LmMemoryBrushObject::showView()
 
 void LmMemoryBrushObject::hideView()
 {
-    // Pages shown before the board is hidden keep their frames.
+    // Pages shown before the board is hidden keep their frames, on disk.
     flushJournal();
+    m_recorder->waitForFrames();
     m_view->hide();
 }
 

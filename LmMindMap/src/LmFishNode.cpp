@@ -9,6 +9,7 @@
 #include "LmCheckDelegateButton.h"
 #include "LmQtConvert.h"
 
+#include <QScopedValueRollback>
 #include <QDomDocument>
 
 namespace {
@@ -346,6 +347,7 @@ void LmFishNode::importItemXml(QDomDocument* doc, QDomElement* element, const QS
 {
     if (!element || element->isNull())
         return;
+    const QScopedValueRollback<bool> reading(m_reading, true);
     LmNode::importItemXml(doc, element, resDir);
     if (!importError().isEmpty())
         return;

@@ -8,6 +8,7 @@
 #include "LmCheckDelegateButton.h"
 #include "LmQtConvert.h"
 
+#include <QScopedValueRollback>
 #include <QDomDocument>
 #include <algorithm>
 #include <cmath>
@@ -520,6 +521,7 @@ void LmMindNode::importItemXml(QDomDocument* doc, QDomElement* element, const QS
 {
     if (!element || element->isNull())
         return;
+    const QScopedValueRollback<bool> reading(m_reading, true);
     LmNode::importItemXml(doc, element, resDir);
     if (!importError().isEmpty())
         return;

@@ -424,7 +424,8 @@ QVariant LmNode::itemChange(GraphicsItemChange change, const QVariant& value)
 
 void LmNode::slotUpdateNodes()
 {
-    updateNodes();
+    if (!m_reading)
+        updateNodes();
 }
 
 // ------------------------------------------------------------------ LmItem

@@ -156,6 +156,10 @@ protected:
     QPointer<LmEdge> m_edge;
     QPointer<LmNodeItem> m_nodeItem;
     QString m_importError;
+    // While a node reads its element the sizes its children report wait:
+    // the node lays itself out once when it has read them all (a layout per
+    // child read would make n siblings cost n squared).
+    bool m_reading = false;
 };
 
 #endif // LMNODE_H

@@ -7,6 +7,7 @@
 #include "LmCheckDelegateButton.h"
 #include "LmQtConvert.h"
 
+#include <QScopedValueRollback>
 #include <QDomDocument>
 #include <cmath>
 
@@ -356,6 +357,7 @@ void LmOrganizationNode::importItemXml(QDomDocument* doc, QDomElement* element, 
 {
     if (!element || element->isNull())
         return;
+    const QScopedValueRollback<bool> reading(m_reading, true);
     LmNode::importItemXml(doc, element, resDir);
     if (!importError().isEmpty())
         return;

@@ -10,11 +10,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QStorageInfo>
+#include <QtEndian>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipfileinfo.h>
 
 #include <cstring>
 #include <zlib.h>
@@ -169,62 +168,102 @@ bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folde
 bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folder, QString* error,
                                        const ExtractLimits& limits)
 {
+    ExtractPlan plan;
+    if (!planExtract(file, folder, error, limits, &plan))
+        return false;
+    QMutex errorMutex;
+    QString firstError;
+    const bool ok = LmParallelDeflate::runAll(plan.size(), [&](int i) {
+        QString why;
+        if (unpackPlanned(plan, i, &why))
+            return true;
+        QMutexLocker lock(&errorMutex);
+        if (firstError.isEmpty())
+            firstError = why;
+        return false;
+    });
+    if (!ok) {
+        const QString text = firstError.isEmpty() ? tr("The file is damaged or is no board document.") : firstError;
+        qWarning() << "LmFileSystemUtils::extractArchive:" << text;
+        if (error)
+            *error = text;
+    }
+    return ok;
+}
+
+bool LmFileSystemUtils::unpackPlanned(const ExtractPlan& plan, int index, QString* error)
+{
+    QString why;
+    if (index < 0 || index >= plan.size())
+        why = tr("The file is damaged or is no board document.");
+    else if (unpackEntry(plan.file, plan.records.at(index), plan.sizes.at(index), plan.targets.at(index), &why))
+        return true;
+    if (error)
+        *error = why;
+    return false;
+}
+
+bool LmFileSystemUtils::planExtract(const QString& file, const QString& folder, QString* error,
+                                    const ExtractLimits& limits, ExtractPlan* plan)
+{
     auto fail = [error](const QString& text) {
         qWarning() << "LmFileSystemUtils::extractArchive:" << text;
         if (error)
             *error = text;
         return false;
     };
+    *plan = ExtractPlan();
+    plan->file = file;
     if (!QFileInfo(file).isFile())
         return fail(tr("The file does not exist."));
     const QString base = QDir(folder).absolutePath();
     if (folder.isEmpty() || !QDir().mkpath(base) || QFileInfo(base).isSymLink())
         return fail(tr("The folder for the document cannot be created."));
 
-    QuaZip zip(file);
-    zip.setFileNameCodec("UTF-8");
-    if (!zip.open(QuaZip::mdUnzip)) {
-        // An archive without entries is only its end record; the zip
-        // library does not open it, but it is no damaged file.
-        QFile raw(file);
-        if (raw.size() == 22 && raw.open(QIODevice::ReadOnly) && raw.read(4) == QByteArray("PK\x05\x06", 4))
-            return true;
-        return fail(tr("The file is damaged or is no board document."));
-    }
-
-    // First the table of contents: names, links, count and size.
-    const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
-    if (zip.getZipError() != 0)
-        return fail(tr("The file is damaged or is no board document."));
-    if (infos.size() > limits.maxEntries)
-        return fail(tr("The file holds too many entries."));
-    quint64 declared = 0;
-    for (const QuaZipFileInfo64& info : infos) {
-        QString relative;
-        if (!checkEntryName(info.name, &relative))
-            return fail(tr("The file holds an entry with a name outside the document: %1").arg(info.name));
-        if (info.isSymbolicLink() || ((info.externalAttr >> 16) & 0170000) == 0120000)
-            return fail(tr("The file holds a link: %1").arg(info.name));
-        declared += info.uncompressedSize;
-        if (declared > quint64(limits.maxTotalBytes))
-            return fail(tr("The file unpacks to more data than allowed."));
-        // A small archive that unpacks to a great deal is no lesson.
-        if (info.uncompressedSize > quint64(limits.ratioFloorBytes)
-            && info.uncompressedSize / qMax<quint64>(info.compressedSize, 1) > quint64(limits.maxEntryRatio))
-            return fail(tr("The file holds an entry that unpacks to more than %1 times its size: %2")
-                            .arg(limits.maxEntryRatio)
-                            .arg(info.name.left(200)));
-    }
-    // Entries that share their data would unpack the same bytes again and again.
+    // The directory as the file holds it, read once. Each entry's local
+    // header is read on its own: unbuffered, so that no read fills a buffer
+    // of data that is not needed.
     LmZipDirectory directory;
     {
         QFile raw(file);
         QString why;
-        if (!raw.open(QIODevice::ReadOnly) || !directory.read(&raw, &why) || directory.records().size() != infos.size())
+        if (!raw.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return fail(tr("The file is damaged or is no board document."));
+        if (!directory.read(&raw, &why)) {
+            // An archive without entries is only its end record: no damaged file.
+            if (raw.size() == 22 && raw.seek(0) && raw.read(4) == QByteArray("PK\x05\x06", 4))
+                return true;
+            return fail(tr("The file is damaged or is no board document."));
+        }
+        if (directory.records().size() > limits.maxEntries)
+            return fail(tr("The file holds too many entries."));
+        // First the table of contents: names, links, count and size.
+        quint64 declared = 0;
+        for (const LmZipDirectory::Record& info : directory.records()) {
+            QString relative;
+            if (!checkEntryName(info.name, &relative))
+                return fail(tr("The file holds an entry with a name outside the document: %1").arg(info.name));
+            // The entry's mode (Unix, in the upper half of the external attributes).
+            const quint32 external = info.raw.size() >= 42 ? qFromLittleEndian<quint32>(info.raw.constData() + 38) : 0;
+            if (((external >> 16) & 0170000) == 0120000)
+                return fail(tr("The file holds a link: %1").arg(info.name));
+            declared += info.uncompressedSize;
+            if (declared > quint64(limits.maxTotalBytes))
+                return fail(tr("The file unpacks to more data than allowed."));
+            // A small archive that unpacks to a great deal is no lesson.
+            if (info.uncompressedSize > quint64(limits.ratioFloorBytes)
+                && info.uncompressedSize / qMax<quint64>(info.compressedSize, 1) > quint64(limits.maxEntryRatio))
+                return fail(tr("The file holds an entry that unpacks to more than %1 times its size: %2")
+                                .arg(limits.maxEntryRatio)
+                                .arg(info.name.left(200)));
+        }
+        // Entries that share their data would unpack the same bytes again and again.
         if (!directory.checkNoOverlap(&raw, &why))
             return fail(tr("The file is damaged or is no board document.") + QLatin1Char(' ') + why);
+        plan->declaredBytes = declared;
     }
+    const quint64 declared = plan->declaredBytes;
+    const QVector<LmZipDirectory::Record>& infos = directory.records();
     const QStorageInfo storage(base);
     if (storage.isValid() && storage.bytesAvailable() >= 0) {
         const quint64 allowed = quint64(storage.bytesAvailable()) / 100 * quint64(qBound(0, limits.freeSpacePercent, 100));
@@ -238,6 +277,7 @@ bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folde
     // Folders first, one entry after the other; then the files side by side.
     QVector<int> files;
     QHash<QString, int> byTarget;
+    QSet<QString> madeFolders; // checked or made already: each once
     for (int index = 0; index < infos.size(); ++index) {
         const QString& name = infos.at(index).name;
         QString relative;
@@ -254,6 +294,9 @@ bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folde
         const int folders = isDirEntry ? parts.size() : parts.size() - 1;
         for (int i = 0; i < folders; ++i) {
             path += QLatin1Char('/') + parts.at(i);
+            if (madeFolders.contains(path))
+                continue;
+            madeFolders.insert(path);
             const QFileInfo fi(path);
             if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
                 return fail(tr("The file holds an entry with a name outside the document: %1").arg(name));
@@ -280,21 +323,15 @@ bool LmFileSystemUtils::extractArchive(const QString& file, const QString& folde
     }
     files.removeAll(-1);
 
-    QMutex errorMutex;
-    QString firstError;
-    const bool ok = LmParallelDeflate::runAll(files.size(), [&](int i) {
-        const int index = files.at(i);
-        QString why;
-        if (unpackEntry(file, directory.records().at(index), infos.at(index).uncompressedSize, targets.at(index), &why))
-            return true;
-        QMutexLocker lock(&errorMutex);
-        if (firstError.isEmpty())
-            firstError = why;
-        return false;
-    });
-    if (!ok)
-        return fail(firstError.isEmpty() ? tr("The file is damaged or is no board document.") : firstError);
-    zip.close();
+    plan->records.reserve(files.size());
+    plan->sizes.reserve(files.size());
+    plan->targets.reserve(files.size());
+    plan->names.reserve(files.size());
+    for (const int index : qAsConst(files)) {
+        plan->records << directory.records().at(index);
+        plan->sizes << infos.at(index).uncompressedSize;
+        plan->targets << targets.at(index);
+        plan->names << targets.at(index).mid(base.size() + 1);
+    }
     return true;
 }
-

@@ -1,5 +1,6 @@
 #include "LmExportLmba.h"
 
+#include "LmLessonUnpack.h"
 #include "LmPackGate.h"
 #include "LmWorkerWait.h"
 
@@ -225,6 +226,8 @@ bool LmExportLmba::pack(const QString& file, const QString& folder, const QStrin
     m_lastPack = LastPack();
     auto record = std::make_shared<LmFileSystemUtils::PackRecord>();
 
+    if (!withRes)
+        LmLessonUnpack::finishFolder(source);
     LmPackGate* gate = LmPackGate::instance();
     gate->enter();
     const bool ok = lmRunInWorker([=]() {
@@ -259,6 +262,11 @@ bool LmExportLmba::writeDocument()
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
     if (!view || m_docFolder.isEmpty())
         return false;
+    // A lesson opened lately may still be unpacking into the folder: the
+    // pages not written now are carried over as its files are.
+    QString unpackError;
+    if (!LmLessonUnpack::finishFolder(m_docFolder, &unpackError))
+        qWarning() << "LmExportLmba: the lesson's folder is not complete:" << unpackError;
     const QString headerPath = QDir::toNativeSeparators(m_docFolder + QStringLiteral("/main.xml"));
     if (!view->isModified() && QFileInfo(headerPath).isFile())
         return true;

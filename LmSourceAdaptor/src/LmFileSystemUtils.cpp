@@ -183,6 +183,28 @@ bool copyPrefix(const QString& from, const QString& to, qint64 length)
     return out.flush();
 }
 
+// What an incremental pack costs beside a whole one, from throughputs of
+// whole packs measured with the board document benchmark on 8 threads: the
+// whole pack reads, compresses (stored entries, pictures, are only summed)
+// and writes the kept entries again; the incremental one copies the earlier
+// archive up to its directory in the kernel, opens the archive twice and
+// reads and writes its directory. The entries that changed cost both the same.
+bool appendIsCheaper(const QVector<LmZipDirectory::Record>& kept, quint64 copiedBytes)
+{
+    const double deflateBytesPerMs = 40000.0; // page files and the like, level 6
+    const double storeBytesPerMs = 150000.0;  // incompressible data in stored blocks
+    const double copyBytesPerMs = 1500000.0;  // copy_file_range on one file system
+    const double appendFixedMs = 5.0;         // the zip opened twice, directories read and written
+    const double perEntryMs = 0.004;          // one directory record more
+    double rewriteMs = 0;
+    for (const LmZipDirectory::Record& r : kept) {
+        const bool stored = r.compressedSize * 50 >= r.uncompressedSize * 49;
+        rewriteMs += double(r.uncompressedSize) / (stored ? storeBytesPerMs : deflateBytesPerMs);
+    }
+    const double appendMs = double(copiedBytes) / copyBytesPerMs + appendFixedMs + perEntryMs * kept.size();
+    return appendMs < rewriteMs;
+}
+
 } // namespace
 
 LmFileSystemUtils::SourceStamp LmFileSystemUtils::stampOf(const QString& path)
@@ -329,8 +351,9 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
     LmZipDirectory earlier;
     bool incremental = false;
     if (!previous.isEmpty() && targetInfo.isFile()) {
+        // Unbuffered: the entries' local headers are read one by one.
         QFile old(target);
-        if (old.open(QIODevice::ReadOnly) && earlier.read(&old)) {
+        if (old.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && earlier.read(&old)) {
             quint64 unused = 0;
             incremental = earlier.unusedBytes(&old, &unused);
             QVector<bool> used(earlier.records().size(), false);
@@ -356,6 +379,16 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
             // Past a quarter of unused bytes the archive is written whole again.
             if (incremental && unused * 4 > earlier.directoryOffset())
                 incremental = false;
+            // And where compressing the kept entries again costs less than
+            // copying the earlier archive (a small lesson).
+            if (incremental) {
+                QVector<LmZipDirectory::Record> kept;
+                for (int i = 0; i < plan.size(); ++i) {
+                    if (keep.at(i))
+                        kept << earlier.records().at(earlier.indexOf(plan.at(i).item.entryName));
+                }
+                incremental = appendIsCheaper(kept, earlier.directoryOffset());
+            }
         }
     }
 
@@ -386,7 +419,7 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
             QFile file(pending.path());
             LmZipDirectory appendedDir;
             QVector<QByteArray> records;
-            ok = file.open(QIODevice::ReadWrite) && appendedDir.read(&file);
+            ok = file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) && appendedDir.read(&file);
             for (int i = 0; i < plan.size() && ok; ++i) {
                 const QString& name = plan.at(i).item.entryName;
                 const LmZipDirectory& from = keep.at(i) ? earlier : appendedDir;

@@ -1,11 +1,14 @@
 #ifndef LMFILESYSTEMUTILS_H
 #define LMFILESYSTEMUTILS_H
 
+#include "LmZipDirectory.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
@@ -123,6 +126,23 @@ public:
     static bool extractArchive(const QString& file, const QString& folder, QString* error);
     static bool extractArchive(const QString& file, const QString& folder, QString* error,
                                const ExtractLimits& limits);
+    // The files of an archive that passed the checks of extractArchive, with
+    // their folders made: what each one unpacks to, to be unpacked one by
+    // one (in any order, on any thread) by unpackPlanned.
+    struct ExtractPlan
+    {
+        QString file;
+        QVector<LmZipDirectory::Record> records;
+        QVector<quint64> sizes;
+        QStringList targets; // absolute paths
+        QStringList names;   // relative to the folder ("sliders/x.xml")
+        quint64 declaredBytes = 0; // what all entries unpack to
+        int size() const { return records.size(); }
+    };
+    static bool planExtract(const QString& file, const QString& folder, QString* error, const ExtractLimits& limits,
+                            ExtractPlan* plan);
+    // Unpacks the plan's file at index, checking its size and CRC.
+    static bool unpackPlanned(const ExtractPlan& plan, int index, QString* error);
     // Checks an archive entry name; on success relative gets the clean
     // relative path ("a/b.txt", directories without trailing "/").
     static bool checkEntryName(const QString& name, QString* relative);

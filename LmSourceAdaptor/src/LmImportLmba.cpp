@@ -2,6 +2,7 @@
 
 #include "LmFileSystemUtils.h"
 #include "LmLeftovers.h"
+#include "LmLessonUnpack.h"
 #include "LmWorkerWait.h"
 
 #include "LmGraphicsScene.h"
@@ -17,6 +18,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QSet>
 #include <QUuid>
 
@@ -163,20 +165,37 @@ bool LmImportLmba::initDir(const QString& file)
     limits.freeSpacePercent = c->getSettingsValue(QStringLiteral("document"), QStringLiteral("unpackFreeSpacePercent"),
                                                   limits.freeSpacePercent).toInt();
 
+    // The lesson shown now goes on unpacking after this one is shown, or
+    // again when this one cannot be opened; meanwhile the threads are this one's.
+    const std::shared_ptr<LmLessonUnpack> shown =
+        LmLessonUnpack::forFolder(LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath")));
+    if (shown)
+        shown->stop();
+
+    // The archive is checked whole and what every page needs is unpacked;
+    // the page files follow while the first page is shown.
     QString error;
-    const bool unpacked = lmRunInWorker([&file, &staging, &error, &limits]() {
-        return LmFileSystemUtils::extractArchive(file, staging, &error, limits);
+    std::shared_ptr<LmLessonUnpack> unpack;
+    lmRunInWorker([&file, &staging, &error, &limits, &unpack]() {
+        unpack = LmLessonUnpack::open(file, staging, limits, &error);
+        return unpack != nullptr;
     });
     const QString previousFolder = m_docFolder;
     m_docFolder = staging;
     QDomDocument header;
-    const bool headerOk = unpacked && readXml(staging + QStringLiteral("/main.xml"), &header);
-    const bool pagesOk = headerOk && !readablePages(header).isEmpty();
-    if (!pagesOk) {
+    const bool headerOk = unpack && readXml(staging + QStringLiteral("/main.xml"), &header);
+    const QStringList pageIds = headerOk ? readablePages(header) : QStringList();
+    // The page shown first must be there before anything of the board changes.
+    const bool firstOk = !pageIds.isEmpty()
+        && unpack->ensure(QStringLiteral("sliders/") + pageIds.first() + QStringLiteral(".xml"), &error);
+    if (!firstOk) {
         m_docFolder = previousFolder;
+        LmLessonUnpack::stopFolder(staging);
         QDir(staging).removeRecursively();
         LmLeftovers::releaseFolder(staging);
-        if (!unpacked)
+        if (shown)
+            shown->startRest(QStringList());
+        if (!unpack || !pageIds.isEmpty())
             return fail(error);
         return fail(headerOk ? tr("None of the document's pages can be read.")
                              : tr("The file is damaged or is no board document."));
@@ -223,6 +242,7 @@ bool LmImportLmba::importDir(const QString& folder, const int& page)
 QStringList LmImportLmba::readablePages(const QDomDocument& header) const
 {
     QStringList pages;
+    const std::shared_ptr<LmLessonUnpack> unpack = LmLessonUnpack::forFolder(m_docFolder);
     const QDomElement sliders = header.documentElement().firstChildElement(QStringLiteral("sliders"));
     for (QDomNode node = sliders.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (!node.isElement())
@@ -234,6 +254,14 @@ QStringList LmImportLmba::readablePages(const QDomDocument& header) const
             continue;
         }
         const QString pageFile = m_docFolder + QStringLiteral("/sliders/") + pageId + QStringLiteral(".xml");
+        // A page file still in the archive is read when its page is built.
+        if (unpack) {
+            if (unpack->contains(QStringLiteral("sliders/") + pageId + QStringLiteral(".xml")))
+                pages << pageId;
+            else
+                qWarning() << "LmImportLmba: page file missing:" << QDir::toNativeSeparators(pageFile);
+            continue;
+        }
         if (!LmFileSystemUtils::isPlainFileInside(pageFile, m_docFolder)) {
             qWarning() << "LmImportLmba: page file missing:" << QDir::toNativeSeparators(pageFile);
             continue;
@@ -313,6 +341,15 @@ bool LmImportLmba::importDocument(const int& page)
     if (count > 0) {
         view->setActiveScene(view->sceneAt(page >= 0 && page < count ? page : 0), false);
     }
+    // The shown page is read; the other page files, in page order, and the
+    // thumbnails come on the worker.
+    if (const std::shared_ptr<LmLessonUnpack> unpack = LmLessonUnpack::forFolder(m_docFolder)) {
+        QStringList order;
+        order.reserve(pageIds.size());
+        for (const QString& pageId : pageIds)
+            order << QStringLiteral("sliders/") + pageId + QStringLiteral(".xml");
+        unpack->startRest(order);
+    }
     c->setSelected();
     return true;
 }
@@ -328,6 +365,11 @@ void LmImportLmba::importScene(LmGraphicsScene* scene)
 void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const QString& pageId)
 {
     const QString pageFile = folder + QStringLiteral("/sliders/") + pageId + QStringLiteral(".xml");
+    QString unpackError;
+    if (!LmLessonUnpack::ensureIn(folder, QStringLiteral("sliders/") + pageId + QStringLiteral(".xml"), &unpackError)) {
+        LmMainController::getInstance()->showLmToast(tr("A page of the lesson cannot be read: %1").arg(unpackError));
+        return;
+    }
     bool opened = LmFileSystemUtils::isPlainFileInside(pageFile, folder)
         && QFileInfo(pageFile).size() <= kMaxXmlSize;
     QByteArray bytes;
@@ -348,9 +390,28 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
         qDebug() << "LmImportLmba::importScene" << parsed << error;
         if (!parsed) {
             qWarning() << "LmImportLmba: page refused:" << QDir::toNativeSeparators(pageFile) << error;
-            c->showLmToast(tr("A page of the lesson cannot be read: %1").arg(error));
+            c->showLmToast(tr("A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson "
+                              "as long as nothing is put on it.")
+                               .arg(error));
         } else if (!scene->backPixError().isEmpty()) {
             c->showLmToast(tr("The background picture of a page is not shown: %1").arg(scene->backPixError()));
+        }
+        // Items past what a page shows, and items shown in part, say so; the
+        // lesson keeps them whole unless they are changed.
+        if (parsed && scene->keptElementCount() > 0) {
+            c->showLmToast(tr("A page holds %1 more items than a page shows; they are not shown and are kept "
+                              "unchanged in the lesson.")
+                               .arg(scene->keptElementCount()));
+        }
+        if (parsed) {
+            for (QGraphicsItem* item : scene->items()) {
+                const auto* lm = dynamic_cast<const LmItem*>(item);
+                if (lm && !lm->notShown().isEmpty()) {
+                    c->showLmToast(tr("%1 The rest is kept unchanged in the lesson as long as it is not changed.")
+                                       .arg(lm->notShown()));
+                    break;
+                }
+            }
         }
     }
 }

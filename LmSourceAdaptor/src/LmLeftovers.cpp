@@ -1,6 +1,7 @@
 #include "LmLeftovers.h"
 
 #include "LmFileSystemUtils.h"
+#include "LmLessonUnpack.h"
 #include "LmMainController.h"
 
 #include <QCoreApplication>
@@ -181,6 +182,8 @@ void LmLeftovers::claimFolder(const QString& folder)
 void LmLeftovers::releaseFolder(const QString& folder)
 {
     const QString path = clean(folder);
+    // Nothing may still be unpacked into the folder while it goes.
+    LmLessonUnpack::stopFolder(path);
     if (!s_claims.contains(path))
         return;
     if (path == s_current)
@@ -193,6 +196,7 @@ void LmLeftovers::releaseFolder(const QString& folder)
 void LmLeftovers::releaseFolderLater(const QString& folder)
 {
     const QString path = clean(folder);
+    LmLessonUnpack::stopFolder(path);
     const std::shared_ptr<Lock> lock = s_claims.take(path);
     if (!lock)
         return;

@@ -42,6 +42,18 @@
         <source>There is no board to open the document on.</source>
         <translation>没有可以打开课件的白板。</translation>
     </message>
+    <message>
+        <source>A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson as long as nothing is put on it.</source>
+        <translation>课件中有一页无法读取：%1 只要不在该页上添加内容，该页就原样保留在课件中。</translation>
+    </message>
+    <message>
+        <source>A page holds %1 more items than a page shows; they are not shown and are kept unchanged in the lesson.</source>
+        <translation>有一页的元素比一页能显示的多 %1 个；它们不显示，并原样保留在课件中。</translation>
+    </message>
+    <message>
+        <source>%1 The rest is kept unchanged in the lesson as long as it is not changed.</source>
+        <translation>%1 其余部分只要不被修改，就原样保留在课件中。</translation>
+    </message>
 </context>
 <context>
     <name>LmExportLmba</name>

@@ -14,6 +14,10 @@
         <source>Table</source>
         <translation>表格</translation>
     </message>
+    <message>
+        <source>A table of %1 x %2 cells shows its first %3 x %4.</source>
+        <translation>该表格有 %1 × %2 个单元格，只显示前 %3 × %4 个。</translation>
+    </message>
 </context>
 <context>
     <name>LmTableSettingWidget</name>
@@ -28,6 +32,18 @@
 </context>
 <context>
     <name>LmTablePropertyUI</name>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Delete rows and columns</source>
+        <translation>删除行列</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>线框颜色</translation>
+    </message>
     <message>
         <source>Insert a row above</source>
         <translation>在上方插入行</translation>
@@ -87,6 +103,18 @@
     <message>
         <source>行</source>
         <translation>行</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>删除行列</source>
+        <translation>删除行列</translation>
+    </message>
+    <message>
+        <source>线框颜色</source>
+        <translation>线框颜色</translation>
     </message>
 </context>
 </TS>

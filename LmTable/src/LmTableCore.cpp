@@ -6,6 +6,7 @@
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmItemKinds.h"
+#include "LmMainController.h"
 #include "LmPageCoreXml.h"
 
 namespace {
@@ -70,13 +71,15 @@ void LmTableCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const 
 {
     if (!scene() || !doc || !section)
         return;
-    LmPageCoreXml::exportItems(doc, section, resDir, LmPageCoreXml::itemsOfType(scene(), LmTable::ItemType));
+    LmPageCoreXml::exportItems(scene(), doc, section, resDir, LmPageCoreXml::itemsOfType(scene(), LmTable::ItemType));
 }
 
 void LmTableCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    LmPageCoreXml::importItems<LmTableItem>(scene(), doc, section, resDir,
-                                            QString::fromLatin1(LmTable::Element));
+    const int bound = int(LmMainController::getInstance()->limitSetting(
+        QStringLiteral("document"), QLatin1String(LmTable::MaxTablesKey), LmTable::DefaultMaxTables));
+    LmPageCoreXml::importItems<LmTableItem>(scene(), doc, section, resDir, QString::fromLatin1(LmTable::Element),
+                                            bound);
 }
 
 void LmTableCore::pasteItem(QDomDocument& doc, QDomElement& element, QList<QGraphicsItem*>& items)

@@ -41,6 +41,10 @@ constexpr char Section[] = "LmTable";
 constexpr char Element[] = "LmTableItem";
 constexpr int MaxRows = 50;
 constexpr int MaxCols = 50;
+// Tables a page shows (setting "document" / "maxTablesPerPage"); the rest of
+// a page's tables are kept unread and written back.
+constexpr char MaxTablesKey[] = "maxTablesPerPage";
+constexpr int DefaultMaxTables = 100;
 constexpr int DefaultColumnWidth = 134;
 constexpr int DefaultRowHeight = 80;
 constexpr int WrapWidth = 134;

@@ -208,9 +208,19 @@ void LmTableItem::importItemXml(QDomDocument* doc, QDomElement* element, const Q
     const QColor line = LmQtConvert::stringToColor(LmQtConvert::readDomString(element, QStringLiteral("lineColor")));
     const int mode = readCount(element, QStringLiteral("ResizeMode"));
     m_grid->setResizeMode(mode);
-    if (rows < 1 || cols < 1 || rows > LmTable::MaxRows || cols > LmTable::MaxCols)
-        qCWarning(lmTableLog) << "table of" << rows << "x" << cols << "cells read as" << qBound(1, rows, 50) << "x"
-                              << qBound(1, cols, 50);
+    if (rows > LmTable::MaxRows || cols > LmTable::MaxCols) {
+        // Shown cut; the lesson keeps the whole table while it is not changed.
+        const QString notShown = tr("A table of %1 x %2 cells shows its first %3 x %4.")
+                                     .arg(rows)
+                                     .arg(cols)
+                                     .arg(qMin(rows, LmTable::MaxRows))
+                                     .arg(qMin(cols, LmTable::MaxCols));
+        qCWarning(lmTableLog) << notShown;
+        keepElementRead(*element, notShown);
+    } else if (rows < 1 || cols < 1) {
+        qCWarning(lmTableLog) << "table of" << rows << "x" << cols << "cells read as" << qBound(1, rows, LmTable::MaxRows)
+                              << "x" << qBound(1, cols, LmTable::MaxCols);
+    }
     m_grid->createTable(rows, cols); // clamped to 1..50 before anything is made
     m_grid->setTableColor(scheme);
     m_grid->showAddButtons(false);

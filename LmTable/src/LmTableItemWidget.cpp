@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -209,13 +210,17 @@ int LmTableItemWidgetPrivate::sumHeights(int rows) const
     return sum;
 }
 
+// Each button sits on the boundary after its column or row: one running
+// sum over the sections, not a sum for every button.
 void LmTableItemWidget::updateColButtons()
 {
     if (!d->colButtons)
         return;
+    int sum = 0;
     for (int id = 1; id <= columnCount(); ++id) {
+        sum += d->view->columnWidth(id - 1);
         if (QAbstractButton* b = d->colButtons->button(id))
-            b->move(d->inner->x() + d->sumWidths(id) - 6, 6);
+            b->move(d->inner->x() + sum - 6, 6);
     }
 }
 
@@ -223,9 +228,11 @@ void LmTableItemWidget::updateRowButtons()
 {
     if (!d->rowButtons)
         return;
+    int sum = 0;
     for (int id = 1; id <= rowCount(); ++id) {
+        sum += d->view->rowHeight(id - 1);
         if (QAbstractButton* b = d->rowButtons->button(id))
-            b->move(6, d->inner->y() + d->sumHeights(id) - 6);
+            b->move(6, d->inner->y() + sum - 6);
     }
 }
 
@@ -466,9 +473,43 @@ QString LmTableItemWidget::wrapText(const QString& text, const QFontMetrics& met
 
 int LmTableItemWidgetPrivate::lineCount(const QString& text, const QFont& font) const
 {
-    const QFontMetrics metrics(font);
-    const QString wrapped = LmTableItemWidget::wrapText(text, metrics, LmTable::WrapWidth);
-    return metrics.lineSpacing() * wrapped.split(QLatin1Char(' ')).size();
+    // The metrics of the last font asked for: cells mostly share one.
+    if (!metrics || font != metricsFont) {
+        metricsFont = font;
+        metrics.emplace(font);
+    }
+    const QString wrapped = LmTableItemWidget::wrapText(text, *metrics, LmTable::WrapWidth);
+    return metrics->lineSpacing() * (wrapped.count(QLatin1Char(' ')) + 1);
+}
+
+int LmTableItemWidgetPrivate::cellHeight(QStandardItem* item) const
+{
+    const QVariant kept = item->data(kCellHeightRole);
+    if (kept.isValid())
+        return kept.toInt();
+    const QString text = item->text().trimmed();
+    const int height = text.isEmpty() ? 0 : lineCount(text, item->font());
+    keepCellHeight(item, height);
+    return height;
+}
+
+void LmTableItemWidgetPrivate::keepCellHeight(QStandardItem* item, const QVariant& height) const
+{
+    if (!height.isValid() && !item->data(kCellHeightRole).isValid())
+        return;
+    // Kept without a notification: it is no content of the cell.
+    const QSignalBlocker quiet(model);
+    item->setData(height, kCellHeightRole);
+}
+
+void LmTableItemWidgetPrivate::forgetCellHeights(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    for (int r = topLeft.row(); r <= bottomRight.row(); ++r) {
+        for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
+            if (QStandardItem* item = model->item(r, c))
+                keepCellHeight(item, QVariant());
+        }
+    }
 }
 
 int LmTableItemWidget::calcRowHeight(int row) const
@@ -477,13 +518,8 @@ int LmTableItemWidget::calcRowHeight(int row) const
     if (!d->model || columnCount() == 0)
         return height;
     for (int c = 0; c < columnCount(); ++c) {
-        const QStandardItem* item = d->model->item(row, c);
-        if (!item)
-            continue;
-        const QString text = item->text().trimmed();
-        if (text.isEmpty())
-            continue;
-        height = qMax(height, d->lineCount(text, item->font()));
+        if (QStandardItem* item = d->model->item(row, c))
+            height = qMax(height, d->cellHeight(item));
     }
     return height;
 }
@@ -491,10 +527,10 @@ int LmTableItemWidget::calcRowHeight(int row) const
 void LmTableItemWidget::slotDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                         const QVector<int>& roles)
 {
+    const bool textChanged = roles.isEmpty() || roles.contains(Qt::EditRole) || roles.contains(Qt::DisplayRole);
     // Text the teacher typed into a cell changes the page (its picture, its
     // need to be written).
-    if (!d->restoring && d->view->isEditing()
-        && (roles.isEmpty() || roles.contains(Qt::EditRole) || roles.contains(Qt::DisplayRole))) {
+    if (!d->restoring && textChanged && d->view->isEditing()) {
         for (QWidget* w = this; w; w = w->parentWidget()) {
             if (QGraphicsProxyWidget* proxy = w->graphicsProxyWidget()) {
                 if (auto* page = qobject_cast<LmCoreGraphicsScene*>(proxy->scene()))
@@ -503,20 +539,30 @@ void LmTableItemWidget::slotDataChanged(const QModelIndex& topLeft, const QModel
             }
         }
     }
+    if (textChanged || roles.contains(Qt::FontRole))
+        d->forgetCellHeights(topLeft, bottomRight);
     if (d->restoring || d->resizeMode == LmTable::ResizeColumnsFit || topLeft != bottomRight)
         return;
     if (!roles.contains(Qt::EditRole) && !roles.contains(Qt::FontRole))
         return;
+    // Only the changed cell is measured (the others keep their measure) and
+    // the table is refitted only when its row's height changes.
     const QString text = topLeft.data(Qt::DisplayRole).toString();
     const QVariant fontValue = topLeft.data(Qt::FontRole);
     const QFont font = fontValue.canConvert<QFont>() ? fontValue.value<QFont>() : QFont();
     const int needed = d->lineCount(text, font);
     const int row = topLeft.row();
     qCDebug(lmTableLog) << "cell" << row << topLeft.column() << "needs" << needed << "px";
-    if (needed > d->view->rowHeight(row))
-        d->view->setRowHeight(row, needed);
-    else
-        d->view->setRowHeight(row, calcRowHeight(row));
+    // A text without surrounding blanks needs what the row's measure of it
+    // needs: it is not measured twice.
+    if (text == text.trimmed()) {
+        if (QStandardItem* item = d->model->itemFromIndex(topLeft))
+            d->keepCellHeight(item, text.isEmpty() ? 0 : needed);
+    }
+    const int before = d->view->rowHeight(row);
+    d->view->setRowHeight(row, needed > before ? needed : calcRowHeight(row));
+    if (d->view->rowHeight(row) == before)
+        return;
     SizeChangedByColumnRow(rowCount(), columnCount());
     updateRowButtons();
 }

@@ -6,13 +6,18 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
 
+#include <optional>
+
 class QButtonGroup;
 class QPushButton;
+class QStandardItem;
 class QStandardItemModel;
 class QVBoxLayout;
 class LmTableView;
@@ -65,6 +70,15 @@ public:
     int sumWidths(int cols) const;
     int sumHeights(int rows) const;
     int lineCount(const QString& text, const QFont& font) const;
+    mutable QFont metricsFont;
+    mutable std::optional<QFontMetrics> metrics;
+    // The height a cell's trimmed text needs (0 for none), measured once and
+    // kept in the cell until its text or font changes: a row is refitted
+    // from its cells' kept measures, not by measuring every cell again.
+    static constexpr int kCellHeightRole = Qt::UserRole + 0x100;
+    int cellHeight(QStandardItem* item) const;
+    void keepCellHeight(QStandardItem* item, const QVariant& height) const;
+    void forgetCellHeights(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     // Formatting targets: the selected cells with text, or every cell with text.
     QModelIndexList formatTargets() const;
     template <class F>

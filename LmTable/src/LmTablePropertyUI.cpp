@@ -168,7 +168,7 @@ void LmTablePropertyUI::initUi()
     auto* insert = new QVBoxLayout;
     insert->setContentsMargins(0, 17, 0, 17);
     insert->setSpacing(8);
-    insert->addWidget(label(this, tr("插入")));
+    insert->addWidget(label(this, tr("Insert")));
     const QSize small(38, 22);
     auto* rowLine = new QHBoxLayout;
     QLabel* rowLabel = label(this, tr("行"));
@@ -200,7 +200,7 @@ void LmTablePropertyUI::initUi()
     top->addWidget(separator(this));
     auto* del = new QHBoxLayout;
     del->setContentsMargins(0, 17, 0, 17);
-    del->addWidget(label(this, tr("删除行列")));
+    del->addWidget(label(this, tr("Delete rows and columns")));
     del->addStretch(1);
     f.deleteRowBtn = imageButton(this, QStringLiteral("deleteRowBtn"), QStringLiteral("deleteRowBtn"), small);
     f.deleteColBtn = imageButton(this, QStringLiteral("deleteColBtn"), QStringLiteral("deleteColBtn"), small);
@@ -250,7 +250,7 @@ void LmTablePropertyUI::initUi()
     f.borderColorBtn = new LmSelectBtn(this);
     f.borderColorBtn->setObjectName(QStringLiteral("borderColorBtn"));
     f.borderColorBtn->setFixedSize(74, 27);
-    f.borderColorBtn->setToolTip(tr("线框颜色"));
+    f.borderColorBtn->setToolTip(tr("Line colour"));
     line->addWidget(f.borderColorBtn);
     top->addLayout(line);
     top->addStretch(1);

@@ -1,6 +1,7 @@
 // Showing 500 characters (database lookup, outline parsing, first paint at
 // 180 x 180) beside QSvgRenderer drawing the same outlines from SVG text.
 // Goal: at most 1.5 times the SVG time.
+#include "LmBenchHeadless.h"
 #include "LmGraphicsHanziDrawItem.h"
 #include "LmHanziDatabase.h"
 
@@ -10,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSvgRenderer>
+#include <QVector>
 #include <QApplication>
 
 #include <algorithm>
@@ -17,7 +19,7 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    lmBenchHeadless();
     QApplication app(argc, argv);
     QCoreApplication::addLibraryPath(QStringLiteral(LM_BIN_DIR));
     LmHanziDatabase db(QStringLiteral(LM_BIN_DIR "/data/hanzi/LmHanziDB.db"), nullptr);
@@ -43,7 +45,7 @@ int main(int argc, char** argv)
         }
     }
     QImage img(180, 180, QImage::Format_ARGB32_Premultiplied);
-    qint64 bestOurs = -1, bestSvg = -1;
+    QVector<qint64> oursRounds, svgRounds;
     qint64 lookup = 0, parse = 0, paint = 0; // of the last round
     for (int round = 0; round < 5; ++round) {
         QElapsedTimer t, phase;
@@ -55,8 +57,7 @@ int main(int argc, char** argv)
             lookup += phase.nsecsElapsed();
             phase.start();
             LmGraphicsHanziDrawItem item;
-            item.setStrokes(LmHanziDatabase::parseStrokeSet(QString::fromUtf8(rec.strokes),
-                                                            QString::fromUtf8(rec.medians)));
+            item.setStrokes(LmHanziDatabase::parseStrokeSet(rec.strokes, rec.medians));
             parse += phase.nsecsElapsed();
             phase.start();
             img.fill(Qt::white);
@@ -75,13 +76,19 @@ int main(int argc, char** argv)
             r.render(&p);
         }
         const qint64 svg = t.nsecsElapsed();
-        bestOurs = bestOurs < 0 ? ours : std::min(bestOurs, ours);
-        bestSvg = bestSvg < 0 ? svg : std::min(bestSvg, svg);
+        oursRounds << ours;
+        svgRounds << svg;
     }
+    std::sort(oursRounds.begin(), oursRounds.end());
+    std::sort(svgRounds.begin(), svgRounds.end());
+    const qint64 bestOurs = oursRounds.first(), bestSvg = svgRounds.first();
+    const qint64 medianOurs = oursRounds.at(oursRounds.size() / 2), medianSvg = svgRounds.at(svgRounds.size() / 2);
     const double ratio = double(bestOurs) / double(bestSvg);
     std::printf("last round: lookup %.1f ms, records %.1f ms, paint %.1f ms\n", lookup / 1e6, parse / 1e6,
                 paint / 1e6);
-    std::printf("%d characters: ours %.1f ms, QSvgRenderer %.1f ms, ratio %.2f (goal <= 1.5: %s)\n",
+    std::printf("%d characters, best of 5 rounds: ours %.1f ms, QSvgRenderer %.1f ms, ratio %.2f (goal <= 1.5: %s)\n",
                 int(chars.size()), bestOurs / 1e6, bestSvg / 1e6, ratio, ratio <= 1.5 ? "met" : "missed");
+    std::printf("median of 5 rounds: ours %.1f ms, QSvgRenderer %.1f ms, ratio %.2f\n", medianOurs / 1e6,
+                medianSvg / 1e6, double(medianOurs) / double(medianSvg));
     return 0;
 }

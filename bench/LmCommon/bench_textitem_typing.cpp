@@ -4,6 +4,7 @@
 // QGraphicsTextItem with the same keystrokes. Prints both times and the ratio.
 //
 //   bench_textitem_typing [characters=2000] [pages=20] [rounds=3]
+#include "LmBenchHeadless.h"
 #include <LmCommonGraphicsTextItem.h>
 #include <LmGraphicsScene.h>
 #include <LmGraphicsView.h>
@@ -66,7 +67,7 @@ void toMiddle(QGraphicsTextItem* item)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    lmBenchHeadless();
     QApplication app(argc, argv);
     const int chars = argc > 1 ? atoi(argv[1]) : 2000;
     const int pages = argc > 2 ? atoi(argv[2]) : 20;

@@ -11,6 +11,7 @@
 // keys. Reported, best and median of the runs after a warm-up: milliseconds
 // per run of each side and their ratio (goal: at most 2).
 
+#include "LmBenchHeadless.h"
 #include "LmGraphicsFourLineItem.h"
 #include "LmGraphicsTextItem.h"
 
@@ -65,6 +66,7 @@ double median(QVector<double> v)
 
 int main(int argc, char** argv)
 {
+    lmBenchHeadless();
     QApplication app(argc, argv);
     const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int runs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;

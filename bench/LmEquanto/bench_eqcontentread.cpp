@@ -5,6 +5,7 @@
 // presentation markup. Prints the medians of several rounds and the ratios
 // (goal: at most 8 times the DOM build).
 
+#include "eq_bench_ratio.h"
 #include "AST_TXML.h"
 #include "CRootNode.h"
 #include "EqDiagnostics.h"
@@ -135,5 +136,6 @@ int main(int argc, char **argv)
     std::printf("median: content %.0f ms, DOM %.0f ms, presentation %.0f ms\n", c, d, p);
     std::printf("content / DOM: %.2fx (goal at most 8x: %s)\n", c / d, c / d <= 8.0 ? "met" : "missed");
     std::printf("content / presentation: %.2fx\n", c / p);
+    printPairedRatio("content read vs DOM", tree, dom, 8.0);
     return 0;
 }

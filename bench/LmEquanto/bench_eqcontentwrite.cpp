@@ -5,6 +5,7 @@
 // the medians of several rounds, each phase, and the ratio (goal: at most 8
 // times the DOM round).
 
+#include "eq_bench_ratio.h"
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
@@ -134,5 +135,6 @@ int main(int argc, char **argv)
     std::printf("median: read %.0f ms, write %.0f ms, content-only %.0f ms, together %.0f ms; DOM %.0f ms\n",
                 median(reads), median(writes), median(contentOnly), total, dom);
     std::printf("library / DOM: %.2fx (goal at most 8x: %s)\n", total / dom, total / dom <= 8.0 ? "met" : "missed");
+    printPairedRatio("read, write, content-only vs DOM", totals, doms, 8.0);
     return 0;
 }

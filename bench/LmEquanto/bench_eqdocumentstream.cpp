@@ -5,6 +5,7 @@
 // names and text. Prints the medians of several rounds and the ratio (goal:
 // at most 2 times the plain records).
 
+#include "eq_bench_ratio.h"
 #include "CEquantoDoc.h"
 #include "CPlaneText.h"
 #include "CRootNode.h"
@@ -177,5 +178,6 @@ int main(int argc, char **argv)
     const double lib = median(library), base = median(plain);
     std::printf("median: snapshot and restore %.1f ms; plain records %.1f ms\n", lib, base);
     std::printf("library / plain records: %.2fx (goal at most 2x: %s)\n", lib / base, lib / base <= 2.0 ? "met" : "missed");
+    printPairedRatio("snapshot store+load vs plain records", library, plain, 2.0);
     return 0;
 }

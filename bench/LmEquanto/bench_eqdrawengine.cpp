@@ -3,6 +3,7 @@
 // image, side by side with the same calls on a bare QPainter, in one run.
 // Prints the median of several rounds of each and their ratio (goal: at most 1.3).
 
+#include "LmBenchHeadless.h"
 #include "CEqoDrawEngine.h"
 #include "CEqoDrawEngineQt.h"
 
@@ -139,6 +140,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char **argv)
 {
+    lmBenchHeadless();
     QGuiApplication app(argc, argv);
     const std::vector<Call> work = calls();
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);

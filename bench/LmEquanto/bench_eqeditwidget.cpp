@@ -4,6 +4,7 @@
 // into a bare QTextEdit holding comparable text. Prints the medians of
 // several rounds and the ratio (goal: at most 2 times the text edit).
 
+#include "LmBenchHeadless.h"
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
@@ -92,6 +93,7 @@ double typeInto(QWidget *target, QWidget *painted, const std::vector<QKeyEvent *
 
 int main(int argc, char **argv)
 {
+    lmBenchHeadless();
     QApplication app(argc, argv);
     initLibraryFromSettings();
     if (!globalsStorage().toolbarSet() || globalsStorage().toolbarSet()->count() == 0) {

@@ -5,6 +5,7 @@
 // superscripts, tables, one paragraph a formula) drawn into a QSvgGenerator
 // and into a QImage of the same size, saved the same way.
 // Prints the medians and the ratios (goal: at most 2 for both).
+#include "LmBenchHeadless.h"
 #include "CEquantoDoc.h"
 #include "CRootNode.h"
 #include "EqDocumentOutput.h"
@@ -72,6 +73,7 @@ struct Owner : QEquantoBaseWidget
 
 int main(int argc, char **argv)
 {
+    lmBenchHeadless();
     QGuiApplication app(argc, argv);
     initLibraryFromSettings();
     QTemporaryDir dir;

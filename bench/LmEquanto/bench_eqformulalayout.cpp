@@ -8,6 +8,8 @@
 // is painted) against one character inserted into the text document.
 // Prints the medians and the ratios (goal: at most 2 for both).
 
+#include "LmBenchHeadless.h"
+#include "eq_bench_ratio.h"
 #include "../../tests/LmEquanto/eq_formula_builders.h"
 
 #include "CEqoDrawEngine.h"
@@ -117,6 +119,7 @@ CPlaneText *firstToken(CNode *node)
 
 int main(int argc, char **argv)
 {
+    lmBenchHeadless();
     QGuiApplication app(argc, argv);
     initLibraryFromSettings();
     if (!globalsStorage().toolbarSet() || globalsStorage().toolbarSet()->count() == 0) {
@@ -135,13 +138,24 @@ int main(int argc, char **argv)
         }
         static_cast<CLineNode *>(root.lastChild())->insertChild(-1, formula(i, html));
     }
+    // The first round of each, cold: the library's text measurements are
+    // kept from one engine to the next, so only a new process shows them
+    // unmeasured; the document is laid out for the first time.
+    QElapsedTimer cold;
+    cold.start();
     root.recalcTree();
     const QSize size(int(root.width) + 1, int(root.height) + 1);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    paintTree(root, image);
+    const double coldTree = cold.nsecsElapsed() / 1e6;
 
+    cold.restart();
     QTextDocument doc;
     doc.setHtml(html);
     doc.setTextWidth(size.width());
+    doc.documentLayout()->documentSize();
+    paintText(doc, image);
+    const double coldText = cold.nsecsElapsed() / 1e6;
 
     std::vector<double> treeTimes, docTimes, treeEdit, docEdit;
     for (int r = 0; r < kRounds; ++r) {
@@ -184,5 +198,9 @@ int main(int argc, char **argv)
                 tree / text, tree / text <= 2 ? "met" : "missed");
     std::printf("one edit: tree %.2f ms, QTextDocument %.2f ms, ratio %.2f (goal <= 2) %s\n", edit, textEdit,
                 edit / textEdit, edit / textEdit <= 2 ? "met" : "missed");
+    std::printf("first round, cold (one new process, text measured for the first time): tree %.2f ms, "
+                "QTextDocument %.2f ms, ratio %.2f\n",
+                coldTree, coldText, coldTree / coldText);
+    printPairedRatio("layout and paint, warm rounds", treeTimes, docTimes, 2.0);
     return 0;
 }

@@ -7,6 +7,8 @@
 // rounds, the ratio to the DOM build (goal: at most 4), the ratio to the
 // stream reader and the split between XML parsing and building the nodes.
 
+#include "LmBenchHeadless.h"
+#include "eq_bench_ratio.h"
 #include "AST_TXML.h"
 #include "CRootNode.h"
 #include "EqDiagnostics.h"
@@ -123,11 +125,13 @@ bool measure(const char *label, const QString &text)
     std::printf("median: QDomDocument %.0f ms, QXmlStreamReader %.0f ms\n", d, s);
     std::printf("%s: ratio to the DOM build %.2f (goal <= 4.00: %s); ratio to the stream reader %.2f\n", label, a / d,
                 a / d <= 4.0 ? "met" : "missed", a / s);
+    printPairedRatio(label, total, dom, 4.0);
     return true;
 }
 
 int main(int argc, char **argv)
 {
+    lmBenchHeadless();
     QGuiApplication app(argc, argv);
     initLibraryFromSettings();
     if (!globalsStorage().toolbarSet()) {

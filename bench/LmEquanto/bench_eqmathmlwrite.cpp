@@ -4,6 +4,8 @@
 // QXmlStreamWriter writing the same elements, attributes and texts to a
 // string. Prints the medians of several rounds and the ratio (goal: at most 3).
 
+#include "LmBenchHeadless.h"
+#include "eq_bench_ratio.h"
 #include "AST_TXML.h"
 #include "CRootNode.h"
 #include "EqDiagnostics.h"
@@ -92,6 +94,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char **argv)
 {
+    lmBenchHeadless();
     QGuiApplication app(argc, argv);
     initLibraryFromSettings();
     if (!globalsStorage().toolbarSet()) {
@@ -148,5 +151,6 @@ int main(int argc, char **argv)
                 events.size());
     std::printf("median: formula tree %.0f ms, QXmlStreamWriter %.0f ms\n", a, b);
     std::printf("ratio to the stream writer %.2f (goal <= 3.00: %s)\n", a / b, a / b <= 3.0 ? "met" : "missed");
+    printPairedRatio("formula tree vs QXmlStreamWriter", ours, theirs, 3.0);
     return 0;
 }

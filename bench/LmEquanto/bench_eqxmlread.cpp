@@ -2,6 +2,7 @@
 // side with QXmlStreamReader reading every token of the same text, in one run.
 // Prints the median of several rounds of each and their ratio (goal: at most 2).
 
+#include "eq_bench_ratio.h"
 #include "AST_TXML.h"
 #include "EqDiagnostics.h"
 #include "TXML_Parser.h"
@@ -100,9 +101,30 @@ int main(int argc, char **argv)
         tokens = n;
         std::printf(", QXmlStreamReader %.0f ms\n", reference.back());
     }
+    {
+        // Once more through the grammar alone, the reading every document
+        // took before plain ones were read in one pass.
+        TXML_Limits grammarOnly;
+        grammarOnly.direct = false;
+        QElapsedTimer t;
+        t.start();
+        AST_TXML_Compound *tree = nullptr;
+        DiagnosticList messages;
+        parseXmlText(QStringLiteral("bench"), text, &tree, messages, 0, grammarOnly);
+        const double grammar = t.nsecsElapsed() / 1e6;
+        delete tree;
+        t.restart();
+        QXmlStreamReader reader(text);
+        while (!reader.atEnd())
+            reader.readNext();
+        const double stream = t.nsecsElapsed() / 1e6;
+        std::printf("through the grammar alone: %.0f ms, QXmlStreamReader %.0f ms, ratio %.2f\n", grammar, stream,
+                    grammar / stream);
+    }
     const double a = median(ours), b = median(reference);
     std::printf("mrow elements in the tree: %lld; stream tokens: %lld\n", elements, tokens);
     std::printf("median: library tree %.0f ms, QXmlStreamReader %.0f ms, ratio %.2f (goal <= 2.00: %s)\n", a, b,
                 a / b, a / b <= 2.0 ? "met" : "missed");
+    printPairedRatio("library tree vs QXmlStreamReader", ours, reference, 2.0);
     return 0;
 }

@@ -9,6 +9,7 @@
 // With LM_BENCH_PICTURES set to a folder, the three pictures are saved
 // there.
 
+#include "LmBenchHeadless.h"
 #include "PlotView.h"
 
 #include <QApplication>
@@ -91,8 +92,7 @@ QVector<double> timeRuns(int repeats, F run)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    lmBenchHeadless();
     QApplication app(argc, argv);
     const int repeats = argc > 1 ? qMax(1, atoi(argv[1])) : 30;
 

@@ -11,6 +11,7 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "LmBenchHeadless.h"
 #include "LmGraphicsItem.h"
 #include "LmGraphicsScene.h"
 #include "LmItem.h"
@@ -163,8 +164,7 @@ double timeMs(const std::function<void()>& work)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    lmBenchHeadless();
     QApplication app(argc, argv);
 
     LmGraphicsScene* source = makePage(true);

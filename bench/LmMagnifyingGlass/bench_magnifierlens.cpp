@@ -13,6 +13,7 @@
 // Reported, best and median of the runs after a warm-up: milliseconds per
 // run of each side and their ratio (goal: at most 2).
 
+#include "LmBenchHeadless.h"
 #include "LmMagnifierLens.h"
 #include "LmMagnifyingGlassWidget.h"
 
@@ -104,8 +105,7 @@ double runBare(BareWidget* b, QImage& frame, int moves)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    lmBenchHeadless();
     QApplication app(argc, argv);
     const int moves = argc > 1 ? std::max(1, atoi(argv[1])) : 500;
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;

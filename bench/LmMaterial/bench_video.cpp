@@ -3,15 +3,20 @@
 // Playback: a generated 1080p clip (H.264, 25 fps) playing for a number of
 // seconds (default 10) in a 1136 x 640 video item on a page shown in a
 // view, against a bare program part that renders the same clip through
-// libmpv's software render API into a QImage painted into a plain QWidget
-// of the same size. Reported per side: CPU time (user + system of the whole
-// process) per second of playback and frames painted per second.
+// libmpv's software render API (same hardware decoding setting, frames in
+// RGB32 of the same 1136 x 640) into a QImage painted into a plain QWidget
+// of the same size. Rounds of one board and one bare playback, the sides
+// alternating which goes first. Reported per side: CPU time (user + system
+// of the whole process) per second of playback and frames painted per
+// second; per round the CPU ratio; best and median over the rounds.
 //
 // Covers: the time until the covers of 8 video items of a page show (each
 // a different 1080p clip), against 8 sequential runs of
 // "ffmpeg -ss 1 -i clip -frames:v 1 out.png".
 //
-//   bench_lmmaterial_video [seconds]
+//   bench_lmmaterial_video [seconds] [rounds] [board|bare]
+//
+// With a side named, only that side plays its rounds (for a profiler).
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -27,6 +32,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
@@ -38,6 +44,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <cstdio>
@@ -124,6 +131,19 @@ Figures measure(Frames paints, int seconds)
     return {(cpuSeconds() - cpu0) / wall, (paints() - paints0) / wall};
 }
 
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const int n = v.size();
+    return n % 2 ? v.at(n / 2) : (v.at(n / 2 - 1) + v.at(n / 2)) / 2;
+}
+
+double loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0).toDouble() : -1;
+}
+
 Figures boardSide(const QString& clip, int seconds)
 {
     QGraphicsScene scene(0, 0, kItemSize.width(), kItemSize.height());
@@ -206,7 +226,8 @@ private:
         if (m_image.size() != size())
             m_image = QImage(size(), QImage::Format_RGB32);
         int wh[2] = {m_image.width(), m_image.height()};
-        char format[] = "rgb0";
+        // QImage::Format_RGB32's byte order.
+        char format[] = "bgr0";
         size_t stride = size_t(m_image.bytesPerLine());
         mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, wh},
                                      {MPV_RENDER_PARAM_SW_FORMAT, format},
@@ -279,6 +300,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // libmpv needs it
     const int seconds = argc > 1 ? qMax(2, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
+    const int rounds = argc > 2 ? qMax(1, QString::fromLocal8Bit(argv[2]).toInt()) : 3;
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     QTemporaryDir data;
     qputenv("LMBOARD_DATA_DIR", data.path().toUtf8());
     LmMainController::getInstance()->setDocumentId(QUuid::createUuid().toString(QUuid::Id128), QString());
@@ -297,19 +320,58 @@ int main(int argc, char** argv)
     std::printf("clips: 1920x1080 H.264 25 fps, %d s to play and 8 of 3 s for covers, made in %.1f s\n",
                 seconds + 4, made.elapsed() / 1000.0);
 
-    // Playback, the board first, then the bare program, then the board again
-    // (the second board round is reported; the first warms the caches).
+    // Playback: a short board round warms the caches, then rounds of one
+    // board and one bare playback, alternating which goes first.
+    if (!only.isEmpty()) {
+        for (int r = 0; r < rounds; ++r) {
+            const Figures f = only == QLatin1String("bare") ? bareSide(clip, seconds) : boardSide(clip, seconds);
+            std::printf("%s alone: %.3f CPU s/s %.1f frames/s\n", qPrintable(only), f.cpuPerSecond,
+                        f.framesPerSecond);
+        }
+        return 0;
+    }
     boardSide(clip, 2);
-    const Figures board = boardSide(clip, seconds);
-    const Figures bare = bareSide(clip, seconds);
-    std::printf("\nplayback %d s in 1136x640:\n", seconds);
-    std::printf("  board video item : %.3f CPU s per s, %.1f frames painted per s\n", board.cpuPerSecond,
-                board.framesPerSecond);
-    std::printf("  bare libmpv      : %.3f CPU s per s, %.1f frames painted per s\n", bare.cpuPerSecond,
-                bare.framesPerSecond);
-    const double cpuRatio = bare.cpuPerSecond > 0 ? board.cpuPerSecond / bare.cpuPerSecond : 0;
-    std::printf("  CPU ratio %.2fx (goal <= 1.3x: %s); frames %s\n", cpuRatio, cpuRatio <= 1.3 ? "met" : "missed",
-                board.framesPerSecond >= bare.framesPerSecond * 0.97 ? "no fewer (met)" : "fewer (missed)");
+    QVector<Figures> board;
+    QVector<Figures> bare;
+    QVector<double> ratios;
+    const double loadBefore = loadAverage();
+    for (int r = 0; r < rounds; ++r) {
+        if (r % 2 == 0) {
+            board << boardSide(clip, seconds);
+            bare << bareSide(clip, seconds);
+        } else {
+            bare << bareSide(clip, seconds);
+            board << boardSide(clip, seconds);
+        }
+        ratios << (bare.last().cpuPerSecond > 0 ? board.last().cpuPerSecond / bare.last().cpuPerSecond : 0);
+        std::printf("round %d (%s first): board %.3f CPU s/s %.1f frames/s, bare %.3f CPU s/s %.1f frames/s, "
+                    "ratio %.3f, load %.1f\n",
+                    r, r % 2 == 0 ? "board" : "bare", board.last().cpuPerSecond, board.last().framesPerSecond,
+                    bare.last().cpuPerSecond, bare.last().framesPerSecond, ratios.last(), loadAverage());
+    }
+    auto pick = [](const QVector<Figures>& v, double Figures::*field) {
+        QVector<double> x;
+        for (const Figures& f : v)
+            x << f.*field;
+        return x;
+    };
+    const QVector<double> boardCpu = pick(board, &Figures::cpuPerSecond);
+    const QVector<double> bareCpu = pick(bare, &Figures::cpuPerSecond);
+    const QVector<double> boardFps = pick(board, &Figures::framesPerSecond);
+    const QVector<double> bareFps = pick(bare, &Figures::framesPerSecond);
+    const double bestRatio = *std::min_element(ratios.begin(), ratios.end());
+    const double medianRatio = median(ratios);
+    std::printf("\nplayback %d s in 1136x640, %d rounds, load %.1f to %.1f:\n", seconds, rounds, loadBefore,
+                loadAverage());
+    std::printf("  board video item : best / median %.3f / %.3f CPU s per s, median %.1f frames painted per s\n",
+                *std::min_element(boardCpu.begin(), boardCpu.end()), median(boardCpu), median(boardFps));
+    std::printf("  bare libmpv      : best / median %.3f / %.3f CPU s per s, median %.1f frames painted per s\n",
+                *std::min_element(bareCpu.begin(), bareCpu.end()), median(bareCpu), median(bareFps));
+    std::printf("  CPU per painted frame, median: board %.1f ms, bare %.1f ms\n",
+                median(boardCpu) / median(boardFps) * 1000, median(bareCpu) / median(bareFps) * 1000);
+    std::printf("  CPU ratio best / median %.2fx / %.2fx (goal <= 1.3x: %s); frames %s\n", bestRatio, medianRatio,
+                medianRatio <= 1.3 ? "met" : "missed",
+                median(boardFps) >= median(bareFps) * 0.97 ? "no fewer (met)" : "fewer (missed)");
 
     // Covers: ffmpeg first (its runs warm the file cache for both sides).
     const double reference = ffmpegCovers(covers, data.path());

@@ -16,6 +16,7 @@
 // the press to the last paint on each side and their ratio (goal: at most
 // 2).
 
+#include "LmBenchHeadless.h"
 #include "LmGauge/LmGraphicsWCompass.h"
 #include "LmMathCore.h"
 
@@ -76,6 +77,7 @@ QPointF turned(const QPointF& centre, const QPointF& p, double degrees)
 
 int main(int argc, char** argv)
 {
+    lmBenchHeadless();
     QApplication app(argc, argv);
     const int moves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 720;
     const int runs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;

@@ -11,6 +11,7 @@
 // Reported, best and median of the runs after a warm-up: milliseconds per
 // run of each side and their ratio (goal: at most 2).
 
+#include "LmBenchHeadless.h"
 #include "LmSolidFigureItems.h"
 
 #include "LmGraphicsScene.h"
@@ -52,6 +53,7 @@ void paintView(QGraphicsView* view, QImage& target)
 
 int main(int argc, char** argv)
 {
+    lmBenchHeadless();
     QApplication app(argc, argv);
     const int moves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 500;
     const int runs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;

@@ -14,6 +14,7 @@
 // the press to the last paint on each side and their ratio (goal: at most
 // 1.5).
 
+#include "LmBenchHeadless.h"
 #include "LmGauge/LmGraphicsRuler.h"
 #include "LmMathCore.h"
 
@@ -50,6 +51,7 @@ void paintView(QGraphicsView* view, QImage& target)
 
 int main(int argc, char** argv)
 {
+    lmBenchHeadless();
     QApplication app(argc, argv);
     const int moves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int runs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;

@@ -3,8 +3,10 @@
 //   1. exportPageImages                vs. render into a QImage + QImage::save, page by page (goal <= 1.0x)
 //   2. LmMExportLmba::compareFile      vs. zip -r of the same folder                       (goal <= 1.3x)
 //   3. page switch through the window  vs. QGraphicsView::setScene of the same pages      (goal <= 1.5x),
-//      from the page button to the page painted
+//      from the page button to the page painted and the events it left done (on the board:
+//      the page's journal frame and the window's repaint; on the bare side: its repaint)
 
+#include "LmBenchHeadless.h"
 #include "LmMemoryBrushObject.h"
 #include "LmMemoryMainWidget.h"
 #include "LmMemoryNavigatorWidget.h"
@@ -12,6 +14,7 @@
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmPageThumbnails.h"
 #include "LmStrokeItem.h"
 
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +63,7 @@ void report(const char* what, double ours, double bare, double goal)
 
 int main(int argc, char** argv)
 {
+    lmBenchHeadless();
     QApplication app(argc, argv);
     LmMemoryMainWidget window;
     LmMemoryBrushObject* surface = LmMemoryBrushObject::instance();
@@ -137,6 +142,17 @@ int main(int argc, char** argv)
             }
             warm.setScene(nullptr);
         }
+        // The pages inked above get their background thumbnails once the
+        // board is idle: that catching up is no part of a switch, so it is
+        // over before the rounds (a switch itself changes no page).
+        {
+            QElapsedTimer idle;
+            idle.start();
+            while (view->thumbnails()->pendingCount() > 0 && idle.elapsed() < 60000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                QThread::msleep(5);
+            }
+        }
         // The bare view shows each page where ours showed it.
         QVector<QPointF> centres;
         for (int i = 0; i < pages.size(); ++i) {
@@ -153,21 +169,24 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         QVector<double> ours;
         QVector<double> plain;
-        double after = 0;
+        double oursAfter = 0;
+        double plainAfter = 0;
         for (int round = 0; round < 5; ++round) {
             // grab() paints the viewport whether or not the offscreen
             // platform has exposed it, so both sides really paint each page.
-            // What the board does after the page is painted (the recorder's
-            // journal frame of the page) runs between the measured switches.
+            // What each side does after that in its events (the board: the
+            // recorder's journal frame of the page, the window's repaint)
+            // is counted as part of its switch.
             double sum = 0;
             for (int i = 0; i < pages.size(); ++i) {
                 t.start();
                 nav->setCurrentPage(i);
                 view->viewport()->grab();
-                sum += ms(t);
-                t.start();
+                QElapsedTimer events;
+                events.start();
                 QCoreApplication::processEvents();
-                after += ms(t);
+                oursAfter += ms(events);
+                sum += ms(t);
             }
             ours << sum;
             sum = 0;
@@ -176,17 +195,21 @@ int main(int argc, char** argv)
                 bare.setScene(pages.at(i));
                 bare.centerOn(centres.at(i));
                 bare.viewport()->grab();
-                sum += ms(t);
+                QElapsedTimer events;
+                events.start();
                 QCoreApplication::processEvents();
+                plainAfter += ms(events);
+                sum += ms(t);
             }
             plain << sum;
         }
         bare.setScene(nullptr);
         std::sort(ours.begin(), ours.end());
         std::sort(plain.begin(), plain.end());
-        std::printf("%-34s best ours %.1f ms, bare %.1f ms; events after the switches of ours (journal frames, "
-                    "window repaint; not counted) %.1f ms a round\n",
-                    "  page switch rounds", ours.first(), plain.first(), after / 5);
+        std::printf("%-34s best ours %.1f ms, bare %.1f ms; of a round the events after the switches (counted): "
+                    "ours %.1f ms, bare %.1f ms\n",
+                    "  page switch rounds", ours.first(), plain.first(), oursAfter / 5, plainAfter / 5);
+        report("page switch (50 pages, best)", ours.first(), plain.first(), 1.5);
         report("page switch (50 pages, median)", ours.at(2), plain.at(2), 1.5);
     }
     return 0;

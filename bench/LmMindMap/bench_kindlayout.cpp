@@ -10,6 +10,7 @@
 // pass is the parent's next pass over an unchanged row.
 //
 //   bench_kindlayout [rounds=300]
+#include "LmBenchHeadless.h"
 #include "LmEdge.h"
 #include "LmFishNode.h"
 #include "LmNodeItem.h"
@@ -94,7 +95,7 @@ void report(const char* kind, double ours, double reference, int rounds)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    lmBenchHeadless();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 300;
     LmMainController::getInstance()->setScenarioType(LmScenarioPrepare);

@@ -4,6 +4,7 @@
 // topic of the same tree. Prints both times per pass and their ratio.
 //
 //   bench_mindlayout [rounds=300]
+#include "LmBenchHeadless.h"
 #include "LmMindNode.h"
 #include "LmEdge.h"
 #include "LmNodeItem.h"
@@ -77,7 +78,7 @@ void tidy(Plain* root)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    lmBenchHeadless();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 300;
     LmMainController::getInstance()->setScenarioType(LmScenarioPrepare);

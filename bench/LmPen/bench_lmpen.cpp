@@ -19,6 +19,7 @@
 // - the same work on both sides: pen batch / bare path (one paint each) and
 //   pen live / bare live (the same frames) on the shorter stroke.
 
+#include "LmBenchHeadless.h"
 #include "LmPenCore.h"
 #include "LmStrokeItem.h"
 
@@ -154,8 +155,7 @@ double median(QVector<double> v)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    lmBenchHeadless();
     QApplication app(argc, argv);
     const int n = argc > 1 ? qMax(2, atoi(argv[1])) : 10000;
     const int perFrame = argc > 2 ? qMax(1, atoi(argv[2])) : 2;

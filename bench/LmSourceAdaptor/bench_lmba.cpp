@@ -6,8 +6,21 @@
 // changed beside the full save. Every step runs once to warm up, then five
 // times; best and median are reported.
 //
+// The page shown is also drawn alone (its items painted into a 1280x720
+// picture), for the scaling figures.
+//
 //   bench_lmba [pages] [items] [pictures] [picture bytes]
 //   bench_lmba --scenario prepare|classing [pages] [items] [pictures] [picture bytes]
+//
+// For timing whole processes from outside (beside `unzip` of the same file):
+//   bench_lmba --write FILE [pages] [items] [pictures] [picture bytes]   writes a lesson
+//   bench_lmba --open FILE first|full   opens it on a preparation board, ends
+//                                        when the first page is painted or
+//                                        when every page is built
+// To look at a large lesson on screen (its save button writes it back; the
+// board of the benchmark has no drawing tools, so Ctrl+R adds a rectangle
+// to the page shown, and each page shown prints its number of items):
+//   bench_lmba --show FILE
 
 #include "LmBenchRuns.h"
 #include "LmDocFixture.h"
@@ -25,10 +38,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <QShortcut>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -209,6 +226,16 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     }
     const Figure firstShown = LmBenchRuns::figureOf(firstTimes);
     const Figure fullOpen = LmBenchRuns::figureOf(fullTimes);
+    // The shown page drawn alone.
+    QImage picture(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    const Figure drawn = measure([&]() {
+        QElapsedTimer t;
+        t.start();
+        QPainter painter(&picture);
+        view->lmScene()->render(&painter, QRectF(picture.rect()), view->lmScene()->sceneRect());
+        painter.end();
+        return t.nsecsElapsed() / 1e6;
+    });
 
     std::printf("%s scenario: %d pages x %d items, %d pictures of %lld bytes; archive %lld bytes\n",
                 qPrintable(scenario), pages, items, pictures, pictureBytes, archiveBytes);
@@ -219,11 +246,94 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     line("open to the first page shown", firstShown, "unzip", unzip, "<= 0.5");
     line("full open", fullOpen, "unzip", unzip, "<= 2.0");
     line("incremental save", incremental, "full save", save, "< 0.05");
+    std::printf("  %-30s best %8.1f median %8.1f ms\n", "page drawn", drawn.best, drawn.median);
     std::fflush(stdout);
     return 0;
 }
 
 } // namespace
+
+// The lesson of the benchmark, written to file.
+int writeLesson(const QString& file, int pages, int items, int pictures, qint64 pictureBytes)
+{
+    LmGraphicsView* view = LmDocFixture::board(nullptr, LmScenarioPrepare);
+    LmDocFixture::newDocument(pages);
+    QStringList names;
+    for (int i = 0; i < pictures; ++i)
+        names << LmDocFixture::addResource(QStringLiteral("%1.png").arg(i, 32, 10, QLatin1Char('0')), pictureBytes, i);
+    const QList<LmGraphicsScene*> scenes = view->sceneList();
+    for (int i = 0; i < scenes.size(); ++i)
+        LmDocFixture::addRects(scenes.at(i), items, names.isEmpty() ? QString() : names.at(i % names.size()), i);
+    LmExportLmba writer;
+    if (!writer.exportFile(QFileInfo(file).absoluteFilePath())) {
+        std::fprintf(stderr, "save failed\n");
+        return 1;
+    }
+    return 0;
+}
+
+// Opens file on a shown preparation board: to the first page painted, or
+// to every page built.
+int openLesson(const QString& file, bool full)
+{
+    LmGraphicsView* view = LmDocFixture::board(nullptr, LmScenarioPrepare);
+    QWidget* window = LmMainController::getInstance()->prepareMainWidget();
+    window->resize(1280, 800);
+    window->show();
+    LmImportLmba reader;
+    if (!reader.importFile(QFileInfo(file).absoluteFilePath())) {
+        std::fprintf(stderr, "open failed\n");
+        return 1;
+    }
+    window->repaint();
+    if (full)
+        settle([view]() { return view->pendingSceneCount() == 0; });
+    return 0;
+}
+
+// Shows file on a preparation board until the window is closed; the save
+// button writes the lesson back to file.
+int showLesson(QApplication& app, const QString& file)
+{
+    LmDocFixture::board(nullptr, LmScenarioPrepare);
+    LmPrepareMainUI* window = LmMainController::getInstance()->prepareMainWidget();
+    window->resize(1280, 800);
+    window->show();
+    const QString path = QFileInfo(file).absoluteFilePath();
+    LmImportLmba reader;
+    QElapsedTimer t;
+    t.start();
+    if (!reader.importFile(path)) {
+        std::fprintf(stderr, "open failed\n");
+        return 1;
+    }
+    window->repaint();
+    std::printf("first page shown after %.1f ms\n", t.nsecsElapsed() / 1e6);
+    std::fflush(stdout);
+    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    QObject::connect(view, &LmGraphicsView::sigActiveSceneChanged, [view](LmGraphicsScene* page) {
+        if (page)
+            std::printf("page %d shown: %d items\n", view->indexOfScene(page) + 1, page->items().size());
+        std::fflush(stdout);
+    });
+    auto* add = new QShortcut(QKeySequence(QStringLiteral("Ctrl+R")), window);
+    QObject::connect(add, &QShortcut::activated, [view]() {
+        LmDocFixture::addRects(view->lmScene(), 1, QString(), 4242);
+        view->lmScene()->setModified(true);
+        view->setModified(true);
+        std::printf("page %d: %d items\n", view->currentSceneIndex() + 1, view->lmScene()->items().size());
+        std::fflush(stdout);
+    });
+    LmExportLmba writer;
+    QObject::connect(window, &LmPrepareMainUI::sigSave, [&writer, path]() {
+        QElapsedTimer s;
+        s.start();
+        const bool ok = writer.exportFile(path);
+        std::printf("%s after %.1f ms\n", ok ? "saved" : "save failed", s.nsecsElapsed() / 1e6);
+        std::fflush(stdout);
+    });
+    return app.exec();
+}
 
 int main(int argc, char** argv)
 {
@@ -233,6 +343,29 @@ int main(int argc, char** argv)
     qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}%{if-critical}%{message}%{endif}"));
     QStringList a = app.arguments();
     a.removeFirst();
+    if (a.value(0) == QLatin1String("--show")) {
+        const int r = showLesson(app, a.value(1));
+        LmDocFixture::tearDown();
+        return r;
+    }
+    if (a.value(0) == QLatin1String("--write") || a.value(0) == QLatin1String("--open")) {
+        const bool write = a.value(0) == QLatin1String("--write");
+        const QString file = a.value(1);
+        const int r = write ? writeLesson(file, a.value(2, QStringLiteral("100")).toInt(),
+                                          a.value(3, QStringLiteral("200")).toInt(),
+                                          a.value(4, QStringLiteral("50")).toInt(),
+                                          a.value(5, QStringLiteral("1048576")).toLongLong())
+                            : openLesson(file, a.value(2) == QLatin1String("full"));
+        if (!write) {
+            // Timed from outside: the process ends here, as a board closed
+            // at once would, without removing the lesson's folder (the caller
+            // gives LMBOARD_DATA_DIR and removes it).
+            std::fflush(stdout);
+            std::_Exit(r);
+        }
+        LmDocFixture::tearDown();
+        return r;
+    }
     QString scenario;
     if (a.value(0) == QLatin1String("--scenario")) {
         scenario = a.value(1);

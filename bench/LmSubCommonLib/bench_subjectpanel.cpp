@@ -9,6 +9,7 @@
 // the medians against the goal of 1.5. Runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
 
+#include "LmBenchHeadless.h"
 #include "../LmSourceAdaptor/LmBenchRuns.h"
 #include "LmBaseSubLib.h"
 
@@ -80,8 +81,7 @@ void showPainted(QWidget* w)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    lmBenchHeadless();
     QApplication app(argc, argv);
     g_previousHandler = qInstallMessageHandler(quietHandler);
 

@@ -1,21 +1,27 @@
 // Types a word into every cell of a 100 x 20 table (each cell's text set
 // as the editor commits it, the row refitted to its text), then scrolls a
 // 1,000 x 600 window over the whole table, drawing each step; the same for
-// a bare QTableWidget with the same content and sizes. Prints both times
-// and their ratio for each part.
+// a bare QTableWidget with the same content and sizes, sides alternating in
+// each round. Prints best and median of both sides and their ratios; for
+// the typing also a QTableWidget that refits each row to its text as the
+// board does (resizeRowToContents after each cell), for information.
 //
-//   bench_tabletyping [rounds=3]
+//   bench_tabletyping [rounds=7]
+#include "LmBenchHeadless.h"
 #include "LmTableItemWidget.h"
 #include "LmTableView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QVector>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -36,6 +42,28 @@ struct Times
     qint64 typing = 0;
     qint64 scrolling = 0;
 };
+
+// What refitting a row cannot do without: each typed text measured once in
+// the cells' font (the bare table measures nothing while it is typed into).
+qint64 measureOnly()
+{
+    QElapsedTimer clock;
+    clock.start();
+    int sum = 0;
+    const QFontMetrics metrics{QFont()};
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c)
+            sum += metrics.horizontalAdvance(word(r, c));
+    }
+    const qint64 ns = clock.nsecsElapsed();
+    return sum > 0 ? ns : 0;
+}
+
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
 
 Times board()
 {
@@ -61,7 +89,7 @@ Times board()
     return t;
 }
 
-Times bare()
+Times bare(bool refitRows)
 {
     Times t;
     QTableWidget table(kRows, kCols);
@@ -74,8 +102,11 @@ Times bare()
     QElapsedTimer clock;
     clock.start();
     for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kCols; ++c)
+        for (int c = 0; c < kCols; ++c) {
             table.setItem(r, c, new QTableWidgetItem(word(r, c)));
+            if (refitRows)
+                table.resizeRowToContents(r);
+        }
     }
     t.typing = clock.nsecsElapsed();
     QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
@@ -95,21 +126,38 @@ Times bare()
 
 int main(int argc, char** argv)
 {
+    lmBenchHeadless();
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
-    Times ours, plain;
-    for (int i = 0; i < rounds; ++i) {
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
+    QVector<double> oursTyping, oursScrolling, plainTyping, plainScrolling, fittedTyping, measuring;
+    for (int i = 0; i <= rounds; ++i) {
         const Times a = board();
-        const Times b = bare();
-        ours.typing += a.typing;
-        ours.scrolling += a.scrolling;
-        plain.typing += b.typing;
-        plain.scrolling += b.scrolling;
+        const Times b = bare(false);
+        const Times f = bare(true);
+        const qint64 m = measureOnly();
+        if (i == 0)
+            continue; // warm-up of both sides
+        oursTyping << a.typing / 1e6;
+        oursScrolling << a.scrolling / 1e6;
+        plainTyping << b.typing / 1e6;
+        plainScrolling << b.scrolling / 1e6;
+        fittedTyping << f.typing / 1e6;
+        measuring << m / 1e6;
     }
-    auto ms = [rounds](qint64 ns) { return double(ns) / 1e6 / rounds; };
-    std::printf("typing 2000 cells:   table %.1f ms, QTableWidget %.1f ms, ratio %.2f\n", ms(ours.typing),
-                ms(plain.typing), double(ours.typing) / double(plain.typing));
-    std::printf("scrolling 100 rows:  table %.1f ms, QTableWidget %.1f ms, ratio %.2f\n", ms(ours.scrolling),
-                ms(plain.scrolling), double(ours.scrolling) / double(plain.scrolling));
+    auto best = [](const QVector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    auto line = [&](const char* what, const QVector<double>& ours, const QVector<double>& plain, const char* name) {
+        std::printf("%-22s best / median: table %.2f / %.2f ms, %s %.2f / %.2f ms, ratio %.2f / %.2f\n", what,
+                    best(ours), median(ours), name, best(plain), median(plain), best(ours) / best(plain),
+                    median(ours) / median(plain));
+    };
+    std::printf("%d rounds after a warm-up, sides alternating\n", rounds);
+    line("typing 2000 cells:", oursTyping, plainTyping, "QTableWidget");
+    line("  same, rows refitted:", oursTyping, fittedTyping, "QTableWidget+resizeRowToContents");
+    // The floor of refitting rows: measuring alone, against the bare typing.
+    std::printf("  measuring the 2000 texts alone (QFontMetrics::horizontalAdvance), best / median: %.2f / %.2f ms, "
+                "%.2f / %.2f times QTableWidget's typing\n",
+                best(measuring), median(measuring), best(measuring) / best(plainTyping),
+                median(measuring) / median(plainTyping));
+    line("scrolling 100 rows:", oursScrolling, plainScrolling, "QTableWidget");
     return 0;
 }

@@ -6,7 +6,9 @@
 //   effects: ItemController::onImportComplete over those pages (registry,
 //           playlists, trigger steps, markers), in the preparation and in
 //           the classing scenario.
-// Goal: the effects under 10 % of the open. A warm-up round, then five
+// Goal: the effects under 10 % of the open. The playlists and steps of the
+// pages not shown are made when a page is first shown: that is timed apart
+// (every page asked for once after the opening). A warm-up round, then five
 // rounds; best and median are reported.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
@@ -154,7 +156,7 @@ int main(int argc, char** argv)
     const std::vector<QByteArray> files = makeLesson(res.path());
     ItemController* controller = ItemController::instance();
 
-    std::vector<double> opens, prepare, classing;
+    std::vector<double> opens, prepare, classing, shown;
     int effects = 0;
     for (int round = 0; round <= kRounds; ++round) {
         QElapsedTimer t;
@@ -176,10 +178,17 @@ int main(int argc, char** argv)
         t.restart();
         controller->onImportComplete(pages, true);
         const double taught = msSince(t);
+        // What the opening leaves for later: every page's playlist and
+        // steps, made as each page is first shown.
+        t.restart();
+        for (LmGraphicsScene* page : qAsConst(pages))
+            controller->playlist(page);
+        const double later = msSince(t);
         if (round > 0) {
             opens.push_back(open);
             prepare.push_back(prepared);
             classing.push_back(taught);
+            shown.push_back(later);
         }
         qDeleteAll(pages);
     }
@@ -191,7 +200,8 @@ int main(int argc, char** argv)
     std::printf("lesson of %d pages, %d items and %d effects each (%d effects)\n", kPages, kItems, kEffects, effects);
     std::printf("  %-34s best %8.2f median %8.2f ms\n", "open (page files read)", open.best, open.median);
     for (const auto& row : {std::make_pair("effects, preparing", figureOf(prepare)),
-                            std::make_pair("effects, in class", figureOf(classing))}) {
+                            std::make_pair("effects, in class", figureOf(classing)),
+                            std::make_pair("every page shown once afterwards", figureOf(shown))}) {
         std::printf("  %-34s best %8.2f median %8.2f ms | ratio to the open best %.3f median %.3f (goal < 0.10)\n",
                     row.first, row.second.best, row.second.median, row.second.best / open.best,
                     row.second.median / open.median);

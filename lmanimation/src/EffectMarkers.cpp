@@ -107,6 +107,9 @@ ItemName::ItemName()
 
 void ItemName::setText(const QString& text)
 {
+    // Measuring text is costly; a page's markers are set again and again.
+    if (text == m_text && !rect().isNull())
+        return;
     m_text = text;
     const QFontMetrics metrics(markerFont());
     const QRectF bounds = metrics.boundingRect(text);

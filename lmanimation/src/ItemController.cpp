@@ -95,6 +95,13 @@ QHash<int, QString> translated(const Name (&names)[N])
     return table;
 }
 
+// Whether the effect id of item brings the item in (it waits hidden in class).
+bool bringsIn(LmItem* item, const QString& id)
+{
+    static const QString action = QLatin1String(EffectKey::Action);
+    return item->itemEffectData()->getData(id).value(action).toInt() == EA_In;
+}
+
 // The keys a selection's common record compares.
 const char* const commonKeys[] = {EffectKey::Type, EffectKey::Direction, EffectKey::Duration};
 
@@ -142,6 +149,7 @@ void ItemControllerPrivate::enter(const QString& id, LmItem* item, LmGraphicsSce
 
 TriggerSteps* ItemControllerPrivate::steps(LmGraphicsScene* page, const QString& key)
 {
+    ready(page);
     auto pageIt = stepTable.find(page);
     if (pageIt == stepTable.end())
         return nullptr;
@@ -165,6 +173,7 @@ ItemController::ItemController() : d(new ItemControllerPrivate)
     doingTypes = {ET_None, ET_FlashDoing, ET_ShakeDoing, ET_HeartbeatDoning, ET_RotateDoing, ET_BounceDoing};
     outTypes = {ET_None, ET_DanOut, ET_ShuttersOut, ET_EraseOut, ET_FloatOut, ET_ScaleOut, ET_RotateOut, ET_JumpOut};
     d->manager = new ItemManager(this);
+    d->derive = [this](LmGraphicsScene* page) { rebuildPage(page, false); };
     qRegisterMetaType<Playlist>("Playlist");
 }
 
@@ -235,11 +244,41 @@ void ItemController::onImportComplete(QList<LmGraphicsScene*> lsScene, bool teac
         for (QGraphicsItem* top : topLevelItems(page, Qt::DescendingOrder))
             d->registerItem(dynamic_cast<LmItem*>(top), page);
     }
-    // Markers are those of the page built last: only its own are made.
-    for (LmGraphicsScene* page : qAsConst(lsScene))
-        rebuildPage(page, page == lsScene.last());
+    // Markers are those of the page built last: only its own are made. The
+    // other pages' playlists and steps are made when they are asked for.
+    for (LmGraphicsScene* page : qAsConst(lsScene)) {
+        if (page == lsScene.last())
+            rebuildPage(page, true);
+        else
+            d->unread.insert(page);
+    }
     if (teaching)
         applyTeaching(true);
+}
+
+void ItemController::addBuiltPage(LmGraphicsScene* page)
+{
+    if (!page || d->watched.contains(page))
+        return;
+    watch(page);
+    const QList<QGraphicsItem*> tops = topLevelItems(page, Qt::DescendingOrder);
+    for (QGraphicsItem* top : tops)
+        d->registerItem(dynamic_cast<LmItem*>(top), page);
+    if (page == d->scene)
+        rebuildPage(page, true);
+    else
+        d->unread.insert(page);
+    if (!d->teaching)
+        return;
+    for (QGraphicsItem* top : tops) {
+        auto* lm = dynamic_cast<LmItem*>(top);
+        if (!lm || !d->registered.contains(lm))
+            continue;
+        for (const QString& id : lm->itemEffectData()->getValidID()) {
+            if (bringsIn(lm, id))
+                top->hide();
+        }
+    }
 }
 
 void ItemController::applyTeaching(bool teaching)
@@ -256,7 +295,7 @@ void ItemController::applyTeaching(bool teaching)
         QGraphicsItem* graphics = it.value()->toGraphicsItem();
         if (!teaching)
             graphics->show();
-        else if (it.value()->itemEffectData()->getData(it.key()).value(QLatin1String(EffectKey::Action)).toInt() == EA_In)
+        else if (bringsIn(it.value(), it.key()))
             graphics->hide();
     }
 }
@@ -268,6 +307,7 @@ void ItemController::clearEffects()
     releaseMarkers(d->markers.keys());
     d->stepTable.clear();
     d->playlists.clear();
+    d->unread.clear();
     d->effectItems.clear();
     d->itemNames.clear();
     d->registered.clear();
@@ -331,6 +371,7 @@ void ItemController::forgetPage(LmGraphicsScene* page, bool alive)
     }
     d->playlists.remove(page);
     d->stepTable.remove(page);
+    d->unread.remove(page);
     if (d->scene == page)
         d->scene = nullptr;
 }

@@ -168,6 +168,10 @@ signals:
 public slots:
     void onViewScaleChanged(double value);
     void onImportComplete(QList<LmGraphicsScene*> lsScene, bool teaching);
+    // A page of the open lesson whose content came after the lesson was
+    // opened: its effects join those of the pages before (hidden in class
+    // when they bring their item in).
+    void addBuiltPage(LmGraphicsScene* page);
 
 private:
     void onEffectStateChanged(QAbstractAnimation::State newState, QAbstractAnimation::State oldState);

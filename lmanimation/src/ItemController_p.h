@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QGraphicsItem;
 class QGraphicsScene;
 class QObject;
@@ -76,6 +78,18 @@ public:
 
     // Effect ids the markers show selected.
     QList<QString> lastSelection;
+    // Pages of an opened lesson whose playlist and steps are made when they
+    // are first asked for (a lesson of many pages opens without them), and
+    // what makes them.
+    QSet<LmGraphicsScene*> unread;
+    std::function<void(LmGraphicsScene*)> derive;
+
+    // Makes the playlist and steps of an unread page.
+    void ready(LmGraphicsScene* page)
+    {
+        if (!unread.isEmpty() && unread.remove(page) && derive)
+            derive(page);
+    }
 
     // Enters one effect id of the item on the page.
     void enter(const QString& id, LmItem* item, LmGraphicsScene* page);

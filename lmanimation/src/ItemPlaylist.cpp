@@ -19,19 +19,33 @@
 
 namespace {
 
-QString key(const char* k)
+// The keys as strings made once: a lesson's effects look them up thousands of times.
+struct Keys
 {
-    return QLatin1String(k);
+    const QString id = QLatin1String(RowKey::Id);
+    const QString itemName = QLatin1String(RowKey::ItemName);
+    const QString itemIndex = QLatin1String(RowKey::ItemIndex);
+    const QString number = QLatin1String(RowKey::Number);
+    const QString trigger = QLatin1String(EffectKey::Trigger);
+    const QString triggerSource = QLatin1String(EffectKey::TriggerSource);
+};
+
+const Keys& keys()
+{
+    static const Keys k;
+    return k;
 }
 
 // The effect's record with the row's keys added.
 QVariantHash makeRow(const PageEffect& effect, const QString& name, const QVariant& number)
 {
+    const Keys& k = keys();
     QVariantHash row = effect.record;
-    row.insert(key(RowKey::Id), effect.id);
-    row.insert(key(RowKey::ItemName), name);
-    row.insert(key(RowKey::ItemIndex), effect.owner->getCreateIndex());
-    row.insert(key(RowKey::Number), number);
+    row.reserve(row.size() + 4);
+    row.insert(k.id, effect.id);
+    row.insert(k.itemName, name);
+    row.insert(k.itemIndex, effect.owner->getCreateIndex());
+    row.insert(k.number, number);
     return row;
 }
 
@@ -76,7 +90,7 @@ QVector<PageEffect> ItemControllerPrivate::readEffects(const QStringList& order)
         if (!owner)
             continue; // not registered (its item left the page)
         PageEffect effect{id, owner, owner->itemEffectData()->getData(id), QString()};
-        effect.source = effect.record.value(key(EffectKey::TriggerSource)).toString();
+        effect.source = effect.record.value(keys().triggerSource).toString();
         effects << effect;
     }
     return effects;
@@ -104,7 +118,7 @@ void ItemController::applyNumbers(const QVector<PageEffect>& effects, QStringLis
             else
                 pairs.append({effect.id, TriggerNumber});
             lastTriggered = i;
-        } else if (effect.record.value(key(EffectKey::Trigger)).toInt() == ETR_Sync && i > 0) {
+        } else if (effect.record.value(keys().trigger).toInt() == ETR_Sync && i > 0) {
             pairs.append({effect.id, counter});
         } else {
             pairs.append({effect.id, ++counter});
@@ -129,6 +143,7 @@ void ItemController::rebuildPage(LmGraphicsScene* page, bool withMarkers)
 {
     if (!page)
         return;
+    d->unread.remove(page);
     watch(page);
     const QVector<PageEffect> effects = d->readEffects(page->sceneEffectData()->getItemEffectList());
     if (withMarkers)
@@ -212,7 +227,7 @@ void ItemController::rebuildPage(LmGraphicsScene* page, bool withMarkers)
             continue;
         const PageEffect& effect = effects.at(i);
         const QVariant number =
-            effect.record.value(key(EffectKey::Trigger)).toInt() == ETR_Sync ? QVariant() : QVariant(++counter);
+            effect.record.value(keys().trigger).toInt() == ETR_Sync ? QVariant() : QVariant(++counter);
         const QVariantHash row = makeRow(effect, nameOf(effect.owner), number);
         rows << row;
         entries << ItemEffectEntry{effect.owner, row};
@@ -235,7 +250,7 @@ void ItemController::buildTriggerSteps(const QList<QPair<QString, QList<ItemEffe
         EffectStep step;
         EffectGroup group;
         for (const ItemEffectEntry& entry : source.second) {
-            const int how = entry.data.value(key(EffectKey::Trigger)).toInt();
+            const int how = entry.data.value(keys().trigger).toInt();
             if (how == ETR_Page) {
                 if (!group.isEmpty()) {
                     step << group;
@@ -273,6 +288,7 @@ QList<QPair<QString, QString>> ItemController::triggerSources()
 void ItemController::setCurrentScene(LmGraphicsScene* page)
 {
     d->scene = page;
+    d->ready(page);
     if (d->teaching)
         return;
     // The markers shown are those of the page built last: while preparing,
@@ -291,11 +307,13 @@ LmGraphicsScene* ItemController::currentScene() const
 
 Playlist ItemController::playlist(LmGraphicsScene* page) const
 {
+    d->ready(page);
     return d->playlists.value(page);
 }
 
 TriggerSteps ItemController::triggerSteps(LmGraphicsScene* page, const QString& key) const
 {
+    d->ready(page);
     return d->stepTable.value(page).value(key);
 }
 
@@ -384,6 +402,7 @@ void ItemController::onViewScaleChanged(double value)
 QStringList ItemController::ctrlMediaItems(LmGraphicsScene* page) const
 {
     QStringList result;
+    d->ready(page);
     const auto table = d->stepTable.constFind(page);
     if (table == d->stepTable.cend())
         return result;

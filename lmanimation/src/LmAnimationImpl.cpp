@@ -24,6 +24,8 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kCatalogue[] = ":/trans/LmAnimation_CN";
@@ -32,6 +34,25 @@ constexpr char kChinese[] = "CN";
 LmGraphicsView* boardView()
 {
     return LmMainController::getInstance()->mainView();
+}
+
+// The board's pages in order, read without building any: a lesson's pages
+// are built when they are first asked for, and the order alone needs none.
+// With builtOnly, only the pages built already.
+QList<LmGraphicsScene*> listedPages(LmGraphicsView* view, bool builtOnly)
+{
+    QVector<QPair<int, LmGraphicsScene*>> found;
+    for (LmGraphicsScene* page : view->findChildren<LmGraphicsScene*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const int index = view->indexOfScene(page);
+        if (index >= 0 && (!builtOnly || view->isSceneBuilt(page)))
+            found.append(qMakePair(index, page));
+    }
+    std::sort(found.begin(), found.end());
+    QList<LmGraphicsScene*> pages;
+    pages.reserve(found.size());
+    for (const auto& entry : qAsConst(found))
+        pages << entry.second;
+    return pages;
 }
 
 // The catalogue for a language: Chinese for "CN"; other languages show the
@@ -226,7 +247,7 @@ void LmAnimationImpl::setCurrentScene(LmCoreGraphicsScene* scene)
     if (!page || !view)
         return;
     ItemController::instance()->setCurrentScene(page);
-    const QList<LmGraphicsScene*> pages = view->sceneList();
+    const QList<LmGraphicsScene*> pages = listedPages(view, false);
     SceneController* scenes = SceneController::instance();
     scenes->setSceneList(pages);
     scenes->setCurrentPage(pages.indexOf(page));
@@ -245,7 +266,7 @@ void LmAnimationImpl::removeScene(LmCoreGraphicsScene* scene)
     if (!page || !view)
         return;
     SceneController* scenes = SceneController::instance();
-    QList<LmGraphicsScene*> pages = view->sceneList();
+    QList<LmGraphicsScene*> pages = listedPages(view, false);
     pages.removeAll(page);
     scenes->setSceneList(pages);
     scenes->resetPages();
@@ -285,7 +306,8 @@ void LmAnimationImpl::clearEffects(const QList<QGraphicsItem*>& items, const cha
     // is found on none (pointers are compared before any is used).
     QSet<QGraphicsItem*> onPages;
     if (LmGraphicsView* view = boardView()) {
-        for (LmGraphicsScene* page : view->sceneList()) {
+        // A page not built yet holds none of them.
+        for (LmGraphicsScene* page : listedPages(view, true)) {
             const QList<QGraphicsItem*> all = page->items();
             onPages.unite(QSet<QGraphicsItem*>(all.begin(), all.end()));
         }
@@ -334,14 +356,31 @@ void LmAnimationImpl::onImportComplete()
     const bool teaching = c->getScenarioType() == LmScenarioClassing;
     if (!teaching)
         createRightPanel();
-    const QList<LmGraphicsScene*> pages = view ? view->sceneList() : QList<LmGraphicsScene*>();
+    // The pages built so far; the others join when they are built.
+    QList<LmGraphicsScene*> pages;
+    if (view) {
+        pages = listedPages(view, true);
+        connect(view, &LmGraphicsView::sigSceneBuilt, this, &LmAnimationImpl::onPageBuilt, Qt::UniqueConnection);
+    }
     ItemController::instance()->onImportComplete(pages, teaching);
     if (teaching) {
         QHash<LmCoreGraphicsScene*, QStringList> controlled;
-        for (LmGraphicsScene* page : pages)
+        for (LmGraphicsScene* page : qAsConst(pages))
             controlled.insert(page, controlledMediaItems(page));
         c->setAnimationCtrlItems(controlled);
         SceneController::instance()->setTeaching(true);
     }
     lmPostEvent(m_context, LmBus::Topic::AnimationLoadDone, ctkDictionary());
+}
+
+void LmAnimationImpl::onPageBuilt(LmGraphicsScene* page)
+{
+    ItemController* items = ItemController::instance();
+    items->addBuiltPage(page);
+    LmMainController* c = LmMainController::getInstance();
+    if (items->isTeaching()) {
+        QHash<LmCoreGraphicsScene*, QStringList> controlled = c->animationCtrlItems();
+        controlled.insert(page, controlledMediaItems(page));
+        c->setAnimationCtrlItems(controlled);
+    }
 }

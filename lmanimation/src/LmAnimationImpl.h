@@ -101,6 +101,8 @@ public slots:
     void group(QList<QGraphicsItem*> items);
     void ungroup(QList<QGraphicsItem*> items);
     void onImportComplete();
+    // A page of the open lesson built after it was opened.
+    void onPageBuilt(LmGraphicsScene* page);
 
 private:
     void clearEffects(const QList<QGraphicsItem*>& items, const char* answer);

@@ -14,6 +14,7 @@
 #include <QMetaObject>
 #include <QRunnable>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <memory>
@@ -21,6 +22,15 @@
 namespace {
 
 enum : quint64 { kReplyId = 0 };
+
+// libmpv's name of QImage::Format_RGB32's byte order (0xffRRGGBB words),
+// which the raster painter copies without converting.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr char kFrameFormat[] = "bgr0";
+#else
+constexpr char kFrameFormat[] = "0rgb";
+#endif
+constexpr int kSpareFrames = 2;
 
 // Runs a capture request on the engine's capture threads.
 class CaptureRunnable : public QRunnable
@@ -230,7 +240,7 @@ bool LmMpvPlayer::isPlaying()
 QImage LmMpvPlayer::currentFrame()
 {
     QMutexLocker lock(&m_frameLock);
-    return m_frame.copy();
+    return m_frame;
 }
 
 void LmMpvPlayer::resize(const QString& id, int width, int height)
@@ -287,6 +297,10 @@ void LmMpvPlayer::release()
             mpv_terminate_destroy(m_mpv);
             m_mpv = nullptr;
         }
+    }
+    {
+        QMutexLocker lock(&m_frameLock);
+        m_spare.clear();
     }
     m_pauseFlag = -1;
     // The owner's file went with the instance: report it shut down, so the
@@ -365,8 +379,10 @@ void LmMpvPlayer::wakeup(void* ctx)
 
 void LmMpvPlayer::renderUpdate(void* ctx)
 {
+    // libmpv's thread: queue one job; a job still waiting will see this change too.
     auto* self = static_cast<LmMpvPlayer*>(ctx);
-    self->m_pool.commit([self] { self->renderFrame(); }, 10);
+    if (!self->m_renderQueued.exchange(true) && !self->m_pool.commit([self] { self->renderFrame(); }))
+        self->m_renderQueued.store(false);
 }
 
 void LmMpvPlayer::on_mpv_events()
@@ -510,8 +526,25 @@ void LmMpvPlayer::handle_mpv_event(mpv_event* event)
     }
 }
 
+QImage LmMpvPlayer::takeBuffer(int width, int height)
+{
+    for (int i = 0; i < m_spare.size(); ++i) {
+        const QImage& b = m_spare.at(i);
+        if (b.width() == width && b.height() == height && b.isDetached())
+            return m_spare.takeAt(i);
+    }
+    // Buffers of another size are never used again; the rest stay for
+    // later frames while their holders still paint them.
+    m_spare.erase(std::remove_if(m_spare.begin(), m_spare.end(),
+                                 [&](const QImage& b) { return b.width() != width || b.height() != height; }),
+                  m_spare.end());
+    return QImage(width, height, QImage::Format_RGB32);
+}
+
 void LmMpvPlayer::renderFrame()
 {
+    // A callback from now on queues the next job.
+    m_renderQueued.store(false);
     int w = 0;
     int h = 0;
     {
@@ -521,36 +554,47 @@ void LmMpvPlayer::renderFrame()
     }
     if (m_frameWidth.load() <= 0 || m_frameHeight.load() <= 0 || w <= 0 || h <= 0)
         return;
+    QMutexLocker mpvLock(&m_mpvLock);
+    // Other changes (a redraw that only repeats the frame shown) cost no render.
+    if (!m_render || !(mpv_render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME))
+        return;
     if (m_fresh.load() && m_rotation.load() != 0) {
         m_fresh.store(false);
         return;
     }
-    const size_t stride = size_t(w) * 4;
-    QImage image(w, h, QImage::Format_RGBX8888);
-    if (image.isNull() || size_t(image.bytesPerLine()) != stride)
-        return;
-    {
-        QMutexLocker lock(&m_mpvLock);
-        if (!m_render)
-            return;
-        int size[2] = {w, h};
-        char format[] = "rgb0";
-        size_t strideValue = stride;
-        mpv_render_param params[] = {
-            {MPV_RENDER_PARAM_SW_SIZE, size},
-            {MPV_RENDER_PARAM_SW_FORMAT, format},
-            {MPV_RENDER_PARAM_SW_STRIDE, &strideValue},
-            {MPV_RENDER_PARAM_SW_POINTER, image.bits()},
-            {MPV_RENDER_PARAM_INVALID, nullptr},
-        };
-        if (mpv_render_context_render(m_render, params) < 0)
-            return;
-    }
+    QImage image;
     {
         QMutexLocker lock(&m_frameLock);
-        if (m_ended.load())
+        image = takeBuffer(w, h);
+    }
+    if (image.isNull())
+        return;
+    int size[2] = {w, h};
+    char format[sizeof kFrameFormat];
+    std::memcpy(format, kFrameFormat, sizeof kFrameFormat);
+    size_t stride = size_t(image.bytesPerLine());
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_SW_SIZE, size},
+        {MPV_RENDER_PARAM_SW_FORMAT, format},
+        {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+        {MPV_RENDER_PARAM_SW_POINTER, image.bits()},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    const bool rendered = mpv_render_context_render(m_render, params) >= 0;
+    mpvLock.unlock();
+    {
+        QMutexLocker lock(&m_frameLock);
+        if (!rendered || m_ended.load()) {
+            m_spare.append(image);
             return;
+        }
         m_frame.swap(image);
+        if (!image.isNull())
+            m_spare.append(image);
+        // With the newest frame, three buffers cover the one still shown and
+        // the next one; a caller that keeps frames keeps its own.
+        while (m_spare.size() > kSpareFrames)
+            m_spare.removeFirst();
     }
     QString owner;
     {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QThreadPool>
 #include <QVariant>
+#include <QVector>
 
 #include <atomic>
 
@@ -22,6 +23,12 @@ struct mpv_event;
 // the single libmpv instance, its software renderer, the render worker and
 // the last rendered frame. Playback operations carry the caller's id and are
 // refused unless the caller started the current file.
+//
+// Frames: libmpv's update callback queues at most one render job; the job
+// renders only when libmpv has a new frame, straight into a reused buffer
+// in the format the raster painter blits without conversion (RGB32).
+// currentFrame() hands that buffer out shared, without a copy; a buffer
+// somebody still holds is never rendered into again.
 class LmMpvPlayer : public QObject
 {
     Q_OBJECT
@@ -42,6 +49,8 @@ public:
     virtual qint64 duration(const QString& id);
     virtual qint64 position(const QString& id);
     virtual bool isPlaying();
+    // The last rendered frame (Format_RGB32), shared: it never changes
+    // while held. Null before the first frame and after the end.
     virtual QImage currentFrame();
     virtual void resize(const QString& id, int width, int height);
     virtual void captureByFFmpeg(const QString& id, const QString& file, const QSize& size);
@@ -95,6 +104,8 @@ private:
     static void wakeup(void* ctx);
     static void renderUpdate(void* ctx);
     void renderFrame();
+    // A buffer of the frame size that nobody else holds; m_frameLock held.
+    QImage takeBuffer(int width, int height);
     void setState(int state);
     void startRequest(bool byFFmpeg, const QString& id, const QString& file, const QSize& size);
 
@@ -107,6 +118,10 @@ private:
 
     QMutex m_frameLock;
     QImage m_frame;
+    // Rendered before and free again once their holders let them go.
+    QVector<QImage> m_spare;
+    // A render job is queued and has not yet started.
+    std::atomic_bool m_renderQueued{false};
     QMutex m_sizeLock;
     int m_targetWidth = 0;
     int m_targetHeight = 0;

@@ -2,6 +2,7 @@
 
 #include "LmMainController.h"
 #include "LmQuestionBankLog.h"
+#include "LmReplyGuard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,10 +14,13 @@ Q_LOGGING_CATEGORY(lmQuestionBankLog, "lm.questionbank")
 
 // ---- one download
 
-LmFileDownLoadThread::LmFileDownLoadThread(QObject* parent) : QObject(parent)
+LmFileDownLoadThread::LmFileDownLoadThread(QObject* parent, QNetworkAccessManager* network)
+    : QObject(parent), m_manager(network)
 {
-    m_manager = new QNetworkAccessManager(this);
-    m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(this);
+        m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
 }
 
 LmFileDownLoadThread::~LmFileDownLoadThread()
@@ -64,15 +68,19 @@ bool LmFileDownLoadThread::startDownload()
     const QString folder = LmMainController::getInstance()->getTempDirPath();
     QDir().mkpath(folder);
     delete m_file;
-    m_file = new QFile(folder + QLatin1Char('/') + name, this);
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    m_written = 0;
+    m_file = new QSaveFile(folder + QLatin1Char('/') + name, this);
+    if (!m_file->open(QIODevice::WriteOnly)) {
         qCWarning(lmQuestionBankLog) << "LmFileDownLoadThread: cannot write" << m_file->fileName()
                                      << m_file->errorString();
         m_failed = true;
         emit sigError(m_taskId);
         return false;
     }
-    QNetworkReply* reply = m_manager->get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = m_manager->get(request);
+    LmReplyGuard::watch(reply, LmReplyGuard::Download, folder);
     m_reply = reply;
     connect(reply, &QNetworkReply::readyRead, this, &LmFileDownLoadThread::writeAvailable);
     connect(reply, &QNetworkReply::downloadProgress, this,
@@ -84,7 +92,17 @@ bool LmFileDownLoadThread::startDownload()
         writeAvailable();
         if (m_failed)
             return;
-        m_file->close();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        bool announced = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+        // A body cut short is no file.
+        if (status < 200 || status > 299 || (announced && length != m_written) || !LmReplyGuard::failure(reply).isEmpty()
+            || !m_file->commit()) {
+            qCWarning(lmQuestionBankLog) << "LmFileDownLoadThread: not kept" << m_taskId << "status" << status
+                                         << m_file->errorString();
+            fail();
+            return;
+        }
         releaseReply();
         emit sigFinished(m_taskId);
     });
@@ -97,6 +115,7 @@ void LmFileDownLoadThread::writeAvailable()
         return;
     while (m_reply && m_reply->bytesAvailable() > 0) {
         const QByteArray chunk = m_reply->read(64 * 1024);
+        m_written += chunk.size();
         if (m_file->write(chunk) != chunk.size()) {
             qCWarning(lmQuestionBankLog) << "LmFileDownLoadThread: writing failed" << m_file->fileName()
                                          << m_file->errorString();
@@ -110,14 +129,15 @@ void LmFileDownLoadThread::fail()
 {
     m_failed = true;
     if (m_file)
-        m_file->close();
+        m_file->cancelWriting();
     releaseReply();
     emit sigError(m_taskId);
 }
 
 void LmFileDownLoadThread::slotErrorSlot(QNetworkReply::NetworkError code)
 {
-    qCWarning(lmQuestionBankLog) << "LmFileDownLoadThread: download failed" << m_taskId << code;
+    qCWarning(lmQuestionBankLog) << "LmFileDownLoadThread: download failed" << m_taskId << code
+                                 << LmReplyGuard::failure(m_reply);
     if (m_taskId.isEmpty() || m_failed)
         return;
     fail();
@@ -139,14 +159,20 @@ bool LmFileDownLoadThread::stopDownload()
     if (m_taskId.isEmpty())
         return false;
     if (m_file)
-        m_file->close();
+        m_file->cancelWriting();
     releaseReply();
+    // The temporary file goes with the QSaveFile.
+    delete m_file;
+    m_file = nullptr;
     return true;
 }
 
 // ---- the queue
 
-LmFileDownLoadControl::LmFileDownLoadControl(int flag, QObject* parent) : QObject(parent), m_flag(flag) {}
+LmFileDownLoadControl::LmFileDownLoadControl(int flag, QObject* parent)
+    : QObject(parent), m_network(new QNetworkAccessManager(this)), m_flag(flag)
+{
+}
 
 LmFileDownLoadControl::~LmFileDownLoadControl()
 {
@@ -173,7 +199,7 @@ QString LmFileDownLoadControl::addTask(const QJsonObject& task)
 {
     if (task.isEmpty())
         return QString();
-    auto* t = new LmFileDownLoadThread(this);
+    auto* t = new LmFileDownLoadThread(this, m_network);
     t->setTask(task);
     const QString id = t->taskId();
     connect(t, &LmFileDownLoadThread::sigFinished, this, &LmFileDownLoadControl::finishedSlot);

@@ -1,7 +1,7 @@
 #ifndef LMFILEDOWNLOADCONTROL_H
 #define LMFILEDOWNLOADCONTROL_H
 
-#include <QFile>
+#include <QSaveFile>
 #include <QJsonObject>
 #include <QList>
 #include <QNetworkReply>
@@ -12,13 +12,18 @@ class QNetworkAccessManager;
 
 // One download of the resource library: streams one http or https address
 // into a file of the temporary folder, named by the task's "name" (a bare
-// file name; names with folder parts are refused). Despite its name it runs
-// on the GUI thread; the transfer is asynchronous.
+// file name; names with folder parts are refused). The body goes to a
+// temporary name first and takes the task's name only when it is whole: a
+// download that fails, is stopped or is removed leaves no file. The reply is
+// bounded by the download limits of LmReplyGuard (deadline, size, room on
+// the disk). Despite its name it runs on the GUI thread; the transfer is
+// asynchronous.
 class LmFileDownLoadThread : public QObject
 {
     Q_OBJECT
 public:
-    explicit LmFileDownLoadThread(QObject* parent = nullptr);
+    // network: the queue's manager (a task without one makes its own).
+    explicit LmFileDownLoadThread(QObject* parent = nullptr, QNetworkAccessManager* network = nullptr);
     ~LmFileDownLoadThread() override;
 
     // task: "name" (the file name, also the task's id) and "url".
@@ -31,7 +36,7 @@ public:
     // that is no bare file name, an address that is not http or https, or a
     // file that cannot be opened.
     bool startDownload();
-    // Stops the transfer; the part written stays. False for an unset task.
+    // Stops the transfer; the part written goes. False for an unset task.
     bool stopDownload();
     bool isRunning() const { return m_reply; }
 
@@ -54,13 +59,15 @@ private:
 
     QString m_taskId;
     QJsonObject m_task;
-    QFile* m_file = nullptr;
+    QSaveFile* m_file = nullptr;
+    qint64 m_written = 0;
     QNetworkAccessManager* m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     bool m_failed = false;
 };
 
-// The queue of the resource library's downloads: at most five run at once,
+// The queue of the resource library's downloads (one network manager for all
+// of them): at most five run at once,
 // the rest wait in arrival order and start as running ones end (finish,
 // fail or are removed). A task that fails as it starts gives its place to
 // the next one at once.
@@ -102,6 +109,7 @@ private:
     void startWaiting();
     void start(LmFileDownLoadThread* task);
 
+    QNetworkAccessManager* m_network = nullptr;
     QList<LmFileDownLoadThread*> m_running;
     QList<LmFileDownLoadThread*> m_waiting;
     int m_flag = 1;

@@ -5,6 +5,7 @@
 #include "LmItemKinds.h"
 #include "LmLessonNames.h"
 #include "LmMainController.h"
+#include "LmPictureReader.h"
 #include "LmQtConvert.h"
 #include "LmQuestionBankLog.h"
 #include "LmQuestionBankResources.h"
@@ -124,9 +125,10 @@ void LmQuestionBankItem::loadQuestionImages(bool load)
     QVector<QImage> loaded;
     for (const QString& path : qAsConst(m_paths)) {
         const QString file = lmLessonFile(folder, path);
-        const QImage picture = file.isEmpty() ? QImage() : QImage(file);
+        QString why = QStringLiteral("not a plain name");
+        const QImage picture = file.isEmpty() ? QImage() : LmPictureReader::read(file, &why);
         if (picture.isNull()) {
-            qCWarning(lmQuestionBankLog) << "LmQuestionBankItem: picture missing" << path;
+            qCWarning(lmQuestionBankLog) << "LmQuestionBankItem: picture not shown" << path << why;
             continue;
         }
         loaded << picture;
@@ -267,10 +269,12 @@ void LmQuestionBankItem::importItemXml(QDomDocument* doc, QDomElement* element, 
     importBaseXml(doc, element);
     auto read = [element](const char* tag) { return LmQtConvert::readDomString(element, QLatin1String(tag)); };
     prepareGeometryChange();
-    m_width = int(read("width").toDouble());
+    // Stored lengths are bounded before they become whole numbers.
+    auto length = [&read](const char* tag) { return int(LmPictureReader::storedLength(read(tag).toDouble())); };
+    m_width = length("width");
     if (m_width <= 0)
         m_width = kWidth;
-    m_height = int(read("height").toDouble());
+    m_height = length("height");
     m_answerShown = read("isShowAnswer") == QLatin1String("yes");
     m_answerClicked = read("isClickedAnswer") == QLatin1String("yes");
     // The pictures are files of the lesson's own folder: a name that is no
@@ -286,8 +290,7 @@ void LmQuestionBankItem::importItemXml(QDomDocument* doc, QDomElement* element, 
     m_pictures.clear();
     if (m_sceneVisible)
         loadQuestionImages(true);
-    m_heights = QList<int>{int(read("questionImgHeight").toDouble()), int(read("resolutionImgHeight").toDouble()),
-                           int(read("answerImgHeight").toDouble())};
+    m_heights = QList<int>{length("questionImgHeight"), length("resolutionImgHeight"), length("answerImgHeight")};
     m_buttonTop = m_heights.first() + kButtonGap;
     placeButton();
     updateAnswerButton(m_answerShown);

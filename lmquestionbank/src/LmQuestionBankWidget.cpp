@@ -4,6 +4,7 @@
 #include "LmQuestionBankLog.h"
 #include "LmQuestionBankResources.h"
 #include "LmBus.h"
+#include "LmPictureReader.h"
 #include "QCefWidget.h"
 
 #include <QApplication>
@@ -131,7 +132,11 @@ QVector<QImage> LmQuestionBankWidget::decodeQuestion(const QString& json)
         for (const QString& key : keys) {
             const QString text = object.value(key).toString();
             const QString data = text.split(QLatin1Char(',')).last();
-            pictures << QImage::fromData(QByteArray::fromBase64(data.toLatin1()));
+            QString why;
+            const QImage picture = LmPictureReader::read(QByteArray::fromBase64(data.toLatin1()), &why);
+            if (picture.isNull())
+                qCWarning(lmQuestionBankLog) << "LmQuestionBankWidget: question picture refused:" << why;
+            pictures << picture;
         }
     }
     return pictures;

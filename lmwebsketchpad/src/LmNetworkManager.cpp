@@ -1,6 +1,7 @@
 #include "LmNetworkManager.h"
 
 #include "LmLessonNames.h"
+#include "LmPictureReader.h"
 #include "LmWebSketchpadLog.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,10 @@ DownloadFileThread* LmNetworkManager::worker() const
     return m_worker;
 }
 
-DownloadFileThread::DownloadFileThread(QObject* parent) : QThread(parent) {}
+DownloadFileThread::DownloadFileThread(QObject* parent)
+    : QThread(parent), m_limits(LmReplyGuard::limits(LmReplyGuard::Answer))
+{
+}
 
 DownloadFileThread::~DownloadFileThread()
 {
@@ -145,6 +149,11 @@ void DownloadFileThread::startNext()
         return;
     }
     QNetworkReply* reply = m_manager->get(QNetworkRequest(url));
+    // A picture is read into memory: the answer's deadline, and no more
+    // bytes than the picture reader takes.
+    LmReplyGuard::Limits limits = m_limits;
+    limits.maxBytes = LmPictureReader::limits().maxFileBytes;
+    LmReplyGuard::watch(reply, limits);
     auto ended = std::make_shared<bool>(false);
     connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply, task](qint64 received, qint64 total) {
         const uint status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toUInt();

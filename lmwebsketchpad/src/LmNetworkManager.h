@@ -1,6 +1,8 @@
 #ifndef LMNETWORKMANAGER_H
 #define LMNETWORKMANAGER_H
 
+#include "LmReplyGuard.h"
+
 #include <QJsonObject>
 #include <QMap>
 #include <QMutex>
@@ -86,6 +88,8 @@ private:
     void report(const HttpFileTask& task, const HttpFileResult& result);
 
     QNetworkAccessManager* m_manager = nullptr;
+    // Read on the thread that made the worker: the settings are the GUI thread's.
+    LmReplyGuard::Limits m_limits;
     QMap<QString, HttpFileTask> m_tasks;
     mutable QMutex m_mutex;
     bool m_busy = false;

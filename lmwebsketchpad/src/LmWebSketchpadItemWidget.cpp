@@ -4,6 +4,7 @@
 #include "LmLessonNames.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
+#include "LmPictureReader.h"
 #include "LmNetworkManager.h"
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
@@ -186,8 +187,10 @@ void LmWebSketchpadItemWidget::downFileHttpCallBack(const HttpFileResult& info)
             retryLater();
         return;
     }
-    const QImage image(info.filePath);
+    QString why;
+    const QImage image = LmPictureReader::read(info.filePath, &why);
     if (image.isNull()) {
+        qCWarning(lmSketchpadLog) << "sketchpad picture not shown:" << info.filePath << why;
         retryLater();
         return;
     }

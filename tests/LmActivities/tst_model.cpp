@@ -308,6 +308,43 @@ private slots:
         QCOMPARE(files(m_prog + "/GapFilling/t1"), QStringList({"back.png", "card.png", "t1.xml"}));
     }
 
+    // A save that fails half-way leaves the activity saved before as it
+    // was, and nothing of the failed save; a save again replaces a picture
+    // of the same name.
+    void savesAreWholeOrNothing()
+    {
+        LmTestKind* kind = activityOnSecondPage();
+        const QString id = QStringLiteral("u11");
+        const QString folder = coreOf(1)->saveActivity(QStringLiteral("first"), id);
+        QVERIFY(!folder.isEmpty());
+        const QString picture = kind->pictures().first()->backgroundPath();
+        const QString name = kind->pictures().first()->resourceName();
+        const QStringList before = files(folder);
+        QFile xml(folder + "/" + id + ".xml");
+        QVERIFY(xml.open(QIODevice::ReadOnly));
+        const QByteArray firstXml = xml.readAll();
+        xml.close();
+
+        // The page's picture gone from the lesson: the copy fails.
+        QVERIFY(QFile::rename(picture, picture + ".away"));
+        QCOMPARE(coreOf(1)->saveActivity(QStringLiteral("second"), id), QString());
+        QVERIFY(QFile::rename(picture + ".away", picture));
+        QCOMPARE(files(folder), before);
+        QVERIFY(xml.open(QIODevice::ReadOnly));
+        QCOMPARE(xml.readAll(), firstXml);
+        xml.close();
+        const QString kindFolder = QFileInfo(folder).absolutePath();
+        QCOMPARE(QDir(kindFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(id),
+                 QStringList(id));
+
+        // The picture changed under the same name: saved again, it is replaced.
+        QVERIFY(writeText(picture, "a new picture"));
+        QCOMPARE(coreOf(1)->saveActivity(QStringLiteral("third"), id), folder);
+        QFile copy(folder + "/" + name);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("a new picture"));
+    }
+
     void failedSaveReported_data()
     {
         QTest::addColumn<QString>("id");

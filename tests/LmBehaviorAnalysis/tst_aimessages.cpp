@@ -1,7 +1,9 @@
 #include "LmBoxWire.h"
+#include "LmHostileInput.h"
 
 #include <LmAiMessages.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
 
@@ -20,6 +22,7 @@ private slots:
     void decode();
     void freshIds();
     void pictures();
+    void reportsAreBounded();
     void lenientBase64();
     void recordKeys();
     void keysOfOneReport();
@@ -137,6 +140,37 @@ void TestAiMessages::pictures()
         QVERIFY2(records.at(i).image.isNull(), qPrintable(records.at(i).userId));
 }
 
+// Three pictures of 16000 x 16000 in one report are refused by their
+// headers (the records stay, without pictures); a large one is read down to
+// the report side; persons beyond the record bound are left out.
+void TestAiMessages::reportsAreBounded()
+{
+    const QByteArray huge = LmHostileInput::blackPng(16000, 16000);
+    LmAiBatch batch;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(LmAiMessages::decodeCallback(
+        report("attend", {person("a", "", huge), person("b", "", huge), person("c", "", huge),
+                          person("wide", "", png(QColor(1, 2, 3), 2000, 1000))})
+            .toBase64(),
+        &batch));
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    const QList<AiImageInfo> records = batch.records.values();
+    QCOMPARE(records.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(records.at(i).image.isNull());
+    QCOMPARE(records.at(3).image.size(), QSize(640, 320));
+
+    LmAiMessages::ReportLimits few;
+    few.maxRecords = 2;
+    LmAiBatch cut;
+    QVERIFY(LmAiMessages::decodeCallback(
+        report("attend", {person("a", ""), person("b", ""), person("c", "")}).toBase64(), &cut,
+        LmAiRecordKeys::shared(), few));
+    QCOMPARE(cut.records.size(), 2);
+    QCOMPARE(cut.records.first().userId, QStringLiteral("a"));
+}
+
 void TestAiMessages::lenientBase64()
 {
     const QByteArray wire = report("attend", {person("s-1", "")});
@@ -173,16 +207,20 @@ void TestAiMessages::keysOfOneReport()
     LmAiRecordKeys keys;
     keys.next(4102444800000000LL); // a clock far ahead makes every key "the last plus one"
     LmAiBatch batch;
-    QVERIFY(LmAiMessages::decodeCallback(report("x", people).toBase64(), &batch, keys));
+    LmAiMessages::ReportLimits roomy;
+    roomy.maxRecords = 1000;
+    QVERIFY(LmAiMessages::decodeCallback(report("x", people).toBase64(), &batch, keys, roomy));
     QCOMPARE(batch.records.size(), 300);
     QCOMPARE(batch.records.firstKey(), 4102444800000001LL);
     int i = 0;
     for (const AiImageInfo& info : batch.records)
         QCOMPARE(info.userId, QString::number(i++));
 
+    // With the default bounds a report keeps no more records than the bound.
     LmAiBatch live;
     QVERIFY(LmAiMessages::decodeCallback(report("x", people).toBase64(), &live));
-    QCOMPARE(live.records.size(), 300);
+    QCOMPARE(live.records.size(), LmAiMessages::ReportLimits().maxRecords);
+    QCOMPARE(live.records.last().userId, QString::number(LmAiMessages::ReportLimits().maxRecords - 1));
 }
 
 void TestAiMessages::logExcerpt()

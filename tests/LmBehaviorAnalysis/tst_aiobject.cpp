@@ -1,4 +1,5 @@
 #include "LmBoxWire.h"
+#include "LmHostileInput.h"
 
 #include <LmAiObject.h>
 #include <LmFakeHttpServer.h>
@@ -151,6 +152,7 @@ private slots:
     void callbacks_data();
     void callbacks();
     void oversizedCallback();
+    void hugePicturesStayOffTheGuiThread();
     void callbackLogs();
     void holdingClients_data();
     void holdingClients();
@@ -361,7 +363,7 @@ void TestAiObject::addressChange()
     QCOMPARE(callBack("127.0.0.1", client->callbackAddress(), "/ai/callback", report).status, 403);
     QCOMPARE(snaps.count(), 0);
     QCOMPARE(callBack("127.0.0.2", client->callbackAddress(), "/ai/callback", report).body, QByteArray("{\"code\":0}"));
-    QCOMPARE(snaps.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(snaps.count(), 1, kPatience); // decoded off the GUI thread
 
     // A command to the same box does not register again.
     client->checkWorkAttendBegin();
@@ -423,6 +425,11 @@ void TestAiObject::callbacks()
         QCOMPARE(a.contentType, QByteArray("application/json"));
         QCOMPARE(a.body, QByteArray("{\"code\":0}"));
     }
+    // Reports are decoded off the GUI thread: the batch comes a moment later.
+    if (signal.isEmpty())
+        QTest::qWait(300);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(cur.count() + select.count() + checkWork.count(), 1, kPatience);
     QCOMPARE(cur.count(), signal == "cur" ? 1 : 0);
     QCOMPARE(select.count(), signal == "select" ? 1 : 0);
     QCOMPARE(checkWork.count(), signal == "checkWork" ? 1 : 0);
@@ -453,7 +460,31 @@ void TestAiObject::oversizedCallback()
                               QByteArray(16 * 1024 * 1024, '!'));
     QCOMPARE(b.status, 200);
     QCOMPARE(b.body, QByteArray("{\"code\":0}"));
-    QCOMPARE(cur.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(cur.count(), 1, kPatience);
+}
+
+// A report of three 16000 x 16000 pictures is answered at once and decoded
+// off the GUI thread within the picture bounds: the board goes on answering
+// (a timer of the GUI thread keeps firing) and the records come without
+// pictures.
+void TestAiObject::hugePicturesStayOffTheGuiThread()
+{
+    LmAiObject* client = makeClient();
+    QTRY_VERIFY_WITH_TIMEOUT(m_box->requestCount(kFlush) == 1 && settled(client), kPatience);
+    QSignalSpy checkWork(client, &LmAiObject::sigRecvCheckWorkUserData);
+    const QByteArray huge = LmHostileInput::blackPng(16000, 16000);
+    const QByteArray body = report("attend", {person("a", "", huge), person("b", "", huge), person("c", "", huge)})
+                                .toBase64();
+    QElapsedTimer timer;
+    timer.start();
+    const Answer a = callBack("127.0.0.1", client->callbackAddress(), "/ai/callback", body);
+    QCOMPARE(a.status, 200);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(checkWork.count(), 1, kPatience);
+    const auto records = checkWork.first().first().value<QMap<qint64, AiImageInfo>>();
+    QCOMPARE(records.size(), 3);
+    for (const AiImageInfo& info : records)
+        QVERIFY(info.image.isNull());
 }
 
 void TestAiObject::callbackLogs()
@@ -468,6 +499,7 @@ void TestAiObject::callbackLogs()
         [](QtMsgType, const QMessageLogContext&, const QString& text) { sink->append(text); });
     const QByteArray body = QByteArray(200, '%') + "TAIL-OF-A-LONG-BODY";
     const Answer a = callBack("127.0.0.1", client->callbackAddress(), "/ai/callback", body);
+    QTRY_VERIFY_WITH_TIMEOUT(logged.join('\n').contains("ParseFromString failed"), kPatience);
     qInstallMessageHandler(previous);
     QCOMPARE(a.status, 200);
     const QString log = logged.join('\n');

@@ -3,6 +3,7 @@
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
+#include <QtNetwork/QNetworkAccessManager>
 #include <QtTest/QtTest>
 
 namespace {
@@ -301,15 +302,22 @@ void TestBehaviorHttp::headersNotLogged()
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& text) { sink->append(text); });
     LmBehaviorHttpControl control;
+    // The share body holds pupils' records: none of it reaches the log.
+    control.setShareJson(QJsonObject{{"list", QJsonArray{QJsonObject{{"userName", QString::fromUtf8("王小明")},
+                                                                    {"userId", "pupil-7731"}}}}});
     QSignalSpy uploaded(&control, &LmBehaviorHttpControl::signalUploadFilesInfo);
     QSignalSpy shared(&control, &LmBehaviorHttpControl::signalGetQRCodeInfo);
     control.uploadFiles({});
     control.getQRCode(1);
-    QTRY_VERIFY(uploaded.count() == 1 && shared.count() == 1);
+    control.getQRCode(1);
+    QTRY_VERIFY(uploaded.count() == 1 && shared.count() == 2);
     qInstallMessageHandler(previous);
     const QString log = logged.join('\n');
     QVERIFY2(log.contains("LmBehaviorHttpControl::getQRCode"), qPrintable(log));
     QVERIFY2(!log.contains("tok-3f9a"), qPrintable(log));
+    QVERIFY2(!log.contains("pupil-7731") && !log.contains(QString::fromUtf8("王小明")), qPrintable(log));
+    // One network manager for every request of the client.
+    QCOMPARE(control.findChildren<QNetworkAccessManager*>().size(), 1);
 }
 
 QTEST_MAIN(TestBehaviorHttp)

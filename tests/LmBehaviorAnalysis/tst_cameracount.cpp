@@ -5,6 +5,7 @@
 #include <LmCheckWorkNumWgt.h>
 #include <LmFaceDetector.h>
 #include <LmHandleCameraImageController.h>
+#include <LmLazyLibrary.h>
 #include <LmMainController.h>
 #include <LmSaveRecordWgt.h>
 
@@ -296,11 +297,14 @@ void TestCameraCount::noDetector()
     QCOMPARE(counts.count(), 0);
 }
 
+// OpenCV comes with the first detector, not with the panels.
 void TestCameraCount::cascadeOnBlankFrame()
 {
     QTemporaryDir cache;
+    QVERIFY(!LmLazyLibrary::isLoaded("libopencv_core"));
     std::unique_ptr<LmFaceDetector> detector = LmFaceDetection::create(QString(), cache.path());
     QVERIFY(detector);
+    QVERIFY(LmLazyLibrary::isLoaded("libopencv_core"));
     QCOMPARE(detector->kind(), QString("cascade"));
     QImage blank(320, 240, QImage::Format_RGB32);
     blank.fill(QColor(128, 128, 128));

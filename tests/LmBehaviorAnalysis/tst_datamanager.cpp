@@ -1,4 +1,5 @@
 #include <LmBehaviorDataManager.h>
+#include <LmMainController.h>
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
@@ -153,6 +154,18 @@ void TestDataManager::behaviourImages()
     store()->clearBehaviorImages();
     QVERIFY(store()->headEarImages().isEmpty() && store()->standUpImages().isEmpty()
             && store()->bandDownImages().isEmpty());
+
+    // The box's live records are kept up to the record bound, the newest.
+    LmMainController::getInstance()->setSettings(QStringLiteral("ai"), QStringLiteral("maxRecords"), 3);
+    for (qint64 key = 60; key < 65; ++key) {
+        store()->addBehaviorImage(key, picture("f", Qt::red, "standup"));
+        store()->setCheckWorkUser(key, picture("g", Qt::red, "attend"));
+    }
+    LmMainController::getInstance()->removeSettings(QStringLiteral("ai"), QStringLiteral("maxRecords"));
+    QCOMPARE(store()->standUpImages().keys(), (QList<qint64>{62, 63, 64}));
+    QCOMPARE(store()->checkWorkUsers().keys(), (QList<qint64>{62, 63, 64}));
+    store()->clearBehaviorImages();
+    store()->clearCheckWork();
 }
 
 void TestDataManager::evaluationFiles()

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <csignal>
 
@@ -23,8 +24,10 @@ struct LmTabProcess
 {
     QProcess p;
     QString log;
-    LmTabProcess()
+    // env: the start window's environment (its data folder, its display).
+    explicit LmTabProcess(const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
     {
+        p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(lmBoardProgram(), {QStringLiteral("tab")});
     }

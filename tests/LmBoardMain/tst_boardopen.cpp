@@ -147,11 +147,16 @@ void tst_BoardOpen::lessonNamedFromItsFolder()
     const QString file = dir.filePath("lesson.lmba");
     QVERIFY(writeLesson(file, dir.filePath("doc")));
 
-    TabProcess tab;
-    QVERIFY2(tab.waitShown(), qPrintable(tab.log));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!dataDir.isEmpty())
+    QProcessEnvironment tabEnv = env;
+    if (!dataDir.isEmpty()) {
         env.insert("LMBOARD_DATA_DIR", dataDir);
+        // One start window a data folder: the one the lesson goes to runs
+        // with the same folder, named in full.
+        tabEnv.insert("LMBOARD_DATA_DIR", dir.filePath(dataDir));
+    }
+    TabProcess tab(tabEnv);
+    QVERIFY2(tab.waitShown(), qPrintable(tab.log));
     const QString programData = QFileInfo(program()).absolutePath() + "/" + dataDir;
     const bool programDataExisted = !dataDir.isEmpty() && QFileInfo::exists(programData);
     // A data folder wrongly made beside the program goes with the test.

@@ -9,6 +9,7 @@
 #include <LmGraphicsScene.h>
 #include <LmGraphicsView.h>
 #include <LmImportService.h>
+#include <LmLazyLibrary.h>
 #include <LmMainWidget.h>
 #include <LmNavigatorWidget.h>
 #include <LmPluginKit.h>
@@ -42,6 +43,25 @@ private slots:
     void cleanupTestCase()
     {
         LmDialogHelper::setProvider(nullptr);
+    }
+
+    // The board comes up without the media stack, the web engine or OpenCV:
+    // they load when a teacher first uses a feature that needs them (first
+    // here, before any test uses one).
+    void heavyLibrariesWaitForFirstUse_data()
+    {
+        QTest::addColumn<QByteArray>("library");
+        QTest::newRow("libmpv") << QByteArray("libmpv.so");
+        QTest::newRow("FFmpeg") << QByteArray("libavcodec.so");
+        QTest::newRow("OpenCV") << QByteArray("libopencv_core.so");
+        QTest::newRow("web engine") << QByteArray("libQt5WebEngineCore.so");
+    }
+
+    void heavyLibrariesWaitForFirstUse()
+    {
+        QFETCH(QByteArray, library);
+        QVERIFY(c->mainWidget()->isVisible());
+        QVERIFY2(!LmLazyLibrary::isLoaded(library.constData()), library.constData());
     }
 
     // The board's own pen, as it comes, leaves a mark the class can see.

@@ -77,7 +77,11 @@ private slots:
         QCOMPARE(c->mainView()->sceneCount(), 4);
         QTest::mouseClick(teach, Qt::LeftButton);
         t.restart();
-        while (!boardLog().contains("LmMainController: lesson handed over") && t.elapsed() < 120000)
+        // Handed over, then its four pages read (the board builds them as
+        // it goes on).
+        while ((!boardLog().contains("LmMainController: lesson handed over")
+                || boardLog().count("LmImportLmba::importScene true") < 7)
+               && t.elapsed() < 120000)
             QTest::qWait(200);
         const QString after = boardLog();
         QVERIFY2(after.contains("the lesson goes to the running teaching board"), qPrintable(after));

@@ -3,6 +3,7 @@
 // item in the middle of the page as one undo step, the panel's buttons
 // (items or pictures posted for the page), pasted items, and the page
 // section of an empty page.
+#include "LmScreenPlace.h"
 #include "LmChineseSubCore.h"
 #include "LmChineseSubImpl.h"
 #include "LmGraphicsHanziItem.h"
@@ -30,6 +31,7 @@
 
 #include <LmHandWritingInterface.h>
 
+#include <QScreen>
 #include <QDomDocument>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -244,7 +246,18 @@ private slots:
         LmBoardTool* bar = c->getBoardTool();
         QVERIFY(bar);
         const QPoint corner = bar->mapToGlobal(QPoint(0, 0));
-        QCOMPARE(keyboard->pos(), QPoint(corner.x() + (bar->width() - 820) / 2, corner.y() - 360));
+        // Above the toolbar, unless the keyboard would cover the card it types
+        // into there: then next to the card. Whole on the screen either way.
+        const QPoint preferred = lmKeepOnScreen(keyboard->screen(), QPoint(corner.x() + (bar->width() - 820) / 2, corner.y() - 360), keyboard->size());
+        const QRect cardRect = LmKeyBoardWidget::globalRect(card, view);
+        if (!QRect(preferred, keyboard->size()).intersects(cardRect))
+            QCOMPARE(keyboard->pos(), preferred);
+        // Clear of the card wherever the screen has room for it above or below.
+        const QRect area = keyboard->screen()->availableGeometry();
+        if (keyboard->width() <= area.width()
+            && (cardRect.top() - area.top() >= keyboard->height() || area.bottom() - cardRect.bottom() >= keyboard->height()))
+            QVERIFY(!keyboard->geometry().intersects(cardRect));
+        QVERIFY(keyboard->width() > area.width() || area.contains(keyboard->geometry()));
         QVERIFY(card->textLine()->hasFocus());
         QVERIFY(!card->hint()->isVisible());
 

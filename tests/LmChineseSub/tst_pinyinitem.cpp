@@ -227,7 +227,12 @@ void TestPinyinItem::toneRowStaysShown()
                                 .arg(withTones.left()).arg(withTones.right()).arg(shown.left()).arg(shown.right())));
     else
         QCOMPARE(withTones.left(), shown.left());
-    QCOMPARE(item->pos().y(), y);
+    // Its height is kept, or changed only as far as the row needs to show:
+    // the card then stands at the edge of the part shown.
+    if (item->pos().y() != y)
+        QVERIFY2(qAbs(withTones.top() - shown.top()) < 0.5 || qAbs(withTones.bottom() - shown.bottom()) < 0.5,
+                 qPrintable(QStringLiteral("%1..%2 in %3..%4")
+                                .arg(withTones.top()).arg(withTones.bottom()).arg(shown.top()).arg(shown.bottom())));
     for (LmGraphicsPinyinToneItem* tone : item->toneItems())
         QVERIFY(shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(tone->sceneBoundingRect()) || withTones.width() > shown.width());
 }

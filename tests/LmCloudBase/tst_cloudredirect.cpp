@@ -104,8 +104,8 @@ void TestCloudRedirect::redirects()
     LmFakeHttpServer* target = where == "same" ? &cloud : where == "host" ? &otherHost : &otherPort;
     cloud.setRoute("/api/login", redirectTo(status, target->url("/taken").toEncoded()));
 
-    qApp->setProperty(LmBus::AppProperty::ApiBase, cloud.urlText("/api"));
-    qApp->setProperty(LmBus::AppProperty::Token, QStringLiteral("secret-token"));
+    QCoreApplication::instance()->setProperty(LmBus::AppProperty::ApiBase, cloud.urlText("/api"));
+    QCoreApplication::instance()->setProperty(LmBus::AppProperty::Token, QStringLiteral("secret-token"));
     LmCloudNetwork network;
     QNetworkRequest request = LmCloudRequest::request(LmCloudRequest::address("/login"), kPatience);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -113,8 +113,8 @@ void TestCloudRedirect::redirects()
     const std::unique_ptr<QNetworkReply> reply(
         network.post(request, QByteArray(R"({"account":"li.hua","password":"chalk-42"})")));
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), kPatience);
-    qApp->setProperty(LmBus::AppProperty::Token, QVariant());
-    qApp->setProperty(LmBus::AppProperty::ApiBase, QVariant());
+    QCoreApplication::instance()->setProperty(LmBus::AppProperty::Token, QVariant());
+    QCoreApplication::instance()->setProperty(LmBus::AppProperty::ApiBase, QVariant());
 
     QString reason;
     QJsonValue data;

@@ -7,6 +7,7 @@
 
 #include "LmDocumentCore.h"
 #include "LmDocumentItem.h"
+#include "LmHostileInput.h"
 
 #include "LmDialogHelper.h"
 #include "LmGraphicsItemDelegate.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -376,6 +378,27 @@ private slots:
         sendMouse(&scene, &card, QEvent::GraphicsSceneMouseDoubleClick, card.scenePos());
         scene.removeItem(&card);
         QVERIFY(m_urls.opened.isEmpty());
+    }
+
+    // A web-page card whose snapshot is a 16000 x 16000 PNG and whose stored
+    // size is absurd opens at once: the picture is refused by its header.
+    void hugeSnapshot()
+    {
+        QFile png(resDir() + QStringLiteral("/huge-shot.png"));
+        QVERIFY(png.open(QIODevice::WriteOnly));
+        png.write(LmHostileInput::blackPng(16000, 16000));
+        png.close();
+        QDomDocument doc;
+        QDomElement e = cardElement(doc, LmDocumentItem::KindWebPage, QStringLiteral("huge-shot.png"), QString());
+        e.firstChildElement(QStringLiteral("width")).firstChild().setNodeValue(QStringLiteral("1e20"));
+        QElapsedTimer timer;
+        timer.start();
+        LmDocumentItem card;
+        card.importItemXml(&doc, &e, resDir());
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(card.snapshot().isNull());
+        QCOMPARE(card.getResourceList(), QStringList(QStringLiteral("huge-shot.png")));
+        QVERIFY(card.boundingRect().width() <= 16384);
     }
 
     // What a double click opens, by kind: office kinds go to the system with

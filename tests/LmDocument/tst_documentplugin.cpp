@@ -265,8 +265,10 @@ private slots:
         QCOMPARE(overlays(), 0);
         // The teacher hears that the card has no preview.
         QVERIFY(m_impl->toast()->isVisible());
-        QCOMPARE(m_impl->toast()->text(), QStringLiteral("The preview of this slide show is not available. "
-                                                         "Check the network and try again."));
+        // (In the board's language: the translations are installed above.)
+        QCOMPARE(m_impl->toast()->text(),
+                 QCoreApplication::translate("LmDocumentImpl", "The preview of this slide show is not available. "
+                                                               "Check the network and try again."));
     }
 
     // Every card lands 15 further right and down than the one before, across

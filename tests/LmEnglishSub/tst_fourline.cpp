@@ -3,6 +3,7 @@
 // none for loading, copying and pasting), the page section written and read,
 // the press window that starts editing, and a picture of a two-line card.
 
+#include "LmScreenPlace.h"
 #include "LmEnglishKeyBoard.h"
 #include "LmEnglishSubCore.h"
 #include "LmEnglishSubImpl.h"
@@ -17,8 +18,10 @@
 #include "LmMainWidget.h"
 #include "LmScenario.h"
 
+#include <QScreen>
 #include <QClipboard>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -197,6 +200,30 @@ private slots:
         QCOMPARE(image.pixelColor(86, 105 + 134 * (rows - 1)), QColor(0, 178, 176));
     }
 
+    // Three cards of 20,000 lines open in time that grows with the lines
+    // (each line's format used to check the whole text again: minutes).
+    void longCardsLoadInTime()
+    {
+        QStringList lines;
+        for (int i = 0; i < 20000; ++i)
+            lines << QStringLiteral("line %1").arg(i % 10 == 0 ? QStringLiteral("ten") : QStringLiteral("one"));
+        const QString text = lines.join(QLatin1Char('\n'));
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 3; ++i) {
+            LmGraphicsFourLineItem card;
+            card.setLoadedText(text);
+            QCOMPARE(card.rowCount(), 20000);
+        }
+        const qint64 ms = timer.elapsed();
+        qInfo() << "three cards of 20,000 lines loaded in" << ms << "ms";
+#ifdef LM_SANITIZE
+        QVERIFY2(ms < 180000, qPrintable(QString::number(ms)));
+#else
+        QVERIFY2(ms < 30000, qPrintable(QString::number(ms)));
+#endif
+    }
+
     // A 300-wide line makes the card 374 wide with its text at x 37.
     void width()
     {
@@ -303,6 +330,39 @@ private slots:
         QCOMPARE(card->plainText(), QStringLiteral("a"));
         stack()->undo();
         QCOMPARE(card->plainText(), QString());
+    }
+
+    // Keys typed in the middle of a text of two lines: each accepted key is
+    // a step, undo and redo put each text back, and every paragraph keeps
+    // the card's line format and the card its rows.
+    void undoInTheMiddle()
+    {
+        LmGraphicsFourLineItem* card = boardCard();
+        type(card, QStringLiteral("ab\ncd"));
+        QTextCursor cursor = card->textItem()->textCursor();
+        cursor.setPosition(1);
+        card->textItem()->setTextCursor(cursor);
+        const int before = stack()->count();
+        type(card, QStringLiteral("x7y"));
+        QCOMPARE(card->plainText(), QStringLiteral("axyb\ncd"));
+        QCOMPARE(stack()->count(), before + 2);
+        const QStringList texts{QStringLiteral("axb\ncd"), QStringLiteral("ab\ncd"), QStringLiteral("axb\ncd"),
+                                QStringLiteral("axyb\ncd")};
+        for (int i = 0; i < texts.size(); ++i) {
+            if (i < 2)
+                stack()->undo();
+            else
+                stack()->redo();
+            QCOMPARE(card->plainText(), texts.at(i));
+            QCOMPARE(card->rowCount(), 2);
+            const QTextDocument* doc = card->textItem()->document();
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+                QCOMPARE(b.blockFormat().lineHeight(), 134.0);
+                QCOMPARE(b.blockFormat().lineHeightType(), int(QTextBlockFormat::FixedHeight));
+                QVERIFY(b.blockFormat().alignment() & Qt::AlignHCenter);
+            }
+        }
+        QCOMPARE(stack()->count(), before + 2);
     }
 
     // Enter at the end of a card of two or more rows records no step; the
@@ -482,7 +542,18 @@ private slots:
         QCOMPARE(keyboard->target(), c->mainView());
         QWidget* tool = c->mainWidget()->getBoardTool();
         const QPoint origin = tool->mapToGlobal(QPoint(0, 0));
-        QCOMPARE(keyboard->pos(), QPoint(origin.x() + (tool->width() - 820) / 2, origin.y() - 360));
+        // Above the toolbar, unless the keyboard would cover the card it types
+        // into there: then next to the card. Whole on the screen either way.
+        const QPoint preferred = lmKeepOnScreen(keyboard->screen(), QPoint(origin.x() + (tool->width() - 820) / 2, origin.y() - 360), keyboard->size());
+        const QRect cardRect = LmKeyBoardWidget::globalRect(text->topLevelItem(), c->mainView());
+        if (!QRect(preferred, keyboard->size()).intersects(cardRect))
+            QCOMPARE(keyboard->pos(), preferred);
+        // Clear of the card wherever the screen has room for it above or below.
+        const QRect area = keyboard->screen()->availableGeometry();
+        if (keyboard->width() <= area.width()
+            && (cardRect.top() - area.top() >= keyboard->height() || area.bottom() - cardRect.bottom() >= keyboard->height()))
+            QVERIFY(!keyboard->geometry().intersects(cardRect));
+        QVERIFY(keyboard->width() > area.width() || area.contains(keyboard->geometry()));
 
         // The keyboard's keys reach the card through the main view.
         QVERIFY(text->hasFocus() || page()->focusItem() == text);

@@ -6,6 +6,7 @@
 #include "LmEnglishKeyBoard.h"
 #include "LmKeyBoardWidget.h"
 
+#include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QInputMethodEvent>
@@ -199,6 +200,7 @@ private slots:
         QImage wide(keyboard.size(), QImage::Format_ARGB32);
         wide.fill(Qt::transparent);
         keyboard.render(&wide);
+        QVERIFY(QDir().mkpath(LmTestPaths::testBuildDir("/png")));
         QVERIFY(wide.save(LmTestPaths::testBuildDir("/png/keyboard_keypad.png")));
 
         keyboard.punctuationButton()->click();

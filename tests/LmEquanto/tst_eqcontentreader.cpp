@@ -294,7 +294,7 @@ void TestEqContentReader::fixtures_data()
     row("matrix by a rule over a domain",
         "<matrix><bvar><ci>i</ci></bvar><domainofapplication><ci>D</ci></domainofapplication><ci>f</ci></matrix>",
         none, none,
-        "[@empty_frame{matrix:2}(['(' @empty_frame{bvar:2}([@empty_frame{ci:1}(['i'])]) ',' @empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['D'])]) ',' @empty_frame{ci:1}(['f']) ')'])]");
+        "[@empty_frame{matrix:8}(['(' @empty_frame{ci:1}(['f']) '|' @empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['D'])]) ')'])]");
     row("matrix without rows", "<matrix><ci>a</ci></matrix>", none, none,
         "[(){matrix:2}([@empty_frame{:2}([_])])]");
     row("ci", "<ci>x</ci>", none, none,

@@ -164,8 +164,8 @@ void TestEqMathMLSchemata::schemata_data()
     QTest::newRow("menclose circle") << math("<menclose notation='circle'><mi>x</mi></menclose>")
         << "[@enclose circle{menclose}(['x's2])]";
     QTest::newRow("menclose without notation") << math("<menclose><mi>x</mi></menclose>") << "[@enclose longdiv{menclose}(['x's2])]";
-    QTest::newRow("menclose of unknown notation is a row")
-        << math("<menclose notation='box circle'><mi>x</mi><mi>y</mi></menclose>") << "[@empty_frame{mrow}(['x's2 'y's2])]";
+    QTest::newRow("menclose of unknown notation is a row kept as menclose")
+        << math("<menclose notation='box circle'><mi>x</mi><mi>y</mi></menclose>") << "[@empty_frame{menclose}(['x's2 'y's2])]";
     // mstyle.
     QTest::newRow("mstyle colour handed down")
         << math("<mstyle mathcolor='red'><mi>x</mi><mi>y</mi></mstyle>")

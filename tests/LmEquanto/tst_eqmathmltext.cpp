@@ -164,6 +164,9 @@ void TestEqMathMLText::escapeQuotes_data()
     QTest::newRow("markup") << "<&>" << "&lt;&amp;>";
     QTest::newRow("backslash stays") << "\\" << "\\";
     QTest::newRow("plain") << "x" << "x";
+    // Every ampersand is text: a reference name after it stays text.
+    QTest::newRow("named reference") << "a&alpha;" << "a&amp;alpha;";
+    QTest::newRow("escaped ampersand") << "&amp;" << "&amp;amp;";
 }
 
 void TestEqMathMLText::escapeQuotes()

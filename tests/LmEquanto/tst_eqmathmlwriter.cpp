@@ -414,7 +414,8 @@ void TestEqMathMLWriter::deepNesting()
         const QString written = root.getMathML();
         const qint64 elapsed = timer.elapsed();
         QVERIFY2(elapsed < 1500, qPrintable(QStringLiteral("depth %1: %2 ms").arg(depth).arg(elapsed)));
-        QCOMPARE(written.count(QStringLiteral("<mi>x</mi>")), 1);
+        // The innermost token once (an mstyle's colour goes onto it).
+        QCOMPARE(written.count(QStringLiteral(">x</mi>")), 1);
         if (depth == 24)
             QCOMPARE(readWrite(written), written);
     }

@@ -133,7 +133,8 @@ void TestEqScripts::scriptBaselines()
     const double em = b->fontRecord().size;
     QVERIFY(em > 0);
     const double offset = (baseline(s) - baseline(b)) / em;
-    QVERIFY2(offset >= lowest && offset <= highest,
+    // A thousandth of an em for the rounding of the measured positions.
+    QVERIFY2(offset >= lowest - 0.001 && offset <= highest + 0.001,
              qPrintable(QStringLiteral("script baseline %1 em from the base's, expected %2 .. %3")
                             .arg(offset, 0, 'f', 3)
                             .arg(lowest)
@@ -203,18 +204,23 @@ void TestEqScripts::tallSuperscript_data()
 {
     // A superscript taller than one line grows upwards: its lowest glyph
     // (the token "low") stays above the base's baseline, as print sets it.
+    // The foot: the token whose slot is the lowest the formula may reach
+    // (the base, or a subscript under it).
     QTest::addColumn<double>("points");
     QTest::addColumn<QString>("mathml");
-    const char *const kinds[] = {
-        "<msup><mi>x</mi><mfrac><mn>1</mn><mi>low</mi></mfrac></msup>",
-        "<msup><mi>x</mi><mfrac><mfrac><mn>1</mn><mn>2</mn></mfrac><mi>low</mi></mfrac></msup>",
-        "<msubsup><mi>x</mi><mn>1</mn><mfrac><mn>1</mn><mi>low</mi></mfrac></msubsup>",
-        "<mmultiscripts><mi>x</mi><mprescripts/><none/><mfrac><mn>1</mn><mi>low</mi></mfrac></mmultiscripts>",
-        "<msup><mi>x</mi><mtable><mtr><mtd><mn>1</mn></mtd></mtr><mtr><mtd><mn>2</mn></mtd></mtr><mtr><mtd>"
-        "<mi>low</mi></mtd></mtr></mtable></msup>"};
+    QTest::addColumn<QString>("foot");
+    const char *const kinds[][2] = {
+        {"<msup><mi>x</mi><mfrac><mn>1</mn><mi>low</mi></mfrac></msup>", "x"},
+        {"<msup><mi>x</mi><mfrac><mfrac><mn>1</mn><mn>2</mn></mfrac><mi>low</mi></mfrac></msup>", "x"},
+        {"<msubsup><mi>x</mi><mi>i</mi><mfrac><mn>1</mn><mi>low</mi></mfrac></msubsup>", "i"},
+        {"<mmultiscripts><mi>x</mi><mprescripts/><none/><mfrac><mn>1</mn><mi>low</mi></mfrac></mmultiscripts>", "x"},
+        {"<msup><mi>x</mi><mtable><mtr><mtd><mn>1</mn></mtd></mtr><mtr><mtd><mn>2</mn></mtd></mtr><mtr><mtd>"
+         "<mi>low</mi></mtd></mtr></mtable></msup>",
+         "x"}};
     for (double points : {12.0, 28.0}) {
-        for (const char *k : kinds)
-            QTest::addRow("%s, %g pt", k, points) << points << QStringLiteral("<math>%1</math>").arg(QLatin1String(k));
+        for (const auto &k : kinds)
+            QTest::addRow("%s, %g pt", k[0], points)
+                << points << QStringLiteral("<math>%1</math>").arg(QLatin1String(k[0])) << QString::fromLatin1(k[1]);
     }
 }
 
@@ -222,22 +228,24 @@ void TestEqScripts::tallSuperscript()
 {
     QFETCH(double, points);
     QFETCH(QString, mathml);
+    QFETCH(QString, foot);
     setRegularSize(points);
     CRootNode root;
     QVERIFY(readMathMLText(&root, mathml, QStringLiteral("test")));
     root.recalcTree();
     const CPlaneText *x = token(&root, QStringLiteral("x"));
     const CPlaneText *low = token(&root, QStringLiteral("low"));
-    QVERIFY(x && low);
+    const CPlaneText *lowest = token(&root, foot);
+    QVERIFY(x && low && lowest);
     QVERIFY2(baseline(low) < baseline(x),
              qPrintable(QStringLiteral("lowest script glyph's baseline %1, base's baseline %2")
                             .arg(baseline(low))
                             .arg(baseline(x))));
     // The base keeps its place at the formula's foot: nothing of the formula
-    // hangs below the base's slot.
+    // hangs below the base's slot, or below a subscript's.
     const CNode *formula = static_cast<const CParentNode *>(root.firstChild())->firstChild();
     QVERIFY(formula && formula->nodeType == NODE_FORMULA);
-    const double baseBottom = absolutePosition(x).y() + x->height;
+    const double baseBottom = qMax(absolutePosition(x).y() + x->height, absolutePosition(lowest).y() + lowest->height);
     QVERIFY2(absolutePosition(formula).y() + formula->height <= baseBottom + 0.5 + 0.1 * points,
              qPrintable(QStringLiteral("formula bottom %1, base bottom %2")
                             .arg(absolutePosition(formula).y() + formula->height)

@@ -499,7 +499,9 @@ void TestEqWidgets::freshEditorsTypeByCharacter()
         owner.reset(line);
     }
     QVERIFY(editor);
-    QTest::keyClicks(editor, QStringLiteral("x2+"));
+    // A digit typed after a letter joins its identifier ("x2"): the
+    // number comes first.
+    QTest::keyClicks(editor, QStringLiteral("2+x"));
     const QString mathml = editor->getMathML();
     QVERIFY2(mathml.contains(QStringLiteral("<mi>x</mi>")), qPrintable(mathml));
     QVERIFY2(mathml.contains(QStringLiteral("<mn>2</mn>")), qPrintable(mathml));

@@ -5,6 +5,7 @@
 
 #include "AST_TXML.h"
 #include "EqGlobals.h"
+#include "TXML_DirectReader.h"
 #include "TXML_Parser.h"
 
 #include <QtCore/QElapsedTimer>
@@ -48,6 +49,40 @@ QString dump(const AST_TXML_Node *n)
     return QStringLiteral("?");
 }
 
+// The tree with every field the reader sets: places, positions, names,
+// texts and the shape of the lists.
+QString fullDump(const AST_TXML_Node *n)
+{
+    if (!n)
+        return QStringLiteral("null");
+    QString s = QStringLiteral("<%1 %2:%3 %4-%5 ").arg(n->kind).arg(n->line).arg(n->column).arg(n->startPosition).arg(n->endPosition);
+    switch (n->kind) {
+    case AST_TXML_Node::KindTag: {
+        auto *t = static_cast<const AST_TXML_Tag *>(n);
+        s += t->prefix + QLatin1Char('|') + t->localName + QLatin1Char('#') + QString::number(t->flags) + QLatin1Char('\'')
+             + t->tagText + QLatin1Char('\'') + QString::number(t->hasElementChildren) + fullDump(t->attributes)
+             + fullDump(t->children);
+        break;
+    }
+    case AST_TXML_Node::KindAttribute: {
+        auto *a = static_cast<const AST_TXML_Attribute *>(n);
+        s += a->name + QLatin1Char('=') + QString::number(a->valueKind) + QLatin1Char('\'') + a->textValue
+             + QLatin1Char('\'') + QString::number(a->intValue) + QLatin1Char('/') + QString::number(a->realValue);
+        break;
+    }
+    case AST_TXML_Node::KindValue:
+        s += QLatin1Char('\'') + static_cast<const AST_TXML_Value *>(n)->value + QLatin1Char('\'');
+        break;
+    case AST_TXML_Node::KindCompound: {
+        auto *c = static_cast<const AST_TXML_Compound *>(n);
+        for (int i = 0; i < c->count(); ++i)
+            s += fullDump(c->item(i));
+        break;
+    }
+    }
+    return s + QLatin1Char('>');
+}
+
 QStringList messages(const DiagnosticList &d)
 {
     QStringList out;
@@ -79,6 +114,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void builtTreeRoundTrip();
+    void directReading_data();
+    void directReading();
 };
 
 void TestEqXmlReader::trees_data()
@@ -394,6 +431,7 @@ void TestEqXmlReader::roundTrip_data()
     QTest::newRow("numbers") << "<a i=-12 r=2.5 e=1e3 p=3.14159265358979 s=-2.25e-7 b=1.5e+30/>";
     QTest::newRow("empty and open elements") << "<r><a></a><b/><c>\r\n</c></r>";
     QTest::newRow("nul reference in attribute") << "<a t='x&#0;y&#26;z'/>";
+    QTest::newRow("escaped references") << "<a t='&amp;alpha; &#38;beta; &amp;amp; a &amp; b &amp;#38;' u='&alpha;'/>";
 }
 
 void TestEqXmlReader::roundTrip()
@@ -440,6 +478,90 @@ void TestEqXmlReader::builtTreeRoundTrip()
     QVERIFY(dom.setContent(w1));
     QCOMPARE(dom.documentElement().attribute(QStringLiteral("title")), QStringLiteral("a\"b'c<d>&e &amp;"));
     QCOMPARE(dom.documentElement().text(), QStringLiteral("1 < 2 & 3 > 0"));
+}
+
+void TestEqXmlReader::directReading_data()
+{
+    // A document, and whether the one-pass reader builds it (a document it
+    // leaves to the grammar must come out the same all the same).
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<bool>("direct");
+    const QString formula = QStringLiteral(
+        "<mrow id=\"f1\">\n  <mi mathvariant=\"italic\">x</mi><mo>=</mo>\n  <mfrac>\n"
+        "    <mrow><mo>&#x2212;</mo><mi>b</mi></mrow>\n    <mrow><mn>2</mn><mi>a</mi></mrow>\n  </mfrac>\n"
+        "  <mtext>worked  example &amp; more </mtext>\n</mrow>\n");
+    const QString math = QStringLiteral("<?xml version=\"1.0\"?>\n<math xmlns=\"http://www.w3.org/1998/Math/MathML\">\n")
+                         + formula + formula + QStringLiteral("</math>\n");
+    QTest::newRow("formulas, LF") << math << true;
+    QTest::newRow("formulas, CR LF") << withCrLfLineEnds(math) << true;
+    QTest::newRow("declaration, single quotes, empty close") << "<?XML version='1.0' encoding='UTF-8'/>\r\n <a/>" << true;
+    QTest::newRow("prefixed names") << "<m:math xmlns:m='x'><m:mi m:v='1'>a</m:mi></m:math>" << true;
+    QTest::newRow("empty forms") << "<r><a></a><b/><c x='1'/><d>\r\n </d><e x=\"2\"></e></r>" << true;
+    QTest::newRow("blanks in tags") << "<a  x = \"1\"y='2' ><b\t/></a >" << true;
+    QTest::newRow("references") << "<a t=\"&lt;&#x41;&#66; &times; &amp;alpha;\" u='&#38;'>x &amp; y &lt; z&#33;</a>" << true;
+    QTest::newRow("mixed content") << "<p>x <b>bold</b> and <i/> y\r\n z</p>" << true;
+    QTest::newRow("names with digits, dots, dashes") << "<a-1 b.c_d='e'><_x/></a-1>" << true;
+    QTest::newRow("text with markup characters") << "<a>x > y ]]> ' \"</a>" << true;
+    QTest::newRow("comment") << "<a><!-- c --><b/></a>" << false;
+    QTest::newRow("instruction") << "<r><?pi a b=\"c\"?><s/></r>" << false;
+    QTest::newRow("document type") << "<!DOCTYPE math [ <!ENTITY nbsp \"&#160;\"> ]>\n<math>1</math>" << false;
+    QTest::newRow("unquoted numbers") << "<a i=-12 r=2.5/>" << false;
+    QTest::newRow("joined values") << "<a t=\"p\" 'q'/>" << false;
+    QTest::newRow("lone CR inside text") << "<a>x\ry</a>" << true;
+    QTest::newRow("lone CR before an element") << "<a>x\r<b/></a>" << false;
+    QTest::newRow("CR CR LF") << "<a>\r\r\n<b/></a>" << false;
+    QTest::newRow("mismatched end") << "<a><b></a></b>" << false;
+    QTest::newRow("text after the root") << "<a/>x" << false;
+    QTest::newRow("a second root") << "<mi>x</mi><mo>+</mo>" << false;
+    QTest::newRow("unclosed") << "<a><b/>" << false;
+    QTest::newRow("keyword name") << "<xml/>" << false;
+    QTest::newRow("blank after <") << "< a/>" << false;
+    QTest::newRow("two colons") << "<a:b:c/>" << false;
+    QTest::newRow("NUL in text") << QStringLiteral("<a>x") + QChar(0) + QStringLiteral("</a>") << false;
+    QString deep;
+    for (int i = 0; i < 600; ++i)
+        deep += QStringLiteral("<e>");
+    for (int i = 0; i < 600; ++i)
+        deep += QStringLiteral("</e>");
+    QTest::newRow("deeper than the limit") << deep << false;
+    // The library's own button descriptions, as written and as the button
+    // reader hands them over.
+    const QDir buttons(LmTestPaths::sourceDir("/LmEquanto/EquantoMath/equanto/eqocore/xml-button"));
+    const QStringList files = buttons.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() > 10);
+    for (const QString &name : files) {
+        QFile f(buttons.filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QTest::newRow(qPrintable(name)) << text << !text.contains(QStringLiteral("<!--"));
+        QTest::newRow(qPrintable(name + QStringLiteral(", CR LF"))) << withCrLfLineEnds(text)
+                                                                    << !text.contains(QStringLiteral("<!--"));
+    }
+}
+
+void TestEqXmlReader::directReading()
+{
+    QFETCH(QString, xml);
+    QFETCH(bool, direct);
+    AST_TXML_Compound *directTree = nullptr;
+    QCOMPARE(readXmlDirect(xml, TXML_Limits().maxDepth, &directTree), direct);
+    QScopedPointer<AST_TXML_Compound> directOwner(directTree);
+
+    TXML_Limits grammarOnly;
+    grammarOnly.direct = false;
+    DiagnosticList grammarMessages, messagesEither;
+    AST_TXML_Compound *grammarTree = nullptr, *eitherTree = nullptr;
+    const int grammarRc = parseXmlText(QString(), xml, &grammarTree, grammarMessages, 0, grammarOnly);
+    QScopedPointer<AST_TXML_Compound> grammarOwner(grammarTree);
+    const int eitherRc = parseXmlText(QString(), xml, &eitherTree, messagesEither, 0, TXML_Limits());
+    QScopedPointer<AST_TXML_Compound> eitherOwner(eitherTree);
+    QCOMPARE(eitherRc, grammarRc);
+    QCOMPARE(messages(messagesEither), messages(grammarMessages));
+    QCOMPARE(fullDump(eitherTree), fullDump(grammarTree));
+    if (direct) {
+        QCOMPARE(grammarRc, 0);
+        QCOMPARE(fullDump(directTree), fullDump(grammarTree));
+    }
 }
 
 QTEST_MAIN(TestEqXmlReader)

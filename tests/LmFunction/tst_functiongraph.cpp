@@ -9,6 +9,7 @@
 #include "LmImportImpl.h"
 
 #include "LmFunctionCore.h"
+#include "LmFunctionItemKinds.h"
 #include "LmFunctionImpl.h"
 #include "LmFunctionMainWidget.h"
 #include "LmGraphicsDelegateFrame.h"
@@ -252,8 +253,9 @@ private slots:
         QCOMPARE(first->functions().size(), 2);
     }
 
-    // Elements as other files may hold them: the list is cut to six, and
-    // bounds that give no range give the default one.
+    // Elements as other files may hold them: the list is shown cut to six
+    // (and written back whole while the graph is not changed), and bounds
+    // that give no range give the default one.
     void elementsFromFiles_data()
     {
         QTest::addColumn<QString>("data");
@@ -265,7 +267,8 @@ private slots:
         const QStringList zoomed = {QStringLiteral("-2"), QStringLiteral("-3"), QStringLiteral("4"),
                                     QStringLiteral("5")};
         QTest::newRow("three") << dataOf(LmFunctionTest::lines(3)) << zoomed << 3 << zoomed;
-        QTest::newRow("seven give six") << dataOf(LmFunctionTest::lines(7)) << zoomed << 6 << zoomed;
+        QTest::newRow("seven show six") << dataOf(LmFunctionTest::lines(7)) << zoomed << 6 << zoomed;
+        QTest::newRow("eight show six") << dataOf(LmFunctionTest::lines(8)) << zoomed << 6 << zoomed;
         QTest::newRow("no functionData") << QString() << def << 0 << def;
         QTest::newRow("not JSON") << QStringLiteral("{oops") << def << 0 << def;
         QTest::newRow("empty array") << dataOf(QJsonArray()) << def << 0 << def;
@@ -303,7 +306,7 @@ private slots:
             for (LmMathMLViewWidget* label : item->itemWidget()->labels())
                 QVERIFY(label->isHidden());
         }
-        // Written back: what was read, never more than six.
+        // Written back: what the file held.
         QDomDocument out;
         QDomElement outSection = out.createElement(QStringLiteral("LmFunction"));
         core()->exportSceneXml(&out, &outSection, QString());
@@ -312,8 +315,29 @@ private slots:
         const QJsonObject json =
             QJsonDocument::fromJson(LmQtConvert::readDomString(&written, QStringLiteral("functionData")).toUtf8())
                 .object();
-        QCOMPARE(json.value(QStringLiteral("functionArray")).toArray().size(), functions);
+        const int inFile = QJsonDocument::fromJson(data.toUtf8()).object().value(QStringLiteral("functionArray")).toArray().size();
+        QCOMPARE(json.value(QStringLiteral("functionArray")).toArray().size(), inFile);
         QCOMPARE(LmQtConvert::readDomString(&written, QStringLiteral("plotViewMaxY")), range.at(3));
+        QCOMPARE(item->notShown().isEmpty(), inFile <= functions);
+    }
+
+    // A graph shown in part and then changed is written as it is shown.
+    void changedGraphIsWrittenAsShown()
+    {
+        QDomDocument doc;
+        QDomElement section = doc.createElement(QStringLiteral("LmFunction"));
+        section.appendChild(graphElement(doc, dataOf(LmFunctionTest::lines(8)), QStringList()));
+        core()->importSceneXml(&doc, &section, QString());
+        QCOMPARE(graphs().size(), 1);
+        graphs().first()->moveBy(40, 0);
+        QDomDocument out;
+        QDomElement outSection = out.createElement(QStringLiteral("LmFunction"));
+        core()->exportSceneXml(&out, &outSection, QString());
+        const QDomElement written = outSection.firstChildElement(QStringLiteral("functionItem"));
+        const QJsonObject json =
+            QJsonDocument::fromJson(LmQtConvert::readDomString(&written, QStringLiteral("functionData")).toUtf8())
+                .object();
+        QCOMPARE(json.value(QStringLiteral("functionArray")).toArray().size(), LmFunctionList::MaxFunctions);
     }
 
     // Formula text a lesson keeps that the formula library cannot take as it

@@ -90,14 +90,15 @@ private slots:
         QTest::addColumn<QStringList>("elements"); // "tag:label"
         QTest::addColumn<int>("maxCount");
         QTest::addColumn<QStringList>("added");
-        QTest::addColumn<bool>("warned");
+        QTest::addColumn<QStringList>("kept"); // past the bound, unread, written back later
         const QStringList mixed{"TstBox:a", "Other:x", "TstBox:b", "TstBox:drop", "TstBox:c"};
-        QTest::newRow("every box, in document order") << mixed << -1 << QStringList{"a", "b", "c"} << false;
-        QTest::newRow("bounded") << mixed << 2 << QStringList{"a", "b"} << true;
-        QTest::newRow("bound met exactly") << mixed << 4 << QStringList{"a", "b", "c"} << false;
-        QTest::newRow("refused items count toward the bound") << mixed << 3 << QStringList{"a", "b"} << true;
-        QTest::newRow("empty section") << QStringList() << -1 << QStringList() << false;
-        QTest::newRow("nothing of the tag") << QStringList{"Other:x"} << -1 << QStringList() << false;
+        QTest::newRow("every box, in document order") << mixed << -1 << QStringList{"a", "b", "c"} << QStringList();
+        QTest::newRow("bounded") << mixed << 2 << QStringList{"a", "b"} << QStringList{"drop", "c"};
+        QTest::newRow("bound met exactly") << mixed << 4 << QStringList{"a", "b", "c"} << QStringList();
+        QTest::newRow("refused items count toward the bound")
+            << mixed << 3 << QStringList{"a", "b"} << QStringList{"c"};
+        QTest::newRow("empty section") << QStringList() << -1 << QStringList() << QStringList();
+        QTest::newRow("nothing of the tag") << QStringList{"Other:x"} << -1 << QStringList() << QStringList();
     }
 
     void importReadsTheElementsOfItsTag()
@@ -105,7 +106,7 @@ private slots:
         QFETCH(QStringList, elements);
         QFETCH(int, maxCount);
         QFETCH(QStringList, added);
-        QFETCH(bool, warned);
+        QFETCH(QStringList, kept);
         QDomDocument doc;
         QDomElement section = doc.createElement(QStringLiteral("boxes"));
         doc.appendChild(section);
@@ -114,8 +115,6 @@ private slots:
             LmQtConvert::createDomElement(&doc, &section, e, entry.section(QLatin1Char(':'), 0, 0));
             LmQtConvert::insertDomString(&doc, &e, QStringLiteral("label"), entry.section(QLatin1Char(':'), 1));
         }
-        if (warned)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("rest is skipped")));
         LmCoreGraphicsScene page;
         const int before = TstBoxItem::liveCount;
         const QList<TstBoxItem*> read = LmPageCoreXml::importItems<TstBoxItem>(
@@ -126,6 +125,10 @@ private slots:
             QCOMPARE(box->QGraphicsRectItem::scene(), static_cast<QGraphicsScene*>(&page));
         // The refused item is gone, not left behind.
         QCOMPARE(TstBoxItem::liveCount - before, added.size());
+        QStringList keptLabels;
+        for (const QDomElement& e : page.keptSectionElements(QStringLiteral("boxes")))
+            keptLabels << e.firstChildElement(QStringLiteral("label")).text();
+        QCOMPARE(keptLabels, kept);
     }
 
     void importWithoutPageOrSectionReadsNothing()

@@ -33,6 +33,7 @@ private slots:
     void streamedSectionsFollowCoreOrder();
     void refusedPageStaysAsItWas_data();
     void refusedPageStaysAsItWas();
+    void refusedPageIsWrittenBackUnchanged();
     void textOnlyTheDomReadsStillOpens();
     void backgroundPictureIsBounded_data();
     void backgroundPictureIsBounded();
@@ -490,6 +491,37 @@ void TstPageXml::refusedPageStaysAsItWas()
     QCOMPARE(q->uuid(), id);
     QCOMPARE(q->getBackColor(), QColor(Qt::yellow));
     QVERIFY(!q->isModified());
+}
+
+void TstPageXml::refusedPageIsWrittenBackUnchanged()
+{
+    QTemporaryDir res;
+    QFile picture(res.filePath(QStringLiteral("kept picture.png")));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write("png");
+    picture.close();
+    Board b;
+    b.iface.streamBoxes = true;
+    b.view.addCoreInterface(&b.iface);
+    LmGraphicsScene* p = newPage(b, QStringLiteral("p"));
+    addBox(p, QStringLiteral("kept picture.png"), QPointF(3, 4));
+    QByteArray text = p->exportPageXml(res.path());
+    const int firstBoxEnd = text.indexOf("</TstBox>") + 9;
+    text.insert(firstBoxEnd, QByteArray("<x>").repeated(LmXmlReader::DefaultMaxDepth + 10)
+                                 + QByteArray("</x>").repeated(LmXmlReader::DefaultMaxDepth + 10));
+
+    LmGraphicsScene* q = newPage(b, QStringLiteral("q"));
+    QVERIFY(!q->importPageXml(text, res.path()));
+    QVERIFY(q->keepsRefusedPage());
+    QVERIFY(q->boardItems().isEmpty());
+    // Saved again as it came, with the picture it names.
+    QCOMPARE(q->exportPageXml(res.path()), text);
+    QVERIFY(q->getSceneAllResources().contains(QStringLiteral("kept picture.png")));
+    // Something put on the page: the page is written as it is shown.
+    addBox(q, QStringLiteral("new"), QPointF());
+    const QByteArray changed = q->exportPageXml(res.path());
+    QVERIFY(changed != text);
+    QVERIFY(changed.contains("new"));
 }
 
 void TstPageXml::textOnlyTheDomReadsStillOpens()

@@ -73,6 +73,11 @@ private slots:
             << "<!DOCTYPE svg [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>" + svg("<text>" + QByteArray("&e;").repeated(100000) + "</text>")
             << QSize() << QSize() << "Entities";
         QTest::newRow("not a picture") << QByteArray(300, 'g') << QSize() << QSize() << "cannot be read";
+        // A side above the bound is refused whatever the format, even one that reads scaled.
+        QTest::newRow("JPEG one pixel wider than a side may be") << encoded(QSize(16385, 2), "JPEG") << QSize(100, 100)
+                                                                << QSize() << "a side";
+        QTest::newRow("PNG 16000 x 16000 (746 KB of file)") << blackPng(16000, 16000) << QSize() << QSize()
+                                                           << "too large";
     }
 
     void picturesAreBounded()
@@ -133,6 +138,102 @@ private slots:
         QVERIFY2(error.contains(QLatin1String("too large")), qPrintable(error));
         QVERIFY(LmPictureReader::read(dir.filePath(QStringLiteral("missing.png")), &error).isNull());
         QVERIFY(error.contains(QLatin1String("cannot be opened")));
+    }
+
+    // Lengths stored in files are bounded before anything converts them to int.
+    void storedLengthsAreBounded_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("used");
+        QTest::newRow("ordinary") << 320.5 << 320.5;
+        QTest::newRow("zero") << 0.0 << 0.0;
+        QTest::newRow("negative") << -40.0 << 0.0;
+        QTest::newRow("the bound") << 16384.0 << 16384.0;
+        QTest::newRow("1e20") << 1e20 << 16384.0;
+        QTest::newRow("-1e20") << -1e20 << 0.0;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 0.0;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+    }
+
+    void storedLengthsAreBounded()
+    {
+        QFETCH(double, stored);
+        QFETCH(double, used);
+        QCOMPARE(LmPictureReader::storedLength(stored), used);
+        QCOMPARE(LmPictureReader::storedSize(QSizeF(stored, 10)), QSizeF(used, 10));
+    }
+
+    void cachesAreBounded_data()
+    {
+        QTest::addColumn<QSizeF>("wanted");
+        QTest::addColumn<QSize>("cache");
+        QTest::newRow("small") << QSizeF(300, 200) << QSize(300, 200);
+        QTest::newRow("empty") << QSizeF(0, 200) << QSize();
+        QTest::newRow("stored 1e20 square") << QSizeF(1e20, 1e20) << QSize(2896, 2896);
+        QTest::newRow("16384 square") << QSizeF(16384, 16384) << QSize(2896, 2896);
+        QTest::newRow("long strip") << QSizeF(16384, 100) << QSize(16384, 100);
+    }
+
+    void cachesAreBounded()
+    {
+        QFETCH(QSizeF, wanted);
+        QFETCH(QSize, cache);
+        const QSize got = LmPictureReader::cacheSize(wanted);
+        QCOMPARE(got, cache);
+        QVERIFY(qint64(got.width()) * got.height() <= LmPictureReader::limits().maxCachePixels);
+    }
+
+    // The side bound is the one setting every reader shares: lowered, it
+    // refuses a picture at once, by its header.
+    void sideBoundIsShared()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("wide.png"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(encoded(QSize(1200, 10), "PNG"));
+        }
+        QCOMPARE(LmPictureReader::pictureSize(file), QSize(1200, 10));
+        LmPictureReader::Limits lowered;
+        lowered.maxSide = 1000;
+        LmPictureReader::setLimits(lowered);
+        QString error;
+        QVERIFY(!LmPictureReader::pictureSize(file, &error).isValid());
+        QVERIFY2(error.contains(QLatin1String("1000 a side")), qPrintable(error));
+        QVERIFY(LmPictureReader::read(file, &error).isNull());
+        QCOMPARE(LmPictureReader::storedLength(5000), 1000.0);
+    }
+
+    void svgDataIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message"); // empty: read
+        QTest::newRow("small SVG") << svg("<rect width=\"10\" height=\"10\"/>") << "";
+        QTest::newRow("nine levels of tenfold use") << svgUseBomb(9) << "too complex";
+        QTest::newRow("compressed") << QByteArray("\x1f\x8b\x08\x00", 4) << "Compressed";
+        QTest::newRow("no XML") << QByteArray("<svg><rect") << "cannot be read";
+    }
+
+    void svgDataIsChecked()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("p.svg"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        QString error;
+        const QByteArray data = LmPictureReader::svgData(file, &error);
+        if (message.isEmpty()) {
+            QCOMPARE(data, bytes);
+        } else {
+            QVERIFY(data.isEmpty());
+            QVERIFY2(error.contains(message), qPrintable(error));
+        }
     }
 
     void svgElementsAreCounted_data()

@@ -15,6 +15,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -489,15 +490,31 @@ void TstView::handlesAreDrawn()
 
 void TstView::pageKeepsItsPlaceOnResize_data()
 {
-    // zoom 0: the page fills the view's width exactly, as when fitted.
+    // zoom 0: the page fits the view's width exactly, as when fitted; -1:
+    // its height.
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QSize>("from");
     QTest::addColumn<QSize>("to");
+    QTest::addColumn<QString>("styleSheet");
     // A side panel opening beside the view narrows it; closing widens it.
-    QTest::newRow("narrower") << 1.0 << QSize(1000, 700) << QSize(680, 700);
-    QTest::newRow("wider") << 1.0 << QSize(680, 700) << QSize(1000, 700);
-    QTest::newRow("shorter") << 1.0 << QSize(1000, 700) << QSize(1000, 520);
-    QTest::newRow("filled page, narrower") << 0.0 << QSize(1000, 700) << QSize(680, 700);
+    QTest::newRow("narrower") << 1.0 << QSize(1000, 700) << QSize(680, 700) << QString();
+    QTest::newRow("wider") << 1.0 << QSize(680, 700) << QSize(1000, 700) << QString();
+    QTest::newRow("shorter") << 1.0 << QSize(1000, 700) << QSize(1000, 520) << QString();
+    QTest::newRow("filled page, narrower") << 0.0 << QSize(1000, 700) << QSize(680, 700) << QString();
+    // A page that fits the other way with room to spare is centred that
+    // way: it stays on the same line when the bar across it comes, with the
+    // style's bars and with thin ones of a style sheet (as the board's).
+    const QString thinBars = QStringLiteral("QScrollBar:horizontal { border: none; height: 8px; }"
+                                            "QScrollBar:vertical { border: none; width: 8px; }");
+    for (const QString& sheet : {QString(), thinBars}) {
+        const char* how = sheet.isEmpty() ? "" : ", thin bars";
+        QTest::addRow("filled page with room below, narrower%s", how)
+            << 0.0 << QSize(1068, 712) << QSize(788, 712) << sheet;
+        QTest::addRow("filled page with room below, much narrower%s", how)
+            << 0.0 << QSize(1068, 712) << QSize(500, 712) << sheet;
+        QTest::addRow("filled page with room aside, lower%s", how)
+            << -1.0 << QSize(1100, 600) << QSize(1100, 450) << sheet;
+    }
 }
 
 void TstView::pageKeepsItsPlaceOnResize()
@@ -505,6 +522,9 @@ void TstView::pageKeepsItsPlaceOnResize()
     QFETCH(double, zoom);
     QFETCH(QSize, from);
     QFETCH(QSize, to);
+    QFETCH(QString, styleSheet);
+    qApp->setStyleSheet(styleSheet);
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     LmGraphicsView view;
     view.setFrameShape(QFrame::NoFrame);
     view.resize(from);
@@ -514,7 +534,10 @@ void TstView::pageKeepsItsPlaceOnResize()
     page->addItem(box);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.setViewScaleFactor(zoom > 0 ? zoom : view.viewport()->width() / page->sceneRect().width());
+    const QSizeF pageSize = page->sceneRect().size();
+    view.setViewScaleFactor(zoom > 0    ? zoom
+                            : zoom == 0 ? view.viewport()->width() / pageSize.width()
+                                        : view.viewport()->height() / pageSize.height());
     if (zoom > 0) {
         // Somewhere off the centre, as after the teacher scrolled.
         view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() - 37);

@@ -252,8 +252,9 @@ void TstXmlStream::hostileStructureIsRefused_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("nested 25,000 deep") << nested(25000) << "nests deeper";
     QTest::newRow("17 MB of text") << "<r>" + QByteArray(17 * 1024 * 1024, 'x') + "</r>" << "too large";
-    QTest::newRow("nested one past the bound") << nested(257) << "nests deeper";
-    QTest::newRow("nested with attributes holding >") << nested(300, "<a b='>'>") << "nests deeper";
+    QTest::newRow("nested one past the bound") << nested(LmXmlReader::DefaultMaxDepth + 1) << "nests deeper";
+    QTest::newRow("nested with attributes holding >") << nested(LmXmlReader::DefaultMaxDepth + 50, "<a b='>'>")
+                                                        << "nests deeper";
     QTest::newRow("50 KB entity referenced 50,000 times") << entityDocument(50 * 1024, 50000) << "Entities expand";
     QTest::newRow("4,000 character entity referenced 500,000 times") << entityDocument(4000, 500000) << "Entities expand";
     QTest::newRow("entity in attributes") << "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><r>"
@@ -336,7 +337,7 @@ void TstXmlStream::parseDomKeepsWhatTheDomAccepts_data()
     QTest::newRow("undeclared entity") << QByteArray("<a>&nbsp;</a>");
     QTest::newRow("declaration and comments") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!--x--><a/><!--y-->");
     QTest::newRow("small entity") << QByteArray("<!DOCTYPE r [<!ENTITY e \"hello\">]><r>&e;&e;</r>");
-    QTest::newRow("deep up to the bound") << nested(256);
+    QTest::newRow("deep up to the bound") << nested(LmXmlReader::DefaultMaxDepth);
 }
 
 void TstXmlStream::parseDomKeepsWhatTheDomAccepts()

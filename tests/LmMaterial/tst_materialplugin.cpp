@@ -342,8 +342,18 @@ private slots:
         const auto pictures = itemsOf<LmGraphicsImageItem>(page());
         QCOMPARE(pictures.size(), 3);
         const QPointF centre = pictures.first()->sceneBoundingRect().center();
-        for (int i = 1; i < 3; ++i)
-            QCOMPARE(pictures.at(i)->sceneBoundingRect().center(), centre + QPointF(24, 24) / zoom * i);
+        if (second == QSize(0, 0)) {
+            for (int i = 1; i < 3; ++i)
+                QCOMPARE(pictures.at(i)->sceneBoundingRect().center(), centre + QPointF(24, 24) / zoom * i);
+        }
+        // Whatever the sizes, no picture hides an earlier one: each moved on
+        // down the diagonal until the earlier ones show beside it.
+        for (int i = 1; i < 3; ++i) {
+            const QPointF moved = pictures.at(i)->sceneBoundingRect().center() - centre;
+            QVERIFY(moved.x() > 0 && qFuzzyCompare(moved.x(), moved.y()));
+            for (int j = 0; j < i; ++j)
+                QVERIFY(!pictures.at(i)->sceneBoundingRect().contains(pictures.at(j)->sceneBoundingRect()));
+        }
         // Only the newest is selected: a drag moves it alone.
         QVERIFY(pictures.last()->isSelected());
         QVERIFY(!pictures.first()->isSelected());
@@ -355,7 +365,8 @@ private slots:
 
     // A picture larger than the part of the page shown (a tall table of a
     // subject pack, a large photograph) is made smaller to fit it, its shape
-    // kept; a small one keeps its size. Centred and at the running position.
+    // kept; a small one takes the default width of 512. Centred and at the
+    // running position.
     void largePicturesFitTheShownPage_data()
     {
         QTest::addColumn<QString>("name");
@@ -393,7 +404,9 @@ private slots:
         QCOMPARE(pictures.size(), 1);
         const QRectF placed = pictures.first()->sceneBoundingRect();
         if (!shrinks) {
-            QCOMPARE(pictures.first()->size(), QSizeF(natural));
+            // The default width of a picture, its shape kept.
+            QCOMPARE(pictures.first()->size().width(), 512.0);
+            QVERIFY(qAbs(pictures.first()->size().height() - 512.0 * natural.height() / natural.width()) < 1);
         } else {
             QVERIFY(placed.width() <= shown.width() * 0.9 + 1);
             QVERIFY(placed.height() <= shown.height() * 0.9 + 1);
@@ -413,20 +426,29 @@ private slots:
         const QRectF visible = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
         QVERIFY(visible.contains(QPointF(start)));
         const QString file = picture("run.png");
-        QPointF previous;
+        QPoint previous;
         int wraps = 0;
         for (int i = 0; i < 80 && wraps < 2; ++i) {
+            // The running position the picture is put at (it moves on by
+            // 20, 20 after each picture, and starts again where the next
+            // picture would leave the visible page).
             m_impl->addImageItem(file);
-            const QPointF pos = itemsOf<LmGraphicsImageItem>(page()).last()->pos();
-            if (i > 0 && pos != previous + QPointF(20, 20)) {
-                // Only where the next step would have left the visible page.
-                QCOMPARE(pos, QPointF(start));
-                QVERIFY(!visible.contains(QRectF(previous + QPointF(20, 20), QSizeF(512, 384))));
+            const QPoint running = m_impl->nextPosition() - QPoint(20, 20);
+            if (i > 0 && running != previous + QPoint(20, 20)) {
+                QCOMPARE(running, start);
+                QVERIFY(!visible.contains(QRectF(previous + QPoint(20, 20), itemsOf<LmGraphicsImageItem>(page()).last()->size())));
                 ++wraps;
             }
-            if (pos != QPointF(start) || i > 0)
-                QVERIFY(visible.contains(QRectF(pos, QSizeF(512, 384))));
-            previous = pos;
+            const LmGraphicsImageItem* added = itemsOf<LmGraphicsImageItem>(page()).last();
+            QVERIFY2(i == 0 || visible.contains(QRectF(running, added->size())),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(running.x()).arg(running.y())
+                                    .arg(added->size().width()).arg(added->size().height())));
+            // The picture stands there, or further down its diagonal where an
+            // earlier one stood.
+            const QPointF on = added->pos() - QPointF(running);
+            QVERIFY2(on.x() >= 0 && qFuzzyCompare(on.x() + 1, on.y() + 1),
+                     qPrintable(QStringLiteral("%1,%2").arg(on.x()).arg(on.y())));
+            previous = running;
         }
         QCOMPARE(wraps, 2);
     }

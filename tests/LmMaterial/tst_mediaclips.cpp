@@ -15,6 +15,8 @@
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 
+#include <LmLazyLibrary.h>
+
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +37,7 @@ private:
     QString m_clip;
     QString m_tone;
     QString m_text;
+    QString m_ramp;
 
     // A plain view of the page's corner where the item is.
     static std::unique_ptr<QGraphicsView> cornerView(QGraphicsScene* page)
@@ -56,7 +59,8 @@ private slots:
         m_clip = mediafixture::testVideo(m_dir.filePath(QStringLiteral("clip.mp4")), QStringLiteral("320x180"), 3);
         m_tone = mediafixture::tone(m_dir.filePath(QStringLiteral("tone.mp3")), 2);
         m_text = mediafixture::textFile(m_dir.filePath(QStringLiteral("notes.mp4")));
-        QVERIFY(!m_clip.isEmpty() && !m_tone.isEmpty() && !m_text.isEmpty());
+        m_ramp = mediafixture::rampVideo(m_dir.filePath(QStringLiteral("ramp.mp4")));
+        QVERIFY(!m_clip.isEmpty() && !m_tone.isEmpty() && !m_text.isEmpty() && !m_ramp.isEmpty());
         m_view = LmDocFixture::board(nullptr, LmScenarioPrepare);
         QVERIFY(m_view);
         LmDocFixture::newDocument(1);
@@ -66,15 +70,18 @@ private slots:
 
     void cleanupTestCase() { LmDocFixture::tearDown(); }
 
-    // Cover, frames while playing, the cover again at the end.
+    // Cover, frames while playing, the cover again at the end. The media
+    // stack comes with the first player, not with the material's libraries.
     void videoItemPlays()
     {
+        QVERIFY(!LmLazyLibrary::isLoaded("libmpv.so"));
         auto* item = new LmGraphicsVideoItem;
         QSignalSpy loaded(item, &LmGraphicsVideoItem::loaded);
         item->setMediaFile(m_clip);
         m_view->lmScene()->addItem(item);
         item->setPos(10, 10);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+        QVERIFY(LmLazyLibrary::isLoaded("libmpv.so"));
         LmVideoPlayer* w = item->player();
         QCOMPARE(w->size(), QSize(320, 180));
         QVERIFY(QFileInfo::exists(w->coverImage()));
@@ -103,6 +110,58 @@ private slots:
         QCOMPARE(w->positionLabel()->text(), QStringLiteral("00:00"));
         QVERIFY(!w->playButton()->isChecked());
         QVERIFY(!w->bigPlayButton()->isHidden());
+        m_view->lmScene()->removeItem(item);
+        delete item;
+    }
+
+    // While playing, the item paints the frames in order; paused, it stays
+    // on its frame, and a seek shows the frame of the new position.
+    void videoItemPausesAndSeeks()
+    {
+        auto* item = new LmGraphicsVideoItem;
+        QSignalSpy loaded(item, &LmGraphicsVideoItem::loaded);
+        item->setMediaFile(m_ramp);
+        m_view->lmScene()->addItem(item);
+        item->setPos(10, 10);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+        LmVideoPlayer* w = item->player();
+        const QImage cover = w->render()->image();
+        QVERIFY(!cover.isNull());
+        auto view = cornerView(m_view->lmScene());
+        view->show();
+        QList<double> painted;
+        connect(
+            w->player(), &LmPlayer::frameChanged, this,
+            [&] {
+                const QImage shown = w->render()->image();
+                if (shown.cacheKey() != cover.cacheKey())
+                    painted << mediafixture::brightness(shown);
+            },
+            Qt::QueuedConnection);
+
+        item->playMedia();
+        QTRY_VERIFY_WITH_TIMEOUT(w->player()->position() > 2000, 20000);
+        item->playMedia(); // pause
+        QTRY_COMPARE_WITH_TIMEOUT(w->player()->state(), 4, 10000);
+        QVERIFY2(painted.size() >= 5, qPrintable(QString::number(painted.size())));
+        for (int i = 1; i < painted.size(); ++i)
+            QVERIFY2(painted.at(i) >= painted.at(i - 1) - 1, qPrintable(QString::number(i)));
+        QTest::qWait(300);
+        const double paused = mediafixture::brightness(w->render()->image());
+        QTest::qWait(500);
+        QCOMPARE(mediafixture::brightness(w->render()->image()), paused);
+        QVERIFY(!w->bigPlayButton()->isHidden());
+
+        // 4.5 s into the ramp: luma 16 + 180, grey about 209.
+        w->player()->seek(4500);
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(mediafixture::brightness(w->render()->image()) - 209) < 12,
+                                  qPrintable(QString::number(mediafixture::brightness(w->render()->image()))), 20000);
+        QCOMPARE(w->player()->state(), 4);
+        QVERIFY(lmReviewShot(view.get(), QStringLiteral("video-item-paused-seek")));
+
+        item->playMedia(); // resume to the end: the cover again
+        QTRY_COMPARE_WITH_TIMEOUT(w->player()->state(), 6, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->render()->image(), cover, 5000);
         m_view->lmScene()->removeItem(item);
         delete item;
     }

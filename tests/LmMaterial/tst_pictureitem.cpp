@@ -6,6 +6,7 @@
 
 #include "LmGraphicsImageItem.h"
 #include "LmMaterialResource.h"
+#include "LmPictureReader.h"
 #include "LmMaterialTestKit.h"
 
 #include "LmDocFixture.h"
@@ -21,9 +22,11 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 class tst_PictureItem : public QObject
 {
@@ -356,6 +359,42 @@ private slots:
         for (auto it = children.constBegin(); it != children.constEnd(); ++it) {
             if (it.key() != QLatin1String("penColor"))
                 QCOMPARE(LmQtConvert::readDomString(e, it.key()), it.value());
+        }
+    }
+
+    // Stored sizes are bounded before they become whole numbers, and the
+    // canvas within the cache bound: three items of 16384 x 16384 open in
+    // moments, an item stored 1e20 wide neither overflows nor allocates.
+    void storedSizesAreBounded_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("16384 square") << "16384" << "16384" << QSizeF(16384, 16384);
+        QTest::newRow("1e20 wide") << "1e20" << "50" << QSizeF(16384, 50);
+        QTest::newRow("1e20 square") << "1e20" << "1e20" << QSizeF(16384, 16384);
+        QTest::newRow("negative and not a number") << "-1e20" << "nan" << QSizeF(0, 0);
+    }
+
+    void storedSizesAreBounded()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QSizeF, size);
+        QVERIFY(LmMaterialFiles::writePicture(res(QStringLiteral("s.png")), QSize(40, 20)));
+        QMap<QString, QString> children = pixItem(QStringLiteral("s.png"));
+        children.insert(QStringLiteral("width"), width);
+        children.insert(QStringLiteral("height"), height);
+        QElapsedTimer timer;
+        timer.start();
+        std::vector<decltype(fromXml(children))> items;
+        for (int i = 0; i < 3; ++i)
+            items.push_back(fromXml(children));
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        for (const auto& item : items) {
+            QCOMPARE(item->size(), size);
+            const QSize canvas = item->canvas().size();
+            QVERIFY(qint64(canvas.width()) * canvas.height() <= LmPictureReader::limits().maxCachePixels);
         }
     }
 

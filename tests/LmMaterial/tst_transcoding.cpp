@@ -209,18 +209,34 @@ private slots:
             QVERIFY(p.at(1).toInt() >= 0 && p.at(1).toInt() <= 100);
     }
 
-    // Every encoder fails leaving an empty file: each is removed before the
-    // next try, and the run reports the failure.
+    // Every encoder tried fails leaving an empty file: each is removed
+    // before the next try, and the run reports the failure. Only the
+    // hardware encoders the worker was given are tried, the software one last.
+    void emptyTargetsRemoved_data()
+    {
+        QTest::addColumn<QStringList>("hardware");
+        QTest::newRow("two hardware encoders") << QStringList{"h264_nvenc", "h264_qsv"};
+        QTest::newRow("one") << QStringList{"h264_qsv"};
+        QTest::newRow("none") << QStringList();
+    }
+
     void emptyTargetsRemoved()
     {
-        const QString fake = fakeFfmpeg(QStringLiteral("empty"), ": > \"$target\"\nexit 1\n");
+        QFETCH(QStringList, hardware);
+        const QString fake = fakeFfmpeg(QStringLiteral("empty-%1").arg(hardware.size()),
+                                        "for a; do case \"$a\" in h264*) echo \"$a\" >> \"${log%calls}codecs\";; esac; done\n"
+                                        ": > \"$target\"\nexit 1\n");
         QFFmpegProcess worker;
+        worker.setHardwareEncoders(hardware);
         worker.startWorker();
         const QString target = QFFmpegProcess::targetPath(m_dir.path(), QStringLiteral("empty"));
         const QList<QVariant> r = runTask(worker, QStringLiteral("empty"), m_clip, target);
         QCOMPARE(r.size(), 4); // reported, not left waiting
         QCOMPARE(r.value(1).toBool(), false);
-        QCOMPARE(calls(fake), QStringList({"new", "new", "new"}));
+        QCOMPARE(calls(fake), QStringList(QVector<QString>(hardware.size() + 1, QStringLiteral("new")).toList()));
+        QFile codecs(fake + QStringLiteral("/codecs"));
+        QVERIFY(codecs.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(codecs.readAll()).split('\n', Qt::SkipEmptyParts), hardware + QStringList{"h264"});
         QVERIFY(!QFileInfo::exists(target));
     }
 

@@ -105,8 +105,12 @@ private slots:
         c->initUI();
         m_impl->installTranslator("CN");
         QVERIFY(m_impl->initInterface());
-        QVERIFY(window());
+        // The window waits for the first use; the button is there at once.
+        QVERIFY(m_impl->button());
+        QVERIFY(!window());
         QVERIFY(m_impl->initInterface());
+        QVERIFY(m_impl->ensureWindow());
+        QCOMPARE(m_impl->ensureWindow(), window());
         QCOMPARE(window()->parentWidget(), c->mainWidget());
         QVERIFY(!window()->isVisible());
         QCOMPARE(c->mainWidget()->findChildren<LmMemoryMainWidget*>().size(), 1);

@@ -111,6 +111,8 @@ private slots:
         // frame; a page switched to gets its frame once the page is painted.
         QTRY_VERIFY(surface.videoRecord()->frameCount() >= 5);
         const qint64 frames = surface.videoRecord()->frameCount();
+        // Journal frames are written in the background.
+        surface.videoRecord()->waitForFrames();
         QVERIFY(QFileInfo::exists(LmVideoRecord::frameName(surface.videoRecord()->recordingFolder(), 0, "xml")));
         surface.hideView();
         lmAddStroke(first, QPointF(0, 0), QPointF(10, 0));

@@ -1,5 +1,6 @@
-// The memory board's recorder: frame names, journal frames and their replay,
-// and the MP4 that ffmpeg makes of the pictures.
+// The memory board's recorder: frame names, journal frames (written at once
+// or in the background) and their replay, and the MP4 that ffmpeg makes of
+// the pictures.
 
 #include "LmMemoryTestSupport.h"
 
@@ -93,6 +94,28 @@ private slots:
         const QColor middle = replay.pixelColor(replay.width() / 2, replay.height() / 2);
         QVERIFY2(middle.red() > 200 && middle.green() < 60, qPrintable(middle.name()));
         QVERIFY(replay.save(lmMemoryPngPath("memory_replayed_frame.png")));
+    }
+
+    // A journal frame written in the background holds the strokes as they
+    // were when it was taken, under the number it got then, as a frame
+    // written at once does.
+    void journalLater()
+    {
+        Board b;
+        LmStrokeItem* stroke = lmAddStroke(b.page, QPointF(-70, 0), QPointF(70, 0), QColor("#00FF00"), 6);
+        stroke->setZValue(2);
+        b.recorder.saveXML(b.page->items());
+        b.recorder.saveXMLLater(b.page->items());
+        stroke->setZValue(7);
+        b.recorder.saveXMLLater({});
+        QCOMPARE(b.recorder.frameCount(), qint64(3));
+        b.recorder.waitForFrames();
+        const QByteArray atOnce = bytes(b.frame(0, "xml"));
+        QVERIFY(atOnce.contains("z=\"2\""));
+        QCOMPARE(bytes(b.frame(1, "xml")), atOnce);
+        QDomDocument empty;
+        QVERIFY(empty.setContent(bytes(b.frame(2, "xml"))));
+        QCOMPARE(empty.documentElement().elementsByTagName("item").size(), 0);
     }
 
     void replayFillsOnlyJournalFrames()

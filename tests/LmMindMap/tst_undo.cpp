@@ -2,6 +2,7 @@
 // before and after; steps whose topics are gone; and reading diagrams:
 // round trips, the real "index", equal indices, and nesting too deep to read.
 
+#include "LmCpuTimer.h"
 #include "LmMindTestTree.h"
 
 #include "LmCheckDelegateButton.h"
@@ -10,6 +11,8 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmMindMapGlobal.h"
+#include "LmXmlReader.h"
 #include "LmMindNodeItem.h"
 #include "LmMindUndoCommand.h"
 #include "LmNodeTextEdit.h"
@@ -21,6 +24,17 @@
 using namespace LmMindTest;
 
 namespace {
+
+// Reading 20,000 topics takes seconds optimised. The sanitizers' allocator
+// makes each of the many small allocations some twenty times dearer, so
+// their build reads a quarter of the topics within the same kind of bound.
+#ifdef LM_SANITIZE
+constexpr int kSiblings = 5000;
+constexpr qint64 kSiblingsBoundMs = 120000;
+#else
+constexpr int kSiblings = 20000;
+constexpr qint64 kSiblingsBoundMs = 30000;
+#endif
 
 // <node> nested depth times, each holding one child on the right.
 QByteArray nestedMap(int depth)
@@ -320,6 +334,66 @@ private slots:
         QCOMPARE(view()->undoStack()->count(), read ? 1 : 0);
         view()->undoStack()->clear();
         page()->QGraphicsScene::removeItem(target.data());
+    }
+
+    // Twenty thousand topics under one (a quarter under the sanitizers):
+    // read in time that grows with the topics (each child used to lay its
+    // parent out again: minutes).
+    void manySiblingsReadInTime()
+    {
+        const int count = kSiblings;
+        const QByteArray child = "<node><isRoot>false</isRoot><direction>1</direction><index>%1</index>"
+                                 "<nodeType>0</nodeType><topic>t</topic></node>";
+        QByteArray xml = "<node><isRoot>true</isRoot><direction>1</direction><index>0</index><nodeType>0</nodeType><right>";
+        for (int i = 0; i < count; ++i)
+            xml += QByteArray(child).replace("%1", QByteArray::number(i));
+        xml += "</right></node>";
+        QDomDocument doc;
+        QVERIFY(doc.setContent(xml));
+        QDomElement element = doc.documentElement();
+        LmCpuTimer timer;
+        timer.start();
+        QScopedPointer<LmMindNode> root(new LmMindNode(nullptr));
+        root->importItemXml(&doc, &element, QString());
+        const qint64 ms = timer.elapsedMs();
+        qInfo() << count << "sibling topics read in" << ms << "ms of processor time";
+        QCOMPARE(root->rightChildren().size(), count);
+        QVERIFY2(ms < kSiblingsBoundMs, qPrintable(QString::number(ms)));
+        // Laid out once: the last topic below the first.
+        QVERIFY(root->rightChildren().last()->y() > root->rightChildren().first()->y());
+    }
+
+    // A diagram as deep as its own bound, written as a page holds it (the
+    // page's root, the section, the diagram's element), is within the page's
+    // XML bound: a page is never refused for a diagram the diagram accepts.
+    void deepestDiagramFitsInAPage()
+    {
+        QDomDocument doc;
+        QVERIFY(doc.setContent(nestedMap(LmMind::MaxNesting)));
+        QDomElement element = doc.documentElement();
+        QScopedPointer<LmMindNode> root(new LmMindNode(nullptr));
+        root->importItemXml(&doc, &element, QString());
+        QVERIFY(root->importError().isEmpty());
+        QDomDocument page;
+        QDomElement top = page.createElement(QStringLiteral("root"));
+        page.appendChild(top);
+        QDomElement section = page.createElement(QStringLiteral("LmMindMap"));
+        top.appendChild(section);
+        QDomElement item = page.createElement(QStringLiteral("mindMapItem"));
+        section.appendChild(item);
+        QDomElement node = page.createElement(QStringLiteral("node"));
+        item.appendChild(node);
+        root->exportItemXml(&page, &node, QString());
+        const QByteArray text = page.toByteArray(-1);
+        QString error;
+        QVERIFY2(LmXmlReader::check(text, &error), qPrintable(error));
+        // The bound is not met by chance: the text nests deeper than the diagram has levels.
+        LmXmlReader::Limits tight = LmXmlReader::limits();
+        tight.maxDepth = LmMind::MaxNesting;
+        LmXmlReader::setLimits(tight);
+        const bool refusedAtTheDiagramsBound = !LmXmlReader::check(text);
+        LmXmlReader::setLimits(LmXmlReader::Limits());
+        QVERIFY(refusedAtTheDiagramsBound);
     }
 };
 

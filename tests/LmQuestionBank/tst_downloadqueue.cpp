@@ -8,8 +8,10 @@
 #include "LmFileDownLoadControl.h"
 
 #include "LmMainController.h"
+#include "LmFakeHttpServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -247,6 +249,74 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
         QCOMPARE(queue.runningIds(), QStringList{"other.bin"});
         queue.stopAll();
+    }
+
+    // A download that fails, is too large, finds no room or is removed
+    // leaves no file, whole or partial, in the temporary folder.
+    void endedDownloadsLeaveNothing_data()
+    {
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("announce");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("remove");
+        const int stream = int(LmFakeHttpServer::Stream);
+        QTest::newRow("not found") << int(LmFakeHttpServer::Normal) << 404 << true << QString() << QVariant() << false;
+        QTest::newRow("cut short") << int(LmFakeHttpServer::Truncated) << 200 << true << QString() << QVariant() << false;
+        QTest::newRow("3 MB announced, 1 MB allowed") << stream << 200 << true << "maxDownloadBytes"
+                                                      << QVariant(1024 * 1024) << false;
+        QTest::newRow("3 MB unannounced, 1 MB allowed") << stream << 200 << false << "maxDownloadBytes"
+                                                        << QVariant(1024 * 1024) << false;
+        QTest::newRow("no room on the disk") << stream << 200 << true << "minFreeBytes"
+                                             << QVariant(Q_INT64_C(1) << 60) << false;
+        QTest::newRow("past the deadline") << int(LmFakeHttpServer::Drip) << 200 << true << "downloadDeadlineMs"
+                                           << QVariant(1500) << false;
+        QTest::newRow("removed while running") << int(LmFakeHttpServer::Drip) << 200 << true << QString() << QVariant()
+                                               << true;
+    }
+
+    void endedDownloadsLeaveNothing()
+    {
+        QFETCH(int, behaviour);
+        QFETCH(int, status);
+        QFETCH(bool, announce);
+        QFETCH(QString, setting);
+        QFETCH(QVariant, value);
+        QFETCH(bool, remove);
+        LmMainController* c = LmMainController::getInstance();
+        if (!setting.isEmpty())
+            c->setSettings(QStringLiteral("cloud"), setting, value);
+        LmFakeHttpServer server;
+        QVERIFY(server.start());
+        LmFakeHttpServer::Route route;
+        route.behaviour = LmFakeHttpServer::Behaviour(behaviour);
+        route.status = status;
+        route.body = QByteArray(4096, 'r');
+        route.streamBytes = 3 * 1024 * 1024;
+        route.announce = announce;
+        route.dripIntervalMs = 200;
+        server.setRoute("/res.bin", route);
+        const QString folder = c->getTempDirPath();
+        QDir(folder).removeRecursively();
+        LmFileDownLoadControl queue;
+        QSignalSpy failed(&queue, &LmFileDownLoadControl::sigError);
+        QSignalSpy progress(&queue, &LmFileDownLoadControl::sigProgressChange);
+        QElapsedTimer timer;
+        timer.start();
+        queue.addTask(QJsonObject{{"name", "res.bin"}, {"url", server.urlText("/res.bin")}});
+        if (remove) {
+            QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(1).toLongLong() > 0, 10000);
+            queue.removeTask(QStringLiteral("res.bin"));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 15000);
+            QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
+        }
+        QVERIFY(queue.runningIds().isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        if (!setting.isEmpty())
+            c->removeSettings(QStringLiteral("cloud"), setting);
     }
 };
 

@@ -12,8 +12,10 @@
 #include "LmDelegateButton.h"
 #include "LmGraphicsScene.h"
 #include "LmMainController.h"
+#include "LmHostileInput.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
@@ -255,6 +257,40 @@ private slots:
         item.loadQuestionImages(true);
         QCOMPARE(item.pictures().size(), shown ? 3 : 0);
         QCOMPARE(item.getResourceList().contains(name), shown);
+    }
+
+    // A lesson's question whose pictures are huge or whose stored heights
+    // are absurd opens at once: pictures through the board's bounded reader
+    // (a 16000 x 16000 PNG is refused by its header), lengths bounded.
+    void hostileQuestion()
+    {
+        const QString res = LmMainController::getInstance()->getResourceDirPath();
+        QDir().mkpath(res);
+        QFile huge(res + QStringLiteral("/huge-question.png"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write(LmHostileInput::blackPng(16000, 16000));
+        huge.close();
+        QDomDocument doc;
+        QDomElement element = doc.createElement("LmQuestionBankItem");
+        auto put = [&](const char* tag, const QString& text) {
+            QDomElement e = doc.createElement(tag);
+            e.appendChild(doc.createTextNode(text));
+            element.appendChild(e);
+        };
+        for (const char* tag : {"questionImg", "answerImg", "resolutionImg"})
+            put(tag, QStringLiteral("huge-question.png"));
+        put("width", QStringLiteral("1e20"));
+        put("height", QStringLiteral("-1e20"));
+        put("questionImgHeight", QStringLiteral("1e20"));
+        QElapsedTimer timer;
+        timer.start();
+        LmQuestionBankItem item;
+        item.sceneVisibleChanged(true);
+        item.importItemXml(&doc, &element, QString());
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(item.pictures().isEmpty());
+        QCOMPARE(item.pictureHeights().value(0), 16384);
+        QVERIFY(item.boundingRect().width() <= 16384);
     }
 
     void deepCopy()

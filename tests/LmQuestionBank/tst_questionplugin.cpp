@@ -108,7 +108,12 @@ private slots:
         m_impl->slotShowQuestionUI();
         QCOMPARE(m_impl->insertOffset(), 0);
         m_impl->insertQuestionItem(question());
-        QCOMPARE(questionsOf(m_view->lmScene()).last()->sceneBoundingRect().center(), QPointF(0, 0));
+        // The plug-in's own offset starts again, and as the first question
+        // still stands at the centre the board's cascade sets this one aside.
+        const QPointF last = questionsOf(m_view->lmScene()).last()->sceneBoundingRect().center();
+        QVERIFY(last != items.at(0)->sceneBoundingRect().center());
+        QVERIFY(last != items.at(1)->sceneBoundingRect().center());
+        QCOMPARE(last.x(), last.y()); // down the diagonal
         // A payload that is no question inserts nothing.
         m_impl->insertQuestionItem({QImage(), QImage(), QImage()});
         QCOMPARE(questionsOf(m_view->lmScene()).size(), 3);

@@ -12,6 +12,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmXmlReader.h"
 
 #include <QProcess>
 #include <quazip/quazip.h>
@@ -522,6 +523,40 @@ private slots:
                  folder + QStringLiteral("/res/pic.png"));
         QVERIFY(m_view->sceneList().at(2)->getBackPixPath().isEmpty());
         QCOMPARE(m_view->sceneList().at(0)->getBackColor(), QColor(QStringLiteral("#ff112233")));
+    }
+
+    // A page refused for its nesting (a diagram's part deeper than any page
+    // holds) is kept: the teacher is told at the opening, and a save after
+    // another page changed writes the page and the picture it names back
+    // unchanged.
+    void refusedPageIsSavedBackUnchanged()
+    {
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("doc"));
+        const QString refused = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString fine = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QByteArray deep = pageXml(QStringLiteral("kept.png")).replace(
+            "</root>", QByteArray("<d>").repeated(LmXmlReader::DefaultMaxDepth + 5)
+                           + QByteArray("</d>").repeated(LmXmlReader::DefaultMaxDepth + 5) + "</root>");
+        QVERIFY(writeBytes(folder + QStringLiteral("/main.xml"), header({refused, fine})));
+        QVERIFY(writeBytes(folder + QStringLiteral("/sliders/") + refused + QStringLiteral(".xml"), deep));
+        QVERIFY(writeBytes(folder + QStringLiteral("/sliders/") + fine + QStringLiteral(".xml"), pageXml(QString())));
+        QVERIFY(writeBytes(folder + QStringLiteral("/res/kept.png"), QByteArray("kept picture")));
+        LmImportImpl service(nullptr);
+        QVERIFY(service.importDir(folder, 0));
+        QCOMPARE(pageIds(m_view), QStringList({refused, fine}));
+        for (LmGraphicsScene* page : m_view->sceneList())
+            m_view->setActiveScene(page, false);
+        QVERIFY(m_view->sceneList().at(0)->keepsRefusedPage());
+        QVERIFY2(LmMainController::getInstance()->lastToastText().contains(QLatin1String("kept unchanged")),
+                 qPrintable(LmMainController::getInstance()->lastToastText()));
+        LmDocFixture::addRects(m_view->sceneList().at(1), 1);
+        m_view->sceneList().at(0)->setModified(true);
+        const QString file = work.filePath(QStringLiteral("saved.lmba"));
+        LmExportLmba writer;
+        QVERIFY(writer.exportFile(file));
+        QCOMPARE(LmDocFixture::entryData(file, QStringLiteral("sliders/") + refused + QStringLiteral(".xml")), deep);
+        QCOMPARE(LmDocFixture::entryData(file, QStringLiteral("res/kept.png")), QByteArray("kept picture"));
     }
 
     void duplicatePageIdsStayApart()

@@ -1,14 +1,17 @@
 // Opening a lesson: the page asked for is built and shown first, the other
 // pages are built when they are asked for or when the board is idle, the
 // page list changes once per open and draws thumbnails only for the rows it
-// shows.
+// shows. The archive is unpacked the same way: what the first page needs at
+// once, the other page files later; a save carries every page over.
 
 #include "LmDocFixture.h"
 #include "LmExportLmba.h"
 #include "LmImportImpl.h"
+#include "LmLessonUnpack.h"
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmItem.h"
 #include "LmMainController.h"
 #include "LmPageThumbnails.h"
 #include "LmPrepareMainUI.h"
@@ -16,6 +19,36 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// The page files and thumbnails of an archive, by entry name.
+QHash<QString, QByteArray> pageEntries(const QString& archive)
+{
+    QHash<QString, QByteArray> entries;
+    for (const QString& name : LmDocFixture::entryNames(archive)) {
+        if (name.startsWith(QLatin1String("sliders/")) || name.startsWith(QLatin1String("thumbnail/")))
+            entries.insert(name, LmDocFixture::entryData(archive, name));
+    }
+    return entries;
+}
+
+// Flips bytes inside the data of the archive's entry name.
+bool damageEntry(const QString& archive, const QString& name)
+{
+    QFile f(archive);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray all = f.readAll();
+    const int at = all.indexOf(name.toUtf8());
+    if (at < 0)
+        return false;
+    for (int i = name.size() + 8; i < name.size() + 40 && at + i < all.size(); ++i)
+        all[at + i] = char(all[at + i] ^ 0x5a);
+    return f.seek(0) && f.write(all) == all.size();
+}
+
+} // namespace
 
 class tst_LmbaOpen : public QObject
 {
@@ -45,6 +78,15 @@ private:
     int rectsOn(LmGraphicsScene* scene) const
     {
         return m_iface->coreOf(scene)->rects().size();
+    }
+
+    // The ids of the board's pages in order (each page built).
+    QStringList pageIds() const
+    {
+        QStringList ids;
+        for (int i = 0; i < m_view->sceneCount(); ++i)
+            ids << LmItem::uuidText(m_view->sceneAt(i)->uuid());
+        return ids;
     }
 
 private slots:
@@ -111,6 +153,142 @@ private slots:
             const QList<LmGraphicsScene*> scenes = m_view->sceneList();
             for (int i = 0; i < scenes.size(); ++i)
                 QCOMPARE(rectsOn(scenes.at(i)), 3 * (i + 1));
+        }
+    }
+
+    void archiveUnpacksWhatThePageNeedsFirst()
+    {
+        const QString file = saveLesson(12, QStringLiteral("unpack.lmba"));
+        QVERIFY(!file.isEmpty());
+        const QStringList ids = pageIds();
+        QTemporaryDir folder;
+        QString error;
+        const std::shared_ptr<LmLessonUnpack> unpack =
+            LmLessonUnpack::open(file, folder.path(), LmFileSystemUtils::extractLimits(), &error);
+        QVERIFY2(unpack, qPrintable(error));
+        QCOMPARE(LmLessonUnpack::forFolder(folder.path()), unpack);
+        auto pageFile = [&folder](const QString& id) {
+            return folder.filePath(QStringLiteral("sliders/") + id + QStringLiteral(".xml"));
+        };
+        // The header and the lists are there; no page file yet.
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral("main.xml"))).isFile());
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral("allFiles.json"))).isFile());
+        for (const QString& id : ids)
+            QVERIFY(!QFileInfo::exists(pageFile(id)));
+        // A page asked for comes alone, whole.
+        QVERIFY(unpack->ensure(QStringLiteral("sliders/") + ids.at(7) + QStringLiteral(".xml")));
+        QCOMPARE(LmDocFixture::entryData(file, QStringLiteral("sliders/") + ids.at(7) + QStringLiteral(".xml")),
+                 [&] { QFile f(pageFile(ids.at(7))); f.open(QIODevice::ReadOnly); return f.readAll(); }());
+        QVERIFY(!QFileInfo::exists(pageFile(ids.at(6))));
+        QVERIFY(!unpack->ensure(QStringLiteral("sliders/none.xml"), &error));
+        // The worker and a reader of the whole folder meet: every file once.
+        unpack->startRest({QStringLiteral("sliders/") + ids.last() + QStringLiteral(".xml")});
+        QVERIFY(unpack->finish(&error));
+        for (const QString& id : ids)
+            QVERIFY(QFileInfo(pageFile(id)).isFile());
+        LmLessonUnpack::stopFolder(folder.path());
+        QVERIFY(!LmLessonUnpack::forFolder(folder.path()));
+    }
+
+    void lazyOpenSavesEveryPage_data()
+    {
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<bool>("stopWorker");
+        QTest::newRow("nothing changed, saved at once") << -1 << true;
+        QTest::newRow("nothing changed, saved after the unpack") << -1 << false;
+        QTest::newRow("a late page changed, saved at once") << 38 << true;
+        QTest::newRow("a late page changed, saved after the unpack") << 38 << false;
+    }
+
+    void lazyOpenSavesEveryPage()
+    {
+        QFETCH(int, changed);
+        QFETCH(bool, stopWorker);
+        const QString file = saveLesson(40, QStringLiteral("lazy-%1-%2.lmba").arg(changed).arg(stopWorker));
+        QVERIFY(!file.isEmpty());
+        const QStringList ids = pageIds();
+        const QHash<QString, QByteArray> before = pageEntries(file);
+        QCOMPARE(before.size(), 80);
+
+        LmImportImpl service(nullptr);
+        QVERIFY(service.importFile(file, QString(), false));
+        QCOMPARE(m_view->pendingSceneCount(), 39);
+        const QString folder = LmMainController::getInstance()->getDocumentDirPath();
+        const std::shared_ptr<LmLessonUnpack> unpack = LmLessonUnpack::forFolder(folder);
+        QVERIFY(unpack);
+        // Stopped, the worker leaves the rest to the save; else it ends first.
+        if (stopWorker)
+            unpack->stop();
+        else
+            QVERIFY(unpack->finish());
+        if (changed >= 0)
+            LmDocFixture::addRects(m_view->sceneAt(changed), 2, QString(), 99);
+
+        const QString again = m_out.filePath(QStringLiteral("lazy-again-%1-%2.lmba").arg(changed).arg(stopWorker));
+        LmExportLmba writer;
+        QVERIFY(writer.exportFile(again));
+        const QHash<QString, QByteArray> after = pageEntries(again);
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < ids.size(); ++i) {
+            const QString page = QStringLiteral("sliders/") + ids.at(i) + QStringLiteral(".xml");
+            const QString thumb = QStringLiteral("thumbnail/") + ids.at(i) + QStringLiteral(".png");
+            QVERIFY2(after.contains(page) && after.contains(thumb), qPrintable(page));
+            if (i != changed) {
+                // Carried over as it was, byte for byte.
+                QVERIFY2(after.value(page) == before.value(page), qPrintable(page));
+                QVERIFY2(after.value(thumb) == before.value(thumb), qPrintable(thumb));
+            } else {
+                QVERIFY(after.value(page) != before.value(page));
+            }
+        }
+        // Opened again: every page as it was saved.
+        QVERIFY(service.importFile(again, QString(), false));
+        QCOMPARE(pageIds(), ids);
+        for (int i = 0; i < ids.size(); ++i)
+            QCOMPARE(rectsOn(m_view->sceneAt(i)), 3 * (i + 1) + (i == changed ? 2 : 0));
+    }
+
+    void damagedPageFile_data()
+    {
+        QTest::addColumn<int>("damaged");
+        QTest::newRow("the first page: the lesson is refused") << 0;
+        QTest::newRow("a later page: only that page is missing") << 4;
+    }
+
+    void damagedPageFile()
+    {
+        QFETCH(int, damaged);
+        const QString file = saveLesson(6, QStringLiteral("damaged-%1.lmba").arg(damaged));
+        QVERIFY(!file.isEmpty());
+        const QStringList ids = pageIds();
+        QVERIFY(damageEntry(file, QStringLiteral("sliders/") + ids.at(damaged) + QStringLiteral(".xml")));
+        // The board shows another lesson meanwhile.
+        LmDocFixture::newDocument(2);
+        LmDocFixture::addRects(m_view->sceneAt(1), 5, QString(), 7);
+        const QStringList shownIds = pageIds();
+        const QString shownFolder = LmMainController::getInstance()->getDocumentDirPath();
+
+        LmImportImpl service(nullptr);
+        LmMainController* c = LmMainController::getInstance();
+        if (damaged == 0) {
+            QVERIFY(!service.importFile(file, QString(), false));
+            QVERIFY(c->lastToastText().startsWith(QStringLiteral("The lesson cannot be opened")));
+            QCOMPARE(pageIds(), shownIds);
+            QCOMPARE(c->getDocumentDirPath(), shownFolder);
+            QCOMPARE(rectsOn(m_view->sceneAt(1)), 5);
+            return;
+        }
+        QVERIFY(service.importFile(file, QString(), false));
+        QCOMPARE(pageIds(), ids);
+        for (int i = 0; i < ids.size(); ++i) {
+            LmGraphicsScene* page = m_view->sceneAt(i);
+            if (i == damaged) {
+                QCOMPARE(rectsOn(page), 0);
+                QVERIFY2(c->lastToastText().startsWith(QStringLiteral("A page of the lesson cannot be read")),
+                         qPrintable(c->lastToastText()));
+            } else {
+                QCOMPARE(rectsOn(page), 3 * (i + 1));
+            }
         }
     }
 

@@ -298,6 +298,41 @@ private slots:
         QVERIFY2(LmFileSystemUtils::extractArchive(file, unpacked.path(), &error), qPrintable(error));
     }
 
+    // After one page changed, a lesson small enough to compress again in
+    // less time than its archive takes to copy is written whole; a large
+    // one gets the page appended. Both give the same entries.
+    void saveChoosesTheCheaperWay_data()
+    {
+        QTest::addColumn<int>("resourceBytes");
+        QTest::addColumn<bool>("appends");
+        QTest::newRow("a few small pages") << 0 << false;
+        QTest::newRow("20 KB of pictures") << 20000 << false;
+        QTest::newRow("8 MB of pictures") << 8 * 1024 * 1024 << true;
+    }
+
+    void saveChoosesTheCheaperWay()
+    {
+        QFETCH(int, resourceBytes);
+        QFETCH(bool, appends);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("doc"));
+        QVERIFY(writeBytes(folder + QStringLiteral("/main.xml"), QByteArray("<root/>")));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(writeBytes(folder + QStringLiteral("/sliders/p%1.xml").arg(i), mixedBytes(3000, quint32(i))));
+        if (resourceBytes > 0)
+            QVERIFY(writeBytes(folder + QStringLiteral("/res/pic.bin"), mixedBytes(resourceBytes, 9)));
+        const QString file = dir.filePath(QStringLiteral("lesson.lmba"));
+        LmFileSystemUtils::PackRecord record;
+        QVERIFY(LmFileSystemUtils::packDocFolder(file, folder, nullptr, record, &record, "test"));
+        QTest::qWait(15);
+        QVERIFY(writeBytes(folder + QStringLiteral("/sliders/p2.xml"), mixedBytes(3100, 42)));
+        bool appended = !appends;
+        QVERIFY(LmFileSystemUtils::packDocFolder(file, folder, nullptr, record, &record, "test", &appended));
+        QCOMPARE(appended, appends);
+        QVERIFY(unzipTest(file));
+        QVERIFY(archiveMatchesFolder(file, folder));
+    }
+
     void unusedBytesStayBounded()
     {
         QTemporaryDir dir;

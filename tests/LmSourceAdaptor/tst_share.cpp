@@ -9,6 +9,8 @@
 #include "LmShareDialog.h"
 #include "WaitingSpinnerWidget.h"
 
+#include <QScreen>
+#include <QGuiApplication>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -541,7 +543,8 @@ private slots:
     {
         WaitingSpinnerWidget spinner(nullptr, true, true);
         spinner.start();
-        QCOMPARE(spinner.pos(), QPoint(0, 0)); // no parent: nothing moves
+        // No parent to centre on: a window of its own, whole on the screen.
+        QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(spinner.frameGeometry()));
         QCOMPARE(spinner.lineColor(0).alphaF(), 1.0);
         const double step = (1.0 - 0.0314159) / 17.0;
         // Line 19 is one step behind lead line 0, line 4 sixteen steps.

@@ -9,6 +9,7 @@
 #include "LmTableItemWidget.h"
 #include "LmTableView.h"
 
+#include "LmPageCoreXml.h"
 #include "LmQtConvert.h"
 
 #include <QAbstractButton>
@@ -184,6 +185,43 @@ private slots:
         QFETCH(int, wantCols);
         const QString span = wantRows * wantCols > 1 ? QStringLiteral("0,0,%1,%2").arg(wantRows).arg(wantCols) : QString();
         QCOMPARE(table.grid()->getSpanInfo(), span);
+    }
+
+    // A table larger than the grid shows is shown cut and written back whole
+    // while it is not changed; changed, it is written as shown.
+    void largeTableIsKept()
+    {
+        const int side = 60;
+        QStringList cells;
+        for (int r = 0; r < side; ++r)
+            cells << QStringLiteral("%1,%2,invalid,r%1c%2,-1,#ff000000,false,false,false").arg(r).arg(side - 1);
+        QDomDocument doc;
+        QDomElement e = doc.createElement(QStringLiteral("LmTableItem"));
+        doc.appendChild(e);
+        LmQtConvert::insertDomString(&doc, &e, QStringLiteral("rowCount"), QString::number(side));
+        LmQtConvert::insertDomString(&doc, &e, QStringLiteral("colCount"), QString::number(side));
+        LmQtConvert::insertDomString(&doc, &e, QStringLiteral("cells"), cells.join(QLatin1Char(';')));
+        const QString original = doc.toString(-1);
+        LmTableItem table;
+        table.importItemXml(&doc, &e, QString());
+        LmPageCoreXml::noteRead(&table, QString());
+        QCOMPARE(table.grid()->rowCount(), LmTable::MaxRows);
+        QVERIFY2(table.notShown().contains(QLatin1String("60 x 60")), qPrintable(table.notShown()));
+
+        auto written = [&table]() {
+            QDomDocument out;
+            QDomElement section = out.createElement(QStringLiteral("LmTable"));
+            out.appendChild(section);
+            LmPageCoreXml::exportItems(&out, &section, QString(), {&table});
+            return section.firstChildElement();
+        };
+        QDomDocument again;
+        again.appendChild(again.importNode(written(), true));
+        QCOMPARE(again.toString(-1), original);
+
+        setText(table.grid(), 0, 0, QStringLiteral("changed"));
+        const QDomElement shown = written();
+        QCOMPARE(LmQtConvert::readDomString(&shown, QStringLiteral("rowCount")), QString::number(LmTable::MaxRows));
     }
 
     // Writing, reading and writing again gives the same element; older

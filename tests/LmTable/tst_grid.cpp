@@ -1,6 +1,6 @@
 // The grid of a table: its size and add buttons, the limits, inserting and
-// deleting, fitted row heights and the text wrap, the two resize modes, the
-// header notifications, and the cell painting.
+// deleting, fitted row heights (also as cells are typed) and the text wrap,
+// the two resize modes, the header notifications, and the cell painting.
 
 #include "LmTableTestKit.h"
 
@@ -197,6 +197,68 @@ private slots:
         const int lines =
             LmTableItemWidget::wrapText(QStringLiteral("Huge letters here"), metrics, 134).split(' ').size();
         QCOMPARE(grid.view()->rowHeight(0), metrics.lineSpacing() * lines);
+    }
+
+    // Each typed cell refits its row from the measures the cells keep:
+    // after every edit (a text "r,c,text", or a font size "r,c,@pixels")
+    // each row is as high as its cells measured afresh need, and the table
+    // and its row buttons follow.
+    void typedRowsFollowText_data()
+    {
+        QTest::addColumn<QStringList>("edits");
+        const QString longText = QStringLiteral("Photosynthesisandrespirationinplantcells");
+        QTest::newRow("another cell keeps the row high")
+            << QStringList{"0,0," + longText, "0,1,a b c d e f", "0,0,", "0,1,short"};
+        QTest::newRow("a font change measures the cell again")
+            << QStringList{"1,1,Huge letters here", "1,1,@60", "1,2,x", "1,1,@12", "1,1,tiny"};
+        QTest::newRow("cells keep their measure when a row comes in above")
+            << QStringList{"1,0," + longText, "+0", "2,1,x", "2,0,", "0,2,a b c"};
+        QTest::newRow("the same text again") << QStringList{"2,2,a b c d", "2,2,a b c d", "2,2,a"};
+    }
+
+    void typedRowsFollowText()
+    {
+        QFETCH(QStringList, edits);
+        LmTableItemWidget grid;
+        grid.createTable(3, 3);
+        QStandardItemModel* model = grid.model();
+        for (const QString& edit : edits) {
+            if (edit.startsWith(QLatin1Char('+'))) {
+                grid.addRow(edit.mid(1).toInt());
+            } else {
+                const QStringList f = edit.split(QLatin1Char(','));
+                const QModelIndex cell = model->index(f.at(0).toInt(), f.at(1).toInt());
+                if (f.at(2).startsWith(QLatin1Char('@'))) {
+                    QFont font;
+                    font.setPixelSize(f.at(2).mid(1).toInt());
+                    model->setData(cell, font, Qt::FontRole);
+                } else {
+                    model->setData(cell, f.at(2), Qt::EditRole);
+                }
+            }
+            int sum = 0;
+            for (int r = 0; r < grid.rowCount(); ++r) {
+                int expected = 80;
+                for (int c = 0; c < grid.columnCount(); ++c) {
+                    const QStandardItem* item = model->item(r, c);
+                    if (!item || item->text().isEmpty())
+                        continue;
+                    const QFontMetrics metrics(item->font());
+                    const int pieces =
+                        LmTableItemWidget::wrapText(item->text(), metrics, 134).split(QLatin1Char(' ')).size();
+                    expected = qMax(expected, metrics.lineSpacing() * pieces);
+                }
+                QVERIFY2(grid.view()->rowHeight(r) == expected,
+                         qPrintable(QStringLiteral("after %1: row %2 is %3, not %4")
+                                        .arg(edit)
+                                        .arg(r)
+                                        .arg(grid.view()->rowHeight(r))
+                                        .arg(expected)));
+                sum += expected;
+                QCOMPARE(grid.rowButtons()->button(r + 1)->y(), 23 + sum - 6);
+            }
+            QCOMPARE(grid.height(), sum + 48);
+        }
     }
 
     void resizeModes()

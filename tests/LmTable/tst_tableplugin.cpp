@@ -222,17 +222,19 @@ private slots:
         LmTableItem* table = insertTable(2, 3);
         QVERIFY(table);
         LmTableItemWidget* grid = table->grid();
-        // A table left unselected is selected again by a click on it. (A
-        // selected grid shows its add buttons: the cells move.)
+        // A table left unselected is selected again by a click on it; that
+        // quiet click on the table, selected by its press, is the first, the
+        // next one lets the teacher type. The property panel that opens
+        // beside the board with the selection leaves the page, and so the
+        // cell, where it was.
         page()->clearSelection();
-        QTest::qWait(0);
-        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, cellOnView(table, 0, 0));
-        QVERIFY(table->isSelected());
-        QVERIFY(!grid->isCellEditable());
         QTest::qWait(0);
         const QPoint cell = cellOnView(table, 0, 0);
         QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QVERIFY(table->isSelected());
         QVERIFY(!grid->isCellEditable());
+        QTest::qWait(0);
+        QCOMPARE(cellOnView(table, 0, 0), cell);
         QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
         QVERIFY(grid->isCellEditable());
         QVERIFY(table->isSelected());
@@ -243,6 +245,7 @@ private slots:
         QVERIFY(grid->isCellEditable());
 
         const QImage pictureBefore = m_view->thumbnails()->image(page());
+        const quint64 revisionBefore = page()->contentRevision();
         QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
         QWidget* editor = grid->view()->findChild<QLineEdit*>();
         QTRY_VERIFY(editor = grid->view()->findChild<QLineEdit*>());
@@ -250,8 +253,9 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(text(grid, 0, 0), QStringLiteral("Mercury"));
         QVERIFY(grid->isCellEditable());
-        // The typed cell is a change of the page: its picture follows.
-        QVERIFY(!m_view->thumbnails()->isCurrent(page()));
+        // The typed cell is a change of the page: its picture follows
+        // (drawn again by the page list meanwhile or now).
+        QVERIFY(page()->contentRevision() != revisionBefore);
         QVERIFY(m_view->thumbnails()->image(page()) != pictureBefore);
 
         // Select the first two cells of row 0 and merge them on the page.

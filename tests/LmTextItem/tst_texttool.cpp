@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QUndoStack>
+#include <QSvgRenderer>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -607,6 +609,50 @@ private slots:
         // button at least.
         QVERIFY(placed.size() >= 14);
         a->setSelected(false);
+    }
+
+    // The character and paragraph buttons show their pictures at the
+    // pictures' own size, not shrunk to a few pixels by their paddings.
+    void panelButtonsShowWholePictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"ID_Font_Blod", "ID_Font_Italic", "ID_Font_ULine", "ID_Font_Brush", "ID_H_Middle",
+                              "ID_Indent_Left", "ID_VLayout"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void panelButtonsShowWholePictures()
+    {
+        QFETCH(QString, name);
+        // The height of what a picture draws, in rows of image.
+        auto inkHeight = [](const QImage& image, const std::function<bool(QRgb)>& ink) {
+            int top = image.height(), bottom = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (ink(image.pixel(x, y))) {
+                        top = qMin(top, y);
+                        bottom = qMax(bottom, y);
+                    }
+            return bottom < top ? 0 : bottom - top + 1;
+        };
+        QSvgRenderer svg(QStringLiteral(":/textItem/res/imgs/FontPropertyImg/") + name + QStringLiteral(".svg"));
+        QVERIFY(svg.isValid());
+        QImage own(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        own.fill(Qt::transparent);
+        QPainter painter(&own);
+        svg.render(&painter);
+        painter.end();
+        const int expected = inkHeight(own, [](QRgb p) { return qAlpha(p) > 128; });
+        QVERIFY(expected > 4);
+
+        auto* button = panel()->findChild<QPushButton*>(name);
+        QVERIFY(button);
+        QVERIFY(!button->isChecked());
+        const QImage shown = button->grab().toImage();
+        const QRgb back = shown.pixel(shown.width() / 2, 1);
+        const int drawn = inkHeight(shown, [back](QRgb p) {
+            return qAbs(qRed(p) - qRed(back)) + qAbs(qGreen(p) - qGreen(back)) + qAbs(qBlue(p) - qBlue(back)) > 120;
+        });
+        QVERIFY2(drawn >= expected - 1, qPrintable(QStringLiteral("%1 rows of %2").arg(drawn).arg(expected)));
     }
 
     // The colour button gets a frame for white and for the panel's

@@ -433,6 +433,22 @@ private slots:
         QCOMPARE(save.count(), 1);
     }
 
+    // Every built-in entry of the windows' file menus shows an icon beside
+    // its text, as the plug-ins' entries do.
+    void builtInMenuEntriesHaveIcons()
+    {
+        LmMainWidget board;
+        LmPrepareMainUI prepare;
+        QList<QAction*> entries = board.getBoardTool()->mainMenu()->actions();
+        for (QMenu* menu : prepare.findChildren<QMenu*>())
+            entries += menu->actions();
+        QVERIFY(entries.size() >= 8);
+        for (QAction* a : qAsConst(entries)) {
+            if (!a->isSeparator() && !a->menu())
+                QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
+        }
+    }
+
     // A plug-in's floating panel (a child with the stay-on-top hint) stays
     // above the toolbar and the page bar when they are laid out again; a
     // plain child does not. The bar closes its subject pop-up on request.

@@ -3,6 +3,8 @@
 #include "LmScreenPlace.h"
 
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -58,33 +60,53 @@ private slots:
     void shownWindows_data()
     {
         QTest::addColumn<int>("flags");
-        QTest::addColumn<bool>("pressFirst");
+        // What the teacher pressed before: "button", "menu bar", "menu" (an
+        // entry of a pop-up menu, after the button) or nothing.
+        QTest::addColumn<QString>("press");
         QTest::addColumn<bool>("ownerMoves");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("tool window after a press") << int(Qt::Tool | Qt::FramelessWindowHint) << true << false
+        QTest::newRow("tool window after a press") << int(Qt::Tool | Qt::FramelessWindowHint) << "button" << false
                                                    << "next";
-        QTest::newRow("prompt without a press") << int(Qt::Dialog | Qt::FramelessWindowHint) << false << false
+        QTest::newRow("prompt without a press") << int(Qt::Dialog | Qt::FramelessWindowHint) << "" << false
                                                 << "centred";
-        QTest::newRow("plain window after a press") << int(Qt::Window) << true << false << "next";
-        QTest::newRow("placed by its owner") << int(Qt::Tool) << true << true << "owner";
-        QTest::newRow("pop-up") << int(Qt::Popup) << true << true << "popup";
+        QTest::newRow("plain window after a press") << int(Qt::Window) << "button" << false << "next";
+        QTest::newRow("placed by its owner") << int(Qt::Tool) << "button" << true << "owner";
+        QTest::newRow("pop-up") << int(Qt::Popup) << "button" << true << "popup";
+        // A window opened by a menu's entry has no control of its own beside
+        // which it could open (the menu bar spans the window, the menu is
+        // gone): it opens centred on the board.
+        QTest::newRow("dialog from a menu bar") << int(Qt::Dialog) << "menu bar" << false << "centred";
+        QTest::newRow("dialog from a pop-up menu") << int(Qt::Dialog) << "menu" << false << "centred";
     }
     void shownWindows()
     {
         QFETCH(int, flags);
-        QFETCH(bool, pressFirst);
+        QFETCH(QString, press);
         QFETCH(bool, ownerMoves);
         QFETCH(QString, expected);
         QWidget board;
         board.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         auto* button = new QPushButton(QStringLiteral("open"), &board);
         button->setGeometry(200, 300, 80, 40);
+        auto* menuBar = new QMenuBar(&board);
+        menuBar->setGeometry(0, 0, board.width(), 30);
+        QMenu* insert = menuBar->addMenu(QStringLiteral("Insert"));
+        QAction* entry = insert->addAction(QStringLiteral("Picture"));
         lmPlaceWindowsInFront([&board] { return &board; });
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
 
-        if (pressFirst)
+        if (press == QLatin1String("button") || press == QLatin1String("menu"))
             QTest::mouseClick(button, Qt::LeftButton);
+        if (press == QLatin1String("menu bar"))
+            QTest::mouseClick(menuBar, Qt::LeftButton, Qt::NoModifier, QPoint(menuBar->width() / 2, 10));
+        if (press == QLatin1String("menu")) {
+            QMenu menu;
+            menu.addAction(entry);
+            menu.popup(button->mapToGlobal(QPoint(0, button->height())));
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+            QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(entry).center());
+        }
         QWidget window(nullptr, Qt::WindowFlags(flags));
         window.resize(300, 200);
         const QPoint ownPlace(40, 50);

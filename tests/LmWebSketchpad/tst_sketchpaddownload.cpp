@@ -141,7 +141,7 @@ private slots:
         QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo=" << "data.png"
                               << int(QNetworkReply::ProtocolUnknownError);
         QTest::newRow("no scheme") << secret << "plain.png" << int(QNetworkReply::ProtocolUnknownError);
-        QTest::newRow("folder not writable") << "/pic.png" << "blocker/pic.png"
+        QTest::newRow("folder not writable") << "server:/pic.png" << "blocker/pic.png"
                                              << int(QNetworkReply::UnknownContentError);
     }
 
@@ -163,7 +163,7 @@ private slots:
         const QString file = path(target);
         Reports r;
         const QString id =
-            LmNetworkManager::instance().downloadFile(r.task(url.startsWith('/') ? m_server.urlText(url) : url, file));
+            LmNetworkManager::instance().downloadFile(r.task(url.startsWith(QLatin1String("server:")) ? m_server.urlText(url.mid(7)) : url, file));
         QVERIFY(!id.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(r.ended(), 10000);
         const HttpFileResult end = r.list.last();

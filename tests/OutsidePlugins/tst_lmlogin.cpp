@@ -21,6 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -384,6 +387,101 @@ private slots:
         login.signOut();
         QVERIFY(login.token().isEmpty());
         qApp->setProperty(LmBus::AppProperty::ApiBase, QVariant());
+    }
+
+    // A cloud that drips, sends too much or never answers ends the sign-in
+    // within its deadline or its size bound, or at the teacher's cancel; the
+    // window goes on answering meanwhile (a timer of the window fires).
+    void slowOrHugeCloud_data()
+    {
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a byte a second") << int(LmFakeHttpServer::Drip) << false << "The answer took longer";
+        QTest::newRow("20 MB announced") << int(LmFakeHttpServer::Stream) << false << "The answer is too large";
+        QTest::newRow("silence, cancelled") << int(LmFakeHttpServer::Silence) << true
+                                            << QCoreApplication::translate("LmLoginImpl", "The sign-in was cancelled.");
+    }
+
+    void slowOrHugeCloud()
+    {
+        QFETCH(int, behaviour);
+        QFETCH(bool, cancel);
+        QFETCH(QString, message);
+        LmFakeHttpServer cloud;
+        QVERIFY(cloud.start());
+        LmFakeHttpServer::Route route;
+        route.behaviour = LmFakeHttpServer::Behaviour(behaviour);
+        route.body = R"({"code":0,"data":{"token":"t-81","name":"Li Hua"}})";
+        route.dripIntervalMs = 1000;
+        route.streamBytes = 20 * 1024 * 1024;
+        route.contentType = "application/json";
+        cloud.setRoute("/auth/login", route);
+        qApp->setProperty(LmBus::AppProperty::ApiBase, cloud.urlText());
+        qApp->setProperty(LmBus::AppProperty::Token, QVariant());
+        LmMainController* c = LmMainController::getInstance();
+        c->setSettings(QStringLiteral("cloud"), QStringLiteral("answerDeadlineMs"), 1500);
+
+        LmLoginImpl login;
+        int ticks = 0;
+        QTimer window;
+        connect(&window, &QTimer::timeout, [&] {
+            ++ticks;
+            if (cancel && ticks == 3)
+                login.cancelCloudSignIn();
+        });
+        window.start(100);
+        QElapsedTimer timer;
+        timer.start();
+        QString said;
+        QVERIFY(!login.cloudSignIn(QStringLiteral("li.hua"), QStringLiteral("chalk-42"), said));
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(said.startsWith(message), qPrintable(said));
+        // The window kept its events while the sign-in waited (an answer
+        // refused at once gives it no time to).
+        const qint64 waited = timer.elapsed();
+        QVERIFY2(waited < 300 || ticks >= 2, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(waited)));
+        QVERIFY(login.token().isEmpty());
+        QVERIFY(!login.isSigningIn());
+        c->removeSettings(QStringLiteral("cloud"), QStringLiteral("answerDeadlineMs"));
+        qApp->setProperty(LmBus::AppProperty::ApiBase, QVariant());
+    }
+
+    // While a sign-in waits, the dialog's Cancel ends the wait and the
+    // dialog stays open with the reason; it is not closed under the wait.
+    void cancelWhileWaiting()
+    {
+        bool cancelled = false;
+        QEventLoop* waiting = nullptr;
+        LmLoginDialog dialog(false, QStringLiteral("li.hua"), false,
+                             [&waiting](const QString&, const QString&, QString& message) {
+                                 QEventLoop loop;
+                                 waiting = &loop;
+                                 loop.exec();
+                                 waiting = nullptr;
+                                 message = QStringLiteral("The sign-in was cancelled.");
+                                 return false;
+                             });
+        dialog.setCancelCheck([&] {
+            cancelled = true;
+            if (waiting)
+                waiting->quit();
+        });
+        dialog.show();
+        dialog.findChild<QLineEdit*>(QStringLiteral("loginPassword"))->setText(QStringLiteral("chalk-42"));
+        bool wasChecking = false;
+        QTimer::singleShot(100, &dialog, [&] {
+            wasChecking = dialog.isChecking();
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("loginCancel")), Qt::LeftButton);
+        });
+        dialog.slotSignIn();
+        QVERIFY(wasChecking);
+        QVERIFY(cancelled);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.errorText(), QStringLiteral("The sign-in was cancelled."));
+        // Not waiting any more: Cancel closes the dialog.
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("loginCancel")), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
     }
 
     // With a cloud address, a feature's sign-in is the cloud's even for a

@@ -8,6 +8,8 @@
 #include "QCefSetting.h"
 #include "QCefWidget.h"
 
+#include <LmLazyLibrary.h>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHostAddress>
@@ -140,6 +142,16 @@ private slots:
     {
         QCOMPARE(QCefSetting::remoteDebuggingPort(), 0);
         QVERIFY(qEnvironmentVariableIsEmpty("QTWEBENGINE_REMOTE_DEBUGGING"));
+    }
+
+    // The web engine loads with the first browser, not with the widget's
+    // library.
+    void engineComesWithTheFirstBrowser()
+    {
+        QVERIFY(!LmLazyLibrary::isLoaded("libQt5WebEngineCore"));
+        QCefWidget browser{QString(), QString()};
+        QVERIFY(browser.isBrowserAlive());
+        QVERIFY(LmLazyLibrary::isLoaded("libQt5WebEngineCore"));
     }
 
     // One call made while the page is still parsing (the channel is not up

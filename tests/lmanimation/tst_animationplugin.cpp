@@ -310,6 +310,33 @@ private slots:
         QVERIFY(emphasised->isVisible());
     }
 
+    // A lesson's page whose content comes after the opening (a large
+    // lesson reads its pages on demand) is not read by the opening; once it
+    // is built, its effects and media join those of the other pages.
+    void pageBuiltAfterOpeningJoins()
+    {
+        EffectItem* first = effectItem(page(0), EffectItem::Picture, 0);
+        giveEffect(page(0), first, 0, 1);
+        LmGraphicsScene* later = view()->addImportScene();
+        EffectItem* entering = nullptr;
+        view()->setSceneBuilder(later, [this, &entering](LmGraphicsScene* s) {
+            entering = effectItem(s, EffectItem::Video, 3);
+            giveEffect(s, entering, 0, 1);
+        });
+
+        c->documentOpenFinished();
+        QVERIFY(!entering);
+        QVERIFY(!view()->isSceneBuilt(later));
+        QTRY_COMPARE(m_replies.count("org/vantrel/animation_load_done"), 1);
+
+        view()->buildScene(later);
+        QVERIFY(entering);
+        QVERIFY(!entering->isVisible());
+        QVERIFY(!first->isVisible());
+        QCOMPARE(c->animationCtrlItems().value(later), QStringList{uuidOf(entering)});
+        QVERIFY(ItemController::instance()->effectItems().values().contains(entering));
+    }
+
     // The media plug-in starts the topmost auto-playing item of the page
     // unless an entrance effect controls it.
     void autoplayWaitsForItsEntrance()

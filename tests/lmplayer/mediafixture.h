@@ -48,6 +48,31 @@ inline QString colourVideo(const QString& path, const QString& colour, int secon
     return run({"-f", "lavfi", "-i", src, "-pix_fmt", "yuv420p", path}) ? path : QString();
 }
 
+// A grey video that brightens with time: luma 40 per second (from black,
+// white after about 6 s), so a frame's brightness tells its time.
+inline QString rampVideo(const QString& path, int seconds = 6)
+{
+    const QString src = QStringLiteral("color=c=black:size=160x120:rate=10:duration=%1,"
+                                       "geq=lum='min(235,16+T*40)':cb=128:cr=128")
+                            .arg(seconds);
+    return run({"-f", "lavfi", "-i", src, "-pix_fmt", "yuv420p", path}) ? path : QString();
+}
+
+// Mean grey level (0-255) of a picture; -1 for none.
+inline double brightness(const QImage& image)
+{
+    if (image.isNull())
+        return -1;
+    const QImage x = image.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const uchar* p = x.constScanLine(row);
+        for (int col = 0; col < x.width(); ++col)
+            sum += p[col];
+    }
+    return sum / (double(x.width()) * x.height());
+}
+
 // A sine tone; the container follows the suffix unless a format is given.
 inline QString tone(const QString& path, int seconds = 1, const QString& format = QString())
 {

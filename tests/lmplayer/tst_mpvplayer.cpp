@@ -61,6 +61,9 @@ private slots:
     void playAfterRelease();
     void nonMediaFileEnds();
     void laterVideoKeepsFirstSizeUntilResize();
+    void framesInOrderAndKeptWhileHeld();
+    void pausedSeekRendersTheTarget_data();
+    void pausedSeekRendersTheTarget();
 
 private:
     QTemporaryDir m_dir;
@@ -69,6 +72,7 @@ private:
     QString m_tone;
     QString m_text;
     QString m_wide;
+    QString m_ramp;
     QImage m_reference;
     LmMpvPlayer* m_engine = nullptr;
 };
@@ -82,10 +86,11 @@ void TestMpvPlayer::initTestCase()
     m_tone = tone(m_dir.filePath("tone.wav"), 10);
     m_text = textFile(m_dir.filePath("notes.mp4"));
     m_wide = testVideo(m_dir.filePath("wide.mp4"), "200x100", 10);
+    m_ramp = rampVideo(m_dir.filePath("ramp.mp4"));
     m_reference = referenceFrame(m_long, m_dir.filePath("ref0.png"));
     QCOMPARE(m_reference.size(), QSize(160, 120));
     QVERIFY(!m_pattern.isEmpty() && !m_long.isEmpty() && !m_tone.isEmpty() && !m_text.isEmpty()
-            && !m_wide.isEmpty());
+            && !m_wide.isEmpty() && !m_ramp.isEmpty());
     m_engine = LmMpvPlayer::instance();
     // No sound device on a test machine.
     m_engine->setExtraOption("ao", "null");
@@ -363,6 +368,69 @@ void TestMpvPlayer::laterVideoKeepsFirstSizeUntilResize()
     frameSpy.clear();
     QTRY_VERIFY_WITH_TIMEOUT(frameSpy.count() > 0, 20000);
     QCOMPARE(p->currentFrame().size(), QSize(320, 240));
+}
+
+namespace {
+// The grey level of the ramp video's frame at ms.
+double rampLevel(double ms)
+{
+    return qMin(255.0, ms / 1000.0 * 40.0 * 255.0 / 219.0);
+}
+} // namespace
+
+void TestMpvPlayer::framesInOrderAndKeptWhileHeld()
+{
+    // Every frame handed out is kept here, as a painter would keep the one
+    // it shows: the renderer must take other buffers for the next frames.
+    std::unique_ptr<LmPlayer> p(PlayerCreator::create(1));
+    StateLog log(p.get());
+    QList<QImage> held;
+    QList<double> levels;
+    connect(p.get(), &LmPlayer::frameChanged, this, [&] {
+        const QImage frame = p->currentFrame();
+        if (frame.isNull())
+            return;
+        QCOMPARE(frame.format(), QImage::Format_RGB32);
+        held << frame;
+        levels << brightness(frame);
+    });
+    p->play(m_ramp);
+    QVERIFY(log.waitFor(6, 40000));
+    QVERIFY2(held.size() >= 20, qPrintable(QString::number(held.size())));
+    for (int i = 0; i < held.size(); ++i) {
+        QCOMPARE(brightness(held.at(i)), levels.at(i));
+        if (i > 0)
+            QVERIFY2(levels.at(i) >= levels.at(i - 1) - 1,
+                     qPrintable(QString("frame %1: %2 after %3").arg(i).arg(levels.at(i)).arg(levels.at(i - 1))));
+    }
+    QVERIFY2(levels.last() - levels.first() > 150, qPrintable(QString("%1 %2").arg(levels.first()).arg(levels.last())));
+    QVERIFY(p->currentFrame().isNull());
+}
+
+void TestMpvPlayer::pausedSeekRendersTheTarget_data()
+{
+    QTest::addColumn<double>("target");
+    QTest::newRow("forward") << 4000.0;
+    QTest::newRow("back") << 1000.0;
+}
+
+void TestMpvPlayer::pausedSeekRendersTheTarget()
+{
+    QFETCH(double, target);
+    std::unique_ptr<LmPlayer> p(PlayerCreator::create(1));
+    StateLog log(p.get());
+    p->play(m_ramp);
+    QVERIFY(log.waitFor(3));
+    QTRY_VERIFY_WITH_TIMEOUT(p->position() > 2000, 20000);
+    p->pause();
+    QVERIFY(log.waitFor(4));
+    QSignalSpy frames(p.get(), &LmPlayer::frameChanged);
+    p->seek(target);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(brightness(p->currentFrame()) - rampLevel(target)) < 12,
+                              qPrintable(QString("%1 for %2").arg(brightness(p->currentFrame())).arg(rampLevel(target))),
+                              20000);
+    QCOMPARE(p->state(), 4);
 }
 
 QTEST_MAIN(TestMpvPlayer)

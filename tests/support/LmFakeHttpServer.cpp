@@ -1,5 +1,8 @@
 #include "LmFakeHttpServer.h"
 
+#include <QtCore/QTimer>
+#include <memory>
+
 #include <QtCore/QPointer>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
@@ -165,14 +168,57 @@ void LmFakeHttpServer::answer(QTcpSocket* socket, const Request& request)
     head += "Content-Type: " + route.contentType + "\r\n";
     for (const auto& h : route.headers)
         head += h.first + ": " + h.second + "\r\n";
-    if (route.behaviour != Oversized)
+    if (route.behaviour == Stream) {
+        if (route.announce)
+            head += "Content-Length: " + QByteArray::number(route.streamBytes) + "\r\n";
+    } else if (route.behaviour != Oversized) {
         head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+    }
     head += "Connection: close\r\n\r\n";
     socket->write(head);
+    if (route.behaviour == Drip)
+        return drip(socket, route);
+    if (route.behaviour == Stream)
+        return stream(socket, route);
     if (route.behaviour == Truncated)
         socket->write(route.body.left(route.body.size() / 2));
     else
         socket->write(route.body);
     socket->flush();
     socket->disconnectFromHost();
+}
+
+void LmFakeHttpServer::drip(QTcpSocket* socket, const Route& route)
+{
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, route, sent, timer] {
+        if (*sent >= route.body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(route.body.mid((*sent)++, 1));
+        socket->flush();
+    });
+    timer->start(route.dripIntervalMs);
+}
+
+void LmFakeHttpServer::stream(QTcpSocket* socket, const Route& route)
+{
+    // Written as the peer reads: never more than a few chunks wait in memory.
+    static const QByteArray chunk(256 * 1024, '\0');
+    auto left = std::make_shared<qint64>(route.streamBytes);
+    auto pump = [this, socket, left] {
+        while (*left > 0 && socket->bytesToWrite() < 4 * chunk.size()) {
+            const qint64 n = qMin<qint64>(*left, chunk.size());
+            socket->write(chunk.constData(), n);
+            *left -= n;
+            m_streamed += n;
+        }
+        if (*left <= 0 && socket->bytesToWrite() == 0)
+            socket->disconnectFromHost();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, pump);
+    pump();
 }

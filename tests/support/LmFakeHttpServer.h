@@ -23,6 +23,9 @@ public:
         Garbage,    // answers with the body bytes alone, no HTTP at all
         Truncated,  // announces the full length, sends half the body, closes
         Oversized,  // announces nothing, sends the body, closes
+        Drip,       // sends the head, then one byte of the body every dripIntervalMs
+        Stream,     // sends streamBytes of zeros as the socket takes them (announced
+                    // unless announce is false), without holding them, then closes
     };
 
     struct Route
@@ -32,6 +35,9 @@ public:
         QByteArray contentType = "application/octet-stream";
         Behaviour behaviour = Normal;
         QList<QPair<QByteArray, QByteArray>> headers;
+        int dripIntervalMs = 1000;
+        qint64 streamBytes = 0;
+        bool announce = true;
     };
 
     struct Request
@@ -44,6 +50,9 @@ public:
 
     explicit LmFakeHttpServer(QObject* parent = nullptr);
     ~LmFakeHttpServer() override;
+
+    // Bytes the Stream answers have written so far.
+    qint64 streamedBytes() const { return m_streamed; }
 
     // Listens on 127.0.0.1 on a free port.
     bool start();
@@ -73,9 +82,12 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket, Connection* connection);
     void answer(QTcpSocket* socket, const Request& request);
+    void drip(QTcpSocket* socket, const Route& route);
+    void stream(QTcpSocket* socket, const Route& route);
 
     QTcpServer* m_server;
     QHash<QByteArray, Route> m_routes;
     Route m_default;
     QList<Request> m_requests;
+    qint64 m_streamed = 0;
 };

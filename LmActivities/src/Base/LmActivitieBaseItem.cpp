@@ -11,6 +11,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmPictureReader.h"
 #include "LmQtConvert.h"
 
 #include <QApplication>
@@ -348,17 +349,20 @@ void LmActivitieBasePixmapItem::changeItemBackground(const QString& path, bool a
             view->pushUndoCommand(new LmActivityUndo(this, m_backgroundPath, path), true);
     }
     m_backgroundPath = path;
+    // Read within the bounds every lesson picture keeps; a picture that is
+    // refused leaves an empty background and its name in the lesson.
+    QString why;
     if (isSvgPath(path)) {
         if (!m_svg)
             m_svg = new QSvgRenderer(this);
-        m_svg->load(path);
+        m_svg->load(LmPictureReader::svgData(path, &why));
         if (first) {
-            m_baseSize = m_svg->defaultSize();
+            m_baseSize = LmPictureReader::storedSize(m_svg->defaultSize());
             resize(m_baseSize.width(), m_baseSize.height());
         }
         m_picture = QPixmap();
     } else {
-        m_picture.load(path);
+        m_picture = QPixmap::fromImage(LmPictureReader::read(path, &why));
         if (first) {
             m_baseSize = QSizeF(m_picture.width() * 0.5, m_picture.height() * 0.5);
             resize(m_baseSize.width(), m_baseSize.height());
@@ -368,6 +372,8 @@ void LmActivitieBasePixmapItem::changeItemBackground(const QString& path, bool a
             m_svg = nullptr;
         }
     }
+    if (!why.isEmpty())
+        qCWarning(lmActivitiesLog) << "activity background not shown:" << path << why;
     update();
     m_textItem->resizeFinished();
     // The copy may finish after the item is gone (its page closed, an undo
@@ -430,7 +436,8 @@ void LmActivitieBasePixmapItem::exportItemXml(QDomDocument* doc, QDomElement* el
 void LmActivitieBasePixmapItem::importItemXml(QDomDocument* doc, QDomElement* element, const QString& resDir)
 {
     LmActivitieBaseItem::importItemXml(doc, element, resDir);
-    const QSizeF readSize = LmQtConvert::stringToSizeF(LmQtConvert::readDomString(element, QStringLiteral("sizeF")));
+    const QSizeF readSize = LmPictureReader::storedSize(
+        LmQtConvert::stringToSizeF(LmQtConvert::readDomString(element, QStringLiteral("sizeF"))));
     m_offsetY = LmQtConvert::readDomString(element, QStringLiteral("offsetY")).toInt();
     QDomElement child = LmQtConvert::getChildDomElement(element, m_textItem->exportName());
     if (!child.isNull())
@@ -448,7 +455,9 @@ void LmActivitieBasePixmapItem::importItemXml(QDomDocument* doc, QDomElement* el
         m_resourceName.clear();
         m_backgroundPath.clear();
     }
-    m_baseSize = LmQtConvert::stringToSizeF(LmQtConvert::readDomString(element, QStringLiteral("baseSizeF")));
+    // "-1,-1" (no picture's own size yet) stays that; a size is bounded.
+    const QSizeF base = LmQtConvert::stringToSizeF(LmQtConvert::readDomString(element, QStringLiteral("baseSizeF")));
+    m_baseSize = base.isValid() ? LmPictureReader::storedSize(base) : QSizeF();
     resize(readSize.width(), readSize.height());
     if (m_backed && !m_backgroundPath.isEmpty())
         changeItemBackground(m_backgroundPath, false);

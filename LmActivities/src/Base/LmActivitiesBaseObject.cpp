@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QSaveFile>
 #include <QTimer>
+#include <QUuid>
 
 namespace {
 
@@ -332,11 +333,26 @@ QString LmActivitiesBaseObject::saveActivity(const QString& name, const QString&
         qCWarning(lmActivitiesLog) << "saveActivity: refused kind or id" << kindName << id;
         return QString();
     }
-    const QString folder = LmActivitiesHelper::dataRoot() + QLatin1Char('/') + kindName + QLatin1Char('/') + id;
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-        qCWarning(lmActivitiesLog) << "saveActivity: cannot make" << folder;
+    const QString kindFolder = LmActivitiesHelper::dataRoot() + QLatin1Char('/') + kindName;
+    const QString folder = kindFolder + QLatin1Char('/') + id;
+    // Everything is written into a fresh folder beside the activity's and
+    // moved into place once whole: a failed save leaves the activity as it
+    // was, and every file of a save replaces the one of the same name.
+    const QString staging =
+        kindFolder + QStringLiteral("/.") + id + QStringLiteral(".saving-") + QUuid::createUuid().toString(QUuid::Id128);
+    if (!QDir().mkpath(staging) || !QFileInfo(staging).isDir()) {
+        qCWarning(lmActivitiesLog) << "saveActivity: cannot make" << staging;
         return QString();
     }
+    if (!writeActivity(staging, name, id) || !LmActivitiesHelper::replaceFolder(staging, folder)) {
+        QDir(staging).removeRecursively();
+        return QString();
+    }
+    return folder;
+}
+
+bool LmActivitiesBaseObject::writeActivity(const QString& folder, const QString& name, const QString& id)
+{
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
                                                     QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
@@ -369,16 +385,16 @@ QString LmActivitiesBaseObject::saveActivity(const QString& name, const QString&
         const QString target = folder + QLatin1Char('/') + QFileInfo(source).fileName();
         if (!QFileInfo::exists(target) && !QFile::copy(source, target)) {
             qCWarning(lmActivitiesLog) << "saveActivity: cannot copy" << source << target;
-            return QString();
+            return false;
         }
     }
     QSaveFile out(folder + QLatin1Char('/') + id + QStringLiteral(".xml"));
     if (!out.open(QIODevice::WriteOnly) || out.write(doc.toByteArray(1)) < 0 || !out.commit()) {
         qCWarning(lmActivitiesLog) << "saveActivity: cannot write" << out.fileName() << out.errorString();
-        return QString();
+        return false;
     }
     if (!copyResources(folder))
-        return QString();
+        return false;
     QSize thumbSize;
     if (LmGraphicsView* view = controller()->mainView())
         thumbSize = view->getDocumentSize();
@@ -396,9 +412,9 @@ QString LmActivitiesBaseObject::saveActivity(const QString& name, const QString&
     }
     if (!thumb.save(folder + QStringLiteral("/tumb.png"), "PNG")) {
         qCWarning(lmActivitiesLog) << "saveActivity: cannot write the thumbnail in" << folder;
-        return QString();
+        return false;
     }
-    return folder;
+    return true;
 }
 
 bool LmActivitiesBaseObject::copyResources(const QString& folder)

@@ -51,6 +51,8 @@ public:
     virtual void hideItemControls(QGraphicsItem* item);
     virtual QString saveActivity(const QString& name, const QString& id);
     virtual bool copyResources(const QString& folder);
+    // Writes the activity's files (XML, pictures, thumbnail) into folder.
+    bool writeActivity(const QString& folder, const QString& name, const QString& id);
     virtual void exportItems(QDomDocument* doc, QDomElement* parent, const QString& resourceFolder);
     virtual void importItems(QDomDocument* doc, QDomElement* element, const QString& resourceFolder);
     virtual void setPlay(bool play);

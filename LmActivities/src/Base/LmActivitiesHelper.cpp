@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QUuid>
 
 #include <thread>
 
@@ -199,6 +200,33 @@ bool LmActivitiesHelper::isSignedIn(ctkPluginContext* context)
         return true;
     auto* login = context ? lmService<LmLoginModelService>(context) : nullptr;
     return login && login->checkLogin() == LmLoginModelService::LoginGoOn;
+}
+
+bool LmActivitiesHelper::replaceFolder(const QString& staging, const QString& target)
+{
+    QDir dir;
+    // Hidden, like staging: no listing of the activities takes it for one.
+    const QFileInfo info(target);
+    const QString aside = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".old-")
+        + QUuid::createUuid().toString(QUuid::Id128);
+    const bool hadTarget = info.exists();
+    if (hadTarget && !info.isDir()) {
+        qCWarning(lmActivitiesLog) << "replaceFolder: a file stands where the folder goes" << target;
+        return false;
+    }
+    if (hadTarget && !dir.rename(target, aside)) {
+        qCWarning(lmActivitiesLog) << "replaceFolder: cannot move aside" << target;
+        return false;
+    }
+    if (!dir.rename(staging, target)) {
+        qCWarning(lmActivitiesLog) << "replaceFolder: cannot move into place" << staging << target;
+        if (hadTarget && !dir.rename(aside, target))
+            qCWarning(lmActivitiesLog) << "replaceFolder: the older folder stays at" << aside;
+        return false;
+    }
+    if (hadTarget && !QDir(aside).removeRecursively())
+        qCWarning(lmActivitiesLog) << "replaceFolder: the older folder is not removed" << aside;
+    return true;
 }
 
 bool LmActivitiesHelper::copyDirectory(const QString& source, const QString& target, bool overwrite)

@@ -68,6 +68,10 @@ public:
     // happens when target exists. True when target exists afterwards.
     static bool copyDefaultActivities(const QString& source, const QString& target);
     static bool copyDirectory(const QString& source, const QString& target, bool overwrite);
+    // Moves the folder staging to target's place (same file system): an
+    // older target is moved aside first and removed once staging is in
+    // place, or moved back when that fails. False when nothing moved.
+    static bool replaceFolder(const QString& staging, const QString& target);
     // The first-run copy (of programRoot() into dataRoot() unless told
     // otherwise) on a worker thread; waitDefaultCopy joins it (called before
     // the program ends).

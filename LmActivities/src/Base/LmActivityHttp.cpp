@@ -5,6 +5,7 @@
 
 #include "LmBus.h"
 #include "LmCloudRequest.h"
+#include "LmReplyGuard.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -22,7 +23,16 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <memory>
+
 namespace {
+
+// The outcome text of a download whose file cannot be written; its callers
+// match this text as it is spelled.
+QString openFailed(const QString& savePath)
+{
+    return QStringLiteral("faile open file ") + savePath;
+}
 constexpr int kOkCode = 200;
 
 QString connectFail()
@@ -201,6 +211,11 @@ bool LmActivityHttp::checkReply(QNetworkReply* reply, HttpResult& result)
         result.errorMsg = connectFail();
         return false;
     }
+    const QString guarded = LmReplyGuard::failure(reply);
+    if (!guarded.isEmpty()) {
+        result.errorMsg = guarded;
+        return false;
+    }
     if (reply->error() == QNetworkReply::OperationCanceledError) {
         result.errorMsg = tr("The activity service did not answer in time.");
         return false;
@@ -256,6 +271,7 @@ void LmActivityHttp::uploadFiles(const QStringList& files, const FilesCallback& 
     request.setRawHeader("Content-Type", QByteArray("multipart/form-data;boundary=") + boundary());
     QNetworkReply* reply = m_network->post(request, multi);
     multi->setParent(reply);
+    LmReplyGuard::watch(reply, LmReplyGuard::Upload);
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback] {
         HttpResult result;
         QVariantMap map;
@@ -338,6 +354,7 @@ void LmActivityHttp::registerActivity(const QString& activityId, const QString& 
         return;
     }
     QNetworkReply* reply = m_network->post(request, QJsonDocument(object).toJson(QJsonDocument::Compact));
+    LmReplyGuard::watch(reply, LmReplyGuard::Answer);
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback] {
         HttpResult result;
         checkReply(reply, result);
@@ -363,6 +380,7 @@ void LmActivityHttp::getActivityList(const ListCallback& callback)
         return;
     }
     QNetworkReply* reply = m_network->get(request);
+    LmReplyGuard::watch(reply, LmReplyGuard::Answer);
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback] {
         HttpResult result;
         QVariantList list;
@@ -395,6 +413,7 @@ void LmActivityHttp::deleteActivity(const QString& id, const ResultCallback& cal
     request.setUrl(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     QNetworkReply* reply = m_network->get(request);
+    LmReplyGuard::watch(reply, LmReplyGuard::Answer);
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback] {
         HttpResult result;
         checkReply(reply, result);
@@ -415,31 +434,50 @@ void LmActivityHttp::downloadFile(const QString& url, const QString& savePath, c
     }
     QNetworkRequest request{QUrl(url.trimmed(), QUrl::StrictMode)};
     request.setTransferTimeout(m_timeout);
+    // The body goes to a temporary file beside savePath as it arrives, and
+    // takes savePath's name only when it is whole; a failed or ended
+    // download leaves nothing behind.
+    const QString folder = QFileInfo(savePath).absolutePath();
+    auto file = std::make_shared<QSaveFile>(savePath);
+    if (!QDir().mkpath(folder) || !file->open(QIODevice::WriteOnly)) {
+        failLater(callback, nullptr, openFailed(savePath));
+        return;
+    }
     QNetworkReply* reply = m_network->get(request);
-    connect(reply, &QNetworkReply::finished, this, [reply, savePath, callback] {
+    LmReplyGuard::watch(reply, LmReplyGuard::Download, folder);
+    auto writeFailed = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::readyRead, this, [reply, file, writeFailed] {
+        const QByteArray chunk = reply->readAll();
+        if (!*writeFailed && file->write(chunk) != chunk.size()) {
+            *writeFailed = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [reply, file, writeFailed, savePath, callback] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         QString error;
         bool ok = false;
-        if (reply->error() != QNetworkReply::NoError) {
+        const QByteArray rest = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+        if (!LmReplyGuard::failure(reply).isEmpty()) {
+            error = LmReplyGuard::failure(reply);
+        } else if (*writeFailed || file->write(rest) != rest.size()) {
+            error = openFailed(savePath);
+        } else if (reply->error() != QNetworkReply::NoError) {
             error = reply->error() == QNetworkReply::OperationCanceledError
                 ? tr("The download did not finish in time.")
                 : reply->errorString();
         } else if (status < 200 || status > 299) {
             error = tr("The download answered with status %1.").arg(status);
+        } else if (!file->commit()) {
+            error = openFailed(savePath);
         } else {
-            const QString folder = QFileInfo(savePath).absolutePath();
-            QSaveFile file(savePath);
-            if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) {
-                error = QStringLiteral("faile open file ") + savePath;
-            } else if (file.write(reply->readAll()) < 0 || !file.commit()) {
-                error = QStringLiteral("faile open file ") + savePath;
-            } else {
-                ok = true;
-            }
+            ok = true;
         }
-        if (!ok)
+        if (!ok) {
+            file->cancelWriting();
             qCWarning(lmActivitiesLog) << "downloadFile:" << error;
+        }
         if (callback)
             callback(ok, error);
     });

@@ -290,8 +290,7 @@ void LmGraphicsSingleHanziItem::showCharacter(const QString& ch)
     m_drawing->show();
     m_drawing->setFaded(false);
     m_character = ch;
-    m_drawing->setStrokes(LmHanziDatabase::parseStrokeSet(QString::fromUtf8(record.strokes),
-                                                          QString::fromUtf8(record.medians)));
+    m_drawing->setStrokes(LmHanziDatabase::parseStrokeSet(record.strokes, record.medians));
     m_radical = record.radical;
     m_reading.clear();
     {

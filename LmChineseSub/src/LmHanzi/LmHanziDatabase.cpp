@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QVector>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -24,10 +25,10 @@ QString configuredPassword()
         .toString();
 }
 
-QJsonArray toArray(const QString& text)
+QJsonArray toArray(const QByteArray& text)
 {
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
         return QJsonArray();
     return doc.array();
@@ -113,8 +114,15 @@ void LmHanziDatabase::open(const QString& file)
     d->db.setUserName(QStringLiteral("tklm"));
     d->db.setPassword(configuredPassword());
     d->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!d->db.open())
+    if (!d->db.open()) {
         qCDebug(lmChineseLog) << "character database not available:" << file;
+        return;
+    }
+    // The file is only read: its lock is taken once and kept, so a lookup
+    // neither locks the file nor checks it for a change again.
+    QSqlQuery exclusive(d->db);
+    if (!exclusive.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")))
+        qCDebug(lmChineseLog) << "character database locking mode kept";
 }
 
 bool LmHanziDatabase::isOpen() const
@@ -188,22 +196,32 @@ QList<QPoint> LmHanziDatabase::resampleMedians(const QList<QPoint>& medians)
 
 QList<HanziStroke*> LmHanziDatabase::parseStrokeSet(const QString& strokesJson, const QString& mediansJson)
 {
+    return parseStrokeSet(strokesJson.toUtf8(), mediansJson.toUtf8());
+}
+
+QList<HanziStroke*> LmHanziDatabase::parseStrokeSet(const QByteArray& strokesJson, const QByteArray& mediansJson)
+{
     QList<HanziStroke*> result;
     const QJsonArray outlines = toArray(strokesJson);
     const QJsonArray medians = toArray(mediansJson);
     // Counts are checked before anything is built for them: the number of
     // strokes, the points of each median and their coordinates (which
-    // decide how many points resampling makes).
+    // decide how many points resampling makes). The medians are read once.
     if (outlines.size() > maxStrokes)
         return result;
-    for (int i = 0; i < outlines.size() && i < medians.size(); ++i) {
-        const QJsonArray points = medians.at(i).toArray();
-        if (points.size() > maxMedianPoints)
+    QVector<QList<QPoint>> points(qMin(outlines.size(), medians.size()));
+    for (int i = 0; i < points.size(); ++i) {
+        const QJsonArray median = medians.at(i).toArray();
+        if (median.size() > maxMedianPoints)
             return result;
-        for (const QJsonValue& v : points) {
+        points[i].reserve(median.size());
+        for (const QJsonValue& v : median) {
             const QJsonArray xy = v.toArray();
-            if (std::fabs(xy.at(0).toDouble()) > maxCoordinate || std::fabs(xy.at(1).toDouble()) > maxCoordinate)
+            const QJsonValue x = xy.at(0);
+            const QJsonValue y = xy.at(1);
+            if (std::fabs(x.toDouble()) > maxCoordinate || std::fabs(y.toDouble()) > maxCoordinate)
                 return result;
+            points[i].append(QPoint(x.toInt(), y.toInt()));
         }
     }
     for (int i = 0; i < outlines.size(); ++i) {
@@ -211,11 +229,8 @@ QList<HanziStroke*> LmHanziDatabase::parseStrokeSet(const QString& strokesJson, 
         const QString outline = outlines.at(i).toString();
         const bool parsed = outline.size() <= maxOutlineLength && parseStrokePath(outline, stroke->outline);
         if (parsed) {
-            const QJsonArray points = i < medians.size() ? medians.at(i).toArray() : QJsonArray();
-            for (const QJsonValue& v : points) {
-                const QJsonArray xy = v.toArray();
-                stroke->medians.append(QPoint(xy.at(0).toInt(), xy.at(1).toInt()));
-            }
+            if (i < points.size())
+                stroke->medians = points.at(i);
             stroke->index = i;
             stroke->densePoints = resampleMedians(stroke->medians);
         }

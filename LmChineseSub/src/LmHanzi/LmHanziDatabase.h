@@ -57,6 +57,7 @@ public:
 
     // The stroke records of a character, owned by the caller. Malformed JSON
     // or counts beyond the limits give none.
+    static QList<HanziStroke*> parseStrokeSet(const QByteArray& strokesJson, const QByteArray& mediansJson);
     static QList<HanziStroke*> parseStrokeSet(const QString& strokesJson, const QString& mediansJson);
     // The medians resampled every 4 glyph units.
     static QList<QPoint> resampleMedians(const QList<QPoint>& medians);

@@ -105,6 +105,5 @@ void LmPinyinCharacter::loadLetterStrokes(const QString& key)
         return;
     const QJsonArray strokes = letter.value(QStringLiteral("strokes")).toArray();
     const QJsonArray medians = letter.value(QStringLiteral("medians")).toArray();
-    m_strokes << LmHanziDatabase::parseStrokeSet(QString::fromUtf8(QJsonDocument(strokes).toJson()),
-                                                 QString::fromUtf8(QJsonDocument(medians).toJson()));
+    m_strokes << LmHanziDatabase::parseStrokeSet(QJsonDocument(strokes).toJson(), QJsonDocument(medians).toJson());
 }

@@ -4,6 +4,7 @@
 #include "LmDelegateButton.h"
 #include "LmGraphicsDelegateFrame.h"
 #include "LmGraphicsFuctionItem.h"
+#include "LmFunctionItemKinds.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 #include "LmPageCoreXml.h"
@@ -85,14 +86,16 @@ QString LmFunctionCore::exportName() const
 
 void LmFunctionCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    LmPageCoreXml::exportItems(doc, section, resDir,
+    LmPageCoreXml::exportItems(scene(), doc, section, resDir,
                                LmPageCoreXml::itemsOfType(scene(), LmItemKind::FunctionGraph, Qt::DescendingOrder));
 }
 
 void LmFunctionCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
+    const int bound = int(LmMainController::getInstance()->limitSetting(
+        QStringLiteral("document"), QLatin1String(LmFunctionList::MaxGraphsKey), LmFunctionList::DefaultMaxGraphs));
     LmPageCoreXml::importItems<LmGraphicsFuctionItem>(scene(), doc, section, resDir,
-                                                      QLatin1String(LmItemKind::FunctionElement));
+                                                      QLatin1String(LmItemKind::FunctionElement), bound);
 }
 
 void LmFunctionCore::pasteItem(QDomDocument& doc, QDomElement& element, QList<QGraphicsItem*>& items)

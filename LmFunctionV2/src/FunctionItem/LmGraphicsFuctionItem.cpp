@@ -508,6 +508,12 @@ void LmGraphicsFuctionItem::importItemXml(QDomDocument* doc, QDomElement* elemen
     else
         object = json.object();
     const QJsonArray functions = object.value(QLatin1String(kArray)).toArray();
+    if (functions.size() > LmFunctionList::MaxFunctions) {
+        // Shown in part; the lesson keeps every function while the graph is not changed.
+        keepElementRead(*element, tr("A function graph of %1 functions shows its first %2.")
+                                      .arg(functions.size())
+                                      .arg(LmFunctionList::MaxFunctions));
+    }
     if (m_widget) {
         m_widget->setPlotView(minX, minY, maxX, maxY);
         m_widget->setFunctionList(functions);

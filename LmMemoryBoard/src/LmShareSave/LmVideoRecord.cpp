@@ -151,37 +151,62 @@ void LmVideoRecord::waitForFrames()
     m_pool.waitForDone();
 }
 
-void LmVideoRecord::saveXML(QList<QGraphicsItem*> lsItems)
+QVector<LmVideoRecord::JournalStroke> LmVideoRecord::journalStrokes(const QList<QGraphicsItem*>& items)
+{
+    QVector<JournalStroke> strokes;
+    for (QGraphicsItem* item : items) {
+        if (!item || item->type() != LmStrokeItem::Type)
+            continue;
+        auto* stroke = static_cast<LmStrokeItem*>(item);
+        if (!stroke->scene())
+            continue;
+        strokes.append({stroke->penColor(), stroke->zValue(), stroke->sceneTransform(), int(stroke->kind()),
+                        stroke->penWidth(), stroke->file(), QPolygonF(stroke->points())});
+    }
+    return strokes;
+}
+
+// Any thread: the document is the writer's own.
+void LmVideoRecord::writeJournal(const QVector<JournalStroke>& strokes, const QString& path)
 {
     QElapsedTimer t;
     t.start();
     QDomDocument doc;
     QDomElement slide = doc.createElement(QStringLiteral("slide"));
     doc.appendChild(slide);
-    for (QGraphicsItem* item : qAsConst(lsItems)) {
-        if (!item || item->type() != LmStrokeItem::Type)
-            continue;
-        auto* stroke = static_cast<LmStrokeItem*>(item);
-        if (!stroke->scene())
-            continue;
+    for (const JournalStroke& stroke : strokes) {
         QDomElement e;
         LmQtConvert::createDomElement(&doc, &slide, e, QStringLiteral("item"));
-        LmQtConvert::setAttributeDomVariant(e, QStringLiteral("c"), QVariant(stroke->penColor()));
-        LmQtConvert::setAttributeDomVariant(e, QStringLiteral("z"), QVariant(stroke->zValue()));
-        LmQtConvert::setAttributeDomVariant(e, QStringLiteral("t"), QVariant(stroke->sceneTransform()));
-        LmQtConvert::setAttributeDomVariant(e, QStringLiteral("k"), QVariant(int(stroke->kind())));
-        LmQtConvert::setAttributeDomVariant(e, QStringLiteral("w"), QVariant(stroke->penWidth()));
-        if (!stroke->file().isEmpty())
-            LmQtConvert::setAttributeDomVariant(e, QStringLiteral("f"), QVariant(stroke->file()));
-        LmQtConvert::insertDomVariant(&doc, &e, QStringLiteral("p"), QVariant(QPolygonF(stroke->points())));
+        LmQtConvert::setAttributeDomVariant(e, QStringLiteral("c"), QVariant(stroke.colour));
+        LmQtConvert::setAttributeDomVariant(e, QStringLiteral("z"), QVariant(stroke.z));
+        LmQtConvert::setAttributeDomVariant(e, QStringLiteral("t"), QVariant(stroke.transform));
+        LmQtConvert::setAttributeDomVariant(e, QStringLiteral("k"), QVariant(stroke.kind));
+        LmQtConvert::setAttributeDomVariant(e, QStringLiteral("w"), QVariant(stroke.width));
+        if (!stroke.file.isEmpty())
+            LmQtConvert::setAttributeDomVariant(e, QStringLiteral("f"), QVariant(stroke.file));
+        LmQtConvert::insertDomVariant(&doc, &e, QStringLiteral("p"), QVariant(stroke.points));
     }
-    const QString path = QDir::toNativeSeparators(frameName(m_folder, takeNumber(), QStringLiteral("xml")));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(doc.toByteArray(4));
         file.close();
+    } else {
+        qCWarning(lmMemoryBoardLog) << "journal frame not saved" << path;
     }
     qCDebug(lmMemoryBoardLog) << "saveXML" << t.elapsed() << path;
+}
+
+void LmVideoRecord::saveXML(QList<QGraphicsItem*> lsItems)
+{
+    writeJournal(journalStrokes(lsItems),
+                 QDir::toNativeSeparators(frameName(m_folder, takeNumber(), QStringLiteral("xml"))));
+}
+
+void LmVideoRecord::saveXMLLater(const QList<QGraphicsItem*>& items)
+{
+    const QVector<JournalStroke> strokes = journalStrokes(items);
+    const QString path = QDir::toNativeSeparators(frameName(m_folder, takeNumber(), QStringLiteral("xml")));
+    m_pool.start([strokes, path] { writeJournal(strokes, path); });
 }
 
 void LmVideoRecord::recovery()
@@ -190,6 +215,8 @@ void LmVideoRecord::recovery()
         return;
     QElapsedTimer total;
     total.start();
+    // Journal frames still being written are read complete.
+    m_pool.waitForDone();
     QPointer<LmGraphicsScene> shown = m_view->lmScene();
     auto* temp = new LmGraphicsScene(nullptr);
     temp->setBackColor(m_view->getBackColor());

@@ -1,7 +1,11 @@
 #ifndef LMVIDEORECORD_H
 #define LMVIDEORECORD_H
 
+#include <QColor>
 #include <QGraphicsItem>
+#include <QPolygonF>
+#include <QTransform>
+#include <QVector>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -18,8 +22,8 @@ class LmGraphicsView;
 // into an MP4 with ffmpeg.
 //
 // Frame numbers are handed out on the GUI thread in the order the frames
-// are taken; the pictures are encoded on a pool of a few threads of the
-// recorder's own.
+// are taken; the pictures are encoded, and the journal frames taken with
+// saveXMLLater written, on a pool of a few threads of the recorder's own.
 class LmVideoRecord : public QObject
 {
     Q_OBJECT
@@ -39,8 +43,12 @@ public:
     void clear();
     qint64 frameCount() const;
     bool transcode(const QString& output);
-    // Waits until every picture taken so far is on disk.
+    // Waits until every picture and journal frame taken so far is on disk.
     void waitForFrames();
+    // A journal frame of the strokes among the items: numbered and its
+    // strokes read now, written to disk on the recorder's pool (the GUI
+    // thread does not wait for it).
+    void saveXMLLater(const QList<QGraphicsItem*>& items);
 
     static QString frameName(const QString& folder, qint64 number, const QString& suffix);
     // ffmpeg beside the program, then on the search path; empty when missing.
@@ -58,6 +66,20 @@ signals:
     void sgnlStateChanegd(LmVideoRecord::RecordState state, QString msg);
 
 private:
+    // What a journal frame keeps of one stroke, read on the GUI thread.
+    struct JournalStroke
+    {
+        QColor colour;
+        qreal z = 0;
+        QTransform transform;
+        int kind = 0;
+        qreal width = 0;
+        QString file;
+        QPolygonF points;
+    };
+    static QVector<JournalStroke> journalStrokes(const QList<QGraphicsItem*>& items);
+    static void writeJournal(const QVector<JournalStroke>& strokes, const QString& path);
+
     QImage renderView() const;
     qint64 takeNumber();
     void saveLater(const QImage& image, const QString& file);

@@ -126,6 +126,14 @@ void SceneController::setSceneList(const QList<LmGraphicsScene*>& pages)
     m_pages = pages;
 }
 
+LmGraphicsScene* SceneController::pageAt(int index) const
+{
+    LmGraphicsScene* page = isPage(index) ? m_pages.at(index) : nullptr;
+    if (page && m_view)
+        m_view->buildScene(page);
+    return page;
+}
+
 void SceneController::resetPages()
 {
     m_previous = -1;
@@ -300,7 +308,8 @@ void SceneController::setAllSceneEffect(const QVariantHash& record)
 {
     if (m_view)
         m_view->beginMacro(QStringLiteral("AllSceneEffect"));
-    for (LmGraphicsScene* page : qAsConst(m_pages)) {
+    for (int i = 0; i < m_pages.size(); ++i) {
+        LmGraphicsScene* page = pageAt(i);
         if (m_view) {
             auto* command = new SceneEffectChangeCmd({{page, recordOf(page)}}, {{page, record}});
             command->setLmScene(page);

@@ -109,7 +109,8 @@ private:
     SceneController();
     Q_DISABLE_COPY(SceneController)
     bool isPage(int index) const { return index >= 0 && index < m_pages.size(); }
-    LmGraphicsScene* pageAt(int index) const { return isPage(index) ? m_pages.at(index) : nullptr; }
+    // The page at index, built first when its content is still to come.
+    LmGraphicsScene* pageAt(int index) const;
     // The page's picture (a black one for no page) drawn into picture slot 0
     // (the earlier) or 1 (the later).
     QPixmap picture(int index, const QSize& size, int slot);

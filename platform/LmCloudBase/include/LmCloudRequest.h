@@ -40,14 +40,16 @@ public:
     // file cannot be read.
     static QHttpMultiPart* multipart(const QStringList& files, const QByteArray& field,
                                      const QByteArray& contentType, QString* reason = nullptr);
-    // Posts the files as one multipart request; the body goes with the reply.
+    // Posts the files as one multipart request; the body goes with the reply,
+    // which LmReplyGuard watches as an upload.
     // Null with the reason when the address or a file is not usable.
     static QNetworkReply* postFiles(LmCloudNetwork* network, const QString& path,
                                     const QStringList& files, const QByteArray& field,
                                     const QByteArray& contentType, int timeoutMsecs,
                                     QString* reason = nullptr);
 
-    // Reads a finished reply as the service answers: HTTP success and a JSON
+    // Reads a finished reply as the service answers (a reply the guard ended
+    // fails with the guard's reason): HTTP success and a JSON
     // object whose "code" is okCode. True with its "data"; false with the
     // reason (the service's "msg" when it gives one).
     static bool readReply(QNetworkReply* reply, int okCode, QJsonValue* data, QString* reason);

@@ -2,6 +2,7 @@
 
 #include "LmBus.h"
 #include "LmCloudNetwork.h"
+#include "LmReplyGuard.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -112,6 +113,7 @@ QNetworkReply* LmCloudRequest::postFiles(LmCloudNetwork* network, const QString&
         return nullptr;
     QNetworkReply* reply = network->post(request(url, timeoutMsecs), multi);
     multi->setParent(reply);
+    LmReplyGuard::watch(reply, LmReplyGuard::Upload);
     return reply;
 }
 
@@ -128,6 +130,9 @@ bool LmCloudRequest::readReply(QNetworkReply* reply, int okCode, QJsonValue* dat
     if (LmCloudNetwork::redirectRefused(reply))
         return fail(QCoreApplication::translate("LmCloudRequest",
                                                 "The cloud sent the request on to another address; it was not followed."));
+    const QString guarded = LmReplyGuard::failure(reply);
+    if (!guarded.isEmpty())
+        return fail(guarded);
     if (reply->error() == QNetworkReply::OperationCanceledError)
         return fail(QCoreApplication::translate("LmCloudRequest", "The transfer was cancelled or took too long."));
     if (reply->error() != QNetworkReply::NoError)

@@ -131,6 +131,12 @@ public:
                               const QVariant& defaultValue = QVariant()) const;
     void setSettings(const QString& group, const QString& key, const QVariant& value);
     void removeSettings(const QString& group, const QString& key);
+    // A setting that bounds something: a positive whole number, else fallback.
+    qint64 limitSetting(const QString& group, const QString& key, qint64 fallback) const;
+    // Hands the settings that bound input from outside to the board core
+    // (largest picture side, deepest page XML); runs at construction and
+    // after every change of a setting.
+    void applyLimitSettings();
 
     // ---- document identity and state
     // folder: the unpacked document's folder; empty takes cache/<id>.

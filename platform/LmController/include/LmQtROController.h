@@ -62,6 +62,11 @@ public:
     static constexpr qint64 DefaultMaxPeerBacklog = 16 * 1024 * 1024;
     void setMaxPeerBacklog(qint64 bytes);
 
+    // Waits until what was sent has left this endpoint (a process that ends
+    // right after sending calls it), at most msecs; true when nothing is
+    // left to write.
+    bool flushSent(int msecs);
+
 public slots:
     // A text that is a JSON object goes as it is; any other text goes as
     // {"text": text}. Answers false for nothing to send.

@@ -238,6 +238,7 @@ LmMainController::LmMainController(QObject* parent) : QObject(parent), d(new LmM
         const QPointer<LmMainController> self(this);
         lmPlaceWindowsInFront([self]() -> QWidget* { return self ? self->scenarioWindow() : nullptr; });
     }
+    applyLimitSettings();
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                 [this] { d->registerOpenDocument(d->localPath, QString()); });

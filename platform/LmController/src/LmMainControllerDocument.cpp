@@ -4,6 +4,8 @@
 
 #include "LmCoreInterface.h"
 #include "LmGraphicsView.h"
+#include "LmPictureReader.h"
+#include "LmXmlReader.h"
 #include "LmPrepareMainUI.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
+
+#include <limits>
 
 namespace {
 
@@ -55,6 +59,7 @@ void LmMainController::setSettings(const QString& group, const QString& key, con
     s.sync();
     if (s.status() != QSettings::NoError)
         qWarning() << "LmMainController: settings not written" << settingsFilePath();
+    applyLimitSettings();
 }
 
 void LmMainController::removeSettings(const QString& group, const QString& key)
@@ -66,6 +71,29 @@ void LmMainController::removeSettings(const QString& group, const QString& key)
     if (!group.isEmpty())
         s.endGroup();
     s.sync();
+    applyLimitSettings();
+}
+
+qint64 LmMainController::limitSetting(const QString& group, const QString& key, qint64 fallback) const
+{
+    bool ok = false;
+    const qint64 value = getSettingsValue(group, key, fallback).toLongLong(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+void LmMainController::applyLimitSettings()
+{
+    LmPictureReader::Limits pictures = LmPictureReader::limits();
+    pictures.maxSide = int(qMin<qint64>(limitSetting(QLatin1String(LmPictureReader::SettingsGroup),
+                                                     QLatin1String(LmPictureReader::MaxSideKey),
+                                                     LmPictureReader::DefaultMaxSide),
+                                        std::numeric_limits<int>::max()));
+    LmPictureReader::setLimits(pictures);
+    LmXmlReader::Limits xml = LmXmlReader::limits();
+    xml.maxDepth = int(qMin<qint64>(limitSetting(QLatin1String(LmXmlReader::SettingsGroup),
+                                                 QLatin1String(LmXmlReader::MaxDepthKey), LmXmlReader::DefaultMaxDepth),
+                                    std::numeric_limits<int>::max()));
+    LmXmlReader::setLimits(xml);
 }
 
 // ---- document ---------------------------------------------------------------

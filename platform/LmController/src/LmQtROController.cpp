@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -42,13 +43,14 @@ public:
         emit q->sigConnectedChanged(on);
     }
 
-    bool join()
+    // lockWait: how long to wait for another endpoint's election, in ms.
+    bool join(int lockWait = 2000)
     {
         if (server || (socket && socket->state() == QLocalSocket::ConnectedState))
             return true;
         QLockFile lock(name + ".lock");
         lock.setStaleLockTime(5000);
-        if (!lock.tryLock(2000))
+        if (!lock.tryLock(lockWait))
             return false;
         // Somebody relays already?
         auto* s = new QLocalSocket(q);
@@ -211,6 +213,31 @@ LmQtROController::LmQtROController(const QString& name, QObject* parent)
         if (!d->join())
             d->retry.start();
     });
+}
+
+bool LmQtROController::flushSent(int msecs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto left = [&timer, msecs] { return int(qMax<qint64>(0, msecs - timer.elapsed())); };
+    // Not joined yet: join now (waiting for an election no longer than
+    // msecs), which sends what waits.
+    if (!d->pending.isEmpty() && left() > 0 && d->join(left()))
+        d->flushPending();
+    QList<QLocalSocket*> sockets = d->peers;
+    if (d->socket)
+        sockets.append(d->socket);
+    for (QLocalSocket* s : qAsConst(sockets)) {
+        while (s->state() == QLocalSocket::ConnectedState && s->bytesToWrite() > 0 && left() > 0)
+            s->waitForBytesWritten(left());
+    }
+    if (!d->pending.isEmpty())
+        return false;
+    for (QLocalSocket* s : qAsConst(sockets)) {
+        if (s->state() == QLocalSocket::ConnectedState && s->bytesToWrite() > 0)
+            return false;
+    }
+    return true;
 }
 
 LmQtROController::~LmQtROController()

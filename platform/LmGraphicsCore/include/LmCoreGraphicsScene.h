@@ -5,6 +5,8 @@
 #include "LmItem.h"
 
 #include <QGraphicsScene>
+#include <QDomDocument>
+#include <QDomElement>
 #include <QScopedPointer>
 
 class LmGraphicsView;
@@ -73,6 +75,14 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+public:
+    // Elements of a section the page does not show (past the bound on how
+    // many items of a kind a page takes): kept, and written back after the
+    // section's own items (LmPageCoreXml), so nothing of the lesson is lost.
+    void keepSectionElements(const QString& section, const QList<QDomElement>& elements);
+    QList<QDomElement> keptSectionElements(const QString& section) const;
+    int keptElementCount() const;
 
 private:
     QScopedPointer<LmCoreGraphicsScenePrivate> d_core;

@@ -82,8 +82,12 @@ public:
     QByteArray exportPageXml(const QString& resourceFolder);
     // Reads a page file (document element of any name) as importXmlScene reads
     // its DOM, within the bounds of LmXmlReader. When the text is refused the
-    // page stays as it was and error holds the reason.
+    // page stays as it was and error holds the reason; the refused text is
+    // kept, and exportPageXml gives it back unchanged (with the resources it
+    // names) as long as nothing was put on the page since.
     bool importPageXml(const QByteArray& xml, const QString& resourceFolder, QString* error = nullptr);
+    // The page holds the text of a refused page file.
+    bool keepsRefusedPage() const;
     // Why the background picture is not shown; empty when it is or when there is none.
     QString backPixError() const;
     // Resource names (file names inside "res") used by the page: background first,

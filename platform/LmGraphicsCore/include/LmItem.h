@@ -93,6 +93,21 @@ public:
     // Uuid text as written in files: 36 characters, no braces.
     static QString uuidText(const QUuid& uuid);
 
+    // An element the item shows only in part (a count above the item's
+    // bound, a part it cannot show): the item keeps the element while it
+    // reads it, with what is not shown. LmPageCoreXml writes the kept element
+    // back unchanged as long as the item writes what it wrote right after
+    // it was read (nothing of it was changed); a changed item is written as
+    // it is shown.
+    void keepElementRead(const QDomElement& element, const QString& notShown);
+    // What is not shown, or empty for an item read in full.
+    QString notShown() const;
+    bool hasKeptElement() const;
+    QDomElement keptElement() const;
+    // The item's own text right after reading (LmPageCoreXml).
+    void setKeptFingerprint(const QString& text);
+    QString keptFingerprint() const;
+
 private:
     Q_DISABLE_COPY(LmItem)
     QScopedPointer<LmItemPrivate> d_lmitem;

@@ -23,9 +23,14 @@ public:
                                       Qt::SortOrder order = Qt::DescendingOrder);
 
     // For each item, in list order: a child element of section named by the
-    // item's exportName(), which the item's exportItemXml fills.
+    // item's exportName(), which the item's exportItemXml fills; an item
+    // that keeps the element it showed only in part, and is unchanged since,
+    // gives that element back unchanged.
     static void exportItems(QDomDocument* doc, QDomElement* section, const QString& resDir,
                             const QList<LmItem*>& items);
+    // The same, then the elements page keeps of this section (past its bound).
+    static void exportItems(LmCoreGraphicsScene* page, QDomDocument* doc, QDomElement* section,
+                            const QString& resDir, const QList<LmItem*>& items);
 
     // The direct child elements of section named tag, in document order; at
     // most maxCount of them (negative: all), with a warning when the section
@@ -34,7 +39,8 @@ public:
 
     // Reads every element named tag with a new Item: importItemXml first,
     // then the item joins the page, unless keep refuses it (it is deleted).
-    // Answers the items added.
+    // Past maxCount items (negative: no bound) the page keeps the rest of
+    // the elements unread, to be written back. Answers the items added.
     template <class Item>
     static QList<Item*> importItems(LmCoreGraphicsScene* page, QDomDocument* doc, QDomElement* section,
                                     const QString& resDir, const QString& tag, int maxCount = -1,
@@ -43,7 +49,12 @@ public:
         QList<Item*> added;
         if (!page)
             return added;
-        for (QDomElement& element : elements(section, tag, maxCount)) {
+        QList<QDomElement> all = elements(section, tag);
+        if (maxCount >= 0 && all.size() > maxCount) {
+            page->keepSectionElements(section->tagName(), all.mid(maxCount));
+            all = all.mid(0, maxCount);
+        }
+        for (QDomElement& element : all) {
             auto* item = new Item;
             item->importItemXml(doc, &element, resDir);
             if (keep && !keep(item)) {
@@ -51,10 +62,17 @@ public:
                 continue;
             }
             page->addItem(item);
+            noteRead(item, resDir);
             added << item;
         }
         return added;
     }
+
+    // After an item was read and placed: an item that keeps its element
+    // remembers what it writes now, so that a save can tell whether it changed.
+    static void noteRead(LmItem* item, const QString& resDir);
+    // The element the item writes, as text.
+    static QString writtenText(LmItem* item, const QString& resDir);
 };
 
 #endif // LMPAGECOREXML_H

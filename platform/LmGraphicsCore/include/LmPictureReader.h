@@ -6,12 +6,16 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
-// Reads pictures from outside (page backgrounds, pictures in text, stamps) within
-// bounds on what decoding them costs.
+// Reads pictures from outside (lesson pictures of every item kind, page
+// backgrounds, pictures in text, stamps) within bounds on what decoding them
+// costs. Every picture a lesson names is read here, nowhere else.
 //
-// A raster picture is decoded as it is up to maxPixels; a larger one is read
+// A raster picture with a side above maxSide is refused (the setting
+// "Material/maxPictureSide", applied by the controller). It is decoded as it
+// is up to maxPixels; a larger one is read
 // scaled down to scaledPixels where its format decodes scaled without holding
 // the whole picture (JPEG), and refused otherwise (a 20000 x 20000 PNG would
 // take 1.6 GB). An SVG picture is drawn once into an image; before that its
@@ -27,7 +31,15 @@ public:
         qint64 maxPixels = Q_INT64_C(32) * 1024 * 1024;
         qint64 scaledPixels = Q_INT64_C(16) * 1024 * 1024;
         qint64 maxSvgElements = 100000;
+        // Largest side of a picture in pixels; also the bound on a stored size.
+        int maxSide = 16384;
+        // Largest picture cache an item keeps (8 million pixels, 32 MB).
+        qint64 maxCachePixels = Q_INT64_C(8) * 1024 * 1024;
     };
+    // The setting that holds maxSide.
+    static constexpr const char* SettingsGroup = "Material";
+    static constexpr const char* MaxSideKey = "maxPictureSide";
+    static constexpr int DefaultMaxSide = 16384;
     static Limits limits();
     static void setLimits(const Limits& limits);
 
@@ -40,6 +52,22 @@ public:
     // (a <use> that refers to itself counts without end); -1 with the reason in
     // error when the text is no readable XML. Counting stops past limit.
     static qint64 svgElementCount(const QByteArray& data, qint64 limit, QString* error = nullptr);
+
+    // Size of the picture in path, read without decoding it; an invalid size
+    // with the reason in error when it cannot be read or a side is above maxSide.
+    static QSize pictureSize(const QString& path, QString* error = nullptr);
+    // The text of the SVG file in path when it may be drawn (not compressed, not
+    // larger than maxFileBytes, at most maxSvgElements); empty with the reason.
+    static QByteArray svgData(const QString& path, QString* error = nullptr);
+
+    // A length stored in a file (a picture's or an item's width or height) as
+    // it may be used: not a number or below zero reads 0, above maxSide reads
+    // maxSide. Every stored length passes here before it becomes an int.
+    static qreal storedLength(qreal value);
+    static QSizeF storedSize(const QSizeF& size);
+    // The pixel size of a picture cache for an item of size wanted: the stored
+    // size bounded, then scaled down to at most maxCachePixels (aspect kept).
+    static QSize cacheSize(const QSizeF& wanted);
 };
 
 #endif // LMPICTUREREADER_H

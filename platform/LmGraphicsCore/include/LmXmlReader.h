@@ -28,10 +28,17 @@ class LmXmlReaderPrivate;
 class LMGRAPHICSCORE_EXPORT LmXmlReader
 {
 public:
+    // The setting that holds maxDepth.
+    static constexpr const char* SettingsGroup = "document";
+    static constexpr const char* MaxDepthKey = "maxXmlDepth";
+    static constexpr int DefaultMaxDepth = 1024;
+
     struct Limits
     {
-        // Deepest element nesting accepted (the document element is level 1).
-        int maxDepth = 256;
+        // Deepest element nesting accepted (the document element is level 1):
+        // above the deepest nesting any item kind writes into a page (a mind
+        // map of 256 levels of topics nests about 520 elements deep).
+        int maxDepth = DefaultMaxDepth;
         // Characters that entity references may add to the text of a document.
         qint64 maxEntityExpansion = 1024 * 1024;
         // Largest text read at all (a page of 10,000 items is about 2 MB).

@@ -1,5 +1,7 @@
 #include "LmCoreGraphicsScene.h"
 
+#include <QHash>
+
 #include "LmDelegateButton.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsDelegateFrame.h"
@@ -27,6 +29,9 @@ public:
     QList<LmObjectCore*> inputCores;     // cores that took the current press
     bool coresOnly = false;              // the press went to cores, not to the items
     QGraphicsItem* movingItem = nullptr; // board item moved by the current press
+    // Elements past a section's bound, by section, in a document of their own.
+    QDomDocument keptDoc;
+    QHash<QString, QList<QDomElement>> kept;
 
     static LmGraphicsItemDelegate* delegateOf(QGraphicsItem* item)
     {
@@ -275,9 +280,10 @@ QString LmCoreGraphicsScene::exportName() const
 namespace {
 
 // Whether pos lies on a selected item of page or on a handle of the selection.
+// Bounding rectangles count: a frame's handles stand outside its outline.
 bool onSelection(const QGraphicsScene* page, const QPointF& pos)
 {
-    const QList<QGraphicsItem*> under = page->items(pos);
+    const QList<QGraphicsItem*> under = page->items(pos, Qt::IntersectsItemBoundingRect);
     for (QGraphicsItem* item : under) {
         if (LmCoreGraphicsScene::isHelperItem(item) || LmCoreGraphicsScene::isHelperItem(item->topLevelItem())
             || item->topLevelItem()->isSelected())
@@ -394,4 +400,27 @@ void LmCoreGraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         }
     }
     QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void LmCoreGraphicsScene::keepSectionElements(const QString& section, const QList<QDomElement>& elements)
+{
+    QList<QDomElement>& list = d_core->kept[section];
+    list.clear();
+    for (const QDomElement& e : elements)
+        list << d_core->keptDoc.importNode(e, true).toElement();
+    if (list.isEmpty())
+        d_core->kept.remove(section);
+}
+
+QList<QDomElement> LmCoreGraphicsScene::keptSectionElements(const QString& section) const
+{
+    return d_core->kept.value(section);
+}
+
+int LmCoreGraphicsScene::keptElementCount() const
+{
+    int count = 0;
+    for (const QList<QDomElement>& list : qAsConst(d_core->kept))
+        count += list.size();
+    return count;
 }

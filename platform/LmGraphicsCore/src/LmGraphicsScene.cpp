@@ -137,6 +137,9 @@ QStringList LmGraphicsScene::getSceneAllResources() const
         for (const QString& name : list)
             add(name);
     }
+    // A refused page file keeps the pictures it names.
+    for (const QString& name : qAsConst(d_page->refusedResources))
+        add(name);
     return names;
 }
 

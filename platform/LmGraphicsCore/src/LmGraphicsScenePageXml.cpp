@@ -27,6 +27,37 @@ const QString kBackTag = QStringLiteral("back");
 const QString kEffectTag = QStringLiteral("effect");
 const QString kOrderAttribute = QStringLiteral("objectCoreOrder");
 
+// Names of files in folder that the text names: the text of an element or
+// an attribute value, whole or split at ';' and ','; each looked up once.
+QStringList resourceNamesIn(const QByteArray& xml, const QString& folder)
+{
+    QStringList names;
+    if (folder.isEmpty())
+        return names;
+    static const QRegularExpression value(QStringLiteral("[>\"']([^<>\"']{1,255})[<\"']"));
+    static const QRegularExpression separators(QStringLiteral("[;,]"));
+    QSet<QString> seen;
+    const QDir dir(folder);
+    auto consider = [&](const QString& candidate) {
+        const QString name = candidate.trimmed();
+        if (name.isEmpty() || seen.contains(name) || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+            return;
+        seen.insert(name);
+        if (QFileInfo(dir.filePath(name)).isFile())
+            names << name;
+    };
+    const QString text = QString::fromUtf8(xml);
+    for (auto it = value.globalMatch(text); it.hasNext();) {
+        const QString found = it.next().captured(1);
+        consider(found);
+        if (found.contains(separators)) {
+            for (const QString& part : found.split(separators))
+                consider(part);
+        }
+    }
+    return names;
+}
+
 bool isFrameTag(const QString& tag)
 {
     return tag == kPageTag || tag == kTransformTag || tag == kBackTag || tag == kEffectTag;
@@ -262,8 +293,20 @@ bool LmGraphicsScene::exportXmlScene(QDomDocument* doc, QDomElement* root, const
     return true;
 }
 
+bool LmGraphicsScene::keepsRefusedPage() const
+{
+    return !d_page->refusedXml.isEmpty();
+}
+
 QByteArray LmGraphicsScene::exportPageXml(const QString& resourceFolder)
 {
+    // A refused page goes back as it came while nothing was put on it (its
+    // view may have moved: that is no change of the lesson).
+    if (!d_page->refusedXml.isEmpty()) {
+        if (boardItems().isEmpty())
+            return d_page->refusedXml;
+        qWarning() << "LmGraphicsScene: a page that could not be read was changed and is written as shown";
+    }
     LmGraphicsScenePrivate::separateStackingHeights(this);
     const LmPageFrame f = d_page->frameForExport(this, resourceFolder);
     LmXmlWriter w;
@@ -393,6 +436,8 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
     before.items = QSet<QGraphicsItem*>(all.begin(), all.end());
     before.modified = isModified();
 
+    d_page->refusedXml.clear();
+    d_page->refusedResources.clear();
     LmXmlReader reader(xml);
     if (readPageStream(reader, resourceFolder)) {
         clearSelection();
@@ -438,6 +483,13 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
         qWarning() << "LmGraphicsScene: page refused:" << streamError << "line" << streamLine;
         if (error)
             *error = QCoreApplication::translate("LmGraphicsScene", "%1 (line %2)").arg(why).arg(line);
+        // What cannot be shown is kept: the text of a page that held nothing
+        // goes back unchanged with the next save, unless the teacher puts
+        // something on the page.
+        if (!boardItems().isEmpty())
+            return false;
+        d_page->refusedXml = xml;
+        d_page->refusedResources = resourceNamesIn(xml, resourceFolder);
         return false;
     }
     QDomElement root = doc.documentElement();

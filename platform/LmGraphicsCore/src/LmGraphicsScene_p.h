@@ -68,6 +68,9 @@ public:
     // Sections of cores that are not loaded, written back unchanged.
     QDomDocument keptDoc;
     QList<QDomElement> keptSections;
+    // A page file that was refused: its text and the resources it names.
+    QByteArray refusedXml;
+    QStringList refusedResources;
 };
 
 #endif // LMGRAPHICSSCENE_P_H

@@ -68,6 +68,8 @@ public:
     // Pages whose content comes later, and the idle turn that builds them.
     QHash<LmGraphicsScene*, LmGraphicsView::SceneBuilder> builders;
     QTimer idleBuild;
+    // Pages before this index have no builder (the idle turn starts here).
+    int idleFrom = 0;
     bool splitLine = false;
     QColor splitColor = QColor("#3E6475");
 };
@@ -116,26 +118,39 @@ private:
 namespace {
 // Scroll bars that lie over the page's edge instead of taking room from the
 // viewport: one that comes or goes (a side panel narrows the view) leaves
-// the page where it was, even where the page fits and is centred.
+// the page where it was, even where the page fits and is centred. The
+// scroll area lays its bars over the viewport by their own style; the
+// graphics view centres a page that fits by its own style's bar extent,
+// which it takes off the viewport for a bar shown across: for the view
+// itself a bar takes no room either.
 class LmOverlayScrollBarStyle : public QProxyStyle
 {
 public:
     // Over the application's own style.
-    LmOverlayScrollBarStyle() : QProxyStyle(QApplication::style() ? QApplication::style()->objectName() : QString()) {}
+    explicit LmOverlayScrollBarStyle(const QWidget* view)
+        : QProxyStyle(QApplication::style() ? QApplication::style()->objectName() : QString()), m_view(view)
+    {
+    }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_ScrollView_ScrollBarOverlap)
             return QProxyStyle::pixelMetric(PM_ScrollBarExtent, option, widget);
+        if (metric == PM_ScrollBarExtent && widget && widget == m_view)
+            return 0;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+private:
+    const QWidget* m_view;
 };
 } // namespace
 
 LmGraphicsView::LmGraphicsView(QWidget* parent) : QGraphicsView(parent), d(new LmGraphicsViewPrivate)
 {
-    auto* overlay = new LmOverlayScrollBarStyle;
+    auto* overlay = new LmOverlayScrollBarStyle(this);
     overlay->setParent(this);
+    setStyle(overlay);
     horizontalScrollBar()->setStyle(overlay);
     verticalScrollBar()->setStyle(overlay);
     qRegisterMetaType<LmGraphicsScene*>("LmGraphicsScene*");
@@ -473,6 +488,7 @@ void LmGraphicsView::updateIndexs()
 
 void LmGraphicsView::sceneListChanged()
 {
+    d->idleFrom = 0;
     if (d->batchDepth > 0)
         d->batchChanged = true;
     else
@@ -503,6 +519,7 @@ void LmGraphicsView::setSceneBuilder(LmGraphicsScene* scene, const SceneBuilder&
     if (!scene || !builder || !d->scenes.contains(scene))
         return;
     d->builders.insert(scene, builder);
+    d->idleFrom = 0;
     d->idleBuild.start();
 }
 
@@ -543,12 +560,17 @@ void LmGraphicsView::buildAllScenes()
 
 void LmGraphicsView::buildNextIdleScene()
 {
-    for (LmGraphicsScene* scene : qAsConst(d->scenes)) {
+    bool built = false;
+    for (int i = qMax(0, d->idleFrom); i < d->scenes.size() && !built; ++i) {
+        LmGraphicsScene* scene = d->scenes.at(i);
         if (d->builders.contains(scene)) {
+            d->idleFrom = i;
             buildScene(scene);
-            break;
+            built = true;
         }
     }
+    if (!built)
+        d->idleFrom = 0; // the next turn looks from the start
     if (!d->builders.isEmpty())
         d->idleBuild.start();
 }

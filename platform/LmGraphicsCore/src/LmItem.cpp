@@ -30,6 +30,11 @@ public:
     qint64 createIndex = ++g_createCounter;
     std::unique_ptr<ItemEffectData> itemEffects;
     std::unique_ptr<SceneEffectData> sceneEffects;
+    // An element read only in part, in a document of its own.
+    QDomDocument keptDoc;
+    QDomElement kept;
+    QString notShown;
+    QString fingerprint;
 };
 
 LmItem::LmItem() : d_lmitem(new LmItemPrivate) {}
@@ -292,4 +297,39 @@ QGraphicsItem* LmItem::toGraphicsItem() const
 QString LmItem::uuidText(const QUuid& uuid)
 {
     return uuid.toString(QUuid::WithoutBraces);
+}
+
+void LmItem::keepElementRead(const QDomElement& element, const QString& notShown)
+{
+    d_lmitem->keptDoc = QDomDocument();
+    d_lmitem->kept = element.isNull() ? QDomElement() : d_lmitem->keptDoc.importNode(element, true).toElement();
+    if (!d_lmitem->kept.isNull())
+        d_lmitem->keptDoc.appendChild(d_lmitem->kept);
+    d_lmitem->notShown = notShown;
+    d_lmitem->fingerprint.clear();
+}
+
+QString LmItem::notShown() const
+{
+    return d_lmitem->notShown;
+}
+
+bool LmItem::hasKeptElement() const
+{
+    return !d_lmitem->kept.isNull();
+}
+
+QDomElement LmItem::keptElement() const
+{
+    return d_lmitem->kept;
+}
+
+void LmItem::setKeptFingerprint(const QString& text)
+{
+    d_lmitem->fingerprint = text;
+}
+
+QString LmItem::keptFingerprint() const
+{
+    return d_lmitem->fingerprint;
 }

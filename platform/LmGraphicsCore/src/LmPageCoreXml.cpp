@@ -27,10 +27,43 @@ void LmPageCoreXml::exportItems(QDomDocument* doc, QDomElement* section, const Q
     if (!doc || !section || section->isNull())
         return;
     for (LmItem* item : items) {
+        if (item && item->hasKeptElement()) {
+            if (writtenText(item, resDir) == item->keptFingerprint()) {
+                section->appendChild(doc->importNode(item->keptElement(), true));
+                continue;
+            }
+            qWarning() << "LmPageCoreXml: an item shown in part was changed and is written as shown:"
+                       << item->notShown();
+        }
         QDomElement element;
         if (item && LmQtConvert::createDomElement(doc, section, element, item->exportName()))
             item->exportItemXml(doc, &element, resDir);
     }
+}
+
+void LmPageCoreXml::exportItems(LmCoreGraphicsScene* page, QDomDocument* doc, QDomElement* section,
+                                const QString& resDir, const QList<LmItem*>& items)
+{
+    exportItems(doc, section, resDir, items);
+    if (!page || !doc || !section || section->isNull())
+        return;
+    for (const QDomElement& kept : page->keptSectionElements(section->tagName()))
+        section->appendChild(doc->importNode(kept, true));
+}
+
+QString LmPageCoreXml::writtenText(LmItem* item, const QString& resDir)
+{
+    QDomDocument doc;
+    QDomElement element = doc.createElement(item->exportName());
+    doc.appendChild(element);
+    item->exportItemXml(&doc, &element, resDir);
+    return doc.toString(-1);
+}
+
+void LmPageCoreXml::noteRead(LmItem* item, const QString& resDir)
+{
+    if (item && item->hasKeptElement())
+        item->setKeptFingerprint(writtenText(item, resDir));
 }
 
 QList<QDomElement> LmPageCoreXml::elements(const QDomElement* section, const QString& tag, int maxCount)

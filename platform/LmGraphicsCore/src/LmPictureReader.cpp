@@ -49,6 +49,14 @@ QSize fitPixels(const QSize& size, qint64 pixels)
     return QSize(qMax(1, int(size.width() * f)), qMax(1, int(size.height() * f)));
 }
 
+QString sideError(const QSize& size, int side)
+{
+    return tr("The picture is too large (%1 x %2 pixels; at most %3 a side).")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(side);
+}
+
 } // namespace
 
 LmPictureReader::Limits LmPictureReader::limits()
@@ -104,6 +112,8 @@ QImage LmPictureReader::read(const QByteArray& data, QString* error, const QSize
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         return fail(error, tr("The picture cannot be read: its size is unknown."));
+    if (!svg && (size.width() > l.maxSide || size.height() > l.maxSide))
+        return fail(error, sideError(size, l.maxSide));
     QSize target = size;
     if (fitSize.isValid() && !fitSize.isEmpty()
         && (svg || size.width() > fitSize.width() || size.height() > fitSize.height()))
@@ -227,4 +237,73 @@ qint64 LmPictureReader::svgElementCount(const QByteArray& data, qint64 limit, QS
         stack.removeLast();
     }
     return cost.at(0);
+}
+
+QSize LmPictureReader::pictureSize(const QString& path, QString* error)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        fail(error, tr("The picture cannot be read: %1").arg(reader.errorString()));
+        return QSize();
+    }
+    const int side = limits().maxSide;
+    if (size.width() > side || size.height() > side) {
+        fail(error, sideError(size, side));
+        return QSize();
+    }
+    return size;
+}
+
+QByteArray LmPictureReader::svgData(const QString& path, QString* error)
+{
+    const Limits l = limits();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(error, tr("The picture cannot be opened: %1").arg(file.errorString()));
+        return QByteArray();
+    }
+    if (file.size() > l.maxFileBytes) {
+        fail(error, tr("The picture file is too large (%1 MB; at most %2 MB).")
+                        .arg(file.size() / (1024 * 1024)).arg(l.maxFileBytes / (1024 * 1024)));
+        return QByteArray();
+    }
+    const QByteArray data = file.readAll();
+    // Compressed SVG is refused: its size says nothing of what it unpacks to.
+    if (data.startsWith("\x1f\x8b")) {
+        fail(error, tr("Compressed SVG pictures are not read."));
+        return QByteArray();
+    }
+    QString why;
+    const qint64 count = svgElementCount(data, l.maxSvgElements, &why);
+    if (count < 0) {
+        fail(error, tr("The picture cannot be read: %1").arg(why));
+        return QByteArray();
+    }
+    if (count > l.maxSvgElements) {
+        fail(error, tr("The picture is too complex to draw (more than %1 elements).").arg(l.maxSvgElements));
+        return QByteArray();
+    }
+    return data;
+}
+
+qreal LmPictureReader::storedLength(qreal value)
+{
+    if (!std::isfinite(value) || value <= 0)
+        return 0;
+    return qMin(value, qreal(limits().maxSide));
+}
+
+QSizeF LmPictureReader::storedSize(const QSizeF& size)
+{
+    return QSizeF(storedLength(size.width()), storedLength(size.height()));
+}
+
+QSize LmPictureReader::cacheSize(const QSizeF& wanted)
+{
+    const QSizeF bounded = storedSize(wanted);
+    const QSize pixels(qRound(bounded.width()), qRound(bounded.height()));
+    if (pixels.isEmpty())
+        return QSize();
+    return fitPixels(pixels, limits().maxCachePixels);
 }

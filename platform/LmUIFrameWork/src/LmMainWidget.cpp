@@ -54,7 +54,7 @@ LmMainWidget::LmMainWidget(QWidget* parent) : QWidget(parent), d(new LmMainWidge
     auto* save = d->save = new QAction(QIcon(":/lmui/icons/save.svg"), QString(), this);
     connect(save, &QAction::triggered, this, &LmMainWidget::sigSave);
     d->tool->addMenuAction(1, save);
-    auto* saveAs = d->saveAs = new QAction(this);
+    auto* saveAs = d->saveAs = new QAction(QIcon(":/lmui/icons/saveas.svg"), QString(), this);
     saveAs->setObjectName("menuSaveAs");
     connect(saveAs, &QAction::triggered, this, &LmMainWidget::sigSaveAs);
     d->tool->addMenuAction(1, saveAs);

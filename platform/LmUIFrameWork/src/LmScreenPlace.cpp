@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRect>
@@ -101,7 +103,13 @@ protected:
             auto* input = static_cast<QInputEvent*>(event);
             auto* widget = qobject_cast<QWidget*>(watched);
             const bool passedOn = input == m_pressEvent && input->timestamp() == m_pressedStamp;
-            if (widget && !widget->isWindow() && !passedOn) {
+            if (widget && !passedOn && opensFromAMenu(widget)) {
+                // A menu's entry has no place of its own that a window could
+                // open beside: what it opens is centred on the board.
+                m_pressed = nullptr;
+                m_pressEvent = input;
+                m_pressedStamp = input->timestamp();
+            } else if (widget && !widget->isWindow() && !passedOn) {
                 m_pressed = widget;
                 m_pressEvent = input;
                 m_pressedStamp = input->timestamp();
@@ -139,6 +147,13 @@ private:
             keepInFront(window, board); // placed by its owner
         else
             putInFront(window, recentOpener(window));
+    }
+
+    // A press on a menu bar (its entries are no widgets of their own) or in a
+    // pop-up menu.
+    static bool opensFromAMenu(const QWidget* widget)
+    {
+        return qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget->window());
     }
 
     // The control's place on the screen, from the press itself: the pointer's

@@ -114,6 +114,20 @@ void LmLoginDialog::setCloud()
     m_startPrepare->hide();
 }
 
+void LmLoginDialog::setCancelCheck(std::function<void()> cancel)
+{
+    m_cancelCheck = std::move(cancel);
+}
+
+void LmLoginDialog::reject()
+{
+    if (m_checking && m_cancelCheck) {
+        m_cancelCheck();
+        return;
+    }
+    LmDialog::reject();
+}
+
 void LmLoginDialog::slotSignIn()
 {
     // A check may wait for the cloud: no second sign-in meanwhile.
@@ -121,7 +135,14 @@ void LmLoginDialog::slotSignIn()
         return;
     QString message;
     m_signIn->setEnabled(false);
+    m_user->setEnabled(false);
+    m_password->setEnabled(false);
+    m_error->setText(tr("Signing in..."));
+    m_checking = true;
     const bool ok = m_check && m_check(m_user->text(), m_password->text(), message);
+    m_checking = false;
+    m_user->setEnabled(true);
+    m_password->setEnabled(true);
     m_signIn->setEnabled(true);
     if (ok) {
         m_error->clear();

@@ -30,12 +30,20 @@ public:
     bool startPrepare() const;
     QString errorText() const;
     void setCloud();
+    // What Cancel (or closing the dialog) does while a check waits: it ends
+    // the check, and the dialog stays open with the reason.
+    void setCancelCheck(std::function<void()> cancel);
+    bool isChecking() const { return m_checking; }
+
+    void reject() override;
 
 public slots:
     void slotSignIn();
 
 private:
     Check m_check;
+    std::function<void()> m_cancelCheck;
+    bool m_checking = false;
     QLabel* m_title;
     QLineEdit* m_user;
     QLineEdit* m_password;

@@ -6,6 +6,7 @@
 #include "LmBus.h"
 #include "LmCloudNetwork.h"
 #include "LmCloudRequest.h"
+#include "LmReplyGuard.h"
 #include "LmMainController.h"
 
 #include <QApplication>
@@ -55,8 +56,10 @@ int LmLoginImpl::askSignIn()
                          [this, cloud](const QString& user, const QString& password, QString& message) {
                              return cloud ? cloudSignIn(user, password, message) : signIn(user, password, message);
                          });
-    if (cloud)
+    if (cloud) {
         dialog.setCloud();
+        dialog.setCancelCheck([this] { cancelCloudSignIn(); });
+    }
     dialog.adoptParent(LmMainController::getInstance()->scenarioWindow());
     if (dialog.exec() != QDialog::Accepted || !isSignedIn()) {
         qCInfo(lmLoginLog) << "sign-in for a feature cancelled";
@@ -124,13 +127,25 @@ bool LmLoginImpl::cloudSignIn(const QString& account, const QString& password, Q
     QNetworkRequest request = LmCloudRequest::request(url, kCloudTimeoutMs);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     const QJsonObject body{{QStringLiteral("account"), account.trimmed()}, {QStringLiteral("password"), password}};
+    if (m_signInReply) {
+        message = tr("A sign-in is already under way.");
+        return false;
+    }
     QNetworkReply* reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    LmReplyGuard::watch(reply, LmReplyGuard::Answer);
+    m_signInReply = reply;
+    // The window goes on answering (its cancel ends the wait); the guard's
+    // deadline ends a cloud that never answers.
     QEventLoop wait;
     connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
     if (!reply->isFinished())
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        wait.exec();
+    m_signInReply = nullptr;
     QJsonValue data;
-    const bool answered = LmCloudRequest::readReply(reply, 0, &data, &message);
+    const bool cancelled = reply->property("lmSignInCancelled").toBool();
+    const bool answered = !cancelled && LmCloudRequest::readReply(reply, 0, &data, &message);
+    if (cancelled)
+        message = tr("The sign-in was cancelled.");
     delete reply;
     const QJsonObject user = data.toObject();
     const QString cloudToken = user.value(QStringLiteral("token")).toString();
@@ -153,6 +168,14 @@ bool LmLoginImpl::cloudSignIn(const QString& account, const QString& password, Q
     qCInfo(lmLoginLog) << "signed in with the cloud account:" << m_user;
     emit sigSignedIn(m_user);
     return true;
+}
+
+void LmLoginImpl::cancelCloudSignIn()
+{
+    if (!m_signInReply)
+        return;
+    m_signInReply->setProperty("lmSignInCancelled", true);
+    m_signInReply->abort();
 }
 
 bool LmLoginImpl::isSignedIn() const

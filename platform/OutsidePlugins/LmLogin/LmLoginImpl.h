@@ -24,6 +24,7 @@
 // cloud's pages). The token lives only in memory
 // (never written, never logged) and goes with signOut().
 class LmMainController;
+class QNetworkReply;
 
 class LmLoginImpl : public QObject, public LmLoginModelService
 {
@@ -41,8 +42,12 @@ public:
     void signOut() override;
     // Asks the teacher to sign in unless signed in already: 0 when he is.
     int askSignIn();
-    // The cloud's sign-in, as above; false with the reason.
+    // The cloud's sign-in, as above; false with the reason. The window stays
+    // responsive while it waits (within the guard's deadline), and
+    // cancelCloudSignIn() ends the wait.
     bool cloudSignIn(const QString& account, const QString& password, QString& message);
+    void cancelCloudSignIn();
+    bool isSigningIn() const { return !m_signInReply.isNull(); }
     static QString cloudLoginPath();
 
 signals:
@@ -55,6 +60,7 @@ private:
     QPointer<LmMainController> m_controller;
 
     QString m_user;
+    QPointer<QNetworkReply> m_signInReply;
     // The time a cloud sign-in may take.
     static constexpr int kCloudTimeoutMs = 15000;
 };

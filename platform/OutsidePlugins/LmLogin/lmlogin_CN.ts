@@ -47,6 +47,10 @@
         <source>Account</source>
         <translation>账号</translation>
     </message>
+    <message>
+        <source>Signing in...</source>
+        <translation>正在登录…</translation>
+    </message>
 </context>
 <context>
     <name>LmLoginImpl</name>
@@ -61,6 +65,14 @@
     <message>
         <source>The cloud did not sign you in.</source>
         <translation>云服务未能登录。</translation>
+    </message>
+    <message>
+        <source>A sign-in is already under way.</source>
+        <translation>已有登录正在进行。</translation>
+    </message>
+    <message>
+        <source>The sign-in was cancelled.</source>
+        <translation>登录已取消。</translation>
     </message>
 </context>
 <context>

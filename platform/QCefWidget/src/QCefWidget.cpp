@@ -1,15 +1,16 @@
+// The browser widget, the light half: it links no part of the web engine,
+// which lives in the library QCefEngine, opened when the first browser is
+// made. The bridge's rules (names, origins, argument conversion) stay here.
+
 #include "QCefWidget.h"
 
-#include "QCefBridgeHost_p.h"
+#include "QCefEngine_p.h"
 #include "QCefLog_p.h"
-#include "QCefPage_p.h"
 #include "QCefSetting.h"
 
+#include <LmLazyLibrary.h>
+
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QHostInfo>
 #include <QJsonArray>
@@ -17,50 +18,14 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QVBoxLayout>
-#include <QWebChannel>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lmCefLog, "lm.cef")
 
 namespace {
 
 int g_nextBrowserId = 1;
-
-// One profile per cache folder for the whole process; an empty folder gets
-// one profile that keeps nothing on disk.
-QWebEngineProfile* profileFor(const QString& cachePath)
-{
-    static QHash<QString, QPointer<QWebEngineProfile>> profiles;
-    const QString key = cachePath.isEmpty() ? QString() : QDir::cleanPath(QDir(cachePath).absolutePath());
-    QPointer<QWebEngineProfile>& profile = profiles[key];
-    if (profile)
-        return profile;
-    if (key.isEmpty()) {
-        profile = new QWebEngineProfile(qApp);
-    } else {
-        QDir().mkpath(key);
-        const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-        profile = new QWebEngineProfile(QStringLiteral("lmcef-") + QString::fromLatin1(hash), qApp);
-        profile->setPersistentStoragePath(key + QStringLiteral("/storage"));
-        profile->setCachePath(key + QStringLiteral("/cache"));
-    }
-    return profile;
-}
-
-QString resourceText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lmCefLog) << "missing resource" << path;
-        return QString();
-    }
-    return QString::fromUtf8(file.readAll());
-}
 
 bool isIdentifier(const QString& name)
 {
@@ -85,18 +50,21 @@ QHash<QString, QMetaMethod> invokableMethods(const QObject* object)
     return methods;
 }
 
+// The engine library's entry point; null when it cannot be loaded.
+QCefEngineCreate engineEntry()
+{
+    return reinterpret_cast<QCefEngineCreate>(LmLazyLibrary::symbol(reinterpret_cast<const void*>(&isIdentifier),
+                                                                    QStringLiteral("QCefEngine"), QCEF_ENGINE_ENTRY));
+}
+
 } // namespace
 
-class QCefWidgetPrivate
+class QCefWidgetPrivate : public QCefEngineHost
 {
 public:
     QCefWidget* q = nullptr;
     int browserId = 0;
-    QString cachePath;
-    QPointer<QWebEngineView> view;
-    QPointer<QCefPage> page;
-    QPointer<QWebChannel> channel;
-    QCefBridgeHost* host = nullptr;
+    std::unique_ptr<QCefEngine> engine;
     QList<QPair<QString, QPointer<QObject>>> objects;
     QStringList allowedOrigins;
     bool osr = false;
@@ -104,25 +72,23 @@ public:
     int lookupId = -1;
 
     void updateScripts();
-    void onInvoke(const QString& object, const QString& method, const QVariantList& arguments, const QString& origin,
-                  bool mainFrame);
-    void onLoadFinished(bool ok);
+    void invoked(const QString& object, const QString& method, const QVariantList& arguments, const QString& origin,
+                 bool mainFrame) override;
+    void loadStarted() override { emit q->loadStart(true); }
+    void loadFinished(bool ok, const QUrl& requested) override;
+    void urlChanged(const QUrl& url) override { emit q->urlChanged(true, url.toString()); }
+    void popup(const QUrl& url) override { emit q->popupWindow(url.toString()); }
     void refuse(const QString& method, const QString& reason);
-    void destroyBrowser();
 };
 
 void QCefWidgetPrivate::updateScripts()
 {
-    if (!page)
+    if (!engine)
         return;
-    QWebEngineScriptCollection& scripts = page->scripts();
-    for (const QString& name : {QStringLiteral("lmcef-bridge-main"), QStringLiteral("lmcef-bridge-host")}) {
-        const QList<QWebEngineScript> old = scripts.findScripts(name);
-        for (const QWebEngineScript& s : old)
-            scripts.remove(s);
+    if (objects.isEmpty()) {
+        engine->setBridgeObjects(QString());
+        return;
     }
-    if (objects.isEmpty())
-        return;
     QJsonArray list;
     for (const auto& entry : objects) {
         if (!entry.second)
@@ -137,24 +103,7 @@ void QCefWidgetPrivate::updateScripts()
         }
         list.append(QJsonArray{entry.first, methods});
     }
-    const QString objectsJson = QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
-
-    QWebEngineScript mainScript;
-    mainScript.setName(QStringLiteral("lmcef-bridge-main"));
-    mainScript.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    mainScript.setWorldId(QWebEngineScript::MainWorld);
-    mainScript.setRunsOnSubFrames(false);
-    mainScript.setSourceCode(resourceText(QStringLiteral(":/QCefWidget/bridge_main.js")).arg(objectsJson));
-    scripts.insert(mainScript);
-
-    QWebEngineScript hostScript;
-    hostScript.setName(QStringLiteral("lmcef-bridge-host"));
-    hostScript.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    hostScript.setWorldId(QWebEngineScript::ApplicationWorld);
-    hostScript.setRunsOnSubFrames(false);
-    hostScript.setSourceCode(resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n') +
-                             resourceText(QStringLiteral(":/QCefWidget/bridge_host.js")));
-    scripts.insert(hostScript);
+    engine->setBridgeObjects(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
 }
 
 void QCefWidgetPrivate::refuse(const QString& method, const QString& reason)
@@ -163,8 +112,8 @@ void QCefWidgetPrivate::refuse(const QString& method, const QString& reason)
     emit q->invokeRefused(method, reason);
 }
 
-void QCefWidgetPrivate::onInvoke(const QString& object, const QString& method, const QVariantList& arguments,
-                                 const QString& origin, bool mainFrame)
+void QCefWidgetPrivate::invoked(const QString& object, const QString& method, const QVariantList& arguments,
+                                const QString& origin, bool mainFrame)
 {
     if (!mainFrame) {
         refuse(method, QStringLiteral("not the main frame"));
@@ -184,7 +133,7 @@ void QCefWidgetPrivate::onInvoke(const QString& object, const QString& method, c
         return;
     }
     // The document that called must still be the one shown.
-    if (page && QCefWidget::originOf(page->url()) != origin) {
+    if (engine && engine->view() && QCefWidget::originOf(engine->url()) != origin) {
         refuse(method, QStringLiteral("origin %1 is no longer shown").arg(origin));
         return;
     }
@@ -221,15 +170,13 @@ void QCefWidgetPrivate::onInvoke(const QString& object, const QString& method, c
              args[8], args[9]);
 }
 
-void QCefWidgetPrivate::onLoadFinished(bool ok)
+void QCefWidgetPrivate::loadFinished(bool ok, const QUrl& requested)
 {
-    if (!page)
-        return;
     if (ok) {
         emit q->loadEnd(true, 200);
         return;
     }
-    const QUrl failed = page->requestedUrl();
+    const QUrl failed = requested;
     const QString host = failed.host();
     auto report = [this, failed](int code, const QString& text) {
         qCInfo(lmCefLog) << "load failed" << failed << code << text;
@@ -254,57 +201,16 @@ void QCefWidgetPrivate::onLoadFinished(bool ok)
     });
 }
 
-void QCefWidgetPrivate::destroyBrowser()
-{
-    if (!view)
-        return;
-    qCDebug(lmCefLog) << "browser" << browserId << "ends";
-    // Later: the close may come from within a call of the page itself.
-    view->hide();
-    if (page) {
-        page->disconnect(q);
-        page->setWebChannel(nullptr);
-        page->deleteLater();
-    }
-    view->deleteLater();
-    view = nullptr;
-    page = nullptr;
-}
-
 QCefWidget::QCefWidget(const QString& cachePath, const QString& url, QWidget* parent)
     : QWidget(parent), d(new QCefWidgetPrivate)
 {
     d->q = this;
     d->browserId = g_nextBrowserId++;
-    d->cachePath = cachePath;
     QCefSetting::prepareEngine();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    d->view = new QWebEngineView(this);
-    d->page = new QCefPage(profileFor(cachePath), this);
-    d->page->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-    d->view->setPage(d->page);
-    layout->addWidget(d->view);
-
-    d->host = new QCefBridgeHost(this);
-    d->channel = new QWebChannel(this);
-    d->channel->registerObject(QStringLiteral("lmCefHost"), d->host);
-    d->page->setWebChannel(d->channel, QWebEngineScript::ApplicationWorld);
-    QObject::connect(d->host, &QCefBridgeHost::sigInvoke, this,
-                     [this](const QString& object, const QString& method, const QVariantList& arguments,
-                            const QString& origin, bool mainFrame) {
-                         d->onInvoke(object, method, arguments, origin, mainFrame);
-                     });
-
-    connect(d->page, &QWebEnginePage::loadStarted, this, [this] { emit loadStart(true); });
-    connect(d->page, &QWebEnginePage::loadFinished, this, [this](bool ok) { d->onLoadFinished(ok); });
-    connect(d->page, &QWebEnginePage::urlChanged, this, [this](const QUrl& u) { emit urlChanged(true, u.toString()); });
-    connect(d->page, &QCefPage::sigPopup, this, [this](const QUrl& u) { emit popupWindow(u.toString()); });
-    connect(d->page, &QWebEnginePage::renderProcessTerminated, this,
-            [](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
-                qCWarning(lmCefLog) << "page renderer ended" << status << code;
-            });
+    if (const QCefEngineCreate create = engineEntry())
+        d->engine.reset(create(this, cachePath, d));
+    else
+        qCWarning(lmCefLog) << "no web engine: browser" << d->browserId << "stays empty";
     if (!url.isEmpty())
         navigateToUrl(url);
 }
@@ -313,13 +219,7 @@ QCefWidget::~QCefWidget()
 {
     if (d->lookupId >= 0)
         QHostInfo::abortHostLookup(d->lookupId);
-    if (d->page) {
-        d->page->disconnect(this);
-        d->page->setWebChannel(nullptr);
-    }
-    delete d->view;
-    delete d->page;
-    delete d->channel;
+    d->engine.reset();
     delete d;
 }
 
@@ -337,8 +237,8 @@ bool QCefWidget::osrEnabled() const
 
 void QCefWidget::setContextMenuEnabled(bool on)
 {
-    if (d->view)
-        d->view->setContextMenuPolicy(on ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    if (d->engine)
+        d->engine->setContextMenuEnabled(on);
 }
 
 void QCefWidget::setAutoShowDevToolsContextMenu(bool on)
@@ -348,8 +248,8 @@ void QCefWidget::setAutoShowDevToolsContextMenu(bool on)
 
 void QCefWidget::setBrowserBackgroundColor(const QColor& color)
 {
-    if (d->page)
-        d->page->setBackgroundColor(color);
+    if (d->engine)
+        d->engine->setBackgroundColor(color);
 }
 
 void QCefWidget::setAllowExecuteUnknownProtocolViaOS(bool on)
@@ -406,32 +306,29 @@ QString QCefWidget::originOf(const QUrl& url)
 
 void QCefWidget::navigateToUrl(const QString& url)
 {
-    if (!d->page)
+    if (!d->engine)
         return;
     const QUrl u = QUrl::fromUserInput(url);
-    if (!QCefPage::isSchemeAllowed(u.scheme())) {
+    if (!d->engine->load(u))
         qCWarning(lmCefLog) << "address of an unknown scheme refused:" << u.scheme();
-        return;
-    }
-    d->page->load(u);
 }
 
 void QCefWidget::goBack()
 {
-    if (d->page)
-        d->page->triggerAction(QWebEnginePage::Back);
+    if (d->engine)
+        d->engine->goBack();
 }
 
 void QCefWidget::goForward()
 {
-    if (d->page)
-        d->page->triggerAction(QWebEnginePage::Forward);
+    if (d->engine)
+        d->engine->goForward();
 }
 
 void QCefWidget::executeJavascript(const QString& script)
 {
-    if (d->page)
-        d->page->runJavaScript(script, QWebEngineScript::MainWorld);
+    if (d->engine)
+        d->engine->runJavaScript(script);
 }
 
 int QCefWidget::browserId() const
@@ -441,24 +338,24 @@ int QCefWidget::browserId() const
 
 QUrl QCefWidget::url() const
 {
-    return d->page ? d->page->url() : QUrl();
+    return d->engine ? d->engine->url() : QUrl();
 }
 
 bool QCefWidget::isBrowserAlive() const
 {
-    return d->view != nullptr;
+    return d->engine && d->engine->view();
 }
 
 QImage QCefWidget::grabPage()
 {
-    if (!d->view)
-        return QImage();
-    return d->view->grab().toImage();
+    return d->engine ? d->engine->grab() : QImage();
 }
 
 void QCefWidget::closeEvent(QCloseEvent* event)
 {
-    if (d->autoDestroy)
-        d->destroyBrowser();
+    if (d->autoDestroy && d->engine && d->engine->view()) {
+        qCDebug(lmCefLog) << "browser" << d->browserId << "ends";
+        d->engine->end();
+    }
     QWidget::closeEvent(event);
 }

@@ -57,6 +57,7 @@ LmActivityTimeWidget::LmActivityTimeWidget(QWidget* parent) : QWidget(parent)
     connect(m_startButton, &QPushButton::toggled, this, &LmActivityTimeWidget::on_startButton_toggled);
     if (parent)
         parent->installEventFilter(this);
+
 }
 
 LmActivityTimeWidget::~LmActivityTimeWidget() = default;
@@ -66,9 +67,10 @@ void LmActivityTimeWidget::keepCentred()
     QWidget* parent = parentWidget();
     if (!parent)
         return;
-    QRect shown = parent->rect();
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(parent))
-        shown = area->viewport()->geometry();
+    // Inside the parent's frame: a board view's scroll bars lie over its
+    // page and take no room, and the frame is known at once, also while the
+    // view is not shown (its viewport follows only when it is laid out).
+    const QRect shown = parent->contentsRect();
     move(shown.left() + (shown.width() - width()) / 2, shown.top() + 10);
 }
 
@@ -79,10 +81,13 @@ bool LmActivityTimeWidget::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void LmActivityTimeWidget::showEvent(QShowEvent* event)
+bool LmActivityTimeWidget::event(QEvent* event)
 {
-    QWidget::showEvent(event);
-    keepCentred();
+    // Placed on every show() (also while its parent is not shown yet, when no
+    // show event comes), and again on the parent's resize.
+    if (event->type() == QEvent::ShowToParent)
+        keepCentred();
+    return QWidget::event(event);
 }
 
 void LmActivityTimeWidget::setMinutes(int minutes)

@@ -35,8 +35,8 @@ public slots:
     void on_startButton_toggled(bool checked);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void tick();

@@ -1188,6 +1188,22 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>No update service is set, so no request was sent. Ask your administrator for new versions.</source>
+        <translation>未设置更新服务，没有发送任何请求。如需新版本，请联系管理员。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 Info:&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;A formula editor by Tolvarine Laboratory&lt;br&gt;mail: equanto@tolvarine.example</source>
+        <translation>&lt;b&gt;%1 信息：&lt;/b&gt;&lt;br&gt;版本 %2&lt;br&gt;Tolvarine 实验室出品的公式编辑器&lt;br&gt;邮箱：equanto@tolvarine.example</translation>
+    </message>
+    <message>
+        <source>web: %1</source>
+        <translation>网址：%1</translation>
+    </message>
+    <message>
+        <source>No web address is set for this link.</source>
+        <translation>此链接未设置网址。</translation>
+    </message>
 </context>
 <context>
     <name>QEquantoViewWindow</name>

@@ -4,6 +4,7 @@
 #include "private/lmframecapture.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -34,7 +35,7 @@ void removeIfThere(const QString& path)
 
 } // namespace
 
-QFFmpegProcess::QFFmpegProcess(QObject* parent) : QThread(parent) {}
+QFFmpegProcess::QFFmpegProcess(QObject* parent) : QThread(parent), m_hardware(hardwareEncoders()) {}
 
 QFFmpegProcess::~QFFmpegProcess()
 {
@@ -46,6 +47,11 @@ void QFFmpegProcess::startWorker()
 {
     m_running.storeRelaxed(1);
     start(QThread::InheritPriority);
+}
+
+void QFFmpegProcess::setHardwareEncoders(const QStringList& encoders)
+{
+    m_hardware = encoders;
 }
 
 void QFFmpegProcess::appendTask(const QString& id, const QString& sourceFile, const QString& targetFile)
@@ -112,8 +118,64 @@ int QFFmpegProcess::progressOf(const QByteArray& errorOutput, double duration)
     return int(qBound<qint64>(0, seconds * 100 / whole, 100));
 }
 
+QStringList QFFmpegProcess::hardwareEncoders()
+{
+#ifdef Q_OS_LINUX
+    QStringList encoders;
+    if (QFileInfo::exists(QStringLiteral("/proc/driver/nvidia/version")))
+        encoders << QStringLiteral("h264_nvenc");
+    const QDir drm(QStringLiteral("/sys/class/drm"));
+    for (const QString& node : drm.entryList({QStringLiteral("renderD*")}, QDir::Dirs | QDir::System)) {
+        QFile vendor(drm.filePath(node + QStringLiteral("/device/vendor")));
+        if (vendor.open(QIODevice::ReadOnly) && vendor.readAll().trimmed() == "0x8086") {
+            encoders << QStringLiteral("h264_qsv");
+            break;
+        }
+    }
+    return encoders;
+#else
+    // No cheap look at the devices: try both.
+    return {QStringLiteral("h264_nvenc"), QStringLiteral("h264_qsv")};
+#endif
+}
+
+bool QFFmpegProcess::probePlan(const QString& source, QString* size, QString* rate, double* duration)
+{
+    const QString ffprobePath = LmFrameCapture::findTool(QStringLiteral("ffprobe"));
+    if (ffprobePath.isEmpty()) {
+        qCWarning(lmMaterialLog) << "video not optimised: ffprobe not found";
+        return false;
+    }
+    QProcess probe;
+    probe.start(ffprobePath, {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
+                              QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
+                              fileUrl(source)});
+    if (!probe.waitForFinished(kProbeLimitMs))
+        probe.kill();
+    const QByteArray json = probe.readAllStandardOutput();
+    const LmFrameCapture::ProbeInfo info = LmFrameCapture::parseProbe(json);
+    double seconds = QJsonDocument::fromJson(json)
+                         .object()
+                         .value(QStringLiteral("format"))
+                         .toObject()
+                         .value(QStringLiteral("duration"))
+                         .toString()
+                         .toDouble();
+    if (seconds <= 0)
+        seconds = info.duration;
+    if (duration)
+        *duration = seconds;
+    qCDebug(lmMaterialLog) << "video to optimise:" << info.width << info.height << info.bitRate << seconds;
+    if (!planFor(info.width, info.height, info.bitRate, size, rate)) {
+        qCWarning(lmMaterialLog) << "no video stream with a size in" << source;
+        return false;
+    }
+    return true;
+}
+
 QList<QStringList> QFFmpegProcess::encoderArguments(const QString& source, const QString& target,
-                                                    const QString& size, const QString& rate)
+                                                    const QString& size, const QString& rate,
+                                                    const QStringList& hardware)
 {
     QStringList scale{QStringLiteral("-i"), fileUrl(source), QStringLiteral("-s"), size};
     if (!rate.isEmpty())
@@ -121,9 +183,11 @@ QList<QStringList> QFFmpegProcess::encoderArguments(const QString& source, const
     const QStringList tail{QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"), QStringLiteral("mp4"),
                            fileUrl(target)};
     const QStringList nv12{QStringLiteral("-pix_fmt"), QStringLiteral("nv12")};
-    return {scale + nv12 + QStringList{QStringLiteral("-c:v"), QStringLiteral("h264_nvenc")} + tail,
-            scale + nv12 + QStringList{QStringLiteral("-c:v"), QStringLiteral("h264_qsv")} + tail,
-            scale + QStringList{QStringLiteral("-vcodec"), QStringLiteral("h264")} + tail};
+    QList<QStringList> tries;
+    for (const QString& encoder : hardware)
+        tries << scale + nv12 + QStringList{QStringLiteral("-c:v"), encoder} + tail;
+    tries << scale + QStringList{QStringLiteral("-vcodec"), QStringLiteral("h264")} + tail;
+    return tries;
 }
 
 bool QFFmpegProcess::takeTask(Task* task)
@@ -181,40 +245,22 @@ void QFFmpegProcess::run()
 
 bool QFFmpegProcess::transcode(QProcess& ffmpeg, const Task& task, const QString& md5)
 {
-    const QString ffprobePath = LmFrameCapture::findTool(QStringLiteral("ffprobe"));
     const QString ffmpegPath = LmFrameCapture::findTool(QStringLiteral("ffmpeg"));
-    if (ffprobePath.isEmpty() || ffmpegPath.isEmpty()) {
-        qCWarning(lmMaterialLog) << "video not optimised: ffprobe or ffmpeg not found";
+    if (ffmpegPath.isEmpty()) {
+        qCWarning(lmMaterialLog) << "video not optimised: ffmpeg not found";
         return false;
     }
-    QProcess probe;
-    probe.start(ffprobePath, {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
-                              QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
-                              fileUrl(task.source)});
-    if (!probe.waitForFinished(kProbeLimitMs))
-        probe.kill();
-    const QByteArray json = probe.readAllStandardOutput();
-    const LmFrameCapture::ProbeInfo info = LmFrameCapture::parseProbe(json);
-    double duration = QJsonDocument::fromJson(json)
-                          .object()
-                          .value(QStringLiteral("format"))
-                          .toObject()
-                          .value(QStringLiteral("duration"))
-                          .toString()
-                          .toDouble();
-    if (duration <= 0)
-        duration = info.duration;
-    qCDebug(lmMaterialLog) << "video to optimise:" << info.width << info.height << info.bitRate << duration;
     QString size;
     QString rate;
-    if (!planFor(info.width, info.height, info.bitRate, &size, &rate)) {
-        qCWarning(lmMaterialLog) << "video not optimised: no video stream with a size in" << task.source;
+    double duration = 0;
+    if (!probePlan(task.source, &size, &rate, &duration)) {
+        qCWarning(lmMaterialLog) << "video not optimised: no plan for" << task.source;
         return false;
     }
     removeIfThere(task.target);
     ffmpeg.setProperty("id", task.id);
     ffmpeg.setProperty("duration", duration);
-    for (const QStringList& args : encoderArguments(task.source, task.target, size, rate)) {
+    for (const QStringList& args : encoderArguments(task.source, task.target, size, rate, m_hardware)) {
         qCDebug(lmMaterialLog) << "ffmpeg" << args;
         ffmpeg.start(ffmpegPath, QStringList{QStringLiteral("-y"), QStringLiteral("-nostdin")} + args);
         bool cancelled = false;

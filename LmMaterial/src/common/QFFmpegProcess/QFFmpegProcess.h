@@ -12,10 +12,10 @@ class QProcess;
 
 // The worker thread that optimises videos: measures each queued source
 // with ffprobe and encodes it with ffmpeg at a smaller size and bit rate
-// into its target, trying two hardware H.264 encoders before the software
-// one. A source seen before is copied from its earlier result. The
-// programs are found beside the board's program, then on the PATH, and
-// started with argument lists.
+// into its target, trying the hardware H.264 encoders this machine has
+// before the software one. A source seen before is copied from its earlier
+// result. The programs are found beside the board's program, then on the
+// PATH, and started with argument lists.
 class QFFmpegProcess : public QThread
 {
     Q_OBJECT
@@ -26,6 +26,9 @@ public:
     ~QFFmpegProcess() override;
 
     void startWorker();
+    // The hardware encoders this worker tries, in order, before the
+    // software one (by default hardwareEncoders()); set before startWorker.
+    void setHardwareEncoders(const QStringList& encoders);
     void appendTask(const QString& id, const QString& sourceFile, const QString& targetFile);
     void cancelTask(const QString& id);
 
@@ -41,9 +44,20 @@ public:
     // duration in seconds; -1 when the chunk holds no time or the duration
     // is under a second.
     static int progressOf(const QByteArray& errorOutput, double duration);
-    // The ffmpeg argument lists, in the order they are tried.
+    // Measures source with ffprobe: its plan (see planFor) and duration in
+    // seconds; false without ffprobe or without a video stream with a size.
+    static bool probePlan(const QString& source, QString* size, QString* rate, double* duration = nullptr);
+    // The hardware H.264 encoders worth a try here, in the order tried:
+    // "h264_nvenc" with NVIDIA's driver loaded, "h264_qsv" with an Intel
+    // graphics device. A try of an encoder without its device costs a whole
+    // ffmpeg start and input probe before it fails.
+    static QStringList hardwareEncoders();
+    // The ffmpeg argument lists, in the order they are tried: one per
+    // hardware encoder, then the software encoder.
     static QList<QStringList> encoderArguments(const QString& source, const QString& target, const QString& size,
-                                               const QString& rate);
+                                               const QString& rate,
+                                               const QStringList& hardware = {QStringLiteral("h264_nvenc"),
+                                                                              QStringLiteral("h264_qsv")});
 
 signals:
     void sigTransResult(const QString& id, bool result, const QString& sourceFile, const QString& targetFile);
@@ -65,6 +79,7 @@ private:
     // Encodes one task; true when a non-empty target was written.
     bool transcode(QProcess& ffmpeg, const Task& task, const QString& md5);
 
+    QStringList m_hardware;
     QAtomicInt m_running{0};
     QMutex m_cacheMutex;
     QMap<QString, QString> m_cache;

@@ -7,6 +7,7 @@
 #include "LmGraphicsItemDelegate.h"
 #include "LmLessonNames.h"
 #include "LmMainController.h"
+#include "LmPictureReader.h"
 #include "LmQtConvert.h"
 
 #include <QApplication>
@@ -192,9 +193,13 @@ void LmDocumentItem::setResourcePath(const QString& path)
     m_path = path;
     if (m_kind == KindWebPage) {
         prepareGeometryChange();
-        m_snapshot = path.isEmpty() ? QPixmap() : QPixmap(path);
+        // Read no larger than the card shows it (twice over, for sharp screens).
+        QString why;
+        m_snapshot = path.isEmpty() ? QPixmap()
+                                    : QPixmap::fromImage(LmPictureReader::read(
+                                          path, &why, QSize(kSnapshotMaxWidth, kSnapshotMaxHeight) * 2));
         if (m_snapshot.isNull() && !path.isEmpty())
-            qCWarning(lmDocumentLog) << "LmDocumentItem: snapshot not readable" << path;
+            qCWarning(lmDocumentLog) << "LmDocumentItem: snapshot not shown" << path << why;
         const QSize size = m_snapshot.size().scaled(kSnapshotMaxWidth, kSnapshotMaxHeight, Qt::KeepAspectRatio);
         m_cardRect = QRectF(QPointF(-size.width() / 2.0, -size.height() / 2.0), QSizeF(size));
         if (!m_webButton) {
@@ -398,8 +403,10 @@ void LmDocumentItem::importItemXml(QDomDocument* doc, QDomElement* element, cons
             d->setLmFlags(kWebPageFlags);
         setData(LmDataGroupable, true);
         setResourcePath(path);
-        const qreal width = LmQtConvert::readDomString(element, QStringLiteral("width")).toDouble();
-        const qreal height = LmQtConvert::readDomString(element, QStringLiteral("height")).toDouble();
+        const qreal width = LmPictureReader::storedLength(
+            LmQtConvert::readDomString(element, QStringLiteral("width")).toDouble());
+        const qreal height = LmPictureReader::storedLength(
+            LmQtConvert::readDomString(element, QStringLiteral("height")).toDouble());
         const QPointF center = LmQtConvert::stringToPointF(LmQtConvert::readDomString(element, QStringLiteral("center")));
         prepareGeometryChange();
         m_cardRect = QRectF(0, 0, width, height);

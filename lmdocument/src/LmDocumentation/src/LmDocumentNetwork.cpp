@@ -2,6 +2,7 @@
 
 #include "LmBus.h"
 #include "LmDocumentLog.h"
+#include "LmReplyGuard.h"
 
 #include <LmMainController.h>
 
@@ -81,6 +82,9 @@ QByteArray LmDocumentNetwork::fileDisposition(const QString& fileName)
 
 QJsonObject LmDocumentNetwork::replyObject(QNetworkReply* reply, QByteArray* raw)
 {
+    const QString guarded = LmReplyGuard::failure(reply);
+    if (!guarded.isEmpty())
+        return QJsonObject{{QStringLiteral("code"), -1}, {QStringLiteral("msg"), guarded}};
     const QByteArray body = reply->readAll();
     if (raw)
         *raw = body;
@@ -92,7 +96,9 @@ QNetworkReply* LmDocumentNetwork::postJson(const QString& path, const QByteArray
     QNetworkRequest request(QUrl(base() + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setTransferTimeout(m_timeout);
-    return m_manager->post(request, body);
+    QNetworkReply* reply = m_manager->post(request, body);
+    LmReplyGuard::watch(reply, LmReplyGuard::Answer);
+    return reply;
 }
 
 void LmDocumentNetwork::checkFile(const QString& path)
@@ -152,6 +158,7 @@ void LmDocumentNetwork::uploadFile(const QString& path, QString changedUrl)
     request.setTransferTimeout(m_timeout);
     QNetworkReply* reply = m_manager->post(request, multi);
     multi->setParent(reply);
+    LmReplyGuard::watch(reply, LmReplyGuard::Upload);
     connect(reply, &QNetworkReply::finished, this, [this, reply, path, changedUrl] {
         const QJsonObject object = replyObject(reply);
         qCDebug(lmDocumentLog) << "LmDocumentNetwork::uploadFile network reply finished:" << errorName(reply->error())

@@ -53,17 +53,23 @@
         <source>The preview of this slide show is not available. Check the network and try again.</source>
         <translation>课件预览暂不可用，请检查网络后重试</translation>
     </message>
+    <message>
+        <source>This card's address cannot be opened: only web addresses (http, https) are.</source>
+        <translation>无法打开此卡片的地址：只能打开网址（http、https）。</translation>
+    </message>
 </context>
 <context>
-
-    <message>
-        <source>Loading the page...</source>
-        <translation>正在加载网页...</translation>
-    </message>
     <name>LmDocumentNetwork</name>
     <message>
         <source>No cloud service address is set up</source>
         <translation>未设置云服务地址</translation>
+    </message>
+</context>
+<context>
+    <name>WebviewWidget</name>
+    <message>
+        <source>Loading the page...</source>
+        <translation>正在加载网页…</translation>
     </message>
 </context>
 </TS>

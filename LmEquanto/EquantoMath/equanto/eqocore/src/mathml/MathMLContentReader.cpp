@@ -683,13 +683,17 @@ CFormulaNode *CLineNode::buildFencedList(const FencedListRecord &record)
         appendAuxiliaryToken(line, QStringLiteral("mo"), record.operatorText);
     if (!record.open.isEmpty())
         appendAuxiliaryToken(line, QStringLiteral("mo"), record.open);
-    // The lists that may be given by a rule put a bar before their condition.
-    const bool ruleList = record.code == MML_set || record.code == MML_list || record.code == MML_matrix;
+    // The lists that may be given by a rule put a bar before their condition
+    // or domain.
+    const bool ruleList = record.code == MML_set || record.code == MML_list || record.code == MML_matrix
+                          || record.code == MML_vector;
     int positions = 0;
     for (int e = 0; e < count; ++e) {
         AST_TXML_Tag *child = asTag(record.children->item(e));
         if (e >= 1) {
-            if (ruleList && child && child->localName == QLatin1String("condition")) {
+            if (ruleList && child
+                && (child->localName == QLatin1String("condition")
+                    || child->localName == QLatin1String("domainofapplication"))) {
                 if (record.bvars.isEmpty()) {
                     appendAuxiliaryToken(line, QStringLiteral("mo"), QStringLiteral("|"));
                 } else {

@@ -280,7 +280,7 @@ void makeMfencedElement(QString &out, const QString &content, const QString &ope
                         int level, bool contentOnly)
 {
     const QString attributes =
-        QStringLiteral("open = '%1' close = '%2'").arg(escapeQuotes(open), escapeQuotes(close));
+        QStringLiteral("open = '%1' close = '%2'").arg(escapeCharacterNotation(open), escapeCharacterNotation(close));
     makeMathMLTag(out, QStringLiteral("mfenced"), content, attributes, level, contentOnly);
 }
 
@@ -393,7 +393,9 @@ QString resolveCharacterReferences(const QString &text)
     return out;
 }
 
-QString escapeQuotes(const QString &text)
+namespace {
+
+QString escapeSingleQuoted(const QString &text, bool keepNamedReferences)
 {
     QString out;
     out.reserve(text.size());
@@ -401,10 +403,8 @@ QString escapeQuotes(const QString &text)
         const QChar c = text.at(i);
         switch (c.unicode()) {
         case '&': {
-            const int n = namedReferenceLength(text, i);
-            const QStringRef name = text.midRef(i + 1, qMax(0, n - 2));
-            if (n > 0 && name != QLatin1String("amp") && name != QLatin1String("lt") && name != QLatin1String("gt")
-                && name != QLatin1String("quot") && name != QLatin1String("apos")) {
+            const int n = keepNamedReferences ? namedReferenceLength(text, i) : 0;
+            if (n > 0) {
                 out += text.midRef(i, n);
                 i += n - 1;
             } else {
@@ -419,4 +419,16 @@ QString escapeQuotes(const QString &text)
         }
     }
     return out;
+}
+
+} // namespace
+
+QString escapeQuotes(const QString &text)
+{
+    return escapeSingleQuoted(text, false);
+}
+
+QString escapeCharacterNotation(const QString &text)
+{
+    return escapeSingleQuoted(text, true);
 }

@@ -91,14 +91,16 @@ EQUANTO_EXPORT void makeMfencedElement(QString &out, const QString &content, con
 
 // Every "&" that begins no complete entity reference becomes "&amp;".
 EQUANTO_EXPORT void escapeAmpersands(QString &text);
-// An attribute value for MathML text (written in single quotes): "<", the
-// double and the single quote become "&lt;", "&quot;" and "&apos;"; an "&"
-// becomes "&amp;" unless it begins a named character reference such as
-// "&verbar;", which the XML reader keeps in attribute values as written and
-// which is therefore written once, as it was read. (The five XML references
-// and numeric ones are always resolved by the reader, so an "&amp;" or "&#60;"
-// in a value is text and is escaped.) The value reads back unchanged.
+// An attribute value for MathML text (written in single quotes): "&", "<",
+// the double and the single quote become "&amp;", "&lt;", "&quot;" and
+// "&apos;". Every "&" is text here: the reader takes "&amp;alpha;" as the
+// text "&alpha;", so writing it back as "&alpha;" would give another reader
+// the character instead. The value reads back unchanged.
 EQUANTO_EXPORT QString escapeQuotes(const QString &text);
+// The same for a text in the library's own notation of characters, where a
+// named reference stands for its character (a fence's "&verbar;"): named
+// references are kept, any other "&" is escaped.
+EQUANTO_EXPORT QString escapeCharacterNotation(const QString &text);
 // The text with every complete character reference (a named one the entity
 // table knows, or a numeric one) replaced by its character; other text, a
 // lone "&" and unknown names stay as they are.

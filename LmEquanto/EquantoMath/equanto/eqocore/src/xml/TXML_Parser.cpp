@@ -1,4 +1,5 @@
 #include "TXML_Parser.h"
+#include "TXML_DirectReader.h"
 #include "EqGlobals.h"
 #include "LAuto.h"
 #include "LDigit.h"
@@ -642,6 +643,14 @@ int parseXmlText(const QString &sourceName, const QString &text, AST_TXML_Compou
         r.kind = kind;
         diagnostics.appendRecord(r);
         return -1;
+    }
+
+    if (limits.direct && readXmlDirect(text, qMax(1, limits.maxDepth), &doc)) {
+        if (result)
+            *result = doc;
+        else
+            delete doc;
+        return 0;
     }
 
     int rc = BaseParser::ParseFailed;

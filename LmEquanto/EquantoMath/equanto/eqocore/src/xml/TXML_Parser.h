@@ -21,6 +21,9 @@ struct EQUANTO_EXPORT TXML_Limits
     enum { DefaultMaxChars = 32 * 1024 * 1024 };
     int maxDepth = 512;               // element nesting
     int maxChars = DefaultMaxChars;   // characters of the text
+    // A plain document (see readXmlDirect) is built in one pass; false reads
+    // every text through the grammar.
+    bool direct = true;
 };
 
 // The settings group and key of a larger text limit for the readings that use
