@@ -64,6 +64,7 @@
 #       A test finds the source and build trees and its folder in both
 #       through LmTestPaths (cmake/testgroup/LmTestPaths.h): no path is
 #       compiled into it, so its object is the same in every build folder.
+#       A long test listed in tests/costs.txt starts first in a parallel run.
 #   lm_test_command(<variable> <test>)
 #       The command (program and arguments) that runs a test of lm_add_test.
 #   lm_add_xvfb_test(<test program>)
@@ -690,6 +691,10 @@ function(lm_add_test file)
   set_property(GLOBAL PROPERTY LM_TEST_COMMAND_${name} ${_command})
   add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh ${_command})
   set_tests_properties(${name} PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT})
+  _lm_test_cost(_cost ${name})
+  if(_cost)
+    set_tests_properties(${name} PROPERTIES COST ${_cost})
+  endif()
   # QtTest ends a single test function after five minutes of its own; a test
   # given longer lets its functions have that time too.
   if(A_TIMEOUT GREATER 300)
@@ -700,6 +705,29 @@ function(lm_add_test file)
     get_filename_component(_abs ${_s} ABSOLUTE)
     set_property(GLOBAL APPEND PROPERTY LM_TEST_SOURCES ${_abs})
   endforeach()
+endfunction()
+
+# The seconds test <name> usually takes, from tests/costs.txt (empty when
+# not listed). A fresh build folder has no times of its own, and CTest
+# would start its tests in the order they are defined: a long one started
+# last keeps the whole run waiting. With a cost it starts first.
+function(_lm_test_cost out name)
+  get_property(_loaded GLOBAL PROPERTY LM_TEST_COSTS_LOADED)
+  if(NOT _loaded)
+    set(_file ${CMAKE_SOURCE_DIR}/tests/costs.txt)
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_file})
+    file(STRINGS ${_file} _lines REGEX "^[A-Za-z]")
+    foreach(_line IN LISTS _lines)
+      if(_line MATCHES "^([A-Za-z0-9_]+)[ \t]+([0-9]+)$")
+        set_property(GLOBAL PROPERTY LM_TEST_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+      else()
+        message(FATAL_ERROR "tests/costs.txt: not <test> <seconds>: ${_line}")
+      endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY LM_TEST_COSTS_LOADED TRUE)
+  endif()
+  get_property(_cost GLOBAL PROPERTY LM_TEST_COST_${name})
+  set(${out} "${_cost}" PARENT_SCOPE)
 endfunction()
 
 # The command that runs test <name> of lm_add_test (a program and, for a
@@ -775,6 +803,10 @@ function(lm_add_xvfb_test name)
     COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" env LM_TEST_PLATFORM=xcb
             ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh ${_command})
   set_tests_properties(${name}_xvfb PROPERTIES LABELS ${_label} TIMEOUT 300)
+  _lm_test_cost(_cost ${name}_xvfb)
+  if(_cost)
+    set_tests_properties(${name}_xvfb PROPERTIES COST ${_cost})
+  endif()
   if(LM_SANITIZE)
     # libxkbcommon-x11, loaded by Qt's xcb plug-in, hands strndup keymap
     # names that end at the length given; strict string checks read past it.
