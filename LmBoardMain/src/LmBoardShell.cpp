@@ -16,10 +16,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -31,7 +32,7 @@ LmBoardShell::LmBoardShell(const QStringList& args, ctkPluginContext* context, c
                            LmShellController* controller)
     : m_args(args), m_context(context), m_pluginFolder(plugins.isEmpty() ? pluginFolder() : plugins),
       m_ownController(controller ? nullptr : new LmShellSystemController(context)),
-      m_controller(controller ? controller : m_ownController.get())
+      m_controller(controller ? controller : m_ownController.get()), m_turns(new QObject)
 {
 }
 
@@ -300,8 +301,20 @@ bool LmBoardShell::decideScenario()
 
 void LmBoardShell::startScenario()
 {
-    if (decideStart())
-        start();
+    if (!decideStart())
+        return;
+    start();
+    waitUntilStarted();
+}
+
+void LmBoardShell::waitUntilStarted()
+{
+    if (!m_starting)
+        return;
+    QEventLoop loop;
+    m_waitLoop = &loop;
+    loop.exec();
+    m_waitLoop = nullptr;
 }
 
 bool LmBoardShell::decideStart()
@@ -339,33 +352,88 @@ void LmBoardShell::setContext(ctkPluginContext* context)
 
 void LmBoardShell::start()
 {
-    QElapsedTimer started;
-    started.start();
+    m_clock.start();
     LmShellController* c = m_controller;
 
-    // The plug-in files are linked on a worker while the window is built.
     const QStringList plugins = scenarioPlugins();
-    c->preloadPlugins(plugins);
+    const bool startWindow = c->getScenarioType() == LmScenarioTab;
+    // The start window's plug-in files are linked on a worker while the
+    // window is built.
+    if (startWindow)
+        c->preloadPlugins(plugins);
     c->initUI();
 
-    if (!loadPluginsByScenario(plugins))
-        return;
-
-    if (c->getScenarioType() == LmScenarioPrepare && !c->otherRuns(LmScenarioTab)) {
-        stopWithMark(851);
+    if (startWindow) {
+        if (!loadStartWindowPlugins(plugins))
+            return;
+        c->endAllPlugins();
+        if (!checkCommandLineDocument())
+            return;
+        openCommandLineDocument();
+        c->showMain();
+        qDebug() << "release cost time:" << m_clock.elapsed();
+        followUp();
         return;
     }
 
-    c->endAllPlugins();
-
+    // A board: a lesson it must not open ends the start before anything
+    // shows; otherwise the window comes first and the plug-ins after it.
+    c->readMultDocumentInfo();
     if (!checkCommandLineDocument())
         return;
-    openCommandLineDocument();
-
     c->showMain();
-    qDebug() << "release cost time:" << started.elapsed();
+    qDebug() << "window shown:" << m_clock.elapsed();
+    m_waiting = plugins;
+    m_starting = true;
+    c->whenShown([this] {
+        // Linked on a worker from now on (earlier it would hold up the
+        // window's own libraries), each file ahead of its start.
+        m_controller->preloadPlugins(m_waiting);
+        m_controller->setLoading(true);
+        loadNextPlugin();
+    });
+}
 
+// One plug-in per turn; the window paints and takes input between them.
+void LmBoardShell::loadNextPlugin()
+{
+    LmShellController* c = m_controller;
+    if (m_waiting.isEmpty()) {
+        endLoading();
+        return;
+    }
+    if (c->getScenarioType() == LmScenarioPrepare && !c->otherRuns(LmScenarioTab)) {
+        stopWithMark(820);
+        endStart();
+        return;
+    }
+    loadPlugin(m_waiting.takeFirst());
+    QTimer::singleShot(0, m_turns.get(), [this] { loadNextPlugin(); });
+}
+
+void LmBoardShell::endLoading()
+{
+    LmShellController* c = m_controller;
+    if (c->getScenarioType() == LmScenarioPrepare && !c->otherRuns(LmScenarioTab)) {
+        stopWithMark(851);
+        endStart();
+        return;
+    }
+    c->endAllPlugins();
+    openCommandLineDocument();
+    qDebug() << "release cost time:" << m_clock.elapsed();
     followUp();
+    endStart();
+}
+
+void LmBoardShell::endStart()
+{
+    m_starting = false;
+    m_controller->setLoading(false);
+    if (m_waitLoop)
+        m_waitLoop->quit();
+    if (m_onStarted)
+        m_onStarted();
 }
 
 void LmBoardShell::followUp()
@@ -455,51 +523,33 @@ QStringList LmBoardShell::scenarioPlugins() const
     return wanted;
 }
 
-bool LmBoardShell::loadPluginsByScenario(const QStringList& plugins)
+// The start window's plug-ins, then who signs in.
+bool LmBoardShell::loadStartWindowPlugins(const QStringList& plugins)
 {
     LmShellController* c = m_controller;
-    switch (c->getScenarioType()) {
-    case LmScenarioTab: {
-        for (const QString& path : plugins)
-            loadPlugin(path);
-        const int after = count() - 1;
-        if (after == 3 && arg(1) == QLatin1String("tab")) {
-            if (arg(3) == QLatin1String("true"))
-                c->readMultDocumentInfo();
-            return true;
-        }
-        if (after == 3 || (after == 1 && isBoardDocument(arg(1)))
-            || (after == 2 && !arg(1).isEmpty() && !arg(2).isEmpty()))
-            return true;
-        // No login service: -1, go on.
-        const int state = c->checkLogin();
-        if (state == LmLoginModelService::LoginNotSignedIn) {
-            qDebug() << "not login, app exit";
-            m_exitCode = ExitNotLoggedIn;
-            return false;
-        }
-        if (state == LmLoginModelService::LoginStartPrepare) {
-            logMark(778);
-            m_exitCode = ExitStartPrepare;
-        }
+    for (const QString& path : plugins)
+        loadPlugin(path);
+    const int after = count() - 1;
+    if (after == 3 && arg(1) == QLatin1String("tab")) {
+        if (arg(3) == QLatin1String("true"))
+            c->readMultDocumentInfo();
         return true;
     }
-    case LmScenarioPrepare:
-        c->readMultDocumentInfo();
-        for (const QString& path : plugins) {
-            if (!c->otherRuns(LmScenarioTab)) {
-                stopWithMark(820);
-                return false;
-            }
-            loadPlugin(path);
-        }
+    if (after == 3 || (after == 1 && isBoardDocument(arg(1)))
+        || (after == 2 && !arg(1).isEmpty() && !arg(2).isEmpty()))
         return true;
-    default:
-        c->readMultDocumentInfo();
-        for (const QString& path : plugins)
-            loadPlugin(path);
-        return true;
+    // No login service: -1, go on.
+    const int state = c->checkLogin();
+    if (state == LmLoginModelService::LoginNotSignedIn) {
+        qDebug() << "not login, app exit";
+        m_exitCode = ExitNotLoggedIn;
+        return false;
     }
+    if (state == LmLoginModelService::LoginStartPrepare) {
+        logMark(778);
+        m_exitCode = ExitStartPrepare;
+    }
+    return true;
 }
 
 void LmBoardShell::loadPlugin(const QString& path)

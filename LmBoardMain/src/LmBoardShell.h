@@ -1,18 +1,28 @@
 #ifndef LMBOARDSHELL_H
 #define LMBOARDSHELL_H
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class ctkPluginContext;
 class LmShellController;
+class QEventLoop;
+class QObject;
 
 // The start-up of the main program after the plug-in framework runs: picks
 // the scenario from the command line and the running processes, loads the
 // plug-ins the scenario wants, opens a document named on the command line
 // and shows the main window. The outcome is the exit code.
+//
+// The teaching and preparation boards show their window first: their
+// plug-ins are started once it is on screen, one on each turn of the event
+// loop and in the folder's order, so that the window paints and answers at
+// once; then loading ends and the lesson of the command line opens. The
+// start window loads its few plug-ins first, as it asks who signs in.
 class LmBoardShell
 {
 public:
@@ -31,7 +41,8 @@ public:
                  LmShellController* controller = nullptr);
     ~LmBoardShell();
 
-    // decideStart(), then start() when the process goes on.
+    // decideStart(), then start() when the process goes on; returns once the
+    // start-up is over.
     void startScenario();
     // Picks the scenario; false when this process stops here (another board
     // answers, or the start is refused: see exitCode()). It needs no plug-in
@@ -40,8 +51,15 @@ public:
     // The framework's context, when it started after the decision.
     void setContext(ctkPluginContext* context);
     // Loads the scenario's plug-ins, opens a lesson named on the command line
-    // and shows the window.
+    // and shows the window. A board that shows its window first returns with
+    // isStarting() true: the rest runs in the event loop.
     void start();
+    bool isStarting() const { return m_starting; }
+    // Runs once a start-up that went on in the event loop is over (whatever
+    // its exit code).
+    void setOnStarted(std::function<void()> done) { m_onStarted = std::move(done); }
+    // Runs the event loop until the start-up is over.
+    void waitUntilStarted();
     void runPluginTest();
     void loadPlugin(const QString& path);
     void openCommandLineDocument();
@@ -70,7 +88,10 @@ private:
     void ensureDocumentIdentity();
     bool decideScenario();
     QStringList scenarioPlugins() const;
-    bool loadPluginsByScenario(const QStringList& plugins);
+    bool loadStartWindowPlugins(const QStringList& plugins);
+    void loadNextPlugin();
+    void endLoading();
+    void endStart();
     bool checkCommandLineDocument();
     bool handOverToRunningBoard();
     void followUp();
@@ -84,6 +105,14 @@ private:
     LmShellController* const m_controller;
     int m_exitCode = ExitOk;
     QList<int> m_marks;
+    QElapsedTimer m_clock;
+    // Plug-ins still to start behind the shown window, in order.
+    QStringList m_waiting;
+    bool m_starting = false;
+    std::function<void()> m_onStarted;
+    // What the queued turns of the start-up run for: they end with the shell.
+    const std::unique_ptr<QObject> m_turns;
+    QEventLoop* m_waitLoop = nullptr;
 };
 
 #endif // LMBOARDSHELL_H

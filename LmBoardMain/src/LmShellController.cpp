@@ -16,12 +16,17 @@
 #include <ctkPluginException.h>
 #include <ctkServiceReference.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -29,6 +34,50 @@ LmMainController* controller()
 {
     return LmMainController::getInstance();
 }
+
+// Longest wait for a window that is never exposed (hidden, or a platform
+// that exposes nothing): the start-up goes on without it.
+const int kExposeWaitMs = 2000;
+
+// Runs a step on the turn after a window is first exposed: the window has
+// then been painted and sent to the screen.
+class LmAfterExpose : public QObject
+{
+public:
+    LmAfterExpose(QWindow* window, std::function<void()> next) : m_window(window), m_next(std::move(next))
+    {
+        if (!window || window->isExposed()) {
+            QTimer::singleShot(0, this, [this] { run(); });
+            return;
+        }
+        window->installEventFilter(this);
+        QTimer::singleShot(kExposeWaitMs, this, [this] { run(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Expose) {
+            QTimer::singleShot(0, this, [this] {
+                if (m_window && m_window->isExposed())
+                    run();
+            });
+        }
+        return false;
+    }
+
+private:
+    void run()
+    {
+        if (!m_next)
+            return;
+        if (m_window)
+            m_window->removeEventFilter(this);
+        std::exchange(m_next, nullptr)();
+    }
+
+    QPointer<QWindow> m_window;
+    std::function<void()> m_next;
+};
 
 } // namespace
 
@@ -121,6 +170,23 @@ void LmShellSystemController::readMultDocumentInfo() { controller()->readMultDoc
 void LmShellSystemController::endAllPlugins() { controller()->endAllPlugins(); }
 void LmShellSystemController::showMain() { controller()->showMain(); }
 void LmShellSystemController::startPrepare() { emit controller()->sigStartPrepare(); }
+
+void LmShellSystemController::whenShown(std::function<void()> next)
+{
+    QWidget* window = controller()->scenarioWindow();
+    m_waitForWindow = std::make_unique<LmAfterExpose>(window ? window->windowHandle() : nullptr, std::move(next));
+}
+
+void LmShellSystemController::setLoading(bool loading)
+{
+    if (loading == m_loading || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    m_loading = loading;
+    if (loading)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
 
 // Returns as soon as the message has left this process (at most a second):
 // the process ends right after, and the running board acts on its own.

@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class ctkPluginContext;
 class LmPluginPreloader;
+class QObject;
 
 // Everything the start-up asks of the world around it: the main controller,
 // the other board processes and the single-instance identity, the plug-ins
@@ -54,6 +56,11 @@ public:
     virtual void readMultDocumentInfo() = 0;
     virtual void endAllPlugins() = 0;
     virtual void showMain() = 0;
+    // next runs once the window showMain showed is on screen (at once where
+    // there is none to wait for).
+    virtual void whenShown(std::function<void()> next) { next(); }
+    // Plug-ins load behind the shown window: a busy pointer says so.
+    virtual void setLoading(bool loading) { Q_UNUSED(loading) }
     virtual void startPrepare() = 0; // sigStartPrepare
     // A running board was told about a lesson: returns once the message has
     // left this process.
@@ -111,6 +118,8 @@ public:
     void readMultDocumentInfo() override;
     void endAllPlugins() override;
     void showMain() override;
+    void whenShown(std::function<void()> next) override;
+    void setLoading(bool loading) override;
     void startPrepare() override;
     void waitForHandOver() override;
 
@@ -126,6 +135,8 @@ public:
 private:
     ctkPluginContext* m_context;
     std::unique_ptr<LmPluginPreloader> m_preloader;
+    std::unique_ptr<QObject> m_waitForWindow;
+    bool m_loading = false;
 };
 
 #endif // LMSHELLCONTROLLER_H

@@ -70,8 +70,9 @@ int main(int argc, char* argv[])
         const QString fontConfig = LmMainController::programDir() + QStringLiteral("/fonts/lmboard-fonts.conf");
         if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") && QFileInfo::exists(fontConfig))
             qputenv("FONTCONFIG_FILE", QFile::encodeName(fontConfig));
-        // The embedded browser of the web plug-ins shares the GUI's GL contexts.
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        // The GL context the embedded browser shares with the GUI is made by
+        // the first browser, not here: it would cost the start a quarter of a
+        // second.
         app = std::make_unique<LmBoardApplication>(argc, argv, true);
         // The board's diagnostics also go to its log file.
         const QString logs = LmMainController::dataDir() + QStringLiteral("/logs");
@@ -190,33 +191,55 @@ int main(int argc, char* argv[])
         shell.runPluginTest();
         exitCode = shell.exitCode();
     } else {
-        if (goOn)
-            shell.start();
-        exitCode = shell.exitCode();
-        // Not yet the exit: a board that starts goes on running below.
-        qDebug() << "start outcome:" << exitCode;
-        bool run = false;
-        if (exitCode == LmBoardShell::ExitOk) {
-            controller->documentOpenFinished();
-            if (controller->getScenarioType() == LmScenarioPrepare) {
-                if (controller->checkScenario(LmScenarioTab)) {
-                    controller->startMonitor(true);
+        // Once the start-up is over: true when the board goes on running.
+        auto startedToRun = [&] {
+            exitCode = shell.exitCode();
+            // Not yet the exit: a board that starts goes on running below.
+            qDebug() << "start outcome:" << exitCode;
+            bool run = false;
+            if (exitCode == LmBoardShell::ExitOk) {
+                controller->documentOpenFinished();
+                if (controller->getScenarioType() == LmScenarioPrepare) {
+                    if (controller->checkScenario(LmScenarioTab)) {
+                        controller->startMonitor(true);
+                        run = true;
+                    }
+                } else {
                     run = true;
                 }
-            } else {
+            } else if (exitCode == LmBoardShell::ExitStartPrepare) {
+                controller->documentOpenFinished();
+                LmBoardShell::startProgram({QStringLiteral("prepare")});
                 run = true;
             }
-        } else if (exitCode == LmBoardShell::ExitStartPrepare) {
-            controller->documentOpenFinished();
-            LmBoardShell::startProgram({QStringLiteral("prepare")});
+            if (run)
+                qDebug() << "total time cost:" << started.elapsed() << controller->getScenarioType();
+            return run;
+        };
+        bool run = false;
+        if (goOn)
+            shell.start();
+        if (goOn && shell.isStarting()) {
+            // The window is up and the plug-ins load in the event loop; a
+            // start that ends refused there leaves it for the stop path.
             run = true;
+            shell.setOnStarted([&] {
+                if (!startedToRun()) {
+                    run = false;
+                    QCoreApplication::exit(exitCode);
+                }
+            });
+        } else {
+            run = startedToRun();
         }
         if (run) {
-            qDebug() << "total time cost:" << started.elapsed() << controller->getScenarioType();
-            exitCode = app->exec();
-            qDebug() << "total run time cost:" << started.elapsed() << exitCode;
-            qDebug() << "exit code:" << exitCode;
-            terminateProcess(exitCode);
+            const int code = app->exec();
+            if (run) {
+                exitCode = code;
+                qDebug() << "total run time cost:" << started.elapsed() << exitCode;
+                qDebug() << "exit code:" << exitCode;
+                terminateProcess(exitCode);
+            }
         }
     }
 

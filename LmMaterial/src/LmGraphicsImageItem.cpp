@@ -77,6 +77,7 @@ public:
     QString fileName;
     bool redrawAfterFrame = false;
     QSizeF drawnSize;           // item size the canvas was drawn for
+    QString drawError;          // why the last drawing showed no picture
     QTimer* redrawTimer = nullptr;
 };
 
@@ -219,9 +220,12 @@ void LmGraphicsImageItem::updatePixmap()
         painter.setClipPath(clip);
     }
     painter.setPen(QPen(QBrush(d->penColor), d->penWidth, Qt::PenStyle(d->penStyle)));
+    d->drawError.clear();
     if (d->isSvg) {
         if (d->svgRenderer)
             d->svgRenderer->render(&painter, rect);
+        else
+            d->drawError = tr("it cannot be drawn.");
     } else {
         const QString full = LmMaterialResource::filePath(d->pix);
         QString why;
@@ -230,9 +234,12 @@ void LmGraphicsImageItem::updatePixmap()
             const QImage image = LmPictureReader::read(full, &why, pixels);
             if (!image.isNull())
                 painter.drawImage(rect, image);
+        } else if (full.isEmpty()) {
+            why = tr("it cannot be drawn.");
         }
         if (!why.isEmpty())
             qCWarning(lmMaterialLog) << "picture drawn as an empty frame:" << d->pix << why;
+        d->drawError = why;
     }
     painter.setBrush(Qt::NoBrush);
     if (d->picType == BorderEllipse)
@@ -360,8 +367,13 @@ void LmGraphicsImageItem::importItemXml(QDomDocument* doc, QDomElement* element,
     d->penStyle = text("penStyle").toInt(nullptr, 10);
     update();
     setTransparency(text("Transparency").toDouble());
-    useStoredPicture(text("pix"));
+    const QString name = text("pix");
+    useStoredPicture(name);
     LmItem::importItemXml(doc, element, resDir);
+    // A picture that cannot be drawn stays an empty frame and is written back
+    // whole; the board tells the teacher once the page is open.
+    if (!d->drawError.isEmpty())
+        keepElementRead(*element, tr("The picture %1 is not shown: %2").arg(name, d->drawError));
 }
 
 QString LmGraphicsImageItem::exportName() const

@@ -43,6 +43,14 @@
 <context>
     <name>LmGraphicsImageItem</name>
     <message>
+        <source>it cannot be drawn.</source>
+        <translation>无法绘制。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not shown: %2</source>
+        <translation>图片 %1 不显示：%2</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation>图片</translation>
     </message>

@@ -27,6 +27,60 @@ const qint64 kUnpackBuffer = 262144; // bytes read or inflated at a time while u
 QMutex s_limitsMutex;
 LmFileSystemUtils::ExtractLimits s_limits;
 
+// Entries kept as packed, by the path of the file their unpack left, with
+// the stamp of that file.
+struct KeptEntry
+{
+    std::shared_ptr<const LmParallelDeflate::Packed> packed;
+    LmFileSystemUtils::SourceStamp stamp;
+};
+QMutex s_keptMutex;
+QHash<QString, KeptEntry> s_kept;
+// Largest packed entry kept (a page file is far smaller).
+const quint64 kMaxKeptEntry = Q_UINT64_C(64) * 1024 * 1024;
+
+QString keptKey(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+void keepEntry(const QString& path, const std::shared_ptr<const LmParallelDeflate::Packed>& packed)
+{
+    const LmFileSystemUtils::SourceStamp stamp = LmFileSystemUtils::stampOf(path);
+    if (stamp.size < 0)
+        return;
+    QMutexLocker lock(&s_keptMutex);
+    // Entries whose file was replaced or removed since are no longer needed.
+    for (auto it = s_kept.begin(); it != s_kept.end();) {
+        if (!(LmFileSystemUtils::stampOf(it.key()) == it->stamp))
+            it = s_kept.erase(it);
+        else
+            ++it;
+    }
+    s_kept.insert(keptKey(path), KeptEntry{packed, stamp});
+}
+
+// The entry's data as the archive holds it; null when it cannot be read.
+std::shared_ptr<const LmParallelDeflate::Packed> readPacked(const QString& file, const LmZipDirectory::Record& record)
+{
+    if (record.compressedSize > kMaxKeptEntry)
+        return nullptr;
+    QFile in(file);
+    LmZipDirectory directory;
+    quint64 at = 0;
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !directory.dataOffset(&in, record, &at)
+        || !in.seek(qint64(at)))
+        return nullptr;
+    auto packed = std::make_shared<LmParallelDeflate::Packed>();
+    packed->data = in.read(qint64(record.compressedSize));
+    if (quint64(packed->data.size()) != record.compressedSize)
+        return nullptr;
+    packed->crc = record.crc;
+    packed->size = record.uncompressedSize;
+    packed->method = record.method;
+    return packed;
+}
+
 QString tr(const char* text)
 {
     return QCoreApplication::translate("LmFileSystemUtils", text);
@@ -198,9 +252,35 @@ bool LmFileSystemUtils::unpackPlanned(const ExtractPlan& plan, int index, QStrin
         why = tr("The file is damaged or is no board document.");
     else if (unpackEntry(plan.file, plan.records.at(index), plan.sizes.at(index), plan.targets.at(index), &why))
         return true;
+    if (index >= 0 && index < plan.size()) {
+        // What could not be unpacked goes back into a saved lesson as it came.
+        const QString target = plan.targets.at(index);
+        QFile made(target);
+        if (const std::shared_ptr<const LmParallelDeflate::Packed> packed = readPacked(plan.file, plan.records.at(index))) {
+            if (QFileInfo(target).isFile() || (made.open(QIODevice::WriteOnly) && made.flush()))
+                keepEntry(target, packed);
+        }
+    }
     if (error)
         *error = why;
     return false;
+}
+
+std::shared_ptr<const LmParallelDeflate::Packed> LmFileSystemUtils::keptEntryOf(const QString& path)
+{
+    QMutexLocker lock(&s_keptMutex);
+    if (s_kept.isEmpty())
+        return nullptr;
+    const auto it = s_kept.constFind(keptKey(path));
+    if (it == s_kept.constEnd() || !(stampOf(path) == it->stamp))
+        return nullptr;
+    return it->packed;
+}
+
+void LmFileSystemUtils::carryKeptEntry(const QString& from, const QString& to)
+{
+    if (const std::shared_ptr<const LmParallelDeflate::Packed> packed = keptEntryOf(from))
+        keepEntry(to, packed);
 }
 
 bool LmFileSystemUtils::planExtract(const QString& file, const QString& folder, QString* error,

@@ -1,5 +1,6 @@
 #include "LmExportLmba.h"
 
+#include "LmImportLmba.h"
 #include "LmLessonUnpack.h"
 #include "LmPackGate.h"
 #include "LmWorkerWait.h"
@@ -288,7 +289,17 @@ bool LmExportLmba::writeDocument()
     QJsonArray sliders, res, thumbnail;
     QStringList writtenSliders, writtenThumbnails;
     m_resourceNames.clear();
-    const QList<LmGraphicsScene*> scenes = view->sceneList();
+    // Pages not built yet are carried over as their files are, never built
+    // for the save; the resources they name are among those the folder
+    // listed when it was opened or saved last.
+    const QList<LmGraphicsScene*> scenes = view->sceneListAsListed();
+    m_carriedResources.clear();
+    for (LmGraphicsScene* scene : scenes) {
+        if (!view->isSceneBuilt(scene)) {
+            m_carriedResources = listedResources();
+            break;
+        }
+    }
     for (LmGraphicsScene* scene : scenes) {
         if (m_cancelled)
             continue;
@@ -379,9 +390,68 @@ bool LmExportLmba::writeDocument()
     return ok;
 }
 
+QStringList LmExportLmba::listedResources() const
+{
+    QStringList names;
+    const QString documentFolder = LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"));
+    const QString allPath = QDir::toNativeSeparators(documentFolder + QStringLiteral("/allFiles.json"));
+    if (documentFolder.isEmpty() || !LmFileSystemUtils::isPlainFileInside(allPath, documentFolder)
+        || QFileInfo(allPath).size() > kMaxListSize)
+        return names;
+    QFile f(allPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return names;
+    return toStrings(QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("res")).toArray());
+}
+
+bool LmExportLmba::carryUnbuiltPage(const QString& id)
+{
+    const QString documentFolder = QDir(LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"))).absolutePath();
+    const QString from = documentFolder + QStringLiteral("/sliders/") + id + QStringLiteral(".xml");
+    // A file whose entry could not be unpacked is carried too: as it came.
+    LmLessonUnpack::ensureIn(documentFolder, QStringLiteral("sliders/") + id + QStringLiteral(".xml"));
+    if (!LmFileSystemUtils::isPlainFileInside(from, documentFolder))
+        return false;
+    const QString to = QDir(m_docFolder).absolutePath() + QStringLiteral("/sliders/") + id + QStringLiteral(".xml");
+    if (QDir::cleanPath(from) == QDir::cleanPath(to))
+        return true;
+    // Another folder (a prepared copy): the page file and its thumbnail are copied.
+    QFile page(from);
+    if (!page.open(QIODevice::ReadOnly) || page.size() > LmImportLmba::kMaxXmlSize
+        || !LmFileSystemUtils::writeFileAtomically(to, page.readAll()))
+        return false;
+    LmFileSystemUtils::carryKeptEntry(from, to);
+    const QString thumbFrom = documentFolder + QStringLiteral("/thumbnail/") + id + QStringLiteral(".png");
+    QFile thumb(thumbFrom);
+    if (LmFileSystemUtils::isPlainFileInside(thumbFrom, documentFolder) && thumb.open(QIODevice::ReadOnly)
+        && thumb.size() <= LmImportLmba::kMaxXmlSize)
+        LmFileSystemUtils::writeFileAtomically(QDir(m_docFolder).absolutePath() + QStringLiteral("/thumbnail/") + id
+                                                   + QStringLiteral(".png"),
+                                               thumb.readAll());
+    return true;
+}
+
 LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonArray& sliders, QJsonArray& res,
                                                  QJsonArray& thumbnail)
 {
+    LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    if (view && !view->isSceneBuilt(scene)) {
+        // Never shown nor changed: the page goes as its file is.
+        const QString id = LmItem::uuidText(scene->uuid());
+        if (carryUnbuiltPage(id)) {
+            for (const QString& name : qAsConst(m_carriedResources)) {
+                if (!name.isEmpty() && !res.contains(QJsonValue(name)))
+                    res.append(name);
+                if (!name.isEmpty() && !m_resourceNames.contains(name, Qt::CaseSensitive))
+                    m_resourceNames << name;
+            }
+            sliders.append(id + QStringLiteral(".xml"));
+            thumbnail.append(id + QStringLiteral(".png"));
+            return PageResult::Unchanged;
+        }
+        // Its file is not there: the page is read (and says why it cannot be).
+        view->buildScene(scene);
+    }
     // A page that did not change since it was last asked uses the same resources.
     PageResources& known = m_pageResources[scene];
     if (known.scene != scene || known.revision != scene->contentRevision()) {
@@ -405,6 +475,15 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
     const QString pageFile = QDir::toNativeSeparators(m_docFolder + QStringLiteral("/sliders/") + id + QStringLiteral(".xml"));
     if (!scene->isModified() && LmFileSystemUtils::isPlainFileInside(pageFile, m_docFolder))
         return PageResult::Unchanged;
+    // A page that could not be read, with nothing put on it, keeps its file
+    // as it came (byte for byte, even where the archive's copy is damaged).
+    if (scene->keepsRefusedPage() && carryUnbuiltPage(id)) {
+        if (m_clearPageFlags) {
+            scene->setModified(false);
+            m_writtenScenes << scene;
+        }
+        return PageResult::Unchanged;
+    }
 
     if (!writeText(pageFile, scene->exportPageXml(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/res")))))
         return PageResult::Failed;
@@ -412,7 +491,6 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
     // The thumbnail: the page's current picture, and its bytes when the
     // background work has encoded them already; the rest is encoded after
     // the page loop, side by side.
-    LmGraphicsView* view = LmMainController::getInstance()->mainView();
     if (LmPageThumbnails* thumbs = view ? view->thumbnails() : nullptr) {
         ThumbJob job;
         job.scene = scene;
@@ -473,7 +551,10 @@ bool LmExportLmba::isNeedExport()
     qDebug() << "LmExportLmba::isNeedExport" << m_savedUndoCommand << view->currentUndoCommand();
     if (m_savedUndoCommand && m_savedUndoCommand == view->currentUndoCommand())
         return false;
-    for (LmGraphicsScene* scene : view->sceneList()) {
+    for (LmGraphicsScene* scene : view->sceneListAsListed()) {
+        // A page still to be read from the lesson is content of it.
+        if (!view->isSceneBuilt(scene))
+            return true;
         const QList<QGraphicsItem*> items = scene->items(Qt::DescendingOrder);
         for (QGraphicsItem* item : items) {
             if (item->isVisible() && item->type() != 65540)

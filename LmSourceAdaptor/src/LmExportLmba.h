@@ -64,6 +64,12 @@ private:
     void restorePageFlags(const QList<QPointer<LmGraphicsScene>>& scenes);
     // Encodes (where needed) and writes the thumbnails of the pages written.
     void writeThumbnails();
+    // A page not built yet, by id: its file (and thumbnail) of the open
+    // document's folder is there, copied into the folder written when that
+    // is another one. False when the file is missing or cannot be copied.
+    bool carryUnbuiltPage(const QString& id);
+    // The resource names listed in the open document's folder.
+    QStringList listedResources() const;
 
     struct ThumbJob
     {
@@ -87,6 +93,8 @@ private:
     QString m_docFolder;
     const QUndoCommand* m_savedUndoCommand = nullptr;
     QStringList m_resourceNames;
+    // What the pages carried over unbuilt name (listedResources of this write).
+    QStringList m_carriedResources;
     // Cancel flag of the write in progress (null when none runs).
     LmFileSystemUtils::CancelFlag m_running;
     // Whole-folder mode: a written page counts as saved in the folder.

@@ -133,6 +133,7 @@ bool writePlan(const Plan& plan, QuaZipFile* zipFile, const QVector<bool>& skip 
     for (int i = 0; i < plan.size(); ++i) {
         items.append(plan.at(i).item);
         items.last().skip = skip.value(i, false);
+        items.last().packed = LmFileSystemUtils::keptEntryOf(plan.at(i).item.source);
     }
     LmFileSystemUtils::EntryHook hook;
     {

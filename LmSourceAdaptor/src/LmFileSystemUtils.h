@@ -1,6 +1,7 @@
 #ifndef LMFILESYSTEMUTILS_H
 #define LMFILESYSTEMUTILS_H
 
+#include "LmParallelDeflate.h"
 #include "LmZipDirectory.h"
 
 #include <QByteArray>
@@ -141,8 +142,17 @@ public:
     };
     static bool planExtract(const QString& file, const QString& folder, QString* error, const ExtractLimits& limits,
                             ExtractPlan* plan);
-    // Unpacks the plan's file at index, checking its size and CRC.
+    // Unpacks the plan's file at index, checking its size and CRC. A file
+    // that cannot be unpacked (damaged data, a method or encryption not
+    // known here) keeps its entry as packed: the file is left as far as it
+    // could be unpacked, and packs write the packed entry back in its place
+    // as long as that file is not replaced (keptEntryOf).
     static bool unpackPlanned(const ExtractPlan& plan, int index, QString* error);
+    // The packed entry kept for the file at path while the file is as the
+    // failed unpack left it; null otherwise.
+    static std::shared_ptr<const LmParallelDeflate::Packed> keptEntryOf(const QString& path);
+    // A copy of such a file at to keeps the same entry.
+    static void carryKeptEntry(const QString& from, const QString& to);
     // Checks an archive entry name; on success relative gets the clean
     // relative path ("a/b.txt", directories without trailing "/").
     static bool checkEntryName(const QString& name, QString* relative);

@@ -3,6 +3,7 @@
 #include "LmFileSystemUtils.h"
 #include "LmLeftovers.h"
 #include "LmLessonUnpack.h"
+#include "LmPageReadAhead.h"
 #include "LmWorkerWait.h"
 
 #include "LmGraphicsScene.h"
@@ -306,22 +307,26 @@ bool LmImportLmba::importDocument(const int& page)
 
     // The pages of this open and their ids: two pages with one id would share
     // one page file on the next save, so a page whose id is taken gets a new one.
+    // The page files are read ahead of their pages, in page order.
     struct Pages
     {
-        QString folder;
         QHash<QUuid, LmGraphicsScene*> ids;
+        std::unique_ptr<LmPageReadAhead> files;
     };
     const auto pages = std::make_shared<Pages>();
-    pages->folder = m_docFolder;
-    for (const QString& pageId : pageIds) {
+    pages->files.reset(new LmPageReadAhead(m_docFolder, pageIds));
+    for (int i = 0; i < pageIds.size(); ++i) {
+        const QString pageId = pageIds.at(i);
         const QUuid uuid = QUuid::fromString(pageId);
         LmGraphicsScene* scene = view->addImportScene();
         const bool taken = pages->ids.contains(uuid);
         scene->setUuid(taken ? QUuid::createUuid() : uuid);
         pages->ids.insert(scene->uuid(), scene);
-        view->setSceneBuilder(scene, [pages, pageId, taken](LmGraphicsScene* s) {
+        view->setSceneBuilder(scene, [pages, i, taken](LmGraphicsScene* s) {
             const QUuid before = s->uuid();
-            readPage(s, pages->folder, pageId);
+            LmPageReadAhead::PageFile file = pages->files->take(i);
+            readPage(s, pages->files->folder(), file);
+            LmPageReadAhead::release(std::move(file));
             // The page file may name the page itself.
             const QUuid now = s->uuid();
             if (now != before) {
@@ -358,38 +363,31 @@ void LmImportLmba::importScene(LmGraphicsScene* scene)
 {
     if (!scene)
         return;
-    readPage(scene, m_docFolder, LmItem::uuidText(scene->uuid()));
+    readPage(scene, m_docFolder, LmPageReadAhead::load(m_docFolder, LmItem::uuidText(scene->uuid()), false));
     QCoreApplication::processEvents();
 }
 
-void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const QString& pageId)
+void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const LmPageReadAhead::PageFile& file)
 {
-    const QString pageFile = folder + QStringLiteral("/sliders/") + pageId + QStringLiteral(".xml");
-    QString unpackError;
-    if (!LmLessonUnpack::ensureIn(folder, QStringLiteral("sliders/") + pageId + QStringLiteral(".xml"), &unpackError)) {
-        LmMainController::getInstance()->showLmToast(tr("A page of the lesson cannot be read: %1").arg(unpackError));
+    LmMainController* c = LmMainController::getInstance();
+    if (!file.unpacked) {
+        // What the unpack left of the file stands for it; a save writes the
+        // archive's entry back as it came.
+        scene->keepUnreadPage(file.bytes);
+        c->showLmToast(tr("A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson as long as "
+                          "nothing is put on it.")
+                           .arg(file.unpackError));
         return;
     }
-    bool opened = LmFileSystemUtils::isPlainFileInside(pageFile, folder)
-        && QFileInfo(pageFile).size() <= kMaxXmlSize;
-    QByteArray bytes;
-    if (opened) {
-        QFile f(QDir::toNativeSeparators(pageFile));
-        opened = f.open(QIODevice::ReadOnly);
-        if (opened) {
-            bytes = f.readAll();
-            f.close();
-        }
-    }
-    if (opened) {
+    if (file.opened) {
         // The page reads its own part (view state, background from "res" only)
         // and hands each core its section, within the bounds of the XML reader.
         QString error;
-        LmMainController* c = LmMainController::getInstance();
-        const bool parsed = scene->importPageXml(bytes, QDir::toNativeSeparators(folder + QStringLiteral("/res")), &error);
+        const bool parsed = scene->importPageAhead(file.bytes, file.ahead,
+                                                   QDir::toNativeSeparators(folder + QStringLiteral("/res")), &error);
         qDebug() << "LmImportLmba::importScene" << parsed << error;
         if (!parsed) {
-            qWarning() << "LmImportLmba: page refused:" << QDir::toNativeSeparators(pageFile) << error;
+            qWarning() << "LmImportLmba: page refused:" << LmItem::uuidText(scene->uuid()) << error;
             c->showLmToast(tr("A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson "
                               "as long as nothing is put on it.")
                                .arg(error));

@@ -2,6 +2,7 @@
 #define LMIMPORTLMBA_H
 
 #include "LmImportAdaptor.h"
+#include "LmPageReadAhead.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -53,8 +54,8 @@ private:
     // missing, a link, too large or not XML.
     bool readXml(const QString& path, QDomDocument* doc, QString* message = nullptr, int* line = nullptr) const;
     static QJsonObject infoFromHeader(const QByteArray& bytes);
-    // Fills scene from folder's page file of pageId.
-    static void readPage(LmGraphicsScene* scene, const QString& folder, const QString& pageId);
+    // Fills scene from its page file of folder, as read.
+    static void readPage(LmGraphicsScene* scene, const QString& folder, const LmPageReadAhead::PageFile& file);
     // The ids of the pages the header lists whose page file lies in the
     // document folder and opens, in header order.
     QStringList readablePages(const QDomDocument& header) const;

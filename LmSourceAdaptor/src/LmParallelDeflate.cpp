@@ -242,6 +242,22 @@ private:
         if (m_item >= m_items.size())
             return false;
         const QString source = m_items.at(m_item).source;
+        if (const std::shared_ptr<const LmParallelDeflate::Packed> packed = m_items.at(m_item).packed) {
+            Result r;
+            r.ok = true;
+            r.data = packed->data;
+            r.crc = packed->crc;
+            r.length = qint64(packed->size);
+            std::promise<Result> ready;
+            ready.set_value(r);
+            Task t;
+            t.item = m_item++;
+            t.size = r.length;
+            t.last = true;
+            t.result = ready.get_future();
+            m_queue.push_back(std::move(t));
+            return true;
+        }
         if (m_size < 0) {
             const QFileInfo info(source);
             m_size = info.isFile() ? info.size() : 0;
@@ -352,7 +368,8 @@ bool writeItems(const QVector<Item>& items, QuaZipFile* zipFile, const BeforeIte
         const bool zip64 = head.size >= Q_INT64_C(0xffffffff) - Q_INT64_C(0xffff);
         if (zip && zip->isZip64Enabled() != zip64)
             zip->setZip64Enabled(zip64);
-        if (!zipFile->open(QIODevice::WriteOnly, info, nullptr, first.crc, Z_DEFLATED, Z_DEFAULT_COMPRESSION, true, -15,
+        const int method = item.packed ? item.packed->method : Z_DEFLATED;
+        if (!zipFile->open(QIODevice::WriteOnly, info, nullptr, first.crc, method, Z_DEFAULT_COMPRESSION, true, -15,
                            8, Z_DEFAULT_STRATEGY)) {
             warn(item.display, "outFile.open", QString::number(zipFile->getZipError()));
             return false;

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QVector>
 
+#include <QByteArray>
+
 #include <functional>
+#include <memory>
 
 class QuaZipFile;
 
@@ -22,12 +25,25 @@ class QuaZipFile;
 // entry, with the CRC and size computed beside them.
 namespace LmParallelDeflate {
 
+// An entry's data as an archive holds it (compressed or stored), with the
+// CRC and size of what it unpacks to.
+struct Packed
+{
+    QByteArray data;
+    quint32 crc = 0;
+    quint64 size = 0;
+    int method = 8; // 8: deflated, 0: stored
+};
+
 struct Item
 {
     QString source;    // file to add
     QString entryName; // name in the archive
     QString display;   // name in warnings
     bool skip = false; // nothing to write (the entry is there already)
+    // When set, the entry is written from these bytes as they are, and the
+    // source file is not read.
+    std::shared_ptr<const Packed> packed;
 };
 
 // Called on the writing thread right before item index is written (also for

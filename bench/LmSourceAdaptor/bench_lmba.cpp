@@ -12,11 +12,18 @@
 //   bench_lmba [pages] [items] [pictures] [picture bytes]
 //   bench_lmba --scenario prepare|classing [pages] [items] [pictures] [picture bytes]
 //
+// How the figures grow (preparation board, no pictures): 10, 100 and 1,000
+// pages of 200 items, then one page of 100, 1,000 and 10,000 items:
+//   bench_lmba --scaling
+//
 // For timing whole processes from outside (beside `unzip` of the same file):
 //   bench_lmba --write FILE [pages] [items] [pictures] [picture bytes]   writes a lesson
 //   bench_lmba --open FILE first|full   opens it on a preparation board, ends
 //                                        when the first page is painted or
 //                                        when every page is built
+//   bench_lmba --open FILE save         opens it, saves it back over FILE at
+//                                        once (the first save after an open)
+//                                        and prints how long the save took
 // To look at a large lesson on screen (its save button writes it back; the
 // board of the benchmark has no drawing tools, so Ctrl+R adds a rectangle
 // to the page shown, and each page shown prints its number of items):
@@ -272,10 +279,11 @@ int writeLesson(const QString& file, int pages, int items, int pictures, qint64 
     return 0;
 }
 
-// Opens file on a shown preparation board: to the first page painted, or
-// to every page built.
-int openLesson(const QString& file, bool full)
+// Opens file on a shown preparation board: to the first page painted, to
+// every page built, or to the first page and saved back at once.
+int openLesson(const QString& file, const QString& how)
 {
+    const bool full = how == QLatin1String("full");
     LmGraphicsView* view = LmDocFixture::board(nullptr, LmScenarioPrepare);
     QWidget* window = LmMainController::getInstance()->prepareMainWidget();
     window->resize(1280, 800);
@@ -288,6 +296,16 @@ int openLesson(const QString& file, bool full)
     window->repaint();
     if (full)
         settle([view]() { return view->pendingSceneCount() == 0; });
+    if (how == QLatin1String("save")) {
+        view->setModified(true);
+        LmExportLmba writer;
+        QElapsedTimer t;
+        t.start();
+        const bool ok = writer.exportFile(QFileInfo(file).absoluteFilePath());
+        std::printf("first save %s after %.1f ms; %d pages not built\n", ok ? "done" : "failed", t.nsecsElapsed() / 1e6,
+                    view->pendingSceneCount());
+        return ok ? 0 : 1;
+    }
     return 0;
 }
 
@@ -355,7 +373,7 @@ int main(int argc, char** argv)
                                           a.value(3, QStringLiteral("200")).toInt(),
                                           a.value(4, QStringLiteral("50")).toInt(),
                                           a.value(5, QStringLiteral("1048576")).toLongLong())
-                            : openLesson(file, a.value(2) == QLatin1String("full"));
+                            : openLesson(file, a.value(2));
         if (!write) {
             // Timed from outside: the process ends here, as a board closed
             // at once would, without removing the lesson's folder (the caller
@@ -365,6 +383,23 @@ int main(int argc, char** argv)
         }
         LmDocFixture::tearDown();
         return r;
+    }
+    // Each size in a process of its own, one after the other.
+    auto runProcess = [](const QStringList& args) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QCoreApplication::applicationFilePath(), args);
+        return p.waitForFinished(-1) && p.exitCode() == 0;
+    };
+    if (a.value(0) == QLatin1String("--scaling")) {
+        int result = 0;
+        const QList<QPair<int, int>> sizes{{10, 200}, {100, 200}, {1000, 200}, {1, 100}, {1, 1000}, {1, 10000}};
+        for (const auto& size : sizes) {
+            if (!runProcess({QStringLiteral("--scenario"), QStringLiteral("prepare"), QString::number(size.first),
+                             QString::number(size.second), QStringLiteral("0"), QStringLiteral("0")}))
+                result = 1;
+        }
+        return result;
     }
     QString scenario;
     if (a.value(0) == QLatin1String("--scenario")) {
@@ -384,12 +419,7 @@ int main(int argc, char** argv)
     // Each scenario in a process of its own: the board's controller is one per process.
     int result = 0;
     for (const QString& s : {QStringLiteral("prepare"), QStringLiteral("classing")}) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
-        QStringList args{QStringLiteral("--scenario"), s};
-        args << a;
-        p.start(QCoreApplication::applicationFilePath(), args);
-        if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        if (!runProcess(QStringList{QStringLiteral("--scenario"), s} + a))
             result = 1;
     }
     return result;

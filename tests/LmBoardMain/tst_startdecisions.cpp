@@ -42,6 +42,8 @@ public:
     QString id;
     QString name;
     int loads = 0;
+    int busyLoads = 0;    // loads while the busy pointer showed
+    bool loading = false; // the busy pointer shows
 
     // The calls with runs of plug-in loads joined (the folder's order is the
     // file system's).
@@ -137,11 +139,14 @@ public:
     void readMultDocumentInfo() override { record(QStringLiteral("readMultDocumentInfo")); }
     void endAllPlugins() override { record(QStringLiteral("endAllPlugins")); }
     void showMain() override { record(QStringLiteral("showMain")); }
+    void setLoading(bool on) override { loading = on; }
     void startPrepare() override { record(QStringLiteral("startPrepare")); }
     void waitForHandOver() override { record(QStringLiteral("wait")); }
     void loadPlugin(const QString& path) override
     {
         ++loads;
+        if (loading)
+            ++busyLoads;
         record(QStringLiteral("load ") + QFileInfo(path).completeBaseName());
         if (w.tabEndsAfter == QStringLiteral("load#%1").arg(loads))
             w.running.remove(LmScenarioTab);
@@ -256,11 +261,14 @@ void tst_StartDecisions::decisions_data()
     const QString asTab = calls({"scenario(2)", "appId(2)", "docId()"});
     const QString asPrepare = calls({"scenario(0)", "appId(0)"});
     const QString newDoc = calls({"docId(<uuid>)", "docName(<new>)"});
+    // A board shows its window before it loads its plug-ins.
+    const QString teaching = calls({"initUI", "readMultDocumentInfo", "showMain", kAll, "endAllPlugins"});
+    const QString preparing = calls({"initUI", "readMultDocumentInfo", "showMain", kPrepare, "endAllPlugins"});
 
     // No argument.
     QTest::newRow("big, nothing runs: teaching board")
         << QStringList{} << big(world()) << 1 << 0 << QList<int>{}
-        << calls({newClassing, "initUI", "readMultDocumentInfo", kAll, "endAllPlugins", "showMain"});
+        << calls({newClassing, teaching});
     QTest::newRow("big, teaching board runs") << QStringList{} << big(world({1})) << 2 << 1 << QList<int>{610}
                                               << calls({"wake"});
     QTest::newRow("big, teaching identity held") << QStringList{} << big(world({}, {1})) << 1 << 1
@@ -305,43 +313,40 @@ void tst_StartDecisions::decisions_data()
     // "prepare".
     QTest::newRow("prepare, no start window") << QStringList{"prepare"} << world() << 0 << 1 << QList<int>{671}
                                               << calls({asPrepare, newDoc});
-    const QString preparing = calls({"initUI", "readMultDocumentInfo", kPrepare, "endAllPlugins"});
     QTest::newRow("prepare beside the start window")
         << QStringList{"prepare"} << world({2}) << 0 << 0 << QList<int>{}
-        << calls({asPrepare, newDoc, preparing, "showMain"});
+        << calls({asPrepare, newDoc, preparing});
     QTest::newRow("prepare a lesson") << QStringList{"prepare", lesson} << world({2}) << 0 << 0 << QList<int>{}
                                       << calls({asPrepare, newDoc, "cloud(0)", preparing, "import(" + lesson + ")",
-                                                "modified(0)", "cloud(0)", "showMain"});
+                                                "modified(0)", "cloud(0)"});
     QTest::newRow("prepare a cloud lesson")
         << QStringList{"prepare", lesson, "id42", "/c/cover.png", "cloudCourseware"} << world({2}) << 0 << 0
         << QList<int>{}
-        << calls({asPrepare, "docName(Week 3)", "docId(id42)", preparing, "cloud(0)", "cloud(1)", "showMain"});
+        << calls({asPrepare, "docName(Week 3)", "docId(id42)", preparing, "cloud(0)", "cloud(1)"});
     World goneBeforeLoading = world({2});
     goneBeforeLoading.tabEndsAfter = QStringLiteral("readMultDocumentInfo");
     QTest::newRow("prepare, start window gone before loading")
         << QStringList{"prepare"} << goneBeforeLoading << 0 << 1 << QList<int>{820}
-        << calls({asPrepare, newDoc, "initUI", "readMultDocumentInfo"});
+        << calls({asPrepare, newDoc, "initUI", "readMultDocumentInfo", "showMain"});
     World goneAfterLoading = world({2});
     goneAfterLoading.tabEndsAfter = QStringLiteral("load#5");
     QTest::newRow("prepare, start window gone after loading")
         << QStringList{"prepare"} << goneAfterLoading << 0 << 1 << QList<int>{851}
-        << calls({asPrepare, newDoc, "initUI", "readMultDocumentInfo", kPrepare});
+        << calls({asPrepare, newDoc, "initUI", "readMultDocumentInfo", "showMain", kPrepare});
     World goneWhileShown = world({2});
-    goneWhileShown.tabEndsAfter = QStringLiteral("showMain");
-    QTest::newRow("prepare, start window gone while shown")
+    goneWhileShown.tabEndsAfter = QStringLiteral("endAllPlugins");
+    QTest::newRow("prepare, start window gone once loaded")
         << QStringList{"prepare"} << goneWhileShown << 0 << 1 << QList<int>{902}
-        << calls({asPrepare, newDoc, preparing, "showMain"});
+        << calls({asPrepare, newDoc, preparing});
 
     // "classing".
     const QString classing = calls({"scenario(1)", "appId(1)", "docName(Week 3)", newDoc, "docName(Week 3)"});
     QTest::newRow("classing an unpacked lesson")
         << QStringList{"classing", lesson, folder, "2"} << world() << 1 << 0 << QList<int>{}
-        << calls({classing, "initUI", "readMultDocumentInfo", kAll, "endAllPlugins",
-                  "importDir(" + QFileInfo(folder).fileName() + ",2)", "modified(0)", "showMain"});
+        << calls({classing, teaching, "importDir(" + QFileInfo(folder).fileName() + ",2)", "modified(0)"});
     QTest::newRow("classing a lesson signs nobody in")
         << QStringList{"classing", lesson} << world() << 1 << 0 << QList<int>{}
-        << calls({classing, "initUI", "readMultDocumentInfo", kAll, "endAllPlugins", "import(" + lesson + ")",
-                  "modified(0)", "showMain"});
+        << calls({classing, teaching, "import(" + lesson + ")", "modified(0)"});
     QTest::newRow("classing, teaching identity held")
         << QStringList{"classing", lesson, folder, "2"} << world({}, {1}) << 1 << 1 << QList<int>{683}
         << calls({classing, "handOver(" + QFileInfo(folder).fileName() + ",2,Week 3)", "wait"});
@@ -356,13 +361,12 @@ void tst_StartDecisions::decisions_data()
                                          << QList<int>{444} << QString();
     QTest::newRow("checkVersion beside the start window")
         << QStringList{"checkVersion"} << world({2}) << 0 << 0 << QList<int>{}
-        << calls({asPrepare, "notifyOpenNewDoc", newDoc, preparing, "showMain"});
+        << calls({asPrepare, "notifyOpenNewDoc", newDoc, preparing});
     QTest::newRow("checkVersion, teaching board runs") << QStringList{"checkVersion"} << world({1}) << 2 << 1
                                                        << QList<int>{462} << QString();
     QTest::newRow("checkVersion alone")
         << QStringList{"checkVersion"} << world() << 1 << 0 << QList<int>{}
-        << calls({"scenario(1)", "appId(1)", newDoc, "initUI", "readMultDocumentInfo", kAll, "endAllPlugins",
-                  "showMain"});
+        << calls({"scenario(1)", "appId(1)", newDoc, teaching});
 
     // A lesson file.
     World lessonOpen = world();
@@ -373,13 +377,16 @@ void tst_StartDecisions::decisions_data()
                                                  << QList<int>{490} << calls({asPrepare, "wake"});
     QTest::newRow("lesson beside the start window")
         << QStringList{lesson} << world({2}) << 0 << 1 << QList<int>{872}
-        << calls({asPrepare, newDoc, preparing, "notifyCheckDocVersion(" + lesson + ")", "wait"});
+        << calls({asPrepare, newDoc, "initUI", "readMultDocumentInfo", "notifyCheckDocVersion(" + lesson + ")",
+                  "wait"});
     QTest::newRow("lesson, big, teaching identity held") << QStringList{lesson} << big(world({}, {1})) << 2 << 1
                                                          << QList<int>{510} << calls({"appId(1)", "wake"});
-    const QString teachLesson = calls({"appId(1)", "scenario(1)", newDoc, "initUI", "readMultDocumentInfo", kAll,
-                                       "endAllPlugins", "checkDocVersion(" + lesson + ")"});
+    // A lesson the board cannot open ends the start before the window shows.
+    const QString teachLesson = calls({"appId(1)", "scenario(1)", newDoc, "initUI", "readMultDocumentInfo",
+                                       "checkDocVersion(" + lesson + ")"});
     QTest::newRow("lesson, big") << QStringList{lesson} << big(world()) << 1 << 0 << QList<int>{}
-                                 << calls({teachLesson, "import(" + lesson + ")", "modified(0)", "showMain"});
+                                 << calls({teachLesson, "showMain", kAll, "endAllPlugins", "import(" + lesson + ")",
+                                           "modified(0)"});
     World tooNew = big(world());
     tooNew.versionOk = false;
     QTest::newRow("lesson, big, version refused") << QStringList{lesson} << tooNew << 1 << 1 << QList<int>{884}
@@ -394,7 +401,7 @@ void tst_StartDecisions::decisions_data()
     QTest::newRow("cloud folder") << QStringList{"cloud", "Week 3", folder} << world({2}) << 0 << 0 << QList<int>{}
                                   << calls({asPrepare, "docName(Week 3)", newDoc, "docName(Week 3)", preparing,
                                             "importDir(" + QFileInfo(folder).fileName() + ",0)", "modified(0)",
-                                            "cloud(1)", "showMain"});
+                                            "cloud(1)"});
     QTest::newRow("switchaccount") << QStringList{"switchaccount", "Li Hua", "chalk-42"} << notSignedIn << 2 << 0
                                    << QList<int>{}
                                    << calls({asTab, "initUI", kTab, "endAllPlugins", "showMain",
@@ -405,8 +412,7 @@ void tst_StartDecisions::decisions_data()
     QTest::newRow("account beside a board") << account << world({1}) << 0 << 1 << QList<int>{562}
                                             << calls({asPrepare, "switchAccount(13800138000,pw,handed)"});
     QTest::newRow("account, big") << account << big(world()) << 1 << 0 << QList<int>{}
-                                  << calls({newClassing, "initUI", "readMultDocumentInfo", kAll, "endAllPlugins",
-                                            "showMain", "switchAccount(13800138000,pw,local)"});
+                                  << calls({newClassing, teaching, "switchAccount(13800138000,pw,local)"});
     QTest::newRow("account, desk, start window identity held")
         << account << world({}, {2}) << 0 << 1 << QList<int>{578, 586}
         << calls({"appId(2)", asPrepare, "switchAccount(13800138000,pw,handed)"});
@@ -440,6 +446,11 @@ void tst_StartDecisions::decisions()
     QCOMPARE(controller.scenario, scenario);
     QCOMPARE(shell.exitCode(), exitCode);
     QCOMPARE(shell.marks(), marks);
+    // A board's plug-ins load behind its shown window, under the busy
+    // pointer, which goes once the start-up is over; the start window loads
+    // its few before it shows.
+    QVERIFY(!controller.loading);
+    QCOMPARE(controller.busyLoads, controller.scenario == LmScenarioTab ? 0 : controller.loads);
     // The start window loads the login plug-in after the others.
     const int login = controller.calls.indexOf(QStringLiteral("load LmLogin"));
     if (controller.scenario == LmScenarioTab && login >= 0)

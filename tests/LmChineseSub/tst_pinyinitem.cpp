@@ -34,6 +34,7 @@ private slots:
     void typing();
     void toneRowAndUndo();
     void toneRowStaysShown();
+    void typedTextStaysShown();
     void undoThenRetype();
     void reload_data();
     void reload();
@@ -235,6 +236,25 @@ void TestPinyinItem::toneRowStaysShown()
                                 .arg(withTones.top()).arg(withTones.bottom()).arg(shown.top()).arg(shown.bottom())));
     for (LmGraphicsPinyinToneItem* tone : item->toneItems())
         QVERIFY(shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(tone->sceneBoundingRect()) || withTones.width() > shown.width());
+}
+
+// Typing widens the card to the right: near the screen's edge the card moves
+// in so that the typed text shows.
+void TestPinyinItem::typedTextStaysShown()
+{
+    LmGraphicsPinyinItem* item = newItem();
+    type(item, QStringLiteral("ma"));
+    const QRectF shown = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
+    const QRectF card = item->sceneBoundingRect();
+    item->setPos(item->pos() + QPointF(shown.right() - 10 - card.right(), 0));
+    type(item, QStringLiteral(" zhong guo ren"));
+    const QRectF typed = item->sceneBoundingRect();
+    QVERIFY(typed.width() > card.width() + 50);
+    if (typed.width() <= shown.width())
+        QVERIFY2(typed.right() <= shown.right() + 0.5,
+                 qPrintable(QStringLiteral("%1 past %2").arg(typed.right()).arg(shown.right())));
+    else // wider than what is shown: its start shows
+        QCOMPARE(typed.left(), shown.left());
 }
 
 void TestPinyinItem::undoThenRetype()

@@ -672,6 +672,30 @@ private slots:
         QCOMPARE(wakeTab.count(), 1);
     }
 
+    // A lesson handed to a teaching board that still loads its plug-ins is
+    // opened once loading is over, not before (its items need them all).
+    void lessonHandedOverWhileLoadingWaits()
+    {
+        LmQtROController busPrepare(runtimeChannel("teach")), busClassing(runtimeChannel("teach"));
+        LmMainController prepare, classing;
+        prepare.setScenarioType(LmScenarioPrepare);
+        classing.setScenarioType(LmScenarioClassing);
+        prepare.setMessageChannel(&busPrepare);
+        classing.setMessageChannel(&busClassing);
+        QVERIFY(busPrepare.start() && busClassing.start());
+        QTRY_COMPARE(busPrepare.peerCount(), 1); // the relay took the other end
+
+        // No board document plug-in here: a lesson taken cannot be opened,
+        // and the board says so.
+        const QString refused = LmMainController::tr("The lesson cannot be opened on the teaching board.");
+        busPrepare.sendMsg(LmQtROController::MsgContext{
+            LmScenarioClassing, -20, 5, QJsonObject{{"folder", data() + "/no-lesson"}, {"page", 0}}});
+        QTest::qWait(300);
+        QVERIFY(classing.lastToastText() != refused);
+        classing.endAllPlugins();
+        QTRY_COMPARE(classing.lastToastText(), refused);
+    }
+
     void monitorNoticesTabEnd()
     {
         LmMainController tab, prepare;

@@ -55,6 +55,9 @@ void TestEqDocumentText::lineEnds_data()
     QTest::newRow("CR LF kept") << "a\r\nb" << "a\r\nb";
     QTest::newRow("empty lines collapse") << "a\n\n\nb\n" << "a\r\nb\r\n";
     QTest::newRow("leading line feed") << "\na" << "\r\na";
+    QTest::newRow("mixed run of empty lines") << "a\r\n\n\r\n\nb" << "a\r\nb";
+    QTest::newRow("empty lines at both ends") << "\n\na\n\n" << "\r\na\r\n";
+    QTest::newRow("lone carriage return kept") << "a\rb\n" << "a\rb\r\n";
 }
 
 void TestEqDocumentText::lineEnds()

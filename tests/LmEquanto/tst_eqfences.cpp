@@ -390,7 +390,7 @@ void TestEqFences::drawnFenceWeight_data()
         for (const char *open : {"{", "(", "[", "|"})
             QTest::addRow("%s at %g pt", open, points) << points << QString::fromLatin1(open) << false;
     }
-    for (double points : {24.0, 36.0}) {
+    for (double points : {24.0, 36.0, 48.0}) {
         for (const char *open : {"{", "(", "[", "|"})
             QTest::addRow("%s around content of %g pt", open, points) << points << QString::fromLatin1(open)
                                                                        << true;
@@ -436,11 +436,6 @@ void TestEqFences::drawnFenceWeight()
     const double pad = glyphWeight / 3 + 2;
     const double fenceWeight =
         strokeWidth(render(root), int((x + left) * 3 - pad), int(std::ceil((x + right) * 3 + pad)));
-    // Known fault, not mended yet: around content enlarged to 36 pt the
-    // brace, parenthesis and bracket are drawn at 0.6 to 0.7 of the brace's
-    // weight (the bar is right).
-    if (enlarged && points > 30 && open != QLatin1String("|"))
-        QEXPECT_FAIL("", "a fence around content enlarged to 36 pt is drawn lighter than the font's brace", Continue);
     QVERIFY2(fenceWeight >= 0.7 * glyphWeight && fenceWeight <= 1.35 * glyphWeight,
              qPrintable(QStringLiteral("drawn %1 px, the font's brace %2 px").arg(fenceWeight).arg(glyphWeight)));
 }

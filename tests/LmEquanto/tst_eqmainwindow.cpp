@@ -104,6 +104,29 @@ void setOption(quint32 bit, bool on)
     globalsStorage().currentOptions()->set(bit, on);
 }
 
+// A document of about two megabytes (a quarter of it in the sanitizer
+// build, whose reading alone would take minutes): lines of formulas with
+// fences, fractions and scripts.
+#ifdef LM_SANITIZE
+const int kLargeDocument = 512 * 1024;
+#else
+const int kLargeDocument = 2 * 1024 * 1024;
+#endif
+
+QString largeDocument()
+{
+    QString text = QStringLiteral("<math>\n");
+    for (int i = 0; text.size() < kLargeDocument; ++i) {
+        text += QStringLiteral("<mrow><mi>sin</mi><mi>x</mi><mo>&#xD7;</mo><mn>%1</mn><mo>+</mo><mi>a</mi><mo>-</mo>"
+                               "<mfenced><mrow><mi>b</mi><mo>-</mo><mi>c</mi></mrow></mfenced><mo>=</mo><mi>f</mi>"
+                               "<mfenced><mfrac><mn>1</mn><mn>%2</mn></mfrac><msub><mn>FF</mn><mn>16</mn></msub>"
+                               "</mfenced></mrow>\n")
+                    .arg(i % 97)
+                    .arg(i % 13 + 2);
+    }
+    return text + QStringLiteral("</math>\n");
+}
+
 } // namespace
 
 class TestEqMainWindow : public QObject
@@ -124,6 +147,7 @@ private slots:
     void exports_data();
     void exports();
     void paneThrottle();
+    void largeFileOpensQuickly();
     void zoomBox_data();
     void zoomBox();
     void styleBox();
@@ -428,6 +452,44 @@ void TestEqMainWindow::paneThrottle()
     main.loadMathML();
     QCOMPARE(main.mathMLPane()->mathMLText(), paneText(doc));
     setOption(OPT_MATHML_EDITOR_ON_THE_FLY, true);
+}
+
+// A file of two megabytes opens with the MathML pane shown and following
+// the document, and the pane shows the document's text. Reading and laying
+// out the formulas take their own time; the pane adds at most as much again
+// (before, writing its text with its line ends and colouring every line took
+// minutes).
+void TestEqMainWindow::largeFileOpensQuickly()
+{
+    setOption(OPT_MATHML_EDITOR_ON_THE_FLY, true);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("large.mml"));
+    QVERIFY(writeMathML(path, largeDocument()));
+    qint64 withoutPane = 0;
+    for (bool pane : {false, true}) {
+        QEquantoMainWindow main;
+        main.show();
+        main.mathMLPane()->setVisible(pane);
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTRY_COMPARE(main.mathMLPane()->isVisible(), pane);
+        QElapsedTimer timer;
+        timer.start();
+        main.openFile(path);
+        QVERIFY(main.activeViewWindow());
+        QCoreApplication::processEvents();
+        const qint64 elapsed = timer.elapsed();
+        qInfo("opened %s the pane in %lld ms", pane ? "with" : "without", elapsed);
+        if (!pane) {
+            withoutPane = elapsed;
+            continue;
+        }
+        const QString text = main.mathMLPane()->mathMLText();
+        QVERIFY(text.size() > kLargeDocument);
+        QCOMPARE(text, paneText(main.activeViewWindow()->documentWidget()));
+        QVERIFY2(elapsed < 2 * withoutPane + 5000,
+                 qPrintable(QStringLiteral("%1 ms with the pane, %2 ms without").arg(elapsed).arg(withoutPane)));
+    }
 }
 
 void TestEqMainWindow::zoomBox_data()

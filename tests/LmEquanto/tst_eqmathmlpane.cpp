@@ -10,7 +10,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextLayout>
-#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QPlainTextEdit>
 
 class TestEqMathMLPane : public QObject
 {
@@ -25,6 +25,8 @@ private slots:
     void highlighting_data();
     void highlighting();
     void wrapping();
+    void commentsAcrossLines();
+    void largeText();
 };
 
 void TestEqMathMLPane::initTestCase()
@@ -167,7 +169,72 @@ void TestEqMathMLPane::wrapping()
     QCOMPARE(pane.editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     pane.setWrapMode(false);
     QVERIFY(!pane.wrapMode());
-    QCOMPARE(pane.editor()->lineWrapMode(), QTextEdit::NoWrap);
+    QCOMPARE(pane.editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+// A comment over several lines colours them all; closing it later by an
+// edit colours the lines after it as markup again.
+void TestEqMathMLPane::commentsAcrossLines()
+{
+    QMathMLTextEdit pane(QStringLiteral("MathML"));
+    pane.resize(400, 300);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.setText(QStringLiteral("<!-- a\n<mi>x</mi>\n<mi>y</mi>"));
+    auto boldAt = [&pane](int blockNumber, int position) {
+        const QTextBlock block = pane.editor()->document()->findBlockByNumber(blockNumber);
+        for (const QTextLayout::FormatRange &r : block.layout()->formats())
+            if (position >= r.start && position < r.start + r.length)
+                return r.format.fontWeight() == QFont::Bold;
+        return false;
+    };
+    auto italicAt = [&pane](int blockNumber, int position) {
+        const QTextBlock block = pane.editor()->document()->findBlockByNumber(blockNumber);
+        for (const QTextLayout::FormatRange &r : block.layout()->formats())
+            if (position >= r.start && position < r.start + r.length)
+                return r.format.fontItalic();
+        return false;
+    };
+    QVERIFY(italicAt(1, 1));
+    QVERIFY(italicAt(2, 1));
+    QVERIFY(!boldAt(2, 1));
+    // Closing the comment at the end of the second line.
+    QTextCursor cursor(pane.editor()->document()->findBlockByNumber(1));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(QStringLiteral(" -->"));
+    pane.highlighter()->highlightVisible();
+    QVERIFY(italicAt(1, 1));
+    QVERIFY(boldAt(2, 1));
+    QVERIFY(!italicAt(2, 1));
+}
+
+// A text of several megabytes is taken at once: the lines in view are
+// coloured, a line further down when it comes into view.
+void TestEqMathMLPane::largeText()
+{
+    QString text;
+    for (int i = 0; text.size() < 5 * 1024 * 1024; ++i)
+        text += QStringLiteral("  <mrow>\n    <mi mathvariant=\"bold\">x</mi>\n    <mo>&InvisibleTimes;</mo>\n"
+                               "    <mn>%1</mn>\n  </mrow>\n").arg(i);
+    QMathMLTextEdit pane(QStringLiteral("MathML"));
+    pane.resize(400, 600);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QElapsedTimer timer;
+    timer.start();
+    pane.setText(text);
+    QCoreApplication::processEvents();
+    const qint64 shown = timer.elapsed();
+    qInfo("%d characters shown in %lld ms", int(text.size()), shown);
+    QCOMPARE(pane.mathMLText().size(), text.size());
+    QTextDocument *document = pane.editor()->document();
+    QVERIFY(!document->firstBlock().layout()->formats().isEmpty());
+    const QTextBlock last = document->lastBlock().previous();
+    QVERIFY(last.layout()->formats().isEmpty());
+    pane.editor()->moveCursor(QTextCursor::End);
+    pane.editor()->ensureCursorVisible();
+    QTRY_VERIFY(!last.layout()->formats().isEmpty());
+    QVERIFY2(shown < 60000, qPrintable(QString::number(shown)));
 }
 
 QTEST_MAIN(TestEqMathMLPane)

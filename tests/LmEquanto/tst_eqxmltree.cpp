@@ -115,6 +115,13 @@ void TestEqXmlTree::collapseWhiteSpace_data()
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("inner runs") << QStringLiteral("x  y\n\nz") << QStringLiteral("x y z");
     QTest::newRow("nbsp is space") << QStringLiteral("a\u00a0\u00a0b") << QStringLiteral("a b");
+    // Texts that look collapsed at a glance but are not, and ones that are.
+    QTest::newRow("one tab inside") << QStringLiteral("a\tb") << QStringLiteral("a b");
+    QTest::newRow("one nbsp inside") << QStringLiteral("a\u00a0b") << QStringLiteral("a b");
+    QTest::newRow("blank at the end") << QStringLiteral("a b ") << QStringLiteral("a b");
+    QTest::newRow("line break at the start") << QStringLiteral("\nx") << QStringLiteral("x");
+    QTest::newRow("collapsed already") << QStringLiteral("a b c") << QStringLiteral("a b c");
+    QTest::newRow("one character") << QStringLiteral("x") << QStringLiteral("x");
 }
 
 void TestEqXmlTree::collapseWhiteSpace()

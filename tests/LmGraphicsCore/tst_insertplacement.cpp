@@ -1,6 +1,7 @@
 // Where new items land: every kind keeps its insertion point, and an item put
 // where an earlier one stands moves on down and to the right by whole steps of
-// 24 screen pixels until the earlier one shows.
+// 24 screen pixels until the earlier one shows; a small item does not land on
+// a large one at all.
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmInsertPlacement.h"
@@ -45,6 +46,25 @@ bool shows(const QRectF& earlier, const QRectF& later, qreal step)
            || earlier.right() - later.right() >= strip || earlier.bottom() - later.bottom() >= strip;
 }
 
+// Whether the later item hides the earlier one: it covers it, shares its
+// anchor, hides more than a quarter of it (being of another size), or is at most
+// half its size and lies on it.
+bool hides(const QRectF& earlier, const QRectF& later, qreal step)
+{
+    const auto close = [step](const QPointF& a, const QPointF& b) { return QLineF(a, b).length() < step / 2; };
+    const qreal area = earlier.width() * earlier.height();
+    const bool small = 2 * later.width() * later.height() <= area;
+    const QRectF common = earlier.intersected(later);
+    return !shows(earlier, later, step) || close(earlier.center(), later.center())
+           || close(earlier.topLeft(), later.topLeft()) || (small && earlier.intersects(later))
+           || (earlier.size() != later.size() && 4 * common.width() * common.height() > area);
+}
+
+QRectF shownArea(const LmGraphicsView& view)
+{
+    return view.mapToScene(view.viewport()->rect()).boundingRect();
+}
+
 } // namespace
 
 class TstInsertPlacement : public QObject
@@ -74,10 +94,17 @@ private slots:
         QTest::newRow("pinyin card on a character card") << hanzi << int(Centred) << pinyin << int(Centred) << 1.0 << true;
         QTest::newRow("character card on a character card") << hanzi << int(Centred) << hanzi << int(Centred)
                                                             << 1.0 << true;
-        // The equation's top-left corner is the page centre: the card shows
-        // whole on its left, and the equation stays where its kind puts it.
+        // The equation's top-left corner is the page centre: it would cover the
+        // card's lower right quarter.
         QTest::newRow("chemistry equation on the English card") << english << int(Centred) << equation
-                                                                << int(Origin) << 1.0 << false;
+                                                                << int(Origin) << 1.0 << true;
+        QTest::newRow("chemistry equation beside a picture") << picture << int(TopLeftShown) << equation
+                                                             << int(Origin) << 1.0 << false;
+        QTest::newRow("mind map on a function graph") << graph << int(Centred) << mindMap << int(Centred) << 1.0
+                                                      << true;
+        QTest::newRow("formula on a function graph") << graph << int(Centred) << formula << int(Origin) << 1.0 << true;
+        // The table would hide five sixths of the formula, not all of it.
+        QTest::newRow("table on a formula") << formula << int(Origin) << table << int(Centred) << 1.0 << true;
         QTest::newRow("function graph on a formula") << formula << int(Origin) << graph << int(Centred) << 1.0 << true;
         QTest::newRow("formula on a formula") << formula << int(Origin) << formula << int(Origin) << 1.0 << true;
         QTest::newRow("plane figure on a plane figure") << figure << int(Centred) << figure << int(Centred) << 1.0 << true;
@@ -111,7 +138,7 @@ private slots:
         const QPointF secondAt = insertionPoint(view, Anchor(secondAnchor), secondSize);
         LmInsertPlacement::place(page, second, secondAt);
         page->addItem(second);
-        QVERIFY(shows(first->sceneBoundingRect(), second->sceneBoundingRect(), step));
+        QVERIFY(!hides(first->sceneBoundingRect(), second->sceneBoundingRect(), step));
         const QPointF moved = second->pos() - secondAt;
         if (!movesOn) {
             QCOMPARE(moved, QPointF(0, 0));
@@ -124,11 +151,9 @@ private slots:
         QCOMPARE(steps, qreal(qRound(steps)));
         // One step less would still stand on the earlier item.
         const QRectF oneLess = second->sceneBoundingRect().translated(-step, -step);
-        QVERIFY(!shows(first->sceneBoundingRect(), oneLess, step)
-                || QLineF(first->sceneBoundingRect().center(), oneLess.center()).length() < step / 2
-                || QLineF(first->sceneBoundingRect().topLeft(), oneLess.topLeft()).length() < step / 2);
+        QVERIFY(hides(first->sceneBoundingRect(), oneLess, step));
         // The new item stays in what is shown.
-        QVERIFY(view.mapToScene(view.viewport()->rect()).boundingRect().contains(second->sceneBoundingRect()));
+        QVERIFY(shownArea(view).contains(second->sceneBoundingRect()));
     }
 
     // A page full at the insertion point: the new item goes to the free place
@@ -157,6 +182,42 @@ private slots:
         LmInsertPlacement::place(page, again, QPointF(-50, -25) + QPointF(step, step));
         QCOMPARE(again->pos(), QPointF(-50, -25) + QPointF(step, step));
         delete again;
+    }
+
+    // A large item reaching the bottom-right of what is shown leaves no free
+    // place along the cascade: a small item goes to the nearest free place
+    // in view instead of out of it. A background filling the view is stood
+    // on like any item of its size (one step), never fled from.
+    void noFreePlaceAlongTheCascade_data()
+    {
+        QTest::addColumn<QRectF>("large");
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("large item towards the corner") << QRectF(-200, -200, 1000, 650) << true;
+        QTest::newRow("background filling the view") << QRectF(-800, -450, 1600, 900) << false;
+    }
+    void noFreePlaceAlongTheCascade()
+    {
+        QFETCH(QRectF, large);
+        QFETCH(bool, clear);
+        LmGraphicsView view;
+        view.resize(1600, 900);
+        LmGraphicsScene* page = view.insertNewScene();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.centerOn(0, 0);
+        TstBoxItem* back = box(large.size());
+        back->setPos(large.topLeft());
+        page->addItem(back);
+        TstBoxItem* small = box(QSizeF(100, 50));
+        LmInsertPlacement::place(page, small, QPointF(-50, -25));
+        page->addItem(small);
+        const QRectF mine = small->sceneBoundingRect();
+        QVERIFY2(shownArea(view).contains(mine), qPrintable(QString("%1 %2").arg(mine.x()).arg(mine.y())));
+        QCOMPARE(!mine.intersects(back->sceneBoundingRect()), clear);
+        if (clear) // the nearest free place: above the large item
+            QCOMPARE(small->pos(), QPointF(-50, -25 - 10 * LmInsertPlacement::step(page)));
+        else
+            QCOMPARE(small->pos(), QPointF(-50, -25) + QPointF(1, 1) * LmInsertPlacement::step(page));
     }
 
     // Without a page or an item the insertion point is kept.

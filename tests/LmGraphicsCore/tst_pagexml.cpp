@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <future>
+
 class TstPageXml : public QObject
 {
     Q_OBJECT
@@ -399,6 +401,24 @@ void TstPageXml::streamedPageIsTheDomPage()
     QDomElement root = doc.documentElement();
     QVERIFY(r->importXmlScene(&doc, &root, resDir));
     QCOMPARE(r->exportPageXml(resDir), text);
+
+    // Read ahead on another thread: a page whose cores build DOMs is read
+    // from it, one with a streaming core from the text; the same bytes again.
+    const LmGraphicsScene::PageAhead ahead =
+        std::async(std::launch::async, [&text]() { return LmGraphicsScene::readPageAhead(text); }).get();
+    QVERIFY(ahead.ok);
+    QVERIFY(!LmGraphicsScene::readPageAhead(text.left(text.size() / 2)).ok);
+    for (const bool streaming : {false, true}) {
+        b.iface.streamBoxes = streaming;
+        LmGraphicsScene* s = newPage(b, streaming ? QStringLiteral("s1") : QStringLiteral("s0"));
+        b.iface.coreLog.clear();
+        QVERIFY2(s->importPageAhead(text, ahead, resDir, &error), qPrintable(error));
+        QCOMPARE(b.iface.coreLog.value(0),
+                 streaming ? QStringLiteral("stream-import:boxes") : QStringLiteral("import:boxes"));
+        QVERIFY(!s->isModified());
+        QVERIFY(!s->isReadingPage());
+        QCOMPARE(s->exportPageXml(resDir), text);
+    }
 }
 
 void TstPageXml::streamedSectionsFollowCoreOrder_data()

@@ -301,6 +301,7 @@ public:
         }
     }
 
+    bool readsSceneStream() const override { return true; }
     void readSceneXml(LmXmlReader& reader, const QString& resDir) override
     {
         Q_UNUSED(resDir)

@@ -347,12 +347,15 @@ private slots:
                 QCOMPARE(pictures.at(i)->sceneBoundingRect().center(), centre + QPointF(24, 24) / zoom * i);
         }
         // Whatever the sizes, no picture hides an earlier one: each moved on
-        // down the diagonal until the earlier ones show beside it.
+        // (down the diagonal, or where the diagonal leaves the view, to the
+        // nearest free place in view) until the earlier ones show beside it.
+        const QRectF shown = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
         for (int i = 1; i < 3; ++i) {
-            const QPointF moved = pictures.at(i)->sceneBoundingRect().center() - centre;
-            QVERIFY(moved.x() > 0 && qFuzzyCompare(moved.x(), moved.y()));
+            const QRectF mine = pictures.at(i)->sceneBoundingRect();
+            QVERIFY(mine.center() != centre);
+            QVERIFY(shown.contains(mine));
             for (int j = 0; j < i; ++j)
-                QVERIFY(!pictures.at(i)->sceneBoundingRect().contains(pictures.at(j)->sceneBoundingRect()));
+                QVERIFY(!mine.contains(pictures.at(j)->sceneBoundingRect()));
         }
         // Only the newest is selected: a drag moves it alone.
         QVERIFY(pictures.last()->isSelected());
@@ -444,10 +447,14 @@ private slots:
                      qPrintable(QStringLiteral("%1,%2 %3x%4").arg(running.x()).arg(running.y())
                                     .arg(added->size().width()).arg(added->size().height())));
             // The picture stands there, or further down its diagonal where an
-            // earlier one stood.
+            // earlier one stood, or, with nothing free along it in view, in
+            // view where no earlier picture has its corner.
             const QPointF on = added->pos() - QPointF(running);
-            QVERIFY2(on.x() >= 0 && qFuzzyCompare(on.x() + 1, on.y() + 1),
-                     qPrintable(QStringLiteral("%1,%2").arg(on.x()).arg(on.y())));
+            const bool diagonal = on.x() >= 0 && qFuzzyCompare(on.x() + 1, on.y() + 1);
+            bool cornerFree = visible.contains(added->sceneBoundingRect());
+            for (const LmGraphicsImageItem* earlier : itemsOf<LmGraphicsImageItem>(page()))
+                cornerFree = cornerFree && (earlier == added || earlier->pos() != added->pos());
+            QVERIFY2(diagonal || cornerFree, qPrintable(QStringLiteral("%1,%2").arg(on.x()).arg(on.y())));
             previous = running;
         }
         QCOMPARE(wraps, 2);

@@ -332,6 +332,8 @@ private slots:
         QTest::newRow("not a picture") << "text.png" << QByteArray("no picture here");
         QTest::newRow("truncated JPEG") << "cut.jpg" << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF", 10);
         QTest::newRow("claims 20000 x 20000") << "huge.png" << LmHostileInput::pngHeader(20000, 20000);
+        // Sides within the bound, pixels above it: found when decoded.
+        QTest::newRow("PNG of 36 million pixels") << "many.png" << LmHostileInput::blackPng(6000, 6000);
         QTest::newRow("SVG that does not parse") << "bad.svg" << QByteArray("<svg><g>");
         QTest::newRow("SVG of a billion elements") << "bomb.svg" << LmHostileInput::svgUseBomb(9);
     }
@@ -352,6 +354,10 @@ private slots:
         QCOMPARE(item->getResourceList(), QStringList(name));
         QVERIFY(!item->canvas().isNull());
         QCOMPARE(centre(*item).alpha(), 0); // no picture inside the frame
+        // The teacher is told, once the page is open, which picture is not
+        // shown; a header that reads well tells only when drawn.
+        if (!name.endsWith(QLatin1String(".jpg")))
+            QVERIFY2(item->notShown().contains(name), qPrintable(item->notShown()));
 
         QDomDocument doc;
         QDomElement e = doc.createElement(QStringLiteral("pixItem"));

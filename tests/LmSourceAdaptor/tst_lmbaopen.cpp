@@ -2,12 +2,15 @@
 // pages are built when they are asked for or when the board is idle, the
 // page list changes once per open and draws thumbnails only for the rows it
 // shows. The archive is unpacked the same way: what the first page needs at
-// once, the other page files later; a save carries every page over.
+// once, the other page files later; a save carries every page over without
+// building the pages never shown, and a page whose file cannot be read goes
+// back as it came.
 
 #include "LmDocFixture.h"
 #include "LmExportLmba.h"
 #include "LmImportImpl.h"
 #include "LmLessonUnpack.h"
+#include "LmZipDirectory.h"
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
@@ -46,6 +49,32 @@ bool damageEntry(const QString& archive, const QString& name)
     for (int i = name.size() + 8; i < name.size() + 40 && at + i < all.size(); ++i)
         all[at + i] = char(all[at + i] ^ 0x5a);
     return f.seek(0) && f.write(all) == all.size();
+}
+
+// The entry name as the archive holds it: its data (packed), CRC, sizes
+// and method, byte for byte; empty when there is no such entry.
+QByteArray packedEntry(const QString& archive, const QString& name)
+{
+    QFile f(archive);
+    LmZipDirectory directory;
+    if (!f.open(QIODevice::ReadOnly) || !directory.read(&f))
+        return QByteArray();
+    const int at = directory.indexOf(name);
+    quint64 offset = 0;
+    if (at < 0 || !directory.dataOffset(&f, directory.records().at(at), &offset) || !f.seek(qint64(offset)))
+        return QByteArray();
+    const LmZipDirectory::Record& r = directory.records().at(at);
+    return QByteArray::number(r.crc) + ' ' + QByteArray::number(r.uncompressedSize) + ' '
+        + QByteArray::number(r.method) + ' ' + f.read(qint64(r.compressedSize));
+}
+
+// Every entry of an archive with its data, in order.
+QList<QPair<QString, QByteArray>> allEntries(const QString& archive)
+{
+    QList<QPair<QString, QByteArray>> entries;
+    for (const QString& name : LmDocFixture::entryNames(archive))
+        entries << qMakePair(name, LmDocFixture::entryData(archive, name));
+    return entries;
 }
 
 } // namespace
@@ -143,12 +172,27 @@ private slots:
             for (int i = 0; i < scenes.size(); ++i)
                 QCOMPARE(rectsOn(scenes.at(i)), 3 * (i + 1));
         } else {
-            // Saved again at once: every page's content is written.
+            // Saved again at once: every page's content is written, and the
+            // pages never shown are not built for it, neither in the
+            // document's folder nor in a prepared copy.
             LmExportLmba writer;
+            m_view->setModified(true);
+            QVERIFY(writer.exportFile(QString()));
+            QCOMPARE(m_view->pendingSceneCount(), 3);
+            QTemporaryDir prepared;
+            QVERIFY(writer.exportDir(prepared.path()));
+            QCOMPARE(m_view->pendingSceneCount(), 3);
+            const QString folder = LmMainController::getInstance()->getDocumentDirPath();
+            for (int i = 1; i < 4; ++i) {
+                const QString page = QStringLiteral("/sliders/") + LmItem::uuidText(m_view->sceneListAsListed().at(i)->uuid())
+                    + QStringLiteral(".xml");
+                QFile mine(folder + page), copy(prepared.path() + page);
+                QVERIFY(mine.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+                QCOMPARE(copy.readAll(), mine.readAll());
+            }
             const QString again = m_out.filePath(QStringLiteral("again-%1.lmba").arg(how));
             m_view->setModified(true);
             QVERIFY(writer.exportFile(again));
-            QCOMPARE(m_view->pendingSceneCount(), 0);
             QVERIFY(service.importFile(again, QString(), false));
             const QList<LmGraphicsScene*> scenes = m_view->sceneList();
             for (int i = 0; i < scenes.size(); ++i)
@@ -223,6 +267,13 @@ private slots:
             QVERIFY(unpack->finish());
         if (changed >= 0)
             LmDocFixture::addRects(m_view->sceneAt(changed), 2, QString(), 99);
+        // The folder is written without building the pages never shown.
+        {
+            LmExportLmba folderOnly;
+            m_view->setModified(true);
+            QVERIFY(folderOnly.exportFile(QString()));
+            QCOMPARE(m_view->pendingSceneCount(), changed >= 0 ? 38 : 39);
+        }
 
         const QString again = m_out.filePath(QStringLiteral("lazy-again-%1-%2.lmba").arg(changed).arg(stopWorker));
         LmExportLmba writer;
@@ -290,6 +341,121 @@ private slots:
                 QCOMPARE(rectsOn(page), 3 * (i + 1));
             }
         }
+    }
+
+    // A page whose file cannot be read opens empty with a message; a save
+    // over the original writes its file back as it came (the archive's
+    // entry byte for byte where the entry itself is damaged), again after
+    // a second open, unless the teacher put something on the page.
+    void unreadablePageIsSavedBackAsItCame_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("drawn");
+        // Text the readers take in spite of its fault (bytes that are no
+        // UTF-8 in a value, an encoding not known) shows what it holds, and
+        // is saved as it came all the same.
+        const QList<QPair<const char*, bool>> damages{{"damaged deflate data", false}, {"CRC mismatch", false},
+                                                      {"XML cut short", false},        {"UTF-16 declared", false},
+                                                      {"invalid UTF-8", true},         {"unknown encoding", true}};
+        for (const auto& d : damages) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, shown").arg(QLatin1String(d.first))))
+                << d.first << d.second << true << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, never shown").arg(QLatin1String(d.first))))
+                << d.first << d.second << false << false;
+        }
+        QTest::newRow("damaged deflate data, drawn on") << "damaged deflate data" << false << true << true;
+        QTest::newRow("XML cut short, drawn on") << "XML cut short" << false << true << true;
+    }
+
+    void unreadablePageIsSavedBackAsItCame()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, readable);
+        QFETCH(bool, shown);
+        QFETCH(bool, drawn);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString good = saveLesson(3, QStringLiteral("unreadable-good-%1.lmba").arg(tag));
+        QVERIFY(!good.isEmpty());
+        const QStringList ids = pageIds();
+        const QString entry = QStringLiteral("sliders/") + ids.at(1) + QStringLiteral(".xml");
+        const QString file = m_out.filePath(QStringLiteral("unreadable-%1.lmba").arg(tag));
+        QList<QPair<QString, QByteArray>> entries = allEntries(good);
+        bool zipLevel = false;
+        for (auto& e : entries) {
+            if (e.first != entry)
+                continue;
+            if (damage == QLatin1String("XML cut short"))
+                e.second = e.second.left(e.second.size() / 2);
+            else if (damage == QLatin1String("invalid UTF-8"))
+                e.second.replace("<page ", "<page note=\"\xff\xfe\xc3\" ");
+            else if (damage == QLatin1String("UTF-16 declared"))
+                e.second = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + e.second;
+            else if (damage == QLatin1String("unknown encoding"))
+                e.second = "<?xml version=\"1.0\" encoding=\"x-no-such-encoding\"?>\n" + e.second;
+        }
+        if (damage == QLatin1String("damaged deflate data")) {
+            QVERIFY(QFile::copy(good, file));
+            QVERIFY(damageEntry(file, entry));
+            zipLevel = true;
+        } else if (damage == QLatin1String("CRC mismatch")) {
+            // Stored: a changed byte of the page text no longer matches the CRC.
+            QVERIFY(LmDocFixture::writeZip(file, entries, true));
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray all = f.readAll();
+            const int at = all.indexOf("<root", all.indexOf(entry.toUtf8()));
+            QVERIFY(at > 0);
+            all[at + 1] = 'R';
+            QVERIFY(f.seek(0) && f.write(all) == all.size());
+            zipLevel = true;
+        } else {
+            QVERIFY(LmDocFixture::writeZip(file, entries));
+        }
+        const QByteArray before = zipLevel ? packedEntry(file, entry) : LmDocFixture::entryData(file, entry);
+        QVERIFY(!before.isEmpty());
+
+        LmImportImpl service(nullptr);
+        LmMainController* c = LmMainController::getInstance();
+        QVERIFY(service.importFile(file, QString(), false));
+        if (shown && readable) {
+            QVERIFY(m_view->setActiveScene(1));
+            QCOMPARE(rectsOn(m_view->lmScene()), 6);
+        } else if (shown) {
+            QVERIFY(m_view->setActiveScene(1));
+            QCOMPARE(rectsOn(m_view->lmScene()), 0);
+            QVERIFY2(c->lastToastText().startsWith(QStringLiteral("A page of the lesson cannot be read")),
+                     qPrintable(c->lastToastText()));
+            QVERIFY(c->lastToastText().contains(QLatin1String("kept unchanged")));
+        }
+        if (drawn) {
+            LmDocFixture::addRects(m_view->sceneAt(1), 2, QString(), 5);
+            m_view->sceneAt(1)->setModified(true);
+        }
+        // Another page changes; the lesson is saved over the original.
+        LmDocFixture::addRects(m_view->sceneAt(2), 1, QString(), 6);
+        LmExportLmba writer;
+        QVERIFY(writer.exportFile(file));
+        if (drawn) {
+            QVERIFY(service.importFile(file, QString(), false));
+            QCOMPARE(rectsOn(m_view->sceneAt(1)), 2);
+            return;
+        }
+        const QByteArray after = zipLevel ? packedEntry(file, entry) : LmDocFixture::entryData(file, entry);
+        QCOMPARE(after, before);
+        // Opened again and saved elsewhere, the page still goes as it came.
+        QVERIFY(service.importFile(file, QString(), false));
+        QCOMPARE(rectsOn(m_view->sceneAt(2)), 10);
+        if (shown) {
+            QCOMPARE(rectsOn(m_view->sceneAt(1)), readable ? 6 : 0);
+            m_view->sceneAt(1)->setModified(!readable);
+        }
+        const QString elsewhere = m_out.filePath(QStringLiteral("unreadable-again-%1.lmba").arg(tag));
+        LmExportLmba second;
+        m_view->setModified(true);
+        QVERIFY(second.exportFile(elsewhere));
+        QCOMPARE(zipLevel ? packedEntry(elsewhere, entry) : LmDocFixture::entryData(elsewhere, entry), before);
     }
 
     void idleTurnsBuildTheRest()

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHostAddress>
+#include <QOpenGLContext>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -55,9 +56,6 @@ void html(LmFakeHttpServer& server, const QByteArray& path, const QByteArray& bo
 class tst_CefBridge : public QObject
 {
     Q_OBJECT
-public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
-
 private:
     LmFakeHttpServer m_server;
     LmFakeHttpServer m_other;
@@ -145,13 +143,16 @@ private slots:
     }
 
     // The web engine loads with the first browser, not with the widget's
-    // library.
+    // library; so does the GL context it shares with the GUI, which the
+    // application did not make at its start (as the board does not).
     void engineComesWithTheFirstBrowser()
     {
         QVERIFY(!LmLazyLibrary::isLoaded("libQt5WebEngineCore"));
+        QVERIFY(!QOpenGLContext::globalShareContext());
         QCefWidget browser{QString(), QString()};
         QVERIFY(browser.isBrowserAlive());
         QVERIFY(LmLazyLibrary::isLoaded("libQt5WebEngineCore"));
+        QVERIFY(QOpenGLContext::globalShareContext());
     }
 
     // One call made while the page is still parsing (the channel is not up

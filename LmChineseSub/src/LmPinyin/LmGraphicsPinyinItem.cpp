@@ -304,6 +304,10 @@ void LmGraphicsPinyinItem::onChangeItemWidth(QSizeF)
     m_textLine->setPos(cx - textWidth / 2, m_textLine->pos().y());
     m_strokeButton->setPos(cx - m_strokeButton->buttonSize().width() / 2, kButtonY);
     m_toneButton->setPos(cx - m_toneButton->buttonSize().width() / 2, kButtonY);
+    // Typing widens the card to the right: near the screen's edge it moves
+    // in so that what is typed shows.
+    if (m_textLine->textInteractionFlags() & Qt::TextEditable)
+        LmInsertPlacement::keepShown(this);
 
     if (!m_processNext || m_replacing || hasRefused(m_textLine->toPlainText())) {
         // A tone being set, the text being replaced (which passes through

@@ -35,6 +35,8 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
@@ -151,7 +153,10 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
         emit q->sigWakeUp();
         break;
     case LmControllerMessage::TeachLesson:
-        takeLesson(ctx.data);
+        if (pluginsLoaded)
+            takeLesson(ctx.data);
+        else
+            lessonsWaiting.append(ctx.data);
         break;
     case LmControllerMessage::SwitchAccount:
         emit q->sigSwitchAccount(ctx.data.value("user").toString(),
@@ -516,6 +521,15 @@ void LmMainController::endAllPlugins()
 {
     d->pluginsLoaded = true;
     emit sigAllPluginsLoaded();
+    // After the rest of the start-up (a lesson of the command line opens
+    // first), as if the message arrived then.
+    if (!d->lessonsWaiting.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            const QList<QJsonObject> lessons = std::exchange(d->lessonsWaiting, {});
+            for (const QJsonObject& lesson : lessons)
+                d->takeLesson(lesson);
+        });
+    }
 }
 
 bool LmMainController::isAllPluginsLoaded() const { return d->pluginsLoaded; }

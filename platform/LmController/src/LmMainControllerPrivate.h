@@ -56,6 +56,9 @@ public:
     bool uiBuilt = false;
     QList<LmCoreInterface*> interfaces;
     bool pluginsLoaded = false;
+    // Lessons handed over while the plug-ins still load: opened once the
+    // start-up is over (a lesson needs every plug-in that reads its items).
+    QList<QJsonObject> lessonsWaiting;
 
     QString docId, docDir, docName, localPath, originId, docVersion, tempDir;
     bool cloud = false;

@@ -4,6 +4,7 @@
 #include "LmCoreGraphicsScene.h"
 
 #include <QColor>
+#include <QDomDocument>
 #include <QPointF>
 #include <QRectF>
 
@@ -86,8 +87,26 @@ public:
     // kept, and exportPageXml gives it back unchanged (with the resources it
     // names) as long as nothing was put on the page since.
     bool importPageXml(const QByteArray& xml, const QString& resourceFolder, QString* error = nullptr);
-    // The page holds the text of a refused page file.
+    // A page file's elements read ahead of its page, on any thread: a DOM
+    // built the way importPageXml builds the sections it reads as a DOM.
+    struct PageAhead
+    {
+        QDomDocument doc;
+        bool ok = false; // false: the text is read by importPageXml
+    };
+    static PageAhead readPageAhead(const QByteArray& xml);
+    // True while the page reads its file (its items come from the lesson).
+    bool isReadingPage() const;
+    // importPageXml of xml, from its elements read ahead where they could be
+    // and no core on the page streams its section.
+    bool importPageAhead(const QByteArray& xml, const PageAhead& ahead, const QString& resourceFolder,
+                         QString* error = nullptr);
+    // The page holds the text of a refused page file and nothing was put on
+    // it since: a save writes that text back.
     bool keepsRefusedPage() const;
+    // The page's file could not be read at all (bytes: as far as it could):
+    // the page is kept as a refused one.
+    void keepUnreadPage(const QByteArray& bytes);
     // Why the background picture is not shown; empty when it is or when there is none.
     QString backPixError() const;
     // Resource names (file names inside "res") used by the page: background first,

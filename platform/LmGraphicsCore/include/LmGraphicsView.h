@@ -70,6 +70,9 @@ public:
     // The pages in order. Pages not built yet are built first: a caller that
     // asks for a page always gets its content.
     QList<LmGraphicsScene*> sceneList() const;
+    // The pages in order as they are: pages not built yet stay unbuilt
+    // (for callers that carry such a page over without its items).
+    QList<LmGraphicsScene*> sceneListAsListed() const;
     int sceneCount() const;
     int currentSceneIndex() const;
     int indexOfScene(LmGraphicsScene* scene) const;

@@ -6,12 +6,17 @@
 // an item of the page already stands there, the new one moves on down and to
 // the right, one step at a time (a cascade), until it stands on no earlier
 // item. An earlier item "stands there" when it has the same anchor as the
-// new one (its centre or top-left corner within half a step of the new one's)
-// or when the new one would cover it but for strips narrower than half a
-// step. A free place in the part of the page shown comes first, then a free
-// place beyond it; where no place is free, the new item goes to the shown
-// place tried that stands on the fewest earlier items. A step is 24 pixels on
-// the screen, whatever the board's zoom.
+// new one (its centre or top-left corner within half a step of the new one's),
+// when the new one would cover it but for strips narrower than half a step
+// or, being of another size, hide more than a quarter of it, or when the new one,
+// at most half its size,
+// would lie on it at all (these two rules spare an item that fills most of
+// what is shown, such as a background picture). A free
+// place along the cascade in the part of the page shown comes first, then
+// the free place nearest the insertion point in what is shown (on the grid of
+// steps), then a free place along the cascade beyond it; where no place is
+// free, the new item goes to the shown place tried that stands on the fewest
+// earlier items. A step is 24 pixels on the screen, whatever the board's zoom.
 
 #include "LmGraphicsCoreGlobal.h"
 

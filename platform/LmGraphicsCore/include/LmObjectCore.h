@@ -84,6 +84,9 @@ public:
     // need to stream.
     virtual void writeSceneXml(LmXmlWriter& writer, const QString& resDir);
     virtual void readSceneXml(LmXmlReader& reader, const QString& resDir);
+    // A core that streams its section answers true: a page with its section
+    // is read as a stream, never from a DOM read ahead.
+    virtual bool readsSceneStream() const { return false; }
 
     LmCoreGraphicsScene* scene() const;
     // Item types (type()) that belong to this core: paste and frames are routed by it.

@@ -295,14 +295,21 @@ bool LmGraphicsScene::exportXmlScene(QDomDocument* doc, QDomElement* root, const
 
 bool LmGraphicsScene::keepsRefusedPage() const
 {
-    return !d_page->refusedXml.isEmpty();
+    return d_page->refused && boardItems().isEmpty();
+}
+
+void LmGraphicsScene::keepUnreadPage(const QByteArray& bytes)
+{
+    d_page->refused = true;
+    d_page->refusedXml = bytes;
+    d_page->refusedResources.clear();
 }
 
 QByteArray LmGraphicsScene::exportPageXml(const QString& resourceFolder)
 {
     // A refused page goes back as it came while nothing was put on it (its
     // view may have moved: that is no change of the lesson).
-    if (!d_page->refusedXml.isEmpty()) {
+    if (d_page->refused) {
         if (boardItems().isEmpty())
             return d_page->refusedXml;
         qWarning() << "LmGraphicsScene: a page that could not be read was changed and is written as shown";
@@ -436,6 +443,7 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
     before.items = QSet<QGraphicsItem*>(all.begin(), all.end());
     before.modified = isModified();
 
+    d_page->refused = false;
     d_page->refusedXml.clear();
     d_page->refusedResources.clear();
     LmXmlReader reader(xml);
@@ -488,11 +496,55 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
         // something on the page.
         if (!boardItems().isEmpty())
             return false;
+        d_page->refused = true;
         d_page->refusedXml = xml;
         d_page->refusedResources = resourceNamesIn(xml, resourceFolder);
         return false;
     }
     QDomElement root = doc.documentElement();
+    return importXmlScene(&doc, &root, resourceFolder);
+}
+
+bool LmGraphicsScene::isReadingPage() const
+{
+    return d_page->importing > 0;
+}
+
+LmGraphicsScene::PageAhead LmGraphicsScene::readPageAhead(const QByteArray& xml)
+{
+    PageAhead ahead;
+    LmXmlReader reader(xml);
+    if (!reader.readDocumentElement())
+        return PageAhead();
+    QDomElement root = ahead.doc.createElement(reader.name().toString());
+    ahead.doc.appendChild(root);
+    while (reader.readNextStartElement()) {
+        const QDomElement e = reader.readDomElement(ahead.doc);
+        if (reader.hasError())
+            return PageAhead();
+        root.appendChild(e);
+    }
+    if (reader.hasError() || !reader.readToEnd())
+        return PageAhead();
+    ahead.ok = true;
+    return ahead;
+}
+
+bool LmGraphicsScene::importPageAhead(const QByteArray& xml, const PageAhead& ahead, const QString& resourceFolder,
+                                      QString* error)
+{
+    QDomDocument doc = ahead.doc;
+    QDomElement root = doc.documentElement();
+    bool streamed = !ahead.ok || root.isNull();
+    for (LmObjectCore* core : objectCores()) {
+        if (!streamed && core->readsSceneStream())
+            streamed = !root.firstChildElement(core->exportName()).isNull();
+    }
+    if (streamed)
+        return importPageXml(xml, resourceFolder, error);
+    d_page->refused = false;
+    d_page->refusedXml.clear();
+    d_page->refusedResources.clear();
     return importXmlScene(&doc, &root, resourceFolder);
 }
 

@@ -69,6 +69,7 @@ public:
     QDomDocument keptDoc;
     QList<QDomElement> keptSections;
     // A page file that was refused: its text and the resources it names.
+    bool refused = false;
     QByteArray refusedXml;
     QStringList refusedResources;
 };

@@ -453,6 +453,11 @@ QList<LmGraphicsScene*> LmGraphicsView::sceneList() const
     return d->scenes;
 }
 
+QList<LmGraphicsScene*> LmGraphicsView::sceneListAsListed() const
+{
+    return d->scenes;
+}
+
 int LmGraphicsView::sceneCount() const
 {
     return d->scenes.size();

@@ -6,28 +6,64 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLineF>
+#include <QSet>
+#include <QVector>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
 // Whether a new item with scene rectangle mine, put on an earlier item with
 // scene rectangle r, stands on it: the two have the same anchor (centre or
 // top-left corner within half a step), or the new one covers the earlier one
-// but for strips narrower than half a step.
-bool standsOn(const QRectF& r, const QRectF& mine, qreal step)
+// but for strips narrower than half a step, or, of another size, it would
+// hide more than a quarter of the earlier one, or, at most half the earlier one's
+// size, it lies on it at all (a small item on a large one hides what the
+// large one shows there, and would seem part of it). Items of one size
+// cascade by the first rules alone, each showing the earlier one's top and
+// left edges. The last two rules are left out for an earlier item that fills
+// most of what is shown (a background picture): nothing in view could avoid
+// it.
+bool standsOn(const QRectF& r, const QRectF& mine, qreal step, bool fillsView)
 {
     const auto close = [step](const QPointF& a, const QPointF& b) { return QLineF(a, b).length() < step / 2; };
     if (close(r.center(), mine.center()) || close(r.topLeft(), mine.topLeft()))
         return true;
+    if (!r.intersects(mine))
+        return false;
+    const qreal area = r.width() * r.height();
+    const QRectF common = r.intersected(mine);
+    const bool otherSize = qAbs(r.width() - mine.width()) >= step / 2 || qAbs(r.height() - mine.height()) >= step / 2;
+    if (!fillsView
+        && (2 * mine.width() * mine.height() <= area || (otherSize && 4 * common.width() * common.height() > area)))
+        return true;
     const qreal narrow = step / 2;
-    return r.intersects(mine) && mine.left() - r.left() < narrow && mine.top() - r.top() < narrow
-           && r.right() - mine.right() < narrow && r.bottom() - mine.bottom() < narrow;
+    return mine.left() - r.left() < narrow && mine.top() - r.top() < narrow && r.right() - mine.right() < narrow
+           && r.bottom() - mine.bottom() < narrow;
 }
 
-int hiddenCount(const QList<const QGraphicsItem*>& earlier, const QRectF& mine, qreal step)
+// The board items already on a page, as the new item meets them.
+struct Earlier
 {
+    const QGraphicsScene* page = nullptr;
+    QSet<const QGraphicsItem*> items;
+    qreal step = LmInsertPlacement::kStep;
+    qreal fills = 0; // area above which an earlier item fills what is shown
+};
+
+// How many earlier items the new one would stand on at mine. Only items near
+// mine can: the page's index finds them (a crowded page is not walked whole
+// for every place tried).
+int hiddenCount(const Earlier& earlier, const QRectF& mine)
+{
+    const qreal d = earlier.step;
     int count = 0;
-    for (const QGraphicsItem* other : earlier) {
-        if (standsOn(other->sceneBoundingRect(), mine, step))
+    for (const QGraphicsItem* other : earlier.page->items(mine.adjusted(-d, -d, d, d), Qt::IntersectsItemBoundingRect)) {
+        if (!earlier.items.contains(other))
+            continue;
+        const QRectF r = other->sceneBoundingRect();
+        if (standsOn(r, mine, d, r.width() * r.height() > earlier.fills))
             ++count;
     }
     return count;
@@ -58,29 +94,32 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
 {
     if (!page || !item)
         return pos;
-    QList<const QGraphicsItem*> earlier;
+    Earlier earlier;
+    earlier.page = page;
     for (const QGraphicsItem* other : page->items()) {
         if (other != item && !other->parentItem() && other->isVisible() && LmCoreGraphicsScene::isBoardItem(other))
-            earlier << other;
+            earlier.items.insert(other);
     }
-    if (earlier.isEmpty())
+    if (earlier.items.isEmpty())
         return pos;
     // The item's own rectangle relative to its position, as on the page.
     const QRectF own = item->mapRectToParent(item->boundingRect()).translated(-item->pos());
     const qreal d = step(page);
     const QRectF shown = shownArea(page);
     const bool startsShown = shown.isValid() && shown.contains(own.translated(pos));
+    earlier.step = d;
+    earlier.fills = shown.isValid() ? shown.width() * shown.height() / 2 : std::numeric_limits<qreal>::max();
     // The first free place in what is shown, else the first free place at
     // all, else the shown place that hides the fewest earlier items.
     QPointF best = pos;
-    int bestCount = earlier.size() + 1;
+    int bestCount = earlier.items.size() + 1;
     QPointF freeOutside;
     bool hasFreeOutside = false;
     QPointF at = pos;
     for (int i = 0; i < kMaxSteps; ++i, at += QPointF(d, d)) {
         const QRectF mine = own.translated(at);
         const bool inside = !startsShown || shown.contains(mine);
-        const int count = hiddenCount(earlier, mine, d);
+        const int count = hiddenCount(earlier, mine);
         if (count == 0) {
             if (inside)
                 return at;
@@ -91,6 +130,28 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
         } else if (inside && count < bestCount) {
             bestCount = count;
             best = at;
+        }
+    }
+    // Nothing free along the cascade in what is shown (a large item fills
+    // it): the free place in what is shown nearest to the insertion point,
+    // on the grid of steps.
+    if (startsShown) {
+        const int columns = qMin(kMaxSteps, int(shown.width() / d) + 1);
+        const int rows = qMin(kMaxSteps, int(shown.height() / d) + 1);
+        QVector<QPoint> offsets;
+        offsets.reserve((2 * columns + 1) * (2 * rows + 1));
+        for (int j = -rows; j <= rows; ++j) {
+            for (int i = -columns; i <= columns; ++i)
+                offsets << QPoint(i, j);
+        }
+        std::stable_sort(offsets.begin(), offsets.end(), [](const QPoint& a, const QPoint& b) {
+            return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+        });
+        for (const QPoint& o : qAsConst(offsets)) {
+            const QPointF candidate = pos + QPointF(o.x() * d, o.y() * d);
+            const QRectF mine = own.translated(candidate);
+            if (shown.contains(mine) && hiddenCount(earlier, mine) == 0)
+                return candidate;
         }
     }
     return hasFreeOutside ? freeOutside : best;

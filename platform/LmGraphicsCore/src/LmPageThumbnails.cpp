@@ -170,7 +170,8 @@ void LmPageThumbnails::removeScene(LmGraphicsScene* scene)
 
 void LmPageThumbnails::markDirty(LmGraphicsScene* scene)
 {
-    if (d->delay < 0 || !d->entries.contains(scene))
+    // Items read from the lesson are no change: a page read is not modified.
+    if (d->delay < 0 || scene->isReadingPage() || !d->entries.contains(scene))
         return;
     if (!d->dirty.contains(scene))
         d->dirty.append(scene);

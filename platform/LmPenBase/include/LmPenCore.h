@@ -85,6 +85,7 @@ public:
     // Strokes stream their section (the bulk of a page's items).
     void writeSceneXml(LmXmlWriter& writer, const QString& resDir) override;
     void readSceneXml(LmXmlReader& reader, const QString& resDir) override;
+    bool readsSceneStream() const override { return true; }
     void pasteItem(QDomDocument& doc, QDomElement& element, QList<QGraphicsItem*>& items) override;
     void pasteItem(LmItem* source, QList<QGraphicsItem*>& items) override;
 

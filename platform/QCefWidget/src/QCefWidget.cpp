@@ -11,15 +11,22 @@
 #include <LmLazyLibrary.h>
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHostInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaMethod>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QRegularExpression>
 
 #include <memory>
+
+QT_BEGIN_NAMESPACE
+// Qt's own, exported but declared only in its private headers.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
 
 Q_LOGGING_CATEGORY(lmCefLog, "lm.cef")
 
@@ -50,9 +57,37 @@ QHash<QString, QMetaMethod> invokableMethods(const QObject* object)
     return methods;
 }
 
+// The web engine draws its pages in GL contexts that share one global
+// context with the GUI's. The board does not make it at its start (with
+// Qt::AA_ShareOpenGLContexts: a quarter of a second before the first
+// window); the first browser makes it, before the engine's libraries load,
+// as the application object would have.
+void ensureSharedGlContext()
+{
+    if (QOpenGLContext::globalShareContext() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    // Part of the first browser's wait, under the busy pointer as the rest.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    auto* context = new QOpenGLContext;
+    const bool created = context->create();
+    QGuiApplication::restoreOverrideCursor();
+    if (!created) {
+        qCWarning(lmCefLog) << "no OpenGL context for the web engine: it draws without one";
+        delete context;
+        return;
+    }
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine([] {
+        QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+        qt_gl_set_global_share_context(nullptr);
+        delete shared;
+    });
+}
+
 // The engine library's entry point; null when it cannot be loaded.
 QCefEngineCreate engineEntry()
 {
+    ensureSharedGlContext();
     return reinterpret_cast<QCefEngineCreate>(LmLazyLibrary::symbol(reinterpret_cast<const void*>(&isIdentifier),
                                                                     QStringLiteral("QCefEngine"), QCEF_ENGINE_ENTRY));
 }

@@ -697,6 +697,7 @@ void QEquantoMainWindow::updateUI_OnClipboardChanged()
 
 void QEquantoMainWindow::updateUI_OnChildDocModified(bool visibility)
 {
+    m_paneCurrent = false;
     if (!mmlEditor || !mmlEditor->isVisible() || !visibility || !optionBit(OPT_MATHML_EDITOR_ON_THE_FLY))
         return;
     if (now() >= mmlEditorUpdateTime + 1) {
@@ -728,20 +729,24 @@ void QEquantoMainWindow::updateMmlEditor(bool enable)
 {
     if (!enable || !mmlEditor || !mmlEditor->isVisible() || !optionBit(OPT_MATHML_EDITOR_ON_THE_FLY))
         return;
+    fillPane();
+}
+
+void QEquantoMainWindow::fillPane()
+{
     WaitCursor cursor;
     QEquantoViewWindow *view = activeViewWindow();
     mmlEditor->setText(view ? view->mathML() : QString());
     mmlEditorUpdateTime = now();
+    m_paneSource = view;
+    m_paneCurrent = true;
 }
 
 void QEquantoMainWindow::loadMathML()
 {
     if (!mmlEditor)
         return;
-    WaitCursor cursor;
-    QEquantoViewWindow *view = activeViewWindow();
-    mmlEditor->setText(view ? view->mathML() : QString());
-    mmlEditorUpdateTime = now();
+    fillPane();
 }
 
 void QEquantoMainWindow::uploadMathML()
@@ -860,6 +865,8 @@ void QEquantoMainWindow::afterNewChild()
     emit hasChildSignal(true);
     emit hasEditChildSignal(activeEditWindow() != nullptr);
     updateUI_OnClipboardChanged();
+    if (m_paneCurrent && m_paneSource && m_paneSource == activeViewWindow())
+        return;
     if (mmlEditor && mmlEditor->isVisible() && optionBit(OPT_MATHML_EDITOR_ON_THE_FLY))
         updateMmlEditor(true);
 }

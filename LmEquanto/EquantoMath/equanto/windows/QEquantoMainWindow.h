@@ -3,6 +3,7 @@
 
 #include "EquantoGlobal.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <QtCore/QVector>
 #include <QtWidgets/QMainWindow>
@@ -224,10 +225,17 @@ private:
     qint64 now() const;
     QList<QAction *> fixedZoomActions() const;
     QEquantoViewWindow *viewOf(QMdiSubWindow *window) const;
+    // The pane takes the active window's MathML text.
+    void fillPane();
 
     bool editorMode = true;
     QMathMLTextEdit *mmlEditor = nullptr;
     qint64 mmlEditorUpdateTime = 0;
+    // The window whose text the pane shows, and whether that text is still
+    // its document's (no change came since): a window opened and activated
+    // is not written out twice.
+    QPointer<QEquantoViewWindow> m_paneSource;
+    bool m_paneCurrent = false;
     QMdiArea *mdiArea = nullptr;
     QSignalMapper *windowMapper = nullptr;
     QLabel *modeLabel = nullptr;

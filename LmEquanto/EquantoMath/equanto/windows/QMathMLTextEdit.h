@@ -3,21 +3,25 @@
 
 #include "EquantoGlobal.h"
 
-#include <QtGui/QSyntaxHighlighter>
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextCharFormat>
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QDockWidget>
 
-class QTextEdit;
+class QPlainTextEdit;
 class QToolButton;
 
 // Colours the MathML text of the source pane: markup and element names,
 // attribute names and values, entities and comments. With the mode off the
-// text shows without formats.
-class EQUANTO_EXPORT QMathMLHighlighter : public QSyntaxHighlighter
+// text shows without formats. Only the lines that come into view are
+// coloured, each once until it changes, so that a text of megabytes is
+// taken at once; whether a line ends inside a comment is kept per line and
+// found, where unknown, by a scan for comment marks only.
+class EQUANTO_EXPORT QMathMLHighlighter : public QObject
 {
     Q_OBJECT
 public:
-    explicit QMathMLHighlighter(QTextDocument *document);
+    explicit QMathMLHighlighter(QPlainTextEdit *editor);
 
     bool highlightMode() const { return m_mode; }
 
@@ -26,12 +30,18 @@ signals:
 
 public slots:
     void setHighlightMode(bool enabled);
-
-protected:
-    void highlightBlock(const QString &text) override;
+    // Colours the lines in view that are not coloured yet.
+    void highlightVisible();
 
 private:
+    void contentsChanged(int position, int removed, int added);
+    bool endsInComment(const QTextBlock &block);
+    QVector<QTextLayout::FormatRange> formatsOf(const QString &text, bool inComment, bool &endsInComment) const;
+    void applyFormats(QTextBlock block, const QVector<QTextLayout::FormatRange> &formats, int state);
+
+    QPlainTextEdit *m_editor = nullptr;
     bool m_mode = true;
+    bool m_applying = false;
     QTextCharFormat m_markup, m_element, m_attribute, m_value, m_entity, m_comment;
 };
 
@@ -48,7 +58,7 @@ public:
     QString mathMLText() const;
     bool isUpdatePending() const { return m_updatePending; }
     void setUpdatePending(bool pending) { m_updatePending = pending; }
-    QTextEdit *editor() const { return m_editor; }
+    QPlainTextEdit *editor() const { return m_editor; }
     QMathMLHighlighter *highlighter() const { return m_highlighter; }
     QWidget *pasteButton() const;
     bool wrapMode() const { return m_wrap; }
@@ -68,7 +78,7 @@ public slots:
     void setUpdateMode(bool enabled);
 
 private:
-    QTextEdit *m_editor = nullptr;
+    QPlainTextEdit *m_editor = nullptr;
     QMathMLHighlighter *m_highlighter = nullptr;
     bool m_wrap = false;
     bool m_updatePending = false;

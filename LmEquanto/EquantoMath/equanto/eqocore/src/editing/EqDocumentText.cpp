@@ -112,25 +112,38 @@ QString mathMLToPlainText(const QString &text)
     return out;
 }
 
+// Both passes copy the text once: inserting or removing in place would move
+// the rest of a large document at every line.
 void addCarriageReturns(QString &text)
 {
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('\n') || (i > 0 && text.at(i - 1) == QLatin1Char('\r')))
-            continue;
-        text.insert(i, QLatin1Char('\r'));
-        ++i;
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    QChar previous;
+    for (const QChar c : qAsConst(text)) {
+        if (c == QLatin1Char('\n') && previous != QLatin1Char('\r'))
+            out += QLatin1Char('\r');
+        out += c;
+        previous = c;
     }
+    text.swap(out);
 }
 
 void removeBlankLines(QString &text)
 {
+    // Each CR LF CR LF loses its first line end and the search goes on
+    // after it: a run of empty lines keeps one line end.
     const QString pair = QStringLiteral("\r\n\r\n");
-    int from = 0;
-    for (;;) {
-        const int at = text.indexOf(pair, from);
-        if (at < 0)
-            return;
-        text.remove(at, 2);
-        from = at;
+    if (!text.contains(pair))
+        return;
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size();) {
+        if (text.midRef(i, 4) == pair) {
+            i += 2;
+            continue;
+        }
+        out += text.at(i);
+        ++i;
     }
+    text.swap(out);
 }

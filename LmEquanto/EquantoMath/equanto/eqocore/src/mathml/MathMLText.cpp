@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QStringBuilder>
 
 namespace {
 
@@ -184,42 +185,42 @@ void makeMathMLTag(QString &out, const QString &name, const QString &content, co
         return;
     }
     const QString indent = indentation(level);
-    out = indent + QLatin1Char('<') + name + separated(attributes) + QLatin1String(">\n") + content + indent
-          + QLatin1String("</") + name + QLatin1String(">\n");
+    out = indent % QLatin1Char('<') % name % separated(attributes) % QLatin1String(">\n") % content % indent
+          % QLatin1String("</") % name % QLatin1String(">\n");
 }
 
 void makeMathMLOpenTag(QString &out, const QString &name, const QString &after, const QString &attributes,
                        int level)
 {
-    out = indentation(level) + QLatin1Char('<') + name + separated(attributes) + QLatin1String(">\n") + after;
+    out = indentation(level) % QLatin1Char('<') % name % separated(attributes) % QLatin1String(">\n") % after;
 }
 
 void makeMathMLCloseTag(QString &out, const QString &name, const QString &before, int level)
 {
-    out = before + indentation(level) + QLatin1String("</") + name + QLatin1String(">\n");
+    out = before % indentation(level) % QLatin1String("</") % name % QLatin1String(">\n");
 }
 
 void makeMathMLInlineTag(QString &out, const QString &name, const QString &content, const QString &attributes,
                          int level)
 {
-    out = indentation(level) + QLatin1Char('<') + name + separated(attributes) + QLatin1Char('>') + content
-          + QLatin1String("</") + name + QLatin1String(">\n");
+    out = indentation(level) % QLatin1Char('<') % name % separated(attributes) % QLatin1Char('>') % content
+          % QLatin1String("</") % name % QLatin1String(">\n");
 }
 
 void makeMathMLInlineOpenTag(QString &out, const QString &name, const QString &after, const QString &attributes,
                              int level)
 {
-    out = indentation(level) + QLatin1Char('<') + name + separated(attributes) + QLatin1Char('>') + after;
+    out = indentation(level) % QLatin1Char('<') % name % separated(attributes) % QLatin1Char('>') % after;
 }
 
 void makeMathMLInlineCloseTag(QString &out, const QString &name, const QString &before)
 {
-    out = before + QLatin1String("</") + name + QLatin1String(">\n");
+    out = before % QLatin1String("</") % name % QLatin1String(">\n");
 }
 
 void makeMathMLEmptyTag(QString &out, const QString &name, const QString &attributes, int level)
 {
-    out = indentation(level) + QLatin1Char('<') + name + separated(attributes) + QLatin1String("/>");
+    out = indentation(level) % QLatin1Char('<') % name % separated(attributes) % QLatin1String("/>");
 }
 
 void makeMathMLLine(QString &out, const QString &name, const QString &attributes, int level)

@@ -608,6 +608,42 @@ double CEqoDrawEngineQt::stemWeight(const FontRecord &font)
     return found.value() * font.size;
 }
 
+double CEqoDrawEngineQt::outlineArmWidth(const QVector<QPointF> &points, const QVector<qint8> &kinds)
+{
+    QPainterPath path;
+    buildPath(points, kinds, path);
+    if (path.isEmpty())
+        return 0.0;
+    const QRectF bounds = path.boundingRect();
+    if (bounds.height() <= 0 || bounds.width() <= 0)
+        return 0.0;
+    // Each row crosses the flattened outline; with the path's own fill rule
+    // the spans between crossings are inside or outside by turns.
+    const QPolygonF outline = path.toFillPolygon();
+    QVector<double> widths;
+    const int rowsPerBand = 12;
+    for (const auto &band : {qMakePair(0.15, 0.38), qMakePair(0.62, 0.85)}) {
+        for (int r = 0; r < rowsPerBand; ++r) {
+            const double y = bounds.top()
+                             + bounds.height() * (band.first + (band.second - band.first) * (r + 0.5) / rowsPerBand);
+            QVector<double> crossings;
+            for (int i = 0; i < outline.size(); ++i) {
+                const QPointF a = outline.at(i), b = outline.at((i + 1) % outline.size());
+                if ((a.y() <= y) == (b.y() <= y))
+                    continue;
+                crossings << a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+            }
+            std::sort(crossings.begin(), crossings.end());
+            double covered = 0;
+            for (int i = 0; i + 1 < crossings.size(); i += 2)
+                covered += crossings.at(i + 1) - crossings.at(i);
+            widths << covered;
+        }
+    }
+    std::sort(widths.begin(), widths.end());
+    return widths.at(widths.size() / 2);
+}
+
 double CEqoDrawEngineQt::capitalRise(const FontRecord &font, const QString &characters, int count)
 {
     if (!fontObtainable(font))

@@ -109,6 +109,11 @@ public:
     // glyphs beside it. Measured once per face on a large glyph; 0 when the
     // font cannot be had.
     static double stemWeight(const FontRecord &font);
+    // How wide a filled outline is through its upper and lower arms: the
+    // median, over the rows at 15 to 38 and 62 to 85 percent of its height,
+    // of the width the fill covers in that row (the same rows stemWeight
+    // measures). 0 for an empty path.
+    static double outlineArmWidth(const QVector<QPointF> &points, const QVector<qint8> &kinds);
 
     // The caches, handing out values.
     static QFont fontFor(const FontRecord &font);

@@ -1,6 +1,7 @@
 #include "CFormulaNode.h"
 
 #include "CEqoDrawEngine.h"
+#include "CGraphPrim.h"
 #include "CPlaneText.h"
 #include "EqGlobals.h"
 #include "FrelProgram.h"
@@ -274,6 +275,10 @@ bool CFormulaNode::layoutChildren()
     }
     QVector<double> locals = button->graphicsValues;
     fillGeometryVariables(locals);
+    // Fences around enlarged content take the em of its glyphs, as the
+    // glyph of a fence of that size would be wide.
+    if (content.type == QLatin1String("bracket"))
+        locals[8] *= fenceEnlargement(this, level);
     const int result = evaluateFrameExpressions(button->graphicsProgram, locals, positions.data(), positions.size(),
                                                 margins.data(), margins.size(), objects.data(), objects.size());
     if (result < 0)

@@ -17,6 +17,34 @@
 
 namespace {
 
+// The largest font size of the tokens below node, 0 without any.
+double largestTokenSize(const CNode *node)
+{
+    if (node->nodeType == NODE_TOKEN)
+        return static_cast<const CPlaneText *>(node)->fontRecord().size;
+    double largest = 0;
+    if (const auto *parentNode = dynamic_cast<const CParentNode *>(node)) {
+        for (const CNode *child : parentNode->children())
+            largest = std::max(largest, largestTokenSize(child));
+    }
+    return largest;
+}
+
+} // namespace
+
+double fenceEnlargement(const CNode *bracket, int level)
+{
+    if (!bracket)
+        return 1.0;
+    CPlaneText glyphs;
+    glyphs.setLevel(std::max(-1, level));
+    const double own = glyphs.fontRecord().size;
+    const double enclosed = largestTokenSize(bracket);
+    return own > 0 && enclosed > own ? enclosed / own : 1.0;
+}
+
+namespace {
+
 // Largest path a stream may announce; more is damage.
 const qint32 kMaxPathPoints = 1 << 16;
 
@@ -94,37 +122,30 @@ PenRecord penOf(const CGraphPrim &p, const QColor &color)
 // outlines) follows the font: the font's own brace stroke at the formula's
 // size, times the object's pen width, so that a fence stays as heavy as the
 // glyphs it encloses at every size and script level. An outline's own fill
-// already gives part of that weight (about two fifths in the middle of its
-// arms), so its pen is lighter. Every other primitive keeps its pen width in
-// logical units.
-// The largest font size of the tokens below node, 0 without any.
-double largestTokenSize(const CNode *node)
-{
-    if (node->nodeType == NODE_TOKEN)
-        return static_cast<const CPlaneText *>(node)->fontRecord().size;
-    double largest = 0;
-    if (const auto *parentNode = dynamic_cast<const CParentNode *>(node)) {
-        for (const CNode *child : parentNode->children())
-            largest = std::max(largest, largestTokenSize(child));
-    }
-    return largest;
-}
-
-PenRecord fencePenOf(const CGraphPrim &p, const QColor &color, const CNode *node, bool outline)
+// already gives part of that weight, as much as the outline is wide through
+// its arms where drawn: its pen gives what the fill lacks. Every other
+// primitive keeps its pen width in logical units.
+// outline and kinds: a filled outline as drawn, null for a line.
+PenRecord fencePenOf(const CGraphPrim &p, const QColor &color, const CNode *node,
+                     const QVector<QPointF> *outline = nullptr, const QVector<qint8> *kinds = nullptr)
 {
     PenRecord pen = penOf(p, color);
     if (!p.stretchy || !node || node->nodeType != NODE_FORMULA
         || node->content.type != QLatin1String("bracket"))
         return pen;
-    // The face of the bracket's level, at the size of the largest glyph it
-    // encloses when that is larger (content enlarged with mathsize).
+    // The face of the bracket's level, at the size its fences follow.
     CPlaneText glyphs;
     glyphs.setLevel(std::max(-1, p.level));
     FontRecord font = glyphs.fontRecord();
-    font.size = std::max(font.size, largestTokenSize(node));
+    font.size *= fenceEnlargement(node, p.level);
     const double weight = CEqoDrawEngineQt::stemWeight(font);
-    if (weight > 0)
-        pen.width = p.penWidth * weight * (outline ? 0.6 : 1.0);
+    if (weight <= 0)
+        return pen;
+    const double wanted = p.penWidth * weight;
+    // An outline wider than the stroke still gets a hairline of an edge.
+    pen.width = outline && kinds
+                    ? std::max(wanted - CEqoDrawEngineQt::outlineArmWidth(*outline, *kinds), 0.1 * wanted)
+                    : wanted;
     return pen;
 }
 
@@ -405,7 +426,7 @@ int CGraphLine::draw(CEqoDrawEngine *engine, const QPointF &origin, const CNode 
         return 0;
     const QColor c = applicationFunctionUse() ? typingStyleColor() : effectiveColor();
     engine->drawLine(x1 + origin.x(), y1 + origin.y(), x2 + origin.x(), y2 + origin.y(),
-                     fencePenOf(*this, c, node, false));
+                     fencePenOf(*this, c, node));
     return 1;
 }
 
@@ -518,7 +539,7 @@ int CGraphBSpline::draw(CEqoDrawEngine *engine, const QPointF &origin, const CNo
     BrushRecord brush;
     brush.color = color;
     brush.style = 1;
-    engine->fillAndDrawPath(points, kinds, fencePenOf(*this, effectiveColor(), node, true), brush);
+    engine->fillAndDrawPath(points, kinds, fencePenOf(*this, effectiveColor(), node, &points, &kinds), brush);
     return 1;
 }
 

@@ -207,4 +207,10 @@ public:
     QSizeF textBox;
 };
 
+// How much larger than the glyphs of its level a bracket formula's fences
+// are drawn: the largest glyph it encloses over the level's glyph size, when
+// the content was enlarged (mathsize); 1 otherwise. The fences' geometry (the
+// em of their program) and their stroke follow it.
+EQUANTO_EXPORT double fenceEnlargement(const CNode *bracket, int level);
+
 #endif // CGRAPHPRIM_H

@@ -312,7 +312,10 @@ CNode *climb(CNode *start, int *index, Test test)
                 *index = childIndex;
             return n;
         }
-        childIndex = n->parent ? n->parent->indexOf(n) : -1;
+        // Only asked for: a search of a long line or frame at every step
+        // would make reading a long document quadratic.
+        if (index)
+            childIndex = n->parent ? n->parent->indexOf(n) : -1;
     }
     return nullptr;
 }
@@ -343,14 +346,15 @@ CParentNode *CNode::enclosingLine(bool includeReadOnly, int *index)
 {
     if (!parent)
         return nullptr;
-    int childIndex = parent->indexOf(this);
+    int childIndex = index ? parent->indexOf(this) : -1;
     for (CParentNode *n = parent; n; n = n->parent) {
         if (n->nodeType == NODE_LINE && (includeReadOnly || !n->hasFlag(FBTN_READ_ONLY | FBTN_READ_ONLY_2))) {
             if (index)
                 *index = childIndex;
             return n;
         }
-        childIndex = n->parent ? n->parent->indexOf(n) : -1;
+        if (index)
+            childIndex = n->parent ? n->parent->indexOf(n) : -1;
     }
     return nullptr;
 }

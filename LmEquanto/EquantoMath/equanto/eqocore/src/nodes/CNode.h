@@ -3,6 +3,7 @@
 
 #include "EquantoGlobal.h"
 #include "CNodeMarkers.h"
+#include "EqNodePool.h"
 #include "FBtnAttr.h"
 #include "FBtnModel.h"
 
@@ -83,6 +84,10 @@ public:
 class EQUANTO_EXPORT CNode : public CNodeInfo
 {
 public:
+    // Nodes take their memory from the node pool (EqNodePool.h); they are
+    // made with new and deleted with delete as any other object.
+    EQ_POOLED_NODE_STORAGE
+
     explicit CNode(int nodeType);
     CNode(const CNode &other);
     CNode &operator=(const CNode &) = delete;

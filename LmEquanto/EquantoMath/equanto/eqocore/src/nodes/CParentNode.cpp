@@ -54,9 +54,15 @@ CNode *CParentNode::childAt(int index) const
 
 int CParentNode::indexOf(const CNode *node) const
 {
-    for (int i = 0; i < m_children.size(); ++i)
+    // A node is held once, so the list is searched from both ends at once:
+    // the node just appended to a long line or frame is found at once.
+    const int count = m_children.size();
+    for (int i = 0, j = count - 1; i <= j; ++i, --j) {
         if (m_children.at(i) == node)
             return i;
+        if (m_children.at(j) == node)
+            return j;
+    }
     return -1;
 }
 
@@ -157,8 +163,10 @@ void CParentNode::deleteChildAt(int index)
 
 void CParentNode::deleteAllChildren()
 {
-    const QVector<CNode *> children = m_children;
-    m_children.clear();
+    // Taken out first (a child's destructor must not see itself listed);
+    // a swap, as clear() on a shared vector would copy it only to empty it.
+    QVector<CNode *> children;
+    children.swap(m_children);
     qDeleteAll(children);
 }
 

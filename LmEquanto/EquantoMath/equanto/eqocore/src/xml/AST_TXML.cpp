@@ -402,7 +402,15 @@ AST_TXML_Node *AST_TXML_Value::clone() const
 
 void AST_TXML_Value::update()
 {
-    value = collapseWhiteSpace(value);
+    // Most texts are collapsed already ("x", "2"); they keep their shared
+    // characters.
+    bool collapsed = value.isEmpty() || (!value.front().isSpace() && !value.back().isSpace());
+    for (int i = 1; collapsed && i + 1 < value.size(); ++i) {
+        const QChar c = value.at(i);
+        collapsed = !c.isSpace() || (c == QLatin1Char(' ') && !value.at(i + 1).isSpace());
+    }
+    if (!collapsed)
+        value = collapseWhiteSpace(value);
 }
 
 QString AST_TXML_Value::text() const
@@ -654,13 +662,17 @@ void AST_TXML_Tag::writeXml(QString &out, int f) const
     if (attributes)
         attributes->writeXml(attrText, f);
     const int length = attrText.size() + 2 * qname.size() + childText.size();
-    out += indent + QLatin1Char('<') + qname + attrText;
+    out += indent;
+    out += QLatin1Char('<');
+    out += qname;
+    out += attrText;
     if (childText.isEmpty()) {
         out += QLatin1Char('/');
         out += (!inlined && !compact && length >= 60) ? QLatin1String(">\n") : QLatin1String(">");
         return;
     }
-    out += QLatin1Char('>') + childText;
+    out += QLatin1Char('>');
+    out += childText;
     if (childFlags & TXML_WRITE_INLINE) {
         out += QLatin1String("</") + qname + QLatin1Char('>') + eol;
         return;

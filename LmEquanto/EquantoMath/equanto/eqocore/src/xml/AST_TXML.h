@@ -1,6 +1,7 @@
 #ifndef AST_TXML_H
 #define AST_TXML_H
 
+#include "EqNodePool.h"
 #include "EquantoGlobal.h"
 
 #include <QtCore/QMap>
@@ -32,10 +33,14 @@ enum {
 
 // Base of the library's XML tree: element, attribute and text nodes in
 // ordered node lists. Every node lives on the heap and is owned by exactly one
-// node list or element.
+// node list or element. The nodes and the lists' arrays take their memory
+// from the node pool (EqNodePool.h); they are made with new and deleted with
+// delete as any other object.
 class EQUANTO_EXPORT AST_TXML_Node
 {
 public:
+    EQ_POOLED_NODE_STORAGE
+
     enum Kind { KindNode = 0, KindAttribute = 1, KindValue = 2, KindTag = 3, KindCompound = 4 };
 
     typedef void (*ApplyFn)(AST_TXML_Node *node, void *data);
@@ -123,7 +128,7 @@ public:
     void getAttributeMap(QMap<QString, QString> &map) const;
 
 private:
-    std::vector<AST_TXML_Node *> m_items;
+    std::vector<AST_TXML_Node *, EqNodePool::Allocator<AST_TXML_Node *>> m_items;
 };
 
 // A text node.

@@ -76,6 +76,9 @@ private:
     // Puts a finished element into its parent, or makes it the root.
     bool place(AST_TXML_Tag *tag, const OpenElement &element);
     const QString &intern(int start, int length);
+    // A text or attribute value: a short one is shared like a name (the
+    // "x", "=", "2" of formulas repeat as often as the names do).
+    QString text(int start, int length);
 
     const QString &m_text;
     const QChar *m_data;
@@ -89,8 +92,8 @@ private:
     int m_crPending = 0;
     std::vector<OpenElement> m_open;
     AST_TXML_Tag *m_root = nullptr;
-    // Names read so far: documents repeat a few names many times, each is
-    // kept once.
+    // Names and short texts read so far: documents repeat a few of them
+    // many times, each is kept once.
     std::vector<QString> m_names;
     QHash<QStringView, int> m_nameIndex;
     LXMLString m_doubleQuoted{QLatin1Char('"')};
@@ -149,6 +152,13 @@ const QString &DirectReader::intern(int start, int length)
     // are when the list grows (a moved QString keeps its data).
     m_nameIndex.insert(QStringView(m_names.back()), int(m_names.size()) - 1);
     return m_names.back();
+}
+
+QString DirectReader::text(int start, int length)
+{
+    if (length <= 16)
+        return intern(start, length);
+    return QString(m_data + start, length);
 }
 
 // A name, or a prefix, a colon and a local name. Names the parser reads as
@@ -269,7 +279,7 @@ bool DirectReader::readStartTag()
                 return false;
             value = QString(automaton.value.constData(), automaton.value.size());
         } else {
-            value = QString(m_data + valueStart, end - valueStart);
+            value = text(valueStart, end - valueStart);
         }
         m_position = end + 1;
         skipBlanks();
@@ -367,7 +377,7 @@ bool DirectReader::readText()
     int line = 0, column = 0;
     if (!stamp(firstSolid, line, column))
         return false;
-    auto *value = new AST_TXML_Value(QString(m_data + start, m_position - start));
+    auto *value = new AST_TXML_Value(text(start, m_position - start));
     value->line = line;
     value->column = column;
     OpenElement &parent = m_open.back();

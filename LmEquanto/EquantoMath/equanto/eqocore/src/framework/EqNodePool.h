@@ -1,0 +1,67 @@
+#ifndef EQNODEPOOL_H
+#define EQNODEPOOL_H
+
+#include "EquantoGlobal.h"
+
+#include <cstddef>
+#include <new>
+
+// Storage for the library's many small tree nodes (XML nodes and their
+// lists, formula nodes). Reading a document makes millions of them; taken
+// one by one from malloc they cost most of the reading time and fragment the
+// heap for the next reading. The pool hands out blocks of a few sizes
+// (multiples of 16 bytes up to kLargest) cut from large chunks and keeps
+// every freed block on a free list of its size for the next node.
+//
+// Ownership does not change: a node is still created with new and deleted
+// with delete by its one owner; only where its bytes come from changes. Free
+// lists are per thread (a block freed by another thread than the one that
+// made it simply serves that thread next); the chunks are never given back,
+// so a block stays valid however threads come and go. The memory of the
+// largest tree read stays reserved for later trees.
+//
+// In a sanitizer build every request goes to the global operator new, so the
+// address sanitizer sees each node's lifetime (use after delete, double
+// delete, leaks) exactly as without the pool.
+namespace EqNodePool {
+
+// Requests above this size go to the global operator new.
+constexpr std::size_t kLargest = 1024;
+
+EQUANTO_EXPORT void *allocate(std::size_t size);
+EQUANTO_EXPORT void deallocate(void *block, std::size_t size) noexcept;
+
+// A standard allocator over the pool, for the small arrays of the nodes.
+template <typename T>
+struct Allocator
+{
+    using value_type = T;
+    Allocator() noexcept = default;
+    template <typename U>
+    Allocator(const Allocator<U> &) noexcept
+    {
+    }
+    T *allocate(std::size_t n) { return static_cast<T *>(EqNodePool::allocate(n * sizeof(T))); }
+    void deallocate(T *p, std::size_t n) noexcept { EqNodePool::deallocate(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const Allocator<U> &) const noexcept
+    {
+        return true;
+    }
+    template <typename U>
+    bool operator!=(const Allocator<U> &) const noexcept
+    {
+        return false;
+    }
+};
+
+} // namespace EqNodePool
+
+// Gives a class hierarchy pooled storage: derive the root class's operators
+// from these (the sized delete receives the size of the deleted object's own
+// class through the virtual destructor).
+#define EQ_POOLED_NODE_STORAGE                                                                                      \
+    static void *operator new(std::size_t size) { return EqNodePool::allocate(size); }                              \
+    static void operator delete(void *block, std::size_t size) noexcept { EqNodePool::deallocate(block, size); }
+
+#endif // EQNODEPOOL_H
