@@ -133,6 +133,37 @@ if(LM_SANITIZE)
   add_compile_definitions(LM_SANITIZE=1)
 endif()
 
+# Debug information: LM_DEBUG_INFO (-g, -g1 or -g0) over the build type's.
+# A sanitizer build takes -g1 unless told otherwise: its reports name file
+# and line with it, at half the compile time of -g and a smaller precompiled
+# header. The optimised half of tools/test.sh takes -g0 (a packager's
+# RelWithDebInfo build keeps its -g).
+set(LM_DEBUG_INFO "" CACHE STRING "Debug information (-g, -g1, -g0); empty: -g1 with LM_SANITIZE, else the build type's")
+set(LM_DEBUG_INFO_FLAG ${LM_DEBUG_INFO})
+if(NOT LM_DEBUG_INFO_FLAG AND LM_SANITIZE)
+  set(LM_DEBUG_INFO_FLAG -g1)
+endif()
+if(LM_DEBUG_INFO_FLAG)
+  if(NOT LM_DEBUG_INFO_FLAG MATCHES "^-g[0-3]?$")
+    message(FATAL_ERROR "LM_DEBUG_INFO: -g, -g0, -g1, -g2 or -g3, not ${LM_DEBUG_INFO_FLAG}")
+  endif()
+  add_compile_options(${LM_DEBUG_INFO_FLAG})
+endif()
+
+# LLVM's linker (package lld) where there is one, else gold: both link the
+# tree's hundred-odd libraries, plug-ins and programs in about half the time
+# of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld LM_HAVE_LLD)
+if(LM_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+else()
+  check_linker_flag(CXX -fuse-ld=gold LM_HAVE_GOLD)
+  if(LM_HAVE_GOLD)
+    add_link_options(-fuse-ld=gold)
+  endif()
+endif()
+
 # One precompiled header of the common Qt classes, shared by every target.
 set(LM_PCH_HEADERS
   <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList>
@@ -248,6 +279,7 @@ function(_lm_setup_target t)
   # class holding a type of the source's anonymous namespace, sound in a
   # source file.
   target_compile_options(${t} PRIVATE $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
+  _lm_take_qrc(${t})
 endfunction()
 
 function(_lm_set_rpath t)
@@ -290,10 +322,9 @@ function(_lm_compile_qrc t qrc)
   get_filename_component(_n ${qrc} NAME_WE)
   set(_cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${_n}.cpp)
   add_custom_command(OUTPUT ${_cpp}
-    COMMAND Qt5::rcc --name ${_n} -o ${_cpp} ${qrc}
-    DEPENDS ${qrc} ${ARGN} VERBATIM)
-  # rcc names its data arrays the same in every collection: one file each.
-  set_source_files_properties(${_cpp} PROPERTIES SKIP_AUTOGEN ON GENERATED ON SKIP_UNITY_BUILD_INCLUSION ON)
+    COMMAND Qt5::rcc --name ${_n} --depfile ${_cpp}.d -o ${_cpp} ${qrc}
+    DEPENDS ${qrc} ${ARGN} DEPFILE ${_cpp}.d VERBATIM)
+  lm_resource_sources(${_cpp})
   get_property(_grouped GLOBAL PROPERTY LM_TEST_GROUPED_${t})
   if(_grouped)
     # A test class in its folder's program: the resources go into that program.
@@ -303,7 +334,29 @@ function(_lm_compile_qrc t qrc)
   endif()
 endfunction()
 
+# Resource files (.qrc) listed among the sources of target t: compiled by
+# _lm_compile_qrc rather than by CMake's AUTORCC, as plain data.
+function(_lm_take_qrc t)
+  get_target_property(_sources ${t} SOURCES)
+  foreach(_s IN LISTS _sources)
+    if(_s MATCHES "\\.qrc$" AND NOT _s MATCHES "^\\$<")
+      get_filename_component(_qrc ${_s} ABSOLUTE)
+      set_source_files_properties(${_s} PROPERTIES SKIP_AUTORCC ON)
+      _lm_compile_qrc(${t} ${_qrc})
+    endif()
+  endforeach()
+endfunction()
+
 # ---- public functions ------------------------------------------------------------
+
+# Marks C++ sources written by rcc (resource data) to compile as plain data:
+# without the precompiled header, debug information or sanitizers (a data
+# array has no code to check), each in a file of its own (rcc names its data
+# arrays the same in every collection).
+function(lm_resource_sources)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_AUTOGEN ON GENERATED ON
+    SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS "-g0;-fno-sanitize=all")
+endfunction()
 
 # A macro, so a folder's set(... PARENT_SCOPE) reaches the calling folder as
 # it does with add_subdirectory.
