@@ -68,7 +68,7 @@ void TestEqButtonSet::compiledTwiceAlike()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QStringList files = descriptionFiles(QStringLiteral(LM_EQ_XML_DIR));
+    const QStringList files = descriptionFiles(LmTestPaths::sourceDir("/LmEquanto/EquantoMath/equanto/eqocore/xml-button"));
     QCOMPARE(files.size(), 40);
     QByteArray outputs[2];
     for (int run = 0; run < 2; ++run) {
@@ -78,7 +78,7 @@ void TestEqButtonSet::compiledTwiceAlike()
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral(LM_EQ_BUTTONGEN), QStringList{out} + files);
+        tool.start(LmTestPaths::binDir("/eqbuttongen"), QStringList{out} + files);
         QVERIFY(tool.waitForFinished(120000));
         QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
         QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());

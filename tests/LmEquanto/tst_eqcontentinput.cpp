@@ -519,7 +519,7 @@ void TestEqContentInput::contactSheet()
         for (int c = 0; c < rows.at(r).size(); ++c)
             painter.drawImage(c * cell + 2, r * cell + 2, rows.at(r).at(c));
     painter.end();
-    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QDir().mkpath(folder);
     QVERIFY(sheet.save(folder + QStringLiteral("/content-template-toolbars.png")));
 }

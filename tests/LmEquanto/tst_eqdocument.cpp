@@ -719,7 +719,7 @@ void TestEqDocument::overlay()
     const QImage edited = paint(false);
     const QImage printed = paint(true);
     QVERIFY(edited != printed);
-    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QDir().mkpath(folder);
     QVERIFY(edited.scaled(edited.size() * 4).save(folder + QStringLiteral("/document_overlay.png")));
     // The lines replaced behind the root's back: the overlay checks the caret

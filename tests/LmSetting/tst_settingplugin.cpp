@@ -123,7 +123,7 @@ private slots:
     {
         qRegisterMetaType<LmQtROController::MsgContext>();
         // The pictures' folder, whichever of the folder's tests runs first.
-        QVERIFY(QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png")));
+        QVERIFY(QDir().mkpath(LmTestPaths::testBuildDir("/png")));
     }
 
     void cleanupTestCase()
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(dialog->dateLabel()->text(), LmSettingImpl::buildDate(QCoreApplication::applicationFilePath()));
         QVERIFY(!dialog->dateLabel()->text().isEmpty());
         QVERIFY(!QFile::exists(LmMainController::settingsFilePath()));
-        QVERIFY(c->mainWidget()->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/png/setting_in_board.png")));
+        QVERIFY(c->mainWidget()->grab().save(LmTestPaths::testBuildDir("/png/setting_in_board.png")));
         dialog->close();
         QTRY_VERIFY(!m_impl->dialog());
     }
@@ -393,7 +393,7 @@ private slots:
         QTest::mouseClick(dialog->textSwitch(), Qt::LeftButton);
         QCOMPARE(fileValue(QStringLiteral("showText")).toBool(), false);
         QVERIFY(!c->mainWidget());
-        QVERIFY(c->tabMainWidget()->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/png/setting_in_start_window.png")));
+        QVERIFY(c->tabMainWidget()->grab().save(LmTestPaths::testBuildDir("/png/setting_in_start_window.png")));
         dialog->close();
         QTRY_VERIFY(!m_impl->dialog());
     }
