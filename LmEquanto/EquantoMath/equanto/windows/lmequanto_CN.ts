@@ -1885,7 +1885,7 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Function application</source>
-        <translation>函数作用（不可见）</translation>
+        <translation>函数应用（不可见）</translation>
     </message>
     <message>
         <source>Invisible times</source>
@@ -2081,11 +2081,11 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Rightwards arrow over leftwards arrow</source>
-        <translation>向右箭头在向左箭头之上</translation>
+        <translation>上右下左箭头</translation>
     </message>
     <message>
         <source>Leftwards arrow over rightwards arrow</source>
-        <translation>向左箭头在向右箭头之上</translation>
+        <translation>上左下右箭头</translation>
     </message>
     <message>
         <source>Rightwards harpoon with barb upwards</source>
@@ -2217,7 +2217,7 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Measured angle</source>
-        <translation>量角符号</translation>
+        <translation>量角符号 ∡</translation>
     </message>
     <message>
         <source>White up-pointing small triangle</source>
@@ -2273,7 +2273,7 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Down tack</source>
-        <translation>顶符号</translation>
+        <translation>顶符号 ⊤</translation>
     </message>
     <message>
         <source>Micro sign</source>
@@ -3169,7 +3169,7 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Number</source>
-        <translation>数</translation>
+        <translation>数值</translation>
     </message>
     <message>
         <source>Symbol</source>
@@ -3725,7 +3725,7 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Chain of equivalences</source>
-        <translation>连续等价</translation>
+        <translation>等价链</translation>
     </message>
     <message>
         <source>Decreasing chain</source>
@@ -3773,7 +3773,7 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Approximation</source>
-        <translation>约等于</translation>
+        <translation>近似</translation>
     </message>
     <message>
         <source>Three equal</source>
@@ -3993,7 +3993,7 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Set of the elements of a set under a condition</source>
-        <translation>集合中满足条件的元素的集合</translation>
+        <translation>集合中满足条件的元素组成的集合</translation>
     </message>
     <message>
         <source>Element of an interval</source>
@@ -4009,11 +4009,11 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Set given by a rule under a condition</source>
-        <translation>带条件的由规则给出的集合</translation>
+        <translation>按条件由规则给出的集合</translation>
     </message>
     <message>
         <source>List given by a rule under a condition</source>
-        <translation>带条件的由规则给出的列表</translation>
+        <translation>按条件由规则给出的列表</translation>
     </message>
     <message>
         <source>Set of the values of a variable under a condition</source>
@@ -4097,15 +4097,15 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Sum over two variables under a condition</source>
-        <translation>带条件的对两个变量求和</translation>
+        <translation>带条件的双变量求和</translation>
     </message>
     <message>
         <source>Term of an arithmetic sequence</source>
-        <translation>等差数列的项</translation>
+        <translation>等差数列的通项</translation>
     </message>
     <message>
         <source>Term of a geometric sequence</source>
-        <translation>等比数列的项</translation>
+        <translation>等比数列的通项</translation>
     </message>
     <message>
         <source>Geometric series</source>
@@ -4313,7 +4313,7 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation>以指定底数的对数</translation>
+        <translation>以指定数为底的对数</translation>
     </message>
     <message>
         <source>Base of the natural logarithm</source>
@@ -4505,7 +4505,7 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Vector given by a rule under a condition</source>
-        <translation>带条件的由规则给出的向量</translation>
+        <translation>按条件由规则给出的向量</translation>
     </message>
     <message>
         <source>Matrix given by a rule over a domain</source>
@@ -4513,7 +4513,7 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Matrix given by a rule under a condition</source>
-        <translation>带条件的由规则给出的矩阵</translation>
+        <translation>按条件由规则给出的矩阵</translation>
     </message>
     <message>
         <source>Column vector of three components</source>
@@ -4557,7 +4557,7 @@ Failed to find Content MathML node under the caret.</source>
     </message>
     <message>
         <source>Not a number</source>
-        <translation>非数</translation>
+        <translation>非数值</translation>
     </message>
     <message>
         <source>Logical true</source>
