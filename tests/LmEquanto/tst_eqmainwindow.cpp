@@ -193,11 +193,13 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    QTranslator m_chinese;
 };
 
 void TestEqMainWindow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
     initLibraryFromSettings();
 }
 
@@ -796,15 +798,15 @@ void TestEqMainWindow::buttonNamesTranslated_data()
 void TestEqMainWindow::buttonNamesTranslated()
 {
     QFETCH(QString, name);
-    QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
-    const QString text = chinese.translate("EquantoButtons", name.toUtf8().constData());
+    const QString text = m_chinese.translate("EquantoButtons", name.toUtf8().constData());
     QVERIFY2(!text.isEmpty(), "no translation");
     QVERIFY2(untranslatedWords(text).isEmpty(), qPrintable(text));
     // What the screens show once the translation is installed.
-    QCoreApplication::installTranslator(&chinese);
-    QCOMPARE(equantoButtonTitle(name), text);
-    QCoreApplication::removeTranslator(&chinese);
+    {
+        QCoreApplication::installTranslator(&m_chinese);
+        const auto removal = qScopeGuard([this] { QCoreApplication::removeTranslator(&m_chinese); });
+        QCOMPARE(equantoButtonTitle(name), text);
+    }
     QCOMPARE(equantoButtonTitle(name), name);
 }
 
