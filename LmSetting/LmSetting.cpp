@@ -63,6 +63,13 @@ QString LmSetting::versionLine(const QString& version)
     return QStringLiteral("当前版本: ") + shown;
 }
 
+const QList<LmSetting::Language>& LmSetting::languageChoices()
+{
+    static const QList<Language> choices{{QStringLiteral("CN"), QStringLiteral("中文")},
+                                         {QStringLiteral("EN"), QStringLiteral("English")}};
+    return choices;
+}
+
 LmSetting::LmSetting(QWidget* parent) : QWidget(parent)
 {
     buildForm();
@@ -77,6 +84,7 @@ LmSetting::LmSetting(QWidget* parent) : QWidget(parent)
     m_frameless->setWidgetResizable(false);
 
     setAutoSaveInterval(3);
+    setLanguage(languageChoices().first().code);
 
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_address, &QPushButton::clicked, this, &QWidget::hide);
@@ -86,6 +94,10 @@ LmSetting::LmSetting(QWidget* parent) : QWidget(parent)
     connect(m_address, &QPushButton::clicked, this, &LmSetting::sgnlShowIPSetting, Qt::QueuedConnection);
     connect(m_update, &QPushButton::clicked, this, &LmSetting::sgnlCheckUpdate, Qt::QueuedConnection);
     connect(m_bigScreen, &QPushButton::clicked, this, &LmSetting::sgnlEnableBigScreen);
+    connect(m_language, &ComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < languageChoices().size())
+            emit sgnlLanguageChanged(languageChoices().at(index).code);
+    });
 }
 
 LmSetting::~LmSetting() = default;
@@ -94,7 +106,7 @@ void LmSetting::buildForm()
 {
     setObjectName(QStringLiteral("LmSetting"));
     setWindowTitle(QStringLiteral("设置"));
-    resize(573, 336);
+    resize(573, 394);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 10, 10, 10);
@@ -146,7 +158,7 @@ void LmSetting::buildForm()
     right->setStyleSheet(QStringLiteral("#wdR{border-left:1px solid #E4E4E4;}"));
     bodyRow->addWidget(left, 143);
     bodyRow->addWidget(right, 409);
-    column->addWidget(body, 298);
+    column->addWidget(body, 367);
 
     auto* leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
@@ -156,11 +168,12 @@ void LmSetting::buildForm()
     rightColumn->setSpacing(0);
 
     const QStringList captions{QStringLiteral("自动保存"), QStringLiteral("工具名称"), QStringLiteral("智能行为分析盒"),
-                               QStringLiteral("大屏模式"), QStringLiteral("版本升级")};
+                               QStringLiteral("大屏模式"), QStringLiteral("版本升级"),
+                               QStringLiteral("语言 / Language")};
     const QStringList captionNames{QStringLiteral("label_2"), QStringLiteral("label_3"), QStringLiteral("label_4"),
-                                   QStringLiteral("label_8"), QStringLiteral("label_5")};
+                                   QStringLiteral("label_8"), QStringLiteral("label_5"), QStringLiteral("label_12")};
     const QStringList rowNames{QStringLiteral("wdR1"), QStringLiteral("wdR2"), QStringLiteral("wdR3"),
-                               QStringLiteral("wdR5"), QStringLiteral("wdR4")};
+                               QStringLiteral("wdR5"), QStringLiteral("wdR4"), QStringLiteral("wdR6")};
     QList<QHBoxLayout*> rows;
     for (int i = 0; i < captions.size(); ++i) {
         const QString line = i == 0 ? QStringLiteral("border:none;") : QStringLiteral("border-top:1px solid #E4E4E4;");
@@ -216,6 +229,15 @@ void LmSetting::buildForm()
     rows[4]->addWidget(m_date);
     rows[4]->addStretch(1);
     rows[4]->addWidget(m_update);
+    // 6: the language, each named in its own language so that a teacher
+    // finds it whichever one the board speaks.
+    rows[5]->setContentsMargins(14, 0, 0, 0);
+    rows[5]->setSpacing(20);
+    m_language = new ComboBox(right);
+    m_language->setObjectName(QStringLiteral("pbLanguage"));
+    m_language->setFixedSize(125, 28);
+    rows[5]->addWidget(m_language);
+    rows[5]->addWidget(makeNote(right, QStringLiteral("label_13"), QStringLiteral("切换后立即生效")), 1);
 }
 
 void LmSetting::setAutoSaveInterval(int minutes)
@@ -239,6 +261,18 @@ void LmSetting::setVersionText(const QString& version, const QString& date)
 {
     m_version->setText(versionLine(version));
     m_date->setText(date);
+}
+
+void LmSetting::setLanguage(const QString& code)
+{
+    int shown = 0;
+    for (int i = 0; i < languageChoices().size(); ++i) {
+        if (languageChoices().at(i).code == code)
+            shown = i;
+    }
+    m_language->removeItems();
+    for (int i = 0; i < languageChoices().size(); ++i)
+        m_language->addItem(languageChoices().at(i).name, i, i == shown);
 }
 
 void LmSetting::showCenter()

@@ -10,7 +10,8 @@ class TwFramelessHelper;
 
 // The settings dialog: the auto-save interval, text under the toolbar
 // icons, the AI camera box's address (a button to its own dialog), the
-// large-screen mode and the version with an update button. Every change
+// large-screen mode, the version with an update button and the board's
+// language. Every change
 // leaves at once as a signal; there is no OK step. Frameless, modal to its
 // window, deleted on close.
 class LmSetting : public QWidget
@@ -21,6 +22,14 @@ public:
     static const QList<int>& autoSaveChoices();
     // "当前版本: " and the version cut to its first three parts.
     static QString versionLine(const QString& version);
+    // The languages the board speaks: its language codes and each
+    // language's name in that language, in the order shown.
+    struct Language
+    {
+        QString code;
+        QString name;
+    };
+    static const QList<Language>& languageChoices();
 
     explicit LmSetting(QWidget* parent = nullptr);
     ~LmSetting() override;
@@ -29,8 +38,11 @@ public:
     void setShowText(bool on);
     void setBigScreen(bool on);
     void setVersionText(const QString& version, const QString& date);
+    // Shows the language of that code; an unknown code shows the first.
+    void setLanguage(const QString& code);
 
     ComboBox* autoSaveBox() const { return m_autoSave; }
+    ComboBox* languageBox() const { return m_language; }
     QPushButton* textSwitch() const { return m_textSwitch; }
     QPushButton* bigScreenSwitch() const { return m_bigScreen; }
     QPushButton* addressButton() const { return m_address; }
@@ -48,11 +60,14 @@ signals:
     void sgnlShowIPSetting();
     void sgnlCheckUpdate();
     void sgnlEnableBigScreen(bool checked);
+    // A language picked, by its code (also when it was shown already).
+    void sgnlLanguageChanged(const QString& code);
 
 private:
     void buildForm();
 
     ComboBox* m_autoSave = nullptr;
+    ComboBox* m_language = nullptr;
     QPushButton* m_textSwitch = nullptr;
     QPushButton* m_bigScreen = nullptr;
     QPushButton* m_address = nullptr;

@@ -3,6 +3,7 @@
 #include "LmSetIPWgt.h"
 #include "LmSetting.h"
 
+#include "LmBoardProcesses.h"
 #include "LmBoardTool.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
@@ -114,12 +115,14 @@ void LmSettingImpl::slotShowSettingWidget()
     dialog->setShowText(showText);
     dialog->setVersionText(c->getVersionInfo(), buildDate(QCoreApplication::applicationFilePath()));
     dialog->setBigScreen(bigScreen);
+    dialog->setLanguage(LmBoardProcesses::language());
 
     connect(dialog, &LmSetting::sgnlAutoSaveChanged, this, &LmSettingImpl::autoSaveChanged);
     connect(dialog, &LmSetting::sgnlTextVisibleChanged, this, &LmSettingImpl::textVisibleChanged);
     connect(dialog, &LmSetting::sgnlEnableBigScreen, this, &LmSettingImpl::bigScreenChanged);
     connect(dialog, &LmSetting::sgnlShowIPSetting, this, &LmSettingImpl::showAddressDialog);
     connect(dialog, &LmSetting::sgnlCheckUpdate, this, &LmSettingImpl::checkUpdate);
+    connect(dialog, &LmSetting::sgnlLanguageChanged, this, &LmSettingImpl::languageChanged);
     dialog->showCenter();
 }
 
@@ -186,4 +189,16 @@ void LmSettingImpl::checkUpdate()
     LmMainController::getInstance()->updateProgram();
     if (m_dialog)
         m_dialog->close();
+}
+
+void LmSettingImpl::languageChanged(const QString& code)
+{
+    // The controller swaps every catalogue the board has installed and each
+    // plug-in's, so built windows retranslate, and keeps the language for
+    // the board's next start and its other programs.
+    const QString from = LmBoardProcesses::language();
+    if (code == from)
+        return;
+    LmMainController::getInstance()->switchLanguage(from, code);
+    qCInfo(lmSettingLog) << "language switched from" << from << "to" << code;
 }

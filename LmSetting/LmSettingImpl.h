@@ -13,8 +13,9 @@
 // filled from the settings file, and applies each change at once: the
 // auto-save interval (stored and sent to the other board processes), text
 // under the toolbar icons (stored; shown at once in class), the AI box's
-// address, the large-screen mode (only the file, for the next start) and
-// the update.
+// address, the large-screen mode (only the file, for the next start), the
+// update and the language (the board's windows change at once; stored for
+// the next start).
 class LmSettingImpl : public QObject, public LmCoreInterface, public ctkEventHandler
 {
     Q_OBJECT
@@ -53,6 +54,7 @@ private:
     void bigScreenChanged(bool on);
     void showAddressDialog();
     void checkUpdate();
+    void languageChanged(const QString& code);
 
     ctkPluginContext* m_context = nullptr;
     QPointer<LmSetting> m_dialog;

@@ -61,6 +61,10 @@
 #       <folder>_tests in bin/tests, whose first argument names the topic to
 #       run (`<folder>_tests <topic> [QtTest arguments]`, `--list` lists them);
 #       a file with its own main() is the program <deliverable>_<topic>.
+#       A test finds the source and build trees and its folder in both
+#       through LmTestPaths (cmake/testgroup/LmTestPaths.h): no path is
+#       compiled into it, so its object is the same in every build folder.
+#       A long test listed in tests/costs.txt starts first in a parallel run.
 #   lm_test_command(<variable> <test>)
 #       The command (program and arguments) that runs a test of lm_add_test.
 #   lm_add_xvfb_test(<test program>)
@@ -75,6 +79,12 @@
 #   lm_add_bench(<Name> SOURCES ... [LIBS ...] [DEPENDS ...])
 #       Benchmark program in bin/bench/; bench/ is on its include path
 #       (LmBenchHeadless.h: headless unless the caller names a platform).
+
+#
+# With LM_UNITY (the default) every target of these functions but the test
+# programs is a unity build: its sources compiled in batches of 8 as one
+# file each. A source that cannot share a batch is marked
+# SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt, saying why.
 
 include_guard(GLOBAL)
 
@@ -123,6 +133,37 @@ if(LM_SANITIZE)
   add_compile_definitions(LM_SANITIZE=1)
 endif()
 
+# Debug information: LM_DEBUG_INFO (-g, -g1 or -g0) over the build type's.
+# A sanitizer build takes -g1 unless told otherwise: its reports name file
+# and line with it, at half the compile time of -g and a smaller precompiled
+# header. The optimised half of tools/test.sh takes -g0 (a packager's
+# RelWithDebInfo build keeps its -g).
+set(LM_DEBUG_INFO "" CACHE STRING "Debug information (-g, -g1, -g0); empty: -g1 with LM_SANITIZE, else the build type's")
+set(LM_DEBUG_INFO_FLAG ${LM_DEBUG_INFO})
+if(NOT LM_DEBUG_INFO_FLAG AND LM_SANITIZE)
+  set(LM_DEBUG_INFO_FLAG -g1)
+endif()
+if(LM_DEBUG_INFO_FLAG)
+  if(NOT LM_DEBUG_INFO_FLAG MATCHES "^-g[0-3]?$")
+    message(FATAL_ERROR "LM_DEBUG_INFO: -g, -g0, -g1, -g2 or -g3, not ${LM_DEBUG_INFO_FLAG}")
+  endif()
+  add_compile_options(${LM_DEBUG_INFO_FLAG})
+endif()
+
+# LLVM's linker (package lld) where there is one, else gold: both link the
+# tree's hundred-odd libraries, plug-ins and programs in about half the time
+# of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld LM_HAVE_LLD)
+if(LM_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+else()
+  check_linker_flag(CXX -fuse-ld=gold LM_HAVE_GOLD)
+  if(LM_HAVE_GOLD)
+    add_link_options(-fuse-ld=gold)
+  endif()
+endif()
+
 # One precompiled header of the common Qt classes, shared by every target.
 set(LM_PCH_HEADERS
   <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList>
@@ -158,10 +199,32 @@ target_include_directories(lm_pch_test PRIVATE
   $<TARGET_PROPERTY:Qt5::Test,INTERFACE_INCLUDE_DIRECTORIES>
   $<TARGET_PROPERTY:Qt5::Network,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_options(lm_pch_test PRIVATE -Wall -Wextra ${LM_TEST_PCH_UNDEFS})
-# (QT_TESTCASE_BUILDDIR as Qt's test module gives it to every test.)
 target_compile_definitions(lm_pch_test PRIVATE QT_DEPRECATED_WARNINGS QT_MESSAGELOGCONTEXT
-                           $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG> QT_TESTCASE_BUILDDIR="${CMAKE_BINARY_DIR}")
-target_precompile_headers(lm_pch_test PRIVATE ${LM_PCH_HEADERS} ${LM_CMAKE_DIR}/testgroup/LmTestPch.h)
+                           $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+# Named through an include folder, not by its absolute path, so the header
+# (and with it every test object) is the same in every build folder and
+# checkout of the tree.
+target_include_directories(lm_pch_test PRIVATE ${LM_CMAKE_DIR}/testgroup)
+target_precompile_headers(lm_pch_test PRIVATE ${LM_PCH_HEADERS} <LmTestPch.h>)
+
+# No absolute path of the source or build folder on a test's compile
+# command: ccache would miss every test object in a second build folder.
+# Qt's test module hands every test QT_TESTCASE_BUILDDIR (the build folder,
+# for QFINDTESTDATA, which no test uses); it goes. Tests find the folders at
+# run time through LmTestPaths (cmake/testgroup/LmTestPaths.h), whose one
+# source file knows them.
+get_target_property(_lm_test_defs Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+if(_lm_test_defs)
+  list(FILTER _lm_test_defs EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+  set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_lm_test_defs}")
+endif()
+add_library(lm_test_paths STATIC ${LM_CMAKE_DIR}/testgroup/LmTestPaths.cpp)
+set_target_properties(lm_test_paths PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+target_include_directories(lm_test_paths PUBLIC ${LM_CMAKE_DIR}/testgroup)
+target_compile_options(lm_test_paths PRIVATE -Wall -Wextra)
+target_compile_definitions(lm_test_paths PRIVATE
+  LM_TEST_PATHS_SOURCE="${CMAKE_SOURCE_DIR}" LM_TEST_PATHS_BUILD="${CMAKE_BINARY_DIR}")
+target_link_libraries(lm_test_paths PUBLIC Qt5::Core)
 
 # ---- internal helpers (used only in this file) --------------------------------
 
@@ -208,6 +271,15 @@ function(_lm_setup_target t)
   target_include_directories(${t} PRIVATE
     $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
   target_precompile_headers(${t} REUSE_FROM ${_pch})
+  # Unity build (see the top of this file). A source that cannot share a
+  # batch defines a name of its own (static, in an anonymous namespace, a
+  # macro) that another source of the target defines too.
+  set_target_properties(${t} PROPERTIES UNITY_BUILD ${LM_UNITY} UNITY_BUILD_BATCH_SIZE 8)
+  # GCC takes the sources of a batch for headers and warns of a private
+  # class holding a type of the source's anonymous namespace, sound in a
+  # source file.
+  target_compile_options(${t} PRIVATE $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
+  _lm_take_qrc(${t})
 endfunction()
 
 function(_lm_set_rpath t)
@@ -250,9 +322,9 @@ function(_lm_compile_qrc t qrc)
   get_filename_component(_n ${qrc} NAME_WE)
   set(_cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${_n}.cpp)
   add_custom_command(OUTPUT ${_cpp}
-    COMMAND Qt5::rcc --name ${_n} -o ${_cpp} ${qrc}
-    DEPENDS ${qrc} ${ARGN} VERBATIM)
-  set_source_files_properties(${_cpp} PROPERTIES SKIP_AUTOGEN ON GENERATED ON)
+    COMMAND Qt5::rcc --name ${_n} --depfile ${_cpp}.d -o ${_cpp} ${qrc}
+    DEPENDS ${qrc} ${ARGN} DEPFILE ${_cpp}.d VERBATIM)
+  lm_resource_sources(${_cpp})
   get_property(_grouped GLOBAL PROPERTY LM_TEST_GROUPED_${t})
   if(_grouped)
     # A test class in its folder's program: the resources go into that program.
@@ -262,7 +334,29 @@ function(_lm_compile_qrc t qrc)
   endif()
 endfunction()
 
+# Resource files (.qrc) listed among the sources of target t: compiled by
+# _lm_compile_qrc rather than by CMake's AUTORCC, as plain data.
+function(_lm_take_qrc t)
+  get_target_property(_sources ${t} SOURCES)
+  foreach(_s IN LISTS _sources)
+    if(_s MATCHES "\\.qrc$" AND NOT _s MATCHES "^\\$<")
+      get_filename_component(_qrc ${_s} ABSOLUTE)
+      set_source_files_properties(${_s} PROPERTIES SKIP_AUTORCC ON)
+      _lm_compile_qrc(${t} ${_qrc})
+    endif()
+  endforeach()
+endfunction()
+
 # ---- public functions ------------------------------------------------------------
+
+# Marks C++ sources written by rcc (resource data) to compile as plain data:
+# without the precompiled header, debug information or sanitizers (a data
+# array has no code to check), each in a file of its own (rcc names its data
+# arrays the same in every collection).
+function(lm_resource_sources)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_AUTOGEN ON GENERATED ON
+    SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS "-g0;-fno-sanitize=all")
+endfunction()
 
 # A macro, so a folder's set(... PARENT_SCOPE) reaches the calling folder as
 # it does with add_subdirectory.
@@ -650,6 +744,10 @@ function(lm_add_test file)
   set_property(GLOBAL PROPERTY LM_TEST_COMMAND_${name} ${_command})
   add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh ${_command})
   set_tests_properties(${name} PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT})
+  _lm_test_cost(_cost ${name})
+  if(_cost)
+    set_tests_properties(${name} PROPERTIES COST ${_cost})
+  endif()
   # QtTest ends a single test function after five minutes of its own; a test
   # given longer lets its functions have that time too.
   if(A_TIMEOUT GREATER 300)
@@ -662,6 +760,29 @@ function(lm_add_test file)
   endforeach()
 endfunction()
 
+# The seconds test <name> usually takes, from tests/costs.txt (empty when
+# not listed). A fresh build folder has no times of its own, and CTest
+# would start its tests in the order they are defined: a long one started
+# last keeps the whole run waiting. With a cost it starts first.
+function(_lm_test_cost out name)
+  get_property(_loaded GLOBAL PROPERTY LM_TEST_COSTS_LOADED)
+  if(NOT _loaded)
+    set(_file ${CMAKE_SOURCE_DIR}/tests/costs.txt)
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_file})
+    file(STRINGS ${_file} _lines REGEX "^[A-Za-z]")
+    foreach(_line IN LISTS _lines)
+      if(_line MATCHES "^([A-Za-z0-9_]+)[ \t]+([0-9]+)$")
+        set_property(GLOBAL PROPERTY LM_TEST_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+      else()
+        message(FATAL_ERROR "tests/costs.txt: not <test> <seconds>: ${_line}")
+      endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY LM_TEST_COSTS_LOADED TRUE)
+  endif()
+  get_property(_cost GLOBAL PROPERTY LM_TEST_COST_${name})
+  set(${out} "${_cost}" PARENT_SCOPE)
+endfunction()
+
 # The command that runs test <name> of lm_add_test (a program and, for a
 # folder's program, the test's topic), for tests that run it another way.
 function(lm_test_command out name)
@@ -672,18 +793,25 @@ function(lm_test_command out name)
   set(${out} ${_command} PARENT_SCOPE)
 endfunction()
 
-# The definitions every test of the calling folder compiles with.
+# The definitions every test of the calling folder compiles with: the
+# folder relative to the source (and build) folder, for LmTestPaths; the
+# same in every build folder.
 function(_lm_test_folder_defines out)
-  set(${out}
-    LM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    LM_TEST_BUILD_DIR="${CMAKE_CURRENT_BINARY_DIR}"
-    LM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    LM_BIN_DIR="${LM_BIN_DIR}" LM_PLUGIN_DIR="${LM_PLUGIN_DIR}" PARENT_SCOPE)
+  file(RELATIVE_PATH _folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(${out} LM_TEST_FOLDER="${_folder}" PARENT_SCOPE)
 endfunction()
 
 # Settings of every test program.
 function(_lm_setup_test_target t)
   _lm_setup_target(${t} lm_pch_test)
+  # Test classes keep their helpers in anonymous namespaces under the same
+  # names: one file each.
+  set_target_properties(${t} PROPERTIES UNITY_BUILD OFF)
+  target_sources(${t} PRIVATE ${LM_CMAKE_DIR}/testgroup/LmTestFolder.cpp)
+  # (One line of code: quicker without the precompiled header.)
+  set_property(SOURCE ${LM_CMAKE_DIR}/testgroup/LmTestFolder.cpp TARGET_DIRECTORY ${t}
+               PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+  target_link_libraries(${t} PRIVATE lm_test_paths)
   # Test programs of an optimised build carry no debug information of their
   # own: a quarter less compile time for the largest share of the tree, and
   # QtTest names the failing line itself. (A debug build keeps it for the
@@ -728,6 +856,10 @@ function(lm_add_xvfb_test name)
     COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" env LM_TEST_PLATFORM=xcb
             ${CMAKE_SOURCE_DIR}/cmake/lm-run-test.sh ${_command})
   set_tests_properties(${name}_xvfb PROPERTIES LABELS ${_label} TIMEOUT 300)
+  _lm_test_cost(_cost ${name}_xvfb)
+  if(_cost)
+    set_tests_properties(${name}_xvfb PROPERTIES COST ${_cost})
+  endif()
   if(LM_SANITIZE)
     # libxkbcommon-x11, loaded by Qt's xcb plug-in, hands strndup keymap
     # names that end at the length given; strict string checks read past it.

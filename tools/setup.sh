@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config python3
+  lld # the linker (cmake/LmBoard.cmake)
   # Qt 5.15 and the libraries the board links
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
   qtmultimedia5-dev libqt5sql5-sqlite

@@ -40,17 +40,29 @@ if [ "$(free_gb)" -lt "$short_gb" ]; then
 fi
 command -v ccache > /dev/null && ccache --zero-stats > /dev/null
 
+# CPU seconds (user and system) of the commands this script has run so far.
+cpu_s() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%d", ($16 + $17) / hz }' "/proc/$$/stat"; }
+load() { echo "load $(cut -d ' ' -f 1-3 /proc/loadavg)"; }
+
 # name, build folder, build target, then cmake arguments
 half() {
   local name=$1 dir=$2 target=$3
   shift 3
-  local start=$SECONDS rc=0
-  echo "test.sh: $name half in $dir/"
-  cmake -S . -B "$dir" -G Ninja -DLM_BUILD_TESTS=ON -DLM_BUILD_BENCH=OFF "$@" &&
-    cmake --build "$dir" -j "$jobs" --target "$target" &&
+  local start=$SECONDS cpu rc=0 built=""
+  cpu=$(cpu_s)
+  echo "test.sh: $name half in $dir/, $(load)"
+  if cmake -S . -B "$dir" -G Ninja -DLM_BUILD_TESTS=ON -DLM_BUILD_BENCH=OFF "$@" &&
+    cmake --build "$dir" -j "$jobs" --target "$target"; then
+    built="build $((SECONDS - start)) s ($(($(cpu_s) - cpu)) CPU-s), "
+    local tests=$SECONDS
+    cpu=$(cpu_s)
     (cd "$dir" && ctest --output-on-failure -j "$jobs" "${ctest_args[@]}") || rc=$?
+    built+="tests $((SECONDS - tests)) s ($(($(cpu_s) - cpu)) CPU-s), "
+  else
+    rc=1
+  fi
   [ $rc = 0 ] || disk "after the $name half failed"
-  report+=("test.sh: $name half took $((SECONDS - start)) s, $([ $rc = 0 ] && echo passed || echo FAILED)")
+  report+=("test.sh: $name half took $((SECONDS - start)) s (${built}$(load)), $([ $rc = 0 ] && echo passed || echo FAILED)")
   [ $rc = 0 ] || status=1
 }
 
@@ -73,7 +85,9 @@ if [ "$(free_gb)" -lt $((short_gb / 2)) ]; then
 fi
 disk "before the optimised half"
 
-half optimised build-rel all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLM_SANITIZE=OFF
+# Without debug information: a failing test names its line itself, and the
+# build takes a good part less time (a packager's build keeps its -g).
+half optimised build-rel all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLM_SANITIZE=OFF -DLM_DEBUG_INFO=-g0
 
 command -v ccache > /dev/null &&
   ccache --print-stats | awk -F'\t' '/^(direct_cache_hit|preprocessed_cache_hit|cache_miss)\t/ { printf "test.sh: ccache %s %s\n", $1, $2 }'

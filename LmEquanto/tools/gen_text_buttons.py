@@ -20,10 +20,13 @@ toolbar is the list below; everything else comes from data:
 The content toolbars carry text buttons too: the symbols that content input
 reads as content elements (the library's table of presentation buttons used
 in content input names them by identifier: "@integers" stands for the
-integers element, "&" for and, and so on) and the constants and sets of the
-content elements. CONTENT_TEXT below lists them per file, each with the
-identifier that content input knows; their names come from the Unicode
-character names as above.
+integers element, "&" for and, and so on), the constants and sets of the
+content elements, and the operator and fence symbols of a toolbar's subject
+that have no element of their own (the set and linear-algebra symbols, kept
+as written). CONTENT_TEXT below lists them per file, each with the
+identifier that content input knows, else the identifier the symbol has
+elsewhere in the set; their names come from the Unicode character names as
+above.
 
 Usage: gen_text_buttons.py FOLDER
 Writes 01-*.xml to 09-*.xml into FOLDER and rewrites the generated part of
@@ -84,6 +87,12 @@ CONTENT_TEXT = [
     ("22-cm-basic.xml", [
         ("lambda", "&lambda;", "mi", "variable"),
         ("@assign", "&Assign;", "mo", "op"),
+        ("@arrow_r", "&rarr;", "mo", "op"),
+        ("map", "&map;", "mo", "op"),
+        ("compfn", "&compfn;", "mo", "op"),
+        ("!=", "&ne;", "mo", "op"),
+        ("<=", "&le;", "mo", "op"),
+        (">=", "&ge;", "mo", "op"),
     ]),
     ("24-cm-arithmetic.xml", [
         ("@plus", "+", "mo", "op"),
@@ -102,6 +111,7 @@ CONTENT_TEXT = [
         ("@darrow_r", "&Implies;", "mo", "op"),
         ("@forall", "&forall;", "mo", "op"),
         ("@exist", "&exist;", "mo", "op"),
+        ("@identical", "&equiv;", "mo", "op"),
     ]),
     ("29-cm-calculus.xml", [
         ("@gradient", "&Del;", "mo", "op"),
@@ -119,6 +129,21 @@ CONTENT_TEXT = [
         ("@rationals", "&Qopf;", "mi", "variable"),
         ("@reals", "&Ropf;", "mi", "variable"),
         ("@complexes", "&Copf;", "mi", "variable"),
+        ("@set_not_in", "&nsub;", "mo", "op"),
+        ("@sadd", "&cup;", "mo", "op"),
+        ("@set_in_inv", "&sup;", "mo", "op"),
+        ("@set_in_eq_inv", "&supE;", "mo", "op"),
+    ]),
+    ("36-cm-la.xml", [
+        ("@center_dot", "&sdot;", "mo", "op"),
+        ("@circle_times", "&otimes;", "mo", "op"),
+        ("@circle_plus", "&oplus;", "mo", "op"),
+        ("Cross", "&Cross;", "mo", "op"),
+        ("@transpose", "&intcal;", "mo", "op"),
+        ("dagger", "&dagger;", "mo", "op"),
+        ("@lang", "&langle;", "mo", "op"),
+        ("@rang", "&rangle;", "mo", "op"),
+        ("text ||", "&Verbar;", "mo", "op"),
     ]),
 ]
 

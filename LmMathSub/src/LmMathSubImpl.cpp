@@ -418,9 +418,9 @@ void LmMathSubImpl::keepTurnShown(QGraphicsView* view, LmGraphicsWCompass* compa
     // shown (above the toolbar), so that no turn takes them past the screen's
     // edge. Where the circle is larger it is centred on what is shown, and
     // the compasses as they stand are then kept whole in it.
-    QRectF shown = LmInsertPlacement::shownArea(view->scene());
+    const QRectF shown = LmInsertPlacement::shownArea(view->scene());
     if (!shown.isValid())
-        shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+        return;
     const QPointF needle = compasses->mapToScene(compasses->needlePoint());
     const QRectF body = compasses->mapRectToScene(compasses->boundingRect());
     qreal reach = 0;

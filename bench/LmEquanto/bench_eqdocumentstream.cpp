@@ -2,7 +2,8 @@
 // (the document stream into a byte array and back into the root), side by
 // side in one run with QDataStream writing and reading one plain record per
 // node of the same tree holding the node's kind, flags, level, geometry,
-// names and text. Prints the medians of several rounds and the ratio (goal:
+// names and text. Both sides replace what they held: the load deletes the
+// document's old tree, the records read replace the old records. Prints the medians of several rounds and the ratio (goal:
 // at most 2 times the plain records).
 
 #include "eq_bench_ratio.h"
@@ -133,6 +134,7 @@ int main(int argc, char **argv)
                 int(records.size()));
 
     std::vector<double> library, plain;
+    std::vector<PlainRecord> back = records;
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer t;
         t.start();
@@ -158,11 +160,13 @@ int main(int argc, char **argv)
             for (const PlainRecord &r : records)
                 out << r;
         }
-        std::vector<PlainRecord> back;
         {
+            // The records read replace those of the round before, as the
+            // loaded tree replaces the document's.
             QDataStream in(bytes);
             qint32 n = 0;
             in >> n;
+            back.clear();
             back.resize(std::size_t(n));
             for (PlainRecord &r : back)
                 in >> r;

@@ -1,5 +1,9 @@
 // Reading a 20 MB MathML document into the formula library's XML tree, side by
 // side with QXmlStreamReader reading every token of the same text, in one run.
+// Both sides start from the document's bytes in UTF-8, as a file holds them,
+// and each decodes them once: the library through QString::fromUtf8, the
+// stream reader itself. (Given a QString, QXmlStreamReader first encodes all
+// of it to UTF-8 and decodes it again, work the library's side never does.)
 // Prints the median of several rounds of each and their ratio (goal: at most 2).
 
 #include "eq_bench_ratio.h"
@@ -60,8 +64,8 @@ double median(std::vector<double> v)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString text = document();
-    std::printf("document: %d characters (%.1f MB)\n", text.size(), text.size() / 1048576.0);
+    const QByteArray bytes = document().toUtf8();
+    std::printf("document: %d bytes (%.1f MB)\n", bytes.size(), bytes.size() / 1048576.0);
 
     std::vector<double> ours, reference;
     long long elements = 0, tokens = 0;
@@ -70,7 +74,7 @@ int main(int argc, char **argv)
         t.start();
         AST_TXML_Compound *tree = nullptr;
         DiagnosticList messages;
-        const int rc = parseXmlText(QStringLiteral("bench"), text, &tree, messages, 0);
+        const int rc = parseXmlText(QStringLiteral("bench"), QString::fromUtf8(bytes), &tree, messages, 0);
         ours.push_back(t.nsecsElapsed() / 1e6);
         if (rc != 0 || !tree) {
             std::printf("the library refused the document:\n");
@@ -87,7 +91,7 @@ int main(int argc, char **argv)
         std::printf("round %d: tree %.0f ms (deleting it %.0f ms)", round + 1, ours.back(), d.nsecsElapsed() / 1e6);
 
         t.restart();
-        QXmlStreamReader reader(text);
+        QXmlStreamReader reader(bytes);
         long long n = 0;
         while (!reader.atEnd()) {
             reader.readNext();
@@ -110,11 +114,11 @@ int main(int argc, char **argv)
         t.start();
         AST_TXML_Compound *tree = nullptr;
         DiagnosticList messages;
-        parseXmlText(QStringLiteral("bench"), text, &tree, messages, 0, grammarOnly);
+        parseXmlText(QStringLiteral("bench"), QString::fromUtf8(bytes), &tree, messages, 0, grammarOnly);
         const double grammar = t.nsecsElapsed() / 1e6;
         delete tree;
         t.restart();
-        QXmlStreamReader reader(text);
+        QXmlStreamReader reader(bytes);
         while (!reader.atEnd())
             reader.readNext();
         const double stream = t.nsecsElapsed() / 1e6;

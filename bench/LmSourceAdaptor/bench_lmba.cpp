@@ -38,13 +38,18 @@
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmItem.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmPageThumbnails.h"
 #include "LmPrepareMainUI.h"
+#include "LmQtConvert.h"
 
 #include <QApplication>
+#include <QDomDocument>
 #include <QElapsedTimer>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -54,6 +59,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -75,12 +81,16 @@ double runTool(const QString& program, const QStringList& args, const QString& w
     return t.nsecsElapsed() / 1e6;
 }
 
-// Lets the board's idle work run until cond holds.
+// Lets the board's idle work run until cond holds. Objects left to be
+// deleted later (the pages of the lesson opened before) go as they go in the
+// board's event loop once an open has returned to it; processEvents alone
+// keeps them until some later nested loop, inside the next timed open.
 void settle(const std::function<bool()>& cond)
 {
     while (!cond()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -98,6 +108,46 @@ void markAllChanged(LmGraphicsView* view)
     for (LmGraphicsScene* s : view->sceneList())
         s->setModified(true);
     view->setModified(true);
+}
+
+// The floor of building a page: the page file of the lesson folder parsed
+// by a bare QDomDocument, one QGraphicsRectItem made and added to a bare
+// scene for each item element, and a bare QGraphicsView of the board view's
+// size, scale and centre painted; freed afterwards, as the board frees a
+// lesson after an open.
+double bareBuild(const QString& pageFile, const QGraphicsView* like)
+{
+    QFile f(pageFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    QElapsedTimer t;
+    t.start();
+    const QByteArray bytes = f.readAll();
+    std::unique_ptr<QGraphicsScene> scene(new QGraphicsScene);
+    std::unique_ptr<QGraphicsView> bare(new QGraphicsView(scene.get()));
+    bare->resize(like->size());
+    bare->setTransform(like->transform());
+    {
+        QDomDocument doc;
+        if (!doc.setContent(bytes))
+            return -1;
+        const QDomElement root = doc.documentElement();
+        for (QDomElement section = root.firstChildElement(); !section.isNull(); section = section.nextSiblingElement()) {
+            for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+                if (!e.hasAttribute(QStringLiteral("rect")))
+                    continue;
+                auto* item = new QGraphicsRectItem(LmQtConvert::stringToRectF(e.attribute(QStringLiteral("rect"))));
+                item->setPos(LmQtConvert::stringToPointF(e.attribute(QStringLiteral("pos"))));
+                item->setZValue(e.attribute(QStringLiteral("z")).toDouble());
+                item->setBrush(QColor(e.attribute(QStringLiteral("color"))));
+                scene->addItem(item);
+            }
+        }
+    }
+    bare->centerOn(like->mapToScene(like->viewport()->rect().center()));
+    bare->show();
+    bare->repaint();
+    return t.nsecsElapsed() / 1e6;
 }
 
 void line(const char* what, const Figure& board, const char* refName, const Figure& ref, const char* goal)
@@ -233,6 +283,9 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     }
     const Figure firstShown = LmBenchRuns::figureOf(firstTimes);
     const Figure fullOpen = LmBenchRuns::figureOf(fullTimes);
+    const QString shownFile = LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"))
+        + QStringLiteral("/sliders/") + LmItem::uuidText(view->lmScene()->uuid()) + QStringLiteral(".xml");
+    const Figure bare = pages == 1 ? measure([&]() { return bareBuild(shownFile, view); }) : Figure();
     // The shown page drawn alone.
     QImage picture(1280, 720, QImage::Format_ARGB32_Premultiplied);
     const Figure drawn = measure([&]() {
@@ -252,6 +305,8 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     line("  packing alone", packOnly, "zip -r", zip, "-");
     line("open to the first page shown", firstShown, "unzip", unzip, "<= 0.5");
     line("full open", fullOpen, "unzip", unzip, "<= 2.0");
+    if (pages == 1)
+        line("one page shown", firstShown, "bare Qt", bare, "-");
     line("incremental save", incremental, "full save", save, "< 0.05");
     std::printf("  %-30s best %8.1f median %8.1f ms\n", "page drawn", drawn.best, drawn.median);
     std::fflush(stdout);

@@ -1,6 +1,6 @@
 // Precompiled header of every test program: the board's common Qt classes,
-// all of QtTest, and the registry through which the test classes of one
-// folder share one program.
+// all of QtTest, the test's folders (LmTestPaths) and the registry through
+// which the test classes of one folder share one program.
 //
 // QtTest chooses its GUI helpers by QT_GUI_LIB, QT_WIDGETS_LIB and
 // QT_NETWORK_LIB, which differ from test to test; the header is made and
@@ -14,6 +14,8 @@
 #include <QtTest/QtTest>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
+
+#include "LmTestPaths.h"
 
 #include <cstring>
 #include <string>

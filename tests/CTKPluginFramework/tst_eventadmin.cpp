@@ -116,7 +116,7 @@ private:
 private slots:
     void initTestCase()
     {
-        ctkPluginFrameworkLauncher::addSearchPath(QStringLiteral(LM_PLUGIN_DIR));
+        ctkPluginFrameworkLauncher::addSearchPath(LmTestPaths::pluginDir());
         QVERIFY(ctkPluginFrameworkLauncher::start(QStringLiteral("org.commontk.eventadmin")));
         m_context = ctkPluginFrameworkLauncher::getPluginContext();
         const ctkServiceReference ref = m_context->getServiceReference<ctkEventAdmin>();
@@ -173,7 +173,7 @@ private slots:
     void fourTopicsThroughFourRegistrations()
     {
         QSharedPointer<ctkPlugin> group = m_context->installPlugin(
-            QUrl::fromLocalFile(QStringLiteral(LM_FIXTURE_DIR "/LmFixtureGroup.so")));
+            QUrl::fromLocalFile(LmTestPaths::binDir("/tests/plugins/LmFixtureGroup.so")));
         group->start(ctkPlugin::START_TRANSIENT);
         QObject* impl = nullptr;
         for (const ctkServiceReference& r : group->getRegisteredServices())

@@ -51,7 +51,7 @@ public slots:
 
 static QString fixture(const QString& name)
 {
-    return QStringLiteral(LM_FIXTURE_DIR "/") + name + QStringLiteral(".so");
+    return LmTestPaths::binDir("/tests/plugins/") + name + QStringLiteral(".so");
 }
 
 // The core-interface object a given plug-in registered most recently, the way
@@ -79,7 +79,7 @@ private:
 private slots:
     void initTestCase()
     {
-        ctkPluginFrameworkLauncher::addSearchPath(QStringLiteral(LM_PLUGIN_DIR), true);
+        ctkPluginFrameworkLauncher::addSearchPath(LmTestPaths::pluginDir(), true);
         QVERIFY(ctkPluginFrameworkLauncher::start(QStringLiteral("org.commontk.eventadmin")));
         m_context = ctkPluginFrameworkLauncher::getPluginContext();
         QVERIFY(m_context);
@@ -95,7 +95,7 @@ private slots:
     {
         const QString path = ctkPluginFrameworkLauncher::getPluginPath(QStringLiteral("org.commontk.eventadmin"));
         QVERIFY(path.endsWith(QLatin1String("/org_commontk_eventadmin.so")));
-        QVERIFY(qgetenv("LD_LIBRARY_PATH").contains(QByteArray(LM_PLUGIN_DIR)));
+        QVERIFY(qgetenv("LD_LIBRARY_PATH").contains(LmTestPaths::pluginDir().toLocal8Bit()));
         QVERIFY(m_context->getServiceReference(QStringLiteral("org.commontk.service.event.EventAdmin")));
         bool found = false;
         for (const auto& p : m_context->getPlugins())
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(!plugin->getPluginContext());
         // Installing the same file again, however spelled, answers the same plug-in.
         QCOMPARE(install(fixture(QStringLiteral("LmFixtureCore"))), plugin);
-        QCOMPARE(install(QStringLiteral(LM_FIXTURE_DIR "/../plugins//LmFixtureCore.so")), plugin);
+        QCOMPARE(install(LmTestPaths::binDir("/tests/plugins/../plugins//LmFixtureCore.so")), plugin);
 
         plugin->start(ctkPlugin::START_TRANSIENT);
         QCOMPARE(plugin->getState(), ctkPlugin::ACTIVE);

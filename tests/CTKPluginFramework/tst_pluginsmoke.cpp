@@ -14,8 +14,8 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString fixtures = QStringLiteral(LM_FIXTURE_DIR);
-        QVERIFY(QFile::copy(QStringLiteral(LM_PLUGIN_DIR "/org_commontk_eventadmin.so"),
+        const QString fixtures = LmTestPaths::binDir("/tests/plugins");
+        QVERIFY(QFile::copy(LmTestPaths::pluginDir("/org_commontk_eventadmin.so"),
                             dir.filePath("org_commontk_eventadmin.so")));
         for (const char* name : {"LmFixtureCore.so", "LmFixtureGroup.so", "LmFixtureThrow.so"})
             QVERIFY(QFile::copy(fixtures + "/" + name, dir.filePath(name)));
@@ -29,7 +29,7 @@ private slots:
 
         QProcess smoke;
         smoke.setProcessChannelMode(QProcess::MergedChannels);
-        smoke.start(QStringLiteral(LM_BIN_DIR "/ctkPluginSmoke"), {dir.path()});
+        smoke.start(LmTestPaths::binDir("/ctkPluginSmoke"), {dir.path()});
         QVERIFY(smoke.waitForFinished(60000));
         const QString log = QString::fromLocal8Bit(smoke.readAll());
         QCOMPARE(smoke.exitStatus(), QProcess::NormalExit);

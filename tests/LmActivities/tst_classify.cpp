@@ -175,7 +175,7 @@ private slots:
         QVERIFY(!veg->rightMark() || !veg->rightMark()->isVisible());
         if (vanished) {
             QVERIFY(fruit->sceneBoundingRect().intersects(fruit->rightMark()->sceneBoundingRect()));
-            const QString shots = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+            const QString shots = LmTestPaths::testBuildDir("/renders");
             QVERIFY(QDir().mkpath(shots));
             QVERIFY(view.grab().save(shots + QStringLiteral("/classify_right_mark.png")));
         }

@@ -412,20 +412,20 @@ void TestAnswerSelection::picture()
         AnswerOrSelection panel(nullptr, rush);
         panel.show();
         chooseCount(panel, 3);
-        const QString before = QStringLiteral(LM_TEST_BUILD_DIR "/answer_%1_chooser.png").arg(rush ? "rush" : "pick");
+        const QString before = LmTestPaths::testBuildDir("/answer_%1_chooser.png").arg(rush ? "rush" : "pick");
         QVERIFY(panel.grab().save(before));
         QTest::mouseClick(button(&panel, "btnStart"), Qt::LeftButton);
         panel.recvUserData(batch({{1, rush ? "raisehand" : "snap", "a"}, {2, rush ? "raisehand" : "snap", "b"}}));
         QTest::mouseClick(button(panel.cards().at(0), "btnGood"), Qt::LeftButton);
         QTest::mouseClick(button(panel.cards().at(1), "btnComeOn"), Qt::LeftButton);
-        const QString after = QStringLiteral(LM_TEST_BUILD_DIR "/answer_%1_cards.png").arg(rush ? "rush" : "pick");
+        const QString after = LmTestPaths::testBuildDir("/answer_%1_cards.png").arg(rush ? "rush" : "pick");
         QVERIFY(panel.grab().save(after));
     }
     AnswerOrSelection nobody(nullptr, false);
     nobody.show();
     QTest::mouseClick(button(&nobody, "btnStart"), Qt::LeftButton);
     nobody.recvUserData({});
-    QVERIFY(nobody.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/answer_pick_nobody.png")));
+    QVERIFY(nobody.grab().save(LmTestPaths::testBuildDir("/answer_pick_nobody.png")));
 }
 
 QTEST_MAIN(TestAnswerSelection)

@@ -62,7 +62,7 @@ void TestBehaviorDialogs::opensWithStoredAddress()
     QVERIFY(dialog->saveButton()->isEnabled());
     QCOMPARE(dialog->findChild<QLabel*>("lblCaption")->text(), QString("请输入智能行为分析盒IP:"));
     dialog->showWgt();
-    QVERIFY(dialog->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/behavior_address_dialog.png")));
+    QVERIFY(dialog->grab().save(LmTestPaths::testBuildDir("/behavior_address_dialog.png")));
     // Cancel closes without storing.
     dialog->edit()->setText("10.0.0.1");
     QTest::mouseClick(dialog->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
@@ -142,7 +142,7 @@ void TestBehaviorDialogs::promptThenDialog()
     prompt->showWgt();
     QCOMPARE(prompt->findChild<QPushButton*>("btnOk")->text(), QString("配置"));
     QCOMPARE(prompt->findChild<QPushButton*>("btnCancel")->text(), QString("取消"));
-    QVERIFY(prompt->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/behavior_address_prompt.png")));
+    QVERIFY(prompt->grab().save(LmTestPaths::testBuildDir("/behavior_address_prompt.png")));
     bool promptGoneFirst = false;
     LmSetIPWgt* dialog = nullptr;
     connect(prompt, &LmBehaviorTipWgt::sigSetting, this, [&] {

@@ -67,7 +67,7 @@ void TestBehaviorToast::width()
     QCOMPARE(toast.findChild<QLabel*>(QStringLiteral("tlToast"))->width(), expected - 30);
     const QPoint origin = anchor.mapToGlobal(QPoint(0, 0));
     QCOMPARE(toast.pos(), QPoint(origin.x() + (800 - expected) / 2, origin.y() + (600 - toast.height()) / 2));
-    QVERIFY(toast.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/toast_%1.png").arg(textWidth)));
+    QVERIFY(toast.grab().save(LmTestPaths::testBuildDir("/toast_%1.png").arg(textWidth)));
 }
 
 void TestBehaviorToast::durationAndRestart()
@@ -143,7 +143,7 @@ void TestBehaviorToast::saveRecordTexts()
     QCOMPARE(prompt.findChild<QLabel*>(QStringLiteral("lblTip"))->text(), QStringLiteral("结束考勤?"));
     QCOMPARE(prompt.findChild<QPushButton*>(QStringLiteral("btnSave"))->text(), QStringLiteral("结束"));
     QCOMPARE(prompt.findChild<QPushButton*>(QStringLiteral("btnCancel"))->text(), QStringLiteral("继续"));
-    QVERIFY(prompt.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/save_record.png")));
+    QVERIFY(prompt.grab().save(LmTestPaths::testBuildDir("/save_record.png")));
     prompt.closeDialog();
 }
 

@@ -414,7 +414,7 @@ void TestCameraCount::panelNoCamera()
     QCOMPARE(chosen.count(), 0);
     QCOMPARE(panel.countLabel()->text(), QString("考勤人数: 0"));
     panel.show();
-    QVERIFY(panel.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/checkwork_count_nocamera.png")));
+    QVERIFY(panel.grab().save(LmTestPaths::testBuildDir("/checkwork_count_nocamera.png")));
 }
 
 void TestCameraCount::panelNoFaceCounting()
@@ -451,7 +451,7 @@ void TestCameraCount::panelWheel()
     emit chooser->activated(2);
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.first().first().toString(), QString("cam2"));
-    QVERIFY(panel.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/checkwork_count.png")));
+    QVERIFY(panel.grab().save(LmTestPaths::testBuildDir("/checkwork_count.png")));
 }
 
 void TestCameraCount::panelStopsThreads()

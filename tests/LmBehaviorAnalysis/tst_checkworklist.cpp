@@ -172,7 +172,7 @@ void TestCheckWorkList::tilesCountAndFiles()
     QListView* list = panel->listView();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(list->model()->index(1, 0)).center());
     QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
-    QVERIFY(panel->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/checkwork_list.png")));
+    QVERIFY(panel->grab().save(LmTestPaths::testBuildDir("/checkwork_list.png")));
 }
 
 void TestCheckWorkList::idStaysInFolder_data()
@@ -227,7 +227,7 @@ void TestCheckWorkList::shareTwice()
     QTRY_VERIFY_WITH_TIMEOUT(!overlay->qrCodePath().isEmpty(), kPatience);
     QCOMPARE(uploadedNames(requestsTo(*m_gateway, kUpload).first()),
              (QStringList{QString::number(a) + ".png", QString::number(b) + ".png"}));
-    QVERIFY(panel->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/checkwork_list_share.png")));
+    QVERIFY(panel->grab().save(LmTestPaths::testBuildDir("/checkwork_list_share.png")));
 
     // A student arrives later: the second share uploads only that picture
     // and lists all three.

@@ -80,7 +80,7 @@ void TestEvaluation::ranking()
     }
     QCOMPARE(shownIds, cards);
     if (!cards.isEmpty())
-        QVERIFY(panel->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/evaluation_list.png")));
+        QVERIFY(panel->grab().save(LmTestPaths::testBuildDir("/evaluation_list.png")));
 }
 
 void TestEvaluation::tabs()
@@ -101,7 +101,7 @@ void TestEvaluation::tabs()
     QVERIFY(!panel->listArea(1)->isVisible());
     QVERIFY(panel->listArea(2)->isVisible());
     QCOMPARE(panel->cards(2).size(), 1);
-    QVERIFY(panel->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/evaluation_comeon.png")));
+    QVERIFY(panel->grab().save(LmTestPaths::testBuildDir("/evaluation_comeon.png")));
     QTest::mouseClick(goodTab, Qt::LeftButton);
     QVERIFY(goodTab->isChecked());
     QVERIFY(panel->listArea(1)->isVisible());
@@ -126,7 +126,7 @@ void TestEvaluation::details()
     QCOMPARE(panel->detailsTileCount(), 5);
     QVERIFY(title->backButton()->isEnabled());
     QVERIFY(title->backArrow()->isVisible());
-    QVERIFY(panel->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/evaluation_details.png")));
+    QVERIFY(panel->grab().save(LmTestPaths::testBuildDir("/evaluation_details.png")));
     // A second details view replaces the tiles of the first.
     panel->showDetails("b", 1);
     QCOMPARE(panel->detailsTileCount(), 3);

@@ -103,7 +103,7 @@ void TestEvaluationPdf::pdfFirstPageFitsSevenRows()
     const QString path = m_files.filePath(QStringLiteral("rows.pdf"));
     QVERIFY(panel->exportPdf(path));
     QCOMPARE(pageCount(path), 2);
-    const QString prefix = QStringLiteral(LM_TEST_BUILD_DIR "/evaluation_report");
+    const QString prefix = LmTestPaths::testBuildDir("/evaluation_report");
     QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "60", "-png", path, prefix});
     for (int page : {1, 2}) {
         const QImage image(prefix + QStringLiteral("-%1.png").arg(page));

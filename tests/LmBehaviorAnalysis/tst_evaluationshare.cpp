@@ -35,7 +35,7 @@ void TestEvaluationShare::shareEmpty()
     const QString decoded = run(QStringLiteral("zbarimg"), {"--raw", "-q", overlay->qrCodePath()}).trimmed();
     QCOMPARE(decoded, QStringLiteral("https://share.test/e/empty"));
     QVERIFY(overlay->findChild<QLabel*>(QStringLiteral("lblQRCode"))->isVisible());
-    QVERIFY(panel->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/evaluation_share.png")));
+    QVERIFY(panel->grab().save(LmTestPaths::testBuildDir("/evaluation_share.png")));
     // Closing the overlay hides it; the next share shows it again.
     QTest::mouseClick(overlay->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
     QVERIFY(!overlay->isVisible());
@@ -90,7 +90,7 @@ void TestEvaluationShare::sharePartialUploadRetry()
     QCOMPARE(m_gateway->requestCount(kEvaluation), 0);
     QCOMPARE(uploadedNames(requestsTo(*m_gateway, kUpload).first()),
              (QStringList{QString::number(a) + ".png", QString::number(b) + ".png", QString::number(c) + ".png"}));
-    QVERIFY(panel->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/evaluation_share_retry.png")));
+    QVERIFY(panel->grab().save(LmTestPaths::testBuildDir("/evaluation_share_retry.png")));
 
     // The retry sends only what is still missing, then the share goes out.
     m_gateway->setRoute(kUpload, json(uploadReply({b, c})));

@@ -188,21 +188,21 @@ void TestStandardClass::looksAndFold()
     window.recvAiData(batch);
     QCOMPARE(window.size(), QSize(314, 402));
     QVERIFY(window.isExpanded());
-    QVERIFY(window.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/standardclass_full.png")));
+    QVERIFY(window.grab().save(LmTestPaths::testBuildDir("/standardclass_full.png")));
 
     QTest::mouseClick(button(&window, "btnMin"), Qt::LeftButton);
     QCOMPARE(window.size(), QSize(178, 65));
     QVERIFY(!window.isExpanded());
     QVERIFY(!button(&window, "btnMin")->isVisible());
     QVERIFY(button(&window, "btnNormal")->isVisible());
-    QVERIFY(window.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/standardclass_collapsed.png")));
+    QVERIFY(window.grab().save(LmTestPaths::testBuildDir("/standardclass_collapsed.png")));
 
     // A new record while folded: notified, then folded again when the
     // (shortened) time is up.
     window.collapseTimer()->setInterval(20);
     window.recvAiData({{30, info("banddown", 7)}});
     QCOMPARE(window.size(), QSize(178, 244));
-    QVERIFY(window.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/standardclass_notification.png")));
+    QVERIFY(window.grab().save(LmTestPaths::testBuildDir("/standardclass_notification.png")));
     QTRY_COMPARE_WITH_TIMEOUT(window.look(), LmStandardClassWgt::Collapsed, kPatience);
     QCOMPARE(window.size(), QSize(178, 65));
     QVERIFY(!window.collapseTimer()->isActive());
@@ -279,7 +279,7 @@ void TestStandardClass::pdfCellsWhole()
     const QString pdf = m_files.filePath("cells.pdf");
     QVERIFY(window.savePdfFile(pdf));
     QCOMPARE(pageCount(pdf), 1);
-    const QString prefix = QStringLiteral(LM_TEST_BUILD_DIR "/standardclass_report");
+    const QString prefix = LmTestPaths::testBuildDir("/standardclass_report");
     run(QStringLiteral("pdftoppm"), {"-png", "-r", "100", "-singlefile", pdf, prefix});
     const QImage page(prefix + ".png");
     QVERIFY(!page.isNull());

@@ -16,7 +16,7 @@
 
 inline QString lmBoardProgram()
 {
-    return QStringLiteral(LM_BIN_DIR "/LmBoardMain");
+    return LmTestPaths::binDir("/LmBoardMain");
 }
 
 // The start window, running until the object goes.

@@ -73,8 +73,8 @@ private slots:
         const QStringList entries = texts(menu->actions());
         for (const char* text : {"保存", "另存为", "退出"})
             QVERIFY2(entries.contains(QString::fromUtf8(text)), qPrintable(entries.join(QLatin1Char('|'))));
-        QVERIFY(QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/renders")));
-        QVERIFY(menu->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/renders/classing_menu_chinese.png")));
+        QVERIFY(QDir().mkpath(LmTestPaths::testBuildDir("/renders")));
+        QVERIFY(menu->grab().save(LmTestPaths::testBuildDir("/renders/classing_menu_chinese.png")));
         menu->hide();
     }
 
@@ -108,8 +108,8 @@ private slots:
         }
         if (QWidget* more = bar->findChild<QWidget*>("qt_menubar_ext_button"))
             QVERIFY(!more->isVisible());
-        QVERIFY(QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/renders")));
-        QVERIFY(bar->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/renders/prepare_menu_bar_chinese.png")));
+        QVERIFY(QDir().mkpath(LmTestPaths::testBuildDir("/renders")));
+        QVERIFY(bar->grab().save(LmTestPaths::testBuildDir("/renders/prepare_menu_bar_chinese.png")));
         QVERIFY(file);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
         QTRY_VERIFY(file->isVisible());

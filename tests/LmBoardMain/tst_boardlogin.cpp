@@ -28,7 +28,7 @@ private:
     int start(const QStringList& arguments)
     {
         LmBoardShell shell(QStringList{QStringLiteral("LmBoardMain")} + arguments, m_context,
-                           QStringLiteral(LM_PLUGIN_DIR));
+                           LmTestPaths::pluginDir());
         shell.startScenario();
         return shell.exitCode();
     }

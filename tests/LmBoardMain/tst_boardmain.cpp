@@ -15,7 +15,7 @@ namespace {
 
 QString program()
 {
-    return QStringLiteral(LM_BIN_DIR "/LmBoardMain");
+    return LmTestPaths::binDir("/LmBoardMain");
 }
 
 struct Run
@@ -85,7 +85,7 @@ private:
 QStringList pluginNames()
 {
     QStringList names;
-    const QFileInfoList files = QDir(LM_PLUGIN_DIR).entryInfoList({"*.so"}, QDir::Files);
+    const QFileInfoList files = QDir(LmTestPaths::pluginDir()).entryInfoList({"*.so"}, QDir::Files);
     for (const QFileInfo& fi : files) {
         if (!fi.fileName().contains("commontk_eventadmin"))
             names << fi.fileName();

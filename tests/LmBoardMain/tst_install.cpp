@@ -55,7 +55,7 @@ private slots:
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral(LM_CMAKE_COMMAND),
-                {QStringLiteral("--install"), QStringLiteral(LM_BUILD_ROOT), QStringLiteral("--prefix"),
+                {QStringLiteral("--install"), LmTestPaths::buildDir(), QStringLiteral("--prefix"),
                  m_prefix.path()});
         QVERIFY(p.waitForFinished(300000));
         m_installLog = QString::fromLocal8Bit(p.readAll());
@@ -79,7 +79,7 @@ private slots:
     {
         QFETCH(QString, folder);
         QFETCH(QStringList, filters);
-        const QStringList built = fileNames(QStringLiteral(LM_BIN_DIR "/") + folder, filters);
+        const QStringList built = fileNames(LmTestPaths::binDir("/") + folder, filters);
         QVERIFY2(!built.isEmpty(), qPrintable(folder));
         QCOMPARE(fileNames(installed(kProgramFolder + '/' + folder), filters), built);
     }
@@ -127,7 +127,7 @@ private slots:
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\nIcon=%1\n").arg(QFileInfo(icon).completeBaseName())), qPrintable(text));
         QVERIFY(QFileInfo::exists(installed(icon)));
-        QVERIFY2(!text.contains(QStringLiteral(LM_BUILD_ROOT)), qPrintable(text));
+        QVERIFY2(!text.contains(LmTestPaths::buildDir()), qPrintable(text));
     }
 
     // Every installed program, library and plug-in finds its libraries
@@ -142,7 +142,7 @@ private slots:
                 continue;
             const QString dynamic = dynamicSection(path);
             QVERIFY2(!dynamic.isEmpty(), qPrintable(path));
-            QVERIFY2(!dynamic.contains(QStringLiteral(LM_BUILD_ROOT)), qPrintable(path + '\n' + dynamic));
+            QVERIFY2(!dynamic.contains(LmTestPaths::buildDir()), qPrintable(path + '\n' + dynamic));
             ++checked;
         }
         QVERIFY(checked > 10);

@@ -34,7 +34,7 @@ QList<Reference> namedResources()
     static const QRegularExpression pattern(
         QStringLiteral(":/+[A-Za-z0-9_./-]+\\.(svg|png|jpg|gif|ico|qss|json|ini|xml|MF)\\b"));
     QList<Reference> refs;
-    const QDir root(QStringLiteral(LM_SOURCE_DIR));
+    const QDir root(LmTestPaths::sourceDir());
     for (const QString& top : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (kSkipped.contains(top) || top.startsWith(QStringLiteral("build")))
             continue;
@@ -76,7 +76,7 @@ private slots:
     {
         // Loading a plug-in registers its resources (and those of the
         // libraries it links).
-        const QDir folder(QStringLiteral(LM_PLUGIN_DIR));
+        const QDir folder(LmTestPaths::pluginDir());
         const QStringList files = folder.entryList({QStringLiteral("*.so")}, QDir::Files);
         QVERIFY2(files.size() >= 5, qPrintable(files.join(QLatin1Char(' '))));
         for (const QString& name : files) {

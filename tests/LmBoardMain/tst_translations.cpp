@@ -89,7 +89,7 @@ QString deliverableOf(const QString& relativeTs)
 
 QStringList shippedTranslationFiles()
 {
-    const QDir root(QStringLiteral(LM_SOURCE_DIR));
+    const QDir root(LmTestPaths::sourceDir());
     QStringList files;
     QDirIterator it(root.path(), {QStringLiteral("*.ts")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -141,7 +141,7 @@ private slots:
     void files()
     {
         QFETCH(QString, ts);
-        const TsFile file = readTs(QStringLiteral(LM_SOURCE_DIR "/") + ts);
+        const TsFile file = readTs(LmTestPaths::sourceDir("/") + ts);
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
         QVERIFY2(file.language.startsWith(QLatin1String("zh")), qPrintable(ts + ": language " + file.language));
         QStringList open;
@@ -167,7 +167,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString extracted = dir.filePath(QStringLiteral("extracted.ts"));
-        const QString folder = QStringLiteral(LM_SOURCE_DIR "/") + deliverableOf(ts);
+        const QString folder = LmTestPaths::sourceDir("/") + deliverableOf(ts);
         QProcess run;
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-recursive"), QStringLiteral("-no-obsolete"),
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(run.waitForFinished(240000));
         QVERIFY2(run.exitCode() == 0, run.readAll().constData());
 
-        const TsFile shipped = readTs(QStringLiteral(LM_SOURCE_DIR "/") + ts);
+        const TsFile shipped = readTs(LmTestPaths::sourceDir("/") + ts);
         QVERIFY2(shipped.error.isEmpty(), qPrintable(shipped.error));
         QSet<QString> known;
         for (const Message& m : shipped.messages)

@@ -122,8 +122,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QCoreApplication::addLibraryPath(QStringLiteral(LM_BIN_DIR));
-        auto* db = new LmHanziDatabase(QStringLiteral(LM_BIN_DIR "/data/hanzi/LmHanziDB.db"), this);
+        QCoreApplication::addLibraryPath(LmTestPaths::binDir());
+        auto* db = new LmHanziDatabase(LmTestPaths::binDir("/data/hanzi/LmHanziDB.db"), this);
         QVERIFY(db->isOpen());
         LmHanziDatabase::replaceInstance(db);
         LmHandWritingItem::setRecognizerFactory([] { return new QuietRecognizer; });
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(hanziItems(page()).isEmpty());
 
         panel->resize(360, 620);
-        panel->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/chinese_panel_class.png"));
+        panel->grab().save(LmTestPaths::testBuildDir("/chinese_panel_class.png"));
         start(LmScenarioTab);
         QVERIFY(!m_impl->initInterface());
     }
@@ -288,7 +288,7 @@ private slots:
         QTRY_VERIFY(card->toneItems().isEmpty());
         QCOMPARE(card->width(), card->baseWidth());
         QCOMPARE(stack->count(), steps + 4);
-        window->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/pinyin_class_card.png"));
+        window->grab().save(LmTestPaths::testBuildDir("/pinyin_class_card.png"));
         stack->undo();
         QCOMPARE(card->textLine()->toPlainText(), QStringLiteral("ma"));
         stack->redo();

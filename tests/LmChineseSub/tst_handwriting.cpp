@@ -180,7 +180,7 @@ void TestHandWriting::excursion()
     release({160, 100});
     QCOMPARE(m_log.lastStrokeSizes, std::vector<size_t>{6});
     const QImage img = render();
-    img.save(QStringLiteral(LM_TEST_BUILD_DIR "/handwriting_excursion.png"));
+    img.save(LmTestPaths::testBuildDir("/handwriting_excursion.png"));
     QVERIFY(inked(img, {40, 100}));
     QVERIFY(inked(img, {90, 100})); // the jump across the excursion
     QVERIFY(inked(img, {140, 100}));
@@ -203,7 +203,7 @@ void TestHandWriting::twoStrokes()
     QCOMPARE(results.count(), 2);
     QCOMPARE(results.at(0).at(0).toStringList(), QStringList{QStringLiteral("一")});
     QCOMPARE(results.at(1).at(0).toStringList(), QStringList{QStringLiteral("二")});
-    render().save(QStringLiteral(LM_TEST_BUILD_DIR "/handwriting_two.png"));
+    render().save(LmTestPaths::testBuildDir("/handwriting_two.png"));
 }
 
 void TestHandWriting::clearing()

@@ -118,7 +118,7 @@ private:
 void TestHanziCells::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QCoreApplication::addLibraryPath(QStringLiteral(LM_BIN_DIR));
+    QCoreApplication::addLibraryPath(LmTestPaths::binDir());
     const QString file = m_dir.filePath(QStringLiteral("cells.db"));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("SQLITECIPHER"), QStringLiteral("fixture"));
@@ -153,7 +153,7 @@ void TestHanziCells::initTestCase()
     m_backend = new FakeBackend;
     m_oldPlayer = LmTonePlayer::replaceInstance(new LmTonePlayer(this, m_backend));
     QVERIFY(QDir().mkpath(QFileInfo(LmMainController::usageLogPath()).absolutePath()));
-    QResource::registerResource(QStringLiteral(LM_BIN_DIR "/data/hanzi/chinesefont.rcc"));
+    QResource::registerResource(LmTestPaths::binDir("/data/hanzi/chinesefont.rcc"));
     // The recordings a cell looks for beside the program: one of a reading
     // and one outside the recordings' folder.
     const QString data = m_dir.filePath(QStringLiteral("data"));
@@ -272,7 +272,7 @@ void TestHanziCells::candidateHover()
     m_scene->sendEvent(cell, &enter);
     QVERIFY(cell->isHovered());
     const QImage hovered = renderScene(m_scene, area);
-    hovered.save(QDir(QStringLiteral(LM_TEST_BUILD_DIR)).filePath(QStringLiteral("candidates_hover.png")));
+    hovered.save(QDir(LmTestPaths::testBuildDir()).filePath(QStringLiteral("candidates_hover.png")));
     QCOMPARE(hovered.pixelColor(corner), QColor(QStringLiteral("#FFCECE")));
     QCOMPARE(hovered.pixelColor(QPoint(3, 11)), QColor(Qt::white));
 
@@ -345,7 +345,7 @@ void TestHanziCells::cellTable()
              true);
 
     const QImage img = renderScene(m_scene, QRectF(0, 0, 226, 303));
-    img.save(QDir(QStringLiteral(LM_TEST_BUILD_DIR))
+    img.save(QDir(LmTestPaths::testBuildDir())
                  .filePath(QStringLiteral("cell_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'))));
     QCOMPARE(cell->strokeCount(), strokes);
     QCOMPARE(cell->readingBoxProxy()->isVisible(), box.size() >= 2);
@@ -435,7 +435,7 @@ void TestHanziCells::handWritingLog()
     QVERIFY(cell->handWritingArea()->isVisible());
     QVERIFY(cell->drawing()->isFaded());
     const QImage faded = renderScene(m_scene, QRectF(0, 0, 226, 303));
-    faded.save(QDir(QStringLiteral(LM_TEST_BUILD_DIR)).filePath(QStringLiteral("cell_handwriting.png")));
+    faded.save(QDir(LmTestPaths::testBuildDir()).filePath(QStringLiteral("cell_handwriting.png")));
     // Grey, not black: the text is drawn at opacity 0.3.
     const int fadedDark = darkPixels(faded, QRect(60, 80, 106, 106));
     cell->setHandWriting(true);

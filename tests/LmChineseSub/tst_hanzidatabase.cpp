@@ -38,7 +38,7 @@ static const char* const kPassword = "mxtq_yecdo";
 void TestHanziDatabase::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QCoreApplication::addLibraryPath(QStringLiteral(LM_BIN_DIR));
+    QCoreApplication::addLibraryPath(LmTestPaths::binDir());
     QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral("SQLITECIPHER")));
 }
 
@@ -238,11 +238,11 @@ void TestHanziDatabase::unusableFile()
 // every outline in it reads.
 void TestHanziDatabase::generatedDatabase()
 {
-    const QString file = QStringLiteral(LM_BIN_DIR "/data/hanzi/LmHanziDB.db");
+    const QString file = LmTestPaths::binDir("/data/hanzi/LmHanziDB.db");
     QFile raw(file);
     QVERIFY2(raw.open(QIODevice::ReadOnly), qPrintable(file));
     QVERIFY(!raw.read(16).startsWith("SQLite format 3"));
-    QVERIFY(QFile::exists(QStringLiteral(LM_BIN_DIR "/data/hanzi/ARPHICPL.TXT")));
+    QVERIFY(QFile::exists(LmTestPaths::binDir("/data/hanzi/ARPHICPL.TXT")));
 
     LmHanziDatabase db(file, nullptr);
     QVERIFY(db.isOpen());

@@ -249,10 +249,10 @@ void TestHanziDraw::inkAlongMedian()
 // A real character from the generated database, at three moments.
 void TestHanziDraw::pictures()
 {
-    QCoreApplication::addLibraryPath(QStringLiteral(LM_BIN_DIR));
+    QCoreApplication::addLibraryPath(LmTestPaths::binDir());
     QList<HanziStroke*> set;
     {
-        LmHanziDatabase db(QStringLiteral(LM_BIN_DIR "/data/hanzi/LmHanziDB.db"), nullptr);
+        LmHanziDatabase db(LmTestPaths::binDir("/data/hanzi/LmHanziDB.db"), nullptr);
         const LmHanziRecord rec = db.lookupCharacter(QStringLiteral("永"));
         QCOMPARE(rec.number, 5);
         set = LmHanziDatabase::parseStrokeSet(QString::fromUtf8(rec.strokes), QString::fromUtf8(rec.medians));
@@ -263,7 +263,7 @@ void TestHanziDraw::pictures()
     LmGraphicsHanziDrawItem item;
     item.setStrokes(set);
     QImage plain = render(item);
-    plain.save(QStringLiteral(LM_TEST_BUILD_DIR "/hanzidraw_plain.png"));
+    plain.save(LmTestPaths::testBuildDir("/hanzidraw_plain.png"));
 
     item.playStrokes(2);
     finishStroke(item);
@@ -272,15 +272,15 @@ void TestHanziDraw::pictures()
     item.stopAnimation(false);
     item.setAnimationProcess(item.strokes().at(1)->densePoints.size() / 2.0);
     QImage half = render(item);
-    half.save(QStringLiteral(LM_TEST_BUILD_DIR "/hanzidraw_writing.png"));
+    half.save(LmTestPaths::testBuildDir("/hanzidraw_writing.png"));
 
     item.setAnimationProcess(2.5);
-    render(item).save(QStringLiteral(LM_TEST_BUILD_DIR "/hanzidraw_2_5.png"));
+    render(item).save(LmTestPaths::testBuildDir("/hanzidraw_2_5.png"));
 
     item.setAnimationProcess(0);
     item.setFaded(true);
     QImage faded = render(item);
-    faded.save(QStringLiteral(LM_TEST_BUILD_DIR "/hanzidraw_faded.png"));
+    faded.save(LmTestPaths::testBuildDir("/hanzidraw_faded.png"));
 
     auto count = [](const QImage& img, auto pred) {
         int n = 0;

@@ -114,9 +114,9 @@ private:
 
 void TestHanziItem::initTestCase()
 {
-    QCoreApplication::addLibraryPath(QStringLiteral(LM_BIN_DIR));
-    QResource::registerResource(QStringLiteral(LM_BIN_DIR "/data/hanzi/chinesefont.rcc"));
-    auto* db = new LmHanziDatabase(QStringLiteral(LM_BIN_DIR "/data/hanzi/LmHanziDB.db"), this);
+    QCoreApplication::addLibraryPath(LmTestPaths::binDir());
+    QResource::registerResource(LmTestPaths::binDir("/data/hanzi/chinesefont.rcc"));
+    auto* db = new LmHanziDatabase(LmTestPaths::binDir("/data/hanzi/LmHanziDB.db"), this);
     QVERIFY(db->isOpen());
     LmHanziDatabase::replaceInstance(db);
     // Recordings of two readings, and one beside their folder.
@@ -623,7 +623,7 @@ void TestHanziItem::pictures()
     QCOMPARE(typed->cells().size(), 3);
     QVERIFY(typed->cells().at(0)->readingBoxProxy()->isVisible());
     QImage img = render(typed, QRectF(-10, -10, 3 * 226 + 20, 323));
-    QVERIFY(img.save(QStringLiteral(LM_TEST_BUILD_DIR "/hanziitem_prepare.png")));
+    QVERIFY(img.save(LmTestPaths::testBuildDir("/hanziitem_prepare.png")));
     page()->QGraphicsScene::removeItem(typed);
     delete typed;
 
@@ -633,7 +633,7 @@ void TestHanziItem::pictures()
     g_candidates = QStringList{"十", "干", "土", "士", "王", "丰", "千"};
     stroke(item->cells().at(1));
     img = render(item, QRectF(-10, -10, 3 * 226 + 20, 323));
-    QVERIFY(img.save(QStringLiteral(LM_TEST_BUILD_DIR "/hanziitem_class.png")));
+    QVERIFY(img.save(LmTestPaths::testBuildDir("/hanziitem_class.png")));
     QVERIFY(item->candidateList()->isVisible());
 }
 

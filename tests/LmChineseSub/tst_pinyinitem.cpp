@@ -66,6 +66,9 @@ void TestPinyinItem::initTestCase()
     m_view = LmDocFixture::board(nullptr, LmScenarioPrepare);
     c = LmMainController::getInstance();
     LmDocFixture::newDocument(1);
+    // Cards are kept in the part of the page shown: the board is on the screen.
+    m_view->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view->window()));
 }
 
 void TestPinyinItem::cleanupTestCase()
@@ -481,7 +484,7 @@ void TestPinyinItem::letterStrokes()
     QTRY_COMPARE(grid->finishedStrokes(), QVector<int>{0});
     QTRY_VERIFY(grid->animationProcess() > grid->strokes().at(1)->densePoints.size() / 2);
     const QImage img = render(item);
-    QVERIFY(img.save(QStringLiteral(LM_TEST_BUILD_DIR "/pinyinitem_letter_%1.png").arg(letter)));
+    QVERIFY(img.save(LmTestPaths::testBuildDir("/pinyinitem_letter_%1.png").arg(letter)));
     const QRectF area = item->mapRectToScene(item->childrenBoundingRect() | item->boundingRect()).adjusted(-4, -4, 4, 4);
     const QList<QPoint> median = grid->strokes().at(0)->medians;
     const QPointF middle = grid->mapToScene(LmGraphicsHanziDrawItem::glyphTransform(114, 80).map(
@@ -519,7 +522,7 @@ void TestPinyinItem::picture()
     type(item, QStringLiteral("lv"));
     emit item->toneButton()->clicked(false);
     const QImage img = render(item);
-    QVERIFY(img.save(QStringLiteral(LM_TEST_BUILD_DIR "/pinyinitem_tones.png")));
+    QVERIFY(img.save(LmTestPaths::testBuildDir("/pinyinitem_tones.png")));
     // The grid's thick lines are drawn in the card's colour.
     const QRectF area = item->mapRectToScene(item->childrenBoundingRect() | item->boundingRect()).adjusted(-4, -4, 4, 4);
     const QPoint line = (item->mapToScene(QPointF(60, 23)) - area.topLeft()).toPoint();

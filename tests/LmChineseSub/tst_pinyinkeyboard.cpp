@@ -267,8 +267,8 @@ void TestPinyinKeyboard::picture()
     QTRY_VERIFY(m_keyboard->keyPad()->isVisible());
     const QImage img = m_keyboard->grab().toImage();
     QCOMPARE(img.width(), 1064);
-    QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR));
-    QVERIFY(img.save(QStringLiteral(LM_TEST_BUILD_DIR "/pinyin_keyboard.png")));
+    QDir().mkpath(LmTestPaths::testBuildDir());
+    QVERIFY(img.save(LmTestPaths::testBuildDir("/pinyin_keyboard.png")));
 }
 
 QTEST_MAIN(TestPinyinKeyboard)

@@ -59,7 +59,7 @@ void TestTonePlayer::recordings_data()
 void TestTonePlayer::recordings()
 {
     QFETCH(QString, reading);
-    QFile f(QStringLiteral(LM_BIN_DIR "/data/pinyintone/") + reading + QStringLiteral(".mp3"));
+    QFile f(LmTestPaths::binDir("/data/pinyintone/") + reading + QStringLiteral(".mp3"));
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
     const QByteArray head = f.read(3);
     QVERIFY(f.size() > 1000);

@@ -96,7 +96,7 @@ inline int lmInkPixels(const QImage& img, const QRect& rect = QRect())
 
 inline QString lmPngDir()
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString dir = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QDir().mkpath(dir);
     return dir;
 }
@@ -104,7 +104,7 @@ inline QString lmPngDir()
 // Font substitutes of the board, read before the first font is used.
 inline void lmUseBoardFonts()
 {
-    const QString conf = QStringLiteral(LM_BIN_DIR) + QStringLiteral("/fonts/lmboard-fonts.conf");
+    const QString conf = LmTestPaths::binDir() + QStringLiteral("/fonts/lmboard-fonts.conf");
     if (QFileInfo::exists(conf))
         qputenv("FONTCONFIG_FILE", conf.toLocal8Bit());
 }

@@ -417,7 +417,7 @@ void TstTextItemProperties::libraryMarkerClass()
     // module (a plug-in loaded at run time) finds its constructor by name.
     static_assert(std::is_default_constructible<LmCommon>::value, "marker is made freely");
     static_assert(std::is_trivially_copyable<LmCommon>::value, "marker is a plain value");
-    QLibrary library(QStringLiteral(LM_BIN_DIR "/libLmCommon.so"));
+    QLibrary library(LmTestPaths::binDir("/libLmCommon.so"));
     QVERIFY2(library.load(), qPrintable(library.errorString()));
     using Construct = void (*)(LmCommon*);
     const auto construct = reinterpret_cast<Construct>(library.resolve("_ZN8LmCommonC1Ev"));

@@ -230,7 +230,7 @@ void TstTextItemXml::throughPageFile()
     item.setLmProperty(LmPropertyTypeFontBold, true);
     QDomDocument doc;
     exportOf(item, doc);
-    const QString path = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/textitem_page.xml");
+    const QString path = LmTestPaths::testBuildDir() + QStringLiteral("/textitem_page.xml");
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));

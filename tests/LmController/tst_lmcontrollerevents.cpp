@@ -40,7 +40,7 @@ class TestLmControllerEvents : public QObject
 private slots:
     void postsThroughEventAdmin()
     {
-        ctkPluginFrameworkLauncher::addSearchPath(QStringLiteral(LM_PLUGIN_DIR));
+        ctkPluginFrameworkLauncher::addSearchPath(LmTestPaths::pluginDir());
         QVERIFY(ctkPluginFrameworkLauncher::start("org.commontk.eventadmin"));
         ctkPluginContext* ctx = ctkPluginFrameworkLauncher::getPluginContext();
         QVERIFY(ctx);

@@ -111,7 +111,7 @@ void drawSomething(LmGraphicsScene* scene, int variant)
 
 void savePng(QWidget* w, const QString& name)
 {
-    const QString out = QString(LM_TEST_BUILD_DIR) + "/" + name;
+    const QString out = LmTestPaths::testBuildDir() + "/" + name;
     QVERIFY2(w->grab().save(out), qPrintable(out));
 }
 } // namespace

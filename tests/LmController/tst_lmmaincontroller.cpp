@@ -251,7 +251,7 @@ private slots:
 
     void translators()
     {
-        const QString qm = QStringLiteral(LM_TEST_QM);
+        const QString qm = LmTestPaths::testBuildDir("/qm/tst_lmtranslate_CN.qm");
         LmMainController c;
         QCOMPARE(QCoreApplication::translate("TestCtx", "Hello"), QString("Hello"));
         QVERIFY(c.installTranslator(qm));

@@ -167,7 +167,7 @@ QStringList busFaults(const QList<SourceFile>& files, const QHash<QString, QStri
 QList<SourceFile> productSources()
 {
     QList<SourceFile> files;
-    const QDir root(QStringLiteral(LM_SOURCE_DIR));
+    const QDir root(LmTestPaths::sourceDir());
     QDirIterator it(root.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -188,7 +188,7 @@ const char kVocabularyHeader[] = "platform/LmCoreInterface/include/LmBus.h";
 
 QString vocabularyText()
 {
-    QFile f(QStringLiteral(LM_SOURCE_DIR "/") + QLatin1String(kVocabularyHeader));
+    QFile f(LmTestPaths::sourceDir("/") + QLatin1String(kVocabularyHeader));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kProbeFile = QStringLiteral(LM_BIN_DIR "/tests/plugins/LmKitProbe.so");
+const QString kProbeFile = LmTestPaths::binDir("/tests/plugins/LmKitProbe.so");
 
 // A service interface of the test's own.
 class LmKitTestService

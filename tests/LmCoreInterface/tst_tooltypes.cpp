@@ -153,7 +153,7 @@ private slots:
     // button keeps LmToolType::Select's number.)
     void sourcesUseTheRegistry()
     {
-        const QString root = QStringLiteral(LM_SOURCE_DIR);
+        const QString root = LmTestPaths::sourceDir();
         QStringList offenders;
         int files = 0;
         QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,

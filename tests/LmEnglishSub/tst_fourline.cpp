@@ -88,8 +88,8 @@ void scenePress(QGraphicsScene* scene, const QPointF& at)
 
 QString pngPath(const QString& name)
 {
-    QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png"));
-    return QStringLiteral(LM_TEST_BUILD_DIR "/png/") + name;
+    QDir().mkpath(LmTestPaths::testBuildDir("/png"));
+    return LmTestPaths::testBuildDir("/png/") + name;
 }
 
 } // namespace

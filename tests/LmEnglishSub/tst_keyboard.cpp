@@ -200,8 +200,8 @@ private slots:
         QImage wide(keyboard.size(), QImage::Format_ARGB32);
         wide.fill(Qt::transparent);
         keyboard.render(&wide);
-        QVERIFY(QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png")));
-        QVERIFY(wide.save(QStringLiteral(LM_TEST_BUILD_DIR "/png/keyboard_keypad.png")));
+        QVERIFY(QDir().mkpath(LmTestPaths::testBuildDir("/png")));
+        QVERIFY(wide.save(LmTestPaths::testBuildDir("/png/keyboard_keypad.png")));
 
         keyboard.punctuationButton()->click();
         animation->setCurrentTime(300);
@@ -212,7 +212,7 @@ private slots:
         QImage narrow(keyboard.size(), QImage::Format_ARGB32);
         narrow.fill(Qt::transparent);
         keyboard.render(&narrow);
-        QVERIFY(narrow.save(QStringLiteral(LM_TEST_BUILD_DIR "/png/keyboard.png")));
+        QVERIFY(narrow.save(LmTestPaths::testBuildDir("/png/keyboard.png")));
     }
 
     // The close key hides the keyboard and takes the focus from the text;

@@ -21,7 +21,7 @@ namespace EqDialogTest {
 // Writes a picture of the widget to <build>/png/<name>.png.
 inline bool savePicture(QWidget *widget, const QString &name, const QRect &area = QRect())
 {
-    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QDir().mkpath(folder);
     const QPixmap picture = area.isNull() ? widget->grab() : widget->grab(area);
     return !picture.isNull() && picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));

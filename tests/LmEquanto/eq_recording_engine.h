@@ -136,7 +136,7 @@ struct EqCanvas
     {
         engine.reset();
         painter.reset();
-        const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+        const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
         return QDir().mkpath(folder) && image.save(folder + QLatin1Char('/') + name);
     }
 

@@ -617,6 +617,12 @@ QHash<QString, ButtonCase> buttonCases()
         {"@cm_abs_difference", {{cn("3"), cn("10")}, cn("7")}},
         {"@cm_scientific", {{cn("1.5"), cn("3")}, cn("1500")}},
         {"@cm_binomial_coefficient", {{cn("5"), cn("2"), cn("5"), cn("2")}, refused("factorial")}},
+        {"@cm_mixed_number", {{cn("2"), cn("3"), cn("4")}, cn("2.75")}},
+        {"@cm_fraction_sum", {{cn("1"), cn("2"), cn("1"), cn("4")}, cn("0.75")}},
+        {"@cm_fraction_product", {{cn("2"), cn("3"), cn("3"), cn("4")}, cn("0.5")}},
+        // An equation that holds answers 1.
+        {"@cm_division_with_remainder", {{cn("17"), cn("3"), cn("5"), cn("2")}, cn("1")}},
+        {"@cm_percentage", {{cn("15"), cn("80")}, cn("12")}},
         {"@exp_apply", {{cn("0")}, cn("1")}},
         {"@ln_apply", {{cn("1")}, cn("0")}},
         {"@log_apply", {{cn("1000")}, cn("3")}},

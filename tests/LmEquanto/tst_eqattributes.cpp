@@ -356,7 +356,7 @@ void TestEqAttributes::settingsNamesLateLoad()
     QFETCH(QString, application);
     QCOMPARE(equantoOrganizationName, QStringLiteral("Tolvarine Laboratory"));
     QProcess host;
-    host.start(QStringLiteral(LM_EQ_LATE_LOAD), {application, QStringLiteral(LM_EQ_LIBRARY)});
+    host.start(LmTestPaths::binDir("/tests/eqlateload"), {application, LmTestPaths::binDir("/libLmEquanto.so")});
     QVERIFY(host.waitForFinished(60000));
     QVERIFY2(host.exitStatus() == QProcess::NormalExit && host.exitCode() == 0,
              host.readAllStandardError().constData());

@@ -57,7 +57,7 @@ QImage render(CRootNode &root, int plainOutput)
 QImage drawSheet(CRootNode &root, const QString &fileName)
 {
     const QImage sheet = render(root, 0);
-    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QDir().mkpath(folder);
     sheet.save(folder + QLatin1Char('/') + fileName);
     return sheet;

@@ -68,7 +68,7 @@ void TestEqButtonSet::compiledTwiceAlike()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QStringList files = descriptionFiles(QStringLiteral(LM_EQ_XML_DIR));
+    const QStringList files = descriptionFiles(LmTestPaths::sourceDir("/LmEquanto/EquantoMath/equanto/eqocore/xml-button"));
     QCOMPARE(files.size(), 40);
     QByteArray outputs[2];
     for (int run = 0; run < 2; ++run) {
@@ -78,7 +78,7 @@ void TestEqButtonSet::compiledTwiceAlike()
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral(LM_EQ_BUTTONGEN), QStringList{out} + files);
+        tool.start(LmTestPaths::binDir("/eqbuttongen"), QStringList{out} + files);
         QVERIFY(tool.waitForFinished(120000));
         QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
         QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
@@ -131,32 +131,32 @@ void TestEqButtonSet::toolbars_data()
         {"@t@GreekLo@", "Greek characters (lowercase)", "", 0, 26, 0},
         {"@t@GreekUp@", "Greek characters (uppercase)", "", 0, 24, 0},
         {"@t@Derivative@", "Differentiation", "", 0, 0, 5},
-        {"@t@Fence@", "Brackets templates", "brackets", 20, 0, 0},
-        {"@t@Fraction@", "Fraction and radical templates", "fraction", 5, 0, 0},
+        {"@t@Fence@", "Brackets templates", "brackets", 21, 0, 0},
+        {"@t@Fraction@", "Fraction and radical templates", "fraction", 6, 0, 0},
         {"@t@Script@", "Subscript and superscript templates", "subscript", 18, 0, 0},
         {"@t@Sum@", "Summation templates", "", 0, 0, 5},
-        {"@t@Integral@", "Integral templates", "", 0, 0, 21},
-        {"@t@Bars@", "Underbar and overbar templates", "", 17, 0, 0},
+        {"@t@Integral@", "Integral templates", "", 0, 0, 26},
+        {"@t@Bars@", "Underbar and overbar templates", "", 23, 0, 0},
         {"@t@Labels@", "Labelled arrow templates", "", 27, 0, 0},
         {"@t@Products@", "Products and set theory templates", "", 0, 0, 20},
-        {"@t@Table@", "Table templates", "", 11, 0, 0},
+        {"@t@Table@", "Table templates", "", 13, 0, 0},
         {"@t@Box@", "Box templates", "", 21, 0, 0},
         {"@t@Token@", "Token elements", "", 0, 0, 8},
-        {"@t@Apply@", "Basic content elements", "", 0, 2, 29},
+        {"@t@Apply@", "Basic content elements", "", 0, 8, 29},
         {"@t@Piecewise@", "Piecewise declaration", "", 0, 0, 8},
-        {"@t@Arithmetic@", "Arithmetic operators", "", 0, 8, 41},
+        {"@t@Arithmetic@", "Arithmetic operators", "", 0, 8, 46},
         {"@t@Algebra@", "Algebra operators", "", 0, 0, 10},
-        {"@t@CMLogic@", "Logic operators", "", 0, 6, 32},
+        {"@t@CMLogic@", "Logic operators", "", 0, 7, 35},
         {"@t@CMMaxMin@", "Maximum and minimum", "", 0, 0, 14},
-        {"@t@CMRelations@", "Relations", "", 0, 0, 21},
-        {"@t@CMCalculus@", "Calculus and vector calculus", "", 0, 2, 21},
-        {"@t@CMSet@", "Theory of sets", "", 0, 11, 55},
-        {"@t@CMSum@", "Sequences and series", "SequencesSeries", 0, 0, 18},
+        {"@t@CMRelations@", "Relations", "", 0, 0, 28},
+        {"@t@CMCalculus@", "Calculus and vector calculus", "", 0, 2, 27},
+        {"@t@CMSet@", "Theory of sets", "", 0, 15, 55},
+        {"@t@CMSum@", "Sequences and series", "SequencesSeries", 0, 0, 24},
         {"@t@Trigonometric@", "Common trigonometric functions", "trigonometric", 0, 0, 24},
         {"@t@Hyperbolic@", "Common hyperbolic functions", "", 0, 0, 24},
         {"@t@Exponential@", "Common exponential functions", "Exponential", 0, 0, 6},
         {"@t@CMStatistics@", "Statistics", "", 0, 0, 28},
-        {"@t@CMLinearAlgebra@", "Linear algebra", "", 0, 0, 27},
+        {"@t@CMLinearAlgebra@", "Linear algebra", "", 0, 9, 30},
         {"@t@CMSemantics@", "Semantics", "", 0, 0, 1},
         {"@t@CMConstant@", "Constant and symbol elements", "", 0, 0, 15},
         {"@t@CMQualifier@", "Qualifier elements", "", 0, 0, 4},
@@ -232,7 +232,8 @@ void TestEqButtonSet::presentationButtons_data()
         {"@ddslalslot", 1, ""}, {"@hddlsalslot", 1, ""}, {"@hddlsauslot", 1, ""}, {"@hddslalslot", 1, ""},
         {"@raulslot", 2, ""}, {"@laulslot", 2, ""}, {"@daulslot", 2, ""}, {"@ddaulslot", 2, ""},
         {"@hddaulslot", 2, ""}, {"@ddlsaulslot", 2, ""}, {"@ddslaulslot", 2, ""}, {"@hddlsaulslot", 2, ""},
-        {"@hddslaulslot", 2, ""},
+        {"@hddslaulslot", 2, ""}, {"[[]]", 1, "mrow"}, {"@binomial", 2, ""}, {"@dot", 1, ""}, {"@ddot", 1, ""},
+        {"@check", 1, ""}, {"@smile", 1, ""}, {"@lhoverbar", 1, ""}, {"@lhunderbar", 1, ""},
     };
     for (const auto &r : rows)
         QTest::newRow(r.id) << QString::fromUtf8(r.id) << r.frames << QString::fromUtf8(r.element);

@@ -156,7 +156,7 @@ void TestEqColours::renderSwatches()
     p.end();
     QCOMPARE(image.pixelColor(16 * cell + cell / 2, cell / 2), QColor(255, 160, 0));
     QCOMPARE(image.pixelColor(14 * cell + cell / 2, cell / 2), QColor(255, 0, 255));
-    const QString path = QStringLiteral(LM_TEST_BUILD_DIR "/eqcolours-swatches.png");
+    const QString path = LmTestPaths::testBuildDir("/eqcolours-swatches.png");
     QVERIFY(image.save(path));
     QVERIFY(QFileInfo(path).size() > 0);
 }

@@ -122,6 +122,24 @@ QString compact(const AST_TXML_Node *node)
     return out + QLatin1Char('>') + inner + QStringLiteral("</") + tag->localName + QLatin1Char('>');
 }
 
+// Puts "x" into every empty slot of the formulas of a document.
+void fillEmptySlots(CNode *node)
+{
+    if (node->nodeType == NODE_TOKEN)
+        return;
+    auto *parent = static_cast<CParentNode *>(node);
+    for (CNode *child : parent->children())
+        fillEmptySlots(child);
+    if (node->nodeType != NODE_FORMULA)
+        return;
+    for (CNode *slot : parent->children()) {
+        auto *frame = static_cast<CParentNode *>(slot);
+        if (slot->nodeType == NODE_FRAME && frame->childCount() == 1
+            && static_cast<CParentNode *>(frame->children().first())->childCount() == 0)
+            EqNotation::fill(*static_cast<CFrameNode *>(slot), QStringLiteral("x"));
+    }
+}
+
 // The MathML of a document, without the line ends that differ by platform.
 QString mathmlOf(CRootNode &root)
 {
@@ -174,6 +192,7 @@ private slots:
     void withoutOwnerNothingIsAsked();
     void answersStayWithTheInsertion();
     void everyTemplateButtonReadsBack();
+    void everyPresentationButtonWritesMathML();
     void contactSheet();
     void embeddedEditorAsks();
 };
@@ -404,6 +423,65 @@ void TestEqContentInput::everyTemplateButtonReadsBack()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
+void TestEqContentInput::everyPresentationButtonWritesMathML()
+{
+    // The other buttons, of every toolbar (formula and text buttons of the
+    // presentation toolbars, the hidden toolbar's text and formula buttons):
+    // each goes into an empty document and is written as MathML without an
+    // error, also with its slots filled; that text reads again, and what it
+    // reads as is written the same way each time after (a row in a row may
+    // become one row on the first reading). Every button is tried; the
+    // faults are listed together.
+    FBtnToolbarSet *set = globalsStorage().toolbarSet();
+    int checked = 0;
+    QStringList faults;
+    for (int t = 0; t < set->size(); ++t) {
+        const FBtnToolbar &toolbar = set->at(t);
+        for (const FXmlBtn &button : toolbar) {
+            if (isTemplateToolbar(toolbar) && isWalkedButton(toolbar, button))
+                continue;
+            FakeOwner owner;
+            owner.answer.number = 2;
+            owner.answer.number2 = 2;
+            CRootNode root(&owner);
+            ++checked;
+            if (root.insertButton(&button, 1) != 0) {
+                faults << button.id + QStringLiteral(": not inserted");
+                continue;
+            }
+            const bool error = button.content.elementName == QLatin1String("merror");
+            const QString empty = mathmlOf(root);
+            if (empty.contains(QLatin1String("merror")) && !error) {
+                faults << button.id + QStringLiteral(": written with an error\n") + empty;
+                continue;
+            }
+            fillEmptySlots(&root);
+            const QString written = mathmlOf(root);
+            if (written.contains(QLatin1String("merror")) && !error) {
+                faults << button.id + QStringLiteral(": written with an error when filled\n") + written;
+                continue;
+            }
+            if (elementCounts(written).isEmpty()) {
+                faults << button.id + QStringLiteral(": written as nothing\n") + written;
+                continue;
+            }
+            CRootNode again;
+            if (again.insertMathMLText(QStringLiteral("test"), written, 0) != 0) {
+                faults << button.id + QStringLiteral(": not read again\n") + written;
+                continue;
+            }
+            const QString read = mathmlOf(again);
+            CRootNode third;
+            if (read.contains(QLatin1String("merror")) && !written.contains(QLatin1String("merror")))
+                faults << button.id + QStringLiteral(": read again as an error\n") + read;
+            else if (third.insertMathMLText(QStringLiteral("test"), read, 0) != 0 || mathmlOf(third) != read)
+                faults << button.id + QStringLiteral(": read again differently each time\n") + read + mathmlOf(third);
+        }
+    }
+    QVERIFY(checked > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
 void TestEqContentInput::contactSheet()
 {
     // The template toolbars' pictures side by side, one row a toolbar, for a
@@ -441,7 +519,7 @@ void TestEqContentInput::contactSheet()
         for (int c = 0; c < rows.at(r).size(); ++c)
             painter.drawImage(c * cell + 2, r * cell + 2, rows.at(r).at(c));
     painter.end();
-    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QDir().mkpath(folder);
     QVERIFY(sheet.save(folder + QStringLiteral("/content-template-toolbars.png")));
 }

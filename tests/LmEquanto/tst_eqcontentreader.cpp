@@ -93,7 +93,7 @@ bool savePicture(CRootNode &root, const QString &name)
     root.draw(engine, QPointF(0, 0), QRectF(0, 0, root.width, root.height));
     releaseDrawEngine(engine);
     painter.end();
-    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QDir().mkpath(folder);
     QString file = name;
     file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));

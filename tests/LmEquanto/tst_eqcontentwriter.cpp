@@ -149,7 +149,7 @@ struct ContactSheet
             y += i.height() + 4;
         }
         painter.end();
-        const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+        const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
         QDir().mkpath(folder);
         return sheet.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }

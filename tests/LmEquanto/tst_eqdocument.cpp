@@ -1,5 +1,6 @@
 // The formula document: the root's stream (its first bytes, marks, every cut
-// and damaged byte refused with the document kept, nesting bounded), select
+// and damaged byte refused with the document kept, nesting bounded, every
+// byte order and precision, its numbers as the stream's own), select
 // all and clear, the document's MathML cache and plain text, the clipboard
 // record between two documents, and plain typing.
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "EqPlainTyping.h"
+#include "EqStreamFields.h"
 #include "EqTextStyles.h"
 #include "MathMLReader.h"
 
@@ -98,6 +100,10 @@ private slots:
     void marksRoundTrip();
     void rootRecordRoundTrip();
     void everyCutRefused();
+    void streamSettings_data();
+    void streamSettings();
+    void fieldsAsTheStreamWritesThem_data();
+    void fieldsAsTheStreamWritesThem();
     void damagedBytes_data();
     void damagedBytes();
     void everyFlippedByteLeavesValidDocument();
@@ -220,6 +226,128 @@ void TestEqDocument::everyCutRefused()
     qInstallMessageHandler(previous);
     QVERIFY(loaded(target, bytes));
     QCOMPARE(target.getMathML(), source.getMathML());
+}
+
+// A document stored and loaded through a stream of either byte order reads
+// back whole and stores the same bytes again; its texts (repeated short ones,
+// empty and null ones, one longer than those shared while loading) come back
+// as they were.
+void TestEqDocument::streamSettings_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("mathml");
+    const QString repeated = QStringLiteral(
+        "<math><mi>x</mi><mo>+</mo><mi mathvariant='bold'>x</mi><mo>+</mo><mi>x</mi><mo>=</mo>"
+        "<mfrac><mn>1</mn><msqrt><mi>y</mi></msqrt></mfrac><mtext>a text longer than the shared ones are</mtext>"
+        "<mo>&#x2212;</mo><mi>&#x3B1;</mi></math>");
+    for (int order : {int(QDataStream::BigEndian), int(QDataStream::LittleEndian)}) {
+        const QByteArray name(order == QDataStream::BigEndian ? "big-endian" : "little-endian");
+        QTest::newRow(name + ", sample") << order << QString::fromLatin1(kSample);
+        QTest::newRow(name + ", repeated texts") << order << repeated;
+    }
+}
+
+void TestEqDocument::streamSettings()
+{
+    QFETCH(int, order);
+    QFETCH(QString, mathml);
+    auto store = [&](const CRootNode &root) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::ByteOrder(order));
+        root.storeDocument(out);
+        return bytes;
+    };
+    CRootNode source;
+    QVERIFY(readMathMLText(&source, mathml, QStringLiteral("test")));
+    source.displayName = QStringLiteral("sheet");
+    const QByteArray bytes = store(source);
+    CRootNode other;
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::ByteOrder(order));
+    QVERIFY(other.loadDocument(in));
+    QVERIFY(in.atEnd());
+    QCOMPARE(other.getMathML(), source.getMathML());
+    QCOMPARE(other.displayName, QStringLiteral("sheet"));
+    QCOMPARE(store(other), bytes);
+}
+
+// The numbers gathered for one write are the bytes the stream's own
+// operators give, in either byte order and precision, past the gathering's
+// own buffer too; read back a block at a time they are the numbers written.
+void TestEqDocument::fieldsAsTheStreamWritesThem_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("repeat");
+    for (int order : {int(QDataStream::BigEndian), int(QDataStream::LittleEndian)}) {
+        for (int precision : {int(QDataStream::DoublePrecision), int(QDataStream::SinglePrecision)}) {
+            const QByteArray name = QByteArray(order == QDataStream::BigEndian ? "big-endian" : "little-endian")
+                                    + (precision == QDataStream::DoublePrecision ? ", double" : ", single");
+            QTest::newRow(name + ", one record") << order << precision << 1;
+            QTest::newRow(name + ", more than the buffer holds") << order << precision << 20;
+        }
+    }
+}
+
+void TestEqDocument::fieldsAsTheStreamWritesThem()
+{
+    QFETCH(int, order);
+    QFETCH(int, precision);
+    QFETCH(int, repeat);
+    QByteArray expected, gathered;
+    QDataStream plain(&expected, QIODevice::WriteOnly), batched(&gathered, QIODevice::WriteOnly);
+    for (QDataStream *stream : {&plain, &batched}) {
+        stream->setVersion(QDataStream::Qt_5_15);
+        stream->setByteOrder(QDataStream::ByteOrder(order));
+        stream->setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
+    }
+    {
+        StreamFieldWriter fields(batched);
+        for (int i = 0; i < repeat; ++i) {
+            plain << qint32(-7 - i) << quint32(0xC0FFEE00u + quint32(i)) << qint16(-300) << 1.0 / 3.0 << -2.5e30
+                  << 0.0;
+            fields << qint32(-7 - i) << quint32(0xC0FFEE00u + quint32(i)) << qint16(-300) << 1.0 / 3.0 << -2.5e30
+                   << 0.0;
+        }
+    }
+    QCOMPARE(gathered.toHex(), expected.toHex());
+
+    // Read back in blocks of one record each; a block cut short reads as
+    // zeros and leaves the stream past its end.
+    for (int cut : {0, 1}) {
+        QDataStream in(expected.left(expected.size() - cut));
+        in.setVersion(QDataStream::Qt_5_15);
+        in.setByteOrder(QDataStream::ByteOrder(order));
+        in.setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
+        for (int i = 0; i < repeat; ++i) {
+            qint32 a = 0;
+            quint32 b = 0;
+            qint16 c = 0;
+            double d = 0, e = 0, f = 1;
+            StreamFieldReader fields(in, 3, 2, 1);
+            fields >> a >> b >> c >> d >> e >> f;
+            if (cut && i == repeat - 1) {
+                QCOMPARE(in.status(), QDataStream::ReadPastEnd);
+                QCOMPARE(a, 0);
+                QCOMPARE(d, 0.0);
+                continue;
+            }
+            QCOMPARE(in.status(), QDataStream::Ok);
+            QCOMPARE(a, qint32(-7 - i));
+            QCOMPARE(b, 0xC0FFEE00u + quint32(i));
+            QCOMPARE(c, qint16(-300));
+            if (precision == QDataStream::DoublePrecision) {
+                QCOMPARE(d, 1.0 / 3.0);
+                QCOMPARE(e, -2.5e30);
+            } else {
+                QCOMPARE(d, double(float(1.0 / 3.0)));
+                QCOMPARE(e, double(float(-2.5e30)));
+            }
+            QCOMPARE(f, 0.0);
+        }
+        QVERIFY(in.atEnd());
+    }
 }
 
 void TestEqDocument::damagedBytes_data()
@@ -591,7 +719,7 @@ void TestEqDocument::overlay()
     const QImage edited = paint(false);
     const QImage printed = paint(true);
     QVERIFY(edited != printed);
-    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QDir().mkpath(folder);
     QVERIFY(edited.scaled(edited.size() * 4).save(folder + QStringLiteral("/document_overlay.png")));
     // The lines replaced behind the root's back: the overlay checks the caret

@@ -447,7 +447,7 @@ void TestEqDrawEngine::greekStyleDrawsGreekLetters()
              CEqoDrawEngineQt::measureText(alpha + QChar(0x03B2), -1, symbol));
     // The same letter in another family stays Latin.
     QVERIFY(render(QStringLiteral("a"), font(40)) != render(alpha, font(40)));
-    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(latin.save(folder + QStringLiteral("/drawengine_greek_a.png")));
 }
@@ -469,7 +469,7 @@ void TestEqDrawEngine::reviewPicture()
         g->fillAndDrawPath(curve, kinds, pen(Qt::black), brush(QColor(255, 200, 0)));
         g->drawText(10, 55, QStringLiteral("a + b = c"), font(12));
     }
-    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(image.save(folder + QStringLiteral("/drawengine_primitives.png")));
 }

@@ -47,7 +47,7 @@ QImage render(CRootNode &root, const QString &name)
         root.draw(engine, QPointF(0, 0), QRectF(0, 0, root.width, root.height));
         releaseDrawEngine(engine);
     }
-    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QDir().mkpath(folder);
     image.save(folder + QLatin1Char('/') + name);
     return image;

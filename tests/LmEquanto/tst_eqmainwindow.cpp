@@ -675,7 +675,7 @@ void TestEqMainWindow::programOpensCommandLineFile()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     editor.setProcessEnvironment(env);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start(QStringLiteral(LM_EQ_EDITOR), {path});
+    editor.start(LmTestPaths::binDir("/LmEquantoEditor"), {path});
     QVERIFY(editor.waitForStarted(30000));
     const QString ini = data.filePath(QStringLiteral("Tolvarine Laboratory/LmEquantoEditor.ini"));
     auto recent = [&ini]() {
@@ -716,7 +716,7 @@ void TestEqMainWindow::programSpeaksTheBoardLanguage()
     env.insert(QStringLiteral("LMBOARD_DATA_DIR"), data.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     editor.setProcessEnvironment(env);
-    editor.start(QStringLiteral(LM_EQ_EDITOR), {QStringLiteral("--help")});
+    editor.start(LmTestPaths::binDir("/LmEquantoEditor"), {QStringLiteral("--help")});
     QVERIFY(editor.waitForFinished(60000));
     const QString help = QString::fromUtf8(editor.readAllStandardOutput());
     QVERIFY2(help.contains(description), qPrintable(help));
@@ -770,7 +770,7 @@ void TestEqMainWindow::windowInChinese()
         }
         QVERIFY(buttons.contains(QStringLiteral("绝对值")));
         QVERIFY(buttons.contains(QStringLiteral("希腊小写字母 α")));
-        const QString shots = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+        const QString shots = LmTestPaths::testBuildDir("/renders");
         QVERIFY(QDir().mkpath(shots));
         QVERIFY(main.grab().save(shots + QStringLiteral("/eq_main_window_chinese.png")));
     }
@@ -879,7 +879,7 @@ void TestEqMainWindow::picture()
     QCOMPARE(main.mdi()->subWindowList().size(), 2);
     QVERIFY(main.mathMLPane()->mathMLText().contains(QStringLiteral("<cn>40</cn>")));
     QVERIFY(EqDialogTest::savePicture(&main, QStringLiteral("eqmainwindow")));
-    const QImage image(QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png/eqmainwindow.png"));
+    const QImage image(LmTestPaths::testBuildDir() + QStringLiteral("/png/eqmainwindow.png"));
     QCOMPARE(image.size(), main.size());
 }
 

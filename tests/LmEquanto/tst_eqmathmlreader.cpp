@@ -540,7 +540,7 @@ void TestEqMathMLReader::renderedDocument()
     root.draw(engine, QPointF(0, 0), QRectF(0, 0, root.width, root.height));
     releaseDrawEngine(engine);
     painter.end();
-    const QString out = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString out = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QDir().mkpath(out);
     QVERIFY(image.save(out + QStringLiteral("/mathml_read_document.png")));
     // The picture's blue is drawn.

@@ -90,7 +90,7 @@ bool savePicture(CRootNode &root, const QString &name)
     root.draw(engine, QPointF(0, 0), QRectF(0, 0, root.width, root.height));
     releaseDrawEngine(engine);
     painter.end();
-    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QDir().mkpath(folder);
     return image.save(folder + QStringLiteral("/schema_") + name + QStringLiteral(".png"));
 }
@@ -269,7 +269,7 @@ void TestEqMathMLSchemata::goldenFiles_data()
 void TestEqMathMLSchemata::goldenFiles()
 {
     QFETCH(QString, name);
-    const QString golden = readFile(QStringLiteral(LM_TEST_SOURCE_DIR) + QStringLiteral("/data/schemata/") + name
+    const QString golden = readFile(LmTestPaths::testSourceDir() + QStringLiteral("/data/schemata/") + name
                                     + QStringLiteral(".mml"));
     QVERIFY(!golden.isEmpty());
     CRootNode first;

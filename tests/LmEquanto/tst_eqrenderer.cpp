@@ -133,7 +133,7 @@ bool hasInk(const QImage &image)
 
 QString pngFolder()
 {
-    const QString folder = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/png");
+    const QString folder = LmTestPaths::testBuildDir() + QStringLiteral("/png");
     QDir().mkpath(folder);
     return folder;
 }

@@ -410,7 +410,7 @@ void TestEqTextStyles::renderStyleSheet()
             }
         }
     }
-    const QString path = QStringLiteral(LM_TEST_BUILD_DIR "/eqtextstyles.png");
+    const QString path = LmTestPaths::testBuildDir("/eqtextstyles.png");
     QVERIFY(img.save(path));
     // Something was drawn, and the "keyword" row carries its blue.
     bool blue = false;

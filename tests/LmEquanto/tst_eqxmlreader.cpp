@@ -526,7 +526,7 @@ void TestEqXmlReader::directReading_data()
     QTest::newRow("deeper than the limit") << deep << false;
     // The library's own button descriptions, as written and as the button
     // reader hands them over.
-    const QDir buttons(QFINDTESTDATA("../../LmEquanto/EquantoMath/equanto/eqocore/xml-button"));
+    const QDir buttons(LmTestPaths::sourceDir("/LmEquanto/EquantoMath/equanto/eqocore/xml-button"));
     const QStringList files = buttons.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     QVERIFY(files.size() > 10);
     for (const QString &name : files) {

@@ -57,7 +57,7 @@ int matching(const QString& text)
 
 QString reviewDir()
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/review");
+    const QString dir = LmTestPaths::testBuildDir("/review");
     QDir().mkpath(dir);
     return dir;
 }
@@ -72,9 +72,9 @@ private slots:
     {
         QVERIFY(LmDocFixture::board(nullptr, LmScenarioPrepare));
         // The pictures the build drew, as the plug-in's start copies them.
-        QVERIFY(QFileInfo(QStringLiteral(LM_CHEMICA_SHIPPED)).isDir());
+        QVERIFY(QFileInfo(LmTestPaths::binDir("/data/chemica")).isDir());
         QDir(LmChemicaDialog::pictureFolder()).removeRecursively();
-        QVERIFY(LmChemicaFolder::prepare(QStringLiteral(LM_CHEMICA_SHIPPED), LmChemicaDialog::pictureFolder()));
+        QVERIFY(LmChemicaFolder::prepare(LmTestPaths::binDir("/data/chemica"), LmChemicaDialog::pictureFolder()));
     }
 
     void cleanup() { LmDialogHelper::setAnswerProvider({}); }
@@ -323,7 +323,7 @@ private slots:
     // the stamp of its drawing.
     void shippedPicturesWhole()
     {
-        const QDir shipped(QStringLiteral(LM_CHEMICA_SHIPPED));
+        const QDir shipped(LmTestPaths::binDir("/data/chemica"));
         QVERIFY(QFileInfo(shipped.filePath(QLatin1String(LmChemicaFolder::kStampName))).size() > 0);
         const QStringList names = shipped.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
         QCOMPARE(names.size(), LmChemica::readFormulas(QLatin1String(LmChemica::kFormulaFile)).size());

@@ -223,7 +223,7 @@ private slots:
         const QString lesson = m_out.filePath(QStringLiteral("chemistry.lmba"));
         LmExportLmba writer;
         QVERIFY(writer.exportFile(lesson));
-        const QString review = QStringLiteral(LM_TEST_BUILD_DIR "/review");
+        const QString review = LmTestPaths::testBuildDir("/review");
         QDir().mkpath(review);
         QFile::remove(review + QStringLiteral("/LmEquantoMath_chemistry.lmba"));
         QVERIFY(QFile::copy(lesson, review + QStringLiteral("/LmEquantoMath_chemistry.lmba")));
@@ -447,7 +447,7 @@ private slots:
                                   QStringLiteral("_ZN13LmEquantoModel9addRecordERK12LmEquantoRow"),
                                   QStringLiteral("_ZN10LmMathItemC1EP13QGraphicsItemi")};
         for (const QString& name : {QStringLiteral("LmMath"), QStringLiteral("LmEquantoMath")}) {
-            QLibrary plugin(QStringLiteral(LM_PLUGIN_DIR "/") + name);
+            QLibrary plugin(LmTestPaths::pluginDir("/") + name);
             QVERIFY2(plugin.load(), qPrintable(plugin.errorString()));
             for (const QString& symbol : symbols)
                 QVERIFY2(!plugin.resolve(symbol.toLatin1().constData()), qPrintable(name + ' ' + symbol));

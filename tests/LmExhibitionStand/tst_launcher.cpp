@@ -199,7 +199,7 @@ private slots:
         LmFailurePopup* popup = m_impl->launcher()->popup();
         QTest::mouseClick(m_impl->toolButton(), Qt::LeftButton);
         QVERIFY(popup->isVisible());
-        QVERIFY(popup->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/launcher_popup.png")));
+        QVERIFY(popup->grab().save(LmTestPaths::testBuildDir("/launcher_popup.png")));
         QCOMPARE(popup->size(), QSize(200, 40));
         QTest::qWait(600);
         QVERIFY(popup->hideTimer()->remainingTime() < 1500);

@@ -62,7 +62,7 @@ inline QList<LmGraphicsFuctionItem*> graphsOn(QGraphicsScene* page)
 
 inline QString reviewDir()
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/review");
+    const QString dir = LmTestPaths::testBuildDir("/review");
     QDir().mkpath(dir);
     return dir;
 }

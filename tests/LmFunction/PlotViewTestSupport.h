@@ -43,8 +43,8 @@ struct TestView
     // Saves the picture for a reviewer under the build tree.
     void save(const QString& name) const
     {
-        QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png"));
-        const QString path = QStringLiteral(LM_TEST_BUILD_DIR "/png/%1.png").arg(name);
+        QDir().mkpath(LmTestPaths::testBuildDir("/png"));
+        const QString path = LmTestPaths::testBuildDir("/png/%1.png").arg(name);
         QVERIFY2(image().save(path), qPrintable(path));
     }
 

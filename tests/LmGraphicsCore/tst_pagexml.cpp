@@ -134,7 +134,7 @@ void TstPageXml::roundTripTwoPages()
         }
         // The written pages, for a reviewer.
         for (int i = 0; i < pages.size(); ++i) {
-            QFile f(QStringLiteral(LM_TEST_BUILD_DIR "/page%1.xml").arg(i + 1));
+            QFile f(LmTestPaths::testBuildDir("/page%1.xml").arg(i + 1));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(pages.at(i).toUtf8());
         }
@@ -375,7 +375,7 @@ void TstPageXml::streamedPageIsTheDomPage()
         text.replace("</root>", "    <LmAlienItems objectCoreOrder=\"3\">\n        <alien a=\"1\">keep &amp; me</alien>\n"
                                 "    </LmAlienItems>\n</root>");
     }
-    QFile out(QStringLiteral(LM_TEST_BUILD_DIR "/streamed-page.xml"));
+    QFile out(LmTestPaths::testBuildDir("/streamed-page.xml"));
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(text);
     out.close();

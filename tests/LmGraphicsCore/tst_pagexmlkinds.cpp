@@ -175,7 +175,7 @@ private slots:
             QCOMPARE(written, domPage(page, resDir));
         }
         QVERIFY(written.contains("<LmPen"));
-        QFile out(QStringLiteral(LM_TEST_BUILD_DIR "/kinds-%1.xml").arg(kind).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QFile out(LmTestPaths::testBuildDir("/kinds-%1.xml").arg(kind).replace(QLatin1Char(' '), QLatin1Char('-')));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(written);
         out.close();

@@ -13,6 +13,8 @@ private slots:
     void roundTrips();
     void malformedText_data();
     void malformedText();
+    void spacedNumbers_data();
+    void spacedNumbers();
     void painterPath();
     void encodings();
 };
@@ -98,6 +100,14 @@ void TstQtConvert::malformedText_data()
     QTest::newRow("letters") << QStringLiteral("a,b,c,d");
     QTest::newRow("too few") << QStringLiteral("1,2,3");
     QTest::newRow("too many") << QStringLiteral("1,2,3,4,5,6,7,8,9,10");
+    QTest::newRow("one more, empty") << QStringLiteral("1,2,3,4,");
+    QTest::newRow("one more, blank") << QStringLiteral("1,2,3,4, ");
+    QTest::newRow("empty part") << QStringLiteral("1,,3,4");
+    QTest::newRow("first part empty") << QStringLiteral(",2,3,4");
+    QTest::newRow("blank part") << QStringLiteral("1, ,3,4");
+    QTest::newRow("separators only") << QStringLiteral(",,,");
+    QTest::newRow("number and letters") << QStringLiteral("1,2,3,4x");
+    QTest::newRow("other separator") << QStringLiteral("1;2;3;4");
 }
 
 void TstQtConvert::malformedText()
@@ -109,6 +119,26 @@ void TstQtConvert::malformedText()
     QVERIFY(!LmQtConvert::stringToColor(text).isValid() || text.isEmpty());
     QCOMPARE(LmQtConvert::stringToPen(text), QPen());
     QVERIFY(!LmQtConvert::stringToBool(text));
+}
+
+void TstQtConvert::spacedNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRectF>("rect");
+    QTest::newRow("plain") << QStringLiteral("1,2,3,4") << QRectF(1, 2, 3, 4);
+    QTest::newRow("spaces around") << QStringLiteral(" 1 , 2,3 ,\t4 ") << QRectF(1, 2, 3, 4);
+    QTest::newRow("signs and exponents") << QStringLiteral("-1.5,+2,3e2,4E-1") << QRectF(-1.5, 2, 300, 0.4);
+}
+
+void TstQtConvert::spacedNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(QRectF, rect);
+    QCOMPARE(LmQtConvert::stringToRectF(text), rect);
+    // The first two numbers alone are a point; with the rest they are not.
+    const QString firstTwo = text.left(text.indexOf(QLatin1Char(','), text.indexOf(QLatin1Char(',')) + 1));
+    QCOMPARE(LmQtConvert::stringToPointF(firstTwo), rect.topLeft());
+    QCOMPARE(LmQtConvert::stringToPointF(text), QPointF());
 }
 
 void TstQtConvert::painterPath()

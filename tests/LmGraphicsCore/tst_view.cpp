@@ -214,8 +214,8 @@ void TstView::thumbnailRendersPage()
     const QPixmap thumb = view.getThumbPixmap(0);
     QCOMPARE(thumb.size(), QSize(400, 300)); // document size / 3
     const QImage big = page->renderThumbImage(QSize(1200, 900));
-    QVERIFY(big.save(QStringLiteral(LM_TEST_BUILD_DIR "/page_render.png")));
-    QVERIFY(thumb.save(QStringLiteral(LM_TEST_BUILD_DIR "/page_thumb.png")));
+    QVERIFY(big.save(LmTestPaths::testBuildDir("/page_render.png")));
+    QVERIFY(thumb.save(LmTestPaths::testBuildDir("/page_thumb.png")));
     // Scene (x, y) is at picture (x + 600, y + 450).
     QCOMPARE(big.pixelColor(10, 10), QColor(QStringLiteral("#fff8e0")));
     QCOMPARE(big.pixelColor(-500 + 600 + 5, -350 + 450 + 5), QColor(Qt::red));
@@ -465,7 +465,7 @@ void TstView::handlesAreDrawn()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.centerOn(0, 0);
     QImage shot = view.grab().toImage();
-    QVERIFY(shot.save(QStringLiteral(LM_TEST_BUILD_DIR "/view_handles.png")));
+    QVERIFY(shot.save(LmTestPaths::testBuildDir("/view_handles.png")));
     // The frame's outline runs along the item's top edge (away from the handles);
     // the unselected boxes get none.
     auto outlineNear = [&shot](const QPoint& at) {
@@ -484,7 +484,7 @@ void TstView::handlesAreDrawn()
     a->setSelected(true);
     b->setSelected(true);
     QCoreApplication::processEvents();
-    QVERIFY(view.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/view_selection.png")));
+    QVERIFY(view.grab().save(LmTestPaths::testBuildDir("/view_selection.png")));
     QVERIFY(page->selectionFrame()->isVisible());
 }
 

@@ -29,7 +29,7 @@ inline QPixmap lmPlacePicture(int w, int h)
 
 inline QString lmMagnifierPngPath(const QString& name)
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/png");
+    const QString dir = LmTestPaths::testBuildDir("/png");
     QDir().mkpath(dir);
     return dir + '/' + name;
 }

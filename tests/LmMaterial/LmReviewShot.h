@@ -13,7 +13,7 @@
 
 inline bool lmReviewShot(QWidget* widget, const QString& name)
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/review");
+    const QString dir = LmTestPaths::testBuildDir("/review");
     QDir().mkpath(dir);
     const QString platform = QGuiApplication::platformName();
     QImage shot;

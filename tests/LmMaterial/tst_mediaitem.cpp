@@ -316,8 +316,8 @@ private slots:
         QVERIFY(!shown.isNull());
         const QColor c = shown.pixelColor(shown.width() / 2, shown.height() / 2);
         QVERIFY2(c.red() > 200 && c.green() < 60 && c.blue() < 60, qPrintable(c.name()));
-        QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/review"));
-        shown.save(QStringLiteral(LM_TEST_BUILD_DIR "/review/media-item-in-pdf.png"));
+        QDir().mkpath(LmTestPaths::testBuildDir("/review"));
+        shown.save(LmTestPaths::testBuildDir("/review/media-item-in-pdf.png"));
         Q_UNUSED(item)
     }
 };

@@ -552,8 +552,8 @@ private slots:
         QPainter p(&image);
         scene.render(&p, QRectF(), QRectF(0, 0, 1050, 180));
         p.end();
-        QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/review"));
-        QVERIFY(image.save(QStringLiteral(LM_TEST_BUILD_DIR "/review/picture-borders.png")));
+        QDir().mkpath(LmTestPaths::testBuildDir("/review"));
+        QVERIFY(image.save(LmTestPaths::testBuildDir("/review/picture-borders.png")));
     }
 
     // Mirroring draws the picture left to right reversed.

@@ -376,7 +376,7 @@ private slots:
         QVERIFY(writer.exportFile(lesson));
         QVERIFY(LmDocFixture::entryNames(lesson).join('\n').contains(name));
         // The lesson, for a reviewer to open in the board.
-        const QString review = QStringLiteral(LM_TEST_BUILD_DIR "/review");
+        const QString review = LmTestPaths::testBuildDir("/review");
         QDir().mkpath(review);
         QFile::remove(review + QStringLiteral("/LmMath_formulas.lmba"));
         QVERIFY(QFile::copy(lesson, review + QStringLiteral("/LmMath_formulas.lmba")));
@@ -542,7 +542,7 @@ private slots:
             for (int x = 100; x < 400; ++x)
                 dark += qGray(image.pixel(x, y)) < 128;
         QVERIFY(dark > 50);
-        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/review");
+        const QString dir = LmTestPaths::testBuildDir("/review");
         QDir().mkpath(dir);
         QVERIFY(image.save(dir + QStringLiteral("/LmMath_page.png")));
     }

@@ -73,7 +73,7 @@ private:
 
     static void saveReview(QWidget* widget, const QString& name)
     {
-        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/review");
+        const QString dir = LmTestPaths::testBuildDir("/review");
         QDir().mkpath(dir);
         QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
     }

@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(editor->calls, QStringList({"clear", "insert:" + LmMathTest::fraction()}));
 
         // The picture of the panel, for a reviewer.
-        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/review");
+        const QString dir = LmTestPaths::testBuildDir("/review");
         QDir().mkpath(dir);
         QVERIFY(panel.grab().save(dir + QStringLiteral("/LmMath_history.png")));
         QPointer<LmFakeFormulaEditor> released(editor);

@@ -652,7 +652,7 @@ private slots:
             painter.translate(30, 20);
             line.paint(&painter, nullptr, nullptr);
         }
-        image.save(QStringLiteral(LM_TEST_BUILD_DIR "/gaugeline_%1.png").arg(style));
+        image.save(LmTestPaths::testBuildDir("/gaugeline_%1.png").arg(style));
         auto dark = [&image](int x, int y) { return qGray(image.pixel(30 + x, 20 + y)) < 128; };
         QVERIFY(dark(50, 0));
         QCOMPARE(dark(0, -4), tick || square);
@@ -1157,7 +1157,7 @@ private slots:
         circle->setSpanAngle(-360);
         page->addItem(circle);
         const QImage image = renderPage(QRectF(0, 0, 1700, 1150));
-        QVERIFY(image.save(QStringLiteral(LM_TEST_BUILD_DIR "/gauge_compasses.png")));
+        QVERIFY(image.save(LmTestPaths::testBuildDir("/gauge_compasses.png")));
         // The circle goes round the needle through the pencil's foot.
         const QPoint pencil = (compasses->needleScenePos() + QPointF(222, 0)).toPoint();
         const QRgb atPencil = image.pixel(pencil);
@@ -1173,7 +1173,7 @@ private slots:
         auto* ruler = add<LmGraphicsRuler>(QPointF(10, 20));
         stroke({ruler->mapToScene(QPointF(60, -2)), ruler->mapToScene(QPointF(297, 0))});
         QImage image = renderPage(QRectF(0, 0, 990, 200));
-        QVERIFY(image.save(QStringLiteral(LM_TEST_BUILD_DIR "/gauge_ruler.png")));
+        QVERIFY(image.save(LmTestPaths::testBuildDir("/gauge_ruler.png")));
         QCOMPARE(ruler->lengthLabel()->toPlainText(), QStringLiteral("10.00cm"));
         // The body is translucent grey-white, the scale dark.
         QVERIFY(qGray(image.pixel(500, 120)) > 200);
@@ -1205,7 +1205,7 @@ private slots:
             }
         }
         painter.end();
-        QVERIFY(sheet.save(QStringLiteral(LM_TEST_BUILD_DIR "/gauge_setsquares.png")));
+        QVERIFY(sheet.save(LmTestPaths::testBuildDir("/gauge_setsquares.png")));
     }
 };
 

@@ -332,7 +332,7 @@ private slots:
         }
         QCOMPARE(sizes, (QList<int>{7, 10, 3}));
         panel->resize(420, 640);
-        panel->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/math_panel_classroom.png"));
+        panel->grab().save(LmTestPaths::testBuildDir("/math_panel_classroom.png"));
 
         // The panel's cone button puts a cone on the page.
         for (QToolButton* b : panelButtons(panel))
@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(m_impl->toolButtons().size(), 2);
         QCOMPARE(tools->findChildren<LmToolAction*>().size(), inTools);
         m_impl->preparePanel()->resize(420, 640);
-        m_impl->preparePanel()->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/math_panel_prepare.png"));
+        m_impl->preparePanel()->grab().save(LmTestPaths::testBuildDir("/math_panel_prepare.png"));
     }
 
     // The instrument pop-up: the five instruments in order, no formula or
@@ -387,7 +387,7 @@ private slots:
         for (QToolButton* b : gauge->itemButtons())
             words << LmMathSubImpl::toolWords().value(LmMathSubImpl::toolIndex(b->property("destFile").toString()));
         QCOMPARE(words, (QStringList{"trianglePlate1", "trianglePlate2", "ruler", "protractor", "compasses"}));
-        gauge->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/math_popup_gauge.png"));
+        gauge->grab().save(LmTestPaths::testBuildDir("/math_popup_gauge.png"));
         gauge->close();
         QTRY_VERIFY(!gauge);
 
@@ -411,7 +411,7 @@ private slots:
             QCOMPARE(column, i % 5);
         }
         QCOMPARE(figures->solidButtons().size(), 3);
-        figures->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/math_popup_figures.png"));
+        figures->grab().save(LmTestPaths::testBuildDir("/math_popup_figures.png"));
         const int coneLogs = lmUsageLogCount(113057);
         for (QToolButton* b : figures->solidButtons())
             if (b->property("destFile").toString().contains(QLatin1String("cone")))
@@ -564,7 +564,7 @@ private slots:
         QVERIFY(dg);
         QCOMPARE(dg->handles().size(), 2);
         QCOMPARE(view->getStylus(), 3);
-        c->mainWidget()->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/linetool.png"));
+        c->mainWidget()->grab().save(LmTestPaths::testBuildDir("/linetool.png"));
         // The end handle dragged with the mouse: one more step, undone.
         QUndoStack* stack = view->undoStack();
         const int steps = stack->count();
@@ -774,6 +774,10 @@ private slots:
         QFETCH(int, log);
         start(LmScenarioClassing);
         QVERIFY(m_impl->initInterface());
+        // The teaching board is on the screen, as when a teacher picks an
+        // instrument.
+        c->mainView()->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c->mainView()->window()));
         QUndoStack* stack = c->mainView()->undoStack();
         const int steps = stack->count();
         const int logs = log ? lmUsageLogCount(log) : errorLogCount(QStringLiteral("mathsub_error"));

@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(spy.at(0).at(0).toInt(), 9);
         QCOMPARE(spy.at(1).at(0).toInt(), 3);
         QVERIFY(popup->isVisible());
-        popup->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/linestylepopup.png"));
+        popup->grab().save(LmTestPaths::testBuildDir("/linestylepopup.png"));
         popup->close();
         freeDeferred();
         QVERIFY(popup.isNull());

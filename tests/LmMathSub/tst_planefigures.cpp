@@ -428,7 +428,7 @@ private slots:
         line.setParameter(QStringLiteral("lineStyle"), style);
         QCOMPARE(line.parameter(QStringLiteral("lineStyle")).toInt(), style);
         const QImage image = renderItem(&line, QSize(280, 100), QPointF(40, 50));
-        image.save(QStringLiteral(LM_TEST_BUILD_DIR "/linestyle_%1.png").arg(style));
+        image.save(LmTestPaths::testBuildDir("/linestyle_%1.png").arg(style));
         QCOMPARE(endMarker(image, 40, 50), start);
         QCOMPARE(endMarker(image, 240, 50), end);
     }
@@ -444,7 +444,7 @@ private slots:
         line.setParameter(QStringLiteral("penStyle"), QVariant::fromValue(Qt::DashLine));
         line.setParameter(QStringLiteral("lineStyle"), 3);
         const QImage image = renderItem(&line, QSize(280, 100), QPointF(40, 50));
-        image.save(QStringLiteral(LM_TEST_BUILD_DIR "/linestyle_dashed.png"));
+        image.save(LmTestPaths::testBuildDir("/linestyle_dashed.png"));
         for (int x : {40, 240})
             for (int dx = -4; dx <= 4; ++dx)
                 for (int dy = -4; dy <= 4; ++dy)
@@ -755,7 +755,7 @@ private slots:
             const int i = type - 65606;
             sp.drawImage((i % 5) * 260, (i / 5) * 260, image);
         }
-        sheet.save(QStringLiteral(LM_TEST_BUILD_DIR "/planefigures.png"));
+        sheet.save(LmTestPaths::testBuildDir("/planefigures.png"));
     }
 };
 

@@ -604,7 +604,7 @@ private slots:
             QPainter painter(&image);
             page->render(&painter, QRectF(0, 0, 600, 340), QRectF(0, 20, 600, 340));
         }
-        QVERIFY(image.save(QStringLiteral(LM_TEST_BUILD_DIR "/protractor_new.png")));
+        QVERIFY(image.save(LmTestPaths::testBuildDir("/protractor_new.png")));
         // The translucent white half disc lighter than the page, the red
         // angle text just above the centre.
         QVERIFY(qGray(image.pixel(300, 150)) > qGray(image.pixel(5, 5)) + 60);
@@ -636,7 +636,7 @@ private slots:
             QPainter painter(&turnedImage);
             page->render(&painter, QRectF(0, 0, 600, 600), QRectF(0, 0, 600, 600));
         }
-        QVERIFY(turnedImage.save(QStringLiteral(LM_TEST_BUILD_DIR "/protractor_turned.png")));
+        QVERIFY(turnedImage.save(LmTestPaths::testBuildDir("/protractor_turned.png")));
         p->hide();
         QImage drawn(600, 600, QImage::Format_ARGB32);
         drawn.fill(Qt::white);
@@ -644,7 +644,7 @@ private slots:
             QPainter painter(&drawn);
             page->render(&painter, QRectF(0, 0, 600, 600), QRectF(0, 0, 600, 600));
         }
-        QVERIFY(drawn.save(QStringLiteral(LM_TEST_BUILD_DIR "/protractor_drawn_angle.png")));
+        QVERIFY(drawn.save(LmTestPaths::testBuildDir("/protractor_drawn_angle.png")));
         // The first ray ends on the page where the first marker points.
         const QPointF tip = p->mapToScene(at(20 + 35, 209));
         QVERIFY(qGray(drawn.pixel(tip.toPoint())) > 160);

@@ -48,7 +48,7 @@ QImage render(QGraphicsItem* item, const QString& name)
     p.translate(200, 200);
     item->paint(&p, nullptr, nullptr);
     p.end();
-    image.save(QStringLiteral(LM_TEST_BUILD_DIR "/%1.png").arg(name));
+    image.save(LmTestPaths::testBuildDir("/%1.png").arg(name));
     return image;
 }
 

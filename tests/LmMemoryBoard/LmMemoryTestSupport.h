@@ -11,7 +11,7 @@
 
 inline QString lmMemoryPngPath(const QString& name)
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/png");
+    const QString dir = LmTestPaths::testBuildDir("/png");
     QDir().mkpath(dir);
     return dir + '/' + name;
 }

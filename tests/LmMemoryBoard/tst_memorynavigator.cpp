@@ -46,8 +46,8 @@ class tst_MemoryNavigator : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", QByteArray(LM_TEST_BUILD_DIR "/xdg-config"));
-        QDir(LM_TEST_BUILD_DIR "/xdg-config").removeRecursively();
+        qputenv("XDG_CONFIG_HOME", LmTestPaths::testBuildDir("/xdg-config").toLocal8Bit());
+        QDir(LmTestPaths::testBuildDir("/xdg-config")).removeRecursively();
     }
 
     void newPageLimit_data()
@@ -239,7 +239,7 @@ private slots:
     {
         resetSettings();
         const QString entry = LmMemorySettingBase::autostartFilePath();
-        QVERIFY(entry.startsWith(LM_TEST_BUILD_DIR "/xdg-config/autostart/"));
+        QVERIFY(entry.startsWith(LmTestPaths::testBuildDir("/xdg-config/autostart/")));
         LmMemorySettingBase base;
         base.findChild<QRadioButton*>("autoRunRB")->click();
         QVERIFY(QFileInfo(entry).isFile());

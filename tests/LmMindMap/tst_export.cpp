@@ -403,7 +403,7 @@ private slots:
     {
         QFETCH(int, kind);
         LmNode* root = diagram(kind);
-        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR) + "/png";
+        const QString dir = LmTestPaths::testBuildDir() + "/png";
         QDir().mkpath(dir);
         const char* names[] = {"mindmap_kind.png", "organisation_kind.png", "fishbone_kind.png"};
         const QString path = dir + QLatin1Char('/') + QLatin1String(names[kind]);

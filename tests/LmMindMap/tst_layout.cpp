@@ -263,7 +263,7 @@ private slots:
         auto* leftFirst = qobject_cast<LmMindNode*>(root->leftChildren().first());
         leftFirst->newChildNode(0, 0, false)->setText(QStringLiteral("Groundwater"));
 
-        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR) + "/png";
+        const QString dir = LmTestPaths::testBuildDir() + "/png";
         QDir().mkpath(dir);
         const QString file = dir + "/mindmap_three_levels.png";
         QVERIFY(root->exportPixmap(file));

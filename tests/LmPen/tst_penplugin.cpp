@@ -296,7 +296,7 @@ private slots:
 
     void pluginFileRegistersItsServices()
     {
-        QSharedPointer<ctkPlugin> plugin = m_context->installPlugin(QUrl::fromLocalFile(QStringLiteral(LM_PLUGIN_DIR "/LmPen.so")));
+        QSharedPointer<ctkPlugin> plugin = m_context->installPlugin(QUrl::fromLocalFile(LmTestPaths::pluginDir("/LmPen.so")));
         QVERIFY(plugin);
         plugin->start();
         const QList<ctkServiceReference> handlers = m_context->getServiceReferences(
@@ -316,7 +316,7 @@ private slots:
         if (!m_impl->penPopup()->isVisible())
             m_impl->penButton()->click();
         QVERIFY(m_impl->penPopup()->isVisible());
-        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+        const QString dir = LmTestPaths::testBuildDir("/renders");
         QDir().mkpath(dir);
         QVERIFY(c->mainWidget()->grab().save(dir + QStringLiteral("/pen_main_board.png")));
         QVERIFY(m_impl->penPopup()->grab().save(dir + QStringLiteral("/pen_plugin_popup.png")));

@@ -142,7 +142,7 @@ void compareInk(const QImage& withLayer, const QImage& withoutLayer)
 
 QString outDir()
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+    const QString dir = LmTestPaths::testBuildDir("/renders");
     QDir().mkpath(dir);
     return dir;
 }

@@ -15,7 +15,7 @@ namespace {
 
 QString outDir()
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+    const QString dir = LmTestPaths::testBuildDir("/renders");
     QDir().mkpath(dir);
     return dir;
 }

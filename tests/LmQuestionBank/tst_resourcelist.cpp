@@ -22,7 +22,7 @@
 namespace {
 QString pngPath(const QString& name)
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/png");
+    const QString dir = LmTestPaths::testBuildDir("/png");
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + name;
 }

@@ -3,7 +3,7 @@
 // the settings file, each change applied at once (auto-save stored and sent
 // to the other board processes, text under the icons, large screen only in
 // the file), the address and update buttons, the updater's start, and the
-// cloud stand-in's "设置" entries.
+// cloud stand-in's "设置" entries, and the language switch.
 
 #include "ComboBox.h"
 #include "LmCloudImpl.h"
@@ -12,12 +12,15 @@
 #include "LmSettingImpl.h"
 #include "LmTestEventBus.h"
 
+#include "LmBoardProcesses.h"
 #include "LmBoardTool.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmNavigatorWidget.h"
 #include "LmQtROController.h"
 
+#include <QAbstractButton>
+#include <algorithm>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -49,6 +52,21 @@ ctkEvent settingsRequest(const QString& title = QStringLiteral("showSetting"))
     ctkDictionary props;
     props.insert(QStringLiteral("title"), title);
     return ctkEvent(QStringLiteral("org/vantrel/LmBoard/LmCloud"), props);
+}
+
+// Picks a language of the dialog's language list with the pointer.
+void pickLanguage(LmSetting* dialog, const QString& name)
+{
+    ComboBox* box = dialog->languageBox();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->menu());
+    for (QPushButton* item : box->menu()->items()) {
+        if (item->text() == name) {
+            QTest::mouseClick(item, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no language ") + name));
 }
 
 // Picks a choice of the dialog's drop-down with the pointer.
@@ -105,7 +123,7 @@ private slots:
     {
         qRegisterMetaType<LmQtROController::MsgContext>();
         // The pictures' folder, whichever of the folder's tests runs first.
-        QVERIFY(QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png")));
+        QVERIFY(QDir().mkpath(LmTestPaths::testBuildDir("/png")));
     }
 
     void cleanupTestCase()
@@ -167,7 +185,7 @@ private slots:
         QCOMPARE(dialog->dateLabel()->text(), LmSettingImpl::buildDate(QCoreApplication::applicationFilePath()));
         QVERIFY(!dialog->dateLabel()->text().isEmpty());
         QVERIFY(!QFile::exists(LmMainController::settingsFilePath()));
-        QVERIFY(c->mainWidget()->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/png/setting_in_board.png")));
+        QVERIFY(c->mainWidget()->grab().save(LmTestPaths::testBuildDir("/png/setting_in_board.png")));
         dialog->close();
         QTRY_VERIFY(!m_impl->dialog());
     }
@@ -375,7 +393,7 @@ private slots:
         QTest::mouseClick(dialog->textSwitch(), Qt::LeftButton);
         QCOMPARE(fileValue(QStringLiteral("showText")).toBool(), false);
         QVERIFY(!c->mainWidget());
-        QVERIFY(c->tabMainWidget()->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/png/setting_in_start_window.png")));
+        QVERIFY(c->tabMainWidget()->grab().save(LmTestPaths::testBuildDir("/png/setting_in_start_window.png")));
         dialog->close();
         QTRY_VERIFY(!m_impl->dialog());
     }
@@ -416,6 +434,65 @@ private slots:
         QTRY_VERIFY(!m_impl->dialog());
         for (ctkServiceRegistration r : registrations)
             r.unregister();
+    }
+
+    void languageSwitch_data()
+    {
+        QTest::addColumn<int>("scenario");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("text"); // the board's title, the start window's first button
+        QTest::addColumn<QString>("undo"); // the teaching board's undo button
+        const int board = LmScenarioClassing;
+        const int start = LmScenarioTab;
+        QTest::newRow("board, Chinese to English") << board << "CN" << "English" << "EN" << "Whiteboard" << "Undo";
+        QTest::newRow("board, English to Chinese") << board << "EN" << "中文" << "CN" << "白板" << "撤销";
+        QTest::newRow("board, Chinese again") << board << "CN" << "中文" << "CN" << "白板" << "撤销";
+        QTest::newRow("board, nothing stored, English") << board << "" << "English" << "EN" << "Whiteboard" << "Undo";
+        QTest::newRow("start window, Chinese to English") << start << "CN" << "English" << "EN" << "New lesson" << "";
+        QTest::newRow("start window, English to Chinese") << start << "EN" << "中文" << "CN" << "新建课件" << "";
+    }
+
+    // A language picked in the dialog: the windows already built speak it
+    // at once, and it is kept for the next opening and start.
+    void languageSwitch()
+    {
+        QFETCH(int, scenario);
+        QFETCH(QString, stored);
+        QFETCH(QString, picked);
+        QFETCH(QString, kept);
+        QFETCH(QString, text);
+        QFETCH(QString, undo);
+        startScenario(scenario);
+        if (!stored.isEmpty())
+            c->setSettings(QStringLiteral("system"), QStringLiteral("language"), stored);
+        c->installOwnTranslators(stored.isEmpty() ? QStringLiteral("CN") : stored);
+        QCoreApplication::processEvents();
+        LmSetting* dialog = open();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->languageBox()->text(), stored == QLatin1String("EN") ? QStringLiteral("English")
+                                                                                : QStringLiteral("中文"));
+        pickLanguage(dialog, picked);
+        QCOMPARE(LmBoardProcesses::language(), kept);
+        if (scenario == LmScenarioClassing) {
+            QTRY_COMPARE(c->mainWidget()->windowTitle(), text);
+            const auto buttons = c->mainWidget()->getBoardTool()->findChildren<QAbstractButton*>();
+            QTRY_VERIFY(std::any_of(buttons.begin(), buttons.end(),
+                                    [&undo](const QAbstractButton* b) { return b->text() == undo; }));
+        } else {
+            auto* newLesson = c->tabMainWidget()->findChild<QPushButton*>(QStringLiteral("tabNewLesson"));
+            QVERIFY(newLesson);
+            QTRY_COMPARE(newLesson->text(), text);
+        }
+        dialog->close();
+        QTRY_VERIFY(!m_impl->dialog());
+        // The next opening shows the language kept.
+        dialog = open();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->languageBox()->text(), picked);
+        dialog->close();
+        QTRY_VERIFY(!m_impl->dialog());
     }
 };
 

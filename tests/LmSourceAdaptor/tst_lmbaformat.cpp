@@ -193,7 +193,7 @@ private slots:
         QSize third = m_view->getDocumentSize();
         third /= 3.0;
         QCOMPARE(thumb.size(), third);
-        thumb.save(QStringLiteral(LM_TEST_BUILD_DIR "/lmba_thumbnail_page1.png"));
+        thumb.save(LmTestPaths::testBuildDir("/lmba_thumbnail_page1.png"));
 
         // The deflate parameters of the format: method 8 for every entry.
         QProcess p;

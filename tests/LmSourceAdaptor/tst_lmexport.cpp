@@ -60,7 +60,7 @@ QString run(const QString& program, const QStringList& args, int* exitCode = nul
 
 QString outDir()
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/exports");
+    const QString dir = LmTestPaths::testBuildDir("/exports");
     QDir().mkpath(dir);
     return dir;
 }

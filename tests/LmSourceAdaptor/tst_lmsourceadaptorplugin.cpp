@@ -94,11 +94,11 @@ private slots:
         ctkDictionary props;
         props.insert(ctkPluginConstants::FRAMEWORK_STORAGE, m_storage.path());
         ctkPluginFrameworkLauncher::setFrameworkProperties(props);
-        ctkPluginFrameworkLauncher::addSearchPath(QStringLiteral(LM_PLUGIN_DIR), true);
+        ctkPluginFrameworkLauncher::addSearchPath(LmTestPaths::pluginDir(), true);
         QVERIFY(ctkPluginFrameworkLauncher::start(QStringLiteral("org.commontk.eventadmin")));
         m_context = ctkPluginFrameworkLauncher::getPluginContext();
         QVERIFY(m_context);
-        m_plugin = m_context->installPlugin(QUrl::fromLocalFile(QStringLiteral(LM_PLUGIN_DIR "/LmSourceAdaptor.so")));
+        m_plugin = m_context->installPlugin(QUrl::fromLocalFile(LmTestPaths::pluginDir("/LmSourceAdaptor.so")));
         QVERIFY(m_plugin);
         QCOMPARE(m_plugin->getSymbolicName(), QStringLiteral("LmSourceAdaptor.Vantrel"));
         m_plugin->start();
@@ -364,7 +364,7 @@ private slots:
     void uploadThroughTheUploadPlugin()
     {
         QSharedPointer<ctkPlugin> upload =
-            m_context->installPlugin(QUrl::fromLocalFile(QStringLiteral(LM_PLUGIN_DIR "/LmUploadService.so")));
+            m_context->installPlugin(QUrl::fromLocalFile(LmTestPaths::pluginDir("/LmUploadService.so")));
         QVERIFY(upload);
         upload->start();
         LmFakeHttpServer server;

@@ -13,7 +13,7 @@ namespace {
 
 QString outDir()
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/qrcode");
+    const QString dir = LmTestPaths::testBuildDir("/qrcode");
     QDir().mkpath(dir);
     return dir;
 }

@@ -89,7 +89,7 @@ QString decodeQr(const QString& file)
     QImage framed(code.width() + 128, code.height() + 128, QImage::Format_RGB32);
     framed.fill(Qt::white);
     QPainter(&framed).drawImage(64, 64, code);
-    const QString padded = QStringLiteral(LM_TEST_BUILD_DIR "/share/decoded.png");
+    const QString padded = LmTestPaths::testBuildDir("/share/decoded.png");
     QDir().mkpath(QFileInfo(padded).absolutePath());
     framed.save(padded, "PNG");
     QProcess zbar;
@@ -170,8 +170,8 @@ private slots:
             QCOMPARE(decodeQr(dialog.imageQrPath()), QStringLiteral("https://cloud.example.org/s/pic1"));
         dialog.show();
         QApplication::processEvents();
-        QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/share"));
-        dialog.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/share/share-dialog-qr.png"), "PNG");
+        QDir().mkpath(LmTestPaths::testBuildDir("/share"));
+        dialog.grab().save(LmTestPaths::testBuildDir("/share/share-dialog-qr.png"), "PNG");
     }
 
     void pdfShareThenBackToPictures()
@@ -529,8 +529,8 @@ private slots:
         shot.fill(Qt::white);
         spinner.render(&shot); // every paint places it again
         QCOMPARE(spinner.pos(), QPoint(130, 80));
-        QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/share"));
-        shot.scaled(160, 160).save(QStringLiteral(LM_TEST_BUILD_DIR "/share/spinner.png"), "PNG");
+        QDir().mkpath(LmTestPaths::testBuildDir("/share"));
+        shot.scaled(160, 160).save(LmTestPaths::testBuildDir("/share/spinner.png"), "PNG");
         int grey = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)

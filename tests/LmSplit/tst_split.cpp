@@ -191,7 +191,7 @@ private slots:
         QPainter p(&img);
         svg.render(&p);
         p.end();
-        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+        const QString dir = LmTestPaths::testBuildDir("/renders");
         QDir().mkpath(dir);
         QVERIFY(img.save(dir + QStringLiteral("/split_export_right.png")));
         QCOMPARE(qAlpha(img.pixel(5, 5)), 0);
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(main->getBoardTool()->isVisible());
         QVERIFY(!main->getBoardTool()->isToolHidden());
         QVERIFY(main->getNavigator()->isVisible());
-        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+        const QString dir = LmTestPaths::testBuildDir("/renders");
         QDir().mkpath(dir);
         QVERIFY(main->grab().save(dir + QStringLiteral("/split_left_board.png")));
         for (LmSplitOneWidget* half : {left, right}) {
@@ -322,7 +322,7 @@ private slots:
         split()->leftView()->penPopup()->findChild<QPushButton*>(QStringLiteral("color_ff9800"))->click();
         draw(split()->leftView()->view(), QPoint(60, 120), QPoint(420, 360));
         draw(split()->rightView()->view(), QPoint(80, 300), QPoint(400, 120));
-        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+        const QString dir = LmTestPaths::testBuildDir("/renders");
         QDir().mkpath(dir);
         QVERIFY(split()->grab().save(dir + QStringLiteral("/split_window.png")));
         split()->leftView()->penAction()->click();

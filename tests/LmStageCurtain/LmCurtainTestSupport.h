@@ -36,7 +36,7 @@ inline void lmSceneRelease(QGraphicsScene* s, const QPointF& p) { lmSceneMouse(s
 
 inline QString lmCurtainPngPath(const QString& name)
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/png");
+    const QString dir = LmTestPaths::testBuildDir("/png");
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + name;
 }

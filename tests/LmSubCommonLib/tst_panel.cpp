@@ -79,7 +79,7 @@ private:
 void TstPanel::initTestCase()
 {
     QVERIFY(QFile::exists(kClassroom));
-    QVERIFY(QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png")));
+    QVERIFY(QDir().mkpath(LmTestPaths::testBuildDir("/png")));
 }
 
 void TstPanel::classroomForms_data()
@@ -481,7 +481,7 @@ void TstPanel::renderFixtures()
         QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         w->render(&image);
-        QVERIFY(image.save(QStringLiteral(LM_TEST_BUILD_DIR "/png/") + name));
+        QVERIFY(image.save(LmTestPaths::testBuildDir("/png/") + name));
         // Something was drawn: the picture is not one colour.
         const QColor first = image.pixelColor(0, 0);
         bool varied = false;

@@ -158,7 +158,7 @@ void TstSubjectPacks::initTestCase()
     m_context = lmStartEventBus(m_storage.path());
     QVERIFY(m_context);
     m_recorder.listen(m_context, kAddImg);
-    QVERIFY(QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png")));
+    QVERIFY(QDir().mkpath(LmTestPaths::testBuildDir("/png")));
 }
 
 void TstSubjectPacks::cleanup()
@@ -508,7 +508,7 @@ void TstSubjectPacks::everyPictureLoads()
             QPainter painter(&image);
             renderer.render(&painter);
             painter.end();
-            QVERIFY(image.save(QStringLiteral(LM_TEST_BUILD_DIR "/png/picture_%1.png").arg(stem)));
+            QVERIFY(image.save(LmTestPaths::testBuildDir("/png/picture_%1.png").arg(stem)));
         }
     }
 }
@@ -526,7 +526,7 @@ void TstSubjectPacks::renderClassroomPanels()
         QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         panel->render(&image);
-        QVERIFY(image.save(QStringLiteral(LM_TEST_BUILD_DIR "/png/pack_%1.png").arg(name)));
+        QVERIFY(image.save(LmTestPaths::testBuildDir("/png/pack_%1.png").arg(name)));
         delete panel;
     }
 }

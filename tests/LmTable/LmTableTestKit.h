@@ -40,7 +40,7 @@ inline void select(LmTableItemWidget* grid, const QList<QPoint>& cells)
 
 inline bool reviewPicture(const QImage& picture, const QString& name)
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/review");
+    const QString dir = LmTestPaths::testBuildDir("/review");
     QDir().mkpath(dir);
     return !picture.isNull() && picture.save(QStringLiteral("%1/%2.png").arg(dir, name));
 }

@@ -17,6 +17,8 @@
 #include "LmDocFixture.h"
 #include "LmInsertPlacement.h"
 
+#include <QLineF>
+
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmItemClipboard.h"
@@ -208,11 +210,11 @@ private slots:
         QVERIFY(big);
         QCOMPARE(m_impl->settingWidget(), picker);
         QCOMPARE(big->grid()->rowCount(), 10);
-        // Put where the first table stands, the second moves on down the
-        // cascade, starting whole in what the board shows beside the
-        // property panel (it is too large to miss the first table there).
+        // Put where the first table stands, the second moves away from it
+        // (along the cascade, or to the nearest free place in what the board
+        // shows beside the property panel), leaving the first one seen.
         const QPointF moved = big->mapToScene(big->boundingRect().center());
-        QVERIFY(moved.y() > 0);
+        QVERIFY(QLineF(moved, QPointF(0, 0)).length() >= LmInsertPlacement::step(page()));
         QVERIFY(big->sceneBoundingRect().left() >= LmInsertPlacement::shownArea(page()).left());
         QVERIFY(!big->sceneBoundingRect().contains(table->sceneBoundingRect()));
     }

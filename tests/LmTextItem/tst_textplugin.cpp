@@ -34,7 +34,7 @@ private slots:
         const int buttonsBefore = c->prepareMainWidget()->toolbarButtons(false).size();
 
         QSharedPointer<ctkPlugin> plugin =
-            context->installPlugin(QUrl::fromLocalFile(QStringLiteral(LM_PLUGIN_DIR "/LmTextItem.so")));
+            context->installPlugin(QUrl::fromLocalFile(LmTestPaths::pluginDir("/LmTextItem.so")));
         QVERIFY(plugin);
         plugin->start();
         QCOMPARE(plugin->getSymbolicName(), QStringLiteral("LmTextItem.Vantrel"));
@@ -62,9 +62,9 @@ private slots:
         // Removing a page takes its core away with it.
         QVERIFY(c->mainView()->removeScene(added));
 
-        QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png"));
+        QDir().mkpath(LmTestPaths::testBuildDir("/png"));
         c->prepareMainWidget()->resize(1280, 800);
-        c->prepareMainWidget()->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/png/textplugin_prepare_window.png"));
+        c->prepareMainWidget()->grab().save(LmTestPaths::testBuildDir("/png/textplugin_prepare_window.png"));
 
         // The pages go first (the plug-in's cores with them), then the plug-in.
         delete LmMainController::getInstance();

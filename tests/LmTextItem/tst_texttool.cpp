@@ -140,7 +140,7 @@ private slots:
         c->prepareMainWidget()->resize(1280, 800);
         c->prepareMainWidget()->show();
         QVERIFY(QTest::qWaitForWindowExposed(c->prepareMainWidget()));
-        QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png"));
+        QDir().mkpath(LmTestPaths::testBuildDir("/png"));
     }
 
     void cleanupTestCase()
@@ -735,13 +735,13 @@ private slots:
         b->setLmProperty(LmPropertyTypeColor, QStringLiteral("#DE6F6F"));
         panel()->setPropertyItems({a});
         panel()->resize(panel()->sizeHint().expandedTo(QSize(300, 560)));
-        QVERIFY(panel()->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/png/text_panel.png")));
+        QVERIFY(panel()->grab().save(LmTestPaths::testBuildDir("/png/text_panel.png")));
         QImage img(1024, 640, QImage::Format_ARGB32);
         img.fill(Qt::white);
         QPainter painter(&img);
         page()->render(&painter, QRectF(), page()->normalizedSceneRect());
         painter.end();
-        QVERIFY(img.save(QStringLiteral(LM_TEST_BUILD_DIR "/png/text_page.png")));
+        QVERIFY(img.save(LmTestPaths::testBuildDir("/png/text_page.png")));
     }
 };
 

@@ -95,7 +95,7 @@ inline void lmInstallTimerTranslation()
 // Where the tests leave pictures for a reviewer.
 inline QString lmTimerPngPath(const QString& name)
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/png");
+    const QString dir = LmTestPaths::testBuildDir("/png");
     QDir().mkpath(dir);
     return dir + '/' + name;
 }

@@ -168,7 +168,7 @@ private slots:
 
     void pluginFileCarriesItsIdentity()
     {
-        QPluginLoader loader(QStringLiteral(LM_PLUGIN_DIR "/LmTimer.so"));
+        QPluginLoader loader(LmTestPaths::pluginDir("/LmTimer.so"));
         const QJsonObject meta = loader.metaData();
         QCOMPARE(meta.value("IID").toString(), QStringLiteral("LMTIMER_VANTREL"));
         QCOMPARE(meta.value("className").toString(), QStringLiteral("LmTimerActivator"));

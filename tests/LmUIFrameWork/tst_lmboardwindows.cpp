@@ -59,7 +59,7 @@ QStringList actionTexts(const QMenu* m)
 
 void savePng(QWidget* w, const QString& name)
 {
-    const QString out = QString(LM_TEST_BUILD_DIR) + "/" + name;
+    const QString out = LmTestPaths::testBuildDir() + "/" + name;
     QVERIFY2(w->grab().save(out), qPrintable(out));
 }
 } // namespace
@@ -576,7 +576,7 @@ private slots:
         }
         if (QWidget* more = bar->findChild<QWidget*>("qt_menubar_ext_button"))
             QVERIFY(!more->isVisible());
-        const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+        const QString dir = LmTestPaths::testBuildDir("/renders");
         QDir().mkpath(dir);
         QVERIFY(bar->parentWidget()->grab().save(dir + "/prepare_menu_bar.png"));
         w.insertMenu()->removeAction(insertEntry);

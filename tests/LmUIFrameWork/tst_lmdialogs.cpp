@@ -261,7 +261,7 @@ private slots:
         QImage img(dlg.size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(QColor("#808890"));
         dlg.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-        const QString out = QString(LM_TEST_BUILD_DIR) + "/askdlg.png";
+        const QString out = LmTestPaths::testBuildDir() + "/askdlg.png";
         QVERIFY(img.save(out));
         // The panel is white inside and the confirm button blue.
         QCOMPARE(img.pixelColor(dlg.width() / 2, 8), QColor("#FFFFFF"));

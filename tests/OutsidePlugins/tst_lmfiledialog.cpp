@@ -207,7 +207,7 @@ private slots:
         ctkPluginContext* context = lmStartEventBus(m_dir.filePath(QStringLiteral("storage")));
         QVERIFY(context);
         QSharedPointer<ctkPlugin> plugin =
-            context->installPlugin(QUrl::fromLocalFile(QStringLiteral(LM_PLUGIN_DIR "/LmFileDialog.so")));
+            context->installPlugin(QUrl::fromLocalFile(LmTestPaths::pluginDir("/LmFileDialog.so")));
         QVERIFY(plugin);
         plugin->start(ctkPlugin::START_TRANSIENT);
         auto* service = lmService<LmFileDialogService>(context);

@@ -537,7 +537,7 @@ private slots:
         ctkPluginContext* context = lmStartEventBus(m_dir.filePath(QStringLiteral("storage")));
         QVERIFY(context);
         QSharedPointer<ctkPlugin> plugin =
-            context->installPlugin(QUrl::fromLocalFile(QStringLiteral(LM_PLUGIN_DIR "/LmLogin.so")));
+            context->installPlugin(QUrl::fromLocalFile(LmTestPaths::pluginDir("/LmLogin.so")));
         QVERIFY(plugin);
         plugin->start(ctkPlugin::START_TRANSIENT);
         auto* service = lmService<LmLoginModelService>(context);
@@ -558,8 +558,8 @@ private slots:
         login.checkLogin();
         QVERIFY(!m_answers.picture.isNull());
         QCOMPARE(m_answers.title, QString::fromUtf8("登录"));
-        QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/renders"));
-        QVERIFY(m_answers.picture.save(QStringLiteral(LM_TEST_BUILD_DIR "/renders/login_dialog.png")));
+        QDir().mkpath(LmTestPaths::testBuildDir("/renders"));
+        QVERIFY(m_answers.picture.save(LmTestPaths::testBuildDir("/renders/login_dialog.png")));
     }
 };
 

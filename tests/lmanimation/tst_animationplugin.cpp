@@ -373,7 +373,7 @@ private slots:
         QCOMPARE(toast->timer()->interval(), 2000);
         QCOMPARE(toast->geometry().top(), 4);
         QCOMPARE(toast->geometry().center().x(), view()->rect().center().x());
-        QVERIFY(toast->grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/animation_toast.png")));
+        QVERIFY(toast->grab().save(LmTestPaths::testBuildDir("/animation_toast.png")));
         QVERIFY(QMetaObject::invokeMethod(toast->timer(), "timeout"));
         QVERIFY(!toast->isVisible());
     }

@@ -183,7 +183,7 @@ private slots:
         controller()->setCurrentScene(lesson.page.get());
         controller()->highlightItem(lesson.items.at(1)->uuidString());
         const QImage image = render(lesson.page.get(), QRectF(150, 80, 720, 150));
-        const QString file = QStringLiteral(LM_TEST_BUILD_DIR "/effect_markers.png");
+        const QString file = LmTestPaths::testBuildDir("/effect_markers.png");
         QVERIFY(image.save(file));
         controller()->highlightItem(QString());
     }

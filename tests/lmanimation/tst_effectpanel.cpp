@@ -39,7 +39,7 @@ QVariantHash effect(int action, int type, int duration, const QVariant& directio
 
 QString pngPath(const QString& name)
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/png");
+    const QString dir = LmTestPaths::testBuildDir("/png");
     QDir().mkpath(dir);
     return dir + '/' + name;
 }

@@ -429,7 +429,7 @@ private slots:
             }
         }
         painter.end();
-        const QString file = QStringLiteral(LM_TEST_BUILD_DIR "/effect_renderers.png");
+        const QString file = LmTestPaths::testBuildDir("/effect_renderers.png");
         QVERIFY(sheet.save(file));
         qInfo("strip of every renderer: %s", qPrintable(file));
     }

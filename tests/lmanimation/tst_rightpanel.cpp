@@ -151,7 +151,7 @@ private slots:
         panel.hide();
         QCOMPARE(m_calls.calls, QStringList({"numbers 0", "names 0"}));
         QCOMPARE(panel.width(), 330);
-        QVERIFY(panel.grab().save(QStringLiteral(LM_TEST_BUILD_DIR "/rightpanel.png")));
+        QVERIFY(panel.grab().save(LmTestPaths::testBuildDir("/rightpanel.png")));
     }
 
     // Pop-up menus keep to the panel's area on the screen, also after it grew.

@@ -35,7 +35,7 @@ QVariantHash record(int type, int duration, int direction)
 
 QString pngPath(const QString& name)
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/png");
+    const QString dir = LmTestPaths::testBuildDir("/png");
     QDir().mkpath(dir);
     return dir + '/' + name;
 }

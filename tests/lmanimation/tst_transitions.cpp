@@ -200,7 +200,7 @@ private slots:
             }
         }
         painter.end();
-        QVERIFY(sheet.save(QStringLiteral(LM_TEST_BUILD_DIR "/page_transitions.png")));
+        QVERIFY(sheet.save(LmTestPaths::testBuildDir("/page_transitions.png")));
     }
 };
 

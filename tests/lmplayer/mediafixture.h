@@ -137,7 +137,7 @@ inline bool writeScript(const QString& path, const QByteArray& body)
 // A folder under the build tree where tests leave pictures for a reviewer.
 inline QString reviewFolder()
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR) + QStringLiteral("/review");
+    const QString dir = LmTestPaths::testBuildDir() + QStringLiteral("/review");
     QDir().mkpath(dir);
     return dir;
 }

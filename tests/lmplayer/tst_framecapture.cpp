@@ -72,7 +72,7 @@ void TestFrameCapture::initTestCase()
     m_path = qgetenv("PATH");
     LmMpvPlayer::instance()->setExtraOption("ao", "null");
     // The capture program is found beside the library in the build tree.
-    QCOMPARE(LmFrameCapture::captureProgram(), QString(LM_BIN_DIR "/LmPlayerCmd"));
+    QCOMPARE(LmFrameCapture::captureProgram(), LmTestPaths::binDir("/LmPlayerCmd"));
 }
 
 void TestFrameCapture::init()

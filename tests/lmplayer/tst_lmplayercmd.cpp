@@ -16,7 +16,7 @@ using namespace mediafixture;
 
 namespace {
 
-const QString kProgram = QStringLiteral(LM_BIN_DIR "/LmPlayerCmd");
+const QString kProgram = LmTestPaths::binDir("/LmPlayerCmd");
 
 QString b64(const QString& s)
 {

@@ -57,7 +57,7 @@ inline bool lmStartBoard(const QStringList& arguments, const QString& storage)
     LmMainController* c = LmMainController::getInstance();
     c->setContext(context);
     LmBoardShell shell(QStringList{QStringLiteral("LmBoardMain")} + arguments, context,
-                       QStringLiteral(LM_PLUGIN_DIR));
+                       LmTestPaths::pluginDir());
     shell.startScenario();
     if (shell.exitCode() != LmBoardShell::ExitOk)
         return false;
@@ -114,7 +114,7 @@ inline int lmPixelsUnlike(const QImage& image, const QRect& area, const QColor& 
 // Saves a widget's picture under the build tree for a reviewer.
 inline bool lmSaveRender(QWidget* widget, const QString& name)
 {
-    const QString dir = QStringLiteral(LM_TEST_BUILD_DIR "/renders");
+    const QString dir = LmTestPaths::testBuildDir("/renders");
     QDir().mkpath(dir);
     return widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

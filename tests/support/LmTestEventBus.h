@@ -74,7 +74,7 @@ inline ctkPluginContext* lmStartEventBus(const QString& storage)
     ctkDictionary props;
     props.insert(ctkPluginConstants::FRAMEWORK_STORAGE, storage);
     ctkPluginFrameworkLauncher::setFrameworkProperties(props);
-    ctkPluginFrameworkLauncher::addSearchPath(QStringLiteral(LM_PLUGIN_DIR), true);
+    ctkPluginFrameworkLauncher::addSearchPath(LmTestPaths::pluginDir(), true);
     if (!ctkPluginFrameworkLauncher::start(QStringLiteral("org.commontk.eventadmin")))
         return nullptr;
     return ctkPluginFrameworkLauncher::getPluginContext();

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kSource = QStringLiteral(LM_SOURCE_DIR);
+const QString kSource = LmTestPaths::sourceDir();
 
 // How a script is told where to write.
 enum class Output {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kSource = QStringLiteral(LM_SOURCE_DIR);
+const QString kSource = LmTestPaths::sourceDir();
 
 bool shipped(const QString& relative)
 {

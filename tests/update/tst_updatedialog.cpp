@@ -48,7 +48,7 @@ void TstUpdateDialog::initTestCase()
     qInstallMessageHandler(&UpdateLog::messageHandler);
     LmUpdatePrompt::setInstance(&m_prompt);
     QVERIFY(m_server.start());
-    QDir().mkpath(QStringLiteral(LM_TEST_BUILD_DIR "/png"));
+    QDir().mkpath(LmTestPaths::testBuildDir("/png"));
 }
 
 void TstUpdateDialog::init()
@@ -63,7 +63,7 @@ void TstUpdateDialog::render(QWidget* w, const QString& name)
     QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     w->render(&img);
-    const QString path = QStringLiteral(LM_TEST_BUILD_DIR "/png/") + name + QStringLiteral(".png");
+    const QString path = LmTestPaths::testBuildDir("/png/") + name + QStringLiteral(".png");
     QVERIFY(img.save(path));
     // The background picture is drawn: the page is not empty.
     QVERIFY(img.pixelColor(img.width() / 2, 20).alpha() > 0);

@@ -35,7 +35,7 @@ void TstUpdateProgram::init()
     m_data = std::make_unique<QTemporaryDir>();
     // This process writes the description file into the child's data folder.
     qputenv("LMBOARD_DATA_DIR", m_data->path().toLocal8Bit());
-    QVERIFY(QFile::copy(QStringLiteral(LM_BIN_DIR "/update"), app("update")));
+    QVERIFY(QFile::copy(LmTestPaths::binDir("/update"), app("update")));
     QFile::setPermissions(app("update"), QFile::permissions(app("update")) | QFileDevice::ExeOwner);
     QVERIFY(writeFile(app("LmBoardMain"), fakeMainProgram("v1"), true));
     QVERIFY(writeFile(app("data/old.txt"), "old"));
@@ -46,7 +46,7 @@ QProcessEnvironment TstUpdateProgram::env() const
 {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("LMBOARD_DATA_DIR"), m_data->path());
-    e.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(LM_BIN_DIR));
+    e.insert(QStringLiteral("LD_LIBRARY_PATH"), LmTestPaths::binDir());
     e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     e.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     return e;

@@ -23,6 +23,11 @@ struct Picture
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The ink of the drawings' lines and texts, and the green the biology and
+// science drawings share.
+inline const QString kInk = QStringLiteral("#222222");
+inline const QString kGreen = QStringLiteral("#3C8D40");
+
 // The folders the pictures' data come from: the pack's source folder and the
 // folder of the npm data packages.
 QString sourceFolder();

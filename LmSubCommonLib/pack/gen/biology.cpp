@@ -8,8 +8,6 @@ namespace svgkit {
 
 namespace {
 
-const QString kInk = QStringLiteral("#222222");
-const QString kGreen = QStringLiteral("#3C8D40");
 
 } // namespace
 

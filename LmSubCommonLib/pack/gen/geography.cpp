@@ -17,7 +17,6 @@ namespace svgkit {
 
 namespace {
 
-const QString kInk = QStringLiteral("#222222");
 const QString kSea = QStringLiteral("#D6ECFA");
 const QString kLand = QStringLiteral("#C8DDA8");
 const QString kCoast = QStringLiteral("#6D8F4E");

@@ -6,7 +6,6 @@ namespace svgkit {
 
 namespace {
 
-const QString kInk = QStringLiteral("#222222");
 const QString kRed = QStringLiteral("#B71C1C");
 
 struct Period

@@ -9,7 +9,6 @@ namespace svgkit {
 
 namespace {
 
-const QString kInk = QStringLiteral("#222222");
 const QString kFlagRed = QStringLiteral("#DE2910");
 const QString kFlagYellow = QStringLiteral("#FFDE00");
 

@@ -12,7 +12,6 @@ namespace svgkit {
 
 namespace {
 
-const QString kInk = QStringLiteral("#222222");
 const QString kFont = QStringLiteral("/usr/share/fonts/truetype/noto/NotoMusic-Regular.ttf");
 
 QRawFont& musicFont()

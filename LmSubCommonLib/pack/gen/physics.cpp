@@ -8,7 +8,6 @@ namespace svgkit {
 
 namespace {
 
-const QString kInk = QStringLiteral("#222222");
 const QString kBlue = QStringLiteral("#2F6FDE");
 
 // A formula card of 880 x 588: the law's name, the formula and what each

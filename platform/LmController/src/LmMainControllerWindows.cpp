@@ -44,7 +44,6 @@ public:
     LmTabStartWidget(LmMainController* controller, LmMainControllerPrivate* priv) : m_controller(controller)
     {
         setObjectName("LmTabStartWidget");
-        setWindowTitle(QObject::tr("Whiteboard"));
         setWindowIcon(QIcon(":/lmui/icons/logo.svg"));
         resize(720, 460);
         setStyleSheet("QWidget#LmTabStartWidget{background:#F5F6F8;}");
@@ -54,16 +53,16 @@ public:
         logo->setPixmap(QIcon(":/lmui/icons/logo.svg").pixmap(96, 96));
         logo->setAlignment(Qt::AlignCenter);
         l->addWidget(logo);
-        auto* title = new QLabel(QObject::tr("Whiteboard"), this);
-        title->setAlignment(Qt::AlignCenter);
-        title->setStyleSheet("QLabel{font-size:24px;color:#22303B;}");
-        l->addWidget(title);
-        auto* start = new QPushButton(QObject::tr("New lesson"), this);
+        m_title = new QLabel(this);
+        m_title->setAlignment(Qt::AlignCenter);
+        m_title->setStyleSheet("QLabel{font-size:24px;color:#22303B;}");
+        l->addWidget(m_title);
+        auto* start = m_start = new QPushButton(this);
         start->setObjectName("tabNewLesson");
         start->setFixedSize(180, 44);
         start->setStyleSheet("QPushButton{border:none;border-radius:22px;background:#2F80ED;color:#FFFFFF;"
                              "font-size:16px;}QPushButton:pressed{background:#1C64C8;}");
-        auto* open = new QPushButton(QObject::tr("Open"), this);
+        auto* open = m_open = new QPushButton(this);
         open->setObjectName("tabOpenLesson");
         open->setFixedSize(180, 44);
         open->setStyleSheet("QPushButton{border:1px solid #2F80ED;border-radius:22px;background:#FFFFFF;"
@@ -75,9 +74,9 @@ public:
         buttons->addWidget(open);
         buttons->addStretch(1);
         l->addLayout(buttons);
-        auto* recentTitle = new QLabel(QObject::tr("Recent lessons"), this);
-        recentTitle->setStyleSheet("QLabel{font-size:14px;color:#5B6670;margin-top:12px;}");
-        l->addWidget(recentTitle, 0, Qt::AlignHCenter);
+        m_recentTitle = new QLabel(this);
+        m_recentTitle->setStyleSheet("QLabel{font-size:14px;color:#5B6670;margin-top:12px;}");
+        l->addWidget(m_recentTitle, 0, Qt::AlignHCenter);
         m_recent = new QListWidget(this);
         m_recent->setObjectName("tabRecentList");
         m_recent->setFixedSize(420, 140);
@@ -85,6 +84,7 @@ public:
                                 "font-size:14px;}QListWidget::item{padding:4px 8px;}");
         l->addWidget(m_recent, 0, Qt::AlignHCenter);
         l->addStretch(2);
+        retranslate();
         QObject::connect(start, &QPushButton::clicked, controller,
                          [priv] { priv->startPreparation({QStringLiteral("prepare")}); });
         QObject::connect(open, &QPushButton::clicked, controller, [controller] { controller->requestDocumentOpen(); });
@@ -128,9 +128,24 @@ protected:
         QWidget::changeEvent(event);
         if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_controller)
             refresh(m_controller);
+        // A language switched while the window is open.
+        if (event->type() == QEvent::LanguageChange) {
+            retranslate();
+            if (m_controller)
+                refresh(m_controller);
+        }
     }
 
 private:
+    void retranslate()
+    {
+        setWindowTitle(QObject::tr("Whiteboard"));
+        m_title->setText(QObject::tr("Whiteboard"));
+        m_start->setText(QObject::tr("New lesson"));
+        m_open->setText(QObject::tr("Open"));
+        m_recentTitle->setText(QObject::tr("Recent lessons"));
+    }
+
     void watchSettings()
     {
         const QFileInfo file(LmMainController::settingsFilePath());
@@ -158,6 +173,10 @@ private:
     }
 
     QListWidget* m_recent = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_recentTitle = nullptr;
+    QPushButton* m_start = nullptr;
+    QPushButton* m_open = nullptr;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_reread = nullptr;
     QPointer<LmMainController> m_controller;

@@ -22,7 +22,7 @@
 // board's own bars cover at the view's bottom: the view's dynamic property
 // "coveredBottom" (an int, in view pixels), kept current by the window that
 // lays the bars over the view. An item that would reach past what is
-// shown at its insertion point (on a shown view) is moved in first, as far
+// shown at its insertion point is moved in first, as far
 // as it fits, kEdgeSteps from the edges where it fits so.
 
 #include "LmGraphicsCoreGlobal.h"
@@ -43,7 +43,7 @@ constexpr int kEdgeSteps = 2;
 constexpr char kCoveredBottom[] = "coveredBottom";
 
 // The part of page shown in its first view, less its covered bottom; null
-// without a page or a view.
+// without a page or a shown view.
 LMGRAPHICSCORE_EXPORT QRectF shownArea(const QGraphicsScene* page);
 
 // One step in page units: kStep screen pixels in the page's first view.

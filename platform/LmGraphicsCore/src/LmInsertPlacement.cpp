@@ -97,7 +97,9 @@ namespace LmInsertPlacement {
 QRectF shownArea(const QGraphicsScene* page)
 {
     const QList<QGraphicsView*> views = page ? page->views() : QList<QGraphicsView*>();
-    if (views.isEmpty() || !views.first()->viewport())
+    // A view not shown has no part of the page shown (its viewport keeps a
+    // stale size until it is shown).
+    if (views.isEmpty() || !views.first()->viewport() || !views.first()->isVisible())
         return QRectF();
     QGraphicsView* view = views.first();
     QRect visible = view->viewport()->rect();
@@ -124,7 +126,7 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
     // An item meant for what is shown that would reach past its edges (off
     // the screen, under the toolbar or a side panel) moves in first.
     QPointF pos = wanted;
-    if (shown.isValid() && page->views().first()->isVisible() && shown.intersects(own.translated(pos)))
+    if (shown.isValid() && shown.intersects(own.translated(pos)))
         pos += shiftInto(own.translated(pos), shown, kEdgeSteps * step(page));
     Earlier earlier;
     earlier.page = page;

@@ -22,17 +22,24 @@ QString num(double v)
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
-// Splits "a,b,c" into exactly n numbers; false when the text does not fit.
+// Reads "a,b,c" as exactly n numbers (white space around each allowed);
+// false when the text does not fit. Read in place: a page reads a few of
+// these for each of thousands of items, and making a list of the parts took
+// most of the time.
 bool parseNumbers(const QString& s, QChar sep, int n, double* out)
 {
-    const QVector<QStringRef> parts = s.splitRef(sep);
-    if (parts.size() != n)
-        return false;
+    int from = 0;
     for (int i = 0; i < n; ++i) {
+        const int at = s.indexOf(sep, from);
+        const bool last = i + 1 == n;
+        if (last ? at >= 0 : at < 0)
+            return false;
+        const int end = last ? s.size() : at;
         bool ok = false;
-        out[i] = parts.at(i).trimmed().toDouble(&ok);
+        out[i] = s.midRef(from, end - from).trimmed().toDouble(&ok);
         if (!ok)
             return false;
+        from = end + 1;
     }
     return true;
 }

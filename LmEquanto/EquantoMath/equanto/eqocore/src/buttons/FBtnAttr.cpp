@@ -3,11 +3,16 @@
 #include "AST_TXML.h"
 #include "EqGlobals.h"
 #include "EqOperatorDictionary.h"
+#include "EqStreamFields.h"
 #include "EqTextStyles.h"
 #include "MathMLLengths.h"
 #include "MathMLText.h"
 
 #include <QDataStream>
+#include <QHash>
+#include <QIODevice>
+#include <QStringView>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -42,6 +47,29 @@ const AST_TXML_Attribute *textValued(const AST_TXML_Tag *tag, const QString &nam
     return a && a->valueKind == AST_TXML_Attribute::TextValue ? a : nullptr;
 }
 
+// The style map every element starts with ("mathvariant" "normal"). Nodes
+// share it until one changes its own, so making a node costs no map.
+const QMap<QString, QString> &normalStyleMap()
+{
+    static const QMap<QString, QString> map{{QStringLiteral("mathvariant"), QStringLiteral("normal")}};
+    return map;
+}
+
+const QMap<QString, QString> &italicStyleMap()
+{
+    static const QMap<QString, QString> map{{QStringLiteral("mathvariant"), QStringLiteral("italic")}};
+    return map;
+}
+
+// Sets a style entry; an entry that holds the value already leaves the map
+// (and whatever shares it) as it is.
+void setStyleEntry(QMap<QString, QString> &map, const QString &key, const QString &value)
+{
+    const auto it = map.constFind(key);
+    if (it == map.constEnd() || it.value() != value)
+        map.insert(key, value);
+}
+
 } // namespace
 
 FBtnFlags::~FBtnFlags() = default;
@@ -68,7 +96,10 @@ bool MathMLAttributes::operator==(const MathMLAttributes &o) const
 
 void MathMLAttributes::setElementDefaults(const QString &elementName, const QString &text)
 {
-    styleAttributes.insert(QStringLiteral("mathvariant"), QStringLiteral("normal"));
+    if (styleAttributes.isEmpty())
+        styleAttributes = normalStyleMap();
+    else
+        setStyleEntry(styleAttributes, QStringLiteral("mathvariant"), QStringLiteral("normal"));
     flags &= ~quint32(OperatorBits);
     lspace = rspace = 0.0;
     reservedNumber = -1;
@@ -78,8 +109,13 @@ void MathMLAttributes::setElementDefaults(const QString &elementName, const QStr
     if (elementName.isEmpty())
         return;
     if (isMiTag(elementName)) {
-        if (!text.isEmpty() && text.at(0).isLetter())
-            styleAttributes.insert(QStringLiteral("mathvariant"), QStringLiteral("italic"));
+        if (!text.isEmpty() && text.at(0).isLetter()) {
+            // The map holds only "mathvariant" here when it has one entry.
+            if (styleAttributes.size() == 1)
+                styleAttributes = italicStyleMap();
+            else
+                setStyleEntry(styleAttributes, QStringLiteral("mathvariant"), QStringLiteral("italic"));
+        }
     } else if (isMsTag(elementName)) {
         styleAttributes.insert(QStringLiteral("lquote"), QStringLiteral("\""));
         styleAttributes.insert(QStringLiteral("rquote"), QStringLiteral("\""));
@@ -425,6 +461,84 @@ int roundHalfAwayFromZero(double x)
     return int(r);
 }
 
+// --- shared texts of a stream reading ---------------------------------------
+
+struct StreamTextSharing::Table
+{
+    // Texts by hash; a text whose hash another text holds is not shared.
+    QHash<uint, QString> texts;
+};
+
+namespace {
+
+thread_local StreamTextSharing::Table *t_sharedTexts = nullptr;
+
+// Texts up to this many UTF-16 units are shared; longer ones are rare and
+// read as they are.
+constexpr quint32 kSharedTextUnits = 32;
+// A table never grows past this many texts.
+constexpr int kSharedTextLimit = 4096;
+
+} // namespace
+
+StreamTextSharing::StreamTextSharing()
+    : m_table(new Table)
+    , m_previous(t_sharedTexts)
+{
+    t_sharedTexts = m_table;
+}
+
+StreamTextSharing::~StreamTextSharing()
+{
+    t_sharedTexts = m_previous;
+    delete m_table;
+}
+
+void readStreamText(QDataStream &in, QString &text)
+{
+    StreamTextSharing::Table *table = t_sharedTexts;
+    QIODevice *device = in.device();
+    if (!table || !device || in.version() == 1 || in.status() != QDataStream::Ok) {
+        in >> text;
+        return;
+    }
+    // The length is looked at first: a null, empty, odd, long or cut-off text
+    // is left to QDataStream itself.
+    char head[4];
+    if (device->peek(head, 4) != 4) {
+        in >> text;
+        return;
+    }
+    const bool big = in.byteOrder() == QDataStream::BigEndian;
+    const quint32 bytes = big ? qFromBigEndian<quint32>(head) : qFromLittleEndian<quint32>(head);
+    if (bytes == 0 || bytes == 0xffffffffu || (bytes & 1u) || bytes / 2 > kSharedTextUnits) {
+        in >> text;
+        return;
+    }
+    const int units = int(bytes / 2);
+    char raw[4 + 2 * kSharedTextUnits];
+    if (in.readRawData(raw, 4 + int(bytes)) != 4 + int(bytes)) {
+        text.clear();
+        in.setStatus(QDataStream::ReadPastEnd);
+        return;
+    }
+    ushort chars[kSharedTextUnits];
+    for (int i = 0; i < units; ++i) {
+        const char *at = raw + 4 + 2 * i;
+        chars[i] = big ? qFromBigEndian<quint16>(at) : qFromLittleEndian<quint16>(at);
+    }
+    const QStringView view(chars, units);
+    const uint hash = qHash(view);
+    const auto it = table->texts.constFind(hash);
+    if (it != table->texts.constEnd() && QStringView(it.value()) == view) {
+        text = it.value();
+        return;
+    }
+    text = view.toString();
+    if (it == table->texts.constEnd() && table->texts.size() < kSharedTextLimit)
+        table->texts.insert(hash, text);
+}
+
 void writeAttributeMap(QDataStream &out, const QMap<QString, QString> &map)
 {
     out << quint32(map.size());
@@ -441,7 +555,8 @@ bool readAttributeMap(QDataStream &in, QMap<QString, QString> &map)
     QMap<QString, QString> read;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QString key, value;
-        in >> key >> value;
+        readStreamText(in, key);
+        readStreamText(in, value);
         if (in.status() == QDataStream::Ok)
             read.insert(key, value);
     }
@@ -454,8 +569,11 @@ bool readAttributeMap(QDataStream &in, QMap<QString, QString> &map)
 QDataStream &operator<<(QDataStream &out, const FBtnAttr &attr)
 {
     const MathMLAttributes &a = attr.attributes;
-    out << qint32(attr.flagWord) << quint32(a.flags) << a.lspace << a.rspace << a.reservedNumber
-        << a.operatorKind << a.width << a.height << a.depth;
+    {
+        StreamFieldWriter fields(out);
+        fields << qint32(attr.flagWord) << quint32(a.flags) << a.lspace << a.rspace << a.reservedNumber
+               << a.operatorKind << a.width << a.height << a.depth;
+    }
     writeAttributeMap(out, a.styleAttributes);
     writeAttributeMap(out, a.otherAttributes);
     return out;
@@ -465,8 +583,11 @@ QDataStream &operator>>(QDataStream &in, FBtnAttr &attr)
 {
     qint32 word = 0;
     MathMLAttributes a;
-    in >> word >> a.flags >> a.lspace >> a.rspace >> a.reservedNumber >> a.operatorKind >> a.width >> a.height
-        >> a.depth;
+    {
+        StreamFieldReader fields(in, 2, 2, 5);
+        fields >> word >> a.flags >> a.lspace >> a.rspace >> a.reservedNumber >> a.operatorKind >> a.width
+            >> a.height >> a.depth;
+    }
     if (in.status() != QDataStream::Ok || !readAttributeMap(in, a.styleAttributes) || !readAttributeMap(in, a.otherAttributes))
         return in;
     attr.flagWord = word;

@@ -2,6 +2,7 @@
 
 #include "EqGlobals.h"
 #include "EqStreamChecks.h"
+#include "EqStreamFields.h"
 #include "EqStringConstants.h"
 
 #include <QDataStream>
@@ -103,8 +104,10 @@ void writeContentInfo(QDataStream &out, const ContentInfo &c)
 bool readContentInfo(QDataStream &in, ContentInfo &content)
 {
     ContentInfo c;
-    in >> c.value >> c.elementName >> c.left >> c.right >> c.type >> c.frame >> c.mathmlTemplate >> c.extraText
-        >> c.contentFlagA >> c.contentFlagB >> c.contentKind;
+    for (QString *text : {&c.value, &c.elementName, &c.left, &c.right, &c.type, &c.frame, &c.mathmlTemplate,
+                          &c.extraText})
+        readStreamText(in, *text);
+    in >> c.contentFlagA >> c.contentFlagB >> c.contentKind;
     if (!ok(in))
         return false;
     content = c;

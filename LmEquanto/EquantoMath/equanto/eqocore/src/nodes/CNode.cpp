@@ -7,6 +7,7 @@
 #include "CPlaneText.h"
 #include "EqEntityQueries.h"
 #include "EqGlobals.h"
+#include "EqStreamFields.h"
 #include "EqTextStyles.h"
 #include "FBtnStream.h"
 
@@ -166,10 +167,8 @@ void CNode::storeNodeBlock(QDataStream &out) const
     }
     out << static_cast<const FBtnAttr &>(*this);
     out << displayName;
-    out << x << y << width << height;
-    out << level;
-    out << ascent;
-    out << marginLeft << marginRight << marginTop << marginBottom;
+    StreamFieldWriter fields(out);
+    fields << x << y << width << height << level << ascent << marginLeft << marginRight << marginTop << marginBottom;
 }
 
 CNode::NodeBlock::NodeBlock() = default;
@@ -201,8 +200,10 @@ bool CNode::readNodeBlock(QDataStream &in, NodeBlock &b)
             return failNodeStream(in, "a companion node cannot be read");
     }
     in >> b.attributes;
-    in >> b.displayName >> b.x >> b.y >> b.width >> b.height >> b.level >> b.ascent >> b.marginLeft
-        >> b.marginRight >> b.marginTop >> b.marginBottom;
+    readStreamText(in, b.displayName);
+    StreamFieldReader fields(in, 9, 1, 0);
+    fields >> b.x >> b.y >> b.width >> b.height >> b.level >> b.ascent >> b.marginLeft >> b.marginRight
+        >> b.marginTop >> b.marginBottom;
     if (in.status() != QDataStream::Ok)
         return failNodeStream(in, "a node block is cut short");
     return true;

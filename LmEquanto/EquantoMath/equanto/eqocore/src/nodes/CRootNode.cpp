@@ -7,6 +7,7 @@
 #include "EqHitTesting.h"
 #include "EqPlainTyping.h"
 #include "EqRangeTransfer.h"
+#include "EqStreamFields.h"
 
 #include <QDataStream>
 #include <QGuiApplication>
@@ -194,6 +195,7 @@ bool CRootNode::loadDocument(QDataStream &in)
         return false;
     }
     // The tree is read aside and checked before it replaces the document's.
+    StreamTextSharing sharedTexts;
     CFrameNode incoming;
     CNodeCaret readCaret;
     CNodeMarkerList readMarkers;
