@@ -4591,6 +4591,182 @@ Failed to find Content MathML node under the caret.</source>
         <source>Operator under a condition in several variables</source>
         <translation>带条件的多变量运算符</translation>
     </message>
+    <message>
+        <source>Double square brackets</source>
+        <translation>双方括号</translation>
+    </message>
+    <message>
+        <source>Integral from zero</source>
+        <translation>从零开始的积分</translation>
+    </message>
+    <message>
+        <source>Integral from zero to infinity</source>
+        <translation>从零到无穷大的积分</translation>
+    </message>
+    <message>
+        <source>Area between two curves</source>
+        <translation>两曲线间的面积</translation>
+    </message>
+    <message>
+        <source>Integral of an absolute value</source>
+        <translation>绝对值的积分</translation>
+    </message>
+    <message>
+        <source>Volume of a solid of revolution</source>
+        <translation>旋转体的体积</translation>
+    </message>
+    <message>
+        <source>Dot accent</source>
+        <translation>点重音符</translation>
+    </message>
+    <message>
+        <source>Two-dot accent</source>
+        <translation>双点重音符</translation>
+    </message>
+    <message>
+        <source>Check accent</source>
+        <translation>ˇ 形重音符</translation>
+    </message>
+    <message>
+        <source>Smile accent</source>
+        <translation>⌣ 形重音符</translation>
+    </message>
+    <message>
+        <source>Left harpoon over</source>
+        <translation>上方左向鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Left harpoon under</source>
+        <translation>下方左向鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Row of four cells</source>
+        <translation>一行四格</translation>
+    </message>
+    <message>
+        <source>Table of four rows and four columns</source>
+        <translation>四行四列的表格</translation>
+    </message>
+    <message>
+        <source>Mixed number</source>
+        <translation>带分数</translation>
+    </message>
+    <message>
+        <source>Sum of two fractions</source>
+        <translation>两个分数的和</translation>
+    </message>
+    <message>
+        <source>Product of two fractions</source>
+        <translation>两个分数的积</translation>
+    </message>
+    <message>
+        <source>Division with remainder</source>
+        <translation>带余除法</translation>
+    </message>
+    <message>
+        <source>Percentage of a quantity</source>
+        <translation>一个量的百分数</translation>
+    </message>
+    <message>
+        <source>Universal quantifier over a domain</source>
+        <translation>域上的全称量词</translation>
+    </message>
+    <message>
+        <source>Existential quantifier over a domain</source>
+        <translation>域上的存在量词</translation>
+    </message>
+    <message>
+        <source>Contrapositive</source>
+        <translation>逆否命题</translation>
+    </message>
+    <message>
+        <source>Equation with zero on the right</source>
+        <translation>右边为零的方程</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>正数</translation>
+    </message>
+    <message>
+        <source>Not negative</source>
+        <translation>非负</translation>
+    </message>
+    <message>
+        <source>Not zero</source>
+        <translation>不为零</translation>
+    </message>
+    <message>
+        <source>Distance less than</source>
+        <translation>距离小于</translation>
+    </message>
+    <message>
+        <source>Absolute value at most</source>
+        <translation>绝对值不大于</translation>
+    </message>
+    <message>
+        <source>Limit at minus infinity</source>
+        <translation>趋于负无穷大时的极限</translation>
+    </message>
+    <message>
+        <source>Limit at zero</source>
+        <translation>趋于零时的极限</translation>
+    </message>
+    <message>
+        <source>Third derivative</source>
+        <translation>三阶导数</translation>
+    </message>
+    <message>
+        <source>Third partial derivative</source>
+        <translation>三阶偏导数</translation>
+    </message>
+    <message>
+        <source>Difference quotient</source>
+        <translation>差商</translation>
+    </message>
+    <message>
+        <source>Directional derivative</source>
+        <translation>方向导数</translation>
+    </message>
+    <message>
+        <source>Sum from zero</source>
+        <translation>从零开始的求和</translation>
+    </message>
+    <message>
+        <source>Alternating series</source>
+        <translation>交错级数</translation>
+    </message>
+    <message>
+        <source>Sum of an arithmetic sequence</source>
+        <translation>等差数列的和</translation>
+    </message>
+    <message>
+        <source>Sum of a geometric sequence</source>
+        <translation>等比数列的和</translation>
+    </message>
+    <message>
+        <source>Recursive definition of a sequence</source>
+        <translation>数列的递推定义</translation>
+    </message>
+    <message>
+        <source>Matrix of four rows and four columns</source>
+        <translation>四行四列的矩阵</translation>
+    </message>
+    <message>
+        <source>System of linear equations in matrix form</source>
+        <translation>矩阵形式的线性方程组</translation>
+    </message>
+    <message>
+        <source>Eigenvalue equation</source>
+        <translation>特征值方程</translation>
+    </message>
+    <message>
+        <source>Vector or cross product</source>
+        <translation>向量积（叉积）</translation>
+    </message>
+    <message>
+        <source>Intercalate</source>
+        <translation>转置符号 ⊺</translation>
+    </message>
 </context>
 <context>
     <name>EquantoToolbars</name>
