@@ -80,7 +80,7 @@ void LmEquantoButtonsLayout::setButtons(const QList<EquantoButtonData>& buttons)
         button->setFixedSize(kButtonSize, kButtonSize);
         button->setStyleSheet(QStringLiteral("QPushButton{image:url(%1);border:0px;}").arg(data.imagePath));
         button->setProperty("id", data.id);
-        button->setToolTip(data.toolTip);
+        button->setToolTip(equantoButtonTitle(data.toolTip));
         connect(button, &QPushButton::clicked, this,
                 [this, button] { emit insertButton(button->property("id").toString()); });
         m_flow->addWidget(button);

@@ -7,6 +7,8 @@
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
+#include "EquantoGroupData.h"
+#include "FBtnModel.h"
 #include "QEquantoEditWidget.h"
 #include "QEquantoEditWindow.h"
 #include "QEquantoMainWindow.h"
@@ -32,6 +34,33 @@
 namespace {
 
 const QString kFormula = QStringLiteral("<math><mi>x</mi><mo>+</mo><mn>1</mn></math>");
+
+// The Latin words a Chinese button name keeps, as Chinese texts write them:
+// function names, the key name of a shortcut and the name of the markup.
+const QStringList kLatinKept = {
+    QStringLiteral("sin"),     QStringLiteral("cos"),     QStringLiteral("tan"),     QStringLiteral("sec"),
+    QStringLiteral("csc"),     QStringLiteral("cot"),     QStringLiteral("arcsin"),  QStringLiteral("arccos"),
+    QStringLiteral("arctan"),  QStringLiteral("arcsec"),  QStringLiteral("arccsc"),  QStringLiteral("arccot"),
+    QStringLiteral("sinh"),    QStringLiteral("cosh"),    QStringLiteral("tanh"),    QStringLiteral("sech"),
+    QStringLiteral("csch"),    QStringLiteral("coth"),    QStringLiteral("arcsinh"), QStringLiteral("arccosh"),
+    QStringLiteral("arctanh"), QStringLiteral("arcsech"), QStringLiteral("arccsch"), QStringLiteral("arccoth"),
+    QStringLiteral("log"),     QStringLiteral("ln"),      QStringLiteral("lg"),      QStringLiteral("lim"),
+    QStringLiteral("max"),     QStringLiteral("min"),     QStringLiteral("Ctrl"),    QStringLiteral("MathML"),
+};
+
+// The Latin words of two or more letters in text that kLatinKept does not
+// hold.
+QStringList untranslatedWords(const QString &text)
+{
+    QStringList words;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("[A-Za-z]{2,}")).globalMatch(text);
+    while (it.hasNext()) {
+        const QString word = it.next().captured();
+        if (!kLatinKept.contains(word))
+            words << word;
+    }
+    return words;
+}
 
 // Every modal run noted by class name and text, answered with a fixed code.
 struct Runs
@@ -157,16 +186,20 @@ private slots:
     void programSpeaksTheBoardLanguage_data();
     void programSpeaksTheBoardLanguage();
     void windowInChinese();
+    void buttonNamesTranslated_data();
+    void buttonNamesTranslated();
     void paneFollowsTypingOnFirstStart();
     void picture();
 
 private:
     QTemporaryDir m_dir;
+    QTranslator m_chinese;
 };
 
 void TestEqMainWindow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
     initLibraryFromSettings();
 }
 
@@ -722,11 +755,59 @@ void TestEqMainWindow::windowInChinese()
         QVERIFY(entries.size() > 40);
         for (const QString &e : entries)
             QVERIFY2(!e.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(e));
+        // The buttons of every group: text, tool tip and status tip.
+        QStringList buttons;
+        for (QAction *group : insert->actions()) {
+            if (!group->menu())
+                continue;
+            for (QAction *a : group->menu()->actions()) {
+                buttons << a->text();
+                QCOMPARE(a->toolTip(), a->text());
+                QCOMPARE(a->statusTip(), a->text());
+                QVERIFY2(untranslatedWords(a->text()).isEmpty(),
+                         qPrintable(group->text() + QStringLiteral(": ") + a->text()));
+            }
+        }
+        QVERIFY(buttons.contains(QStringLiteral("绝对值")));
+        QVERIFY(buttons.contains(QStringLiteral("希腊小写字母 α")));
         const QString shots = LmTestPaths::testBuildDir("/renders");
         QVERIFY(QDir().mkpath(shots));
         QVERIFY(main.grab().save(shots + QStringLiteral("/eq_main_window_chinese.png")));
     }
     QCoreApplication::removeTranslator(&chinese);
+}
+
+// Every name of the compiled toolbar set, the hidden toolbar's too, has its
+// Chinese translation, with no English word left in it.
+void TestEqMainWindow::buttonNamesTranslated_data()
+{
+    QTest::addColumn<QString>("name");
+    const FBtnToolbarSet *set = globalsStorage().toolbarSet();
+    QVERIFY(set && !set->isEmpty());
+    QSet<QString> seen;
+    for (const FBtnToolbar &toolbar : *set) {
+        for (const FXmlBtn &button : toolbar) {
+            if (!button.name.isEmpty() && !seen.contains(button.name)) {
+                seen.insert(button.name);
+                QTest::newRow(qPrintable(button.name)) << button.name;
+            }
+        }
+    }
+}
+
+void TestEqMainWindow::buttonNamesTranslated()
+{
+    QFETCH(QString, name);
+    const QString text = m_chinese.translate("EquantoButtons", name.toUtf8().constData());
+    QVERIFY2(!text.isEmpty(), "no translation");
+    QVERIFY2(untranslatedWords(text).isEmpty(), qPrintable(text));
+    // What the screens show once the translation is installed.
+    {
+        QCoreApplication::installTranslator(&m_chinese);
+        const auto removal = qScopeGuard([this] { QCoreApplication::removeTranslator(&m_chinese); });
+        QCOMPARE(equantoButtonTitle(name), text);
+    }
+    QCOMPARE(equantoButtonTitle(name), name);
 }
 
 // The editor's first start (no options kept): the MathML pane shown beside

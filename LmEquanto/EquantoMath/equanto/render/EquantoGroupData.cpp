@@ -5,6 +5,7 @@
 #include "EquantoRenderer.h"
 #include "FBtnModel.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -195,6 +196,11 @@ void equantoToolbarGroupsFrom(const FBtnToolbarSet &set, const QByteArray &json,
         }
         base.append(it.value());
     }
+}
+
+QString equantoButtonTitle(const QString &name)
+{
+    return QCoreApplication::translate("EquantoButtons", name.toUtf8().constData());
 }
 
 QList<EquantoGroupData> equantoBaseGroupInfos()

@@ -17,6 +17,8 @@ struct EQUANTO_EXPORT EquantoButtonData
     QString imagePath;
     QString iconName;
     QString id;
+    // The English name of the description file; screens show it through
+    // equantoButtonTitle().
     QString name;
     QString toolTip;
     QList<QKeySequence> hotKeys;
@@ -48,6 +50,12 @@ struct EQUANTO_EXPORT EquantoGroupData
 EQUANTO_EXPORT QList<EquantoGroupData> equantoBaseGroupInfos();
 EQUANTO_EXPORT QList<EquantoGroupData> equantoAdvanceGroupInfos();
 EQUANTO_EXPORT QList<EquantoGroupData> equantoCommonList();
+
+// A button's name as the screen shows it: translated in the context
+// "EquantoButtons" of the formula library's translations (lmequanto_<LANG>),
+// the name itself where no translation is installed. Identifiers and icon
+// files keep the English name.
+EQUANTO_EXPORT QString equantoButtonTitle(const QString &name);
 
 // The pieces the lists are made of.
 // The preview folder: "<data folder>/data/math/", made when missing.

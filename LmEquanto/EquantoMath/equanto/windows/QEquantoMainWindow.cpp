@@ -452,7 +452,7 @@ void QEquantoMainWindow::createMenus()
             needsEdit(groupMenu->menuAction());
             groupMenu->menuAction()->setEnabled(activeEditWindow() != nullptr);
             for (const EquantoButtonData &button : group.buttons) {
-                const QString text = button.toolTip.isEmpty() ? button.name : button.toolTip;
+                const QString text = equantoButtonTitle(button.toolTip.isEmpty() ? button.name : button.toolTip);
                 QAction *act = groupMenu->addAction(QIcon(button.imagePath), text.isEmpty() ? button.id : text);
                 act->setData(button.id);
                 act->setStatusTip(text);

@@ -1634,6 +1634,3141 @@ Failed to find Content MathML node under the caret.</source>
     </message>
 </context>
 <context>
+    <name>EquantoButtons</name>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Phantom</source>
+        <translation>隐形占位</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>Content identifier</source>
+        <translation>内容标识符</translation>
+    </message>
+    <message>
+        <source>Content number</source>
+        <translation>内容数值</translation>
+    </message>
+    <message>
+        <source>Rational number</source>
+        <translation>有理数</translation>
+    </message>
+    <message>
+        <source>Content MathML</source>
+        <translation>内容 MathML</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>赋值</translation>
+    </message>
+    <message>
+        <source>Plus or minus</source>
+        <translation>正负</translation>
+    </message>
+    <message>
+        <source>Plus or minus, unary</source>
+        <translation>正负（一元）</translation>
+    </message>
+    <message>
+        <source>Second derivative of a function</source>
+        <translation>函数的二阶导数</translation>
+    </message>
+    <message>
+        <source>Empty operator</source>
+        <translation>空运算符</translation>
+    </message>
+    <message>
+        <source>Unary plus</source>
+        <translation>正号（一元加）</translation>
+    </message>
+    <message>
+        <source>Unary minus</source>
+        <translation>负号（一元减）</translation>
+    </message>
+    <message>
+        <source>Hair space</source>
+        <translation>极细空格</translation>
+    </message>
+    <message>
+        <source>Zero width space</source>
+        <translation>零宽空格</translation>
+    </message>
+    <message>
+        <source>Four-per-em space</source>
+        <translation>四分之一全角空格</translation>
+    </message>
+    <message>
+        <source>En space</source>
+        <translation>半角空格</translation>
+    </message>
+    <message>
+        <source>No-break space</source>
+        <translation>不换行空格</translation>
+    </message>
+    <message>
+        <source>Left parenthesis</source>
+        <translation>左圆括号</translation>
+    </message>
+    <message>
+        <source>Right parenthesis</source>
+        <translation>右圆括号</translation>
+    </message>
+    <message>
+        <source>Left square bracket</source>
+        <translation>左方括号</translation>
+    </message>
+    <message>
+        <source>Right square bracket</source>
+        <translation>右方括号</translation>
+    </message>
+    <message>
+        <source>Left curly bracket</source>
+        <translation>左花括号</translation>
+    </message>
+    <message>
+        <source>Right curly bracket</source>
+        <translation>右花括号</translation>
+    </message>
+    <message>
+        <source>Mathematical left angle bracket</source>
+        <translation>数学左尖括号</translation>
+    </message>
+    <message>
+        <source>Mathematical right angle bracket</source>
+        <translation>数学右尖括号</translation>
+    </message>
+    <message>
+        <source>Quotation mark</source>
+        <translation>引号</translation>
+    </message>
+    <message>
+        <source>Vertical line</source>
+        <translation>竖线</translation>
+    </message>
+    <message>
+        <source>Double vertical line</source>
+        <translation>双竖线</translation>
+    </message>
+    <message>
+        <source>Left floor</source>
+        <translation>左下取整号</translation>
+    </message>
+    <message>
+        <source>Right floor</source>
+        <translation>右下取整号</translation>
+    </message>
+    <message>
+        <source>Left ceiling</source>
+        <translation>左上取整号</translation>
+    </message>
+    <message>
+        <source>Right ceiling</source>
+        <translation>右上取整号</translation>
+    </message>
+    <message>
+        <source>Low line</source>
+        <translation>下划线符号</translation>
+    </message>
+    <message>
+        <source>Subset of</source>
+        <translation>包含于</translation>
+    </message>
+    <message>
+        <source>Neither a subset of nor equal to</source>
+        <translation>既不包含于也不等于</translation>
+    </message>
+    <message>
+        <source>Subset of above not equal to</source>
+        <translation>真包含于（下加不等号）</translation>
+    </message>
+    <message>
+        <source>Superset of above not equal to</source>
+        <translation>真包含（下加不等号）</translation>
+    </message>
+    <message>
+        <source>Reversed tilde</source>
+        <translation>反波浪号</translation>
+    </message>
+    <message>
+        <source>All equal to</source>
+        <translation>全等于</translation>
+    </message>
+    <message>
+        <source>Normal subgroup of</source>
+        <translation>是…的正规子群</translation>
+    </message>
+    <message>
+        <source>Contains as normal subgroup</source>
+        <translation>以…为正规子群</translation>
+    </message>
+    <message>
+        <source>Equals sign</source>
+        <translation>等号</translation>
+    </message>
+    <message>
+        <source>Approaches the limit</source>
+        <translation>趋近于极限</translation>
+    </message>
+    <message>
+        <source>Estimates</source>
+        <translation>估计为</translation>
+    </message>
+    <message>
+        <source>Delta equal to</source>
+        <translation>定义为（三角等号）</translation>
+    </message>
+    <message>
+        <source>Precedes</source>
+        <translation>先于</translation>
+    </message>
+    <message>
+        <source>Succeeds</source>
+        <translation>后于</translation>
+    </message>
+    <message>
+        <source>Asymptotically equal to</source>
+        <translation>渐近等于</translation>
+    </message>
+    <message>
+        <source>Almost equal to</source>
+        <translation>约等于</translation>
+    </message>
+    <message>
+        <source>Plus-minus sign</source>
+        <translation>正负号</translation>
+    </message>
+    <message>
+        <source>Circled minus</source>
+        <translation>圆圈减号</translation>
+    </message>
+    <message>
+        <source>Subset of above equals sign</source>
+        <translation>包含于（下加等号）</translation>
+    </message>
+    <message>
+        <source>Superset of above equals sign</source>
+        <translation>包含（下加等号）</translation>
+    </message>
+    <message>
+        <source>Empty set</source>
+        <translation>空集</translation>
+    </message>
+    <message>
+        <source>Bullet</source>
+        <translation>圆点</translation>
+    </message>
+    <message>
+        <source>Solidus</source>
+        <translation>斜线</translation>
+    </message>
+    <message>
+        <source>Partial differential</source>
+        <translation>偏微分号</translation>
+    </message>
+    <message>
+        <source>Double-struck italic capital d</source>
+        <translation>空心斜体大写字母 ⅅ</translation>
+    </message>
+    <message>
+        <source>Double-struck italic small d</source>
+        <translation>空心斜体小写字母 ⅆ</translation>
+    </message>
+    <message>
+        <source>Function application</source>
+        <translation>函数应用（不可见）</translation>
+    </message>
+    <message>
+        <source>Invisible times</source>
+        <translation>不可见乘号</translation>
+    </message>
+    <message>
+        <source>Invisible separator</source>
+        <translation>不可见分隔符</translation>
+    </message>
+    <message>
+        <source>Black vertical rectangle</source>
+        <translation>实心竖长方形</translation>
+    </message>
+    <message>
+        <source>Less-than sign</source>
+        <translation>小于号</translation>
+    </message>
+    <message>
+        <source>Greater-than sign</source>
+        <translation>大于号</translation>
+    </message>
+    <message>
+        <source>Less-than or equal to</source>
+        <translation>小于或等于</translation>
+    </message>
+    <message>
+        <source>Greater-than or equal to</source>
+        <translation>大于或等于</translation>
+    </message>
+    <message>
+        <source>Not equal to</source>
+        <translation>不等于</translation>
+    </message>
+    <message>
+        <source>Identical to</source>
+        <translation>恒等于</translation>
+    </message>
+    <message>
+        <source>Tilde operator</source>
+        <translation>波浪号运算符</translation>
+    </message>
+    <message>
+        <source>Approximately equal to</source>
+        <translation>近似等于</translation>
+    </message>
+    <message>
+        <source>Proportional to</source>
+        <translation>正比于</translation>
+    </message>
+    <message>
+        <source>Much less-than</source>
+        <translation>远小于</translation>
+    </message>
+    <message>
+        <source>Much greater-than</source>
+        <translation>远大于</translation>
+    </message>
+    <message>
+        <source>Up tack</source>
+        <translation>垂直于</translation>
+    </message>
+    <message>
+        <source>Parallel to</source>
+        <translation>平行于</translation>
+    </message>
+    <message>
+        <source>Logical and</source>
+        <translation>逻辑与</translation>
+    </message>
+    <message>
+        <source>Logical or</source>
+        <translation>逻辑或</translation>
+    </message>
+    <message>
+        <source>Not sign</source>
+        <translation>非号</translation>
+    </message>
+    <message>
+        <source>Rightwards double arrow</source>
+        <translation>向右双线箭头</translation>
+    </message>
+    <message>
+        <source>Left right double arrow</source>
+        <translation>左右双线箭头</translation>
+    </message>
+    <message>
+        <source>For all</source>
+        <translation>对任意</translation>
+    </message>
+    <message>
+        <source>There exists</source>
+        <translation>存在</translation>
+    </message>
+    <message>
+        <source>Therefore</source>
+        <translation>所以</translation>
+    </message>
+    <message>
+        <source>Because</source>
+        <translation>因为</translation>
+    </message>
+    <message>
+        <source>Thin space</source>
+        <translation>窄空格</translation>
+    </message>
+    <message>
+        <source>Medium mathematical space</source>
+        <translation>中等数学空格</translation>
+    </message>
+    <message>
+        <source>Em space</source>
+        <translation>全角空格</translation>
+    </message>
+    <message>
+        <source>Plus sign</source>
+        <translation>加号</translation>
+    </message>
+    <message>
+        <source>Minus sign</source>
+        <translation>减号</translation>
+    </message>
+    <message>
+        <source>Minus-or-plus sign</source>
+        <translation>负正号</translation>
+    </message>
+    <message>
+        <source>Multiplication sign</source>
+        <translation>乘号</translation>
+    </message>
+    <message>
+        <source>Division sign</source>
+        <translation>除号</translation>
+    </message>
+    <message>
+        <source>Dot operator</source>
+        <translation>点乘号</translation>
+    </message>
+    <message>
+        <source>Ring operator</source>
+        <translation>圆圈运算符</translation>
+    </message>
+    <message>
+        <source>Circled plus</source>
+        <translation>圆圈加号</translation>
+    </message>
+    <message>
+        <source>Circled times</source>
+        <translation>圆圈乘号</translation>
+    </message>
+    <message>
+        <source>Asterisk operator</source>
+        <translation>星号运算符</translation>
+    </message>
+    <message>
+        <source>Rightwards arrow</source>
+        <translation>向右箭头</translation>
+    </message>
+    <message>
+        <source>Leftwards arrow</source>
+        <translation>向左箭头</translation>
+    </message>
+    <message>
+        <source>Left right arrow</source>
+        <translation>左右箭头</translation>
+    </message>
+    <message>
+        <source>Upwards arrow</source>
+        <translation>向上箭头</translation>
+    </message>
+    <message>
+        <source>Downwards arrow</source>
+        <translation>向下箭头</translation>
+    </message>
+    <message>
+        <source>Up down arrow</source>
+        <translation>上下箭头</translation>
+    </message>
+    <message>
+        <source>Leftwards double arrow</source>
+        <translation>向左双线箭头</translation>
+    </message>
+    <message>
+        <source>Upwards double arrow</source>
+        <translation>向上双线箭头</translation>
+    </message>
+    <message>
+        <source>Downwards double arrow</source>
+        <translation>向下双线箭头</translation>
+    </message>
+    <message>
+        <source>Rightwards arrow from bar</source>
+        <translation>带竖线的向右箭头（映射到）</translation>
+    </message>
+    <message>
+        <source>Rightwards arrow over leftwards arrow</source>
+        <translation>上右下左箭头</translation>
+    </message>
+    <message>
+        <source>Leftwards arrow over rightwards arrow</source>
+        <translation>上左下右箭头</translation>
+    </message>
+    <message>
+        <source>Rightwards harpoon with barb upwards</source>
+        <translation>向右鱼叉箭头（倒钩向上）</translation>
+    </message>
+    <message>
+        <source>Leftwards harpoon with barb downwards</source>
+        <translation>向左鱼叉箭头（倒钩向下）</translation>
+    </message>
+    <message>
+        <source>North east arrow</source>
+        <translation>右上箭头</translation>
+    </message>
+    <message>
+        <source>South east arrow</source>
+        <translation>右下箭头</translation>
+    </message>
+    <message>
+        <source>Long rightwards arrow</source>
+        <translation>向右长箭头</translation>
+    </message>
+    <message>
+        <source>Long leftwards arrow</source>
+        <translation>向左长箭头</translation>
+    </message>
+    <message>
+        <source>Long left right arrow</source>
+        <translation>左右长箭头</translation>
+    </message>
+    <message>
+        <source>Element of</source>
+        <translation>属于</translation>
+    </message>
+    <message>
+        <source>Not an element of</source>
+        <translation>不属于</translation>
+    </message>
+    <message>
+        <source>Contains as member</source>
+        <translation>包含元素</translation>
+    </message>
+    <message>
+        <source>Superset of</source>
+        <translation>包含</translation>
+    </message>
+    <message>
+        <source>Subset of or equal to</source>
+        <translation>包含于或等于</translation>
+    </message>
+    <message>
+        <source>Superset of or equal to</source>
+        <translation>包含或等于</translation>
+    </message>
+    <message>
+        <source>Not a subset of</source>
+        <translation>不包含于</translation>
+    </message>
+    <message>
+        <source>Intersection</source>
+        <translation>交集</translation>
+    </message>
+    <message>
+        <source>Union</source>
+        <translation>并集</translation>
+    </message>
+    <message>
+        <source>Set minus</source>
+        <translation>差集</translation>
+    </message>
+    <message>
+        <source>Greek small letter pi</source>
+        <translation>希腊小写字母 π</translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation>无穷大</translation>
+    </message>
+    <message>
+        <source>Double-struck italic small e</source>
+        <translation>空心斜体小写字母 ⅇ</translation>
+    </message>
+    <message>
+        <source>Double-struck italic small i</source>
+        <translation>空心斜体小写字母 ⅈ</translation>
+    </message>
+    <message>
+        <source>Planck constant over two pi</source>
+        <translation>约化普朗克常数 ħ</translation>
+    </message>
+    <message>
+        <source>Alef symbol</source>
+        <translation>阿列夫符号 ℵ</translation>
+    </message>
+    <message>
+        <source>Double-struck capital n</source>
+        <translation>空心大写字母 ℕ</translation>
+    </message>
+    <message>
+        <source>Double-struck capital z</source>
+        <translation>空心大写字母 ℤ</translation>
+    </message>
+    <message>
+        <source>Double-struck capital q</source>
+        <translation>空心大写字母 ℚ</translation>
+    </message>
+    <message>
+        <source>Double-struck capital r</source>
+        <translation>空心大写字母 ℝ</translation>
+    </message>
+    <message>
+        <source>Nabla</source>
+        <translation>哈密顿算子 ∇</translation>
+    </message>
+    <message>
+        <source>Degree sign</source>
+        <translation>度符号</translation>
+    </message>
+    <message>
+        <source>Prime</source>
+        <translation>撇号</translation>
+    </message>
+    <message>
+        <source>Double prime</source>
+        <translation>双撇号</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角</translation>
+    </message>
+    <message>
+        <source>Measured angle</source>
+        <translation>量角符号 ∡</translation>
+    </message>
+    <message>
+        <source>White up-pointing small triangle</source>
+        <translation>空心小正三角形</translation>
+    </message>
+    <message>
+        <source>White square</source>
+        <translation>空心正方形</translation>
+    </message>
+    <message>
+        <source>Script small l</source>
+        <translation>手写体小写字母 ℓ</translation>
+    </message>
+    <message>
+        <source>Horizontal ellipsis</source>
+        <translation>水平省略号</translation>
+    </message>
+    <message>
+        <source>Midline horizontal ellipsis</source>
+        <translation>居中水平省略号</translation>
+    </message>
+    <message>
+        <source>Vertical ellipsis</source>
+        <translation>竖直省略号</translation>
+    </message>
+    <message>
+        <source>Down right diagonal ellipsis</source>
+        <translation>右下斜省略号</translation>
+    </message>
+    <message>
+        <source>Dagger</source>
+        <translation>剑号</translation>
+    </message>
+    <message>
+        <source>Double dagger</source>
+        <translation>双剑号</translation>
+    </message>
+    <message>
+        <source>White star</source>
+        <translation>空心星号</translation>
+    </message>
+    <message>
+        <source>Lozenge</source>
+        <translation>菱形</translation>
+    </message>
+    <message>
+        <source>Divides</source>
+        <translation>整除</translation>
+    </message>
+    <message>
+        <source>Does not divide</source>
+        <translation>不整除</translation>
+    </message>
+    <message>
+        <source>Down tack</source>
+        <translation>顶符号 ⊤</translation>
+    </message>
+    <message>
+        <source>Micro sign</source>
+        <translation>微符号</translation>
+    </message>
+    <message>
+        <source>Per mille sign</source>
+        <translation>千分号</translation>
+    </message>
+    <message>
+        <source>Double-struck capital c</source>
+        <translation>空心大写字母 ℂ</translation>
+    </message>
+    <message>
+        <source>Greek small letter alpha</source>
+        <translation>希腊小写字母 α</translation>
+    </message>
+    <message>
+        <source>Greek small letter beta</source>
+        <translation>希腊小写字母 β</translation>
+    </message>
+    <message>
+        <source>Greek small letter gamma</source>
+        <translation>希腊小写字母 γ</translation>
+    </message>
+    <message>
+        <source>Greek small letter delta</source>
+        <translation>希腊小写字母 δ</translation>
+    </message>
+    <message>
+        <source>Greek small letter epsilon</source>
+        <translation>希腊小写字母 ε</translation>
+    </message>
+    <message>
+        <source>Greek small letter zeta</source>
+        <translation>希腊小写字母 ζ</translation>
+    </message>
+    <message>
+        <source>Greek small letter eta</source>
+        <translation>希腊小写字母 η</translation>
+    </message>
+    <message>
+        <source>Greek small letter theta</source>
+        <translation>希腊小写字母 θ</translation>
+    </message>
+    <message>
+        <source>Greek small letter iota</source>
+        <translation>希腊小写字母 ι</translation>
+    </message>
+    <message>
+        <source>Greek small letter kappa</source>
+        <translation>希腊小写字母 κ</translation>
+    </message>
+    <message>
+        <source>Greek small letter lamda</source>
+        <translation>希腊小写字母 λ</translation>
+    </message>
+    <message>
+        <source>Greek small letter mu</source>
+        <translation>希腊小写字母 μ</translation>
+    </message>
+    <message>
+        <source>Greek small letter nu</source>
+        <translation>希腊小写字母 ν</translation>
+    </message>
+    <message>
+        <source>Greek small letter xi</source>
+        <translation>希腊小写字母 ξ</translation>
+    </message>
+    <message>
+        <source>Greek small letter omicron</source>
+        <translation>希腊小写字母 ο</translation>
+    </message>
+    <message>
+        <source>Greek small letter rho</source>
+        <translation>希腊小写字母 ρ</translation>
+    </message>
+    <message>
+        <source>Greek small letter sigma</source>
+        <translation>希腊小写字母 σ</translation>
+    </message>
+    <message>
+        <source>Greek small letter tau</source>
+        <translation>希腊小写字母 τ</translation>
+    </message>
+    <message>
+        <source>Greek small letter upsilon</source>
+        <translation>希腊小写字母 υ</translation>
+    </message>
+    <message>
+        <source>Greek small letter phi</source>
+        <translation>希腊小写字母 φ</translation>
+    </message>
+    <message>
+        <source>Greek small letter chi</source>
+        <translation>希腊小写字母 χ</translation>
+    </message>
+    <message>
+        <source>Greek small letter psi</source>
+        <translation>希腊小写字母 ψ</translation>
+    </message>
+    <message>
+        <source>Greek small letter omega</source>
+        <translation>希腊小写字母 ω</translation>
+    </message>
+    <message>
+        <source>Greek theta symbol</source>
+        <translation>希腊字母 θ 的变体 ϑ</translation>
+    </message>
+    <message>
+        <source>Greek phi symbol</source>
+        <translation>希腊字母 φ 的变体 ϕ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter alpha</source>
+        <translation>希腊大写字母 Α</translation>
+    </message>
+    <message>
+        <source>Greek capital letter beta</source>
+        <translation>希腊大写字母 Β</translation>
+    </message>
+    <message>
+        <source>Greek capital letter gamma</source>
+        <translation>希腊大写字母 Γ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter delta</source>
+        <translation>希腊大写字母 Δ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter epsilon</source>
+        <translation>希腊大写字母 Ε</translation>
+    </message>
+    <message>
+        <source>Greek capital letter zeta</source>
+        <translation>希腊大写字母 Ζ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter eta</source>
+        <translation>希腊大写字母 Η</translation>
+    </message>
+    <message>
+        <source>Greek capital letter theta</source>
+        <translation>希腊大写字母 Θ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter iota</source>
+        <translation>希腊大写字母 Ι</translation>
+    </message>
+    <message>
+        <source>Greek capital letter kappa</source>
+        <translation>希腊大写字母 Κ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter lamda</source>
+        <translation>希腊大写字母 Λ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter mu</source>
+        <translation>希腊大写字母 Μ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter nu</source>
+        <translation>希腊大写字母 Ν</translation>
+    </message>
+    <message>
+        <source>Greek capital letter xi</source>
+        <translation>希腊大写字母 Ξ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter omicron</source>
+        <translation>希腊大写字母 Ο</translation>
+    </message>
+    <message>
+        <source>Greek capital letter pi</source>
+        <translation>希腊大写字母 Π</translation>
+    </message>
+    <message>
+        <source>Greek capital letter rho</source>
+        <translation>希腊大写字母 Ρ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter sigma</source>
+        <translation>希腊大写字母 Σ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter tau</source>
+        <translation>希腊大写字母 Τ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter upsilon</source>
+        <translation>希腊大写字母 Υ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter phi</source>
+        <translation>希腊大写字母 Φ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter chi</source>
+        <translation>希腊大写字母 Χ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter psi</source>
+        <translation>希腊大写字母 Ψ</translation>
+    </message>
+    <message>
+        <source>Greek capital letter omega</source>
+        <translation>希腊大写字母 Ω</translation>
+    </message>
+    <message>
+        <source>Derivative</source>
+        <translation>导数</translation>
+    </message>
+    <message>
+        <source>First derivative of a function</source>
+        <translation>函数的一阶导数</translation>
+    </message>
+    <message>
+        <source>Derivative of a higher order</source>
+        <translation>高阶导数</translation>
+    </message>
+    <message>
+        <source>Partial derivative</source>
+        <translation>偏导数</translation>
+    </message>
+    <message>
+        <source>Partial derivative of a higher order</source>
+        <translation>高阶偏导数</translation>
+    </message>
+    <message>
+        <source>Parentheses</source>
+        <translation>圆括号</translation>
+    </message>
+    <message>
+        <source>Square brackets</source>
+        <translation>方括号</translation>
+    </message>
+    <message>
+        <source>Braces</source>
+        <translation>花括号</translation>
+    </message>
+    <message>
+        <source>Angle brackets</source>
+        <translation>尖括号</translation>
+    </message>
+    <message>
+        <source>Absolute value</source>
+        <translation>绝对值</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>范数</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>向下取整</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>向上取整</translation>
+    </message>
+    <message>
+        <source>Opening parenthesis</source>
+        <translation>左圆括号</translation>
+    </message>
+    <message>
+        <source>Opening square bracket</source>
+        <translation>左方括号</translation>
+    </message>
+    <message>
+        <source>Opening brace</source>
+        <translation>左花括号</translation>
+    </message>
+    <message>
+        <source>Opening angle bracket</source>
+        <translation>左尖括号</translation>
+    </message>
+    <message>
+        <source>Opening vertical bar</source>
+        <translation>左竖线</translation>
+    </message>
+    <message>
+        <source>Opening double vertical bar</source>
+        <translation>左双竖线</translation>
+    </message>
+    <message>
+        <source>Closing parenthesis</source>
+        <translation>右圆括号</translation>
+    </message>
+    <message>
+        <source>Closing square bracket</source>
+        <translation>右方括号</translation>
+    </message>
+    <message>
+        <source>Closing brace</source>
+        <translation>右花括号</translation>
+    </message>
+    <message>
+        <source>Closing angle bracket</source>
+        <translation>右尖括号</translation>
+    </message>
+    <message>
+        <source>Closing vertical bar</source>
+        <translation>右竖线</translation>
+    </message>
+    <message>
+        <source>Closing double vertical bar</source>
+        <translation>右双竖线</translation>
+    </message>
+    <message>
+        <source>Full-size fraction (Ctrl+F)</source>
+        <translation>全尺寸分数 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Small fraction</source>
+        <translation>小分数</translation>
+    </message>
+    <message>
+        <source>Bevelled fraction</source>
+        <translation>斜分数</translation>
+    </message>
+    <message>
+        <source>Square root (Ctrl+R)</source>
+        <translation>平方根 (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Root with index</source>
+        <translation>带根指数的根式</translation>
+    </message>
+    <message>
+        <source>Superscript (Ctrl+H)</source>
+        <translation>上标 (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Subscript (Ctrl+L)</source>
+        <translation>下标 (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Subscript and superscript</source>
+        <translation>上下标</translation>
+    </message>
+    <message>
+        <source>Left superscript</source>
+        <translation>左上标</translation>
+    </message>
+    <message>
+        <source>Left and right superscripts</source>
+        <translation>左上标与右上标</translation>
+    </message>
+    <message>
+        <source>Left superscript and right subscript</source>
+        <translation>左上标与右下标</translation>
+    </message>
+    <message>
+        <source>Left superscript, right subscript and superscript</source>
+        <translation>左上标与右上下标</translation>
+    </message>
+    <message>
+        <source>Left subscript</source>
+        <translation>左下标</translation>
+    </message>
+    <message>
+        <source>Left subscript and right superscript</source>
+        <translation>左下标与右上标</translation>
+    </message>
+    <message>
+        <source>Left and right subscripts</source>
+        <translation>左下标与右下标</translation>
+    </message>
+    <message>
+        <source>Left subscript, right subscript and superscript</source>
+        <translation>左下标与右上下标</translation>
+    </message>
+    <message>
+        <source>Left subscript and superscript</source>
+        <translation>左上下标</translation>
+    </message>
+    <message>
+        <source>Left scripts and right superscript</source>
+        <translation>左上下标与右上标</translation>
+    </message>
+    <message>
+        <source>Left scripts and right subscript</source>
+        <translation>左上下标与右下标</translation>
+    </message>
+    <message>
+        <source>Scripts on all four corners</source>
+        <translation>四角标</translation>
+    </message>
+    <message>
+        <source>Over script</source>
+        <translation>上方标注</translation>
+    </message>
+    <message>
+        <source>Under script</source>
+        <translation>下方标注</translation>
+    </message>
+    <message>
+        <source>Under and over scripts</source>
+        <translation>上下方标注</translation>
+    </message>
+    <message>
+        <source>Sum with limits</source>
+        <translation>带上下限的求和</translation>
+    </message>
+    <message>
+        <source>Sum over a variable</source>
+        <translation>对变量求和</translation>
+    </message>
+    <message>
+        <source>Sum under a condition</source>
+        <translation>带条件的求和</translation>
+    </message>
+    <message>
+        <source>Sum over a domain</source>
+        <translation>区域上的求和</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>求和</translation>
+    </message>
+    <message>
+        <source>Indefinite integral</source>
+        <translation>不定积分</translation>
+    </message>
+    <message>
+        <source>Definite integral</source>
+        <translation>定积分</translation>
+    </message>
+    <message>
+        <source>Integral over an interval</source>
+        <translation>区间上的积分</translation>
+    </message>
+    <message>
+        <source>Integral under a condition</source>
+        <translation>带条件的积分</translation>
+    </message>
+    <message>
+        <source>Integral over a domain</source>
+        <translation>区域上的积分</translation>
+    </message>
+    <message>
+        <source>Integral of a function</source>
+        <translation>函数的积分</translation>
+    </message>
+    <message>
+        <source>Integral of a function over a domain</source>
+        <translation>函数在区域上的积分</translation>
+    </message>
+    <message>
+        <source>Integral of a function over an interval</source>
+        <translation>函数在区间上的积分</translation>
+    </message>
+    <message>
+        <source>Double indefinite integral</source>
+        <translation>二重不定积分</translation>
+    </message>
+    <message>
+        <source>Double integral over a domain</source>
+        <translation>区域上的二重积分</translation>
+    </message>
+    <message>
+        <source>Double integral under a condition</source>
+        <translation>带条件的二重积分</translation>
+    </message>
+    <message>
+        <source>Triple indefinite integral</source>
+        <translation>三重不定积分</translation>
+    </message>
+    <message>
+        <source>Triple integral over a domain</source>
+        <translation>区域上的三重积分</translation>
+    </message>
+    <message>
+        <source>Triple integral under a condition</source>
+        <translation>带条件的三重积分</translation>
+    </message>
+    <message>
+        <source>Double integral with limits</source>
+        <translation>带上下限的二重积分</translation>
+    </message>
+    <message>
+        <source>Triple integral with limits</source>
+        <translation>带上下限的三重积分</translation>
+    </message>
+    <message>
+        <source>Double integral over intervals</source>
+        <translation>区间上的二重积分</translation>
+    </message>
+    <message>
+        <source>Integral to infinity</source>
+        <translation>上限为无穷大的积分</translation>
+    </message>
+    <message>
+        <source>Integral from minus infinity</source>
+        <translation>下限为负无穷大的积分</translation>
+    </message>
+    <message>
+        <source>Integral over the whole real line</source>
+        <translation>整个实数轴上的积分</translation>
+    </message>
+    <message>
+        <source>Triple integral over intervals</source>
+        <translation>区间上的三重积分</translation>
+    </message>
+    <message>
+        <source>Overbar</source>
+        <translation>上划线</translation>
+    </message>
+    <message>
+        <source>Double overbar</source>
+        <translation>双上划线</translation>
+    </message>
+    <message>
+        <source>Underbar</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Double underbar</source>
+        <translation>双下划线</translation>
+    </message>
+    <message>
+        <source>Tilde accent</source>
+        <translation>上方波浪号</translation>
+    </message>
+    <message>
+        <source>Hat accent</source>
+        <translation>上方尖帽号</translation>
+    </message>
+    <message>
+        <source>Frown accent</source>
+        <translation>上方弧号</translation>
+    </message>
+    <message>
+        <source>Overbrace</source>
+        <translation>上花括号</translation>
+    </message>
+    <message>
+        <source>Underbrace</source>
+        <translation>下花括号</translation>
+    </message>
+    <message>
+        <source>Right arrow over</source>
+        <translation>上方右箭头</translation>
+    </message>
+    <message>
+        <source>Left arrow over</source>
+        <translation>上方左箭头</translation>
+    </message>
+    <message>
+        <source>Right harpoon over</source>
+        <translation>上方右鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Left right arrow over</source>
+        <translation>上方左右箭头</translation>
+    </message>
+    <message>
+        <source>Right arrow under</source>
+        <translation>下方右箭头</translation>
+    </message>
+    <message>
+        <source>Left arrow under</source>
+        <translation>下方左箭头</translation>
+    </message>
+    <message>
+        <source>Right harpoon under</source>
+        <translation>下方右鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Left right arrow under</source>
+        <translation>下方左右箭头</translation>
+    </message>
+    <message>
+        <source>Right arrow with text over it</source>
+        <translation>上方带文字的右箭头</translation>
+    </message>
+    <message>
+        <source>Left arrow with text over it</source>
+        <translation>上方带文字的左箭头</translation>
+    </message>
+    <message>
+        <source>Left right arrow with text over it</source>
+        <translation>上方带文字的左右箭头</translation>
+    </message>
+    <message>
+        <source>Right arrow over left arrow with text over it</source>
+        <translation>上方带文字的上右下左箭头</translation>
+    </message>
+    <message>
+        <source>Harpoons with text over it</source>
+        <translation>上方带文字的双鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Long right arrow over short left arrow with text over it</source>
+        <translation>上方带文字的上长右下短左箭头</translation>
+    </message>
+    <message>
+        <source>Short right arrow over long left arrow with text over it</source>
+        <translation>上方带文字的上短右下长左箭头</translation>
+    </message>
+    <message>
+        <source>Long harpoon over short harpoon with text over it</source>
+        <translation>上方带文字的上长下短鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Short harpoon over long harpoon with text over it</source>
+        <translation>上方带文字的上短下长鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Right arrow with text under it</source>
+        <translation>下方带文字的右箭头</translation>
+    </message>
+    <message>
+        <source>Left arrow with text under it</source>
+        <translation>下方带文字的左箭头</translation>
+    </message>
+    <message>
+        <source>Left right arrow with text under it</source>
+        <translation>下方带文字的左右箭头</translation>
+    </message>
+    <message>
+        <source>Right arrow over left arrow with text under it</source>
+        <translation>下方带文字的上右下左箭头</translation>
+    </message>
+    <message>
+        <source>Harpoons with text under it</source>
+        <translation>下方带文字的双鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Long right arrow over short left arrow with text under it</source>
+        <translation>下方带文字的上长右下短左箭头</translation>
+    </message>
+    <message>
+        <source>Short right arrow over long left arrow with text under it</source>
+        <translation>下方带文字的上短右下长左箭头</translation>
+    </message>
+    <message>
+        <source>Long harpoon over short harpoon with text under it</source>
+        <translation>下方带文字的上长下短鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Short harpoon over long harpoon with text under it</source>
+        <translation>下方带文字的上短下长鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Right arrow with text under and over it</source>
+        <translation>上下方带文字的右箭头</translation>
+    </message>
+    <message>
+        <source>Left arrow with text under and over it</source>
+        <translation>上下方带文字的左箭头</translation>
+    </message>
+    <message>
+        <source>Left right arrow with text under and over it</source>
+        <translation>上下方带文字的左右箭头</translation>
+    </message>
+    <message>
+        <source>Right arrow over left arrow with text under and over it</source>
+        <translation>上下方带文字的上右下左箭头</translation>
+    </message>
+    <message>
+        <source>Harpoons with text under and over it</source>
+        <translation>上下方带文字的双鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Long right arrow over short left arrow with text under and over it</source>
+        <translation>上下方带文字的上长右下短左箭头</translation>
+    </message>
+    <message>
+        <source>Short right arrow over long left arrow with text under and over it</source>
+        <translation>上下方带文字的上短右下长左箭头</translation>
+    </message>
+    <message>
+        <source>Long harpoon over short harpoon with text under and over it</source>
+        <translation>上下方带文字的上长下短鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Short harpoon over long harpoon with text under and over it</source>
+        <translation>上下方带文字的上短下长鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Product with limits</source>
+        <translation>带上下限的求积</translation>
+    </message>
+    <message>
+        <source>Product over a variable</source>
+        <translation>对变量求积</translation>
+    </message>
+    <message>
+        <source>Product under a condition</source>
+        <translation>带条件的求积</translation>
+    </message>
+    <message>
+        <source>Product over a domain</source>
+        <translation>区域上的求积</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>求积</translation>
+    </message>
+    <message>
+        <source>Union with limits</source>
+        <translation>带上下限的并集</translation>
+    </message>
+    <message>
+        <source>Union under a condition</source>
+        <translation>带条件的并集</translation>
+    </message>
+    <message>
+        <source>Union over a domain</source>
+        <translation>区域上的并集</translation>
+    </message>
+    <message>
+        <source>Intersection with limits</source>
+        <translation>带上下限的交集</translation>
+    </message>
+    <message>
+        <source>Intersection under a condition</source>
+        <translation>带条件的交集</translation>
+    </message>
+    <message>
+        <source>Intersection over a domain</source>
+        <translation>区域上的交集</translation>
+    </message>
+    <message>
+        <source>Product over an interval</source>
+        <translation>区间上的求积</translation>
+    </message>
+    <message>
+        <source>Product of a function over a domain</source>
+        <translation>函数在区域上的求积</translation>
+    </message>
+    <message>
+        <source>Infinite product</source>
+        <translation>无穷乘积</translation>
+    </message>
+    <message>
+        <source>Union of a sequence of sets</source>
+        <translation>集合序列的并集</translation>
+    </message>
+    <message>
+        <source>Intersection of a sequence of sets</source>
+        <translation>集合序列的交集</translation>
+    </message>
+    <message>
+        <source>Union of a family over an index set</source>
+        <translation>集族在指标集上的并集</translation>
+    </message>
+    <message>
+        <source>Intersection of a family over an index set</source>
+        <translation>集族在指标集上的交集</translation>
+    </message>
+    <message>
+        <source>Union over a variable</source>
+        <translation>对变量的并集</translation>
+    </message>
+    <message>
+        <source>Intersection over a variable</source>
+        <translation>对变量的交集</translation>
+    </message>
+    <message>
+        <source>Row of two cells</source>
+        <translation>一行两格</translation>
+    </message>
+    <message>
+        <source>Row of three cells</source>
+        <translation>一行三格</translation>
+    </message>
+    <message>
+        <source>Column of two cells</source>
+        <translation>一列两格</translation>
+    </message>
+    <message>
+        <source>Column of three cells</source>
+        <translation>一列三格</translation>
+    </message>
+    <message>
+        <source>Table of two rows and two columns</source>
+        <translation>两行两列的表格</translation>
+    </message>
+    <message>
+        <source>Table of two rows and three columns</source>
+        <translation>两行三列的表格</translation>
+    </message>
+    <message>
+        <source>Table of three rows and two columns</source>
+        <translation>三行两列的表格</translation>
+    </message>
+    <message>
+        <source>Table of three rows and three columns</source>
+        <translation>三行三列的表格</translation>
+    </message>
+    <message>
+        <source>Column, rows asked for</source>
+        <translation>一列（询问行数）</translation>
+    </message>
+    <message>
+        <source>Row, columns asked for</source>
+        <translation>一行（询问列数）</translation>
+    </message>
+    <message>
+        <source>Table, rows and columns asked for</source>
+        <translation>表格（询问行数与列数）</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>方框</translation>
+    </message>
+    <message>
+        <source>Box with cut corners</source>
+        <translation>切角方框</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆圈</translation>
+    </message>
+    <message>
+        <source>Dashed box</source>
+        <translation>虚线方框</translation>
+    </message>
+    <message>
+        <source>Line on the left</source>
+        <translation>左侧线</translation>
+    </message>
+    <message>
+        <source>Line on the right</source>
+        <translation>右侧线</translation>
+    </message>
+    <message>
+        <source>Line on top</source>
+        <translation>顶部线</translation>
+    </message>
+    <message>
+        <source>Line at the bottom</source>
+        <translation>底部线</translation>
+    </message>
+    <message>
+        <source>Lines on top and on the left</source>
+        <translation>顶部线与左侧线</translation>
+    </message>
+    <message>
+        <source>Lines on top and on the right</source>
+        <translation>顶部线与右侧线</translation>
+    </message>
+    <message>
+        <source>Lines at the bottom and on the left</source>
+        <translation>底部线与左侧线</translation>
+    </message>
+    <message>
+        <source>Lines at the bottom and on the right</source>
+        <translation>底部线与右侧线</translation>
+    </message>
+    <message>
+        <source>Actuarial</source>
+        <translation>精算符号</translation>
+    </message>
+    <message>
+        <source>Lines on the left, on top and on the right</source>
+        <translation>左侧线、顶部线与右侧线</translation>
+    </message>
+    <message>
+        <source>Up diagonal strike</source>
+        <translation>向上斜删除线</translation>
+    </message>
+    <message>
+        <source>Down diagonal strike</source>
+        <translation>向下斜删除线</translation>
+    </message>
+    <message>
+        <source>Vertical strike</source>
+        <translation>竖删除线</translation>
+    </message>
+    <message>
+        <source>Horizontal strike</source>
+        <translation>横删除线</translation>
+    </message>
+    <message>
+        <source>Strike-through</source>
+        <translation>删除线</translation>
+    </message>
+    <message>
+        <source>Long division</source>
+        <translation>长除法</translation>
+    </message>
+    <message>
+        <source>Radical</source>
+        <translation>根式</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>标识符</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>Real number</source>
+        <translation>实数</translation>
+    </message>
+    <message>
+        <source>Complex number, Cartesian</source>
+        <translation>复数（代数形式）</translation>
+    </message>
+    <message>
+        <source>Complex number, polar</source>
+        <translation>复数（极坐标形式）</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>常数</translation>
+    </message>
+    <message>
+        <source>Composition of functions</source>
+        <translation>函数的复合</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>按下标取元素</translation>
+    </message>
+    <message>
+        <source>Declaration</source>
+        <translation>声明</translation>
+    </message>
+    <message>
+        <source>Lambda expression</source>
+        <translation>λ 表达式</translation>
+    </message>
+    <message>
+        <source>Lambda expression of two variables</source>
+        <translation>二元 λ 表达式</translation>
+    </message>
+    <message>
+        <source>Closed interval</source>
+        <translation>闭区间</translation>
+    </message>
+    <message>
+        <source>Open interval</source>
+        <translation>开区间</translation>
+    </message>
+    <message>
+        <source>Interval open on the left</source>
+        <translation>左开右闭区间</translation>
+    </message>
+    <message>
+        <source>Interval open on the right</source>
+        <translation>左闭右开区间</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>Identity function</source>
+        <translation>恒等函数</translation>
+    </message>
+    <message>
+        <source>Domain of a function</source>
+        <translation>函数的定义域</translation>
+    </message>
+    <message>
+        <source>Codomain of a function</source>
+        <translation>函数的陪域</translation>
+    </message>
+    <message>
+        <source>Image of a function</source>
+        <translation>函数的像</translation>
+    </message>
+    <message>
+        <source>Inverse of a function</source>
+        <translation>函数的反函数</translation>
+    </message>
+    <message>
+        <source>Composition of two functions</source>
+        <translation>两个函数的复合</translation>
+    </message>
+    <message>
+        <source>Function of one argument</source>
+        <translation>一元函数</translation>
+    </message>
+    <message>
+        <source>Function of two arguments</source>
+        <translation>二元函数</translation>
+    </message>
+    <message>
+        <source>Composition of three functions</source>
+        <translation>三个函数的复合</translation>
+    </message>
+    <message>
+        <source>Function of three arguments</source>
+        <translation>三元函数</translation>
+    </message>
+    <message>
+        <source>Inverse function applied</source>
+        <translation>反函数求值</translation>
+    </message>
+    <message>
+        <source>Composite function applied</source>
+        <translation>复合函数求值</translation>
+    </message>
+    <message>
+        <source>Lambda expression of three variables</source>
+        <translation>三元 λ 表达式</translation>
+    </message>
+    <message>
+        <source>Lambda expression on a domain</source>
+        <translation>区域上的 λ 表达式</translation>
+    </message>
+    <message>
+        <source>Interval closed on the left, unbounded above</source>
+        <translation>左闭的无上界区间</translation>
+    </message>
+    <message>
+        <source>Open interval unbounded above</source>
+        <translation>无上界的开区间</translation>
+    </message>
+    <message>
+        <source>Interval closed on the right, unbounded below</source>
+        <translation>右闭的无下界区间</translation>
+    </message>
+    <message>
+        <source>Open interval unbounded below</source>
+        <translation>无下界的开区间</translation>
+    </message>
+    <message>
+        <source>Colon equals</source>
+        <translation>冒号等号</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>分段</translation>
+    </message>
+    <message>
+        <source>Pieces and otherwise</source>
+        <translation>分段与其他情况</translation>
+    </message>
+    <message>
+        <source>One piece</source>
+        <translation>一段</translation>
+    </message>
+    <message>
+        <source>Two pieces</source>
+        <translation>两段</translation>
+    </message>
+    <message>
+        <source>Three pieces</source>
+        <translation>三段</translation>
+    </message>
+    <message>
+        <source>One piece and otherwise</source>
+        <translation>一段与其他情况</translation>
+    </message>
+    <message>
+        <source>Two pieces and otherwise</source>
+        <translation>两段与其他情况</translation>
+    </message>
+    <message>
+        <source>Three pieces and otherwise</source>
+        <translation>三段与其他情况</translation>
+    </message>
+    <message>
+        <source>Sum of several terms</source>
+        <translation>多项之和</translation>
+    </message>
+    <message>
+        <source>Product of several factors</source>
+        <translation>多个因数之积</translation>
+    </message>
+    <message>
+        <source>Greatest common divisor of several</source>
+        <translation>多个数的最大公约数</translation>
+    </message>
+    <message>
+        <source>Lowest common multiple of several</source>
+        <translation>多个数的最小公倍数</translation>
+    </message>
+    <message>
+        <source>Maximum of several</source>
+        <translation>多个数的最大值</translation>
+    </message>
+    <message>
+        <source>Minimum of several</source>
+        <translation>多个数的最小值</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>加法</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>减法</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>乘法</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>除法</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>乘方</translation>
+    </message>
+    <message>
+        <source>Remainder</source>
+        <translation>余数</translation>
+    </message>
+    <message>
+        <source>Integer quotient</source>
+        <translation>整数商</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>阶乘</translation>
+    </message>
+    <message>
+        <source>Complex conjugate</source>
+        <translation>共轭复数</translation>
+    </message>
+    <message>
+        <source>Argument of a complex number</source>
+        <translation>复数的辐角</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>实部</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>虚部</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>平方根</translation>
+    </message>
+    <message>
+        <source>Root of a degree</source>
+        <translation>指定次数的方根</translation>
+    </message>
+    <message>
+        <source>Greatest common divisor</source>
+        <translation>最大公约数</translation>
+    </message>
+    <message>
+        <source>Lowest common multiple</source>
+        <translation>最小公倍数</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Sum of three terms</source>
+        <translation>三项之和</translation>
+    </message>
+    <message>
+        <source>Product of three factors</source>
+        <translation>三个因数之积</translation>
+    </message>
+    <message>
+        <source>Greatest common divisor of three</source>
+        <translation>三个数的最大公约数</translation>
+    </message>
+    <message>
+        <source>Lowest common multiple of three</source>
+        <translation>三个数的最小公倍数</translation>
+    </message>
+    <message>
+        <source>Greatest common divisor of a set</source>
+        <translation>集合的最大公约数</translation>
+    </message>
+    <message>
+        <source>Lowest common multiple of a set</source>
+        <translation>集合的最小公倍数</translation>
+    </message>
+    <message>
+        <source>Cube root</source>
+        <translation>立方根</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>平方</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>立方</translation>
+    </message>
+    <message>
+        <source>Power of minus one</source>
+        <translation>−1 的乘方</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation>倒数</translation>
+    </message>
+    <message>
+        <source>Absolute difference</source>
+        <translation>差的绝对值</translation>
+    </message>
+    <message>
+        <source>Number in scientific notation</source>
+        <translation>科学记数法表示的数</translation>
+    </message>
+    <message>
+        <source>Binomial coefficient</source>
+        <translation>二项式系数</translation>
+    </message>
+    <message>
+        <source>Black-letter capital r</source>
+        <translation>哥特体大写字母 ℜ</translation>
+    </message>
+    <message>
+        <source>Black-letter capital i</source>
+        <translation>哥特体大写字母 ℑ</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>方根</translation>
+    </message>
+    <message>
+        <source>Exponential</source>
+        <translation>指数函数</translation>
+    </message>
+    <message>
+        <source>Negation</source>
+        <translation>相反数</translation>
+    </message>
+    <message>
+        <source>Factor of</source>
+        <translation>是…的因数</translation>
+    </message>
+    <message>
+        <source>Approximately equal</source>
+        <translation>近似等于</translation>
+    </message>
+    <message>
+        <source>Monomial</source>
+        <translation>单项式</translation>
+    </message>
+    <message>
+        <source>Power of a binomial</source>
+        <translation>二项式的乘方</translation>
+    </message>
+    <message>
+        <source>Linear expression</source>
+        <translation>一次式</translation>
+    </message>
+    <message>
+        <source>Quadratic expression</source>
+        <translation>二次式</translation>
+    </message>
+    <message>
+        <source>Fractional power</source>
+        <translation>分数次幂</translation>
+    </message>
+    <message>
+        <source>Conjunction of several</source>
+        <translation>多个命题的逻辑与</translation>
+    </message>
+    <message>
+        <source>Disjunction of several</source>
+        <translation>多个命题的逻辑或</translation>
+    </message>
+    <message>
+        <source>Exclusive or of several</source>
+        <translation>多个命题的异或</translation>
+    </message>
+    <message>
+        <source>For all of several variables</source>
+        <translation>对多个变量的全称量化</translation>
+    </message>
+    <message>
+        <source>There exist several variables</source>
+        <translation>对多个变量的存在量化</translation>
+    </message>
+    <message>
+        <source>For all under conditions</source>
+        <translation>带条件的全称量化</translation>
+    </message>
+    <message>
+        <source>There exist under conditions</source>
+        <translation>带条件的存在量化</translation>
+    </message>
+    <message>
+        <source>Exclusive or</source>
+        <translation>异或</translation>
+    </message>
+    <message>
+        <source>Logical negation</source>
+        <translation>逻辑非</translation>
+    </message>
+    <message>
+        <source>Implication</source>
+        <translation>蕴涵</translation>
+    </message>
+    <message>
+        <source>Universal quantifier</source>
+        <translation>全称量词</translation>
+    </message>
+    <message>
+        <source>Existential quantifier</source>
+        <translation>存在量词</translation>
+    </message>
+    <message>
+        <source>Universal quantifier under a condition</source>
+        <translation>带条件的全称量词</translation>
+    </message>
+    <message>
+        <source>Existential quantifier under a condition</source>
+        <translation>带条件的存在量词</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>真</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>假</translation>
+    </message>
+    <message>
+        <source>Logical and of three</source>
+        <translation>三个命题的逻辑与</translation>
+    </message>
+    <message>
+        <source>Logical or of three</source>
+        <translation>三个命题的逻辑或</translation>
+    </message>
+    <message>
+        <source>Exclusive or of three</source>
+        <translation>三个命题的异或</translation>
+    </message>
+    <message>
+        <source>Not both</source>
+        <translation>与非</translation>
+    </message>
+    <message>
+        <source>Neither nor</source>
+        <translation>或非</translation>
+    </message>
+    <message>
+        <source>For all elements of a set</source>
+        <translation>对集合的所有元素</translation>
+    </message>
+    <message>
+        <source>There exists an element of a set</source>
+        <translation>存在集合的元素</translation>
+    </message>
+    <message>
+        <source>Universal quantifier in two variables</source>
+        <translation>二元全称量词</translation>
+    </message>
+    <message>
+        <source>Existential quantifier in two variables</source>
+        <translation>二元存在量词</translation>
+    </message>
+    <message>
+        <source>For all there exists</source>
+        <translation>对任意…存在</translation>
+    </message>
+    <message>
+        <source>For all, if then</source>
+        <translation>对任意…若…则</translation>
+    </message>
+    <message>
+        <source>There exists with both</source>
+        <translation>存在…使两者均成立</translation>
+    </message>
+    <message>
+        <source>Not for all</source>
+        <translation>并非对任意</translation>
+    </message>
+    <message>
+        <source>There exists none</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>Maximum over several variables</source>
+        <translation>对多个变量的最大值</translation>
+    </message>
+    <message>
+        <source>Minimum over several variables</source>
+        <translation>对多个变量的最小值</translation>
+    </message>
+    <message>
+        <source>Maximum of a set</source>
+        <translation>集合的最大值</translation>
+    </message>
+    <message>
+        <source>Minimum of a set</source>
+        <translation>集合的最小值</translation>
+    </message>
+    <message>
+        <source>Maximum of three</source>
+        <translation>三个数的最大值</translation>
+    </message>
+    <message>
+        <source>Minimum of three</source>
+        <translation>三个数的最小值</translation>
+    </message>
+    <message>
+        <source>Maximum under a condition</source>
+        <translation>带条件的最大值</translation>
+    </message>
+    <message>
+        <source>Minimum under a condition</source>
+        <translation>带条件的最小值</translation>
+    </message>
+    <message>
+        <source>Maximum over a domain</source>
+        <translation>区域上的最大值</translation>
+    </message>
+    <message>
+        <source>Minimum over a domain</source>
+        <translation>区域上的最小值</translation>
+    </message>
+    <message>
+        <source>Maximum over an interval</source>
+        <translation>区间上的最大值</translation>
+    </message>
+    <message>
+        <source>Minimum over an interval</source>
+        <translation>区间上的最小值</translation>
+    </message>
+    <message>
+        <source>Maximum of a function over a domain</source>
+        <translation>函数在区域上的最大值</translation>
+    </message>
+    <message>
+        <source>Minimum of a function over a domain</source>
+        <translation>函数在区域上的最小值</translation>
+    </message>
+    <message>
+        <source>Chain of equalities</source>
+        <translation>连等式</translation>
+    </message>
+    <message>
+        <source>Chain of equivalences</source>
+        <translation>等价链</translation>
+    </message>
+    <message>
+        <source>Decreasing chain</source>
+        <translation>递减链</translation>
+    </message>
+    <message>
+        <source>Increasing chain</source>
+        <translation>递增链</translation>
+    </message>
+    <message>
+        <source>Non-increasing chain</source>
+        <translation>非递增链</translation>
+    </message>
+    <message>
+        <source>Non-decreasing chain</source>
+        <translation>非递减链</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>等于</translation>
+    </message>
+    <message>
+        <source>Not equal</source>
+        <translation>不等于</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>大于</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>小于</translation>
+    </message>
+    <message>
+        <source>Greater than or equal</source>
+        <translation>大于或等于</translation>
+    </message>
+    <message>
+        <source>Less than or equal</source>
+        <translation>小于或等于</translation>
+    </message>
+    <message>
+        <source>Equivalence</source>
+        <translation>等价</translation>
+    </message>
+    <message>
+        <source>Approximation</source>
+        <translation>近似</translation>
+    </message>
+    <message>
+        <source>Three equal</source>
+        <translation>三者相等</translation>
+    </message>
+    <message>
+        <source>Increasing three</source>
+        <translation>三者递增</translation>
+    </message>
+    <message>
+        <source>Decreasing three</source>
+        <translation>三者递减</translation>
+    </message>
+    <message>
+        <source>Non-increasing three</source>
+        <translation>三者非递增</translation>
+    </message>
+    <message>
+        <source>Non-decreasing three</source>
+        <translation>三者非递减</translation>
+    </message>
+    <message>
+        <source>Three equivalent</source>
+        <translation>三者等价</translation>
+    </message>
+    <message>
+        <source>Partial derivative in several variables</source>
+        <translation>对多个变量的偏导数</translation>
+    </message>
+    <message>
+        <source>Partial derivative in several variables of a degree</source>
+        <translation>对多个变量的指定阶偏导数</translation>
+    </message>
+    <message>
+        <source>Partial derivative of a total degree</source>
+        <translation>指定总阶数的偏导数</translation>
+    </message>
+    <message>
+        <source>Partial derivative by indices</source>
+        <translation>按下标的偏导数</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>极限</translation>
+    </message>
+    <message>
+        <source>Limit under a condition</source>
+        <translation>带条件的极限</translation>
+    </message>
+    <message>
+        <source>Divergence</source>
+        <translation>散度</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>梯度</translation>
+    </message>
+    <message>
+        <source>Curl</source>
+        <translation>旋度</translation>
+    </message>
+    <message>
+        <source>Laplacian</source>
+        <translation>拉普拉斯算子</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>积分</translation>
+    </message>
+    <message>
+        <source>Limit from above</source>
+        <translation>右极限</translation>
+    </message>
+    <message>
+        <source>Limit from below</source>
+        <translation>左极限</translation>
+    </message>
+    <message>
+        <source>Limit at infinity</source>
+        <translation>无穷远处的极限</translation>
+    </message>
+    <message>
+        <source>Second derivative</source>
+        <translation>二阶导数</translation>
+    </message>
+    <message>
+        <source>Derivative at a point</source>
+        <translation>某点处的导数</translation>
+    </message>
+    <message>
+        <source>Mixed partial derivative</source>
+        <translation>混合偏导数</translation>
+    </message>
+    <message>
+        <source>Second partial derivative</source>
+        <translation>二阶偏导数</translation>
+    </message>
+    <message>
+        <source>Set of elements</source>
+        <translation>列举元素的集合</translation>
+    </message>
+    <message>
+        <source>Set by a condition</source>
+        <translation>由条件给出的集合</translation>
+    </message>
+    <message>
+        <source>List of elements</source>
+        <translation>列举元素的列表</translation>
+    </message>
+    <message>
+        <source>List by a condition</source>
+        <translation>由条件给出的列表</translation>
+    </message>
+    <message>
+        <source>Union of several</source>
+        <translation>多个集合的并集</translation>
+    </message>
+    <message>
+        <source>Intersection of several</source>
+        <translation>多个集合的交集</translation>
+    </message>
+    <message>
+        <source>Cartesian product of several</source>
+        <translation>多个集合的笛卡尔积</translation>
+    </message>
+    <message>
+        <source>Subset</source>
+        <translation>子集</translation>
+    </message>
+    <message>
+        <source>Proper subset</source>
+        <translation>真子集</translation>
+    </message>
+    <message>
+        <source>Not a subset</source>
+        <translation>非子集</translation>
+    </message>
+    <message>
+        <source>Not a proper subset</source>
+        <translation>非真子集</translation>
+    </message>
+    <message>
+        <source>Set difference</source>
+        <translation>差集</translation>
+    </message>
+    <message>
+        <source>Cardinality</source>
+        <translation>基数</translation>
+    </message>
+    <message>
+        <source>Cartesian product</source>
+        <translation>笛卡尔积</translation>
+    </message>
+    <message>
+        <source>Integers</source>
+        <translation>整数集</translation>
+    </message>
+    <message>
+        <source>Real numbers</source>
+        <translation>实数集</translation>
+    </message>
+    <message>
+        <source>Rational numbers</source>
+        <translation>有理数集</translation>
+    </message>
+    <message>
+        <source>Natural numbers</source>
+        <translation>自然数集</translation>
+    </message>
+    <message>
+        <source>Complex numbers</source>
+        <translation>复数集</translation>
+    </message>
+    <message>
+        <source>Prime numbers</source>
+        <translation>素数集</translation>
+    </message>
+    <message>
+        <source>Union of three</source>
+        <translation>三个集合的并集</translation>
+    </message>
+    <message>
+        <source>Intersection of three</source>
+        <translation>三个集合的交集</translation>
+    </message>
+    <message>
+        <source>Cartesian product of three</source>
+        <translation>三个集合的笛卡尔积</translation>
+    </message>
+    <message>
+        <source>Chain of subsets</source>
+        <translation>子集链</translation>
+    </message>
+    <message>
+        <source>Chain of proper subsets</source>
+        <translation>真子集链</translation>
+    </message>
+    <message>
+        <source>Set of one element</source>
+        <translation>单元素集合</translation>
+    </message>
+    <message>
+        <source>Set of two elements</source>
+        <translation>两个元素的集合</translation>
+    </message>
+    <message>
+        <source>Set of three elements</source>
+        <translation>三个元素的集合</translation>
+    </message>
+    <message>
+        <source>List of two elements</source>
+        <translation>两个元素的列表</translation>
+    </message>
+    <message>
+        <source>List of three elements</source>
+        <translation>三个元素的列表</translation>
+    </message>
+    <message>
+        <source>Set of the elements of a set under a condition</source>
+        <translation>集合中满足条件的元素组成的集合</translation>
+    </message>
+    <message>
+        <source>Element of an interval</source>
+        <translation>属于区间</translation>
+    </message>
+    <message>
+        <source>Set given by a rule over a domain</source>
+        <translation>区域上由规则给出的集合</translation>
+    </message>
+    <message>
+        <source>List given by a rule over a domain</source>
+        <translation>区域上由规则给出的列表</translation>
+    </message>
+    <message>
+        <source>Set given by a rule under a condition</source>
+        <translation>按条件由规则给出的集合</translation>
+    </message>
+    <message>
+        <source>List given by a rule under a condition</source>
+        <translation>按条件由规则给出的列表</translation>
+    </message>
+    <message>
+        <source>Set of the values of a variable under a condition</source>
+        <translation>变量满足条件的取值集合</translation>
+    </message>
+    <message>
+        <source>Multiset of two elements</source>
+        <translation>两个元素的多重集</translation>
+    </message>
+    <message>
+        <source>List in lexicographic order</source>
+        <translation>按字典序排列的列表</translation>
+    </message>
+    <message>
+        <source>List in numeric order</source>
+        <translation>按数值顺序排列的列表</translation>
+    </message>
+    <message>
+        <source>Number of elements of a set</source>
+        <translation>集合的元素个数</translation>
+    </message>
+    <message>
+        <source>Element of a set of two elements</source>
+        <translation>属于两个元素的集合</translation>
+    </message>
+    <message>
+        <source>Not an element of an interval</source>
+        <translation>不属于区间</translation>
+    </message>
+    <message>
+        <source>Natural number</source>
+        <translation>自然数</translation>
+    </message>
+    <message>
+        <source>Complex number</source>
+        <translation>复数</translation>
+    </message>
+    <message>
+        <source>Prime number</source>
+        <translation>素数</translation>
+    </message>
+    <message>
+        <source>Disjoint sets</source>
+        <translation>不相交的集合</translation>
+    </message>
+    <message>
+        <source>Limit of a sequence</source>
+        <translation>数列的极限</translation>
+    </message>
+    <message>
+        <source>Tends to</source>
+        <translation>趋于</translation>
+    </message>
+    <message>
+        <source>Infinite series</source>
+        <translation>无穷级数</translation>
+    </message>
+    <message>
+        <source>Sum over an interval</source>
+        <translation>区间上的求和</translation>
+    </message>
+    <message>
+        <source>Sum over the natural numbers</source>
+        <translation>对自然数求和</translation>
+    </message>
+    <message>
+        <source>Limit of a sequence at infinity</source>
+        <translation>数列在无穷远处的极限</translation>
+    </message>
+    <message>
+        <source>Tends to from above</source>
+        <translation>从上方趋于</translation>
+    </message>
+    <message>
+        <source>Tends to from below</source>
+        <translation>从下方趋于</translation>
+    </message>
+    <message>
+        <source>Double sum with limits</source>
+        <translation>带上下限的二重求和</translation>
+    </message>
+    <message>
+        <source>Sum over two variables under a condition</source>
+        <translation>带条件的双变量求和</translation>
+    </message>
+    <message>
+        <source>Term of an arithmetic sequence</source>
+        <translation>等差数列的通项</translation>
+    </message>
+    <message>
+        <source>Term of a geometric sequence</source>
+        <translation>等比数列的通项</translation>
+    </message>
+    <message>
+        <source>Geometric series</source>
+        <translation>等比级数</translation>
+    </message>
+    <message>
+        <source>sin</source>
+        <translation>sin</translation>
+    </message>
+    <message>
+        <source>cos</source>
+        <translation>cos</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>tan</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>csc</source>
+        <translation>csc</translation>
+    </message>
+    <message>
+        <source>cot</source>
+        <translation>cot</translation>
+    </message>
+    <message>
+        <source>arcsin</source>
+        <translation>arcsin</translation>
+    </message>
+    <message>
+        <source>arccos</source>
+        <translation>arccos</translation>
+    </message>
+    <message>
+        <source>arctan</source>
+        <translation>arctan</translation>
+    </message>
+    <message>
+        <source>arcsec</source>
+        <translation>arcsec</translation>
+    </message>
+    <message>
+        <source>arccsc</source>
+        <translation>arccsc</translation>
+    </message>
+    <message>
+        <source>arccot</source>
+        <translation>arccot</translation>
+    </message>
+    <message>
+        <source>sin squared</source>
+        <translation>sin 的平方</translation>
+    </message>
+    <message>
+        <source>cos squared</source>
+        <translation>cos 的平方</translation>
+    </message>
+    <message>
+        <source>tan squared</source>
+        <translation>tan 的平方</translation>
+    </message>
+    <message>
+        <source>sec squared</source>
+        <translation>sec 的平方</translation>
+    </message>
+    <message>
+        <source>csc squared</source>
+        <translation>csc 的平方</translation>
+    </message>
+    <message>
+        <source>cot squared</source>
+        <translation>cot 的平方</translation>
+    </message>
+    <message>
+        <source>inverse of sin</source>
+        <translation>sin 的反函数</translation>
+    </message>
+    <message>
+        <source>inverse of cos</source>
+        <translation>cos 的反函数</translation>
+    </message>
+    <message>
+        <source>inverse of tan</source>
+        <translation>tan 的反函数</translation>
+    </message>
+    <message>
+        <source>inverse of sec</source>
+        <translation>sec 的反函数</translation>
+    </message>
+    <message>
+        <source>inverse of csc</source>
+        <translation>csc 的反函数</translation>
+    </message>
+    <message>
+        <source>inverse of cot</source>
+        <translation>cot 的反函数</translation>
+    </message>
+    <message>
+        <source>sinh</source>
+        <translation>sinh</translation>
+    </message>
+    <message>
+        <source>cosh</source>
+        <translation>cosh</translation>
+    </message>
+    <message>
+        <source>tanh</source>
+        <translation>tanh</translation>
+    </message>
+    <message>
+        <source>sech</source>
+        <translation>sech</translation>
+    </message>
+    <message>
+        <source>csch</source>
+        <translation>csch</translation>
+    </message>
+    <message>
+        <source>coth</source>
+        <translation>coth</translation>
+    </message>
+    <message>
+        <source>arcsinh</source>
+        <translation>arcsinh</translation>
+    </message>
+    <message>
+        <source>arccosh</source>
+        <translation>arccosh</translation>
+    </message>
+    <message>
+        <source>arctanh</source>
+        <translation>arctanh</translation>
+    </message>
+    <message>
+        <source>arcsech</source>
+        <translation>arcsech</translation>
+    </message>
+    <message>
+        <source>arccsch</source>
+        <translation>arccsch</translation>
+    </message>
+    <message>
+        <source>arccoth</source>
+        <translation>arccoth</translation>
+    </message>
+    <message>
+        <source>sinh squared</source>
+        <translation>sinh 的平方</translation>
+    </message>
+    <message>
+        <source>cosh squared</source>
+        <translation>cosh 的平方</translation>
+    </message>
+    <message>
+        <source>tanh squared</source>
+        <translation>tanh 的平方</translation>
+    </message>
+    <message>
+        <source>sech squared</source>
+        <translation>sech 的平方</translation>
+    </message>
+    <message>
+        <source>csch squared</source>
+        <translation>csch 的平方</translation>
+    </message>
+    <message>
+        <source>coth squared</source>
+        <translation>coth 的平方</translation>
+    </message>
+    <message>
+        <source>inverse of sinh</source>
+        <translation>sinh 的反函数</translation>
+    </message>
+    <message>
+        <source>inverse of cosh</source>
+        <translation>cosh 的反函数</translation>
+    </message>
+    <message>
+        <source>inverse of tanh</source>
+        <translation>tanh 的反函数</translation>
+    </message>
+    <message>
+        <source>inverse of sech</source>
+        <translation>sech 的反函数</translation>
+    </message>
+    <message>
+        <source>inverse of csch</source>
+        <translation>csch 的反函数</translation>
+    </message>
+    <message>
+        <source>inverse of coth</source>
+        <translation>coth 的反函数</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>自然对数</translation>
+    </message>
+    <message>
+        <source>Common logarithm</source>
+        <translation>常用对数</translation>
+    </message>
+    <message>
+        <source>Logarithm to a base</source>
+        <translation>以指定数为底的对数</translation>
+    </message>
+    <message>
+        <source>Base of the natural logarithm</source>
+        <translation>自然对数的底 e</translation>
+    </message>
+    <message>
+        <source>Power of a base</source>
+        <translation>底数的乘方</translation>
+    </message>
+    <message>
+        <source>Mean of several values</source>
+        <translation>多个值的平均值</translation>
+    </message>
+    <message>
+        <source>Standard deviation of several values</source>
+        <translation>多个值的标准差</translation>
+    </message>
+    <message>
+        <source>Variance of several values</source>
+        <translation>多个值的方差</translation>
+    </message>
+    <message>
+        <source>Median of several values</source>
+        <translation>多个值的中位数</translation>
+    </message>
+    <message>
+        <source>Mode of several values</source>
+        <translation>多个值的众数</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>标准差</translation>
+    </message>
+    <message>
+        <source>Variance</source>
+        <translation>方差</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>中位数</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>众数</translation>
+    </message>
+    <message>
+        <source>Mean of a set</source>
+        <translation>集合的平均值</translation>
+    </message>
+    <message>
+        <source>Standard deviation of a set</source>
+        <translation>集合的标准差</translation>
+    </message>
+    <message>
+        <source>Variance of a set</source>
+        <translation>集合的方差</translation>
+    </message>
+    <message>
+        <source>Median of a set</source>
+        <translation>集合的中位数</translation>
+    </message>
+    <message>
+        <source>Mode of a set</source>
+        <translation>集合的众数</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>矩</translation>
+    </message>
+    <message>
+        <source>Moment about a point</source>
+        <translation>关于某点的矩</translation>
+    </message>
+    <message>
+        <source>Mean of three</source>
+        <translation>三个值的平均值</translation>
+    </message>
+    <message>
+        <source>Standard deviation of three</source>
+        <translation>三个值的标准差</translation>
+    </message>
+    <message>
+        <source>Variance of three</source>
+        <translation>三个值的方差</translation>
+    </message>
+    <message>
+        <source>Median of three</source>
+        <translation>三个值的中位数</translation>
+    </message>
+    <message>
+        <source>Mode of three</source>
+        <translation>三个值的众数</translation>
+    </message>
+    <message>
+        <source>Mean over a domain</source>
+        <translation>区域上的平均值</translation>
+    </message>
+    <message>
+        <source>Standard deviation over a domain</source>
+        <translation>区域上的标准差</translation>
+    </message>
+    <message>
+        <source>Variance over a domain</source>
+        <translation>区域上的方差</translation>
+    </message>
+    <message>
+        <source>Median over a domain</source>
+        <translation>区域上的中位数</translation>
+    </message>
+    <message>
+        <source>Mode over a domain</source>
+        <translation>区域上的众数</translation>
+    </message>
+    <message>
+        <source>Mean under a condition</source>
+        <translation>带条件的平均值</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>向量</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <translation>矩阵</translation>
+    </message>
+    <message>
+        <source>Determinant</source>
+        <translation>行列式</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>转置</translation>
+    </message>
+    <message>
+        <source>Vector product</source>
+        <translation>向量积</translation>
+    </message>
+    <message>
+        <source>Scalar product</source>
+        <translation>数量积</translation>
+    </message>
+    <message>
+        <source>Outer product</source>
+        <translation>外积</translation>
+    </message>
+    <message>
+        <source>Element of a vector</source>
+        <translation>向量的分量</translation>
+    </message>
+    <message>
+        <source>Element of a matrix</source>
+        <translation>矩阵的元素</translation>
+    </message>
+    <message>
+        <source>Vector of two components</source>
+        <translation>二维向量</translation>
+    </message>
+    <message>
+        <source>Vector of three components</source>
+        <translation>三维向量</translation>
+    </message>
+    <message>
+        <source>Matrix of two rows and two columns</source>
+        <translation>两行两列矩阵</translation>
+    </message>
+    <message>
+        <source>Matrix of three rows and three columns</source>
+        <translation>三行三列矩阵</translation>
+    </message>
+    <message>
+        <source>Determinant of a matrix of two rows</source>
+        <translation>二阶行列式</translation>
+    </message>
+    <message>
+        <source>Row vector of three components</source>
+        <translation>三维行向量</translation>
+    </message>
+    <message>
+        <source>Determinant of a matrix of three rows</source>
+        <translation>三阶行列式</translation>
+    </message>
+    <message>
+        <source>Vector given by a rule over a domain</source>
+        <translation>区域上由规则给出的向量</translation>
+    </message>
+    <message>
+        <source>Vector given by a rule under a condition</source>
+        <translation>按条件由规则给出的向量</translation>
+    </message>
+    <message>
+        <source>Matrix given by a rule over a domain</source>
+        <translation>区域上由规则给出的矩阵</translation>
+    </message>
+    <message>
+        <source>Matrix given by a rule under a condition</source>
+        <translation>按条件由规则给出的矩阵</translation>
+    </message>
+    <message>
+        <source>Column vector of three components</source>
+        <translation>三维列向量</translation>
+    </message>
+    <message>
+        <source>Matrix of two rows and three columns</source>
+        <translation>两行三列矩阵</translation>
+    </message>
+    <message>
+        <source>Matrix of three rows and two columns</source>
+        <translation>三行两列矩阵</translation>
+    </message>
+    <message>
+        <source>Vector of four components</source>
+        <translation>四维向量</translation>
+    </message>
+    <message>
+        <source>Transposed vector</source>
+        <translation>转置向量</translation>
+    </message>
+    <message>
+        <source>Power of a matrix</source>
+        <translation>矩阵的乘方</translation>
+    </message>
+    <message>
+        <source>Multiple of a vector</source>
+        <translation>向量的数乘</translation>
+    </message>
+    <message>
+        <source>Annotated expression</source>
+        <translation>带注释的表达式</translation>
+    </message>
+    <message>
+        <source>Exponential e</source>
+        <translation>自然常数 e</translation>
+    </message>
+    <message>
+        <source>Imaginary unit</source>
+        <translation>虚数单位</translation>
+    </message>
+    <message>
+        <source>Not a number</source>
+        <translation>非数值</translation>
+    </message>
+    <message>
+        <source>Logical true</source>
+        <translation>逻辑真</translation>
+    </message>
+    <message>
+        <source>Logical false</source>
+        <translation>逻辑假</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>圆周率 π</translation>
+    </message>
+    <message>
+        <source>Euler gamma</source>
+        <translation>欧拉常数 γ</translation>
+    </message>
+    <message>
+        <source>Operator with limits</source>
+        <translation>带上下限的运算符</translation>
+    </message>
+    <message>
+        <source>Operator under a condition</source>
+        <translation>带条件的运算符</translation>
+    </message>
+    <message>
+        <source>Operator over a domain</source>
+        <translation>区域上的运算符</translation>
+    </message>
+    <message>
+        <source>Operator under a condition in several variables</source>
+        <translation>带条件的多变量运算符</translation>
+    </message>
+    <message>
+        <source>Double square brackets</source>
+        <translation>双方括号</translation>
+    </message>
+    <message>
+        <source>Integral from zero</source>
+        <translation>从零开始的积分</translation>
+    </message>
+    <message>
+        <source>Integral from zero to infinity</source>
+        <translation>从零到无穷大的积分</translation>
+    </message>
+    <message>
+        <source>Area between two curves</source>
+        <translation>两曲线间的面积</translation>
+    </message>
+    <message>
+        <source>Integral of an absolute value</source>
+        <translation>绝对值的积分</translation>
+    </message>
+    <message>
+        <source>Volume of a solid of revolution</source>
+        <translation>旋转体的体积</translation>
+    </message>
+    <message>
+        <source>Dot accent</source>
+        <translation>点重音符</translation>
+    </message>
+    <message>
+        <source>Two-dot accent</source>
+        <translation>双点重音符</translation>
+    </message>
+    <message>
+        <source>Check accent</source>
+        <translation>ˇ 形重音符</translation>
+    </message>
+    <message>
+        <source>Smile accent</source>
+        <translation>⌣ 形重音符</translation>
+    </message>
+    <message>
+        <source>Left harpoon over</source>
+        <translation>上方左向鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Left harpoon under</source>
+        <translation>下方左向鱼叉箭头</translation>
+    </message>
+    <message>
+        <source>Row of four cells</source>
+        <translation>一行四格</translation>
+    </message>
+    <message>
+        <source>Table of four rows and four columns</source>
+        <translation>四行四列的表格</translation>
+    </message>
+    <message>
+        <source>Mixed number</source>
+        <translation>带分数</translation>
+    </message>
+    <message>
+        <source>Sum of two fractions</source>
+        <translation>两个分数的和</translation>
+    </message>
+    <message>
+        <source>Product of two fractions</source>
+        <translation>两个分数的积</translation>
+    </message>
+    <message>
+        <source>Division with remainder</source>
+        <translation>带余除法</translation>
+    </message>
+    <message>
+        <source>Percentage of a quantity</source>
+        <translation>一个量的百分数</translation>
+    </message>
+    <message>
+        <source>Universal quantifier over a domain</source>
+        <translation>域上的全称量词</translation>
+    </message>
+    <message>
+        <source>Existential quantifier over a domain</source>
+        <translation>域上的存在量词</translation>
+    </message>
+    <message>
+        <source>Contrapositive</source>
+        <translation>逆否命题</translation>
+    </message>
+    <message>
+        <source>Equation with zero on the right</source>
+        <translation>右边为零的方程</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>正数</translation>
+    </message>
+    <message>
+        <source>Not negative</source>
+        <translation>非负</translation>
+    </message>
+    <message>
+        <source>Not zero</source>
+        <translation>不为零</translation>
+    </message>
+    <message>
+        <source>Distance less than</source>
+        <translation>距离小于</translation>
+    </message>
+    <message>
+        <source>Absolute value at most</source>
+        <translation>绝对值不大于</translation>
+    </message>
+    <message>
+        <source>Limit at minus infinity</source>
+        <translation>趋于负无穷大时的极限</translation>
+    </message>
+    <message>
+        <source>Limit at zero</source>
+        <translation>趋于零时的极限</translation>
+    </message>
+    <message>
+        <source>Third derivative</source>
+        <translation>三阶导数</translation>
+    </message>
+    <message>
+        <source>Third partial derivative</source>
+        <translation>三阶偏导数</translation>
+    </message>
+    <message>
+        <source>Difference quotient</source>
+        <translation>差商</translation>
+    </message>
+    <message>
+        <source>Directional derivative</source>
+        <translation>方向导数</translation>
+    </message>
+    <message>
+        <source>Sum from zero</source>
+        <translation>从零开始的求和</translation>
+    </message>
+    <message>
+        <source>Alternating series</source>
+        <translation>交错级数</translation>
+    </message>
+    <message>
+        <source>Sum of an arithmetic sequence</source>
+        <translation>等差数列的和</translation>
+    </message>
+    <message>
+        <source>Sum of a geometric sequence</source>
+        <translation>等比数列的和</translation>
+    </message>
+    <message>
+        <source>Recursive definition of a sequence</source>
+        <translation>数列的递推定义</translation>
+    </message>
+    <message>
+        <source>Matrix of four rows and four columns</source>
+        <translation>四行四列的矩阵</translation>
+    </message>
+    <message>
+        <source>System of linear equations in matrix form</source>
+        <translation>矩阵形式的线性方程组</translation>
+    </message>
+    <message>
+        <source>Eigenvalue equation</source>
+        <translation>特征值方程</translation>
+    </message>
+    <message>
+        <source>Vector or cross product</source>
+        <translation>向量积（叉积）</translation>
+    </message>
+    <message>
+        <source>Intercalate</source>
+        <translation>转置符号 ⊺</translation>
+    </message>
+</context>
+<context>
     <name>EquantoToolbars</name>
     <message>
         <source>Relational and logical symbols</source>
