@@ -139,14 +139,10 @@ bool isIdentifier(const QString& source)
     return source.contains(QLatin1Char('_')) || source.contains(innerCapital);
 }
 
-QStringList englishTranslationFiles()
+// Whether a source shows as it is unless a catalogue gives it a text.
+bool needsTranslation(const QString& source)
 {
-    QStringList files;
-    for (const QString& f : shippedTranslationFiles()) {
-        if (languageOf(f) == QLatin1String("en"))
-            files << f;
-    }
-    return files;
+    return isIdentifier(source) || hasChinese(source);
 }
 
 QString lupdateProgram()
@@ -236,35 +232,50 @@ private slots:
 
     void english_data()
     {
-        QTest::addColumn<QString>("ts");
-        const QStringList files = englishTranslationFiles();
-        QVERIFY(!files.isEmpty());
-        for (const QString& f : files)
-            QTest::newRow(qPrintable(f)) << f;
+        QTest::addColumn<QString>("chinese");
+        for (const QString& f : shippedTranslationFiles()) {
+            if (f.endsWith(QLatin1String("_CN.ts")))
+                QTest::newRow(qPrintable(f)) << f;
+        }
     }
 
-    // An identifier or a Chinese source shows as it is unless the English
-    // catalogue gives it English: a non-empty text without Chinese that is
-    // not the identifier itself.
+    // An identifier or a Chinese source shows as it is in English unless the
+    // deliverable's English catalogue (x_EN.ts beside x_CN.ts) gives it a
+    // non-empty text without Chinese that is not the identifier itself.
     void english()
     {
-        QFETCH(QString, ts);
-        const TsFile file = readTs(QStringLiteral(LM_SOURCE_DIR "/") + ts);
-        QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+        QFETCH(QString, chinese);
+        const QString root = QStringLiteral(LM_SOURCE_DIR "/");
+        const TsFile cn = readTs(root + chinese);
+        QVERIFY2(cn.error.isEmpty(), qPrintable(cn.error));
+        const QString englishTs = chinese.chopped(int(strlen("_CN.ts"))) + QStringLiteral("_EN.ts");
+        const bool hasEnglish = QFileInfo::exists(root + englishTs);
+        TsFile en;
+        if (hasEnglish) {
+            en = readTs(root + englishTs);
+            QVERIFY2(en.error.isEmpty(), qPrintable(en.error));
+        }
+        QHash<QString, QStringList> english; // context and source -> translations
+        for (const Message& m : qAsConst(en.messages))
+            english.insert(m.context + QChar(0) + m.source, m.translations);
+
         QStringList notEnglish;
-        for (const Message& m : file.messages) {
-            const bool identifier = isIdentifier(m.source);
-            if (!identifier && !hasChinese(m.source))
-                continue;
-            for (const QString& t : m.translations) {
-                if (t.trimmed().isEmpty() || hasChinese(t) || (identifier && t == m.source)) {
-                    notEnglish << m.context + QStringLiteral(": ") + m.source + QStringLiteral(" -> \"") + t
-                                      + QLatin1Char('"');
-                }
+        for (const QList<Message>* messages : {&cn.messages, &en.messages}) {
+            for (const Message& m : *messages) {
+                if (!needsTranslation(m.source))
+                    continue;
+                const QStringList texts = english.value(m.context + QChar(0) + m.source);
+                bool good = !texts.isEmpty();
+                for (const QString& t : texts)
+                    good = good && !t.trimmed().isEmpty() && !hasChinese(t) && t != m.source;
+                const QString line = m.context + QStringLiteral(": ") + m.source + QStringLiteral(" -> \"")
+                    + texts.join(QLatin1Char('|')) + QLatin1Char('"');
+                if (!good && !notEnglish.contains(line))
+                    notEnglish << line;
             }
         }
-        QVERIFY2(notEnglish.isEmpty(),
-                 qPrintable(ts + QStringLiteral(" has no English for:\n") + notEnglish.join('\n')));
+        QVERIFY2(notEnglish.isEmpty(), qPrintable(englishTs + QStringLiteral(" has no English for:\n")
+                                                  + notEnglish.join('\n')));
     }
 };
 
