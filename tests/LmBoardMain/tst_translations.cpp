@@ -260,7 +260,7 @@ private slots:
             english.insert(m.context + QChar(0) + m.source, m.translations);
 
         QStringList notEnglish;
-        for (const QList<Message>* messages : {&cn.messages, &en.messages}) {
+        for (const QList<Message>* messages : {&qAsConst(cn.messages), &qAsConst(en.messages)}) {
             for (const Message& m : *messages) {
                 if (!needsTranslation(m.source))
                     continue;
