@@ -354,6 +354,12 @@ void LmActivitiesImpl::installTranslator(const QString& language)
     LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations) + language);
 }
 
+void LmActivitiesImpl::updateTranslator(const QString& first, const QString& second)
+{
+    LmMainController::getInstance()->updateTranslator(QLatin1String(kTranslations) + first,
+                                                      QLatin1String(kTranslations) + second);
+}
+
 LmActivitiesCore* LmActivitiesImpl::core(LmCoreGraphicsScene* scene) const
 {
     return m_cores.value(scene, nullptr);

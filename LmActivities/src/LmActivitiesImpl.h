@@ -33,6 +33,7 @@ public:
     void setCurrentScene(LmCoreGraphicsScene* scene) override;
     bool initInterface() override;
     void installTranslator(const QString& language) override;
+    void updateTranslator(const QString& first, const QString& second) override;
 
     LmActivitiesCore* core(LmCoreGraphicsScene* scene) const;
     LmActivitiesCore* currentCore() const;

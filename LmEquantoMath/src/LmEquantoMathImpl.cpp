@@ -23,6 +23,8 @@ Q_LOGGING_CATEGORY(lmEquantoLog, "lm.equanto")
 
 namespace {
 constexpr char kTranslations[] = ":/trans/lmmath_";
+// The formula library's own windows and dialogs.
+constexpr char kEquantoTranslations[] = ":/trans/lmequanto_";
 constexpr char kToolIcon[] = ":/images/btn_chemica";
 } // namespace
 
@@ -83,10 +85,14 @@ void LmEquantoMathImpl::installTranslator(const QString& language)
 {
     LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations) + language);
     // The formula library's own windows and dialogs, in the same language.
-    LmMainController::getInstance()->installTranslator(QStringLiteral(":/trans/lmequanto_") + language);
+    LmMainController::getInstance()->installTranslator(QLatin1String(kEquantoTranslations) + language);
 }
 
-void LmEquantoMathImpl::updateTranslator(const QString&, const QString&) {}
+void LmEquantoMathImpl::updateTranslator(const QString& first, const QString& second)
+{
+    for (const char* prefix : {kTranslations, kEquantoTranslations})
+        LmMainController::getInstance()->updateTranslator(QLatin1String(prefix) + first, QLatin1String(prefix) + second);
+}
 
 QString LmEquantoMathImpl::shippedChemicaFolder()
 {

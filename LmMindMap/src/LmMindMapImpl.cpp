@@ -140,3 +140,9 @@ void LmMindMapImpl::installTranslator(const QString& language)
 {
     LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations) + language);
 }
+
+void LmMindMapImpl::updateTranslator(const QString& first, const QString& second)
+{
+    LmMainController::getInstance()->updateTranslator(QLatin1String(kTranslations) + first,
+                                                      QLatin1String(kTranslations) + second);
+}

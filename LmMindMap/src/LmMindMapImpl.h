@@ -27,6 +27,7 @@ public:
     void setCurrentScene(LmCoreGraphicsScene* scene) override;
     bool initInterface() override;
     void installTranslator(const QString& language) override;
+    void updateTranslator(const QString& first, const QString& second) override;
 
     LmMindMapCore* core(LmCoreGraphicsScene* scene) const;
     LmMindMapCore* currentCore() const;

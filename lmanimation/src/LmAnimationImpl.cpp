@@ -28,8 +28,7 @@
 
 namespace {
 
-constexpr char kCatalogue[] = ":/trans/LmAnimation_CN";
-constexpr char kChinese[] = "CN";
+constexpr char kCatalogues[] = ":/trans/LmAnimation_";
 
 LmGraphicsView* boardView()
 {
@@ -55,11 +54,11 @@ QList<LmGraphicsScene*> listedPages(LmGraphicsView* view, bool builtOnly)
     return pages;
 }
 
-// The catalogue for a language: Chinese for "CN"; other languages show the
-// source texts, so nothing is installed for them.
+// The catalogue for a language ("CN", "EN"): the effect names in the sources
+// are identifiers, so every language shows them through its catalogue.
 QString catalogueFor(const QString& language)
 {
-    return language == QLatin1String(kChinese) ? QString::fromLatin1(kCatalogue) : QString();
+    return QLatin1String(kCatalogues) + language;
 }
 
 } // namespace
@@ -201,16 +200,12 @@ bool LmAnimationImpl::initInterface()
 
 void LmAnimationImpl::installTranslator(const QString& language)
 {
-    const QString catalogue = catalogueFor(language);
-    if (!catalogue.isEmpty())
-        LmMainController::getInstance()->installTranslator(catalogue);
+    LmMainController::getInstance()->installTranslator(catalogueFor(language));
 }
 
 void LmAnimationImpl::updateTranslator(const QString& first, const QString& second)
 {
-    Q_UNUSED(first)
-    // Takes the Chinese catalogue out unless the new language is Chinese.
-    LmMainController::getInstance()->updateTranslator(QString::fromLatin1(kCatalogue), catalogueFor(second));
+    LmMainController::getInstance()->updateTranslator(catalogueFor(first), catalogueFor(second));
 }
 
 void LmAnimationImpl::createRightPanel()

@@ -1,6 +1,7 @@
 // The board speaks one language: started as the program starts it, its own
 // windows (toolbar, menu, page bar, the preparation window's menu bar) show
-// the Chinese texts, as the plug-ins' forms do.
+// the Chinese texts, as the plug-ins' forms do; switched to another language,
+// every catalogue of the old one goes and every one of the new one comes.
 
 #include "LmBoardE2E.h"
 
@@ -11,6 +12,7 @@
 #include <LmToolAction.h>
 
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -114,6 +116,45 @@ private slots:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
         QTRY_VERIFY(file->isVisible());
         file->close();
+    }
+
+    // Rows run in order: to English and back. A plug-in that keeps its old
+    // catalogue shows the old language after the switch; one that never
+    // asks for the new catalogue shows its identifiers.
+    void switchingSwapsEveryCatalogue_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("to English") << "CN" << "EN";
+        QTest::newRow("back to Chinese") << "EN" << "CN";
+    }
+    void switchingSwapsEveryCatalogue()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        const QString oldSuffix = QLatin1Char('_') + from;
+        const QString newSuffix = QLatin1Char('_') + to;
+        QStringList prefixes;
+        for (const QString& name : c->installedTranslators()) {
+            // The sign-in service is no board plug-in and is not told of the
+            // switch: it takes the language at its next start.
+            if (name.startsWith(QLatin1String(":/trans/lmlogin_")))
+                continue;
+            if (name.startsWith(QLatin1String(":/trans/")) && name.endsWith(oldSuffix))
+                prefixes << name.chopped(oldSuffix.size());
+        }
+        QVERIFY(!prefixes.isEmpty());
+        c->switchLanguage(from, to);
+        const QStringList loaded = c->installedTranslators();
+        QStringList wrong;
+        for (const QString& prefix : qAsConst(prefixes)) {
+            if (loaded.contains(prefix + oldSuffix))
+                wrong << prefix + oldSuffix + QStringLiteral(" is still installed");
+            if (QFile::exists(prefix + newSuffix) && !loaded.contains(prefix + newSuffix))
+                wrong << prefix + newSuffix + QStringLiteral(" is not installed");
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        QCOMPARE(c->getSettingsValue(QStringLiteral("system"), QStringLiteral("language"), QString()).toString(), to);
     }
 };
 

@@ -1,12 +1,15 @@
 // The board speaks one language at a time: every text a deliverable shows
-// through its translations (tr and its kin, the forms' texts) is in the
-// deliverable's shipped translation file, and every text there has a
-// finished Chinese translation. The sources are read with lupdate, as a
+// through its translations (tr and its kin, the forms' texts) is in each of
+// the deliverable's shipped translation files, and every text there has a
+// finished translation into the file's language (x_CN.ts Chinese, x_EN.ts
+// English). An English catalogue gives every identifier and every Chinese
+// source text an English one. The sources are read with lupdate, as a
 // translator's update would read them.
 
 #include <QDirIterator>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -106,6 +109,42 @@ QStringList shippedTranslationFiles()
     return files;
 }
 
+// The language a catalogue's name promises: "en" for x_EN.ts, Chinese
+// otherwise.
+QString languageOf(const QString& relativeTs)
+{
+    return relativeTs.endsWith(QLatin1String("_EN.ts")) ? QStringLiteral("en") : QStringLiteral("zh");
+}
+
+bool hasChinese(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        // CJK ideographs and their punctuation, full-width forms.
+        if ((u >= 0x3000 && u <= 0x303f) || (u >= 0x3400 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef))
+            return true;
+    }
+    return false;
+}
+
+// A source that names a text instead of being one ("ID_Math", "fontTip"):
+// one word with an underscore or an inner capital.
+bool isIdentifier(const QString& source)
+{
+    static const QRegularExpression space(QStringLiteral("\\s"));
+    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+    static const QRegularExpression innerCapital(QStringLiteral("[a-z][A-Z]"));
+    if (source.contains(space) || !source.contains(letter))
+        return false;
+    return source.contains(QLatin1Char('_')) || source.contains(innerCapital);
+}
+
+// Whether a source shows as it is unless a catalogue gives it a text.
+bool needsTranslation(const QString& source)
+{
+    return isIdentifier(source) || hasChinese(source);
+}
+
 QString lupdateProgram()
 {
     const QString beside = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
@@ -136,14 +175,14 @@ private slots:
             QTest::newRow(qPrintable(f)) << f;
     }
 
-    // Every text of a shipped translation file is translated into Chinese,
-    // and finished.
+    // Every text of a shipped translation file is translated into the
+    // file's language, and finished.
     void files()
     {
         QFETCH(QString, ts);
         const TsFile file = readTs(LmTestPaths::sourceDir("/") + ts);
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
-        QVERIFY2(file.language.startsWith(QLatin1String("zh")), qPrintable(ts + ": language " + file.language));
+        QVERIFY2(file.language.startsWith(languageOf(ts)), qPrintable(ts + ": language " + file.language));
         QStringList open;
         for (const Message& m : file.messages) {
             bool empty = false;
@@ -189,6 +228,54 @@ private slots:
         }
         QVERIFY2(missing.isEmpty(),
                  qPrintable(ts + QStringLiteral(" lacks texts its sources show:\n") + missing.join('\n')));
+    }
+
+    void english_data()
+    {
+        QTest::addColumn<QString>("chinese");
+        for (const QString& f : shippedTranslationFiles()) {
+            if (f.endsWith(QLatin1String("_CN.ts")))
+                QTest::newRow(qPrintable(f)) << f;
+        }
+    }
+
+    // An identifier or a Chinese source shows as it is in English unless the
+    // deliverable's English catalogue (x_EN.ts beside x_CN.ts) gives it a
+    // non-empty text without Chinese that is not the identifier itself.
+    void english()
+    {
+        QFETCH(QString, chinese);
+        const QString root = QStringLiteral(LM_SOURCE_DIR "/");
+        const TsFile cn = readTs(root + chinese);
+        QVERIFY2(cn.error.isEmpty(), qPrintable(cn.error));
+        const QString englishTs = chinese.chopped(int(strlen("_CN.ts"))) + QStringLiteral("_EN.ts");
+        const bool hasEnglish = QFileInfo::exists(root + englishTs);
+        TsFile en;
+        if (hasEnglish) {
+            en = readTs(root + englishTs);
+            QVERIFY2(en.error.isEmpty(), qPrintable(en.error));
+        }
+        QHash<QString, QStringList> english; // context and source -> translations
+        for (const Message& m : qAsConst(en.messages))
+            english.insert(m.context + QChar(0) + m.source, m.translations);
+
+        QStringList notEnglish;
+        for (const QList<Message>* messages : {&qAsConst(cn.messages), &qAsConst(en.messages)}) {
+            for (const Message& m : *messages) {
+                if (!needsTranslation(m.source))
+                    continue;
+                const QStringList texts = english.value(m.context + QChar(0) + m.source);
+                bool good = !texts.isEmpty();
+                for (const QString& t : texts)
+                    good = good && !t.trimmed().isEmpty() && !hasChinese(t) && t != m.source;
+                const QString line = m.context + QStringLiteral(": ") + m.source + QStringLiteral(" -> \"")
+                    + texts.join(QLatin1Char('|')) + QLatin1Char('"');
+                if (!good && !notEnglish.contains(line))
+                    notEnglish << line;
+            }
+        }
+        QVERIFY2(notEnglish.isEmpty(), qPrintable(englishTs + QStringLiteral(" has no English for:\n")
+                                                  + notEnglish.join('\n')));
     }
 };
 

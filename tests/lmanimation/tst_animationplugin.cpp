@@ -33,7 +33,8 @@
 
 namespace {
 
-const QString kCatalogue = QStringLiteral(":/trans/LmAnimation_CN");
+const QString kChinese = QStringLiteral(":/trans/LmAnimation_CN");
+const QString kEnglish = QStringLiteral(":/trans/LmAnimation_EN");
 
 // An effect record of the page key.
 QVariantHash record(int action, int type)
@@ -378,22 +379,24 @@ private slots:
         QVERIFY(!toast->isVisible());
     }
 
-    // The catalogue of the language asked: Chinese for "CN", none otherwise.
+    // The catalogue of the language asked, and only that one: the effect
+    // names are identifiers that no language shows as they are.
     void catalogueOfTheLanguage_data()
     {
         QTest::addColumn<QString>("calls");
-        QTest::addColumn<bool>("installed");
-        QTest::newRow("CN") << "install CN" << true;
-        QTest::newRow("EN") << "install EN" << false;
-        QTest::newRow("CN to EN") << "install CN,update CN EN" << false;
-        QTest::newRow("EN to CN") << "install EN,update EN CN" << true;
-        QTest::newRow("CN to CN") << "install CN,update CN CN" << true;
+        QTest::addColumn<QStringList>("installed");
+        QTest::newRow("CN") << "install CN" << QStringList{kChinese};
+        QTest::newRow("EN") << "install EN" << QStringList{kEnglish};
+        QTest::newRow("CN to EN") << "install CN,update CN EN" << QStringList{kEnglish};
+        QTest::newRow("EN to CN") << "install EN,update EN CN" << QStringList{kChinese};
+        QTest::newRow("CN to CN") << "install CN,update CN CN" << QStringList{kChinese};
     }
     void catalogueOfTheLanguage()
     {
         QFETCH(QString, calls);
-        QFETCH(bool, installed);
-        c->updateTranslator(kCatalogue, QString()); // none to start with
+        QFETCH(QStringList, installed);
+        c->updateTranslator(kChinese, QString()); // none to start with
+        c->updateTranslator(kEnglish, QString());
         for (const QString& call : calls.split(',')) {
             const QStringList w = call.split(' ');
             if (w.at(0) == QLatin1String("install"))
@@ -401,7 +404,16 @@ private slots:
             else
                 m_impl->updateTranslator(w.at(1), w.at(2));
         }
-        QCOMPARE(c->installedTranslators().contains(kCatalogue), installed);
+        QStringList found;
+        for (const QString& path : c->installedTranslators()) {
+            if (path.startsWith(QLatin1String(":/trans/LmAnimation_")))
+                found << path;
+        }
+        QCOMPARE(found, installed);
+        // The English catalogue names the effects in English.
+        if (installed == QStringList{kEnglish})
+            QCOMPARE(QCoreApplication::translate("QObject", "ET_DanIn"), QStringLiteral("Fade in"));
+        c->updateTranslator(kEnglish, QString());
         m_impl->installTranslator(QStringLiteral("CN"));
     }
 };

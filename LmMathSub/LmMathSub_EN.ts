@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>math</source>
+        <translation>math</translation>
+    </message>
+    <message>
+        <source>degree_units</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>gauge</source>
+        <translation>gauge</translation>
+    </message>
+    <message>
+        <source>solidFigure</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>PlaneFigureGraphics</source>
+        <translation>Plane figures</translation>
+    </message>
+    <message>
+        <source>SolidFigureGraphics</source>
+        <translation>Solid figures</translation>
+    </message>
+</context>
+<context>
+    <name>LmGraphicsRuler</name>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+        <translation>厘米</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,64 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>LmTimerImpl</name>
+    <message>
+        <source>ToolButtonLmTimer</source>
+        <translation>Timer</translation>
+    </message>
+</context>
+<context>
+    <name>LmTimer</name>
+    <message>
+        <source>LmTimerTitle</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>StatckTimer</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>StatckCountDown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>TimerFullScreen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>TimerReset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>LmMinification</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>LmFullScreen</name>
+    <message>
+        <source>LmTimerStart</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>LmTimerPause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>TimerReset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+</TS>

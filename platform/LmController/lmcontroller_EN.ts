@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>LmMainController</name>
+    <message>
+        <source>Signing in is not available</source>
+        <translation>Signing in is not available</translation>
+    </message>
+    <message>
+        <source>The preparation window cannot be started</source>
+        <translation>The preparation window cannot be started</translation>
+    </message>
+    <message>
+        <source>The board is already open.</source>
+        <translation>The board is already open.</translation>
+    </message>
+    <message>
+        <source>The teaching board has changes not saved: save or close its lesson, then teach again.</source>
+        <translation>The teaching board has changes not saved: save or close its lesson, then teach again.</translation>
+    </message>
+    <message>
+        <source>The lesson cannot be opened on the teaching board.</source>
+        <translation>The lesson cannot be opened on the teaching board.</translation>
+    </message>
+    <message>
+        <source>The lesson is open on the teaching board.</source>
+        <translation>The lesson is open on the teaching board.</translation>
+    </message>
+    <message>
+        <source>WhiteBoardCourse</source>
+        <translation>Board lesson</translation>
+    </message>
+    <message>
+        <source>No update address is set: updates cannot be looked for</source>
+        <translation>No update address is set: updates cannot be looked for</translation>
+    </message>
+    <message>
+        <source>The updater is missing</source>
+        <translation>The updater is missing</translation>
+    </message>
+    <message>
+        <source>The updater cannot be started</source>
+        <translation>The updater cannot be started</translation>
+    </message>
+    <message>
+        <source>The courseware cannot be opened: the file is missing or damaged.</source>
+        <translation>The courseware cannot be opened: the file is missing or damaged.</translation>
+    </message>
+    <message>
+        <source>This courseware needs version %1 of the board or later; please update.</source>
+        <translation>This courseware needs version %1 of the board or later; please update.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>The lesson has changes that are not saved. Exit anyway?</source>
+        <translation>The lesson has changes that are not saved. Exit anyway?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>Delete page</source>
+        <translation>Delete page</translation>
+    </message>
+    <message>
+        <source>Delete page %1?</source>
+        <translation>Delete page %1?</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>Teach</translation>
+    </message>
+    <message>
+        <source>Teach this lesson on the teaching board</source>
+        <translation>Teach this lesson on the teaching board</translation>
+    </message>
+    <message>
+        <source>The lesson cannot be handed to the teaching board</source>
+        <translation>The lesson cannot be handed to the teaching board</translation>
+    </message>
+    <message>
+        <source>The teaching board cannot be started</source>
+        <translation>The teaching board cannot be started</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Open lesson</translation>
+    </message>
+    <message>
+        <source>Lessons (*.%1)</source>
+        <translation>Lessons (*.%1)</translation>
+    </message>
+    <message>
+        <source>The lesson cannot be opened: %1</source>
+        <translation>The lesson cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>This lesson is open in another window.</source>
+        <translation>This lesson is open in another window.</translation>
+    </message>
+    <message>
+        <source>The lesson has changes that are not saved. Open another lesson anyway?</source>
+        <translation>The lesson has changes that are not saved. Open another lesson anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>New lesson</source>
+        <translation>New lesson</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Recent lessons</source>
+        <translation>Recent lessons</translation>
+    </message>
+    <message>
+        <source>No lessons opened yet</source>
+        <translation>No lessons opened yet</translation>
+    </message>
+</context>
+<context>
+    <name>LmBoardMain</name>
+    <message>
+        <source>WhiteBoardCourse</source>
+        <translation>Board lesson</translation>
+    </message>
+</context>
+</TS>
