@@ -245,7 +245,7 @@ private slots:
     void english()
     {
         QFETCH(QString, chinese);
-        const QString root = QStringLiteral(LM_SOURCE_DIR "/");
+        const QString root = LmTestPaths::sourceDir("/");
         const TsFile cn = readTs(root + chinese);
         QVERIFY2(cn.error.isEmpty(), qPrintable(cn.error));
         const QString englishTs = chinese.chopped(int(strlen("_CN.ts"))) + QStringLiteral("_EN.ts");
