@@ -438,14 +438,8 @@ void LmMathSubImpl::keepTurnShown(QGraphicsView* view, LmGraphicsWCompass* compa
     };
     const QPointF d(shift(sweep.left(), sweep.right(), shown.left(), shown.right()),
                     shift(sweep.top(), sweep.bottom(), shown.top(), shown.bottom()));
-    const QRectF standing = body.translated(d);
-    const auto keepIn = [](qreal low, qreal high, qreal from, qreal to) {
-        if (high - low > to - from || (low >= from && high <= to))
-            return qreal(0);
-        return low < from ? from - low : to - high;
-    };
-    compasses->moveBy(d.x() + keepIn(standing.left(), standing.right(), shown.left(), shown.right()),
-                      d.y() + keepIn(standing.top(), standing.bottom(), shown.top(), shown.bottom()));
+    const QPointF in = LmInsertPlacement::moveInto(body.translated(d), shown);
+    compasses->moveBy(d.x() + in.x(), d.y() + in.y());
 }
 
 void LmMathSubImpl::openVertexInput()

@@ -46,6 +46,11 @@ constexpr char kCoveredBottom[] = "coveredBottom";
 // without a page or a shown view.
 LMGRAPHICSCORE_EXPORT QRectF shownArea(const QGraphicsScene* page);
 
+// The least move that puts r whole into area: none for r already in it; a
+// margin from area's edges where r fits so (the selection's buttons at its
+// corners stay in reach); its top-left corner kept in where r is larger.
+LMGRAPHICSCORE_EXPORT QPointF moveInto(const QRectF& r, QRectF area, qreal margin = 0);
+
 // One step in page units: kStep screen pixels in the page's first view.
 LMGRAPHICSCORE_EXPORT qreal step(const QGraphicsScene* page);
 

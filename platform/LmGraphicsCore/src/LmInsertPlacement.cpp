@@ -70,11 +70,11 @@ int hiddenCount(const Earlier& earlier, const QRectF& mine)
     return count;
 }
 
-// Nothing for r whole in area; else the least move that puts it whole into
-// area, a margin from its edges where r fits so (the selection's buttons at
-// its corners stay in reach), its top-left corner kept in where r is larger
-// than area.
-QPointF shiftInto(const QRectF& r, QRectF area, qreal margin)
+} // namespace
+
+namespace LmInsertPlacement {
+
+QPointF moveInto(const QRectF& r, QRectF area, qreal margin)
 {
     if (area.contains(r))
         return QPointF();
@@ -89,10 +89,6 @@ QPointF shiftInto(const QRectF& r, QRectF area, qreal margin)
     };
     return {shift(r.left(), r.right(), area.left(), area.right()), shift(r.top(), r.bottom(), area.top(), area.bottom())};
 }
-
-} // namespace
-
-namespace LmInsertPlacement {
 
 QRectF shownArea(const QGraphicsScene* page)
 {
@@ -127,7 +123,7 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
     // the screen, under the toolbar or a side panel) moves in first.
     QPointF pos = wanted;
     if (shown.isValid() && shown.intersects(own.translated(pos)))
-        pos += shiftInto(own.translated(pos), shown, kEdgeSteps * step(page));
+        pos += moveInto(own.translated(pos), shown, kEdgeSteps * step(page));
     Earlier earlier;
     earlier.page = page;
     for (const QGraphicsItem* other : page->items()) {
@@ -208,7 +204,7 @@ void keepShown(QGraphicsItem* item)
     const QRectF shown = shownArea(page);
     if (!shown.isValid())
         return;
-    const QPointF d = shiftInto(item->sceneBoundingRect(), shown, kEdgeSteps * step(page));
+    const QPointF d = moveInto(item->sceneBoundingRect(), shown, kEdgeSteps * step(page));
     if (!d.isNull())
         item->moveBy(d.x(), d.y());
 }
