@@ -141,6 +141,7 @@ private slots:
         QCOMPARE(m_view->undoStack()->count(), steps + 1);
         QCOMPARE(historyRows(), rows + 1);
         QCOMPARE(formulas(), QList<LmMathItem*>{item});
+        QCOMPARE(page()->selectedItems(), QList<QGraphicsItem*>{item});
         QVERIFY(!item->boundingRect().isEmpty());
         QCOMPARE(item->mathMl(), LmMathTest::fraction());
         QCOMPARE(item->mathColor(), QColor(Qt::blue));
@@ -148,8 +149,10 @@ private slots:
         QVERIFY(formulas().isEmpty());
         m_view->undoStack()->redo();
         QCOMPARE(formulas().size(), 1);
-        // The same MathML again is a second picture.
-        QVERIFY(core()->insertMathSvg(LmMathTest::fraction(), QStringLiteral("x+1y"), Qt::blue));
+        // The same MathML again is a second picture, and the one selected.
+        LmMathItem* second = core()->insertMathSvg(LmMathTest::fraction(), QStringLiteral("x+1y"), Qt::blue);
+        QVERIFY(second);
+        QCOMPARE(page()->selectedItems(), QList<QGraphicsItem*>{second});
         QCOMPARE(LmMathTest::svgFilesIn(folder).size(), 2);
         // MathML the renderer cannot read places nothing.
         QVERIFY(!core()->insertMathSvg(QStringLiteral("<math><mi>x</mi>"), QStringLiteral("x"), Qt::blue));

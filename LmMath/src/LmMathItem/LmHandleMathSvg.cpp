@@ -136,6 +136,12 @@ LmMathItem* LmHandleMathSvg::insertMathSvg(const QString& mathMl, const QString&
     LmInsertPlacement::place(scene, item, item->pos());
     if (LmGraphicsView* view = scene->getView())
         view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(scene, nullptr, item), true);
+    if (item->scene() == scene) {
+        // The new formula is the one selected, not whatever was before.
+        scene->clearSelection();
+        item->setSelected(true);
+        scene->updateSelectionFrame();
+    }
     connectSvgItem(item);
     if (m_style.keepHistory)
         LmMathFileDataManager::instance()->addRecord(path, mathMl, planText);
