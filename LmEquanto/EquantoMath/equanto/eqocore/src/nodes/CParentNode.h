@@ -116,6 +116,7 @@ protected:
     void relink();
 
 private:
+    friend class EqTreeSnapshotCodec;
     QVector<CNode *> m_children;
 };
 
