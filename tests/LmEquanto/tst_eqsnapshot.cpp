@@ -135,6 +135,8 @@ void addExtra(CRootNode &root, int extra)
         root.marginLeft = 7;
         root.displayName = QStringLiteral("sheet");
         root.setFlag(EQ_NODE_IMMOVABLE);
+        // The root's box, which a load measures again around its lines.
+        root.recalcSize(0);
         break;
     }
     case Extension: {
