@@ -209,6 +209,10 @@ void TestEqSnapshot::roundTrip_data()
         "<math><menclose notation='box'><mi>m</mi></menclose><mfenced open='[' close=']'><mi>a</mi><mi>b</mi>"
         "</mfenced><mover accent='true'><mi>v</mi><mo>&rarr;</mo></mover></math>")
                                            << int(NoExtra);
+    QTest::newRow("repeated formulas") << QStringLiteral(
+        "<math><mfrac><mi>a</mi><mi>b</mi></mfrac><mfrac><mi>c</mi><mi>d</mi></mfrac><msqrt><mi>x</mi></msqrt>"
+        "<msqrt><mi>y</mi></msqrt><mfrac><mrow><mi>e</mi><mo>+</mo><mn>1</mn></mrow><mi>f</mi></mfrac></math>")
+                                       << int(NoExtra);
     QTest::newRow("content") << QStringLiteral(
         "<math><apply><plus/><ci>a</ci><apply><power/><ci>x</ci><cn>2</cn></apply></apply></math>")
                              << int(NoExtra);

@@ -25,6 +25,12 @@ class EqTreeSnapshotCodec
 public:
     static QVector<CNode *> &children(CParentNode &node) { return node.m_children; }
     static void relink(CParentNode &node) { node.relink(); }
+    static CNode *createNode(int kind, bool extension)
+    {
+        if (kind == NODE_FRAME)
+            return new CFrameNode(CFrameNode::NoLines());
+        return CNode::createNode(kind, extension);
+    }
 };
 
 namespace {
@@ -145,6 +151,9 @@ public:
         , m_caret(&caret)
     {
         m_rareStream.setVersion(kSnapshotRareVersion);
+        m_scratch.open(QIODevice::WriteOnly);
+        m_scratchStream.setDevice(&m_scratch);
+        m_scratchStream.setVersion(kSnapshotRareVersion);
         for (int i = 0; i < markers.entries.size(); ++i) {
             const CNodeMarkerEntry &e = markers.entries.at(i);
             if (e.node)
@@ -161,6 +170,10 @@ private:
     quint32 mapIndex(const AttributeMap &map);
     const CNode &defaults(int kind, bool extension);
     void writeMarkers(const QVector<QPair<qint32, qint32>> &pairs);
+    // The index of a record in its table of distinct records (written to
+    // the rare records on first use); records holds the table's bytes.
+    template <typename Write>
+    quint32 recordIndex(QHash<QByteArray, quint32> &records, Write write);
 
     SnapshotBytes m_texts;
     SnapshotBytes m_maps;
@@ -175,6 +188,10 @@ private:
     QHash<uint, QVector<quint32>> m_mapsByHash;
     QVector<AttributeMap> m_mapList;
     QHash<const CNode *, QVector<QPair<qint32, qint32>>> m_markers;
+    QHash<QByteArray, quint32> m_primitiveRecords;
+    QHash<QByteArray, quint32> m_slotRecords;
+    QBuffer m_scratch;
+    QDataStream m_scratchStream;
     const CNodeCaret *m_caret;
     std::unique_ptr<CNode> m_defaults[6];
 };
@@ -241,6 +258,22 @@ const CNode &SnapshotWriter::defaults(int kind, bool extension)
     if (!d)
         d.reset(CNode::createNode(kind, extension));
     return *d;
+}
+
+template <typename Write>
+quint32 SnapshotWriter::recordIndex(QHash<QByteArray, quint32> &records, Write write)
+{
+    m_scratch.buffer().resize(0);
+    m_scratch.seek(0);
+    write(m_scratchStream);
+    const QByteArray &bytes = m_scratch.buffer();
+    const auto found = records.constFind(bytes);
+    if (found != records.constEnd())
+        return found.value();
+    const quint32 index = quint32(records.size());
+    records.insert(bytes, index);
+    m_rareStream.writeRawData(bytes.constData(), bytes.size());
+    return index;
 }
 
 void SnapshotWriter::writeMarkers(const QVector<QPair<qint32, qint32>> &pairs)
@@ -442,11 +475,12 @@ void SnapshotWriter::node(const CNode &n)
         if (mask & FieldButtonId)
             m_nodes.varint(textIndex(exInfo->buttonId));
         if (mask & FieldPrimitives)
-            exInfo->storeExInfo(m_rareStream);
+            m_nodes.varint(recordIndex(m_primitiveRecords, [exInfo](QDataStream &out) { exInfo->storeExInfo(out); }));
     }
     if (formula) {
         if (mask & FieldSlotRecords)
-            formula->CFormulaExCalc::store(m_rareStream);
+            m_nodes.varint(
+                recordIndex(m_slotRecords, [formula](QDataStream &out) { formula->CFormulaExCalc::store(out); }));
         if (mask & FieldSlotBindings) {
             m_nodes.varint(quint32(formula->slotPrimitive.size()));
             for (qint32 v : formula->slotPrimitive)
@@ -601,6 +635,9 @@ private:
     std::unique_ptr<QDataStream> m_rare;
     CNodeCaret *m_caret;
     CNodeMarkerList *m_markers;
+    // The first node read of each distinct record, whose copy the later ones take.
+    QVector<const CNodeExInfo *> m_primitiveRecords;
+    QVector<const CFormulaExCalc *> m_slotRecords;
 };
 
 bool SnapshotReader::readTables(const char *data, int size, double &lineSpacing, qint32 &markSide)
@@ -673,7 +710,7 @@ CNode *SnapshotReader::child()
         fail();
         return nullptr;
     }
-    std::unique_ptr<CNode> n(CNode::createNode(kind, extension));
+    std::unique_ptr<CNode> n(EqTreeSnapshotCodec::createNode(kind, extension));
     if (!n || !fill(*n, kindByte))
         return nullptr;
     return n.release();
@@ -811,12 +848,34 @@ bool SnapshotReader::fill(CNode &n, quint8 kindByte)
             exInfo->buttonId = text();
             exInfo->refreshButton();
         }
-        if ((mask & FieldPrimitives) && !exInfo->loadExInfo(*m_rare))
-            return fail();
+        if (mask & FieldPrimitives) {
+            const quint32 index = varint();
+            if (!m_ok || index > quint32(m_primitiveRecords.size()))
+                return fail();
+            if (index == quint32(m_primitiveRecords.size())) {
+                if (!exInfo->loadExInfo(*m_rare))
+                    return fail();
+                m_primitiveRecords.append(exInfo);
+            } else {
+                const CNodeExInfo *record = m_primitiveRecords.at(int(index));
+                exInfo->assign(*record);
+                exInfo->activeGroup = record->activeGroup;
+            }
+        }
     }
     if (formula) {
-        if ((mask & FieldSlotRecords) && !formula->CFormulaExCalc::load(*m_rare))
-            return fail();
+        if (mask & FieldSlotRecords) {
+            const quint32 index = varint();
+            if (!m_ok || index > quint32(m_slotRecords.size()))
+                return fail();
+            if (index == quint32(m_slotRecords.size())) {
+                if (!formula->CFormulaExCalc::load(*m_rare))
+                    return fail();
+                m_slotRecords.append(formula);
+            } else {
+                formula->slotList = m_slotRecords.at(int(index))->slotList;
+            }
+        }
         if (mask & FieldSlotBindings) {
             const quint32 count = varint();
             if (!m_ok || qint64(count) > m_end - m_p)
@@ -852,7 +911,7 @@ bool SnapshotReader::fill(CNode &n, quint8 kindByte)
         if (++m_nesting > kSnapshotMaxNesting)
             return fail();
         QVector<CNode *> &children = EqTreeSnapshotCodec::children(*parent);
-        qDeleteAll(children); // a new frame's empty line
+        qDeleteAll(children); // the empty line of the frame read into
         children.clear();
         children.reserve(int(count));
         for (quint32 i = 0; i < count; ++i) {

@@ -14,7 +14,9 @@
 // (a presence mask, then only those fields); texts and attribute maps are
 // indices into tables written once per snapshot; the rare records
 // (graphic primitives, slot records, extension contents, own text styles)
-// go in the node-by-node form into the third section, read in node order.
+// go in the node-by-node form into the third section, read in node order;
+// primitive and slot records are written once each and named by index by
+// the nodes that hold the same.
 
 #include "EquantoGlobal.h"
 
