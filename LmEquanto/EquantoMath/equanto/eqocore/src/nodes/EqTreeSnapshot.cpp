@@ -182,7 +182,9 @@ private:
     QDataStream m_rareStream;
     quint32 m_textCount = 2; // 0: the null text, 1: the empty text
     quint32 m_mapCount = 1;  // 0: the empty map
-    QHash<const void *, quint32> m_textsByData;
+    // By data and length: a text made over another's characters shares
+    // their address.
+    QHash<QPair<const void *, int>, quint32> m_textsByData;
     QHash<QString, quint32> m_textsByValue;
     QHash<const void *, quint32> m_mapsByData;
     QHash<uint, QVector<quint32>> m_mapsByHash;
@@ -202,7 +204,8 @@ quint32 SnapshotWriter::textIndex(const QString &s)
         return 0;
     if (s.isEmpty())
         return 1;
-    const auto byData = m_textsByData.constFind(s.constData());
+    const QPair<const void *, int> key(s.constData(), s.size());
+    const auto byData = m_textsByData.constFind(key);
     if (byData != m_textsByData.constEnd())
         return byData.value();
     quint32 index;
@@ -215,7 +218,7 @@ quint32 SnapshotWriter::textIndex(const QString &s)
         m_texts.raw(s.constData(), std::size_t(s.size()) * sizeof(QChar));
         m_textsByValue.insert(s, index);
     }
-    m_textsByData.insert(s.constData(), index);
+    m_textsByData.insert(key, index);
     return index;
 }
 
