@@ -164,6 +164,8 @@ private slots:
     void initTestCase();
     void roundTrip_data();
     void roundTrip();
+    void streamSettings_data();
+    void streamSettings();
     void refused_data();
     void refused();
     void forgedSections();
@@ -253,6 +255,45 @@ void TestEqSnapshot::roundTrip()
         QVERIFY(firstFormula(&target)->companion);
         QCOMPARE(firstFormula(&target)->slotPrimitive, firstFormula(&source)->slotPrimitive);
     }
+}
+
+// The caller's stream settings change nothing that is read back.
+void TestEqSnapshot::streamSettings_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("precision");
+    QTest::newRow("big endian, doubles") << int(QDataStream::BigEndian) << int(QDataStream::DoublePrecision);
+    QTest::newRow("little endian, floats") << int(QDataStream::LittleEndian) << int(QDataStream::SinglePrecision);
+}
+
+void TestEqSnapshot::streamSettings()
+{
+    QFETCH(int, order);
+    QFETCH(int, precision);
+    CRootNode source;
+    QVERIFY(readMathMLText(&source,
+                           QStringLiteral("<math><mfrac><mn>1.1</mn><mi mathcolor='red'>y</mi></mfrac>"
+                                          "<mspace width='0.3em'/></math>"),
+                           QStringLiteral("test")));
+    source.recalcTree();
+    addExtra(source, OddFields);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::ByteOrder(order));
+        out.setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
+        out.setVersion(QDataStream::Qt_4_0);
+        source.storeSnapshot(out);
+        QCOMPARE(out.version(), int(QDataStream::Qt_4_0));
+    }
+    CRootNode target;
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::ByteOrder(order));
+    in.setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
+    QVERIFY(target.loadDocument(in));
+    QVERIFY(in.atEnd());
+    QCOMPARE(streamOf(target).toHex(), streamOf(source).toHex());
+    QCOMPARE(layoutOf(target), layoutOf(source));
 }
 
 void TestEqSnapshot::refused_data()
