@@ -129,6 +129,9 @@ int main(int argc, char **argv)
         std::printf("the library refused the document\n");
         return 1;
     }
+    // Laid out, as the editor's documents are when it takes a snapshot: the
+    // nodes' boxes, ascents and margins are numbers of their own.
+    doc.root()->recalcTree();
     std::vector<PlainRecord> records;
     collect(doc.root(), records);
     std::printf("document: %d formulas, %d lines, %d nodes\n", kFormulas, doc.root()->childCount(),
