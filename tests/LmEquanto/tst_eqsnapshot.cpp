@@ -95,7 +95,16 @@ CFormulaNode *firstFormula(CParentNode *parent)
 }
 
 // What a row adds to the document read from its MathML.
-enum Extra { NoExtra, CaretAndMarks, OddFields, Extension };
+enum Extra { NoExtra, CaretAndMarks, OddFields, Extension, OwnLook };
+
+TextStyleRecord ownLook()
+{
+    TextStyleRecord look;
+    look.fontFamily = QStringLiteral("Serif");
+    look.bold = true;
+    look.color = QColor(200, 10, 10);
+    return look;
+}
 
 void addExtra(CRootNode &root, int extra)
 {
@@ -112,11 +121,7 @@ void addExtra(CRootNode &root, int extra)
         // A companion, an own look, a stored size, negative zero, an empty
         // (not null) name, links and a root record of its own.
         CPlaneText *t = firstToken(&root);
-        TextStyleRecord look;
-        look.fontFamily = QStringLiteral("Serif");
-        look.bold = true;
-        look.color = QColor(200, 10, 10);
-        t->setStyleNo(CPlaneText::OwnLookStyle, look);
+        t->setStyleNo(CPlaneText::OwnLookStyle, ownLook());
         t->styleNo = CPlaneText::OwnLookStyle;
         t->storedFontSize = 17.5;
         t->displayName = QStringLiteral("");
@@ -149,6 +154,11 @@ void addExtra(CRootNode &root, int extra)
         line->insertChild(-1, empty);
         break;
     }
+    case OwnLook:
+        // A look of its own under the style number of such looks, which the
+        // document stream does not keep.
+        firstToken(&root)->setStyleNo(CPlaneText::OwnLookStyle, ownLook());
+        break;
     default:
         break;
     }
@@ -221,6 +231,7 @@ void TestEqSnapshot::roundTrip_data()
     QTest::newRow("caret and marks") << sample << int(CaretAndMarks);
     QTest::newRow("odd fields") << sample << int(OddFields);
     QTest::newRow("extension tokens") << sample << int(Extension);
+    QTest::newRow("own look") << sample << int(OwnLook);
 }
 
 void TestEqSnapshot::roundTrip()
@@ -246,6 +257,12 @@ void TestEqSnapshot::roundTrip()
     QCOMPARE(streamOf(target).toHex(), streamOf(source).toHex());
     // Stored again, the same snapshot.
     QCOMPARE(snapshotOf(target).toHex(), snapshot.toHex());
+    if (extra == OwnLook) {
+        const CPlaneText *t = firstToken(&target);
+        QCOMPARE(t->styleNo, qint32(CPlaneText::OwnStyle));
+        QVERIFY(t->ownStyle);
+        QCOMPARE(*t->ownStyle, ownLook());
+    }
     if (extra == OddFields) {
         const CPlaneText *t = firstToken(&target);
         QVERIFY(t->ownStyle);
