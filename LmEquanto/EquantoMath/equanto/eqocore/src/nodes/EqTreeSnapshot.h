@@ -42,8 +42,8 @@ EQUANTO_EXPORT void store(QDataStream &out, double lineSpacing, qint32 markSide,
 
 // Reads a snapshot into into, a new frame (its lines replaced), and the
 // caret and markers of the tree read. False on anything cut short, damaged
-// or inconsistent, with the stream's status set; into then holds no part of
-// the snapshot.
+// or inconsistent, with the stream's status set; into, caret and markers
+// may then hold part of what was read and are to be thrown away.
 EQUANTO_EXPORT bool load(QDataStream &in, double &lineSpacing, qint32 &markSide, CFrameNode &into,
                          CNodeCaret &caret, CNodeMarkerList &markers);
 
