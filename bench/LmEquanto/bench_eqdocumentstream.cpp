@@ -3,8 +3,9 @@
 // side in one run with QDataStream writing and reading one plain record per
 // node of the same tree holding the node's kind, flags, level, geometry,
 // names and text. Both sides replace what they held: the load deletes the
-// document's old tree, the records read replace the old records. Prints the medians of several rounds and the ratio (goal:
-// at most 2 times the plain records).
+// document's old tree, the records read replace the old records. After one
+// warm-up round of both, prints the medians of several rounds and the ratio
+// (goal: at most 2 times the plain records).
 
 #include "eq_bench_ratio.h"
 #include "CEquantoDoc.h"
@@ -128,6 +129,9 @@ int main(int argc, char **argv)
         std::printf("the library refused the document\n");
         return 1;
     }
+    // Laid out, as the editor's documents are when it takes a snapshot: the
+    // nodes' boxes, ascents and margins are numbers of their own.
+    doc.root()->recalcTree();
     std::vector<PlainRecord> records;
     collect(doc.root(), records);
     std::printf("document: %d formulas, %d lines, %d nodes\n", kFormulas, doc.root()->childCount(),
@@ -135,7 +139,7 @@ int main(int argc, char **argv)
 
     std::vector<double> library, plain;
     std::vector<PlainRecord> back = records;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = -1; round < kRounds; ++round) {
         QElapsedTimer t;
         t.start();
         QByteArray snapshot;
@@ -174,6 +178,8 @@ int main(int argc, char **argv)
         const double records_ms = elapsed(t);
         if (back.size() != records.size())
             return 1;
+        if (round < 0)
+            continue; // the warm-up
         library.push_back(store + load);
         plain.push_back(records_ms);
         std::printf("round %d: store %.1f ms, load %.1f ms (%d bytes); plain records %.1f ms (%d bytes)\n",

@@ -119,7 +119,7 @@ CEquantoDoc::~CEquantoDoc()
 
 void CEquantoDoc::storeSnapshot(QDataStream &out)
 {
-    m_root->storeDocument(out);
+    m_root->storeSnapshot(out);
 }
 
 void CEquantoDoc::loadSnapshot(QDataStream &in)

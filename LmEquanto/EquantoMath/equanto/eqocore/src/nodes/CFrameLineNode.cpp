@@ -82,6 +82,11 @@ CFrameNode::CFrameNode()
     insertChild(-1, new CLineNode());
 }
 
+CFrameNode::CFrameNode(NoLines)
+    : CParentNode(NODE_FRAME)
+{
+}
+
 CFrameNode::CFrameNode(const CFrameNode &other)
     : CParentNode(other)
 {

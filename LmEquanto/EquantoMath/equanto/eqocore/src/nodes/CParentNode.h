@@ -116,6 +116,7 @@ protected:
     void relink();
 
 private:
+    friend class EqTreeSnapshotCodec;
     QVector<CNode *> m_children;
 };
 
@@ -157,6 +158,13 @@ protected:
     void layoutFrame();
 
 private:
+    friend class EqTreeSnapshotCodec;
+    // A frame without lines, for a snapshot load to fill.
+    struct NoLines
+    {
+    };
+    explicit CFrameNode(NoLines);
+
     double m_lineSpacing = 1.0;
 };
 

@@ -8,6 +8,7 @@
 #include "EqPlainTyping.h"
 #include "EqRangeTransfer.h"
 #include "EqStreamFields.h"
+#include "EqTreeSnapshot.h"
 
 #include <QDataStream>
 #include <QGuiApplication>
@@ -178,29 +179,48 @@ void CRootNode::storeDocument(QDataStream &out) const
     store(out, claim, markSide == SideClosing || markSide == SideOpening ? markers : noMarks);
 }
 
+void CRootNode::storeSnapshot(QDataStream &out) const
+{
+    StreamVersionScope version(out);
+    CNodeCaret claim;
+    claim.node = caret.node;
+    claim.position = caret.index;
+    static const CNodeMarkerList noMarks;
+    EqTreeSnapshot::store(out, lineSpacing(), markSide, *this, claim,
+                          markSide == SideClosing || markSide == SideOpening ? markers : noMarks);
+}
+
 bool CRootNode::loadDocument(QDataStream &in)
 {
     OverrideCursorScope cursor;
     StreamVersionScope version(in);
     double spacing = 1.0;
     qint32 side = SideNone;
-    in >> spacing >> side;
-    if (in.status() != QDataStream::Ok) {
-        qWarning("Formula document: the stream is cut short before its tree");
-        return false;
+    // The tree is read aside and checked before it replaces the document's.
+    CFrameNode incoming;
+    CNodeCaret readCaret;
+    CNodeMarkerList readMarkers;
+    const bool snapshot = EqTreeSnapshot::isSnapshot(in);
+    if (snapshot) {
+        if (!EqTreeSnapshot::load(in, spacing, side, incoming, readCaret, readMarkers))
+            return false;
+    } else {
+        in >> spacing >> side;
+        if (in.status() != QDataStream::Ok) {
+            qWarning("Formula document: the stream is cut short before its tree");
+            return false;
+        }
     }
     if (!isPlausibleSpacing(spacing) || side < SideNone || side > SideOpening) {
         in.setStatus(QDataStream::ReadCorruptData);
         qWarning("Formula document: a line spacing or mark side no document has");
         return false;
     }
-    // The tree is read aside and checked before it replaces the document's.
-    StreamTextSharing sharedTexts;
-    CFrameNode incoming;
-    CNodeCaret readCaret;
-    CNodeMarkerList readMarkers;
-    if (!incoming.load(in, readCaret, readMarkers, 0) || in.status() != QDataStream::Ok)
-        return false;
+    if (!snapshot) {
+        StreamTextSharing sharedTexts;
+        if (!incoming.load(in, readCaret, readMarkers, 0) || in.status() != QDataStream::Ok)
+            return false;
+    }
     // A stream without a caret claim puts the caret at the start; a claim
     // that names no place is damage.
     if (incoming.childCount() == 0

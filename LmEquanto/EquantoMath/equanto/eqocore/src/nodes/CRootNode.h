@@ -85,6 +85,9 @@ public:
     // leaves the document as it was and returns false.
     virtual void storeDocument(QDataStream &out) const;
     virtual bool loadDocument(QDataStream &in);
+    // The same document in the compact undo snapshot form (EqTreeSnapshot.h),
+    // for this process only; loadDocument reads both forms.
+    void storeSnapshot(QDataStream &out) const;
 
     bool hasSelection() const { return !selection.isEmpty(); }
     // 0, or -1 on an empty document (selection cleared).
