@@ -5,6 +5,8 @@
 // machine:
 //
 //   teaching board      "LmBoardMain classing"  beside a bare Qt window
+//                        (bench_barewindow: a program linking Qt Widgets
+//                        alone)
 //   preparation board   "LmBoardMain prepare" (what "New lesson" starts, with
 //                        the start window running)  beside the classing start
 //   teach               "LmBoardMain classing <name> <folder> 0" (what
@@ -31,7 +33,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -260,15 +261,6 @@ int main(int argc, char** argv)
 {
     if (argc > 2 && QByteArray(argv[1]) == "--lesson")
         return writeLesson(argc, argv, QString::fromLocal8Bit(argv[2]));
-    if (argc > 1 && QByteArray(argv[1]) == "--bare") {
-        // The window's class is the application's name.
-        QCoreApplication::setApplicationName(QString::fromLatin1(kBareClass));
-        QApplication app(argc, argv);
-        QWidget w;
-        w.resize(1280, 800);
-        w.show();
-        return app.exec();
-    }
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 5;
     XServer x;
@@ -279,7 +271,7 @@ int main(int argc, char** argv)
     const QString board = QStringLiteral(LM_BOARD_PROGRAM);
     const QString self = QCoreApplication::applicationFilePath();
     auto classing = [&] { return timeToWindow(x, board, {QStringLiteral("classing")}, kWindowClass); };
-    auto bare = [&] { return timeToWindow(x, self, {QStringLiteral("--bare")}, kBareClass); };
+    auto bare = [&] { return timeToWindow(x, QStringLiteral(LM_BARE_PROGRAM), {}, kBareClass); };
 
     std::printf("board start-up, to the window mapped and painted (%d runs in pairs after one warm-up pair)\n", runs);
     if (!pairRuns("LmBoardMain classing", "bare Qt window", "<= 1.5", runs, classing, bare))
