@@ -5,6 +5,8 @@
 // machine:
 //
 //   teaching board      "LmBoardMain classing"  beside a bare Qt window
+//                        (bench_barewindow: a program linking Qt Widgets
+//                        alone)
 //   preparation board   "LmBoardMain prepare" (what "New lesson" starts, with
 //                        the start window running)  beside the classing start
 //   teach               "LmBoardMain classing <name> <folder> 0" (what
@@ -31,7 +33,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -44,6 +45,8 @@
 namespace {
 
 const char* const kWindowClass = "LmBoardMain";
+// The bare window's class, so that it is found as the board's is.
+const char* const kBareClass = "LmBareWindow";
 const int kTimeLimitMs = 60000;
 
 class XServer
@@ -59,8 +62,7 @@ public:
     ~XServer() { xcb_disconnect(m_c); }
     bool ok() const { return !xcb_connection_has_error(m_c) && m_root; }
 
-    // A window of process pid whose class is className (empty: any class),
-    // mapped and painted
+    // A window of process pid whose class is className, mapped and painted
     // (some of its pixels are no longer the black of a fresh window).
     bool painted(qint64 pid, const QByteArray& className)
     {
@@ -73,7 +75,7 @@ private:
     {
         xcb_intern_atom_reply_t* r =
             xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(r);
         return a;
     }
@@ -114,7 +116,7 @@ private:
                 const QList<QByteArray> parts = cls.split('\0');
                 const QByteArray pidBytes = property(w, m_pid, XCB_ATOM_CARDINAL);
                 const qint64 windowPid = pidBytes.size() >= 4 ? *reinterpret_cast<const quint32*>(pidBytes.constData()) : -1;
-                const bool classMatches = className.isEmpty() || (parts.size() > 1 && parts.at(1) == className);
+                const bool classMatches = parts.size() > 1 && parts.at(1) == className;
                 if (classMatches && windowPid == pid && viewable(w))
                     found = w;
             } else if (depth < 3) {
@@ -259,13 +261,6 @@ int main(int argc, char** argv)
 {
     if (argc > 2 && QByteArray(argv[1]) == "--lesson")
         return writeLesson(argc, argv, QString::fromLocal8Bit(argv[2]));
-    if (argc > 1 && QByteArray(argv[1]) == "--bare") {
-        QApplication app(argc, argv);
-        QWidget w;
-        w.resize(1280, 800);
-        w.show();
-        return app.exec();
-    }
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 5;
     XServer x;
@@ -276,7 +271,7 @@ int main(int argc, char** argv)
     const QString board = QStringLiteral(LM_BOARD_PROGRAM);
     const QString self = QCoreApplication::applicationFilePath();
     auto classing = [&] { return timeToWindow(x, board, {QStringLiteral("classing")}, kWindowClass); };
-    auto bare = [&] { return timeToWindow(x, self, {QStringLiteral("--bare")}, QByteArray()); };
+    auto bare = [&] { return timeToWindow(x, QStringLiteral(LM_BARE_PROGRAM), {}, kBareClass); };
 
     std::printf("board start-up, to the window mapped and painted (%d runs in pairs after one warm-up pair)\n", runs);
     if (!pairRuns("LmBoardMain classing", "bare Qt window", "<= 1.5", runs, classing, bare))

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <cmath>
 
@@ -436,6 +437,35 @@ private slots:
         QSignalSpy start(&c, &LmMainController::sigStartPrepare);
         c.tabMainWidget()->findChild<QPushButton*>("tabNewLesson")->click();
         QCOMPARE(start.count(), 1);
+    }
+
+    // Each scenario's window is made as a raster window, so that showing it
+    // does not wait for the OpenGL driver; a window made afterwards (a
+    // browser's) may compose with OpenGL again.
+    void scenarioWindowIsRaster_data()
+    {
+        QTest::addColumn<int>("scenario");
+        QTest::newRow("teaching board") << int(LmScenarioClassing);
+        QTest::newRow("preparation board") << int(LmScenarioPrepare);
+        QTest::newRow("start window") << int(LmScenarioTab);
+    }
+
+    void scenarioWindowIsRaster()
+    {
+        QFETCH(int, scenario);
+        LmMainController c;
+        c.setScenarioType(scenario);
+        c.initUI();
+        c.showMain();
+        QWidget* window = c.scenarioWindow();
+        QVERIFY(window && window->windowHandle());
+        QCOMPARE(window->windowHandle()->surfaceType(), QSurface::RasterSurface);
+        QVERIFY(!QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets));
+        QWidget later;
+        later.show();
+        QVERIFY(later.windowHandle());
+        QCOMPARE(later.windowHandle()->surfaceType(), QSurface::RasterGLSurface);
+        window->hide();
     }
 
     void renderClassingWindow()

@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
 
@@ -536,6 +537,14 @@ bool LmMainController::isAllPluginsLoaded() const { return d->pluginsLoaded; }
 
 void LmMainController::showMain()
 {
+    // The board's windows paint with the raster engine; only a browser's
+    // window composes with OpenGL, and every browser has a window of its
+    // own. Made as a raster window, the scenario's window does not wait for
+    // the OpenGL driver (20-30 ms and more, with LLVM under Mesa's software
+    // driver); windows made after it get an OpenGL-capable surface again.
+    const bool raster = QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets);
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
+    const auto restore = qScopeGuard([raster] { QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, raster); });
     if (d->mainWidget) {
         d->mainWidget->showFullScreen();
         d->mainWidget->raise();
