@@ -121,7 +121,6 @@ void TestEqMainOptions::automaticCheck()
     main.setClock([]() { return kNow; });
     main.automaticCheckUpdate();
     QCOMPARE(storedValue(QStringLiteral("Settings/up-time")).toLongLong(), checked ? kNow : last);
-    // The manual check records as well and thanks through a box.
     // The manual check records as well and says plainly that nothing was
     // sent, even with an update site in the settings.
     store(QStringLiteral("Settings/update-site"), QStringLiteral("https://updates.school.example/"));
