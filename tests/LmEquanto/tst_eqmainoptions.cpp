@@ -207,10 +207,13 @@ void TestEqMainOptions::presets()
     QEquantoMainWindow main;
     QCOMPARE(main.presetIndicator()->toolTip(), QStringLiteral("Current options preset: User Defined"));
     main.newFile();
-    void (QEquantoMainWindow::*presetSlots[])() = {&QEquantoMainWindow::presetWord, &QEquantoMainWindow::presetPmml,
-                                             &QEquantoMainWindow::presetCmml, &QEquantoMainWindow::presetCmmlPmml,
-                                             &QEquantoMainWindow::presetCmmlA};
-    (main.*presetSlots[preset - 1])();
+    switch (preset) {
+    case 1: main.presetWord(); break;
+    case 2: main.presetPmml(); break;
+    case 3: main.presetCmml(); break;
+    case 4: main.presetCmmlPmml(); break;
+    default: main.presetCmmlA(); break;
+    }
     QCOMPARE(main.preset(), preset);
     QCOMPARE(main.presetIndicator()->toolTip(), tip);
     QCOMPARE(main.presetIndicator()->icon().availableSizes().value(0), QSize(24, 24));
