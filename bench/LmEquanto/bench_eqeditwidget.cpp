@@ -1,8 +1,9 @@
 // 2,000 keystrokes (letters, digits, operators, a new line every 40) typed
 // into an EquantoEditWidget holding a 200-line formula document, each
 // followed by its repaint, side by side in one run with the same keystrokes
-// into a bare QTextEdit holding comparable text. Prints the medians of
-// several rounds and the ratio (goal: at most 2 times the text edit).
+// into a bare QTextEdit holding comparable text. After a warm-up round of
+// both, prints the best and the median of the measured rounds and their
+// ratios (goal: at most 2 times the text edit).
 
 #include "LmBenchHeadless.h"
 #include "CRootNode.h"
@@ -23,9 +24,14 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5; // measured, after one warm-up round
 constexpr int kLines = 200;
 constexpr int kKeys = 2000;
+
+double best(const std::vector<double> &v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
 
 double median(std::vector<double> v)
 {
@@ -105,7 +111,7 @@ int main(int argc, char **argv)
     const QString plain = plainDocument();
     std::vector<double> formulaTimes, textTimes;
     int formulaLines = 0;
-    for (int r = 0; r < kRounds; ++r) {
+    for (int r = -1; r < kRounds; ++r) {
         {
             EquantoEditWidget widget;
             widget.resize(900, 600);
@@ -115,7 +121,9 @@ int main(int argc, char **argv)
             editor->root()->moveCaretToEdge(false, false, true);
             editor->updateLayout();
             QApplication::processEvents();
-            formulaTimes.push_back(typeInto(editor, editor, keys));
+            const double ms = typeInto(editor, editor, keys);
+            if (r >= 0)
+                formulaTimes.push_back(ms);
             formulaLines = editor->root()->childCount();
         }
         {
@@ -125,15 +133,20 @@ int main(int argc, char **argv)
             edit.setPlainText(plain);
             edit.moveCursor(QTextCursor::End);
             QApplication::processEvents();
-            textTimes.push_back(typeInto(&edit, edit.viewport(), keys));
+            const double ms = typeInto(&edit, edit.viewport(), keys);
+            if (r >= 0)
+                textTimes.push_back(ms);
         }
     }
     for (QKeyEvent *k : keys)
         delete k;
     const double formula = median(formulaTimes), text = median(textTimes);
-    std::printf("%d keystrokes into %d lines (%d lines afterwards), %d rounds (medians)\n", kKeys, kLines,
+    const double formulaBest = best(formulaTimes), textBest = best(textTimes);
+    std::printf("%d keystrokes into %d lines (%d lines afterwards), %d rounds after a warm-up\n", kKeys, kLines,
                 formulaLines, kRounds);
-    std::printf("typing and repaint: EquantoEditWidget %.1f ms, QTextEdit %.1f ms, ratio %.2f (goal <= 2) %s\n",
-                formula, text, formula / text, formula / text <= 2 ? "met" : "missed");
+    std::printf("typing and repaint, best / median: EquantoEditWidget %.1f / %.1f ms, QTextEdit %.1f / %.1f ms, "
+                "ratio %.2f / %.2f (goal <= 2) %s\n",
+                formulaBest, formula, textBest, text, formulaBest / textBest, formula / text,
+                formula / text <= 2 ? "met" : "missed");
     return 0;
 }

@@ -4,7 +4,8 @@
 // QTextDocument holding the same characters as rich text (sub- and
 // superscripts, tables, one paragraph a formula) drawn into a QSvgGenerator
 // and into a QImage of the same size, saved the same way.
-// Prints the medians and the ratios (goal: at most 2 for both).
+// After a warm-up round of every side, prints the best and the median of the
+// measured rounds and their ratios (goal: at most 2 for both).
 #include "LmBenchHeadless.h"
 #include "CEquantoDoc.h"
 #include "CRootNode.h"
@@ -58,6 +59,11 @@ QString formula(int k, QString &html)
     }
 }
 
+double best(const std::vector<double> &v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -105,7 +111,7 @@ int main(int argc, char **argv)
     const QString textSvg = dir.filePath(QStringLiteral("text.svg"));
     const QString textPng = dir.filePath(QStringLiteral("text.png"));
     std::vector<double> svgOurs, svgText, pngOurs, pngText;
-    for (int r = 0; r < kRounds; ++r) {
+    for (int r = -1; r < kRounds; ++r) {
         QElapsedTimer t;
         t.start();
         if (!output.exportSvg(ourSvg, QStringLiteral("formulas")))
@@ -141,11 +147,22 @@ int main(int argc, char **argv)
                 return 1;
         }
         pngText.push_back(t.nsecsElapsed() / 1e6);
+        if (r < 0) {
+            // The warm-up round is not counted.
+            svgOurs.clear();
+            svgText.clear();
+            pngOurs.clear();
+            pngText.clear();
+        }
     }
     const double so = median(svgOurs), st = median(svgText), po = median(pngOurs), pt = median(pngText);
     std::printf("document: %d formulas, %d x %d pixels; SVG %lld bytes (rich text %lld)\n", kFormulas,
                 size.width(), size.height(), QFileInfo(ourSvg).size(), QFileInfo(textSvg).size());
-    std::printf("SVG export: formulas %.2f ms, rich text %.2f ms, ratio %.2f (goal <= 2)\n", so, st, so / st);
-    std::printf("PNG export: formulas %.2f ms, rich text %.2f ms, ratio %.2f (goal <= 2)\n", po, pt, po / pt);
+    const double sob = best(svgOurs), stb = best(svgText), pob = best(pngOurs), ptb = best(pngText);
+    std::printf("%d rounds after a warm-up, best / median\n", kRounds);
+    std::printf("SVG export: formulas %.2f / %.2f ms, rich text %.2f / %.2f ms, ratio %.2f / %.2f (goal <= 2)\n",
+                sob, so, stb, st, sob / stb, so / st);
+    std::printf("PNG export: formulas %.2f / %.2f ms, rich text %.2f / %.2f ms, ratio %.2f / %.2f (goal <= 2)\n",
+                pob, po, ptb, pt, pob / ptb, po / pt);
     return 0;
 }

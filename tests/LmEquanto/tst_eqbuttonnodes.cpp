@@ -109,6 +109,8 @@ private slots:
     void fencesAtThreeHeights();
     void doubleBarsApart_data();
     void doubleBarsApart();
+    void binomialFencesBesideSlots_data();
+    void binomialFencesBesideSlots();
 };
 
 void TestEqButtonNodes::initTestCase()
@@ -346,6 +348,80 @@ void TestEqButtonNodes::doubleBarsApart()
         QCOMPARE(runs(at.x(), at.x() + slot->x + slot->marginLeft), 2);
     if (closing)
         QCOMPARE(runs(at.x() + slot->x + slot->width - slot->marginRight, at.x() + f->width + 1), 2);
+}
+
+void TestEqButtonNodes::binomialFencesBesideSlots_data()
+{
+    // What the two places of the binomial coefficient hold: 0 empty, 1 "x"
+    // and "y", 2 a wide upper place, 3 a wide lower place, 4 a fraction in
+    // the upper place.
+    QTest::addColumn<int>("contents");
+    QTest::newRow("empty places") << 0;
+    QTest::newRow("x over y") << 1;
+    QTest::newRow("wide upper place") << 2;
+    QTest::newRow("wide lower place") << 3;
+    QTest::newRow("tall upper place") << 4;
+}
+
+// The binomial coefficient's parentheses stand beside the two stacked places
+// and as tall as both together: no parenthesis covers a place's content (an
+// empty place's dashed box included), and both lie inside the node's box.
+// The icon of the button is drawn from the same layout.
+void TestEqButtonNodes::binomialFencesBesideSlots()
+{
+    QFETCH(int, contents);
+    int toolbar = -1, index = -1;
+    QCOMPARE(buttonSet().findButton(QStringLiteral("@binomial"), toolbar, index), 0);
+    const FXmlBtn &binomial = buttonSet().at(toolbar).at(index);
+    int fractionToolbar = -1, fractionIndex = -1;
+    QCOMPARE(buttonSet().findButton(QStringLiteral("@fraction"), fractionToolbar, fractionIndex), 0);
+    const FXmlBtn &fraction = buttonSet().at(fractionToolbar).at(fractionIndex);
+    CFormulaNode *f = nullptr;
+    switch (contents) {
+    case 0: f = createFormulaFromButton(binomial); break;
+    case 1: f = make(binomial, {{"x"}, {"y"}}); break;
+    case 2: f = make(binomial, {{"n", "+", "1000"}, {"k"}}); break;
+    case 3: f = make(binomial, {{"n"}, {"k", "+", "1000"}}); break;
+    default: f = make(binomial, {{make(fraction, {{"1"}, {"n"}})}, {"k"}}); break;
+    }
+    QVERIFY(f);
+    QCOMPARE(f->childCount(), 2);
+    CRootNode root;
+    fill(root.lineAt(0), {"a", f, "b"});
+    drawSheet(root, QStringLiteral("binomial_%1.png").arg(contents));
+    QCOMPARE(f->primitives.size(), 2);
+    const QPointF at = f->absolutePosition();
+    // What each place shows: its lines, or the empty line's box.
+    QVector<QRectF> places;
+    for (const CNode *frame : f->children()) {
+        const QPointF frameAt = frame->absolutePosition();
+        for (const CNode *line : static_cast<const CParentNode *>(frame)->children())
+            places.append(QRectF(frameAt + QPointF(line->x, line->y), QSizeF(line->width, line->height)));
+    }
+    QCOMPARE(places.size(), 2);
+    QRectF pair = places.at(0) | places.at(1);
+    for (int p = 0; p < 2; ++p) {
+        const QRectF fence = f->primitives.at(p)->box().normalized().translated(at);
+        const QString where = QStringLiteral("parenthesis %1 at %2..%3, places %4..%5 and %6..%7, node %8..%9")
+                                  .arg(p)
+                                  .arg(fence.left())
+                                  .arg(fence.right())
+                                  .arg(places.at(0).left())
+                                  .arg(places.at(0).right())
+                                  .arg(places.at(1).left())
+                                  .arg(places.at(1).right())
+                                  .arg(at.x())
+                                  .arg(at.x() + f->width);
+        for (const QRectF &place : places)
+            QVERIFY2(!fence.intersects(place), qPrintable(where));
+        // Beside the pair: the opening one left of both places, the closing
+        // one right of both, each reaching over the pair's height.
+        QVERIFY2(p == 0 ? fence.right() <= pair.left() : fence.left() >= pair.right(), qPrintable(where));
+        QVERIFY2(fence.top() <= pair.top() + 1 && fence.bottom() >= pair.bottom() - 1, qPrintable(where));
+        // Inside the node's own box.
+        QVERIFY2(fence.left() >= at.x() - 1e-9 && fence.right() <= at.x() + f->width + 1e-9, qPrintable(where));
+        QVERIFY2(fence.top() >= at.y() - 1e-9 && fence.bottom() <= at.y() + f->height + 1e-9, qPrintable(where));
+    }
 }
 
 QTEST_MAIN(TestEqButtonNodes)

@@ -295,6 +295,51 @@ void TestEqContentReader::fixtures_data()
         "<matrix><bvar><ci>i</ci></bvar><domainofapplication><ci>D</ci></domainofapplication><ci>f</ci></matrix>",
         none, none,
         "[@empty_frame{matrix:8}(['(' @empty_frame{ci:1}(['f']) '|' @empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['D'])]) ')'])]");
+    // Rules over a domain show the rule and its domain, not a list of the
+    // children.
+    row("set by a rule over a domain",
+        "<set><bvar><ci>x</ci></bvar><domainofapplication><ci>A</ci></domainofapplication>"
+        "<apply><ci>f</ci><ci>x</ci></apply></set>",
+        none, none, 
+        "[@empty_frame{set:8}(['{' @empty_frame{apply:9}([@empty_frame{ci:1}(['f']) @empty_frame{:2}(['(' @empty_frame{ci:1}(['x']) ')'])]) '|' @empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['A'])]) '}'])]");
+    row("list by a rule over a domain",
+        "<list><bvar><ci>x</ci></bvar><domainofapplication><ci>A</ci></domainofapplication><ci>x</ci></list>",
+        none, none, 
+        "[@empty_frame{list:8}(['[' @empty_frame{ci:1}(['x']) '|' @empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['A'])]) ']'])]");
+    row("vector by a rule over a domain",
+        "<vector><bvar><ci>i</ci></bvar><domainofapplication><ci>D</ci></domainofapplication><ci>f</ci></vector>",
+        none, none, 
+        "[@empty_frame{vector:8}(['(' @empty_frame{ci:1}(['f']) '|' @empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['D'])]) ')'])]");
+    row("max over a domain", "<apply><max/><domainofapplication><ci>A</ci></domainofapplication><ci>f</ci></apply>",
+        none, none, 
+        "[@empty_frame{apply:12}([@under{:2}(['max'],[@empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['A'])])]) @empty_frame{ci:1}(['f'])])]");
+    row("min over a domain with a bound variable",
+        "<apply><min/><bvar><ci>x</ci></bvar><domainofapplication><ci>A</ci></domainofapplication><ci>x</ci></apply>",
+        none, none, 
+        "[@empty_frame{apply:12}([@under{:2}(['min'],[@empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['A'])])]) @empty_frame{ci:1}(['x'])])]");
+    row("union over a domain",
+        "<apply><union/><domainofapplication><ci>I</ci></domainofapplication><ci>S</ci></apply>", none, none, 
+        "[@empty_frame{apply:12}([@under{:2}(['\u22C3'<mo>],[@empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['I'])])]) @empty_frame{ci:1}(['S'])])]");
+    row("mean over a domain", "<apply><mean/><domainofapplication><ci>A</ci></domainofapplication><ci>f</ci></apply>",
+        none, none, 
+        "[@empty_frame{apply:12}([@under{:2}(['mean'],[@empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['A'])])]) @empty_frame{ci:1}(['f'])])]");
+    row("mean over a domain with a bound variable",
+        "<apply><mean/><bvar><ci>x</ci></bvar><domainofapplication><ci>A</ci></domainofapplication><ci>x</ci></apply>",
+        none, none, 
+        "[@empty_frame{apply:12}([@under{:2}(['mean'],[@empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['A'])])]) @empty_frame{ci:1}(['x'])])]");
+    row("variance over a domain without a bound variable",
+        "<apply><variance/><domainofapplication><ci>A</ci></domainofapplication><ci>f</ci></apply>",
+        none, none, 
+        "[@empty_frame{apply:12}([@under{:2}(['variance'],[@empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['A'])])]) @empty_frame{ci:1}(['f'])])]");
+    row("sdev over a domain",
+        "<apply><sdev/><domainofapplication><ci>A</ci></domainofapplication><ci>f</ci></apply>",
+        none, none, 
+        "[@empty_frame{apply:12}([@under{:2}(['sdev'],[@empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['A'])])]) @empty_frame{ci:1}(['f'])])]");
+    row("variance over a domain",
+        "<apply><variance/><bvar><ci>x</ci></bvar><domainofapplication><ci>A</ci></domainofapplication>"
+        "<ci>x</ci></apply>",
+        none, none, 
+        "[@empty_frame{apply:12}([@under{:2}(['variance'],[@empty_frame{domainofapplication:2}([@empty_frame{ci:1}(['A'])])]) @empty_frame{ci:1}(['x'])])]");
     row("matrix without rows", "<matrix><ci>a</ci></matrix>", none, none,
         "[(){matrix:2}([@empty_frame{:2}([_])])]");
     row("ci", "<ci>x</ci>", none, none,

@@ -205,7 +205,8 @@ void TestEqContentTyping::typing_data()
         << "<apply><times/><ci>a</ci><apply><plus/><ci>b</ci><ci></ci></apply></apply>" << "";
     // Numbers typed beside operators are numbers, as a lone one is, under
     // the content option alone and under the ASCII-like set of options.
-    const quint32 ascii = products | OPT_MOVE_OUT_ON_LOWER_PRECEDENCE | OPT_DERIVATIVE_SLOT_IN_NUMERATOR;
+    const quint32 ascii = products | OPT_MOVE_OUT_ON_LOWER_PRECEDENCE | OPT_DERIVATIVE_SLOT_IN_NUMERATOR
+                          | OPT_PRIME_DERIVATIVES | OPT_ARC_AS_INVERSE;
     const struct
     {
         const char *keys;
@@ -229,8 +230,11 @@ void TestEqContentTyping::typing_data()
                  {"arctanh", "<apply><arctanh/><ci></ci></apply>"},
                  {"arcsinhx", "<apply><arcsinh/><ci>x</ci></apply>"},
                  {"sinx", "<apply><sin/><ci>x</ci></apply>"}};
-    for (const auto &row : names)
+    for (const auto &row : names) {
         QTest::newRow(row.keys) << content << "" << "" << row.keys << row.mathml << "";
+        QTest::newRow(qPrintable(QStringLiteral("%1 ascii-like").arg(QLatin1String(row.keys))))
+            << ascii << "" << "" << row.keys << row.mathml << "";
+    }
     for (const auto &row : numbers) {
         QTest::newRow(qPrintable(QStringLiteral("%1 content").arg(QLatin1String(row.keys))))
             << content << "" << "" << row.keys << row.mathml << "";
@@ -625,6 +629,14 @@ void TestEqContentTyping::inverseFunction_data()
                              << "<apply><arccosh/><ci></ci></apply>" << "{{cosh,\u2212:8 1:4} {_}}" << slot << inverse;
     QTest::newRow("arctanh") << "@tanh_apply" << "0.0.0.0:1" << "\u232B\u00ABarctan\u00BBh"
                              << "<apply><arctanh/><ci></ci></apply>" << "{{tanh,\u2212:8 1:4} {_}}" << slot << inverse;
+    // Letter by letter: "arccos" converts on its own, and the "h" typed
+    // after it turns the power form into the hyperbolic one.
+    QTest::newRow("arccosh letter by letter")
+        << "@cosh_apply" << "0.0.0.0:1" << "\u232Barccosh" << "<apply><arccosh/><ci></ci></apply>"
+        << "{{cosh,\u2212:8 1:4} {_}}" << slot << inverse;
+    QTest::newRow("arcsinh letter by letter, then the argument")
+        << "@sin_apply" << "0.0.0.0:1" << "\u232Barcsinhx" << "<apply><arcsinh/><ci>x</ci></apply>"
+        << "{{sinh,\u2212:8 1:4} {x}}" << "0.0.0.0.1.0.0:1" << inverse;
     QTest::newRow("the argument typed next")
         << "@sin_apply" << "0.0.0.0:1" << "\u232Barcsinx" << "<apply><arcsin/><ci>x</ci></apply>"
         << "{{sin,\u2212:8 1:4} {x}}" << "0.0.0.0.1.0.0:1" << inverse;

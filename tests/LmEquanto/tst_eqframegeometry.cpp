@@ -91,8 +91,11 @@ void TestEqFrameGeometry::programs_data()
         << QStringList{"child frame (%1) position fields are read-only, assignment is ignored|B|1"} << 0;
     QTest::newRow("margin local set last") << "x = 2; left_margin = x * 3;" << QStringList() << QStringList()
         << 1 << "left_margin" << 6.0 << QStringList() << 0;
-    QTest::newRow("own local set last") << "left_margin = 2; x = 1;" << QStringList() << QStringList() << 0
+    // A local computed after the margins does not hide them.
+    QTest::newRow("own local set last") << "left_margin = 2; x = 1;" << QStringList() << QStringList() << 1
         << "x" << 1.0 << QStringList() << 0;
+    QTest::newRow("local set after a slot margin") << "A.left_margin = 2; x = A.left;" << ab << QStringList()
+        << 1 << "x" << 3.0 << QStringList() << 0;
     QTest::newRow("local read before it is set") << "y = x + 1; x = 2;" << QStringList() << QStringList() << 0
         << "y" << 1.0 << QStringList{"unknown local variable name %1|x|1"} << 1;
     QTest::newRow("unknown parent") << "L.left = 1;" << QStringList() << QStringList() << 0 << "" << 0.0
@@ -217,7 +220,8 @@ void TestEqFrameGeometry::lineEndsAlike()
     QCOMPARE(c->rc, 0);
     QCOMPARE(messageTexts(c->messages), QStringList{"unknown local variable name %1|q|4"});
     QVector<double> locals = c->values;
-    QCOMPARE(evaluateFrameExpressions(c->program, locals, nullptr, 0, nullptr, 0, nullptr, 0), 0);
+    // The margin is stored, though a local follows it.
+    QCOMPARE(evaluateFrameExpressions(c->program, locals, nullptr, 0, nullptr, 0, nullptr, 0), 1);
     QCOMPARE(locals.at(4), 6.0);
     // The instructions carry the lines of their statements.
     QCOMPARE(c->program.first().tag, 1);

@@ -121,7 +121,6 @@ void TestEqMainOptions::automaticCheck()
     main.setClock([]() { return kNow; });
     main.automaticCheckUpdate();
     QCOMPARE(storedValue(QStringLiteral("Settings/up-time")).toLongLong(), checked ? kNow : last);
-    // The manual check records as well and thanks through a box.
     // The manual check records as well and says plainly that nothing was
     // sent, even with an update site in the settings.
     store(QStringLiteral("Settings/update-site"), QStringLiteral("https://updates.school.example/"));
@@ -208,10 +207,13 @@ void TestEqMainOptions::presets()
     QEquantoMainWindow main;
     QCOMPARE(main.presetIndicator()->toolTip(), QStringLiteral("Current options preset: User Defined"));
     main.newFile();
-    void (QEquantoMainWindow::*presetSlots[])() = {&QEquantoMainWindow::presetWord, &QEquantoMainWindow::presetPmml,
-                                             &QEquantoMainWindow::presetCmml, &QEquantoMainWindow::presetCmmlPmml,
-                                             &QEquantoMainWindow::presetCmmlA};
-    (main.*presetSlots[preset - 1])();
+    switch (preset) {
+    case 1: main.presetWord(); break;
+    case 2: main.presetPmml(); break;
+    case 3: main.presetCmml(); break;
+    case 4: main.presetCmmlPmml(); break;
+    default: main.presetCmmlA(); break;
+    }
     QCOMPARE(main.preset(), preset);
     QCOMPARE(main.presetIndicator()->toolTip(), tip);
     QCOMPARE(main.presetIndicator()->icon().availableSizes().value(0), QSize(24, 24));

@@ -379,6 +379,8 @@ void TestEqMathMLWriter::deepNesting_data()
         {"mfrac", "<mfrac><mrow><mn>1</mn><mo>+</mo>%1</mrow><mi>b</mi></mfrac>"},
         {"mroot", "<mroot><mrow><mi>a</mi><mo>+</mo>%1</mrow><mn>3</mn></mroot>"},
         {"msqrt", "<msqrt><mi>a</mi><mo>+</mo>%1</msqrt>"},
+        {"mmultiscripts base", "<mmultiscripts><mrow><mi>a</mi><mo>+</mo>%1</mrow><mi>b</mi><none/>"
+                               "<mprescripts/><mi>c</mi><none/></mmultiscripts>"},
         {"mmultiscripts post", "<mmultiscripts><mi>a</mi><mrow><mi>b</mi><mo>+</mo>%1</mrow><none/>"
                                "<mi>c</mi><mi>d</mi></mmultiscripts>"},
         {"mmultiscripts pre", "<mmultiscripts><mi>a</mi><mi>b</mi><none/><mprescripts/><mi>c</mi>"

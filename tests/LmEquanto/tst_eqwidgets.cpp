@@ -127,6 +127,8 @@ private slots:
     void zoomKeys();
     void ignoredChords();
     void typingAndEditKeys();
+    void returnInsideContent_data();
+    void returnInsideContent();
     void freshEditorsTypeByCharacter_data();
     void freshEditorsTypeByCharacter();
     void escapeAndBracketMarks();
@@ -466,6 +468,52 @@ void TestEqWidgets::typingAndEditKeys()
     editor.undoStack()->takeSnapshot(true);
     QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(plainOf(editor), QStringLiteral("xy"));
+}
+
+void TestEqWidgets::returnInsideContent_data()
+{
+    // Enter typed inside a function's argument under the content presets:
+    // the argument keeps what was typed into it (a line split there would
+    // be dropped from the content MathML written back). After the last
+    // formula of a line, Enter still starts a new line.
+    QTest::addColumn<bool>("ascii");
+    QTest::addColumn<bool>("atLineEnd");
+    QTest::newRow("content, in the argument") << false << false;
+    QTest::newRow("ascii-like, in the argument") << true << false;
+    QTest::newRow("ascii-like, after the formula") << true << true;
+}
+
+void TestEqWidgets::returnInsideContent()
+{
+    QFETCH(bool, ascii);
+    QFETCH(bool, atLineEnd);
+    QEquantoEditWidget editor;
+    editor.finishLoading();
+    quint32 was = 0;
+    {
+        QEquantoWidget::Scope scope(&editor);
+        was = globalsStorage().currentOptions()->optionWord;
+        if (ascii)
+            applyPresetCmmlA();
+        else
+            applyPresetCmml();
+    }
+    const auto restore = qScopeGuard([&] {
+        QEquantoWidget::Scope scope(&editor);
+        globalsStorage().currentOptions()->optionWord = was;
+    });
+    QTest::keyClicks(&editor, QStringLiteral("sinx"));
+    if (atLineEnd)
+        QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClicks(&editor, QStringLiteral("cos"));
+    const QString mathml = editor.getMathML();
+    // The x stays in the argument (what is typed after the refused Enter
+    // joins it there); after the formula the new line holds the cosine.
+    QVERIFY2(mathml.contains(QRegularExpression(QStringLiteral("<ci>x[a-z]*</ci>"))), qPrintable(mathml));
+    QCOMPARE(editor.root()->childCount(), atLineEnd ? 2 : 1);
+    if (atLineEnd)
+        QVERIFY2(mathml.contains(QStringLiteral("<cos/>")), qPrintable(mathml));
 }
 
 void TestEqWidgets::freshEditorsTypeByCharacter_data()

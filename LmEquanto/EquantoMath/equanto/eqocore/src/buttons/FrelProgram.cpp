@@ -271,9 +271,11 @@ int evaluateFrameExpressions(const QVector<GraphicsInstruction> &program, QVecto
         case GraphicsInstruction::Store: {
             variable(i.operandA, i.operandB) = stack.back();
             stack.pop_back();
-            if (i.operandA == 0)
-                result = i.operandB >= 4 && i.operandB <= 7 ? 1 : 0;
-            else if (i.operandA >= 1)
+            // A margin once stored stays stored: a local computed after the
+            // margins (the edges of the slots' extent, say) must not hide
+            // them from the caller, which then would never lay the slots out
+            // with them.
+            if ((i.operandA == 0 && i.operandB >= 4 && i.operandB <= 7) || i.operandA >= 1)
                 result = 1;
             break;
         }

@@ -90,8 +90,8 @@ public:
 // object p's edges at 4p..4p+3 of objectValues; each array with its element
 // count. The program is checked first: an operation it does not know, an
 // address outside the arrays or a stack it would underflow or overfill makes
-// the run fail (-1) before anything is written. Otherwise 1 when the last
-// store to a local or a slot margin changed a margin, else 0.
+// the run fail (-1) before anything is written. Otherwise 1 when the program
+// stored a margin (the node's own or a slot's), wherever in the program, else 0.
 EQUANTO_EXPORT int evaluateFrameExpressions(const QVector<GraphicsInstruction> &program, QVector<double> &locals,
                                             double *slotPositions, int slotPositionCount, double *slotMargins,
                                             int slotMarginCount, double *objectValues, int objectValueCount);

@@ -340,7 +340,7 @@ CParentNode *treeOf(CNode *node)
 // arc function typed (sin to the power -1 for "arcsin"), locked as the
 // reader locks it and named by the typed text, so that it writes back as the
 // arc function. Null when the form could not be made; nothing changed then.
-CFormulaNode *replaceByInversePower(CPlaneText *n, int code, const QString &typedText, bool sideBefore,
+CFormulaNode *replaceByInversePower(CNode *n, int code, const QString &typedText, bool sideBefore,
                                     NodePosition &caret)
 {
     auto *nLine = static_cast<CLineNode *>(n->parent);
@@ -365,6 +365,37 @@ CFormulaNode *replaceByInversePower(CPlaneText *n, int code, const QString &type
     if (caretHere)
         caret = NodePosition{nLine, at + (sideBefore ? 1 : 0)};
     return x;
+}
+
+// The inverse-power form of an arc function (sin to the power -1 written
+// back as arcsin) that a letter typed at node lengthens to another arc
+// function's name ("h" after the form of arcsin gives arcsinh): node's
+// previous sibling, or, for a letter typed first in the argument, the
+// sibling before the content formulas around it. Null when there is none;
+// otherwise name is the lengthened name and code its operator value.
+CFormulaNode *lengthenedInversePower(CNode *before, CNode *enclosing, bool firstInLine, const QString &typed,
+                                     const ContentTypingTables &tables, QString &name, int &code)
+{
+    if (typed.size() != 1 || !typed.at(0).isLetter())
+        return nullptr;
+    CNode *candidate = before;
+    if (!candidate && firstInLine) {
+        for (CNode *f = enclosing; f && !candidate;) {
+            candidate = f->previous;
+            f = candidate || !f->parent ? nullptr : f->parent->enclosingContentFormula(true);
+        }
+    }
+    CFormulaNode *power = asFormula(candidate);
+    if (!power || power->content.contentKind != CONTENT_KIND_OPERATOR || !power->hasFlag(FBTN_READ_ONLY_2)
+        || !power->content.elementName.startsWith(QLatin1String("arc")))
+        return nullptr;
+    name = power->content.elementName + typed;
+    const CPlaneText *token = tables.dictionaryToken(name);
+    QString entity;
+    code = plainTextOperatorValue(name, entity);
+    if (!token || token->content.elementName != name || code < 131 || code > 142)
+        return nullptr;
+    return power;
 }
 
 // The typed precedence of code and the current application's for the move
@@ -603,6 +634,26 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
         if (!v)
             n = nullptr;
     }
+    // A letter that lengthens the inverse-power form of an arc function
+    // before it to another arc function's name turns that form into the
+    // longer function's: "arcsin" and "h" are arcsinh, not arcsin of h.
+    CFormulaNode *inversePower = nullptr;
+    bool snapshotTaken = false;
+    if (!v && !operatorToken && tables && option(OPT_ARC_AS_INVERSE)) {
+        QString longer;
+        int longerCode = 0;
+        CFormulaNode *power = lengthenedInversePower(before, enclosing, isLine(caret.node) && caret.index == 1,
+                                                     text, *tables, longer, longerCode);
+        if (power && isLine(power->parent)) {
+            if (undo)
+                snapshotTaken = undo->takeSnapshot(true);
+            inversePower = replaceByInversePower(power, longerCode, longer, true, caret);
+            if (inversePower) {
+                v = tables->dictionaryToken(longer);
+                result = ContentOperatorFilled;
+            }
+        }
+    }
     // The application whose operator is looked at, for a fraction, power or
     // inverse function.
     CFormulaNode *application = nullptr;
@@ -640,9 +691,7 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
     }
     // An arc function typed at an operator that opens a line of its own
     // becomes its inverse-power form there.
-    CFormulaNode *inversePower = nullptr;
-    bool snapshotTaken = false;
-    if (inverse && application && v && n && isLine(n->parent) && n->parent != line
+    if (!inversePower && inverse && application && v && n && isLine(n->parent) && n->parent != line
         && static_cast<CParentNode *>(n->parent)->childAt(0) == n) {
         if (undo)
             snapshotTaken = undo->takeSnapshot(true);

@@ -1913,6 +1913,14 @@ static CNode *buildOperatorNotation(CLineNode *self, ApplyConversion &c)
     case MML_limit:
         node = buildBigOperator(self, c, targets);
         break;
+    case MML_mean:
+        // A mean over a domain, a condition or bound variables is the rule
+        // under its operator, as the other statistics are; only a mean of
+        // plain operands takes the angle brackets.
+        if (!(c.qualified || c.hasBvar))
+            return nullptr;
+        node = buildBigOperator(self, c, targets);
+        break;
     default:
         if ((c.qualified || c.hasBvar) && contentOperatorForm(c.operatorCode) != 3) {
             node = buildBigOperator(self, c, targets);

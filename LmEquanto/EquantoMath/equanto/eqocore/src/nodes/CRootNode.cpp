@@ -7,6 +7,7 @@
 #include "EqHitTesting.h"
 #include "EqPlainTyping.h"
 #include "EqRangeTransfer.h"
+#include "EqGlobals.h"
 #include "EqStreamFields.h"
 #include "EqTreeSnapshot.h"
 
@@ -426,6 +427,12 @@ int CRootNode::newLine()
 {
     editFlags &= ~EditTyping;
     ensureCaret();
+    // With content input a line inside a content construct (an operand, an
+    // argument) is not split: content MathML has no line of two lines there,
+    // and what stood before the break would not be written back.
+    if (globalsStorage().optionSet(OPT_CONTENT_INPUT) && caret.node
+        && caret.node->enclosingContentFormula(true))
+        return -1;
     if (!selection.isEmpty())
         std::unique_ptr<CFrameNode> removed(takeSelection(true));
     return splitLineAt(caret, 1, nullptr) ? 0 : -1;

@@ -130,7 +130,8 @@ public:
     int deleteKey(CUndoRedo *undo);
     // Enter: a selection is removed, then the caret's line is split at the
     // caret; the caret starts the new line. 0, or -1 when the caret names no
-    // line place.
+    // line place or, with content input, stands inside a content construct
+    // (nothing is changed then).
     int newLine();
     // One typed character; a selection is replaced. Sets the typing flag.
     // With the content input option the character may then become content
