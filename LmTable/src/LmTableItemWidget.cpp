@@ -473,13 +473,8 @@ QString LmTableItemWidget::wrapText(const QString& text, const QFontMetrics& met
 
 int LmTableItemWidgetPrivate::lineCount(const QString& text, const QFont& font) const
 {
-    // The metrics of the last font asked for: cells mostly share one.
-    if (!metrics || font != metricsFont) {
-        metricsFont = font;
-        metrics.emplace(font);
-    }
-    const QString wrapped = LmTableItemWidget::wrapText(text, *metrics, LmTable::WrapWidth);
-    return metrics->lineSpacing() * (wrapped.count(QLatin1Char(' ')) + 1);
+    // With the metrics of each font kept and only texts near the width laid out.
+    return LmTableTextMeasure::shared().height(text, font, LmTable::WrapWidth);
 }
 
 int LmTableItemWidgetPrivate::cellHeight(QStandardItem* item) const

@@ -3,6 +3,7 @@
 
 #include "LmTableGlobal.h"
 #include "LmTableItemWidget.h"
+#include "LmTableTextMeasure.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -12,8 +13,6 @@
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
-
-#include <optional>
 
 class QButtonGroup;
 class QPushButton;
@@ -70,8 +69,6 @@ public:
     int sumWidths(int cols) const;
     int sumHeights(int rows) const;
     int lineCount(const QString& text, const QFont& font) const;
-    mutable QFont metricsFont;
-    mutable std::optional<QFontMetrics> metrics;
     // The height a cell's trimmed text needs (0 for none), measured once and
     // kept in the cell until its text or font changes: a row is refitted
     // from its cells' kept measures, not by measuring every cell again.
