@@ -333,6 +333,12 @@ private slots:
         QTest::newRow("cells keep their measure when a row comes in above")
             << QStringList{"1,0," + longText, "+0", "2,1,x", "2,0,", "0,2,a b c"};
         QTest::newRow("the same text again") << QStringList{"2,2,a b c d", "2,2,a b c d", "2,2,a"};
+        // The row's kept fit follows the cell that set it, and columns that come in.
+        QTest::newRow("the highest cell shrinks, another grows")
+            << QStringList{"0,0,a b c d e f g", "0,1,a b c d e", "0,0,a", "0,1,a", "0,2,a b c d e f"};
+        QTest::newRow("a column comes in before the typed cells")
+            << QStringList{"0,0,a b c d e f g", "|0", "0,0,x", "0,1,y", "0,3,a b c d e f"};
+        QTest::newRow("blanks around a text") << QStringList{"1,1,  a b c d e f  ", "1,1,a", "1,0, x "};
     }
 
     void typedRowsFollowText()
@@ -344,6 +350,8 @@ private slots:
         for (const QString& edit : edits) {
             if (edit.startsWith(QLatin1Char('+'))) {
                 grid.addRow(edit.mid(1).toInt());
+            } else if (edit.startsWith(QLatin1Char('|'))) {
+                grid.addCol(edit.mid(1).toInt());
             } else {
                 const QStringList f = edit.split(QLatin1Char(','));
                 const QModelIndex cell = model->index(f.at(0).toInt(), f.at(1).toInt());
