@@ -159,10 +159,17 @@ bool LmExportLmba::exportFile(const QString& file)
         return false;
     }
     m_clearPageFlags = true;
+    // Saved over the archive this writer made last from the same folder: its
+    // unchanged bytes are copied while the folder is written.
+    const QString target = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    if (!target.isEmpty() && m_lastPack.archive == target && m_lastPack.folder == QDir(m_docFolder).absolutePath()
+        && LmFileSystemUtils::stampOf(target) == m_lastPack.archiveStamp)
+        m_ahead = LmFileSystemUtils::startPrefixCopy(target);
     const bool written = writeDocument();
     const QList<QPointer<LmGraphicsScene>> scenes = m_writtenScenes;
     m_clearPageFlags = false;
     if (!written || m_cancelled || flag->load()) {
+        m_ahead.reset();
         restorePageFlags(scenes);
         m_running = previous;
         return false;
@@ -173,6 +180,7 @@ bool LmExportLmba::exportFile(const QString& file)
     }
     m_running = flag;
     const bool ok = compareFile(file, m_docFolder);
+    m_ahead.reset();
     m_running = previous;
     if (!ok) {
         restorePageFlags(scenes);
@@ -217,6 +225,8 @@ bool LmExportLmba::pack(const QString& file, const QString& folder, const QStrin
     const QString res = withRes ? *resFolder : QString();
     const QStringList names = m_resourceNames;
     LmProcessingProgressListener* listener = this;
+    const std::shared_ptr<LmFileSystemUtils::PrefixCopy> ahead = withRes ? nullptr : m_ahead;
+    m_ahead.reset();
 
     // Whole-folder mode over the archive this writer made last from the same
     // folder, untouched since: unchanged entries stay where they are.
@@ -242,7 +252,8 @@ bool LmExportLmba::pack(const QString& file, const QString& folder, const QStrin
                                                               names);
             }, "LmExportLmba");
         else
-            packed = LmFileSystemUtils::packDocFolder(target, source, listener, previous, record.get(), "LmExportLmba");
+            packed = LmFileSystemUtils::packDocFolder(target, source, listener, previous, record.get(), "LmExportLmba",
+                                                      nullptr, ahead);
         gate->leave();
         return packed && !flag->load();
     });

@@ -110,6 +110,8 @@ private:
         LmFileSystemUtils::PackRecord entries;
     };
     LastPack m_lastPack;
+    // The copy of the earlier archive started while the folder is written.
+    std::shared_ptr<LmFileSystemUtils::PrefixCopy> m_ahead;
 };
 
 #endif // LMEXPORTLMBA_H

@@ -18,6 +18,7 @@
 #include <quazip/quazipfile.h>
 
 #include <cerrno>
+#include <future>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -208,6 +209,66 @@ bool appendIsCheaper(const QVector<LmZipDirectory::Record>& kept, quint64 copied
 
 } // namespace
 
+class LmFileSystemUtils::PrefixCopy
+{
+public:
+    ~PrefixCopy()
+    {
+        // The pending file goes only once the copy no longer writes it.
+        wait();
+    }
+    quint64 wait()
+    {
+        if (done.valid())
+            copied = done.get();
+        return copied;
+    }
+
+    QString target;
+    SourceStamp stamp; // of target when the copy started
+    std::unique_ptr<LmLeftovers::PendingFile> pending;
+    std::future<quint64> done; // the bytes copied (0: none)
+    quint64 copied = 0;
+};
+
+std::shared_ptr<LmFileSystemUtils::PrefixCopy> LmFileSystemUtils::startPrefixCopy(const QString& target)
+{
+    const QFileInfo info(target);
+    if (target.isEmpty() || !info.isFile() || info.isSymLink())
+        return nullptr;
+    auto copy = std::make_shared<PrefixCopy>();
+    copy->target = info.absoluteFilePath();
+    copy->stamp = stampOf(copy->target);
+    copy->pending.reset(new LmLeftovers::PendingFile(copy->target));
+    if (!copy->pending->isOpen())
+        return nullptr;
+    const QString from = copy->target;
+    const QString to = copy->pending->path();
+    const SourceStamp stamp = copy->stamp;
+    copy->done = std::async(std::launch::async, [from, to, stamp]() -> quint64 {
+        QFile old(from);
+        LmZipDirectory earlier;
+        if (!old.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !earlier.read(&old))
+            return 0;
+        old.close();
+        // A small lesson is written whole: nothing to copy.
+        if (!appendIsCheaper(earlier.records(), earlier.directoryOffset()))
+            return 0;
+        if (!copyPrefix(from, to, qint64(earlier.directoryOffset())) || !(stampOf(from) == stamp))
+            return 0;
+        return earlier.directoryOffset();
+    });
+    return copy;
+}
+
+bool LmFileSystemUtils::prefixCopied(const std::shared_ptr<PrefixCopy>& copy, quint64* length)
+{
+    if (!copy)
+        return false;
+    *length = copy->wait();
+    return *length > 0 && stampOf(copy->target) == copy->stamp;
+}
+
 LmFileSystemUtils::SourceStamp LmFileSystemUtils::stampOf(const QString& path)
 {
     SourceStamp stamp;
@@ -323,7 +384,8 @@ bool LmFileSystemUtils::packFolderAtomically(const QString& target, const Walker
 
 bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& folder,
                                       LmProcessingProgressListener* listener, const PackRecord& previous,
-                                      PackRecord* record, const char* origin, bool* appended)
+                                      PackRecord* record, const char* origin, bool* appended,
+                                      const std::shared_ptr<PrefixCopy>& ahead)
 {
     if (appended)
         *appended = false;
@@ -331,7 +393,12 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
     if (target.isEmpty() || targetInfo.isDir() || !QFileInfo(folder).isDir())
         return false;
     QMessageLogger log(origin, 0, origin);
-    LmLeftovers::PendingFile pending(targetInfo.absoluteFilePath());
+    // The pending file of a copy started ahead, else one of its own.
+    const bool withAhead = ahead && ahead->pending && ahead->target == targetInfo.absoluteFilePath();
+    std::unique_ptr<LmLeftovers::PendingFile> own;
+    if (!withAhead)
+        own.reset(new LmLeftovers::PendingFile(targetInfo.absoluteFilePath()));
+    LmLeftovers::PendingFile& pending = withAhead ? *ahead->pending : *own;
     if (!pending.isOpen()) {
         log.warning("Export failed. Cause: zip.open(): %d", -1);
         return false;
@@ -397,7 +464,9 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
     if (incremental) {
         // The earlier archive's bytes up to its directory, then the changed
         // entries appended through the zip library, then the new directory.
-        ok = copyPrefix(target, pending.path(), qint64(earlier.directoryOffset()));
+        quint64 copied = 0;
+        ok = (withAhead && prefixCopied(ahead, &copied) && copied == earlier.directoryOffset())
+            || copyPrefix(target, pending.path(), qint64(earlier.directoryOffset()));
         if (ok) {
             QuaZip zip(pending.path());
             zip.setFileNameCodec("UTF-8");
@@ -443,6 +512,9 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
         if (appended)
             *appended = ok;
     } else {
+        // A copy started ahead is done writing before the archive is made anew.
+        if (withAhead)
+            ahead->wait();
         const QString previousExcludedFile = t_excludedFile;
         t_excludedFile = pending.path();
         ok = packFolder(pending.path(), [&plan](QuaZipFile* zipFile) { return writePlan(plan, zipFile); }, origin);

@@ -93,9 +93,23 @@ public:
     // replaced entries stay as unused bytes until they pass a quarter of the
     // archive; then the archive is written whole again. record gets the
     // stamps of the new archive's entries; appended tells which way it went.
+    //
+    // ahead, when given for target, is the copy of target's bytes started
+    // earlier (startPrefixCopy): an incremental pack uses it instead of
+    // copying them now, a whole one writes over it.
+    class PrefixCopy;
     static bool packDocFolder(const QString& target, const QString& folder, LmProcessingProgressListener* listener,
                               const PackRecord& previous, PackRecord* record, const char* origin,
-                              bool* appended = nullptr);
+                              bool* appended = nullptr, const std::shared_ptr<PrefixCopy>& ahead = nullptr);
+    // Starts copying the bytes of the archive target up to its directory
+    // into a file beside it, on a thread of its own, for a packDocFolder
+    // that follows (the save of a large lesson copies them while its
+    // document folder is written). Null when target cannot be a new pending
+    // file's source. Nothing is copied where compressing the archive's
+    // entries again would cost less than copying them.
+    static std::shared_ptr<PrefixCopy> startPrefixCopy(const QString& target);
+    // Whether the copy was made and still holds what target holds (waits).
+    static bool prefixCopied(const std::shared_ptr<PrefixCopy>& copy, quint64* length);
 
     // For tests: called on the packing thread right before each file of a
     // pack is written (its index and the number of files).

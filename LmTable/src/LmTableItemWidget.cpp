@@ -79,6 +79,16 @@ void LmTableItemWidget::createTable(int rows, int cols)
     QStandardItemModel* old = d->model;
     d->model = new QStandardItemModel(rows, cols);
     connect(d->model, &QStandardItemModel::dataChanged, this, &LmTableItemWidget::slotDataChanged);
+    // The kept row fits follow no rows or columns that come, go or move.
+    auto forgetFits = [this]() { d->rowFits.clear(); };
+    connect(d->model, &QStandardItemModel::rowsInserted, this, forgetFits);
+    connect(d->model, &QStandardItemModel::rowsRemoved, this, forgetFits);
+    connect(d->model, &QStandardItemModel::columnsInserted, this, forgetFits);
+    connect(d->model, &QStandardItemModel::columnsRemoved, this, forgetFits);
+    connect(d->model, &QStandardItemModel::rowsMoved, this, forgetFits);
+    connect(d->model, &QStandardItemModel::columnsMoved, this, forgetFits);
+    connect(d->model, &QStandardItemModel::modelReset, this, forgetFits);
+    connect(d->model, &QStandardItemModel::layoutChanged, this, forgetFits);
     LmTableTextEditDelegate* oldDelegate = d->delegate;
     d->delegate = new LmTableTextEditDelegate;
     if (oldDelegate)
@@ -473,13 +483,8 @@ QString LmTableItemWidget::wrapText(const QString& text, const QFontMetrics& met
 
 int LmTableItemWidgetPrivate::lineCount(const QString& text, const QFont& font) const
 {
-    // The metrics of the last font asked for: cells mostly share one.
-    if (!metrics || font != metricsFont) {
-        metricsFont = font;
-        metrics.emplace(font);
-    }
-    const QString wrapped = LmTableItemWidget::wrapText(text, *metrics, LmTable::WrapWidth);
-    return metrics->lineSpacing() * (wrapped.count(QLatin1Char(' ')) + 1);
+    // With the metrics of each font kept and only texts near the width laid out.
+    return LmTableTextMeasure::shared().height(text, font, LmTable::WrapWidth);
 }
 
 int LmTableItemWidgetPrivate::cellHeight(QStandardItem* item) const
@@ -521,7 +526,41 @@ int LmTableItemWidget::calcRowHeight(int row) const
         if (QStandardItem* item = d->model->item(row, c))
             height = qMax(height, d->cellHeight(item));
     }
+    d->keepRowFit(row, height);
     return height;
+}
+
+int LmTableItemWidgetPrivate::rowFit(int row) const
+{
+    return row >= 0 && row < rowFits.size() ? rowFits.at(row) : -1;
+}
+
+void LmTableItemWidgetPrivate::keepRowFit(int row, int height) const
+{
+    if (row < 0 || !model || row >= model->rowCount())
+        return;
+    if (rowFits.size() != model->rowCount())
+        rowFits = QVector<int>(model->rowCount(), -1);
+    rowFits[row] = height;
+}
+
+void LmTableItemWidgetPrivate::forgetRowFits(int first, int last)
+{
+    for (int r = qMax(0, first); r <= last && r < rowFits.size(); ++r)
+        rowFits[r] = -1;
+}
+
+void LmTableItemWidgetPrivate::noteCellHeight(int row, int before, int after)
+{
+    const int fit = rowFit(row);
+    if (fit < 0)
+        return;
+    if (after < 0)
+        rowFits[row] = -1; // the cell's text is measured trimmed when the row is
+    else if (after >= before)
+        rowFits[row] = qMax(fit, after);
+    else if (before >= fit)
+        rowFits[row] = -1; // the cell that set the row's fit shrank
 }
 
 void LmTableItemWidget::slotDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -539,28 +578,43 @@ void LmTableItemWidget::slotDataChanged(const QModelIndex& topLeft, const QModel
             }
         }
     }
-    if (textChanged || roles.contains(Qt::FontRole))
+    const bool fontChanged = roles.contains(Qt::FontRole);
+    const bool measured = !d->restoring && d->resizeMode != LmTable::ResizeColumnsFit && topLeft == bottomRight
+        && (roles.contains(Qt::EditRole) || fontChanged);
+    QStandardItem* item = measured ? d->model->itemFromIndex(topLeft) : nullptr;
+    // A cell without a kept measure counts nothing in its row's kept fit.
+    const QVariant oldHeight = item ? item->data(LmTableItemWidgetPrivate::kCellHeightRole) : QVariant();
+    if (textChanged || fontChanged) {
         d->forgetCellHeights(topLeft, bottomRight);
-    if (d->restoring || d->resizeMode == LmTable::ResizeColumnsFit || topLeft != bottomRight)
-        return;
-    if (!roles.contains(Qt::EditRole) && !roles.contains(Qt::FontRole))
+        if (!measured)
+            d->forgetRowFits(topLeft.row(), bottomRight.row());
+    }
+    if (!measured)
         return;
     // Only the changed cell is measured (the others keep their measure) and
     // the table is refitted only when its row's height changes.
-    const QString text = topLeft.data(Qt::DisplayRole).toString();
-    const QVariant fontValue = topLeft.data(Qt::FontRole);
+    const QString text = item ? item->text() : QString();
+    const QVariant fontValue = item ? item->data(Qt::FontRole) : QVariant();
     const QFont font = fontValue.canConvert<QFont>() ? fontValue.value<QFont>() : QFont();
     const int needed = d->lineCount(text, font);
     const int row = topLeft.row();
     qCDebug(lmTableLog) << "cell" << row << topLeft.column() << "needs" << needed << "px";
     // A text without surrounding blanks needs what the row's measure of it
     // needs: it is not measured twice.
-    if (text == text.trimmed()) {
-        if (QStandardItem* item = d->model->itemFromIndex(topLeft))
-            d->keepCellHeight(item, text.isEmpty() ? 0 : needed);
+    const bool trimmed = text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace());
+    int kept = -1;
+    if (trimmed && item) {
+        kept = text.isEmpty() ? 0 : needed;
+        d->keepCellHeight(item, kept);
     }
+    d->noteCellHeight(row, oldHeight.isValid() ? oldHeight.toInt() : 0, kept);
     const int before = d->view->rowHeight(row);
-    d->view->setRowHeight(row, needed > before ? needed : calcRowHeight(row));
+    if (needed > before) {
+        d->view->setRowHeight(row, needed);
+    } else {
+        const int fit = d->rowFit(row);
+        d->view->setRowHeight(row, fit >= 0 ? fit : calcRowHeight(row));
+    }
     if (d->view->rowHeight(row) == before)
         return;
     SizeChangedByColumnRow(rowCount(), columnCount());

@@ -3,6 +3,7 @@
 
 #include "LmTableGlobal.h"
 #include "LmTableItemWidget.h"
+#include "LmTableTextMeasure.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -12,8 +13,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
-
-#include <optional>
+#include <QVector>
 
 class QButtonGroup;
 class QPushButton;
@@ -70,8 +70,6 @@ public:
     int sumWidths(int cols) const;
     int sumHeights(int rows) const;
     int lineCount(const QString& text, const QFont& font) const;
-    mutable QFont metricsFont;
-    mutable std::optional<QFontMetrics> metrics;
     // The height a cell's trimmed text needs (0 for none), measured once and
     // kept in the cell until its text or font changes: a row is refitted
     // from its cells' kept measures, not by measuring every cell again.
@@ -79,6 +77,15 @@ public:
     int cellHeight(QStandardItem* item) const;
     void keepCellHeight(QStandardItem* item, const QVariant& height) const;
     void forgetCellHeights(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    // Each row's fit from its cells' kept measures (calcRowHeight), kept
+    // while typing changes one cell at a time; -1 where it is to be found
+    // again. Emptied when rows or columns come, go or move.
+    mutable QVector<int> rowFits;
+    int rowFit(int row) const;
+    void keepRowFit(int row, int height) const;
+    void forgetRowFits(int first, int last);
+    // A typed cell's kept measure went from before to after (-1: none kept).
+    void noteCellHeight(int row, int before, int after);
     // Formatting targets: the selected cells with text, or every cell with text.
     QModelIndexList formatTargets() const;
     template <class F>

@@ -1,12 +1,15 @@
-// Types a word into every cell of a 100 x 20 table (each cell's text set
+// Types a word into every cell of a 50 x 40 table (each cell's text set
 // as the editor commits it, the row refitted to its text), then scrolls a
 // 1,000 x 600 window over the whole table, drawing each step; the same for
 // a bare QTableWidget with the same content and sizes, sides alternating in
-// each round. Prints best and median of both sides and their ratios; for
+// each round. Neither side is shown or painted while it is typed into, and
+// both end with the same 2,000 texts (checked: a table has at most 50 rows,
+// so a taller table would type fewer cells on the board's side). Prints best and median of both sides and their ratios; for
 // the typing also a QTableWidget that refits each row to its text as the
 // board does (resizeRowToContents after each cell), for information.
 //
 //   bench_tabletyping [rounds=7]
+//   bench_tabletyping ROUNDS board    only the board's typing, for a profiler
 #include "LmBenchHeadless.h"
 #include "LmTableItemWidget.h"
 #include "LmTableView.h"
@@ -26,8 +29,8 @@
 
 namespace {
 
-constexpr int kRows = 100;
-constexpr int kCols = 20;
+constexpr int kRows = 50;
+constexpr int kCols = 40;
 const QSize kWindow(1000, 600);
 
 QString word(int r, int c)
@@ -41,7 +44,19 @@ struct Times
 {
     qint64 typing = 0;
     qint64 scrolling = 0;
+    int cells = 0; // cells that hold their word afterwards
 };
+
+template <class Model>
+int typedCells(const Model* model)
+{
+    int n = 0;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c)
+            n += model->index(r, c).data(Qt::DisplayRole).toString() == word(r, c) ? 1 : 0;
+    }
+    return n;
+}
 
 // What refitting a row cannot do without: each typed text measured once in
 // the cells' font (the bare table measures nothing while it is typed into).
@@ -65,7 +80,7 @@ double median(QVector<double> v)
     return v.at(v.size() / 2);
 }
 
-Times board()
+Times board(bool scroll = true)
 {
     Times t;
     LmTableItemWidget grid;
@@ -79,6 +94,9 @@ Times board()
             model->setData(model->index(r, c), word(r, c), Qt::EditRole);
     }
     t.typing = clock.nsecsElapsed();
+    t.cells = typedCells(model);
+    if (!scroll)
+        return t;
     QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
     clock.restart();
     for (int y = 0; y + kWindow.height() <= grid.height(); y += kWindow.height() / 2) {
@@ -109,6 +127,7 @@ Times bare(bool refitRows)
         }
     }
     t.typing = clock.nsecsElapsed();
+    t.cells = typedCells(table.model());
     QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
     clock.restart();
     QScrollBar* bar = table.verticalScrollBar();
@@ -129,12 +148,22 @@ int main(int argc, char** argv)
     lmBenchHeadless();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
+    if (argc > 2 && QByteArray(argv[2]) == "board") {
+        for (int i = 0; i < rounds; ++i)
+            board(false);
+        return 0;
+    }
     QVector<double> oursTyping, oursScrolling, plainTyping, plainScrolling, fittedTyping, measuring;
     for (int i = 0; i <= rounds; ++i) {
         const Times a = board();
         const Times b = bare(false);
         const Times f = bare(true);
         const qint64 m = measureOnly();
+        if (a.cells != kRows * kCols || b.cells != kRows * kCols || f.cells != kRows * kCols) {
+            std::fprintf(stderr, "cells typed: table %d, QTableWidget %d and %d, not %d\n", a.cells, b.cells, f.cells,
+                         kRows * kCols);
+            return 1;
+        }
         if (i == 0)
             continue; // warm-up of both sides
         oursTyping << a.typing / 1e6;
@@ -158,6 +187,6 @@ int main(int argc, char** argv)
                 "%.2f / %.2f times QTableWidget's typing\n",
                 best(measuring), median(measuring), best(measuring) / best(plainTyping),
                 median(measuring) / median(plainTyping));
-    line("scrolling 100 rows:", oursScrolling, plainScrolling, "QTableWidget");
+    line("scrolling 50 rows:", oursScrolling, plainScrolling, "QTableWidget");
     return 0;
 }

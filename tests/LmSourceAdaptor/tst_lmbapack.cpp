@@ -333,6 +333,60 @@ private slots:
         QVERIFY(archiveMatchesFolder(file, folder));
     }
 
+    // The earlier archive's bytes copied while the folder is written: the
+    // pack that follows uses the copy, gives the archive a pack without it
+    // gives and leaves no file beside it; a copy of an archive replaced
+    // since is not used; a small lesson is written whole over the pending
+    // file of a copy that copied nothing.
+    void copyMadeAhead_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("resourceBytes");
+        QTest::addColumn<bool>("appends");
+        QTest::newRow("used") << "use" << 8 * 1024 * 1024 << true;
+        QTest::newRow("the archive replaced after the copy") << "replace" << 8 * 1024 * 1024 << true;
+        QTest::newRow("a small lesson") << "use" << 0 << false;
+    }
+
+    void copyMadeAhead()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, resourceBytes);
+        QFETCH(bool, appends);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("doc"));
+        QVERIFY(writeBytes(folder + QStringLiteral("/main.xml"), QByteArray("<root/>")));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(writeBytes(folder + QStringLiteral("/sliders/p%1.xml").arg(i), mixedBytes(3000, quint32(i))));
+        if (resourceBytes > 0)
+            QVERIFY(writeBytes(folder + QStringLiteral("/res/pic.bin"), mixedBytes(resourceBytes, 9)));
+        const QString file = dir.filePath(QStringLiteral("lesson.lmba"));
+        LmFileSystemUtils::PackRecord record;
+        QVERIFY(LmFileSystemUtils::packDocFolder(file, folder, nullptr, record, &record, "test"));
+        QTest::qWait(15);
+        const std::shared_ptr<LmFileSystemUtils::PrefixCopy> ahead = LmFileSystemUtils::startPrefixCopy(file);
+        QVERIFY(ahead);
+        QVERIFY(writeBytes(folder + QStringLiteral("/sliders/p2.xml"), mixedBytes(3100, 42)));
+        if (how == QLatin1String("replace")) {
+            quint64 copied = 0;
+            QVERIFY(LmFileSystemUtils::prefixCopied(ahead, &copied));
+            // Another archive in its place, with other bytes before its
+            // directory, made from the folder as it is now.
+            QVERIFY(writeBytes(folder + QStringLiteral("/sliders/p0.xml"), mixedBytes(2000, 77)));
+            LmFileSystemUtils::PackRecord fresh;
+            QVERIFY(LmFileSystemUtils::packDocFolder(file, folder, nullptr, fresh, &record, "test"));
+            QVERIFY(!LmFileSystemUtils::prefixCopied(ahead, &copied));
+            QTest::qWait(15);
+            QVERIFY(writeBytes(folder + QStringLiteral("/sliders/p3.xml"), mixedBytes(3200, 43)));
+        }
+        bool appended = !appends;
+        QVERIFY(LmFileSystemUtils::packDocFolder(file, folder, nullptr, record, &record, "test", &appended, ahead));
+        QCOMPARE(appended, appends);
+        QVERIFY(unzipTest(file));
+        QVERIFY(archiveMatchesFolder(file, folder));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lesson.lmba")});
+    }
+
     void unusedBytesStayBounded()
     {
         QTemporaryDir dir;

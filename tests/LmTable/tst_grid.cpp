@@ -7,12 +7,14 @@
 #include "LmTableGlobal.h"
 #include "LmTableItemWidget.h"
 #include "LmTableTextEditDelegate.h"
+#include "LmTableTextMeasure.h"
 #include "LmTableView.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QStyledItemDelegate>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -203,6 +205,123 @@ private slots:
     // after every edit (a text "r,c,text", or a font size "r,c,@pixels")
     // each row is as high as its cells measured afresh need, and the table
     // and its row buttons follow.
+    // The kept measure gives what measuring each text fully gives (the line
+    // spacing times wrapText's pieces split at every space), for texts of
+    // every kind, in fonts with and without kerning and ligatures, at sizes
+    // where the cell holds many letters or few; a 1 x 1 grid typed into
+    // gets the row height of the full measure.
+    void measureMatchesLayout_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        const QStringList words{"river", "photosynthesis", "triangle", "Mercury", "ecosystem", "vocabulary",
+                                "equation", "continent", "AVAVAVAVAVAVAV", "office affine waffle", "Tavern WAVE"};
+        QStringList latin;
+        for (int n = 0; n < 3000; n += 37)
+            latin << QStringLiteral("%1 %2").arg(words.at(n % words.size())).arg(n);
+        QTest::newRow("latin words and numbers") << latin;
+        QTest::newRow("CJK and full-width")
+            << QStringList{QStringLiteral("光合作用"), QStringLiteral("光合作用是植物利用光能的过程"),
+                           QStringLiteral("ＡＢＣＤ１２３４ＡＢＣＤ"), QStringLiteral("あいうえおかきくけこ"),
+                           QStringLiteral("한국어 문장입니다"), QStringLiteral("中文 English 混合")};
+        QTest::newRow("wide glyphs, surrogates")
+            << QStringList{QStringLiteral("WWWWWWWWWW"), QStringLiteral("mmmmmmmmmmmmm"),
+                           QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80 smile"),
+                           QString::fromUtf8("\xF0\xA0\x80\x80\xF0\xA0\x80\x81")};
+        QTest::newRow("combining marks")
+            << QStringList{QString::fromUtf8("e\xCC\x81te\xCC\x81 cafe\xCC\x81"),
+                           QString::fromUtf8("a\xCC\x88o\xCC\x88u\xCC\x88 a\xCC\x88o\xCC\x88u\xCC\x88 long"),
+                           QString::fromUtf8("\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8")};
+        QTest::newRow("spaces at the wrap point")
+            << QStringList{QStringLiteral("abcdefghijklmnop qrstuvwxyz"), QStringLiteral("abcdefghijklm "),
+                           QStringLiteral("   leading"), QStringLiteral("trailing    "), QStringLiteral("a  b  c  d"),
+                           QStringLiteral("                                        ")};
+        QTest::newRow("line break, tab, controls")
+            << QStringList{QStringLiteral("first\nsecond"), QStringLiteral("tab\there"), QStringLiteral("x\u009cyz"),
+                           QStringLiteral("soft\u00adhyphen"), QStringLiteral("line\u2028sep")};
+        QTest::newRow("scripts shaped in context")
+            << QStringList{QStringLiteral("مرحبا بالعالم"), QStringLiteral("สวัสดีครับ"), QStringLiteral("नमस्ते दुनिया")};
+        QTest::newRow("empty") << QStringList{QString()};
+        // Random texts of plain letters, CJK and punctuation (a fixed seed).
+        QRandomGenerator random(112);
+        const QString pool = QStringLiteral("abcdefghijklmnopqrstuvwxyzAVWTYLfi.,;:!?'\"()[] -0123456789ÄÖÜßéèçñ光合作用，。");
+        QStringList mixed;
+        for (int i = 0; i < 400; ++i) {
+            QString t;
+            for (int n = 1 + int(random.bounded(30)); n > 0; --n)
+                t += pool.at(int(random.bounded(pool.size())));
+            mixed << t;
+        }
+        QTest::newRow("random texts") << mixed;
+    }
+
+    void measureMatchesLayout()
+    {
+        QFETCH(QStringList, texts);
+        QList<QFont> fonts{QFont()};
+        for (const auto& face : {qMakePair(QStringLiteral("DejaVu Serif"), 30), qMakePair(QStringLiteral("Noto Sans"), 17),
+                                 qMakePair(QStringLiteral("Noto Sans CJK SC"), 12), qMakePair(QString(), 60)}) {
+            QFont font;
+            if (!face.first.isEmpty())
+                font.setFamily(face.first);
+            font.setPixelSize(face.second);
+            fonts << font;
+        }
+        QFont kerningOff;
+        kerningOff.setKerning(false);
+        QFont spaced;
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        fonts << kerningOff << spaced;
+        LmTableTextMeasure& measure = LmTableTextMeasure::shared();
+        for (const QFont& font : qAsConst(fonts)) {
+            const QFontMetrics metrics(font);
+            QStringList all = texts;
+            // A text that fills the cell exactly, and one character more.
+            QString full;
+            while (metrics.horizontalAdvance(full + QLatin1Char('n')) <= 134)
+                full += QLatin1Char('n');
+            while (metrics.horizontalAdvance(full + QLatin1Char('i')) <= 134)
+                full += QLatin1Char('i');
+            all << full << full + QLatin1Char('i') << full + QLatin1Char(' ') << QStringLiteral("a ") + full;
+            for (const QString& text : qAsConst(all)) {
+                const QString wrapped = LmTableItemWidget::wrapText(text, metrics, 134);
+                const int expected = metrics.lineSpacing() * (wrapped.count(QLatin1Char(' ')) + 1);
+                QCOMPARE(measure.wrap(text, font, 134), wrapped);
+                QVERIFY2(measure.height(text, font, 134) == expected,
+                         qPrintable(QStringLiteral("%1 in %2 %3px").arg(text, font.family()).arg(font.pixelSize())));
+            }
+        }
+        LmTableItemWidget grid;
+        grid.createTable(1, 1);
+        const QFontMetrics metrics{QFont()};
+        for (const QString& text : qAsConst(texts)) {
+            setText(&grid, 0, 0, text);
+            const QString trimmed = text.trimmed();
+            const int lines = LmTableItemWidget::wrapText(text, metrics, 134).count(QLatin1Char(' ')) + 1;
+            const int kept = trimmed.isEmpty()
+                ? 0
+                : metrics.lineSpacing() * (LmTableItemWidget::wrapText(trimmed, metrics, 134).count(' ') + 1);
+            // Typed: the untrimmed text raises the row, the trimmed one keeps it.
+            const int needed = metrics.lineSpacing() * lines;
+            QCOMPARE(grid.view()->rowHeight(0), needed > 80 ? needed : qMax(80, kept));
+        }
+    }
+
+    // Plain texts away from the width are counted from the kept advances;
+    // the first time a font is asked for, its characters are laid out once.
+    void measureLaysOutOnlyNearTheWidth()
+    {
+        QFont font;
+        font.setPixelSize(17);
+        LmTableTextMeasure& measure = LmTableTextMeasure::shared();
+        measure.height(QStringLiteral("short one"), font, 134);
+        const int before = measure.layouts();
+        QCOMPARE(measure.height(QStringLiteral("one short"), font, 134), QFontMetrics(font).lineSpacing() * 2);
+        QCOMPARE(measure.height(QStringLiteral("hot tones"), font, 134), QFontMetrics(font).lineSpacing() * 2);
+        QCOMPARE(measure.layouts(), before);
+        measure.height(QStringLiteral("first\nsecond"), font, 134);
+        QCOMPARE(measure.layouts(), before + 1);
+    }
+
     void typedRowsFollowText_data()
     {
         QTest::addColumn<QStringList>("edits");
@@ -214,6 +333,12 @@ private slots:
         QTest::newRow("cells keep their measure when a row comes in above")
             << QStringList{"1,0," + longText, "+0", "2,1,x", "2,0,", "0,2,a b c"};
         QTest::newRow("the same text again") << QStringList{"2,2,a b c d", "2,2,a b c d", "2,2,a"};
+        // The row's kept fit follows the cell that set it, and columns that come in.
+        QTest::newRow("the highest cell shrinks, another grows")
+            << QStringList{"0,0,a b c d e f g", "0,1,a b c d e", "0,0,a", "0,1,a", "0,2,a b c d e f"};
+        QTest::newRow("a column comes in before the typed cells")
+            << QStringList{"0,0,a b c d e f g", "|0", "0,0,x", "0,1,y", "0,3,a b c d e f"};
+        QTest::newRow("blanks around a text") << QStringList{"1,1,  a b c d e f  ", "1,1,a", "1,0, x "};
     }
 
     void typedRowsFollowText()
@@ -225,6 +350,8 @@ private slots:
         for (const QString& edit : edits) {
             if (edit.startsWith(QLatin1Char('+'))) {
                 grid.addRow(edit.mid(1).toInt());
+            } else if (edit.startsWith(QLatin1Char('|'))) {
+                grid.addCol(edit.mid(1).toInt());
             } else {
                 const QStringList f = edit.split(QLatin1Char(','));
                 const QModelIndex cell = model->index(f.at(0).toInt(), f.at(1).toInt());

@@ -1,0 +1,83 @@
+#ifndef LMTABLETEXTMEASURE_H
+#define LMTABLETEXTMEASURE_H
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// Measures cell texts for row heights exactly as LmTableItemWidget::wrapText
+// and the line count of the grid do, without laying out what need not be.
+//
+// Laying a text out (shaping it) is what measuring costs. The metrics of
+// each font asked for are kept, with the advance of every character seen
+// (as a one-character layout gives it, and as wrapText adds it up) and
+// what each pair of neighbours seen adds to that when laid out together
+// (kerning, a ligature). A text of plain characters is estimated from
+// these: where the estimate lies farther from the width than a margin for
+// what shaping in longer context may change, the text surely fits or surely
+// does not, and no layout is needed; only a text near the width is laid
+// out. Texts with line breaks, tabs, controls, combining marks, surrogates
+// or scripts that are shaped in context, and fonts with letter or word
+// spacing or a capitalisation, are laid out as wrapText lays them out.
+//
+// One measure serves the whole process (the board's thread): each table's
+// cells find the advances other tables have seen.
+class LmTableTextMeasure
+{
+public:
+    LmTableTextMeasure();
+    ~LmTableTextMeasure();
+    static LmTableTextMeasure& shared();
+
+    // The height the text needs in font: the line spacing times the pieces
+    // of wrapText(text, metrics of font, maxWidth) split at every space.
+    int height(const QString& text, const QFont& font, int maxWidth);
+    // What wrapText(text, QFontMetrics(font), maxWidth) gives.
+    QString wrap(const QString& text, const QFont& font, int maxWidth);
+    // Texts (or rests of texts) laid out so far, for tests.
+    int layouts() const { return m_layouts; }
+
+private:
+    struct Advance
+    {
+        qreal laid = -1; // one-character layout
+        int whole = 0;   // QFontMetrics::horizontalAdvance(QChar)
+        bool plain = false;
+    };
+    struct FontData
+    {
+        explicit FontData(const QFont& f);
+        QFont font;
+        QFontMetrics metrics;
+        QFontMetricsF metricsF;
+        int lineSpacing = 0;
+        qreal margin = 0;
+        bool sums = false; // the font lays characters out one after the other
+        std::vector<Advance> low; // code units below kLow
+        QHash<ushort, Advance> high;
+        // What laying out the pair (first << 16 | second) adds to the two advances.
+        QHash<quint32, qreal> pairs;
+    };
+    static constexpr int kLow = 0x250;
+    static constexpr int kFontsKept = 8;
+    static constexpr int kPairsKept = 65536;
+    enum class Fit { Yes, No, Unsure };
+
+    FontData& fontFor(const QFont& font);
+    const Advance& advance(FontData& f, QChar ch);
+    qreal pairExtra(FontData& f, QChar first, QChar second);
+    // Whether text from start fits maxWidth once laid out, from the kept advances.
+    Fit estimate(FontData& f, const QString& text, int start, int maxWidth);
+    bool fits(FontData& f, const QString& text, int start, int maxWidth);
+    QString wrapWith(FontData& f, const QString& text, int maxWidth);
+
+    std::vector<std::unique_ptr<FontData>> m_fonts; // the last used first
+    int m_layouts = 0;
+};
+
+#endif // LMTABLETEXTMEASURE_H
