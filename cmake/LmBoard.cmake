@@ -126,6 +126,13 @@ if(LM_CCACHE)
       ${LM_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
+# A unity batch includes its sources by their absolute paths, and Qt's
+# message context (QT_MESSAGELOGCONTEXT) and Q_ASSERT compile __FILE__ into
+# the code: the batch of another checkout would never match in the cache.
+# __FILE__ names the source relative to the source folder instead, so every
+# batch compiles the same in every checkout (debug information keeps the
+# absolute paths).
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
 if(LM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
