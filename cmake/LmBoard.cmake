@@ -126,6 +126,13 @@ if(LM_CCACHE)
       ${LM_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
+# A unity batch includes its sources by their absolute paths, and Qt's
+# message context (QT_MESSAGELOGCONTEXT) and Q_ASSERT compile __FILE__ into
+# the code: the batch of another checkout would never match in the cache.
+# __FILE__ names the source relative to the source folder instead, so every
+# batch compiles the same in every checkout (debug information keeps the
+# absolute paths).
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
 if(LM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -863,8 +870,11 @@ function(lm_add_xvfb_test name)
   if(LM_SANITIZE)
     # libxkbcommon-x11, loaded by Qt's xcb plug-in, hands strndup keymap
     # names that end at the length given; strict string checks read past it.
+    # The plug-in's D-Bus thread leaves a buffer of libdbus (tools/lsan.supp)
+    # whose allocation the fast unwinder cannot follow back into libdbus:
+    # these tests record whole allocation stacks (a few seconds each).
     set_tests_properties(${name}_xvfb PROPERTIES ENVIRONMENT
-      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=0:detect_stack_use_after_return=0")
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=0:detect_stack_use_after_return=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0")
   endif()
 endfunction()
 

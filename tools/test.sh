@@ -67,7 +67,14 @@ half() {
 }
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
-export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
+# Allocation stacks are taken with the fast (frame-pointer) unwinder: our code
+# keeps its frame pointers, so a leak of ours names its own frames, and the
+# suite runs about ten times faster than with the slow unwinder on every
+# allocation. LM_LSAN_SLOW_UNWIND=1 records whole stacks through the system
+# libraries too, for a leak report that stops inside one.
+unwind=1
+[ "${LM_LSAN_SLOW_UNWIND:-0}" = 1 ] && unwind=0
+export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=$unwind"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The sanitizer half builds the test programs and what they run (lm_tests),
 # the optimised half everything a packager builds.
