@@ -102,6 +102,10 @@ public:
     void keepElementRead(const QDomElement& element, const QString& notShown);
     // What is not shown, or empty for an item read in full.
     QString notShown() const;
+    // Grows each time an item is kept read in part (keepElementRead with a
+    // text of what is not shown), in the whole process: a reader that sees
+    // it unchanged over a page read need not look for such items.
+    static quint64 partlyShownCount();
     bool hasKeptElement() const;
     QDomElement keptElement() const;
     // The item's own text right after reading (LmPageCoreXml).

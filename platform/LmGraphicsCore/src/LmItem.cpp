@@ -15,6 +15,7 @@
 
 namespace {
 std::atomic<qint64> g_createCounter{0};
+std::atomic<quint64> g_partlyShown{0};
 }
 
 class LmItemPrivate
@@ -307,6 +308,13 @@ void LmItem::keepElementRead(const QDomElement& element, const QString& notShown
         d_lmitem->keptDoc.appendChild(d_lmitem->kept);
     d_lmitem->notShown = notShown;
     d_lmitem->fingerprint.clear();
+    if (!notShown.isEmpty())
+        ++g_partlyShown;
+}
+
+quint64 LmItem::partlyShownCount()
+{
+    return g_partlyShown.load();
 }
 
 QString LmItem::notShown() const
