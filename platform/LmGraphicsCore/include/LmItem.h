@@ -90,6 +90,11 @@ public:
     // The Qt item of this board item, or null (scenes, plain objects).
     QGraphicsItem* toGraphicsItem() const;
 
+    // The order in which the item last entered a page (0: never); the page
+    // keeps it here rather than in Qt's process-wide item data.
+    qint64 pageEntryOrder() const;
+    void setPageEntryOrder(qint64 order);
+
     // Uuid text as written in files: 36 characters, no braces.
     static QString uuidText(const QUuid& uuid);
 

@@ -29,6 +29,7 @@ public:
     int propertyPageType = 0;
     int rightMenuType = 0;
     qint64 createIndex = ++g_createCounter;
+    qint64 pageEntryOrder = 0;
     std::unique_ptr<ItemEffectData> itemEffects;
     std::unique_ptr<SceneEffectData> sceneEffects;
     // An element read only in part, in a document of its own.
@@ -293,6 +294,16 @@ SceneEffectData* LmItem::sceneEffectData() const
 QGraphicsItem* LmItem::toGraphicsItem() const
 {
     return dynamic_cast<QGraphicsItem*>(const_cast<LmItem*>(this));
+}
+
+qint64 LmItem::pageEntryOrder() const
+{
+    return d_lmitem->pageEntryOrder;
+}
+
+void LmItem::setPageEntryOrder(qint64 order)
+{
+    d_lmitem->pageEntryOrder = order;
 }
 
 QString LmItem::uuidText(const QUuid& uuid)
