@@ -72,7 +72,8 @@ LmGraphicsScene::LmGraphicsScene(QObject* parent) : LmCoreGraphicsScene(parent),
     // it cuts the page into 16,384 cells of 15 x 8 pixels, and each item, large
     // beside such a cell, is entered in hundreds of them when the page is
     // first painted. Cells of about a small item's size (16 x 16 over the page)
-    // keep that first paint a third shorter and every lookup as quick.
+    // make that first paint a third shorter; a lookup on such a page looks
+    // at the few dozen items of a cell.
     setBspTreeDepth(kBspTreeDepth);
     connect(this, &QGraphicsScene::selectionChanged, this, &LmGraphicsScene::updateSelectionFrame);
 }
