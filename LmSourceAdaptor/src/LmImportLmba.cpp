@@ -315,8 +315,8 @@ bool LmImportLmba::importDocument(const int& page)
     };
     const auto pages = std::make_shared<Pages>();
     pages->files.reset(new LmPageReadAhead(m_docFolder, pageIds));
-    // The page shown first is read and parsed on a worker while its pages
-    // are made here; its elements are freed there too.
+    // The file of the page shown first is read and parsed on a worker while
+    // the lesson's pages are made here; its elements are freed there too.
     const int shownIndex = page >= 0 && page < pageIds.size() ? page : 0;
     pages->files->start(shownIndex);
     for (int i = 0; i < pageIds.size(); ++i) {
