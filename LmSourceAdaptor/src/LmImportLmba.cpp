@@ -315,6 +315,10 @@ bool LmImportLmba::importDocument(const int& page)
     };
     const auto pages = std::make_shared<Pages>();
     pages->files.reset(new LmPageReadAhead(m_docFolder, pageIds));
+    // The file of the page shown first is read and parsed on a worker while
+    // the lesson's pages are made here; its elements are freed there too.
+    const int shownIndex = page >= 0 && page < pageIds.size() ? page : 0;
+    pages->files->start(shownIndex);
     for (int i = 0; i < pageIds.size(); ++i) {
         const QString pageId = pageIds.at(i);
         const QUuid uuid = QUuid::fromString(pageId);
@@ -383,6 +387,7 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
         // The page reads its own part (view state, background from "res" only)
         // and hands each core its section, within the bounds of the XML reader.
         QString error;
+        const quint64 partlyShownBefore = LmItem::partlyShownCount();
         const bool parsed = scene->importPageAhead(file.bytes, file.ahead,
                                                    QDir::toNativeSeparators(folder + QStringLiteral("/res")), &error);
         qDebug() << "LmImportLmba::importScene" << parsed << error;
@@ -401,7 +406,8 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
                               "unchanged in the lesson.")
                                .arg(scene->keptElementCount()));
         }
-        if (parsed) {
+        // Items shown in part were made only if the count grew.
+        if (parsed && LmItem::partlyShownCount() != partlyShownBefore) {
             for (QGraphicsItem* item : scene->items()) {
                 const auto* lm = dynamic_cast<const LmItem*>(item);
                 if (lm && !lm->notShown().isEmpty()) {

@@ -91,12 +91,22 @@ LmPageReadAhead::PageFile LmPageReadAhead::take(int index)
         m_taken[index] = true;
     // The next files are on their way while this page is built.
     queueAfter(index);
+    const bool first = index == m_first;
+    m_first = -1;
     int queued = Task::Queued;
-    if (!task || task->state.compare_exchange_strong(queued, Task::Taken))
+    if (!task || (!first && task->state.compare_exchange_strong(queued, Task::Taken)))
         return load(m_folder, pageId, false);
     std::unique_lock<std::mutex> lock(task->mutex);
     task->done.wait(lock, [&task] { return task->state.load() == Task::Done; });
     return std::move(task->result);
+}
+
+void LmPageReadAhead::start(int index)
+{
+    if (index < 0 || index >= m_pageIds.size())
+        return;
+    queueAfter(index - 1);
+    m_first = index;
 }
 
 void LmPageReadAhead::queueAfter(int index)

@@ -36,6 +36,9 @@ public:
     // The file of the page at index (of pageIds): the one read ahead, or read
     // now; the pages after it are queued.
     PageFile take(int index);
+    // Queues the files from index on before any is taken: the page shown
+    // first is parsed on a worker while the board makes the lesson's pages.
+    void start(int index);
 
     // Reads the page file of pageId in folder on the calling thread; with
     // parse, its elements are read ahead too.
@@ -51,6 +54,9 @@ private:
     QStringList m_pageIds;
     QVector<bool> m_taken;
     QHash<int, std::shared_ptr<Task>> m_tasks;
+    // The page start() queued first: taken, it is waited for even before a
+    // worker has started on it (it heads the workers' queue).
+    int m_first = -1;
 
     LmPageReadAhead(const LmPageReadAhead&) = delete;
     LmPageReadAhead& operator=(const LmPageReadAhead&) = delete;

@@ -24,6 +24,9 @@
 //   bench_lmba --open FILE save         opens it, saves it back over FILE at
 //                                        once (the first save after an open)
 //                                        and prints how long the save took
+//   bench_lmba --opens FILE [runs]      opens it runs times on one board, as
+//                                        the scenario times its opens, and
+//                                        prints each time (for a profiler)
 // To look at a large lesson on screen (its save button writes it back; the
 // board of the benchmark has no drawing tools, so Ctrl+R adds a rectangle
 // to the page shown, and each page shown prints its number of items):
@@ -114,8 +117,9 @@ void markAllChanged(LmGraphicsView* view)
 // by a bare QDomDocument, one QGraphicsRectItem made and added to a bare
 // scene for each item element, and a bare QGraphicsView of the board view's
 // size, scale and centre painted; freed afterwards, as the board frees a
-// lesson after an open.
-double bareBuild(const QString& pageFile, const QGraphicsView* like)
+// lesson after an open. With likeHints the bare view paints with the board
+// view's render hints (antialiasing), as the board paints.
+double bareBuild(const QString& pageFile, const QGraphicsView* like, bool likeHints)
 {
     QFile f(pageFile);
     if (!f.open(QIODevice::ReadOnly))
@@ -127,6 +131,8 @@ double bareBuild(const QString& pageFile, const QGraphicsView* like)
     std::unique_ptr<QGraphicsView> bare(new QGraphicsView(scene.get()));
     bare->resize(like->size());
     bare->setTransform(like->transform());
+    if (likeHints)
+        bare->setRenderHints(like->renderHints());
     {
         QDomDocument doc;
         if (!doc.setContent(bytes))
@@ -285,7 +291,8 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     const Figure fullOpen = LmBenchRuns::figureOf(fullTimes);
     const QString shownFile = LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"))
         + QStringLiteral("/sliders/") + LmItem::uuidText(view->lmScene()->uuid()) + QStringLiteral(".xml");
-    const Figure bare = pages == 1 ? measure([&]() { return bareBuild(shownFile, view); }) : Figure();
+    const Figure bare = pages == 1 ? measure([&]() { return bareBuild(shownFile, view, false); }) : Figure();
+    const Figure bareHinted = pages == 1 ? measure([&]() { return bareBuild(shownFile, view, true); }) : Figure();
     // The shown page drawn alone.
     QImage picture(1280, 720, QImage::Format_ARGB32_Premultiplied);
     const Figure drawn = measure([&]() {
@@ -307,6 +314,12 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     line("full open", fullOpen, "unzip", unzip, "<= 2.0");
     if (pages == 1)
         line("one page shown", firstShown, "bare Qt", bare, "-");
+    if (pages == 1)
+        line("one page shown", firstShown, "bare, AA", bareHinted, "-");
+    if (pages == 1)
+        line("  bare Qt, antialiased", bareHinted, "unzip", unzip, "-");
+    if (pages == 1)
+        line("  bare Qt", bare, "unzip", unzip, "-");
     line("incremental save", incremental, "full save", save, "< 0.05");
     std::printf("  %-30s best %8.1f median %8.1f ms\n", "page drawn", drawn.best, drawn.median);
     std::fflush(stdout);
@@ -360,6 +373,36 @@ int openLesson(const QString& file, const QString& how)
         std::printf("first save %s after %.1f ms; %d pages not built\n", ok ? "done" : "failed", t.nsecsElapsed() / 1e6,
                     view->pendingSceneCount());
         return ok ? 0 : 1;
+    }
+    return 0;
+}
+
+// Opens file runs times on a shown preparation board the way runScenario
+// times its opens: each open to its pages built, then the board left quiet.
+int openLessonRepeatedly(const QString& file, int runs)
+{
+    LmGraphicsView* view = LmDocFixture::board(nullptr, LmScenarioPrepare);
+    LmLeftovers::followDocument();
+    QWidget* window = LmMainController::getInstance()->prepareMainWidget();
+    window->resize(1280, 800);
+    window->show();
+    LmImportLmba reader;
+    const QString path = QFileInfo(file).absoluteFilePath();
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (!reader.importFile(path)) {
+            std::fprintf(stderr, "open failed\n");
+            return 1;
+        }
+        const double read = t.nsecsElapsed() / 1e6;
+        window->repaint();
+        const double first = t.nsecsElapsed() / 1e6;
+        settle([view]() { return view->pendingSceneCount() == 0; });
+        std::printf("open %d: read %.1f ms, first page shown %.1f ms, full %.1f ms\n", i + 1, read, first,
+                    t.nsecsElapsed() / 1e6);
+        std::fflush(stdout);
+        settleThumbnails(view);
     }
     return 0;
 }
@@ -418,6 +461,11 @@ int main(int argc, char** argv)
     a.removeFirst();
     if (a.value(0) == QLatin1String("--show")) {
         const int r = showLesson(app, a.value(1));
+        LmDocFixture::tearDown();
+        return r;
+    }
+    if (a.value(0) == QLatin1String("--opens")) {
+        const int r = openLessonRepeatedly(a.value(1), a.value(2, QStringLiteral("20")).toInt());
         LmDocFixture::tearDown();
         return r;
     }

@@ -20,6 +20,7 @@ private slots:
     void effectRecords();
     void maskLayer();
     void zOrderCommand();
+    void newItemsLandOnTop_data();
     void newItemsLandOnTop();
 };
 
@@ -225,23 +226,36 @@ void TstItemBase::zOrderCommand()
 }
 
 // An item new to the page at the default height lands above the others; a
-// removed item that comes back by undo keeps its own height.
+// removed item that comes back by undo keeps its own height: board items
+// and plain Qt items alike (the page keeps their order of entry apart).
+void TstItemBase::newItemsLandOnTop_data()
+{
+    QTest::addColumn<bool>("boardItem");
+    QTest::newRow("board item") << true;
+    QTest::newRow("plain Qt item") << false;
+}
+
 void TstItemBase::newItemsLandOnTop()
 {
+    QFETCH(bool, boardItem);
     LmGraphicsView view;
     LmGraphicsScene* page = view.insertNewScene();
     auto* high = new TstBoxItem;
     high->setZValue(7);
     page->addItem(high);
-    auto* fresh = new TstBoxItem;
+    QGraphicsItem* fresh = boardItem ? static_cast<QGraphicsItem*>(new TstBoxItem) : new QGraphicsRectItem(0, 0, 100, 50);
     page->addItem(fresh);
-    QCOMPARE(page->boardItems(Qt::DescendingOrder).first(), fresh);
     QVERIFY(fresh->zValue() > high->zValue());
 
+    // Back on the page, each keeps its own height, also the default one.
+    fresh->setZValue(0);
+    page->removeItem(fresh, false);
+    page->addItem(fresh);
+    QCOMPARE(fresh->zValue(), 0.0);
     page->removeItem(high, false);
     page->addItem(high);
     QCOMPARE(high->zValue(), 7.0);
-    QCOMPARE(page->boardItems(Qt::DescendingOrder).first(), fresh);
+    QCOMPARE(page->items(Qt::DescendingOrder).first(), high);
 }
 
 QTEST_MAIN(TstItemBase)

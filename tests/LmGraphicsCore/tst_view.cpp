@@ -87,6 +87,7 @@ private slots:
     void rightClickOpensItemEntries();
     void pageKeepsItsPlaceOnResize_data();
     void pageKeepsItsPlaceOnResize();
+    void crowdedPageDrawnAndFoundEverywhere();
 };
 
 static LmGraphicsScene* named(LmGraphicsScene* s, const QString& name)
@@ -554,6 +555,70 @@ void TstView::pageKeepsItsPlaceOnResize()
     QVERIFY2(qAbs(after.x() - before.x()) <= 1 && qAbs(after.y() - before.y()) <= 1,
              qPrintable(QStringLiteral("moved from (%1, %2) to (%3, %4)")
                             .arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
+}
+
+// A page of many items, as a lesson's page of 10,000: items outside the
+// part first shown are drawn once scrolled to, items are found where they
+// are, also after one moved or was removed.
+void TstView::crowdedPageDrawnAndFoundEverywhere()
+{
+    LmGraphicsView view;
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(640, 420);
+    LmGraphicsScene* page = view.insertNewScene();
+    const QRectF area = page->sceneRect();
+    // 48 x 27 cells of 40 x 40 over the page, each with a box of 30 x 30 in
+    // a colour of its own.
+    QHash<int, QGraphicsRectItem*> boxes; // by x * 100 + y
+    auto boxAt = [&boxes](const QPoint& cell) { return boxes.value(cell.x() * 100 + cell.y()); };
+    auto colourOf = [](int x, int y) { return QColor(40 + x * 4, 40 + y * 7, 200); };
+    for (int y = 0; y < 27; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            auto* box = new QGraphicsRectItem(0, 0, 30, 30);
+            box->setPos(area.left() + x * 40 + 5, area.top() + y * 40 + 5);
+            box->setBrush(colourOf(x, y));
+            box->setPen(Qt::NoPen);
+            page->addItem(box);
+            boxes.insert(x * 100 + y, box);
+        }
+    }
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setViewScaleFactor(1.0);
+    auto centreOf = [](QGraphicsItem* item) { return item->sceneBoundingRect().center(); };
+    auto shownColour = [&view](const QPointF& at) {
+        QCoreApplication::processEvents();
+        const QImage shot = view.viewport()->grab().toImage();
+        return shot.pixelColor(view.mapFromScene(at));
+    };
+    // The corners of the page, one after the other in the view; the first
+    // paint showed none of them.
+    view.centerOn(area.center());
+    QCoreApplication::processEvents();
+    for (const QPoint& cell : {QPoint(0, 0), QPoint(47, 0), QPoint(0, 26), QPoint(47, 26), QPoint(24, 13)}) {
+        QGraphicsRectItem* box = boxAt(cell);
+        view.centerOn(box);
+        QCOMPARE(shownColour(centreOf(box)), colourOf(cell.x(), cell.y()));
+        QCOMPARE(page->items(centreOf(box)), QList<QGraphicsItem*>{box});
+    }
+    // Moved to another corner, found and drawn there, gone from where it was.
+    QGraphicsRectItem* moved = boxAt(QPoint(0, 0));
+    const QPointF from = centreOf(moved);
+    moved->setPos(boxAt(QPoint(47, 26))->pos() + QPointF(0, -20));
+    moved->setZValue(1);
+    view.centerOn(moved);
+    QVERIFY(page->items(centreOf(moved)).contains(moved));
+    QCOMPARE(shownColour(centreOf(moved)), colourOf(0, 0));
+    QVERIFY(page->items(from).isEmpty());
+    view.centerOn(from);
+    QCOMPARE(shownColour(from), page->getBackColor());
+    // Removed: neither found nor drawn.
+    QGraphicsRectItem* removed = boxAt(QPoint(24, 13));
+    const QPointF at = centreOf(removed);
+    page->removeItem(removed, true);
+    view.centerOn(at);
+    QVERIFY(page->items(at).isEmpty());
+    QCOMPARE(shownColour(at), page->getBackColor());
 }
 
 QTEST_MAIN(TstView)

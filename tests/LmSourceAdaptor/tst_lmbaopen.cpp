@@ -299,6 +299,52 @@ private slots:
             QCOMPARE(rectsOn(m_view->sceneAt(i)), 3 * (i + 1) + (i == changed ? 2 : 0));
     }
 
+    // An item that shows only a part of itself says so when its page is
+    // read, on the page shown first and on one built later; pages without
+    // such an item say nothing.
+    void itemShownInPartIsReported_data()
+    {
+        QTest::addColumn<int>("partly");
+        QTest::newRow("the page shown first") << 0;
+        QTest::newRow("a page built later") << 3;
+    }
+
+    void itemShownInPartIsReported()
+    {
+        QFETCH(int, partly);
+        const QString saved = saveLesson(5, QStringLiteral("partly-%1.lmba").arg(partly));
+        QVERIFY(!saved.isEmpty());
+        const QStringList ids = pageIds();
+        const QString pageName = QStringLiteral("sliders/") + ids.at(partly) + QStringLiteral(".xml");
+        QList<QPair<QString, QByteArray>> entries = allEntries(saved);
+        bool marked = false;
+        for (auto& e : entries) {
+            if (e.first != pageName)
+                continue;
+            const int at = e.second.indexOf("<TestRect ");
+            QVERIFY(at >= 0);
+            e.second.insert(at + 10, QByteArray("notShown=\"Its label is not shown.\" "));
+            marked = true;
+        }
+        QVERIFY(marked);
+        const QString file = m_out.filePath(QStringLiteral("partly-marked-%1.lmba").arg(partly));
+        QVERIFY(LmDocFixture::writeZip(file, entries));
+
+        LmMainController* c = LmMainController::getInstance();
+        c->showLmToast(QStringLiteral("before"));
+        LmImportImpl service(nullptr);
+        QVERIFY(service.importFile(file, QString(), false));
+        const QString reported =
+            QStringLiteral("Its label is not shown. The rest is kept unchanged in the lesson as long as it is not changed.");
+        QCOMPARE(c->lastToastText(), partly == 0 ? reported : QStringLiteral("before"));
+        for (int i = 1; i < ids.size(); ++i) {
+            c->showLmToast(QStringLiteral("before %1").arg(i));
+            LmGraphicsScene* page = m_view->sceneAt(i);
+            QCOMPARE(rectsOn(page), 3 * (i + 1));
+            QCOMPARE(c->lastToastText(), i == partly ? reported : QStringLiteral("before %1").arg(i));
+        }
+    }
+
     void damagedPageFile_data()
     {
         QTest::addColumn<int>("damaged");

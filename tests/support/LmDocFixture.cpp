@@ -45,6 +45,9 @@ void LmTestCore::importSceneXml(QDomDocument* doc, QDomElement* section, const Q
         item->setZValue(e.attribute(QStringLiteral("z")).toDouble());
         item->setBrush(QColor(e.attribute(QStringLiteral("color"))));
         item->resource = e.attribute(QStringLiteral("res"));
+        // A rectangle that says it shows only a part of itself.
+        if (e.hasAttribute(QStringLiteral("notShown")))
+            item->keepElementRead(e, e.attribute(QStringLiteral("notShown")));
         scene()->addItem(item);
     }
 }

@@ -90,6 +90,11 @@ public:
     // The Qt item of this board item, or null (scenes, plain objects).
     QGraphicsItem* toGraphicsItem() const;
 
+    // The order in which the item last entered a page (0: never); the page
+    // keeps it here rather than in Qt's process-wide item data.
+    qint64 pageEntryOrder() const;
+    void setPageEntryOrder(qint64 order);
+
     // Uuid text as written in files: 36 characters, no braces.
     static QString uuidText(const QUuid& uuid);
 
@@ -102,6 +107,10 @@ public:
     void keepElementRead(const QDomElement& element, const QString& notShown);
     // What is not shown, or empty for an item read in full.
     QString notShown() const;
+    // Grows each time an item is kept read in part (keepElementRead with a
+    // text of what is not shown), in the whole process: a reader that sees
+    // it unchanged over a page read need not look for such items.
+    static quint64 partlyShownCount();
     bool hasKeptElement() const;
     QDomElement keptElement() const;
     // The item's own text right after reading (LmPageCoreXml).

@@ -31,9 +31,29 @@
 
 namespace {
 
-// Item data key holding the order in which items entered the page.
+// Depth of the page's item index (256 cells over the page).
+constexpr int kBspTreeDepth = 8;
+
+// Item data key holding the order in which items other than board items
+// entered the page (board items keep it themselves: LmItem::pageEntryOrder).
 constexpr int kEntryOrderKey = 98;
 qint64 g_entryCounter = 0;
+
+// The order in which item last entered a page; 0: never.
+qint64 entryOrderOf(const QGraphicsItem* item)
+{
+    if (const auto* lm = dynamic_cast<const LmItem*>(item))
+        return lm->pageEntryOrder();
+    return item->data(kEntryOrderKey).toLongLong();
+}
+
+void setEntryOrder(QGraphicsItem* item, qint64 order)
+{
+    if (auto* lm = dynamic_cast<LmItem*>(item))
+        lm->setPageEntryOrder(order);
+    else
+        item->setData(kEntryOrderKey, order);
+}
 
 } // namespace
 
@@ -48,6 +68,13 @@ bool LmGraphicsScene::SceneViewState::operator==(const SceneViewState& o) const
 LmGraphicsScene::LmGraphicsScene(QObject* parent) : LmCoreGraphicsScene(parent), d_page(new LmGraphicsScenePrivate)
 {
     setSceneRect(normalizedSceneRect());
+    // Qt sizes the index's tree by the number of items: for a page of 10,000
+    // it cuts the page into 16,384 cells of 15 x 8 pixels, and each item, large
+    // beside such a cell, is entered in hundreds of them when the page is
+    // first painted. Cells of about a small item's size (16 x 16 over the page)
+    // make that first paint a third shorter; a lookup on such a page looks
+    // at the few dozen items of a cell.
+    setBspTreeDepth(kBspTreeDepth);
     connect(this, &QGraphicsScene::selectionChanged, this, &LmGraphicsScene::updateSelectionFrame);
 }
 
@@ -235,8 +262,8 @@ void LmGraphicsScene::addItem(QGraphicsItem* item)
     // removal) and one read from a file keep theirs.
     bool onTop = false;
     if (!isHelperItem(item)) {
-        onTop = !item->data(kEntryOrderKey).isValid() && d_page->importing == 0 && !item->parentItem();
-        item->setData(kEntryOrderKey, ++g_entryCounter);
+        onTop = entryOrderOf(item) == 0 && d_page->importing == 0 && !item->parentItem();
+        setEntryOrder(item, ++g_entryCounter);
     }
     if (onTop) {
         const QList<QGraphicsItem*> below = boardItems(Qt::DescendingOrder);
@@ -369,10 +396,19 @@ void LmGraphicsScene::changeZLevelTo(QGraphicsItem* item, int destination, bool 
 
 QList<QGraphicsItem*> LmGraphicsScene::getFastAccessItems() const
 {
-    QList<QGraphicsItem*> list = boardItems(Qt::AscendingOrder);
-    std::stable_sort(list.begin(), list.end(), [](QGraphicsItem* a, QGraphicsItem* b) {
-        return a->data(kEntryOrderKey).toLongLong() < b->data(kEntryOrderKey).toLongLong();
-    });
+    const QList<QGraphicsItem*> items = boardItems(Qt::AscendingOrder);
+    QVector<QPair<qint64, QGraphicsItem*>> ordered;
+    ordered.reserve(items.size());
+    for (QGraphicsItem* item : items)
+        ordered.append(qMakePair(entryOrderOf(item), item));
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const QPair<qint64, QGraphicsItem*>& a, const QPair<qint64, QGraphicsItem*>& b) {
+                         return a.first < b.first;
+                     });
+    QList<QGraphicsItem*> list;
+    list.reserve(ordered.size());
+    for (const auto& entry : qAsConst(ordered))
+        list.append(entry.second);
     return list;
 }
 

@@ -15,6 +15,7 @@
 
 namespace {
 std::atomic<qint64> g_createCounter{0};
+std::atomic<quint64> g_partlyShown{0};
 }
 
 class LmItemPrivate
@@ -28,6 +29,7 @@ public:
     int propertyPageType = 0;
     int rightMenuType = 0;
     qint64 createIndex = ++g_createCounter;
+    qint64 pageEntryOrder = 0;
     std::unique_ptr<ItemEffectData> itemEffects;
     std::unique_ptr<SceneEffectData> sceneEffects;
     // An element read only in part, in a document of its own.
@@ -294,6 +296,16 @@ QGraphicsItem* LmItem::toGraphicsItem() const
     return dynamic_cast<QGraphicsItem*>(const_cast<LmItem*>(this));
 }
 
+qint64 LmItem::pageEntryOrder() const
+{
+    return d_lmitem->pageEntryOrder;
+}
+
+void LmItem::setPageEntryOrder(qint64 order)
+{
+    d_lmitem->pageEntryOrder = order;
+}
+
 QString LmItem::uuidText(const QUuid& uuid)
 {
     return uuid.toString(QUuid::WithoutBraces);
@@ -307,6 +319,13 @@ void LmItem::keepElementRead(const QDomElement& element, const QString& notShown
         d_lmitem->keptDoc.appendChild(d_lmitem->kept);
     d_lmitem->notShown = notShown;
     d_lmitem->fingerprint.clear();
+    if (!notShown.isEmpty())
+        ++g_partlyShown;
+}
+
+quint64 LmItem::partlyShownCount()
+{
+    return g_partlyShown.load();
 }
 
 QString LmItem::notShown() const
