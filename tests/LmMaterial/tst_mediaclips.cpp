@@ -209,9 +209,9 @@ private slots:
             if (w->player()->state() == 3)
                 ++rendered;
         });
-        // The event loop stalls 30 ms in every 50.
+        // The event loop stalls 45 ms in every 65, longer than a frame lasts.
         QTimer busy;
-        connect(&busy, &QTimer::timeout, [] { QThread::msleep(30); });
+        connect(&busy, &QTimer::timeout, [] { QThread::msleep(45); });
         busy.start(20);
 
         item->playMedia();
