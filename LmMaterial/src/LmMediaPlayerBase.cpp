@@ -62,6 +62,7 @@ WidgetRender::WidgetRender(QWidget* parent) : QWidget(parent)
 
 void WidgetRender::setImage(const QImage& image, const QRect& dirty)
 {
+    m_frameWaiting = false;
     m_image = image;
     if (dirty.isNull())
         update();
@@ -74,8 +75,32 @@ QImage WidgetRender::image() const
     return m_image;
 }
 
+void WidgetRender::setFrameSource(std::function<QImage()> source)
+{
+    m_source = std::move(source);
+}
+
+void WidgetRender::frameReady(const QRect& dirty)
+{
+    if (!m_source)
+        return;
+    // Hidden, or the frame before was never painted (no view shows the
+    // widget): take this one now, so the picture still follows playback.
+    if (!isVisible() || m_frameWaiting) {
+        m_frameWaiting = false;
+        m_image = m_source();
+        return;
+    }
+    m_frameWaiting = true;
+    update(dirty);
+}
+
 void WidgetRender::paintEvent(QPaintEvent*)
 {
+    if (m_frameWaiting) {
+        m_frameWaiting = false;
+        m_image = m_source();
+    }
     QPainter p(this);
     // A frame of the widget's own size is copied as it is; a cover of
     // another size is scaled smoothly.

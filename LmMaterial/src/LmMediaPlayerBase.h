@@ -38,12 +38,19 @@ public:
     // Shows image; only the dirty part is painted again (all when null).
     void setImage(const QImage& image, const QRect& dirty = QRect());
     QImage image() const;
+    // Where playback frames come from. frameReady() says a new one waits
+    // there; the next paint takes it, so a frame is taken only to be painted
+    // and every frame taken is painted (a hidden widget takes it at once).
+    void setFrameSource(std::function<QImage()> source);
+    void frameReady(const QRect& dirty);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage m_image;
+    std::function<QImage()> m_source;
+    bool m_frameWaiting = false;
 };
 
 // A click anywhere on a slider moves its handle there at once.

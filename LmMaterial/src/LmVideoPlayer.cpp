@@ -154,16 +154,20 @@ void LmVideoPlayer::initConnects()
     if (!m_player)
         return;
     // Frames while playing, and the frame a seek shows while paused; none
-    // once stopped (the cover is back). The frame is shared, not copied.
+    // once stopped (the cover is back). The frame is shared, not copied, and
+    // taken when it is painted: the player renders the next one only then.
+    m_render->setFrameSource([this] { return m_player->currentFrame(); });
     connect(m_player, &LmPlayer::frameChanged, this, [this] {
         const int state = m_player->state();
-        if (state != 3 && state != 4)
+        if (state != 3 && state != 4) {
+            m_player->currentFrame(); // not shown, but let the next one come
             return;
+        }
         // The tool bar hides the picture's bottom: a frame leaves it be.
         QRect dirty = m_render->rect();
         if (!m_tool->isHidden())
             dirty.setBottom(m_tool->y() - 1);
-        m_render->setImage(m_player->currentFrame(), dirty);
+        m_render->frameReady(dirty);
     });
     connect(m_player, &LmPlayer::captureFrame, this, &LmVideoPlayer::onCaptureFrame, Qt::QueuedConnection);
     connect(m_player, &LmPlayer::stateChanged, this, &LmVideoPlayer::onStateChanged, Qt::QueuedConnection);

@@ -76,25 +76,40 @@ bool makeClip(const QString& path, int seconds, int variant)
                    "-pix_fmt", "yuv420p", path});
 }
 
-// Counts the paint events a widget receives.
+// Counts the frames the video item's picture paints: a paint counts when it
+// shows another frame than the paint before (a repaint of the same frame,
+// for the tool bar's times say, is no frame).
 class PaintCounter : public QObject
 {
 public:
+    explicit PaintCounter(WidgetRender* render) : m_render(render) {}
     int paints = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++paints;
+        // Seen as a paint begins: the frame of the paint before, or one set
+        // since (an off-by-one over a whole playback).
+        if (event->type() == QEvent::Paint) {
+            const qint64 key = m_render->image().cacheKey();
+            if (key != m_lastKey && !m_render->image().isNull())
+                ++paints;
+            m_lastKey = key;
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+
+    WidgetRender* m_render;
+    qint64 m_lastKey = 0;
 };
 
 struct Figures
 {
     double cpuPerSecond = 0;
     double framesPerSecond = 0;
+    double renderedPerSecond = 0;
 };
 
 // Waits in the event loop (sleeping between checks, so the waiting costs
@@ -118,17 +133,18 @@ bool waitUntil(Done done, int ms)
 }
 
 // Plays for seconds from the moment frames arrive; the figures of that span.
-template <class Frames>
-Figures measure(Frames paints, int seconds)
+template <class Frames, class Renders>
+Figures measure(Frames paints, Renders renders, int seconds)
 {
     waitUntil([&] { return paints() > 0; }, 20000);
     const int paints0 = paints();
+    const int renders0 = renders();
     const double cpu0 = cpuSeconds();
     QElapsedTimer t;
     t.start();
     waitUntil([&] { return t.elapsed() >= seconds * 1000; }, seconds * 1000 + 1000);
     const double wall = t.nsecsElapsed() / 1e9;
-    return {(cpuSeconds() - cpu0) / wall, (paints() - paints0) / wall};
+    return {(cpuSeconds() - cpu0) / wall, (paints() - paints0) / wall, (renders() - renders0) / wall};
 }
 
 double median(QVector<double> v)
@@ -159,10 +175,12 @@ Figures boardSide(const QString& clip, int seconds)
     view.show();
     if (!waitUntil([&] { return player->size() == kItemSize; }, 30000))
         std::printf("board: the cover did not come\n");
-    PaintCounter counter;
+    PaintCounter counter(player->render());
     player->render()->installEventFilter(&counter);
+    int renders = 0;
+    QObject::connect(player->player(), &LmPlayer::frameChanged, [&renders] { ++renders; });
     item->playMedia();
-    const Figures f = measure([&] { return counter.paints; }, seconds);
+    const Figures f = measure([&] { return counter.paints; }, [&] { return renders; }, seconds);
     player->stop();
     waitUntil([&] { return player->player()->state() == 6 || player->player()->state() == 5; }, 5000);
     player->player()->release();
@@ -174,6 +192,7 @@ class BareVideo : public QWidget
 {
 public:
     int paints = 0;
+    int renders = 0;
 
     bool start(const QString& clip)
     {
@@ -205,7 +224,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        ++paints;
+        // As on the board: a paint counts when it shows a frame not painted before.
+        if (m_newFrame)
+            ++paints;
+        m_newFrame = false;
         QPainter p(this);
         p.drawImage(rect(), m_image);
     }
@@ -234,13 +256,17 @@ private:
                                      {MPV_RENDER_PARAM_SW_STRIDE, &stride},
                                      {MPV_RENDER_PARAM_SW_POINTER, m_image.bits()},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
-        if (mpv_render_context_render(m_render, params) >= 0)
+        if (mpv_render_context_render(m_render, params) >= 0) {
+            m_newFrame = true;
+            ++renders;
             update();
+        }
     }
 
     mpv_handle* m_mpv = nullptr;
     mpv_render_context* m_render = nullptr;
     std::atomic_bool m_pending{false};
+    bool m_newFrame = false;
     QImage m_image;
 };
 
@@ -253,7 +279,7 @@ Figures bareSide(const QString& clip, int seconds)
         std::printf("bare: libmpv did not start\n");
         return {};
     }
-    return measure([&] { return w.paints; }, seconds);
+    return measure([&] { return w.paints; }, [&] { return w.renders; }, seconds);
 }
 
 double boardCovers(const QStringList& clips)
@@ -344,10 +370,11 @@ int main(int argc, char** argv)
             board << boardSide(clip, seconds);
         }
         ratios << (bare.last().cpuPerSecond > 0 ? board.last().cpuPerSecond / bare.last().cpuPerSecond : 0);
-        std::printf("round %d (%s first): board %.3f CPU s/s %.1f frames/s, bare %.3f CPU s/s %.1f frames/s, "
-                    "ratio %.3f, load %.1f\n",
+        std::printf("round %d (%s first): board %.3f CPU s/s %.1f frames painted/s (%.1f rendered), bare %.3f CPU "
+                    "s/s %.1f frames painted/s (%.1f rendered), ratio %.3f, load %.1f\n",
                     r, r % 2 == 0 ? "board" : "bare", board.last().cpuPerSecond, board.last().framesPerSecond,
-                    bare.last().cpuPerSecond, bare.last().framesPerSecond, ratios.last(), loadAverage());
+                    board.last().renderedPerSecond, bare.last().cpuPerSecond, bare.last().framesPerSecond,
+                    bare.last().renderedPerSecond, ratios.last(), loadAverage());
     }
     auto pick = [](const QVector<Figures>& v, double Figures::*field) {
         QVector<double> x;

@@ -63,6 +63,10 @@ LmMpvPlayer::LmMpvPlayer()
 LmMpvPlayer::~LmMpvPlayer()
 {
     m_closing.store(true);
+    {
+        QMutexLocker lock(&m_frameLock);
+        m_frameTaken.wakeAll();
+    }
     m_capturePool.waitForDone();
     {
         QMutexLocker lock(&m_mpvLock);
@@ -240,6 +244,10 @@ bool LmMpvPlayer::isPlaying()
 QImage LmMpvPlayer::currentFrame()
 {
     QMutexLocker lock(&m_frameLock);
+    if (m_frameUntaken) {
+        m_frameUntaken = false;
+        m_frameTaken.wakeAll();
+    }
     return m_frame;
 }
 
@@ -301,6 +309,8 @@ void LmMpvPlayer::release()
     {
         QMutexLocker lock(&m_frameLock);
         m_spare.clear();
+        m_frameUntaken = false;
+        m_frameTaken.wakeAll();
     }
     m_pauseFlag = -1;
     // The owner's file went with the instance: report it shut down, so the
@@ -429,6 +439,8 @@ void LmMpvPlayer::handle_mpv_event(mpv_event* event)
             QMutexLocker lock(&m_frameLock);
             m_ended.store(true);
             m_frame = QImage();
+            m_frameUntaken = false;
+            m_frameTaken.wakeAll();
         }
         emit stateChanged(m_owner, 6);
         break;
@@ -545,6 +557,13 @@ void LmMpvPlayer::renderFrame()
 {
     // A callback from now on queues the next job.
     m_renderQueued.store(false);
+    {
+        // The frame before is taken (painted) first; libmpv waits for this
+        // render meanwhile, as it does for any slow renderer.
+        QMutexLocker lock(&m_frameLock);
+        if (m_frameUntaken && !m_closing.load())
+            m_frameTaken.wait(&m_frameLock, kTakeWaitMs);
+    }
     int w = 0;
     int h = 0;
     {
@@ -589,6 +608,7 @@ void LmMpvPlayer::renderFrame()
             return;
         }
         m_frame.swap(image);
+        m_frameUntaken = true;
         if (!image.isNull())
             m_spare.append(image);
         // With the newest frame, three buffers cover the one still shown and

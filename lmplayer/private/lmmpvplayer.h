@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
+#include <QWaitCondition>
 #include <QVariant>
 #include <QVector>
 
@@ -28,7 +29,10 @@ struct mpv_event;
 // renders only when libmpv has a new frame, straight into a reused buffer
 // in the format the raster painter blits without conversion (RGB32).
 // currentFrame() hands that buffer out shared, without a copy; a buffer
-// somebody still holds is never rendered into again.
+// somebody still holds is never rendered into again. A new frame is not
+// rendered before the last one has been taken (up to kTakeWaitMs, longer than libmpv waits for a render), so a
+// late paint delays the next frame as libmpv's own timing allows instead
+// of losing the one before it.
 class LmMpvPlayer : public QObject
 {
     Q_OBJECT
@@ -76,6 +80,8 @@ public:
 
     // Largest width or height accepted for rendering.
     static constexpr int kMaxRenderSide = 8192;
+    // Longest wait of the render worker for the last frame to be taken.
+    static constexpr int kTakeWaitMs = 250;
 
 signals:
     void mpv_events();
@@ -120,6 +126,10 @@ private:
     QImage m_frame;
     // Rendered before and free again once their holders let them go.
     QVector<QImage> m_spare;
+    // The newest frame has not been taken by currentFrame() yet; the worker
+    // waits on m_frameTaken before it renders over its turn.
+    bool m_frameUntaken = false;
+    QWaitCondition m_frameTaken;
     // A render job is queued and has not yet started.
     std::atomic_bool m_renderQueued{false};
     QMutex m_sizeLock;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -167,6 +168,66 @@ private slots:
     }
 
     // An audio clip's length, measured without playing it.
+    // A late paint (a busy machine) delays the next frame and loses none:
+    // each frame rendered while playing is painted, none twice.
+    void videoItemPaintsEveryFrame()
+    {
+        auto* item = new LmGraphicsVideoItem;
+        QSignalSpy loaded(item, &LmGraphicsVideoItem::loaded);
+        item->setMediaFile(m_clip);
+        m_view->lmScene()->addItem(item);
+        item->setPos(10, 10);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+        LmVideoPlayer* w = item->player();
+        const qint64 cover = w->render()->image().cacheKey();
+        auto view = cornerView(m_view->lmScene());
+        view->show();
+
+        // The frames seen as each paint begins: the one painted before.
+        class PaintLog : public QObject
+        {
+        public:
+            explicit PaintLog(WidgetRender* render) : m_render(render) {}
+            QList<qint64> frames;
+
+        protected:
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                const QImage shown = m_render->image();
+                if (event->type() == QEvent::Paint && !shown.isNull()
+                    && (frames.isEmpty() || frames.last() != shown.cacheKey()))
+                    frames << shown.cacheKey();
+                return QObject::eventFilter(watched, event);
+            }
+
+        private:
+            WidgetRender* m_render;
+        } log(w->render());
+        w->render()->installEventFilter(&log);
+        int rendered = 0;
+        connect(w->player(), &LmPlayer::frameChanged, this, [&] {
+            if (w->player()->state() == 3)
+                ++rendered;
+        });
+        // The event loop stalls 45 ms in every 65, longer than a frame lasts.
+        QTimer busy;
+        connect(&busy, &QTimer::timeout, [] { QThread::msleep(45); });
+        busy.start(20);
+
+        item->playMedia();
+        QTRY_COMPARE_WITH_TIMEOUT(w->player()->state(), 6, 30000);
+        QTest::qWait(500); // the cover is back and painted
+        busy.stop();
+        log.frames.removeAll(cover);
+        log.frames.removeAll(w->render()->image().cacheKey());
+        QVERIFY2(rendered >= 10, qPrintable(QString::number(rendered)));
+        // The last frame may be rendered just as the end clears it.
+        QVERIFY2(log.frames.size() >= rendered - 1 && log.frames.size() <= rendered,
+                 qPrintable(QStringLiteral("%1 painted of %2").arg(log.frames.size()).arg(rendered)));
+        QCOMPARE(QSet<qint64>(log.frames.begin(), log.frames.end()).size(), log.frames.size());
+        delete item;
+    }
+
     void audioMeasured()
     {
         LmAudioPlayer w(nullptr);

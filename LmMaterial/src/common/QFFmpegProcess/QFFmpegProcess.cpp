@@ -141,15 +141,28 @@ QStringList QFFmpegProcess::hardwareEncoders()
 
 bool QFFmpegProcess::probePlan(const QString& source, QString* size, QString* rate, double* duration)
 {
+    QProcess probe;
+    return startProbe(probe, source) && finishProbe(probe, source, size, rate, duration);
+}
+
+bool QFFmpegProcess::startProbe(QProcess& probe, const QString& source)
+{
     const QString ffprobePath = LmFrameCapture::findTool(QStringLiteral("ffprobe"));
     if (ffprobePath.isEmpty()) {
         qCWarning(lmMaterialLog) << "video not optimised: ffprobe not found";
         return false;
     }
-    QProcess probe;
     probe.start(ffprobePath, {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
                               QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
                               fileUrl(source)});
+    return true;
+}
+
+bool QFFmpegProcess::finishProbe(QProcess& probe, const QString& source, QString* size, QString* rate,
+                                 double* duration)
+{
+    if (probe.program().isEmpty())
+        return false; // never started: no ffprobe
     if (!probe.waitForFinished(kProbeLimitMs))
         probe.kill();
     const QByteArray json = probe.readAllStandardOutput();
@@ -225,6 +238,10 @@ void QFFmpegProcess::run()
             emit sigTransResult(task.id, false, task.source, task.target);
             continue;
         }
+        // ffprobe starts first and the source is hashed while it runs: both
+        // come before the encode, whose size and rate the probe decides.
+        QProcess probe;
+        startProbe(probe, task.source);
         const QString md5 = fileMd5(task.source);
         QString cached;
         {
@@ -234,16 +251,18 @@ void QFFmpegProcess::run()
         if (!cached.isEmpty() && QFileInfo(cached).size() > 0) {
             removeIfThere(task.target);
             if (QFile::copy(cached, task.target)) {
+                probe.kill();
+                probe.waitForFinished(-1);
                 emit sigTransResult(task.id, true, task.source, task.target);
                 continue;
             }
         }
-        const bool done = transcode(ffmpeg, task, md5);
+        const bool done = transcode(ffmpeg, probe, task, md5);
         emit sigTransResult(task.id, done, task.source, task.target);
     }
 }
 
-bool QFFmpegProcess::transcode(QProcess& ffmpeg, const Task& task, const QString& md5)
+bool QFFmpegProcess::transcode(QProcess& ffmpeg, QProcess& probe, const Task& task, const QString& md5)
 {
     const QString ffmpegPath = LmFrameCapture::findTool(QStringLiteral("ffmpeg"));
     if (ffmpegPath.isEmpty()) {
@@ -253,7 +272,7 @@ bool QFFmpegProcess::transcode(QProcess& ffmpeg, const Task& task, const QString
     QString size;
     QString rate;
     double duration = 0;
-    if (!probePlan(task.source, &size, &rate, &duration)) {
+    if (!finishProbe(probe, task.source, &size, &rate, &duration)) {
         qCWarning(lmMaterialLog) << "video not optimised: no plan for" << task.source;
         return false;
     }

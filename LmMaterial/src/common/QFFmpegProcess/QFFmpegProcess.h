@@ -47,6 +47,11 @@ public:
     // Measures source with ffprobe: its plan (see planFor) and duration in
     // seconds; false without ffprobe or without a video stream with a size.
     static bool probePlan(const QString& source, QString* size, QString* rate, double* duration = nullptr);
+    // probePlan in two steps, so other work runs while ffprobe does: start
+    // it on probe (false without ffprobe), then wait for its plan.
+    static bool startProbe(QProcess& probe, const QString& source);
+    static bool finishProbe(QProcess& probe, const QString& source, QString* size, QString* rate,
+                            double* duration = nullptr);
     // The hardware H.264 encoders worth a try here, in the order tried:
     // "h264_nvenc" with NVIDIA's driver loaded, "h264_qsv" with an Intel
     // graphics device. A try of an encoder without its device costs a whole
@@ -77,7 +82,8 @@ private:
     bool takeTask(Task* task);
     bool isCancelled(const QString& id);
     // Encodes one task; true when a non-empty target was written.
-    bool transcode(QProcess& ffmpeg, const Task& task, const QString& md5);
+    // probe runs the source's ffprobe (started by startProbe).
+    bool transcode(QProcess& ffmpeg, QProcess& probe, const Task& task, const QString& md5);
 
     QStringList m_hardware;
     QAtomicInt m_running{0};
