@@ -111,6 +111,12 @@ int main(int argc, char **argv)
     std::printf("content document: %d characters (%.1f MB), %d formula groups; presentation: %.1f MB\n",
                 content.size(), content.size() / 1048576.0, count, presentation.size() / 1048576.0);
 
+    // "--profile N": N content reads alone, for a profiler.
+    if (argc > 2 && qstrcmp(argv[1], "--profile") == 0) {
+        for (int round = 0, n = QByteArray(argv[2]).toInt(); round < n; ++round)
+            std::printf("content read %.0f ms\n", readTree(content));
+        return 0;
+    }
     std::vector<double> tree, dom, pres;
     for (int round = 0; round < kRounds; ++round) {
         const double c = readTree(content);

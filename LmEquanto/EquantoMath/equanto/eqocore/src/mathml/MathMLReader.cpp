@@ -28,6 +28,8 @@ struct MathMLReadScope::State
     QString documentFolder;
     MathMLReadLimits limits;
     int depth = 0;
+    // Every element asks whether the plotter runs the library.
+    FunctionUseHold functionUse;
 };
 
 namespace {
@@ -83,7 +85,8 @@ void addLockBits(CNode *node, void *data)
 
 void applyLockAttributes(CNode *node)
 {
-    if (!node)
+    // The lock attributes are among the other attributes, which most nodes lack.
+    if (!node || node->attributes.otherAttributes.isEmpty())
         return;
     const bool readOnly = lockAttribute(node, QStringLiteral("readonly"));
     const bool immovable = lockAttribute(node, QStringLiteral("immovable"));
@@ -532,7 +535,14 @@ CFormulaNode *buildTemplateNode(CParentNode *parent, const FXmlBtn *button, AST_
 {
     if (!parent || !button || button->kind != FBtn::KindFormula)
         return nullptr;
-    CFormulaNode *node = createFormulaFromButton(*button);
+    // The slots that read an element child below start without their empty line.
+    const int children = childListCount(element);
+    QVector<bool> readSlots(children, false);
+    for (int i = 0; i < children; ++i) {
+        AST_TXML_Node *child = element->children->item(i);
+        readSlots[i] = child && child->kind == AST_TXML_Node::KindTag;
+    }
+    CFormulaNode *node = createFormulaFromButton(*button, readSlots);
     if (!node)
         return nullptr;
     if (element) {
@@ -544,7 +554,6 @@ CFormulaNode *buildTemplateNode(CParentNode *parent, const FXmlBtn *button, AST_
     }
     node->setLevel(frameLevel(parent));
     parent->insertChild(-1, node);
-    const int children = childListCount(element);
     if (children > 0) {
         const bool isError = element->localName == QLatin1String("merror");
         if (!isError && children > node->childCount())
@@ -595,11 +604,14 @@ CFormulaNode *readByElementTemplate(CParentNode *parent, AST_TXML_Tag *element)
 CFormulaNode *readRowByTemplate(CParentNode *parent, const QString &elementName, AST_TXML_Compound *children)
 {
     const FXmlBtn *button = buttonForElement(elementName);
-    if (!button)
+    if (!parent || !button || button->kind != FBtn::KindFormula)
         return nullptr;
-    CFormulaNode *node = buildTemplateNode(parent, button, nullptr, false);
+    // The first slot reads the list, so it starts without its empty line.
+    CFormulaNode *node = createFormulaFromButton(*button, QVector<bool>{children != nullptr});
     if (!node)
         return nullptr;
+    node->setLevel(frameLevel(parent));
+    parent->insertChild(-1, node);
     if (children && node->firstChild() && node->firstChild()->nodeType == NODE_FRAME) {
         auto *frame = static_cast<CFrameNode *>(node->firstChild());
         if (frame->childCount() > 0)

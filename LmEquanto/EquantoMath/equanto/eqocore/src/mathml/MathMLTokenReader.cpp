@@ -17,6 +17,8 @@
 #include "FBtnModel.h"
 #include "MathMLText.h"
 
+#include <QHash>
+
 #include <memory>
 
 namespace {
@@ -89,7 +91,21 @@ bool readGlyph(const AST_TXML_Tag *element, QString &family, QChar &character)
     return true;
 }
 
-// The picture of an mspace's "image-path", or null.
+// entityReferencesDecoded of an operator's text, remembered: a document
+// names the same few operators over and over.
+QString decodedReferences(const QString &text)
+{
+    thread_local QHash<QString, QString> known;
+    const auto it = known.constFind(text);
+    if (it != known.constEnd())
+        return it.value();
+    if (known.size() >= 4096)
+        known.clear();
+    const QString decoded = entityReferencesDecoded(text);
+    known.insert(text, decoded);
+    return decoded;
+}
+
 // Whether the text button that the operator dictionary names for an operator
 // draws that operator. A text the dictionary spells with entity references
 // must keep its characters: a row whose button draws a neighbour of its
@@ -100,7 +116,7 @@ bool buttonDrawsOperator(const FXmlBtn &button, const QString &text)
 {
     if (!text.contains(QLatin1Char('&')))
         return true;
-    return entityReferencesDecoded(button.content.value) == entityReferencesDecoded(text);
+    return decodedReferences(button.content.value) == decodedReferences(text);
 }
 
 // The operator-property bits of the flag word, which follow the attribute
@@ -108,6 +124,7 @@ bool buttonDrawsOperator(const FXmlBtn &button, const QString &text)
 constexpr int kOperatorFlagBits = FBTN_STRETCHY | FBTN_FENCE | FBTN_ACCENT | FBTN_SEPARATOR | FBTN_LARGEOP
                                   | FBTN_SYMMETRIC | FBTN_MOVABLELIMITS;
 
+// The picture of an mspace's "image-path", or null.
 CExtNode *pictureNode(const MathMLAttributes &record)
 {
     QString path;
