@@ -20,16 +20,29 @@
 #include "TXML_Parser.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 using namespace MathMLReading;
 
 struct MathMLReadScope::State
 {
+    State() = default;
+    State(const State &) = delete;
+    State &operator=(const State &) = delete;
+    ~State()
+    {
+        for (const QVector<CNode *> &nodes : qAsConst(tokenNodes))
+            qDeleteAll(nodes);
+    }
+
     QString documentFolder;
     MathMLReadLimits limits;
     int depth = 0;
-    // Every element asks whether the plotter runs the library.
-    FunctionUseHold functionUse;
+    // Every element asks whether the plotter runs the library: a scope holds
+    // the answer (the state outside any scope holds nothing).
+    std::unique_ptr<FunctionUseHold> functionUse;
+    // Copies of the nodes plain token elements made (keptTokenNodes).
+    QHash<QString, QVector<CNode *>> tokenNodes;
 };
 
 namespace {
@@ -147,6 +160,23 @@ int frameLevel(CParentNode *parent)
     return frame ? frame->level : 0;
 }
 
+const QVector<CNode *> *keptTokenNodes(const QString &key)
+{
+    if (!g_state)
+        return nullptr;
+    const auto it = g_state->tokenNodes.constFind(key);
+    return it == g_state->tokenNodes.constEnd() ? nullptr : &it.value();
+}
+
+void keepTokenNodes(const QString &key, const QVector<CNode *> &copies)
+{
+    if (!g_state || g_state->tokenNodes.contains(key)) {
+        qDeleteAll(copies);
+        return;
+    }
+    g_state->tokenNodes.insert(key, copies);
+}
+
 } // namespace MathMLReading
 
 // ---------------------------------------------------------------------------
@@ -178,6 +208,7 @@ MathMLReadScope::MathMLReadScope(const QString &documentFolder, const MathMLRead
 {
     m_state->documentFolder = documentFolder;
     m_state->limits = limits;
+    m_state->functionUse.reset(new FunctionUseHold);
     g_state = m_state.get();
 }
 

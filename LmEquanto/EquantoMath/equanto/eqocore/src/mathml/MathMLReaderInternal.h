@@ -6,8 +6,11 @@
 
 #include "MathMLReader.h"
 
+#include <QList>
 #include <QString>
+#include <QVector>
 
+class CNode;
 class CParentNode;
 class FXmlBtn;
 
@@ -29,6 +32,16 @@ const FXmlBtn *buttonForId(const QString &id);
 const FXmlBtn *formulaButtonForId(const QString &id);
 // The level of the frame around parent (0 when none).
 int frameLevel(CParentNode *parent);
+
+// The nodes that a plain token element (no attribute, text only) of the
+// given key made earlier in the innermost reading scope, kept as copies;
+// null outside a scope or for a key not seen yet. Within one reading the
+// settings, styles and buttons stay as they are, so the same element at the
+// same level makes the same nodes.
+const QVector<CNode *> *keptTokenNodes(const QString &key);
+// Keeps copies (taken over) under key in the innermost scope; outside one,
+// or for a key kept already, they are deleted.
+void keepTokenNodes(const QString &key, const QVector<CNode *> &copies);
 
 } // namespace MathMLReading
 

@@ -3,6 +3,7 @@
 // their text buttons, glyphs of a named font, spaces, line-break marks and
 // pictures.
 #include "MathMLReader.h"
+#include "MathMLReaderInternal.h"
 
 #include "AST_TXML.h"
 #include "CExtNode.h"
@@ -136,6 +137,31 @@ CExtNode *pictureNode(const MathMLAttributes &record)
     return createExtNode(1, data);
 }
 
+// A token element whose nodes depend on nothing but its name, its text and
+// the levels it is read at: no attribute, only text, no glyph or space, and
+// no colour handed down by the plotter.
+bool isPlainToken(const AST_TXML_Tag *element, const QString &name)
+{
+    if ((element->attributes && element->attributes->count() > 0) || isMglyphTag(name) || isMspaceTag(name))
+        return false;
+    for (int i = 0; element->children && i < element->children->count(); ++i) {
+        const AST_TXML_Node *n = element->children->item(i);
+        if (n && n->kind != AST_TXML_Node::KindValue)
+            return false;
+    }
+    return !applicationFunctionUse();
+}
+
+// A copy of a kept token node; a token of its own look keeps that mark,
+// which the copy constructor turns into an own style.
+CNode *copyKeptNode(const CNode &node)
+{
+    CNode *copy = CNode::cloneNode(node);
+    if (copy && node.nodeType == NODE_TOKEN && !dynamic_cast<const CExtNode *>(&node))
+        static_cast<CPlaneText *>(copy)->styleNo = static_cast<const CPlaneText &>(node).styleNo;
+    return copy;
+}
+
 } // namespace
 
 CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode *> *out)
@@ -144,6 +170,25 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
         return nullptr;
     QString text = element->getText();
     const QString name = element->localName;
+
+    // The same plain token read before in this reading: copies of its nodes.
+    QString keptKey;
+    if (isPlainToken(element, name)) {
+        CNode *around = parent->ancestorOfType(NODE_FRAME);
+        keptKey = name + QLatin1Char('\n') + QString::number(around ? around->level : 0) + QLatin1Char('\n')
+                  + QString::number(parent->level) + QLatin1Char('\n') + text;
+        if (const QVector<CNode *> *kept = MathMLReading::keptTokenNodes(keptKey)) {
+            for (const CNode *k : *kept) {
+                CNode *copy = copyKeptNode(*k);
+                parent->insertChild(-1, copy);
+                if (out)
+                    out->append(copy);
+            }
+            return nullptr;
+        }
+    }
+    QVector<CNode *> madeHere;
+
     MathMLAttributes record(name, text);
     CNodeInfo info;
     CNodeExInfo exInfo;
@@ -370,6 +415,12 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
         parent->insertChild(-1, done);
         if (out)
             out->append(done);
+        if (!keptKey.isEmpty())
+            madeHere.append(copyKeptNode(*done));
     }
+    if (!keptKey.isEmpty() && MathMLReading::keptTokenNodes(keptKey) == nullptr)
+        MathMLReading::keepTokenNodes(keptKey, madeHere);
+    else
+        qDeleteAll(madeHere);
     return lineBreak;
 }
