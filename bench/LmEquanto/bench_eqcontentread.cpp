@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 constexpr int kTargetBytes = 2 * 1024 * 1024;
 
 QString contentFormula(int i)
@@ -118,7 +118,8 @@ int main(int argc, char **argv)
         return 0;
     }
     std::vector<double> tree, dom, pres;
-    for (int round = 0; round < kRounds; ++round) {
+    // Round 0 warms up (the node pool's first touch, the style tables) and is not counted.
+    for (int round = 0; round <= kRounds; ++round) {
         const double c = readTree(content);
         const double p = readTree(presentation);
         if (c < 0 || p < 0) {
@@ -133,10 +134,14 @@ int main(int argc, char **argv)
             std::printf("QDomDocument failed: %s\n", qPrintable(error));
             return 1;
         }
-        dom.push_back(t.nsecsElapsed() / 1e6);
+        const double d = t.nsecsElapsed() / 1e6;
+        std::printf("%s %d: content %.0f ms, presentation %.0f ms, DOM %.0f ms\n", round ? "round" : "warm-up",
+                    round, c, p, d);
+        if (round == 0)
+            continue;
+        dom.push_back(d);
         tree.push_back(c);
         pres.push_back(p);
-        std::printf("round %d: content %.0f ms, presentation %.0f ms, DOM %.0f ms\n", round + 1, c, p, dom.back());
     }
     const double c = median(tree), d = median(dom), p = median(pres);
     std::printf("median: content %.0f ms, DOM %.0f ms, presentation %.0f ms\n", c, d, p);

@@ -152,13 +152,13 @@ bool isPlainToken(const AST_TXML_Tag *element, const QString &name)
     return !applicationFunctionUse();
 }
 
-// A copy of a kept token node; a token of its own look keeps that mark,
-// which the copy constructor turns into an own style.
-CNode *copyKeptNode(const CNode &node)
+// A copy of a kept text node (a plain token makes no picture); a token of
+// its own look keeps that mark, which the copy constructor turns into an own
+// style.
+CPlaneText *copyKeptNode(const CPlaneText &node)
 {
-    CNode *copy = CNode::cloneNode(node);
-    if (copy && node.nodeType == NODE_TOKEN && !dynamic_cast<const CExtNode *>(&node))
-        static_cast<CPlaneText *>(copy)->styleNo = static_cast<const CPlaneText &>(node).styleNo;
+    auto *copy = new CPlaneText(node);
+    copy->styleNo = node.styleNo;
     return copy;
 }
 
@@ -174,12 +174,17 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
     // The same plain token read before in this reading: copies of its nodes.
     QString keptKey;
     if (isPlainToken(element, name)) {
+        // Name, the two levels, text; a name holds no NUL.
         CNode *around = parent->ancestorOfType(NODE_FRAME);
-        keptKey = name + QLatin1Char('\n') + QString::number(around ? around->level : 0) + QLatin1Char('\n')
-                  + QString::number(parent->level) + QLatin1Char('\n') + text;
+        keptKey.reserve(name.size() + text.size() + 3);
+        keptKey += name;
+        keptKey += QChar(0);
+        keptKey += QChar(ushort(around ? around->level : 0));
+        keptKey += QChar(ushort(parent->level));
+        keptKey += text;
         if (const QVector<CNode *> *kept = MathMLReading::keptTokenNodes(keptKey)) {
             for (const CNode *k : *kept) {
-                CNode *copy = copyKeptNode(*k);
+                CNode *copy = copyKeptNode(*static_cast<const CPlaneText *>(k));
                 parent->insertChild(-1, copy);
                 if (out)
                     out->append(copy);
@@ -416,11 +421,17 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
         if (out)
             out->append(done);
         if (!keptKey.isEmpty())
-            madeHere.append(copyKeptNode(*done));
+            madeHere.append(done);
     }
-    if (!keptKey.isEmpty() && MathMLReading::keptTokenNodes(keptKey) == nullptr)
+    // Kept as copies, unless a node is no plain text node.
+    for (const CNode *n : qAsConst(madeHere)) {
+        if (dynamic_cast<const CExtNode *>(n))
+            keptKey.clear();
+    }
+    if (!keptKey.isEmpty() && MathMLReading::keptTokenNodes(keptKey) == nullptr) {
+        for (CNode *&n : madeHere)
+            n = copyKeptNode(*static_cast<CPlaneText *>(n));
         MathMLReading::keepTokenNodes(keptKey, madeHere);
-    else
-        qDeleteAll(madeHere);
+    }
     return lineBreak;
 }
