@@ -694,10 +694,22 @@ void TestEqMathMLReader::repeatedTokensReadAsFirst_data()
                 "<set><ci>x</ci><ci>y</ci></set><interval><cn>0</cn><cn>1</cn></interval>"
                 "<piecewise><piece><ci>x</ci><apply><gt/><ci>x</ci><cn>0</cn></apply></piece>"
                 "<otherwise><cn>0</cn></otherwise></piecewise><apply><plus/><ci>x</ci><cn>2</cn></apply>");
+    // Skeletons: each text parsed once in the reading, every use a copy.
+    const QString skeletons = QStringLiteral(
+        "<apply><int/><bvar><ci>x</ci></bvar><lowlimit><cn>0</cn></lowlimit><uplimit><cn>1</cn></uplimit>"
+        "<apply><power/><ci>x</ci><cn>2</cn></apply></apply>"
+        "<apply><sum/><bvar><ci>i</ci></bvar><lowlimit><cn>1</cn></lowlimit><uplimit><ci>n</ci></uplimit>"
+        "<apply><divide/><cn>1</cn><ci>i</ci></apply></apply>"
+        "<apply><diff/><bvar><ci>x</ci><degree><cn>2</cn></degree></bvar><ci>f</ci></apply>"
+        "<apply><partialdiff/><bvar><ci>x</ci><degree><cn>2</cn></degree></bvar><bvar><ci>y</ci></bvar>"
+        "<ci>g</ci></apply><apply><log/><ci>x</ci></apply><apply><log/><logbase><cn>2</cn></logbase><ci>x</ci></apply>"
+        "<apply><power/><apply><plus/><ci>a</ci><ci>b</ci></apply><cn>2</cn></apply>");
+    QTest::newRow("big operators, derivatives, logarithms and powers twice") << math(skeletons + skeletons);
 }
 
 // A token element met again in a reading is made from the nodes it made the
-// first time; the tree is the same as one read where nothing is reused.
+// first time, and a skeleton from a copy of its first parse; the tree is the
+// same as one read where nothing is reused.
 void TestEqMathMLReader::repeatedTokensReadAsFirst()
 {
     QFETCH(QString, mathml);

@@ -33,6 +33,7 @@ struct MathMLReadScope::State
     {
         for (const QVector<CNode *> &nodes : qAsConst(tokenNodes))
             qDeleteAll(nodes);
+        qDeleteAll(skeletons);
     }
 
     QString documentFolder;
@@ -43,6 +44,8 @@ struct MathMLReadScope::State
     std::unique_ptr<FunctionUseHold> functionUse;
     // Copies of the nodes plain token elements made (keptTokenNodes).
     QHash<QString, QVector<CNode *>> tokenNodes;
+    // Parsed skeleton texts (parsedSkeleton); null for a text that did not parse.
+    QHash<QString, AST_TXML_Compound *> skeletons;
 };
 
 namespace {
@@ -166,6 +169,23 @@ const QVector<CNode *> *keptTokenNodes(const QString &key)
         return nullptr;
     const auto it = g_state->tokenNodes.constFind(key);
     return it == g_state->tokenNodes.constEnd() ? nullptr : &it.value();
+}
+
+std::unique_ptr<AST_TXML_Compound> parsedSkeleton(const QString &text)
+{
+    auto parse = [&text]() {
+        AST_TXML_Compound *tree = nullptr;
+        DiagnosticList messages;
+        parseXmlText(QStringLiteral("(internal postprocessing)"), text, &tree, messages, 0);
+        return tree;
+    };
+    if (!g_state)
+        return std::unique_ptr<AST_TXML_Compound>(parse());
+    auto it = g_state->skeletons.constFind(text);
+    if (it == g_state->skeletons.constEnd())
+        it = g_state->skeletons.insert(text, parse());
+    return std::unique_ptr<AST_TXML_Compound>(it.value() ? static_cast<AST_TXML_Compound *>(it.value()->clone())
+                                                         : nullptr);
 }
 
 void keepTokenNodes(const QString &key, const QVector<CNode *> &copies)

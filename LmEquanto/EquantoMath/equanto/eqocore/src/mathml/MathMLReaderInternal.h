@@ -10,6 +10,9 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
+class AST_TXML_Compound;
 class CNode;
 class CParentNode;
 class FXmlBtn;
@@ -42,6 +45,11 @@ const QVector<CNode *> *keptTokenNodes(const QString &key);
 // Keeps copies (taken over) under key in the innermost scope; outside one,
 // or for a key kept already, they are deleted.
 void keepTokenNodes(const QString &key, const QVector<CNode *> &copies);
+
+// A presentation skeleton written as MathML, parsed: each text is parsed once
+// in a reading scope, and every use gets its own copy of that tree (outside a
+// scope, a new parse). Null when the text does not parse.
+std::unique_ptr<AST_TXML_Compound> parsedSkeleton(const QString &text);
 
 } // namespace MathMLReading
 
