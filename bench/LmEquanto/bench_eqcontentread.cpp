@@ -12,6 +12,7 @@
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "MathMLReader.h"
+#include "CNode.h"
 #include "TXML_Parser.h"
 
 #include <QDomDocument>
@@ -142,6 +143,16 @@ int main(int argc, char **argv)
         dom.push_back(d);
         tree.push_back(c);
         pres.push_back(p);
+    }
+    {
+        // What each side builds: formula-tree nodes against XML elements.
+        CRootNode root;
+        readMathMLText(&root, content, QStringLiteral("bench"));
+        long long nodes = 0;
+        root.visitPostOrder([](CNode *, void *n) { ++*static_cast<long long *>(n); }, &nodes);
+        const int elements = content.count(QLatin1Char('<')) - content.count(QLatin1String("</"));
+        std::printf("formula-tree nodes built: %lld for %d XML elements (%.1f a element)\n", nodes, elements,
+                    double(nodes) / elements);
     }
     const double c = median(tree), d = median(dom), p = median(pres);
     std::printf("median: content %.0f ms, DOM %.0f ms, presentation %.0f ms\n", c, d, p);
