@@ -46,6 +46,8 @@ struct MathMLReadScope::State
     QHash<QString, QVector<CNode *>> tokenNodes;
     // Parsed skeleton texts (parsedSkeleton); null for a text that did not parse.
     QHash<QString, AST_TXML_Compound *> skeletons;
+    // The buttons of element names found in this reading (null: none).
+    QHash<QString, const FXmlBtn *> buttonsByElement;
 };
 
 namespace {
@@ -131,7 +133,24 @@ const MathMLReadLimits &limits()
     return readState().limits;
 }
 
+// The button of an element name in the current toolbar set; null when none.
+static const FXmlBtn *lookUpButtonForElement(const QString &elementName);
+
 const FXmlBtn *buttonForElement(const QString &elementName)
+{
+    // The toolbar set stays as it is for the time of a reading.
+    if (g_state) {
+        const auto it = g_state->buttonsByElement.constFind(elementName);
+        if (it != g_state->buttonsByElement.constEnd())
+            return it.value();
+    }
+    const FXmlBtn *button = lookUpButtonForElement(elementName);
+    if (g_state)
+        g_state->buttonsByElement.insert(elementName, button);
+    return button;
+}
+
+static const FXmlBtn *lookUpButtonForElement(const QString &elementName)
 {
     FBtnToolbarSet *set = buttonSet();
     int t = -1, b = -1;
