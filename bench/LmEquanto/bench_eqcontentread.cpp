@@ -12,6 +12,7 @@
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "MathMLReader.h"
+#include "CNode.h"
 #include "TXML_Parser.h"
 
 #include <QDomDocument>
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 constexpr int kTargetBytes = 2 * 1024 * 1024;
 
 QString contentFormula(int i)
@@ -111,8 +112,15 @@ int main(int argc, char **argv)
     std::printf("content document: %d characters (%.1f MB), %d formula groups; presentation: %.1f MB\n",
                 content.size(), content.size() / 1048576.0, count, presentation.size() / 1048576.0);
 
+    // "--profile N": N content reads alone, for a profiler.
+    if (argc > 2 && qstrcmp(argv[1], "--profile") == 0) {
+        for (int round = 0, n = QByteArray(argv[2]).toInt(); round < n; ++round)
+            std::printf("content read %.0f ms\n", readTree(content));
+        return 0;
+    }
     std::vector<double> tree, dom, pres;
-    for (int round = 0; round < kRounds; ++round) {
+    // Round 0 warms up (the node pool's first touch, the style tables) and is not counted.
+    for (int round = 0; round <= kRounds; ++round) {
         const double c = readTree(content);
         const double p = readTree(presentation);
         if (c < 0 || p < 0) {
@@ -127,10 +135,24 @@ int main(int argc, char **argv)
             std::printf("QDomDocument failed: %s\n", qPrintable(error));
             return 1;
         }
-        dom.push_back(t.nsecsElapsed() / 1e6);
+        const double d = t.nsecsElapsed() / 1e6;
+        std::printf("%s %d: content %.0f ms, presentation %.0f ms, DOM %.0f ms\n", round ? "round" : "warm-up",
+                    round, c, p, d);
+        if (round == 0)
+            continue;
+        dom.push_back(d);
         tree.push_back(c);
         pres.push_back(p);
-        std::printf("round %d: content %.0f ms, presentation %.0f ms, DOM %.0f ms\n", round + 1, c, p, dom.back());
+    }
+    {
+        // What each side builds: formula-tree nodes against XML elements.
+        CRootNode root;
+        readMathMLText(&root, content, QStringLiteral("bench"));
+        long long nodes = 0;
+        root.visitPostOrder([](CNode *, void *n) { ++*static_cast<long long *>(n); }, &nodes);
+        const int elements = content.count(QLatin1Char('<')) - content.count(QLatin1String("</"));
+        std::printf("formula-tree nodes built: %lld for %d XML elements (%.1f a element)\n", nodes, elements,
+                    double(nodes) / elements);
     }
     const double c = median(tree), d = median(dom), p = median(pres);
     std::printf("median: content %.0f ms, DOM %.0f ms, presentation %.0f ms\n", c, d, p);

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 constexpr int kTargetBytes = 2 * 1024 * 1024;
 
 QString baseFormula(int i)
@@ -96,7 +96,8 @@ int main(int argc, char **argv)
                 content.size() / 1048576.0, count);
 
     std::vector<double> reads, writes, contentOnly, totals, doms;
-    for (int round = 0; round < kRounds; ++round) {
+    // Round 0 warms up (the node pool's first touch, the style tables) and is not counted.
+    for (int round = 0; round <= kRounds; ++round) {
         QElapsedTimer t;
         t.start();
         CRootNode root;
@@ -123,13 +124,15 @@ int main(int argc, char **argv)
         const double dom = elapsed(t);
         if (domText.isEmpty())
             return 1;
+        std::printf("%s %d: read %.0f ms, write %.0f ms, content-only %.0f ms; DOM setContent+toString %.0f ms\n",
+                    round ? "round" : "warm-up", round, read, write, only, dom);
+        if (round == 0)
+            continue;
         reads.push_back(read);
         writes.push_back(write);
         contentOnly.push_back(only);
         totals.push_back(read + write + only);
         doms.push_back(dom);
-        std::printf("round %d: read %.0f ms, write %.0f ms, content-only %.0f ms; DOM setContent+toString %.0f ms\n",
-                    round + 1, read, write, only, dom);
     }
     const double total = median(totals), dom = median(doms);
     std::printf("median: read %.0f ms, write %.0f ms, content-only %.0f ms, together %.0f ms; DOM %.0f ms\n",

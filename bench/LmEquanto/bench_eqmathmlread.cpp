@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 constexpr int kTargetBytes = 5 * 1024 * 1024;
 
 // One line of a worksheet: a row of identifiers, operators, numbers, Greek
@@ -73,7 +73,8 @@ bool measure(const char *label, const QString &text)
     const QString streamText = QString(text).replace(QLatin1String("&rarr;"), QLatin1String("&#x2192;"));
     std::vector<double> parse, build, total, dom, stream;
     int lines = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    // Round 0 warms up (the node pool's first touch, the style tables) and is not counted.
+    for (int round = 0; round <= kRounds; ++round) {
         QElapsedTimer t;
         t.start();
         AST_TXML_Compound *tree = nullptr;
@@ -115,8 +116,13 @@ bool measure(const char *label, const QString &text)
             std::printf("QXmlStreamReader failed: %s\n", qPrintable(reader.errorString()));
             return false;
         }
-        std::printf("round %d: formula tree %.0f ms (XML %.0f + nodes %.0f), DOM %.0f ms, stream %.0f ms\n",
-                    round + 1, total.back(), parse.back(), build.back(), dom.back(), stream.back());
+        std::printf("%s %d: formula tree %.0f ms (XML %.0f + nodes %.0f), DOM %.0f ms, stream %.0f ms\n",
+                    round ? "round" : "warm-up", round, total.back(), parse.back(), build.back(), dom.back(),
+                    stream.back());
+        if (round == 0) {
+            for (std::vector<double> *v : {&parse, &build, &total, &dom, &stream})
+                v->pop_back();
+        }
     }
     const double a = median(total), p = median(parse), b = median(build), d = median(dom), s = median(stream);
     std::printf("lines read: %d\n", lines);

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 7;
 
 // One step of the written document: an element's start with its attributes,
 // a text, or an element's end.
@@ -113,7 +113,8 @@ int main(int argc, char **argv)
     std::vector<double> ours, theirs;
     int writtenSize = 0, streamSize = 0;
     std::vector<Event> events;
-    for (int round = 0; round < kRounds; ++round) {
+    // Round 0 warms up and is not counted.
+    for (int round = 0; round <= kRounds; ++round) {
         QElapsedTimer t;
         t.start();
         const QString written = root.getMathML();
@@ -143,8 +144,12 @@ int main(int argc, char **argv)
         }
         theirs.push_back(t.nsecsElapsed() / 1e6);
         streamSize = out.size();
-        std::printf("round %d: formula tree written %.0f ms, QXmlStreamWriter %.0f ms\n", round + 1, ours.back(),
-                    theirs.back());
+        std::printf("%s %d: formula tree written %.0f ms, QXmlStreamWriter %.0f ms\n", round ? "round" : "warm-up",
+                    round, ours.back(), theirs.back());
+        if (round == 0) {
+            ours.pop_back();
+            theirs.pop_back();
+        }
     }
     const double a = median(ours), b = median(theirs);
     std::printf("written: %d characters by the tree, %d by the stream writer (%zu events)\n", writtenSize, streamSize,

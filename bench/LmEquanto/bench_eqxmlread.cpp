@@ -69,7 +69,8 @@ int main(int argc, char **argv)
 
     std::vector<double> ours, reference;
     long long elements = 0, tokens = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    // Round 0 warms up and is not counted.
+    for (int round = 0; round <= kRounds; ++round) {
         QElapsedTimer t;
         t.start();
         AST_TXML_Compound *tree = nullptr;
@@ -88,7 +89,8 @@ int main(int argc, char **argv)
         QElapsedTimer d;
         d.start();
         delete tree;
-        std::printf("round %d: tree %.0f ms (deleting it %.0f ms)", round + 1, ours.back(), d.nsecsElapsed() / 1e6);
+        std::printf("%s %d: tree %.0f ms (deleting it %.0f ms)", round ? "round" : "warm-up", round, ours.back(),
+                    d.nsecsElapsed() / 1e6);
 
         t.restart();
         QXmlStreamReader reader(bytes);
@@ -104,6 +106,10 @@ int main(int argc, char **argv)
         }
         tokens = n;
         std::printf(", QXmlStreamReader %.0f ms\n", reference.back());
+        if (round == 0) {
+            ours.pop_back();
+            reference.pop_back();
+        }
     }
     {
         // Once more through the grammar alone, the reading every document

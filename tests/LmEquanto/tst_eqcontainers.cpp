@@ -183,6 +183,8 @@ void TestEqContainers::nameIndexTableDuplicates()
     QCOMPARE(table.index.at(QStringLiteral("a")), 2);
     QCOMPARE(table.index.at(QStringLiteral("b")), 1);
     QCOMPARE(table.names[0], QStringLiteral("a"));
+    QCOMPARE(table.codeOf(QStringLiteral("a")), 2);
+    QCOMPARE(table.codeOf(QStringLiteral("b")), 1);
     QCOMPARE(table.codeOf(QStringLiteral("A")), -1);
     QCOMPARE(table.nameOf(3), QString());
     QCOMPARE(table.nameOf(-1), QString());

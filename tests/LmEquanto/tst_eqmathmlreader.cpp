@@ -124,6 +124,9 @@ private slots:
     void roleCarrierSearch();
     void operatorTokensRoundTrip_data();
     void operatorTokensRoundTrip();
+    void repeatedTokensReadAsFirst_data();
+    void repeatedTokensReadAsFirst();
+    void functionUseHeldForAReading();
 
 private:
     QTemporaryDir m_dir;
@@ -635,6 +638,120 @@ void TestEqMathMLReader::operatorTokensRoundTrip()
     CRootNode again;
     QVERIFY(readMathMLText(&again, first, QStringLiteral("test")));
     QCOMPARE(again.getMathML(), first);
+}
+
+namespace {
+
+// The stream form of a tree: every field a node keeps.
+QByteArray treeBytes(CRootNode &root)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    root.storeTree(out);
+    return bytes;
+}
+
+// The document read outside any reading scope, where no token is reused.
+bool readWithoutScope(CRootNode &root, const QString &text)
+{
+    AST_TXML_Compound *tree = nullptr;
+    DiagnosticList messages;
+    const int rc = parseXmlText(QStringLiteral("test"), text, &tree, messages, 0);
+    std::unique_ptr<AST_TXML_Compound> owner(tree);
+    AST_TXML_Tag *mathElement = rc == 0 && tree ? tree->findTag(QStringLiteral("math")) : nullptr;
+    if (!mathElement)
+        return false;
+    mathElement->apply(nullptr, [](AST_TXML_Node *n, void *) { takeTemplateFlags(n, false); }, 0);
+    root.deleteAllChildren();
+    root.readMathML(mathElement);
+    if (root.childCount() == 0)
+        root.insertChild(-1, new CLineNode());
+    root.treeReplaced();
+    return true;
+}
+
+} // namespace
+
+void TestEqMathMLReader::repeatedTokensReadAsFirst_data()
+{
+    QTest::addColumn<QString>("mathml");
+
+    QTest::newRow("identifiers at three levels")
+        << math("<mi>x</mi><msup><mi>x</mi><mi>x</mi></msup><msub><mi>x</mi><msup><mi>x</mi><mi>x</mi></msup></msub>"
+                "<mi>x</mi>");
+    QTest::newRow("operators drawn by buttons and by text")
+        << math("<mo>+</mo><mi>a</mi><mo>-</mo><mo>&#x2192;</mo><mo>&rarr;</mo><mfrac><mo>-</mo><mo>+</mo></mfrac>"
+                "<mo>+</mo><mo>-</mo><mo>&#x2192;</mo>");
+    QTest::newRow("numbers, texts, quotes and Greek letters")
+        << math("<mn>12</mn><mtext>step one</mtext><ms>a\"b</ms><mi>&#x3B1;</mi><mn>12</mn><ms>a\"b</ms>"
+                "<mtext>step one</mtext><mi>&#x3B1;</mi><msqrt><mn>12</mn><mi>&#x3B1;</mi></msqrt>");
+    QTest::newRow("a token with attributes beside the plain one")
+        << math("<mi>y</mi><mi mathvariant='bold'>y</mi><mi>y</mi><mi mathcolor='red'>y</mi><mi>y</mi>");
+    QTest::newRow("runs of one token")
+        << math("<mi>sin</mi><mtext>a &#x2208; b</mtext><mi>sin</mi><mtext>a &#x2208; b</mtext>");
+    QTest::newRow("content tokens and generated operators")
+        << math("<apply><plus/><ci>x</ci><cn>2</cn><apply><times/><ci>x</ci><cn>2</cn></apply></apply>"
+                "<set><ci>x</ci><ci>y</ci></set><interval><cn>0</cn><cn>1</cn></interval>"
+                "<piecewise><piece><ci>x</ci><apply><gt/><ci>x</ci><cn>0</cn></apply></piece>"
+                "<otherwise><cn>0</cn></otherwise></piecewise><apply><plus/><ci>x</ci><cn>2</cn></apply>");
+    // Skeletons: each text parsed once in the reading, every use a copy.
+    const QString skeletons = QStringLiteral(
+        "<apply><int/><bvar><ci>x</ci></bvar><lowlimit><cn>0</cn></lowlimit><uplimit><cn>1</cn></uplimit>"
+        "<apply><power/><ci>x</ci><cn>2</cn></apply></apply>"
+        "<apply><sum/><bvar><ci>i</ci></bvar><lowlimit><cn>1</cn></lowlimit><uplimit><ci>n</ci></uplimit>"
+        "<apply><divide/><cn>1</cn><ci>i</ci></apply></apply>"
+        "<apply><diff/><bvar><ci>x</ci><degree><cn>2</cn></degree></bvar><ci>f</ci></apply>"
+        "<apply><partialdiff/><bvar><ci>x</ci><degree><cn>2</cn></degree></bvar><bvar><ci>y</ci></bvar>"
+        "<ci>g</ci></apply><apply><log/><ci>x</ci></apply><apply><log/><logbase><cn>2</cn></logbase><ci>x</ci></apply>"
+        "<apply><power/><apply><plus/><ci>a</ci><ci>b</ci></apply><cn>2</cn></apply>");
+    QTest::newRow("big operators, derivatives, logarithms and powers twice") << math(skeletons + skeletons);
+}
+
+// A token element met again in a reading is made from the nodes it made the
+// first time, and a skeleton from a copy of its first parse; the tree is the
+// same as one read where nothing is reused.
+void TestEqMathMLReader::repeatedTokensReadAsFirst()
+{
+    QFETCH(QString, mathml);
+    CRootNode reused;
+    QVERIFY(readMathMLText(&reused, mathml, QStringLiteral("test")));
+    CRootNode fresh;
+    QVERIFY(readWithoutScope(fresh, mathml));
+    QCOMPARE(dump(&reused), dump(&fresh));
+    QCOMPARE(treeBytes(reused), treeBytes(fresh));
+    QCOMPARE(reused.getMathML(), fresh.getMathML());
+    // The copies are the tree's own: changing one leaves the next reading as it was.
+    auto *line = static_cast<CLineNode *>(reused.firstChild());
+    QVERIFY(line && line->firstChild());
+    line->firstChild()->setFlag(FBTN_READ_ONLY);
+    CRootNode again;
+    QVERIFY(readMathMLText(&again, mathml, QStringLiteral("test")));
+    QCOMPARE(treeBytes(again), treeBytes(fresh));
+}
+
+// A reading asks the application property once; an override set meanwhile
+// counts at once, and the property is asked again once the hold ends.
+void TestEqMathMLReader::functionUseHeldForAReading()
+{
+    const int previous = setFunctionUseOverride(-1);
+    qApp->setProperty("isFunctionUse", true);
+    {
+        FunctionUseHold hold;
+        QVERIFY(applicationFunctionUse());
+        qApp->setProperty("isFunctionUse", false);
+        QVERIFY(applicationFunctionUse());
+        QCOMPARE(setFunctionUseOverride(0), -1);
+        QVERIFY(!applicationFunctionUse());
+        setFunctionUseOverride(-1);
+        QVERIFY(!applicationFunctionUse());
+        qApp->setProperty("isFunctionUse", true);
+        QVERIFY(!applicationFunctionUse());
+    }
+    QVERIFY(applicationFunctionUse());
+    qApp->setProperty("isFunctionUse", false);
+    QVERIFY(!applicationFunctionUse());
+    qApp->setProperty("isFunctionUse", QVariant());
+    setFunctionUseOverride(previous);
 }
 
 QTEST_MAIN(TestEqMathMLReader)

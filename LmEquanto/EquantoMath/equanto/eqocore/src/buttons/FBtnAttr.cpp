@@ -220,6 +220,9 @@ void MathMLAttributes::readFromTagWithUnits(const LengthUnits &units, const AST_
     QMap<QString, QString> all;
     tag->attributes->getAttributeMap(all);
     otherAttributes = all;
+    // No attribute: nothing below applies.
+    if (all.isEmpty())
+        return;
     const QString &element = tag->localName;
     if (isPresentationTokenTag(element)) {
         for (const char *name : kTokenStyleAttributes)

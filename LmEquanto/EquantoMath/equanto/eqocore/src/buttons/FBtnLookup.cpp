@@ -15,9 +15,17 @@ int FBtnToolbarSet::findIn(const FBtnNameMap &map, const QString &key, int &tool
     toolbar = -1;
     button = -1;
     // QString compares a null and an empty text as equal: they are one key.
-    QVector<FBtnNameMap::Entry> candidates = map.values(key);
-    std::stable_sort(candidates.begin(), candidates.end());
-    for (const FBtnNameMap::Entry &e : qAsConst(candidates)) {
+    // The maps built from the toolbars hold each key's entries in ascending
+    // order already; only a map read from elsewhere needs its copy sorted.
+    const QVector<FBtnNameMap::Entry> &entries = map.valuesOf(key);
+    QVector<FBtnNameMap::Entry> sorted;
+    const QVector<FBtnNameMap::Entry> *candidates = &entries;
+    if (!std::is_sorted(entries.begin(), entries.end())) {
+        sorted = entries;
+        std::stable_sort(sorted.begin(), sorted.end());
+        candidates = &sorted;
+    }
+    for (const FBtnNameMap::Entry &e : *candidates) {
         const FBtnToolbar *t = toolbarAt(e.first);
         const FXmlBtn *b = t ? t->buttonAt(e.second) : nullptr;
         if (!b || !condition(*b))

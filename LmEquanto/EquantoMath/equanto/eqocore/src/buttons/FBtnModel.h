@@ -234,6 +234,13 @@ public:
 
     void add(const QString &key, const Entry &entry) { m_entries[key].append(entry); }
     QVector<Entry> values(const QString &key) const { return m_entries.value(key); }
+    // The entries of key in place (an empty list when there are none).
+    const QVector<Entry> &valuesOf(const QString &key) const
+    {
+        static const QVector<Entry> none;
+        const auto it = m_entries.constFind(key);
+        return it == m_entries.constEnd() ? none : it.value();
+    }
     bool contains(const QString &key) const { return m_entries.contains(key); }
     int keyCount() const { return m_entries.size(); }
     int size() const;

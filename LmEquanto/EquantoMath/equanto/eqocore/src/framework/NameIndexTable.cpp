@@ -8,13 +8,14 @@ NameIndexTable::NameIndexTable(const QString *nameList, unsigned n)
     for (unsigned i = 0; i < n; ++i) {
         const int pos = names.add(nameList[i]);
         index[nameList[i]] = pos;
+        m_lookup.insert(nameList[i], pos);
     }
 }
 
 int NameIndexTable::codeOf(const QString &name) const
 {
-    const auto it = index.find(name);
-    return it == index.end() ? -1 : it->second;
+    const auto it = m_lookup.constFind(name);
+    return it == m_lookup.constEnd() ? -1 : it.value();
 }
 
 QString NameIndexTable::nameOf(int code) const

@@ -4,6 +4,7 @@
 #include "EquantoGlobal.h"
 #include "MArray.h"
 
+#include <QHash>
 #include <QString>
 #include <map>
 
@@ -23,6 +24,10 @@ public:
 
     std::map<QString, int> index;
     MArray<QString> names;
+
+private:
+    // index again, for codeOf: readers look an element name up per element.
+    QHash<QString, int> m_lookup;
 };
 
 // MathML element codes: the position of each element name in the element table.

@@ -319,13 +319,10 @@ CNode *CLineNode::readApply(int code, AST_TXML_Tag *element)
 
 namespace {
 
-// A skeleton written as MathML, owned by the caller.
+// A skeleton written as MathML, owned by the caller (parsed once per reading).
 std::unique_ptr<AST_TXML_Compound> parseSkeleton(const QString &text)
 {
-    AST_TXML_Compound *tree = nullptr;
-    DiagnosticList messages;
-    parseXmlText(QStringLiteral("(internal postprocessing)"), text, &tree, messages, 0);
-    return std::unique_ptr<AST_TXML_Compound>(tree);
+    return parsedSkeleton(text);
 }
 
 AST_TXML_Tag *firstTag(AST_TXML_Compound *tree)

@@ -20,14 +20,34 @@
 #include "TXML_Parser.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 using namespace MathMLReading;
 
 struct MathMLReadScope::State
 {
+    State() = default;
+    State(const State &) = delete;
+    State &operator=(const State &) = delete;
+    ~State()
+    {
+        for (const QVector<CNode *> &nodes : qAsConst(tokenNodes))
+            qDeleteAll(nodes);
+        qDeleteAll(skeletons);
+    }
+
     QString documentFolder;
     MathMLReadLimits limits;
     int depth = 0;
+    // Every element asks whether the plotter runs the library: a scope holds
+    // the answer (the state outside any scope holds nothing).
+    std::unique_ptr<FunctionUseHold> functionUse;
+    // Copies of the nodes plain token elements made (keptTokenNodes).
+    QHash<QString, QVector<CNode *>> tokenNodes;
+    // Parsed skeleton texts (parsedSkeleton); null for a text that did not parse.
+    QHash<QString, AST_TXML_Compound *> skeletons;
+    // The buttons of element names found in this reading (null: none).
+    QHash<QString, const FXmlBtn *> buttonsByElement;
 };
 
 namespace {
@@ -83,7 +103,8 @@ void addLockBits(CNode *node, void *data)
 
 void applyLockAttributes(CNode *node)
 {
-    if (!node)
+    // The lock attributes are among the other attributes, which most nodes lack.
+    if (!node || node->attributes.otherAttributes.isEmpty())
         return;
     const bool readOnly = lockAttribute(node, QStringLiteral("readonly"));
     const bool immovable = lockAttribute(node, QStringLiteral("immovable"));
@@ -112,7 +133,24 @@ const MathMLReadLimits &limits()
     return readState().limits;
 }
 
+// The button of an element name in the current toolbar set; null when none.
+static const FXmlBtn *lookUpButtonForElement(const QString &elementName);
+
 const FXmlBtn *buttonForElement(const QString &elementName)
+{
+    // The toolbar set stays as it is for the time of a reading.
+    if (g_state) {
+        const auto it = g_state->buttonsByElement.constFind(elementName);
+        if (it != g_state->buttonsByElement.constEnd())
+            return it.value();
+    }
+    const FXmlBtn *button = lookUpButtonForElement(elementName);
+    if (g_state)
+        g_state->buttonsByElement.insert(elementName, button);
+    return button;
+}
+
+static const FXmlBtn *lookUpButtonForElement(const QString &elementName)
 {
     FBtnToolbarSet *set = buttonSet();
     int t = -1, b = -1;
@@ -142,6 +180,40 @@ int frameLevel(CParentNode *parent)
 {
     CNode *frame = parent ? parent->ancestorOfType(NODE_FRAME) : nullptr;
     return frame ? frame->level : 0;
+}
+
+const QVector<CNode *> *keptTokenNodes(const QString &key)
+{
+    if (!g_state)
+        return nullptr;
+    const auto it = g_state->tokenNodes.constFind(key);
+    return it == g_state->tokenNodes.constEnd() ? nullptr : &it.value();
+}
+
+std::unique_ptr<AST_TXML_Compound> parsedSkeleton(const QString &text)
+{
+    auto parse = [&text]() {
+        AST_TXML_Compound *tree = nullptr;
+        DiagnosticList messages;
+        parseXmlText(QStringLiteral("(internal postprocessing)"), text, &tree, messages, 0);
+        return tree;
+    };
+    if (!g_state)
+        return std::unique_ptr<AST_TXML_Compound>(parse());
+    auto it = g_state->skeletons.constFind(text);
+    if (it == g_state->skeletons.constEnd())
+        it = g_state->skeletons.insert(text, parse());
+    return std::unique_ptr<AST_TXML_Compound>(it.value() ? static_cast<AST_TXML_Compound *>(it.value()->clone())
+                                                         : nullptr);
+}
+
+void keepTokenNodes(const QString &key, const QVector<CNode *> &copies)
+{
+    if (!g_state || g_state->tokenNodes.contains(key)) {
+        qDeleteAll(copies);
+        return;
+    }
+    g_state->tokenNodes.insert(key, copies);
 }
 
 } // namespace MathMLReading
@@ -175,6 +247,7 @@ MathMLReadScope::MathMLReadScope(const QString &documentFolder, const MathMLRead
 {
     m_state->documentFolder = documentFolder;
     m_state->limits = limits;
+    m_state->functionUse.reset(new FunctionUseHold);
     g_state = m_state.get();
 }
 
@@ -532,7 +605,14 @@ CFormulaNode *buildTemplateNode(CParentNode *parent, const FXmlBtn *button, AST_
 {
     if (!parent || !button || button->kind != FBtn::KindFormula)
         return nullptr;
-    CFormulaNode *node = createFormulaFromButton(*button);
+    // The slots that read an element child below start without their empty line.
+    const int children = childListCount(element);
+    QVector<bool> readSlots(children, false);
+    for (int i = 0; i < children; ++i) {
+        AST_TXML_Node *child = element->children->item(i);
+        readSlots[i] = child && child->kind == AST_TXML_Node::KindTag;
+    }
+    CFormulaNode *node = createFormulaFromButton(*button, readSlots);
     if (!node)
         return nullptr;
     if (element) {
@@ -544,7 +624,6 @@ CFormulaNode *buildTemplateNode(CParentNode *parent, const FXmlBtn *button, AST_
     }
     node->setLevel(frameLevel(parent));
     parent->insertChild(-1, node);
-    const int children = childListCount(element);
     if (children > 0) {
         const bool isError = element->localName == QLatin1String("merror");
         if (!isError && children > node->childCount())
@@ -595,11 +674,14 @@ CFormulaNode *readByElementTemplate(CParentNode *parent, AST_TXML_Tag *element)
 CFormulaNode *readRowByTemplate(CParentNode *parent, const QString &elementName, AST_TXML_Compound *children)
 {
     const FXmlBtn *button = buttonForElement(elementName);
-    if (!button)
+    if (!parent || !button || button->kind != FBtn::KindFormula)
         return nullptr;
-    CFormulaNode *node = buildTemplateNode(parent, button, nullptr, false);
+    // The first slot reads the list, so it starts without its empty line.
+    CFormulaNode *node = createFormulaFromButton(*button, QVector<bool>{children != nullptr});
     if (!node)
         return nullptr;
+    node->setLevel(frameLevel(parent));
+    parent->insertChild(-1, node);
     if (children && node->firstChild() && node->firstChild()->nodeType == NODE_FRAME) {
         auto *frame = static_cast<CFrameNode *>(node->firstChild());
         if (frame->childCount() > 0)

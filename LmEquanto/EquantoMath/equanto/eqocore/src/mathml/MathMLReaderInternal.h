@@ -6,8 +6,14 @@
 
 #include "MathMLReader.h"
 
+#include <QList>
 #include <QString>
+#include <QVector>
 
+#include <memory>
+
+class AST_TXML_Compound;
+class CNode;
 class CParentNode;
 class FXmlBtn;
 
@@ -29,6 +35,21 @@ const FXmlBtn *buttonForId(const QString &id);
 const FXmlBtn *formulaButtonForId(const QString &id);
 // The level of the frame around parent (0 when none).
 int frameLevel(CParentNode *parent);
+
+// The nodes that a plain token element (no attribute, text only) of the
+// given key made earlier in the innermost reading scope, kept as copies;
+// null outside a scope or for a key not seen yet. Within one reading the
+// settings, styles and buttons stay as they are, so the same element at the
+// same level makes the same nodes.
+const QVector<CNode *> *keptTokenNodes(const QString &key);
+// Keeps copies (taken over) under key in the innermost scope; outside one,
+// or for a key kept already, they are deleted.
+void keepTokenNodes(const QString &key, const QVector<CNode *> &copies);
+
+// A presentation skeleton written as MathML, parsed: each text is parsed once
+// in a reading scope, and every use gets its own copy of that tree (outside a
+// scope, a new parse). Null when the text does not parse.
+std::unique_ptr<AST_TXML_Compound> parsedSkeleton(const QString &text);
 
 } // namespace MathMLReading
 

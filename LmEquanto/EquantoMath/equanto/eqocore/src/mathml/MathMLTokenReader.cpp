@@ -3,6 +3,7 @@
 // their text buttons, glyphs of a named font, spaces, line-break marks and
 // pictures.
 #include "MathMLReader.h"
+#include "MathMLReaderInternal.h"
 
 #include "AST_TXML.h"
 #include "CExtNode.h"
@@ -16,6 +17,8 @@
 #include "EqTextStyles.h"
 #include "FBtnModel.h"
 #include "MathMLText.h"
+
+#include <QHash>
 
 #include <memory>
 
@@ -89,7 +92,21 @@ bool readGlyph(const AST_TXML_Tag *element, QString &family, QChar &character)
     return true;
 }
 
-// The picture of an mspace's "image-path", or null.
+// entityReferencesDecoded of an operator's text, remembered: a document
+// names the same few operators over and over.
+QString decodedReferences(const QString &text)
+{
+    thread_local QHash<QString, QString> known;
+    const auto it = known.constFind(text);
+    if (it != known.constEnd())
+        return it.value();
+    if (known.size() >= 4096)
+        known.clear();
+    const QString decoded = entityReferencesDecoded(text);
+    known.insert(text, decoded);
+    return decoded;
+}
+
 // Whether the text button that the operator dictionary names for an operator
 // draws that operator. A text the dictionary spells with entity references
 // must keep its characters: a row whose button draws a neighbour of its
@@ -100,7 +117,7 @@ bool buttonDrawsOperator(const FXmlBtn &button, const QString &text)
 {
     if (!text.contains(QLatin1Char('&')))
         return true;
-    return entityReferencesDecoded(button.content.value) == entityReferencesDecoded(text);
+    return decodedReferences(button.content.value) == decodedReferences(text);
 }
 
 // The operator-property bits of the flag word, which follow the attribute
@@ -108,6 +125,7 @@ bool buttonDrawsOperator(const FXmlBtn &button, const QString &text)
 constexpr int kOperatorFlagBits = FBTN_STRETCHY | FBTN_FENCE | FBTN_ACCENT | FBTN_SEPARATOR | FBTN_LARGEOP
                                   | FBTN_SYMMETRIC | FBTN_MOVABLELIMITS;
 
+// The picture of an mspace's "image-path", or null.
 CExtNode *pictureNode(const MathMLAttributes &record)
 {
     QString path;
@@ -119,6 +137,31 @@ CExtNode *pictureNode(const MathMLAttributes &record)
     return createExtNode(1, data);
 }
 
+// A token element whose nodes depend on nothing but its name, its text and
+// the levels it is read at: no attribute, only text, no glyph or space, and
+// no colour handed down by the plotter.
+bool isPlainToken(const AST_TXML_Tag *element, const QString &name)
+{
+    if ((element->attributes && element->attributes->count() > 0) || isMglyphTag(name) || isMspaceTag(name))
+        return false;
+    for (int i = 0; element->children && i < element->children->count(); ++i) {
+        const AST_TXML_Node *n = element->children->item(i);
+        if (n && n->kind != AST_TXML_Node::KindValue)
+            return false;
+    }
+    return !applicationFunctionUse();
+}
+
+// A copy of a kept text node (a plain token makes no picture); a token of
+// its own look keeps that mark, which the copy constructor turns into an own
+// style.
+CPlaneText *copyKeptNode(const CPlaneText &node)
+{
+    auto *copy = new CPlaneText(node);
+    copy->styleNo = node.styleNo;
+    return copy;
+}
+
 } // namespace
 
 CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode *> *out)
@@ -127,6 +170,30 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
         return nullptr;
     QString text = element->getText();
     const QString name = element->localName;
+
+    // The same plain token read before in this reading: copies of its nodes.
+    QString keptKey;
+    if (isPlainToken(element, name)) {
+        // Name, the two levels, text; a name holds no NUL.
+        CNode *around = parent->ancestorOfType(NODE_FRAME);
+        keptKey.reserve(name.size() + text.size() + 3);
+        keptKey += name;
+        keptKey += QChar(0);
+        keptKey += QChar(ushort(around ? around->level : 0));
+        keptKey += QChar(ushort(parent->level));
+        keptKey += text;
+        if (const QVector<CNode *> *kept = MathMLReading::keptTokenNodes(keptKey)) {
+            for (const CNode *k : *kept) {
+                CNode *copy = copyKeptNode(*static_cast<const CPlaneText *>(k));
+                parent->insertChild(-1, copy);
+                if (out)
+                    out->append(copy);
+            }
+            return nullptr;
+        }
+    }
+    QVector<CNode *> madeHere;
+
     MathMLAttributes record(name, text);
     CNodeInfo info;
     CNodeExInfo exInfo;
@@ -353,6 +420,18 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
         parent->insertChild(-1, done);
         if (out)
             out->append(done);
+        if (!keptKey.isEmpty())
+            madeHere.append(done);
+    }
+    // Kept as copies, unless a node is no plain text node.
+    for (const CNode *n : qAsConst(madeHere)) {
+        if (dynamic_cast<const CExtNode *>(n))
+            keptKey.clear();
+    }
+    if (!keptKey.isEmpty() && MathMLReading::keptTokenNodes(keptKey) == nullptr) {
+        for (CNode *&n : madeHere)
+            n = copyKeptNode(*static_cast<CPlaneText *>(n));
+        MathMLReading::keepTokenNodes(keptKey, madeHere);
     }
     return lineBreak;
 }

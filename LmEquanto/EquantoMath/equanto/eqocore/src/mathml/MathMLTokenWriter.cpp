@@ -16,6 +16,8 @@
 #include "LMMLChar.h"
 #include "MathMLText.h"
 
+#include <memory>
+
 namespace {
 
 const FS_TextStyles &textStyles()
@@ -64,6 +66,19 @@ QString protectBlanks(const QString &text)
     return out;
 }
 
+// The token automaton of the given kind, reset. Each kind is made once per
+// thread: making one copies its tables, and a document writes a token many
+// thousand times.
+LMMLChar &tokenAutomaton(bool greek, bool numberToken, bool identifierToken, bool minimalEscaping)
+{
+    thread_local std::unique_ptr<LMMLChar> made[16];
+    const int kind = (greek ? 1 : 0) | (numberToken ? 2 : 0) | (identifierToken ? 4 : 0) | (minimalEscaping ? 8 : 0);
+    if (!made[kind])
+        made[kind].reset(new LMMLChar(greek, numberToken, identifierToken, minimalEscaping));
+    made[kind]->reset();
+    return *made[kind];
+}
+
 } // namespace
 
 bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList &attributeTexts) const
@@ -87,8 +102,8 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
     } else {
         const QString plain = plainText();
         const int s = styleNo;
-        LMMLChar automaton(s == EQ_STYLE_GREEK, s == EQ_STYLE_NUMBER, s == EQ_STYLE_VARIABLE || s == EQ_STYLE_FUNCTION,
-                           s == EQ_STYLE_TEXT);
+        LMMLChar &automaton = tokenAutomaton(s == EQ_STYLE_GREEK, s == EQ_STYLE_NUMBER,
+                                             s == EQ_STYLE_VARIABLE || s == EQ_STYLE_FUNCTION, s == EQ_STYLE_TEXT);
         // An identifier or number token reads as one element; a character
         // its run has no step for ("?" in an identifier, "-" in a number)
         // stays in that element, and so does the run after it.

@@ -100,5 +100,8 @@ EQUANTO_EXPORT CNode *rotateThreeNodes(CNode *a, CNode *b, CNode *c, bool swapRe
 // A new formula node made from a formula button (a grid of cells for a table
 // button); null for another kind of button or one without slots.
 EQUANTO_EXPORT CFormulaNode *createFormulaFromButton(const FXmlBtn &button);
+// The same, the slot frames whose entries in bareSlots are true made without
+// their empty line (for a reader that fills them at once).
+EQUANTO_EXPORT CFormulaNode *createFormulaFromButton(const FXmlBtn &button, const QVector<bool> &bareSlots);
 
 #endif // CFORMULANODE_H

@@ -77,9 +77,15 @@ QColor currentStyleColor()
 // Frames
 
 CFrameNode::CFrameNode()
+    : CFrameNode(true)
+{
+}
+
+CFrameNode::CFrameNode(bool withLine)
     : CParentNode(NODE_FRAME)
 {
-    insertChild(-1, new CLineNode());
+    if (withLine)
+        insertChild(-1, new CLineNode());
 }
 
 CFrameNode::CFrameNode(NoLines)

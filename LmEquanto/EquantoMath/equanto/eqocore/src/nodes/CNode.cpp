@@ -24,7 +24,8 @@
 CNodeInfo_Property::CNodeInfo_Property()
 {
     flagWord = FBTN_MATHML_SUPPORT;
-    attributes = MathMLAttributes(QString(), QString());
+    // The defaults of an element without a name, set in place.
+    attributes.setElementDefaults(QString(), QString());
 }
 
 CNodeInfo_Property::~CNodeInfo_Property() = default;
@@ -411,10 +412,16 @@ namespace {
 int functionUseOverride = -1;
 } // namespace
 
+// The application property as read once in the held stretch (-1: not yet
+// read), and how many holds are open on this thread.
+static thread_local int heldFunctionUse = -1;
+static thread_local int functionUseHolds = 0;
+
 int setFunctionUseOverride(int mode)
 {
     const int previous = functionUseOverride;
     functionUseOverride = mode < 0 ? -1 : (mode ? 1 : 0);
+    heldFunctionUse = -1;
     return previous;
 }
 
@@ -422,8 +429,25 @@ bool applicationFunctionUse()
 {
     if (functionUseOverride >= 0)
         return functionUseOverride != 0;
+    if (functionUseHolds > 0 && heldFunctionUse >= 0)
+        return heldFunctionUse != 0;
     const QCoreApplication *app = QCoreApplication::instance();
-    return app && app->property("isFunctionUse").toBool();
+    const bool use = app && app->property("isFunctionUse").toBool();
+    if (functionUseHolds > 0)
+        heldFunctionUse = use ? 1 : 0;
+    return use;
+}
+
+FunctionUseHold::FunctionUseHold()
+{
+    if (functionUseHolds++ == 0)
+        heldFunctionUse = -1;
+}
+
+FunctionUseHold::~FunctionUseHold()
+{
+    if (--functionUseHolds == 0)
+        heldFunctionUse = -1;
 }
 
 FXmlBtn *lookupButton(const QString &id)

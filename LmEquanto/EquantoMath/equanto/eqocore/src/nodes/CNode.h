@@ -234,6 +234,17 @@ EQUANTO_EXPORT double levelPointSize(int level);
 EQUANTO_EXPORT bool applicationFunctionUse();
 // -1 lets the application property decide again; the previous value back.
 EQUANTO_EXPORT int setFunctionUseOverride(int mode);
+// While one is alive, applicationFunctionUse reads the application property
+// once and answers from that reading (a reading of MathML asks it for every
+// element); a new override is honoured at once.
+class EQUANTO_EXPORT FunctionUseHold
+{
+public:
+    FunctionUseHold();
+    ~FunctionUseHold();
+    FunctionUseHold(const FunctionUseHold &) = delete;
+    FunctionUseHold &operator=(const FunctionUseHold &) = delete;
+};
 // The button of an identifier in the current toolbar set; null when none.
 EQUANTO_EXPORT FXmlBtn *lookupButton(const QString &id);
 

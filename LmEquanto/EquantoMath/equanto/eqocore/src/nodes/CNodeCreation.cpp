@@ -29,6 +29,12 @@ void appendAltGroups(QVector<qint32> &groups, const FXmlBtn &button)
 
 CFormulaNode *createFormulaFromButton(const FXmlBtn &button)
 {
+    return createFormulaFromButton(button, QVector<bool>());
+}
+
+CFormulaNode *createFormulaFromButton(const FXmlBtn &button, const QVector<bool> &bareSlots)
+{
+    auto newFrame = [&bareSlots](int index) { return new CFrameNode(!bareSlots.value(index)); };
     if (button.kind != FBtn::KindFormula)
         return nullptr;
     CFormulaNode *node = nullptr;
@@ -43,17 +49,16 @@ CFormulaNode *createFormulaFromButton(const FXmlBtn &button)
                 slot.alignment = 15;
                 slot.level = 0;
                 node->slotList.append(slot);
-                node->insertChild(-1, new CFrameNode());
+                node->insertChild(-1, newFrame(node->childCount()));
             }
         }
     } else {
         if (button.slotList.isEmpty())
             return nullptr;
         node = new CFormulaNode();
-        for (const SlotRecord &slot : button.slotList) {
-            node->slotList.append(slot);
-            node->insertChild(-1, new CFrameNode());
-        }
+        node->slotList = button.slotList;
+        for (int i = 0; i < button.slotList.size(); ++i)
+            node->insertChild(-1, newFrame(i));
         if (!button.graphics.isEmpty()) {
             appendAltGroups(node->groups, button);
             node->setPrimitivesFrom(descriptionsOf(button));

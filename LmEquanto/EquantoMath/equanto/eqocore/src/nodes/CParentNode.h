@@ -126,6 +126,8 @@ class EQUANTO_EXPORT CFrameNode : public CParentNode
 public:
     // Holds one empty line.
     CFrameNode();
+    // With withLine false, holds nothing: for a reader that fills it at once.
+    explicit CFrameNode(bool withLine);
     CFrameNode(const CFrameNode &other);
 
     bool draw(CEqoDrawEngine *engine, const QPointF &origin, const QRectF &clip) override;
