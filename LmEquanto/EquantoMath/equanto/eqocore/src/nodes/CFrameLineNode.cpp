@@ -88,11 +88,6 @@ CFrameNode::CFrameNode(bool withLine)
         insertChild(-1, new CLineNode());
 }
 
-CFrameNode::CFrameNode(NoLines)
-    : CParentNode(NODE_FRAME)
-{
-}
-
 CFrameNode::CFrameNode(const CFrameNode &other)
     : CParentNode(other)
 {

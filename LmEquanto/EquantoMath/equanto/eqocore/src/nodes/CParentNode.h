@@ -126,7 +126,8 @@ class EQUANTO_EXPORT CFrameNode : public CParentNode
 public:
     // Holds one empty line.
     CFrameNode();
-    // With withLine false, holds nothing: for a reader that fills it at once.
+    // With withLine false, holds nothing: for a reader or a snapshot load
+    // that fills it at once.
     explicit CFrameNode(bool withLine);
     CFrameNode(const CFrameNode &other);
 
@@ -160,13 +161,6 @@ protected:
     void layoutFrame();
 
 private:
-    friend class EqTreeSnapshotCodec;
-    // A frame without lines, for a snapshot load to fill.
-    struct NoLines
-    {
-    };
-    explicit CFrameNode(NoLines);
-
     double m_lineSpacing = 1.0;
 };
 

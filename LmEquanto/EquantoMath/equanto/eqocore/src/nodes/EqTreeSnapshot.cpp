@@ -28,7 +28,7 @@ public:
     static CNode *createNode(int kind, bool extension)
     {
         if (kind == NODE_FRAME)
-            return new CFrameNode(CFrameNode::NoLines());
+            return new CFrameNode(false);
         return CNode::createNode(kind, extension);
     }
 };
