@@ -5,11 +5,15 @@
 #include "FlowLayout.h"
 #include "LmQtToolBox.h"
 
+#include "LmBoardProcesses.h"
+#include "LmMainController.h"
+
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QToolButton>
@@ -37,6 +41,31 @@ int intKey(const QJsonObject& o, const char* key)
 QString textKey(const QJsonObject& o, const char* key)
 {
     return o.value(QLatin1String(key)).toString();
+}
+
+// The board's language now: the one its catalogues are of, else the one
+// kept in the settings.
+QString boardLanguage()
+{
+    const QString language = LmMainController::getInstance()->language();
+    return language.isEmpty() ? LmBoardProcesses::language() : language;
+}
+
+// A text shown on the panel: "<key>_EN" in English where the configuration
+// gives one, else the Chinese of key ("name_CN" for a button's name,
+// "name_level" for a section's title).
+QString shownText(const QJsonObject& o, const char* key)
+{
+    static const QString chineseSuffix = QStringLiteral("_CN");
+    if (boardLanguage() == QLatin1String("EN")) {
+        QString english = QLatin1String(key);
+        if (english.endsWith(chineseSuffix))
+            english.chop(chineseSuffix.size());
+        const QString text = o.value(english + QStringLiteral("_EN")).toString();
+        if (!text.isEmpty())
+            return text;
+    }
+    return textKey(o, key);
 }
 
 int orDefault(int value, int fallback)
@@ -87,7 +116,13 @@ public:
     QJsonArray plainSections;
     QJsonArray levelSections;
     QHash<QString, ButtonAttribute> attributes;
+    QHash<QString, QJsonObject> attributeButtons;
     bool built = false;
+    // What a language switch renames: the named buttons, the tool box's
+    // sections and the categories, with their configuration.
+    QList<QPair<QPointer<QToolButton>, QJsonObject>> namedButtons;
+    QPointer<LmQtToolBox> toolBox;
+    QPointer<ButtonBox> buttonBox;
 
     QJsonObject firstPlainSection() const { return plainSections.first().toObject(); }
 };
@@ -190,13 +225,14 @@ void LmBaseSubLib::initWidget()
 
     if (!d->levelSections.isEmpty()) {
         auto* toolBox = new LmQtToolBox(this);
+        d->toolBox = toolBox;
         toolBox->layout()->setSpacing(0);
         connect(toolBox, &LmQtToolBox::currentChanged, this, &LmBaseSubLib::toolBoxChanged);
         for (const QJsonValue& value : qAsConst(d->levelSections)) {
             const QJsonObject section = value.toObject();
             const QString icon = textKey(section, "icon_level");
             toolBox->addItem(createSectionGroupBox(section), icon.isEmpty() ? QIcon() : QIcon(icon),
-                             textKey(section, "name_level"));
+                             shownText(section, "name_level"));
             toolBox->setStyleSheet(QStringLiteral("LmQtToolBox{ icon-size: 14px; }"));
         }
         auto* toolBoxLayout = new QVBoxLayout;
@@ -228,7 +264,7 @@ void LmBaseSubLib::initPrepareWidget()
                     continue;
                 const QJsonObject button = value.toObject();
                 QToolButton* b = createToolButton(button);
-                const bool twoLines = textKey(button, "name_CN").contains(QLatin1Char('\n'));
+                const bool twoLines = shownText(button, "name_CN").contains(QLatin1Char('\n'));
                 b->setFixedSize(60, twoLines ? 96 : 74);
                 grid->addWidget(b, i / 4, i % 4);
                 setAttributeHash(QJsonObject(), button);
@@ -247,9 +283,10 @@ void LmBaseSubLib::initPrepareWidget()
 
     if (!d->levelSections.isEmpty()) {
         auto* buttonBox = new ButtonBox(this);
+        d->buttonBox = buttonBox;
         for (const QJsonValue& value : qAsConst(d->levelSections)) {
             const QJsonObject section = value.toObject();
-            buttonBox->addGroupBox(textKey(section, "name_level"), createSectionGroupBox(section));
+            buttonBox->addGroupBox(shownText(section, "name_level"), createSectionGroupBox(section));
         }
         buttonBox->collapseAll();
         box->addSpacing(17);
@@ -259,6 +296,32 @@ void LmBaseSubLib::initPrepareWidget()
     }
 
     box->setContentsMargins(11, 0, 10, 5);
+}
+
+void LmBaseSubLib::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && d->built)
+        retranslate();
+}
+
+void LmBaseSubLib::retranslate()
+{
+    for (const auto& named : qAsConst(d->namedButtons)) {
+        if (named.first)
+            named.first->setText(shownText(named.second, "name_CN"));
+    }
+    for (auto it = d->attributes.begin(); it != d->attributes.end(); ++it)
+        it->name = shownText(d->attributeButtons.value(it.key()), "name_CN");
+    if (d->toolBox) {
+        for (int i = 0; i < d->toolBox->count() && i < d->levelSections.size(); ++i)
+            d->toolBox->setItemText(i, shownText(d->levelSections.at(i).toObject(), "name_level"));
+    }
+    if (d->buttonBox) {
+        const QList<CategoryWidget*> categories = d->buttonBox->categories();
+        for (int i = 0; i < categories.size() && i < d->levelSections.size(); ++i)
+            categories.at(i)->setTitle(shownText(d->levelSections.at(i).toObject(), "name_level"));
+    }
 }
 
 void LmBaseSubLib::showEvent(QShowEvent* event)
@@ -288,8 +351,9 @@ QToolButton* LmBaseSubLib::createToolButton(const QJsonObject& button)
         b->setFixedSize(width, intKey(button, "height"));
     b->setAutoRaise(true);
     if (textKey(button, "name_exist") == QLatin1String("true")) {
-        b->setText(textKey(button, "name_CN"));
+        b->setText(shownText(button, "name_CN"));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        d->namedButtons.append({b, button});
     } else {
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
@@ -313,7 +377,7 @@ void LmBaseSubLib::createToolButtonFlowLayout(const QJsonObject& section, const 
 void LmBaseSubLib::setAttributeHash(const QJsonObject& section, const QJsonObject& button)
 {
     ButtonAttribute a;
-    a.name = textKey(button, "name_CN");
+    a.name = shownText(button, "name_CN");
     a.alternativeName = textKey(button, "name");
     a.dest = textKey(button, "dest");
     a.pressedIcon = textKey(button, "icon_pressed");
@@ -327,6 +391,7 @@ void LmBaseSubLib::setAttributeHash(const QJsonObject& section, const QJsonObjec
         a.flags = parseFlags(QLatin1String(kDefaultFlags));
     a.number = intKey(button, "number");
     d->attributes.insert(textKey(button, "icon_normal"), a);
+    d->attributeButtons.insert(textKey(button, "icon_normal"), button);
 }
 
 int LmBaseSubLib::getPicSize(const QJsonObject& section, const QJsonObject& button, const QString& key)

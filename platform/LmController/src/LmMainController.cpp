@@ -165,6 +165,14 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
     case LmControllerMessage::OpenNewDoc:
         emit q->sigOpenNewDoc();
         break;
+    case LmControllerMessage::SwitchLanguage: {
+        // The other process keeps the language in the settings already.
+        const QString to = ctx.data.value("to").toString().trimmed();
+        const QString from = language.isEmpty() ? ctx.data.value("from").toString().trimmed() : language;
+        if (!to.isEmpty() && to != from)
+            applyLanguage(from, to);
+        break;
+    }
     case LmControllerMessage::CheckDocVersion: {
         emit q->sigCheckDocVersion(ctx.data);
         const QString file = ctx.data.value("file").toString();
