@@ -173,11 +173,22 @@ void LmPinyinComboBox::showPopup()
 
 // ------------------------------------------------------------ LmGraphicsSingleHanziItem
 
+void LmGraphicsSingleHanziItem::retranslate()
+{
+    const bool classing = m_scenario == LmScenarioClassing;
+    m_hint->setText(classing ? tr("Please write by hand") : tr("double click to enter \n pinyin or character"));
+    const QRectF hint = m_hint->boundingRect();
+    const QPointF centre = classing && m_handWriting
+        ? m_handWriting->mapToParent(m_handWriting->boundingRect().center())
+        : m_drawing->mapToParent(m_drawing->boundingRect().center());
+    m_hint->setPos(kWidth / 2 - hint.width() / 2, centre.y() - hint.height() / 2 - 2);
+    update();
+}
+
 LmGraphicsSingleHanziItem::LmGraphicsSingleHanziItem(QGraphicsItem* parent)
     : QObject(nullptr), QGraphicsPathItem(parent)
 {
     m_scenario = LmMainController::getInstance()->getScenarioType();
-    m_radical = tr("null");
     QPainterPath outline;
     outline.addRect(0, 0, kWidth, kHeight);
     setPath(outline);
@@ -207,11 +218,11 @@ LmGraphicsSingleHanziItem::LmGraphicsSingleHanziItem(QGraphicsItem* parent)
     hintFont.setPixelSize(16);
     m_hint->setFont(hintFont);
     m_hint->setBrush(QColor(QStringLiteral("#999999")));
-    m_hint->setText(classing ? tr("Please write by hand") : tr("double click to enter \n pinyin or character"));
-    const QRectF hint = m_hint->boundingRect();
-    const QPointF centre = classing ? m_handWriting->mapToParent(m_handWriting->boundingRect().center())
-                                    : m_drawing->mapToParent(m_drawing->boundingRect().center());
-    m_hint->setPos(kWidth / 2 - hint.width() / 2, centre.y() - hint.height() / 2 - 2);
+    retranslate();
+    // The prompts follow a language switched later (here or in another of
+    // the board's processes); the character and its readings stay Chinese.
+    connect(LmMainController::getInstance(), &LmMainController::sigLanguageSwitched, this,
+            &LmGraphicsSingleHanziItem::retranslate);
 
     connect(m_continuation, &LmDelegateButton::clicked, this, &LmGraphicsSingleHanziItem::onContinuaDrawHanzi);
     connect(m_step, &LmDelegateButton::clicked, this, &LmGraphicsSingleHanziItem::onStepDrawHanzi);
@@ -588,7 +599,7 @@ void LmGraphicsSingleHanziItem::paint(QPainter* painter, const QStyleOptionGraph
     painter->drawText(QRectF(24, 234, 60, 20), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                       tr("strokes:") + QString::number(m_strokeCount));
     painter->drawText(QRectF(24, 258, 60, 20), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                      tr("radical:") + m_radical);
+                      tr("radical:") + (m_radical.isEmpty() ? tr("null") : m_radical));
 
     if (m_box->count() < 2) {
         m_boxProxy->hide();
