@@ -8,6 +8,7 @@
 #include "LmBoardProcesses.h"
 #include "LmMainController.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -123,6 +125,8 @@ public:
     QList<QPair<QPointer<QToolButton>, QJsonObject>> namedButtons;
     QPointer<LmQtToolBox> toolBox;
     QPointer<ButtonBox> buttonBox;
+    QByteArray titleContext;
+    QByteArray title;
 
     QJsonObject firstPlainSection() const { return plainSections.first().toObject(); }
 };
@@ -298,11 +302,34 @@ void LmBaseSubLib::initPrepareWidget()
     box->setContentsMargins(11, 0, 10, 5);
 }
 
+void LmBaseSubLib::setTabTitle(const QByteArray& context, const QByteArray& title)
+{
+    d->titleContext = context;
+    d->title = title;
+}
+
 void LmBaseSubLib::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && d->built)
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    if (d->built)
         retranslate();
+    retitleTab();
+}
+
+void LmBaseSubLib::retitleTab()
+{
+    if (d->title.isEmpty())
+        return;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            const int index = tabs->indexOf(this);
+            if (index >= 0)
+                tabs->setTabText(index, QCoreApplication::translate(d->titleContext.constData(), d->title.constData()));
+            return;
+        }
+    }
 }
 
 void LmBaseSubLib::retranslate()

@@ -59,6 +59,10 @@ public:
     void initWidget();
     void initPrepareWidget();
 
+    // The title of the panel's tab, translated in context; the tab that
+    // shows the panel is named again when the language is switched.
+    void setTabTitle(const QByteArray& context, const QByteArray& title);
+
     // The recorded attributes of the button whose normal icon is key; all
     // empty when there is none.
     ButtonAttribute buttonAttribute(const QString& key) const;
@@ -81,6 +85,7 @@ private slots:
 
 private:
     void retranslate();
+    void retitleTab();
     // The panel's box layout, or null when the panel was built already.
     QVBoxLayout* beginBuild();
     // A titled section's flat group box with its flow of buttons.
