@@ -124,7 +124,7 @@ public:
     // sections and the categories, with their configuration.
     QList<QPair<QPointer<QToolButton>, QJsonObject>> namedButtons;
     QPointer<LmQtToolBox> toolBox;
-    QPointer<ButtonBox> buttonBox;
+    QList<QPair<QPointer<CategoryWidget>, QJsonObject>> categories;
     QByteArray titleContext;
     QByteArray title;
 
@@ -287,10 +287,17 @@ void LmBaseSubLib::initPrepareWidget()
 
     if (!d->levelSections.isEmpty()) {
         auto* buttonBox = new ButtonBox(this);
-        d->buttonBox = buttonBox;
         for (const QJsonValue& value : qAsConst(d->levelSections)) {
             const QJsonObject section = value.toObject();
-            buttonBox->addGroupBox(shownText(section, "name_level"), createSectionGroupBox(section));
+            QGroupBox* group = createSectionGroupBox(section);
+            buttonBox->addGroupBox(shownText(section, "name_level"), group);
+            // The category that took the group, renamed on a switch.
+            for (QWidget* w = group->parentWidget(); w; w = w->parentWidget()) {
+                if (auto* category = qobject_cast<CategoryWidget*>(w)) {
+                    d->categories.append({category, section});
+                    break;
+                }
+            }
         }
         buttonBox->collapseAll();
         box->addSpacing(17);
@@ -344,10 +351,9 @@ void LmBaseSubLib::retranslate()
         for (int i = 0; i < d->toolBox->count() && i < d->levelSections.size(); ++i)
             d->toolBox->setItemText(i, shownText(d->levelSections.at(i).toObject(), "name_level"));
     }
-    if (d->buttonBox) {
-        const QList<CategoryWidget*> categories = d->buttonBox->categories();
-        for (int i = 0; i < categories.size() && i < d->levelSections.size(); ++i)
-            categories.at(i)->setTitle(shownText(d->levelSections.at(i).toObject(), "name_level"));
+    for (const auto& category : qAsConst(d->categories)) {
+        if (category.first)
+            category.first->header()->setTitle(shownText(category.second, "name_level"));
     }
 }
 
