@@ -69,7 +69,7 @@
     <message>
         <location filename="LmSetting.cpp" line="256"/>
         <source>保存一次课件至云课件</source>
-        <translation>between saves of the lesson to the cloud</translation>
+        <translation>between saves to the cloud</translation>
     </message>
     <message>
         <location filename="LmSetting.cpp" line="256"/>

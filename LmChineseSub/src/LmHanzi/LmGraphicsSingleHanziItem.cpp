@@ -11,6 +11,7 @@
 #include "LmTonePlayer.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QResource>
 #include <QFileInfo>
@@ -31,6 +32,8 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 const QString kIcons = QStringLiteral(":/chinesesub/res/imgs/icon_img/");
@@ -182,7 +185,24 @@ void LmGraphicsSingleHanziItem::retranslate()
         ? m_handWriting->mapToParent(m_handWriting->boundingRect().center())
         : m_drawing->mapToParent(m_drawing->boundingRect().center());
     m_hint->setPos(kWidth / 2 - hint.width() / 2, centre.y() - hint.height() / 2 - 2);
+    placeAnimationButtons();
     update();
+}
+
+void LmGraphicsSingleHanziItem::placeAnimationButtons()
+{
+    if (!m_continuation || m_continuation->boundingRect().isEmpty())
+        return;
+    // Right of the stroke count and radical texts as paint draws them (the
+    // longest count, the "no radical" word), in the language shown.
+    QFont small = QApplication::font();
+    small.setPixelSize(14);
+    const QFontMetricsF fm(small);
+    const qreal texts = 24 + qMax(fm.horizontalAdvance(tr("strokes:") + QStringLiteral("36")),
+                                  fm.horizontalAdvance(tr("radical:") + tr("null")));
+    const qreal left = qMax<qreal>(97, std::ceil(texts) + 4);
+    m_continuation->setPos(QPointF(left, 251) - m_continuation->boundingRect().topLeft());
+    m_step->setPos(QPointF(left + 54, 251) - m_step->boundingRect().topLeft());
 }
 
 LmGraphicsSingleHanziItem::LmGraphicsSingleHanziItem(QGraphicsItem* parent)
@@ -230,8 +250,7 @@ LmGraphicsSingleHanziItem::LmGraphicsSingleHanziItem(QGraphicsItem* parent)
     m_step->setButtonSize(49, 24);
     // A delegate button is drawn around its position: place the buttons by
     // their top-left corners, right of the stroke count and radical texts.
-    m_continuation->setPos(QPointF(97, 251) - m_continuation->boundingRect().topLeft());
-    m_step->setPos(QPointF(151, 251) - m_step->boundingRect().topLeft());
+    placeAnimationButtons();
     m_continuation->setEnabled(false);
     m_step->setEnabled(false);
 

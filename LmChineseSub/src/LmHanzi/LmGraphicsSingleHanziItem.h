@@ -83,6 +83,8 @@ public:
     QString radical() const { return m_radical; }
     // The prompts in the language installed now.
     void retranslate();
+    // The stroke animation buttons right of the texts of the language shown.
+    void placeAnimationButtons();
     int strokeCount() const { return m_strokeCount; }
     bool isHandWritingActive() const { return m_handWritingActive; }
     int scenario() const { return m_scenario; }
