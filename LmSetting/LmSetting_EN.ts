@@ -4,17 +4,14 @@
 <context>
     <name>LmSetIPWgt</name>
     <message>
-        <location filename="LmSetIPWgt.cpp" line="144"/>
         <source>请输入智能行为分析盒IP:</source>
         <translation>AI behaviour analysis box IP:</translation>
     </message>
     <message>
-        <location filename="LmSetIPWgt.cpp" line="145"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="LmSetIPWgt.cpp" line="146"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -22,7 +19,6 @@
 <context>
     <name>LmSetting</name>
     <message numerus="yes">
-        <location filename="LmSetting.cpp" line="18"/>
         <source>%n分钟</source>
         <translation>
             <numerusform>%n minute</numerusform>
@@ -30,64 +26,50 @@
         </translation>
     </message>
     <message>
-        <location filename="LmSetting.cpp" line="64"/>
         <source>当前版本: </source>
         <translation>Current version: </translation>
     </message>
     <message>
-        <location filename="LmSetting.cpp" line="248"/>
-        <location filename="LmSetting.cpp" line="249"/>
-        <location filename="LmSetting.cpp" line="260"/>
         <source>设置</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="LmSetting.cpp" line="252"/>
         <source>自动保存</source>
         <translation>Auto-save</translation>
     </message>
     <message>
-        <location filename="LmSetting.cpp" line="252"/>
         <source>工具名称</source>
         <translation>Tool names</translation>
     </message>
     <message>
-        <location filename="LmSetting.cpp" line="252"/>
         <source>智能行为分析盒</source>
         <translation>AI analysis box</translation>
     </message>
     <message>
-        <location filename="LmSetting.cpp" line="252"/>
         <source>大屏模式</source>
         <translation>Large screen</translation>
     </message>
     <message>
-        <location filename="LmSetting.cpp" line="252"/>
         <source>版本升级</source>
         <translation>Updates</translation>
     </message>
     <message>
-        <location filename="LmSetting.cpp" line="256"/>
         <source>保存一次课件至云课件</source>
         <translation>between saves to the cloud</translation>
     </message>
     <message>
-        <location filename="LmSetting.cpp" line="256"/>
         <source>开启后工具栏显示图标+文字</source>
         <translation>Show text under the toolbar icons</translation>
     </message>
     <message>
-        <location filename="LmSetting.cpp" line="257"/>
         <source>开启后打开白板进入授课页面</source>
         <translation>Open the board in teaching mode</translation>
     </message>
     <message>
-        <location filename="LmSetting.cpp" line="257"/>
         <source>切换后立即生效</source>
         <translation>Takes effect at once</translation>
     </message>
     <message>
-        <location filename="LmSetting.cpp" line="261"/>
         <source>更新</source>
         <translation>Update</translation>
     </message>

@@ -406,7 +406,7 @@ private slots:
     }
 
     // The cloud stand-in's "设置" entry reaches the settings plug-in over
-    // the event bus.
+    // the event bus, and speaks the board's language.
     void cloudEntryOpensTheDialog()
     {
         QFETCH(int, scenario);
@@ -432,6 +432,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_impl->dialog(), 3000);
         m_impl->dialog()->close();
         QTRY_VERIFY(!m_impl->dialog());
+        // The entry follows the board's language at once, there and back.
+        cloud.installTranslator(QStringLiteral("CN"));
+        c->switchLanguage(QStringLiteral("CN"), QStringLiteral("EN"));
+        QCOMPARE(entry->text(), QStringLiteral("Settings"));
+        if (cloud.startMenuButton())
+            QCOMPARE(cloud.startMenuButton()->toolTip(), QStringLiteral("Menu"));
+        c->switchLanguage(QStringLiteral("EN"), QStringLiteral("CN"));
+        QCOMPARE(entry->text(), QStringLiteral("设置"));
+        if (cloud.startMenuButton())
+            QCOMPARE(cloud.startMenuButton()->toolTip(), QStringLiteral("菜单"));
         for (ctkServiceRegistration r : registrations)
             r.unregister();
     }
