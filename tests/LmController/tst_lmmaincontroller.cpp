@@ -714,8 +714,12 @@ private slots:
         // changes nothing.
         busTab.sendMsg(LmQtROController::MsgContext{-1, -20, 6, QJsonObject{{"from", "EN"}, {"to", "CN"}}});
         busTab.sendMsg(LmQtROController::MsgContext{-1, -20, 6, QJsonObject{{"from", "CN"}}});
+        // One the board has no catalogue of is refused: the texts stay.
+        busTab.sendMsg(LmQtROController::MsgContext{-1, -20, 6, QJsonObject{{"from", "CN"}, {"to", "../XX"}}});
         QTest::qWait(100);
         QCOMPARE(preparePlugin.calls.size(), 2);
+        QCOMPARE(prepare.language(), QString("CN"));
+        QVERIFY(prepare.installedTranslators().contains(":/trans/lmcontroller_CN"));
     }
 
     // A lesson handed to a teaching board that still loads its plug-ins is
