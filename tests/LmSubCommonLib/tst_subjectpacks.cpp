@@ -33,6 +33,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -568,7 +569,10 @@ void TstSubjectPacks::languageSwitch()
     LmMainController* c = LmMainController::getInstance();
     c->installOwnTranslators(QStringLiteral("CN"));
     QVERIFY(p->initInterface());
+    // Handed over as the shell does; the windows, which then tell the pack
+    // of their pages going, go before the pack.
     c->addCoreInterface(p);
+    const auto windowsFirst = qScopeGuard([] { delete LmMainController::getInstance(); });
     const bool classing = scenario == LmScenarioClassing;
     if (!classing) {
         c->prepareMainWidget()->show();
