@@ -33,7 +33,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -568,11 +567,8 @@ void TstSubjectPacks::languageSwitch()
     QVERIFY(p);
     LmMainController* c = LmMainController::getInstance();
     c->installOwnTranslators(QStringLiteral("CN"));
+    // The pack's catalogue is installed (start()); the switch swaps it.
     QVERIFY(p->initInterface());
-    // Handed over as the shell does; the windows, which then tell the pack
-    // of their pages going, go before the pack.
-    c->addCoreInterface(p);
-    const auto windowsFirst = qScopeGuard([] { delete LmMainController::getInstance(); });
     const bool classing = scenario == LmScenarioClassing;
     if (!classing) {
         c->prepareMainWidget()->show();
