@@ -86,7 +86,7 @@ LmSetIPWgt::LmSetIPWgt(QWidget* parent) : QWidget(parent)
     closeRow->addStretch(1);
     closeRow->addWidget(m_close);
 
-    auto* prompt = new QLabel(QStringLiteral("请输入智能行为分析盒IP:"), m_panel);
+    auto* prompt = m_prompt = new QLabel(m_panel);
     prompt->setObjectName(QStringLiteral("lbPrompt"));
     prompt->setFixedHeight(22);
     prompt->setStyleSheet(QStringLiteral("QLabel{background:transparent;font-size:18px;color:#333333;}"));
@@ -109,8 +109,9 @@ LmSetIPWgt::LmSetIPWgt(QWidget* parent) : QWidget(parent)
     editRow->addWidget(m_edit);
     editRow->addStretch(1);
 
-    m_cancel = makeButton(m_panel, QStringLiteral("pbCancel"), QStringLiteral("取消"));
-    m_ok = makeButton(m_panel, QStringLiteral("pbOk"), QStringLiteral("确定"));
+    m_cancel = makeButton(m_panel, QStringLiteral("pbCancel"), QString());
+    m_ok = makeButton(m_panel, QStringLiteral("pbOk"), QString());
+    retranslate();
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     buttons->addStretch(1);
@@ -137,6 +138,20 @@ LmSetIPWgt::LmSetIPWgt(QWidget* parent) : QWidget(parent)
 }
 
 LmSetIPWgt::~LmSetIPWgt() = default;
+
+void LmSetIPWgt::retranslate()
+{
+    m_prompt->setText(tr("请输入智能行为分析盒IP:"));
+    m_cancel->setText(tr("取消"));
+    m_ok->setText(tr("确定"));
+}
+
+void LmSetIPWgt::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
 
 void LmSetIPWgt::accept()
 {

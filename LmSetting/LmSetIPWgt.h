@@ -31,12 +31,15 @@ public:
     QPushButton* closeButton() const { return m_close; }
 
 protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void accept();
     void reject();
 
     QWidget* m_panel = nullptr;
+    class QLabel* m_prompt = nullptr;
     QLineEdit* m_edit = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -4,6 +4,7 @@
 
 #include "TwFramelessHelper.h"
 
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,7 @@ namespace {
 
 QString minutesText(int minutes)
 {
-    return QStringLiteral("%1分钟").arg(minutes);
+    return LmSetting::tr("%n分钟", nullptr, minutes);
 }
 
 QPushButton* makeSwitch(QWidget* parent, const QString& name)
@@ -60,7 +61,7 @@ QString LmSetting::versionLine(const QString& version)
 {
     const QStringList parts = version.split(QLatin1Char('.'));
     const QString shown = parts.size() > 3 ? parts.mid(0, 3).join(QLatin1Char('.')) : version;
-    return QStringLiteral("当前版本: ") + shown;
+    return tr("当前版本: ") + shown;
 }
 
 const QList<LmSetting::Language>& LmSetting::languageChoices()
@@ -105,7 +106,6 @@ LmSetting::~LmSetting() = default;
 void LmSetting::buildForm()
 {
     setObjectName(QStringLiteral("LmSetting"));
-    setWindowTitle(QStringLiteral("设置"));
     resize(573, 394);
 
     auto* outer = new QVBoxLayout(this);
@@ -131,7 +131,7 @@ void LmSetting::buildForm()
     top->setObjectName(QStringLiteral("wdTop"));
     auto* topRow = new QHBoxLayout(top);
     topRow->setContentsMargins(20, 0, 20, 0);
-    auto* title = new QLabel(QStringLiteral("设置"), top);
+    auto* title = m_title = new QLabel(top);
     title->setObjectName(QStringLiteral("label"));
     topRow->addWidget(title);
     topRow->addStretch(1);
@@ -167,17 +167,15 @@ void LmSetting::buildForm()
     rightColumn->setContentsMargins(0, 0, 0, 0);
     rightColumn->setSpacing(0);
 
-    const QStringList captions{QStringLiteral("自动保存"), QStringLiteral("工具名称"), QStringLiteral("智能行为分析盒"),
-                               QStringLiteral("大屏模式"), QStringLiteral("版本升级"),
-                               QStringLiteral("语言 / Language")};
     const QStringList captionNames{QStringLiteral("label_2"), QStringLiteral("label_3"), QStringLiteral("label_4"),
                                    QStringLiteral("label_8"), QStringLiteral("label_5"), QStringLiteral("label_12")};
     const QStringList rowNames{QStringLiteral("wdR1"), QStringLiteral("wdR2"), QStringLiteral("wdR3"),
                                QStringLiteral("wdR5"), QStringLiteral("wdR4"), QStringLiteral("wdR6")};
     QList<QHBoxLayout*> rows;
-    for (int i = 0; i < captions.size(); ++i) {
+    for (int i = 0; i < captionNames.size(); ++i) {
         const QString line = i == 0 ? QStringLiteral("border:none;") : QStringLiteral("border-top:1px solid #E4E4E4;");
-        auto* caption = new QLabel(captions.at(i), left);
+        auto* caption = new QLabel(left);
+        m_captions << caption;
         caption->setObjectName(captionNames.at(i));
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         caption->setStyleSheet(QStringLiteral("QLabel{%1padding-left:16px;}").arg(line));
@@ -199,32 +197,35 @@ void LmSetting::buildForm()
     m_autoSave->setObjectName(QStringLiteral("pbComboBox"));
     m_autoSave->setFixedSize(125, 28);
     rows[0]->addWidget(m_autoSave);
-    rows[0]->addWidget(makeNote(right, QStringLiteral("label_6"), QStringLiteral("保存一次课件至云课件")), 1);
+    m_notes << makeNote(right, QStringLiteral("label_6"), QString());
+    rows[0]->addWidget(m_notes.last(), 1);
     // 2: text under the toolbar icons.
     rows[1]->setContentsMargins(14, 0, 0, 0);
     rows[1]->setSpacing(20);
     m_textSwitch = makeSwitch(right, QStringLiteral("pbSwitch"));
     rows[1]->addWidget(m_textSwitch);
-    rows[1]->addWidget(makeNote(right, QStringLiteral("label_7"), QStringLiteral("开启后工具栏显示图标+文字")), 1);
+    m_notes << makeNote(right, QStringLiteral("label_7"), QString());
+    rows[1]->addWidget(m_notes.last(), 1);
     // 3: the AI camera box.
     rows[2]->setContentsMargins(0, 0, 20, 0);
     rows[2]->addStretch(1);
-    m_address = makeAction(right, QStringLiteral("pbIP"), QStringLiteral("设置"));
+    m_address = makeAction(right, QStringLiteral("pbIP"), QString());
     rows[2]->addWidget(m_address);
     // 4: large screen.
     rows[3]->setContentsMargins(14, 0, 0, 0);
     rows[3]->setSpacing(18);
     m_bigScreen = makeSwitch(right, QStringLiteral("pbSwitch_4"));
     rows[3]->addWidget(m_bigScreen);
-    rows[3]->addWidget(makeNote(right, QStringLiteral("label_11"), QStringLiteral("开启后打开白板进入授课页面")), 1);
+    m_notes << makeNote(right, QStringLiteral("label_11"), QString());
+    rows[3]->addWidget(m_notes.last(), 1);
     // 5: version.
     rows[4]->setContentsMargins(14, 0, 20, 0);
     rows[4]->setSpacing(52);
-    m_version = makeNote(right, QStringLiteral("lbVersion"), QStringLiteral("当前版本：1.0.0"));
-    m_date = new QLabel(QStringLiteral("2022年3月2日"), right);
+    m_version = makeNote(right, QStringLiteral("lbVersion"), QString());
+    m_date = new QLabel(right);
     m_date->setObjectName(QStringLiteral("lbVersionDate"));
     m_date->setStyleSheet(QStringLiteral("QLabel{color:#999999;font-size:12px;border:none;}"));
-    m_update = makeAction(right, QStringLiteral("pbUpdate"), QStringLiteral("更新"));
+    m_update = makeAction(right, QStringLiteral("pbUpdate"), QString());
     rows[4]->addWidget(m_version);
     rows[4]->addWidget(m_date);
     rows[4]->addStretch(1);
@@ -237,7 +238,39 @@ void LmSetting::buildForm()
     m_language->setObjectName(QStringLiteral("pbLanguage"));
     m_language->setFixedSize(125, 28);
     rows[5]->addWidget(m_language);
-    rows[5]->addWidget(makeNote(right, QStringLiteral("label_13"), QStringLiteral("切换后立即生效")), 1);
+    m_notes << makeNote(right, QStringLiteral("label_13"), QString());
+    rows[5]->addWidget(m_notes.last(), 1);
+    retranslate();
+}
+
+void LmSetting::retranslate()
+{
+    setWindowTitle(tr("设置"));
+    m_title->setText(tr("设置"));
+    // The language's caption is in both languages, so that a teacher finds
+    // it whichever one the board speaks.
+    const QStringList captions{tr("自动保存"), tr("工具名称"), tr("智能行为分析盒"), tr("大屏模式"), tr("版本升级"),
+                               QStringLiteral("语言 / Language")};
+    for (int i = 0; i < m_captions.size(); ++i)
+        m_captions.at(i)->setText(captions.value(i));
+    const QStringList notes{tr("保存一次课件至云课件"), tr("开启后工具栏显示图标+文字"),
+                            tr("开启后打开白板进入授课页面"), tr("切换后立即生效")};
+    for (int i = 0; i < m_notes.size(); ++i)
+        m_notes.at(i)->setText(notes.value(i));
+    m_address->setText(tr("设置"));
+    m_update->setText(tr("更新"));
+    m_version->setText(versionLine(m_versionNumber));
+    m_date->setText(m_versionDate);
+    // The interval's choices, keeping the one shown.
+    if (m_autoSave->currentIdentifier() >= 0)
+        setAutoSaveInterval(m_autoSave->currentIdentifier());
+}
+
+void LmSetting::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void LmSetting::setAutoSaveInterval(int minutes)
@@ -259,6 +292,8 @@ void LmSetting::setBigScreen(bool on)
 
 void LmSetting::setVersionText(const QString& version, const QString& date)
 {
+    m_versionNumber = version;
+    m_versionDate = date;
     m_version->setText(versionLine(version));
     m_date->setText(date);
 }

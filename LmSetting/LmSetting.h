@@ -20,7 +20,8 @@ class LmSetting : public QWidget
 public:
     // The drop-down's choices in minutes, in the order shown.
     static const QList<int>& autoSaveChoices();
-    // "当前版本: " and the version cut to its first three parts.
+    // "当前版本: " (in the board's language) and the version cut to its
+    // first three parts.
     static QString versionLine(const QString& version);
     // The languages the board speaks: its language codes and each
     // language's name in that language, in the order shown.
@@ -54,6 +55,10 @@ public:
 public slots:
     void showCenter();
 
+protected:
+    // A language switched while the dialog is open.
+    void changeEvent(QEvent* event) override;
+
 signals:
     void sgnlAutoSaveChanged(int minutes);
     void sgnlTextVisibleChanged(bool on);
@@ -65,6 +70,7 @@ signals:
 
 private:
     void buildForm();
+    void retranslate();
 
     ComboBox* m_autoSave = nullptr;
     ComboBox* m_language = nullptr;
@@ -75,6 +81,11 @@ private:
     QPushButton* m_close = nullptr;
     QLabel* m_version = nullptr;
     QLabel* m_date = nullptr;
+    QLabel* m_title = nullptr;
+    QList<QLabel*> m_captions;
+    QList<QLabel*> m_notes;
+    QString m_versionNumber = QStringLiteral("1.0.0");
+    QString m_versionDate;
     TwFramelessHelper* m_frameless = nullptr;
 };
 

@@ -23,6 +23,7 @@ Q_LOGGING_CATEGORY(lmSettingLog, "lm.setting")
 
 namespace {
 
+const char* const kTranslations = ":/trans/LmSetting_";
 const char* const kGroup = LmSettingKeys::AppConfig;
 const char* const kAutoSave = LmSettingKeys::AutoSave;
 const char* const kShowText = LmSettingKeys::ShowText;
@@ -50,6 +51,17 @@ bool LmSettingImpl::initInterface()
     // Nothing to build: the dialog opens on request.
     LmMainController::getInstance()->getScenarioType();
     return true;
+}
+
+void LmSettingImpl::installTranslator(const QString& language)
+{
+    LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations) + language);
+}
+
+void LmSettingImpl::updateTranslator(const QString& first, const QString& second)
+{
+    LmMainController::getInstance()->updateTranslator(QLatin1String(kTranslations) + first,
+                                                      QLatin1String(kTranslations) + second);
 }
 
 void LmSettingImpl::handleEvent(const ctkEvent& event)

@@ -32,6 +32,8 @@ public:
     ~LmSettingImpl() override;
 
     bool initInterface() override;
+    void installTranslator(const QString& language) override;
+    void updateTranslator(const QString& first, const QString& second) override;
     void handleEvent(const ctkEvent& event) override;
 
     // The settings file under a data folder: empty for an empty or relative

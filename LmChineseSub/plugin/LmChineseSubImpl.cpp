@@ -120,6 +120,7 @@ bool LmChineseSubImpl::initInterface()
         m_preparePanel = new LmBaseSubLib(QLatin1String(kPrepareConfig), c->mainWidget());
         m_preparePanel->loadStyleSheet(QLatin1String(kPrepareStyle));
         m_preparePanel->setModel(0);
+        m_preparePanel->setTabTitle("QObject", "Chinese");
         prepare->addSubjectWidget(0, subjectTr("Chinese"), m_preparePanel);
         connect(m_preparePanel.data(), &LmBaseSubLib::showSubjectPic, this, &LmChineseSubImpl::onPanelButton);
         LmToolPlace::prepareTools(prepare, 0, 0).put(m_characters);
@@ -134,6 +135,7 @@ bool LmChineseSubImpl::initInterface()
             return true;
         createButtons();
         m_classPanel = new LmChineseSubWidget(main);
+        m_classPanel->setTabTitle("QObject", "Chinese");
         main->getBoardTool()->insertSubjectWidget(0, subjectTr("Chinese"), m_classPanel);
         connect(m_classPanel.data(), &LmBaseSubLib::showSubjectPic, this, &LmChineseSubImpl::onPanelButton);
         LmToolPlace::toolbar(main->getBoardTool()).put(m_characters);

@@ -1,5 +1,6 @@
 # lm_add_subject_pack(<Pack> POSITION <n> TITLE <text> TITLE_CONTEXT <context>
-#                     TITLE_CN <translation> FOLDER <resource folder>
+#                     TITLE_CN <translation> TITLE_EN <translation>
+#                     FOLDER <resource folder>
 #                     GENERATION A|B [GRID] [CHEMISTRY]
 #                     [MANIFEST_NAME <name>] [DESCRIPTION <text>]
 #                     [PICTURE_FOLDER <folder>] [DATA <file> ...]
@@ -15,8 +16,9 @@
 #   files outside the tree the pictures are drawn from (npm data, fonts).
 function(lm_add_subject_pack pack)
   _lm_parse(lm_add_subject_pack "GRID;CHEMISTRY"
-    "POSITION;TITLE;TITLE_CONTEXT;TITLE_CN;FOLDER;GENERATION;MANIFEST_NAME;DESCRIPTION;PICTURE_FOLDER" "PICTURES;DATA"
-    "POSITION;TITLE;TITLE_CONTEXT;TITLE_CN;FOLDER;GENERATION;PICTURES" ${ARGN})
+    "POSITION;TITLE;TITLE_CONTEXT;TITLE_CN;TITLE_EN;FOLDER;GENERATION;MANIFEST_NAME;DESCRIPTION;PICTURE_FOLDER"
+    "PICTURES;DATA"
+    "POSITION;TITLE;TITLE_CONTEXT;TITLE_CN;TITLE_EN;FOLDER;GENERATION;PICTURES" ${ARGN})
   set(_bin ${CMAKE_CURRENT_BINARY_DIR})
   set(PACK ${pack})
   string(TOUPPER "${pack}IMPL_H" PACK_GUARD)
@@ -63,13 +65,22 @@ public:
   set(_header ${_bin}/${pack}Impl.h)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/LmSubjectPackImpl.h.in ${_header} @ONLY)
 
-  # The translation of the title, the catalogue's only entry.
-  set(_ts ${_bin}/${pack}_CN.ts)
-  file(WRITE ${_ts}.in "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-    "<TS version=\"2.1\" language=\"zh_CN\">\n<context>\n    <name>${A_TITLE_CONTEXT}</name>\n"
-    "    <message>\n        <source>${A_TITLE}</source>\n"
-    "        <translation>${A_TITLE_CN}</translation>\n    </message>\n</context>\n</TS>\n")
-  configure_file(${_ts}.in ${_ts} COPYONLY)
+  # The translations of the title, each catalogue's only entry.
+  set(_all_ts "")
+  foreach(_lang CN EN)
+    set(_ts ${_bin}/${pack}_${_lang}.ts)
+    if(_lang STREQUAL "CN")
+      set(_locale zh_CN)
+    else()
+      set(_locale en_US)
+    endif()
+    file(WRITE ${_ts}.in "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+      "<TS version=\"2.1\" language=\"${_locale}\">\n<context>\n    <name>${A_TITLE_CONTEXT}</name>\n"
+      "    <message>\n        <source>${A_TITLE}</source>\n"
+      "        <translation>${A_TITLE_${_lang}}</translation>\n    </message>\n</context>\n</TS>\n")
+    configure_file(${_ts}.in ${_ts} COPYONLY)
+    list(APPEND _all_ts ${_ts})
+  endforeach()
 
   set(_options "")
   if(A_MANIFEST_NAME)
@@ -84,7 +95,7 @@ public:
     IID "${pack}_VANTREL"
     ${_options}
     LIBS LmSubjectPackBase
-    TRANSLATION_PREFIX "trans/${pack}_" TRANSLATIONS ${_ts})
+    TRANSLATION_PREFIX "trans/${pack}_" TRANSLATIONS ${_all_ts})
   target_include_directories(${pack}_objects PUBLIC ${_bin})
 
   # The pictures, drawn now; the panel files, as written.

@@ -60,6 +60,7 @@ bool LmSubjectPack::initInterface()
             m_classroom = new LmBaseSubLib(m_info.folder + QStringLiteral("button_config.json"), main);
             buildClassroomPanel(m_classroom, m_info.folder);
         }
+        m_classroom->setTabTitle(m_info.titleContext, m_info.title);
         main->getBoardTool()->insertSubjectWidget(m_info.position, translatedTitle(), m_classroom);
         connect(m_classroom.data(), &LmBaseSubLib::showSubjectPic, this, &LmSubjectPack::slotShowSubjectPic);
         return true;
@@ -76,6 +77,7 @@ bool LmSubjectPack::initInterface()
         if (m_info.prepareLayout == GridLayoutType)
             m_prepare->setLayoutType(GridLayoutType);
         m_prepare->setModel(0);
+        m_prepare->setTabTitle(m_info.titleContext, m_info.title);
         prepare->addSubjectWidget(m_info.position, translatedTitle(), m_prepare);
         connect(m_prepare.data(), &LmBaseSubLib::showSubjectPic, this, &LmSubjectPack::slotShowSubjectPic);
         return true;

@@ -5,13 +5,19 @@
 #include "FlowLayout.h"
 #include "LmQtToolBox.h"
 
+#include "LmBoardProcesses.h"
+#include "LmMainController.h"
+
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,6 +43,31 @@ int intKey(const QJsonObject& o, const char* key)
 QString textKey(const QJsonObject& o, const char* key)
 {
     return o.value(QLatin1String(key)).toString();
+}
+
+// The board's language now: the one its catalogues are of, else the one
+// kept in the settings.
+QString boardLanguage()
+{
+    const QString language = LmMainController::getInstance()->language();
+    return language.isEmpty() ? LmBoardProcesses::language() : language;
+}
+
+// A text shown on the panel: "<key>_EN" in English where the configuration
+// gives one, else the Chinese of key ("name_CN" for a button's name,
+// "name_level" for a section's title).
+QString shownText(const QJsonObject& o, const char* key)
+{
+    static const QString chineseSuffix = QStringLiteral("_CN");
+    if (boardLanguage() == QLatin1String("EN")) {
+        QString english = QLatin1String(key);
+        if (english.endsWith(chineseSuffix))
+            english.chop(chineseSuffix.size());
+        const QString text = o.value(english + QStringLiteral("_EN")).toString();
+        if (!text.isEmpty())
+            return text;
+    }
+    return textKey(o, key);
 }
 
 int orDefault(int value, int fallback)
@@ -87,7 +118,15 @@ public:
     QJsonArray plainSections;
     QJsonArray levelSections;
     QHash<QString, ButtonAttribute> attributes;
+    QHash<QString, QJsonObject> attributeButtons;
     bool built = false;
+    // What a language switch renames: the named buttons, the tool box's
+    // sections and the categories, with their configuration.
+    QList<QPair<QPointer<QToolButton>, QJsonObject>> namedButtons;
+    QPointer<LmQtToolBox> toolBox;
+    QList<QPair<QPointer<CategoryWidget>, QJsonObject>> categories;
+    QByteArray titleContext;
+    QByteArray title;
 
     QJsonObject firstPlainSection() const { return plainSections.first().toObject(); }
 };
@@ -190,13 +229,14 @@ void LmBaseSubLib::initWidget()
 
     if (!d->levelSections.isEmpty()) {
         auto* toolBox = new LmQtToolBox(this);
+        d->toolBox = toolBox;
         toolBox->layout()->setSpacing(0);
         connect(toolBox, &LmQtToolBox::currentChanged, this, &LmBaseSubLib::toolBoxChanged);
         for (const QJsonValue& value : qAsConst(d->levelSections)) {
             const QJsonObject section = value.toObject();
             const QString icon = textKey(section, "icon_level");
             toolBox->addItem(createSectionGroupBox(section), icon.isEmpty() ? QIcon() : QIcon(icon),
-                             textKey(section, "name_level"));
+                             shownText(section, "name_level"));
             toolBox->setStyleSheet(QStringLiteral("LmQtToolBox{ icon-size: 14px; }"));
         }
         auto* toolBoxLayout = new QVBoxLayout;
@@ -228,7 +268,7 @@ void LmBaseSubLib::initPrepareWidget()
                     continue;
                 const QJsonObject button = value.toObject();
                 QToolButton* b = createToolButton(button);
-                const bool twoLines = textKey(button, "name_CN").contains(QLatin1Char('\n'));
+                const bool twoLines = shownText(button, "name_CN").contains(QLatin1Char('\n'));
                 b->setFixedSize(60, twoLines ? 96 : 74);
                 grid->addWidget(b, i / 4, i % 4);
                 setAttributeHash(QJsonObject(), button);
@@ -249,7 +289,15 @@ void LmBaseSubLib::initPrepareWidget()
         auto* buttonBox = new ButtonBox(this);
         for (const QJsonValue& value : qAsConst(d->levelSections)) {
             const QJsonObject section = value.toObject();
-            buttonBox->addGroupBox(textKey(section, "name_level"), createSectionGroupBox(section));
+            QGroupBox* group = createSectionGroupBox(section);
+            buttonBox->addGroupBox(shownText(section, "name_level"), group);
+            // The category that took the group, renamed on a switch.
+            for (QWidget* w = group->parentWidget(); w; w = w->parentWidget()) {
+                if (auto* category = qobject_cast<CategoryWidget*>(w)) {
+                    d->categories.append({category, section});
+                    break;
+                }
+            }
         }
         buttonBox->collapseAll();
         box->addSpacing(17);
@@ -259,6 +307,54 @@ void LmBaseSubLib::initPrepareWidget()
     }
 
     box->setContentsMargins(11, 0, 10, 5);
+}
+
+void LmBaseSubLib::setTabTitle(const QByteArray& context, const QByteArray& title)
+{
+    d->titleContext = context;
+    d->title = title;
+}
+
+void LmBaseSubLib::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    if (d->built)
+        retranslate();
+    retitleTab();
+}
+
+void LmBaseSubLib::retitleTab()
+{
+    if (d->title.isEmpty())
+        return;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            const int index = tabs->indexOf(this);
+            if (index >= 0)
+                tabs->setTabText(index, QCoreApplication::translate(d->titleContext.constData(), d->title.constData()));
+            return;
+        }
+    }
+}
+
+void LmBaseSubLib::retranslate()
+{
+    for (const auto& named : qAsConst(d->namedButtons)) {
+        if (named.first)
+            named.first->setText(shownText(named.second, "name_CN"));
+    }
+    for (auto it = d->attributes.begin(); it != d->attributes.end(); ++it)
+        it->name = shownText(d->attributeButtons.value(it.key()), "name_CN");
+    if (d->toolBox) {
+        for (int i = 0; i < d->toolBox->count() && i < d->levelSections.size(); ++i)
+            d->toolBox->setItemText(i, shownText(d->levelSections.at(i).toObject(), "name_level"));
+    }
+    for (const auto& category : qAsConst(d->categories)) {
+        if (category.first)
+            category.first->header()->setTitle(shownText(category.second, "name_level"));
+    }
 }
 
 void LmBaseSubLib::showEvent(QShowEvent* event)
@@ -288,8 +384,9 @@ QToolButton* LmBaseSubLib::createToolButton(const QJsonObject& button)
         b->setFixedSize(width, intKey(button, "height"));
     b->setAutoRaise(true);
     if (textKey(button, "name_exist") == QLatin1String("true")) {
-        b->setText(textKey(button, "name_CN"));
+        b->setText(shownText(button, "name_CN"));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        d->namedButtons.append({b, button});
     } else {
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
@@ -313,7 +410,7 @@ void LmBaseSubLib::createToolButtonFlowLayout(const QJsonObject& section, const 
 void LmBaseSubLib::setAttributeHash(const QJsonObject& section, const QJsonObject& button)
 {
     ButtonAttribute a;
-    a.name = textKey(button, "name_CN");
+    a.name = shownText(button, "name_CN");
     a.alternativeName = textKey(button, "name");
     a.dest = textKey(button, "dest");
     a.pressedIcon = textKey(button, "icon_pressed");
@@ -327,6 +424,7 @@ void LmBaseSubLib::setAttributeHash(const QJsonObject& section, const QJsonObjec
         a.flags = parseFlags(QLatin1String(kDefaultFlags));
     a.number = intKey(button, "number");
     d->attributes.insert(textKey(button, "icon_normal"), a);
+    d->attributeButtons.insert(textKey(button, "icon_normal"), button);
 }
 
 int LmBaseSubLib::getPicSize(const QJsonObject& section, const QJsonObject& button, const QString& key)

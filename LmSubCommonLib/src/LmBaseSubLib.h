@@ -41,7 +41,9 @@ struct ButtonAttribute
 // untitled buttons as a flow above a tool box of the titled sections; the
 // preparation form (model 0) shows them as a flow or a four-column grid
 // above collapsible categories. A click emits showSubjectPic with what the
-// button delivers; the owning plug-in decides what that means.
+// button delivers; the owning plug-in decides what that means. Names and
+// titles are the configuration's Chinese ("name_CN", "name_level"), or in
+// English its "name_EN" and "name_level_EN".
 class LMBASESUBLIB_EXPORT LmBaseSubLib : public QWidget
 {
     Q_OBJECT
@@ -57,6 +59,10 @@ public:
     void initWidget();
     void initPrepareWidget();
 
+    // The title of the panel's tab, translated in context; the tab that
+    // shows the panel is named again when the language is switched.
+    void setTabTitle(const QByteArray& context, const QByteArray& title);
+
     // The recorded attributes of the button whose normal icon is key; all
     // empty when there is none.
     ButtonAttribute buttonAttribute(const QString& key) const;
@@ -71,11 +77,15 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A language switched: the names and titles in the new one.
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void toolBoxChanged(int index);
 
 private:
+    void retranslate();
+    void retitleTab();
     // The panel's box layout, or null when the panel was built already.
     QVBoxLayout* beginBuild();
     // A titled section's flat group box with its flow of buttons.

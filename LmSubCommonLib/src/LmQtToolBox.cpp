@@ -238,6 +238,12 @@ QIcon LmQtToolBox::itemIcon(int index) const
     return p ? p->button->icon() : QIcon();
 }
 
+void LmQtToolBox::setItemText(int index, const QString& text)
+{
+    if (Page* p = d->page(index))
+        p->button->setText(text);
+}
+
 QString LmQtToolBox::itemText(int index) const
 {
     const Page* p = d->page(index);

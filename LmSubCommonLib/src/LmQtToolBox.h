@@ -51,6 +51,7 @@ public:
 
     void setItemIcon(int index, const QIcon& icon);
     QIcon itemIcon(int index) const;
+    void setItemText(int index, const QString& text);
     QString itemText(int index) const;
 
     int currentIndex() const;

@@ -136,10 +136,6 @@ private slots:
         const QString newSuffix = QLatin1Char('_') + to;
         QStringList prefixes;
         for (const QString& name : c->installedTranslators()) {
-            // The sign-in service is no board plug-in and is not told of the
-            // switch: it takes the language at its next start.
-            if (name.startsWith(QLatin1String(":/trans/lmlogin_")))
-                continue;
             if (name.startsWith(QLatin1String(":/trans/")) && name.endsWith(oldSuffix))
                 prefixes << name.chopped(oldSuffix.size());
         }

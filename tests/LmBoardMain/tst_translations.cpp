@@ -7,6 +7,9 @@
 // translator's update would read them.
 
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -276,6 +279,61 @@ private slots:
         }
         QVERIFY2(notEnglish.isEmpty(), qPrintable(englishTs + QStringLiteral(" has no English for:\n")
                                                   + notEnglish.join('\n')));
+    }
+
+    void subjectPanels_data()
+    {
+        QTest::addColumn<QString>("config");
+        const QDir root(LmTestPaths::sourceDir());
+        int rows = 0;
+        // A pack's files lie in its folder, a subject plug-in's under res/.
+        for (const QString& top : root.entryList({QStringLiteral("Lm*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+            for (const QString& folder : {top, top + QStringLiteral("/res")}) {
+                for (const QString& file : QDir(root.filePath(folder)).entryList({QStringLiteral("button_config*.json")})) {
+                    QTest::newRow(qPrintable(folder + QLatin1Char('/') + file)) << folder + QLatin1Char('/') + file;
+                    ++rows;
+                }
+            }
+        }
+        QVERIFY(rows > 0);
+    }
+
+    // Every section title ("name_level") and button name ("name_CN") a
+    // subject panel shows has its English beside it ("name_level_EN",
+    // "name_EN"): not empty, without Chinese, the same number of lines.
+    void subjectPanels()
+    {
+        QFETCH(QString, config);
+        QFile file(LmTestPaths::sourceDir("/") + config);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError && doc.isArray(), qPrintable(error.errorString()));
+        QStringList notEnglish;
+        const auto check = [&notEnglish](const QJsonObject& o, const char* key, const char* englishKey) {
+            const QString chinese = o.value(QLatin1String(key)).toString();
+            if (chinese.isEmpty())
+                return;
+            const QString english = o.value(QLatin1String(englishKey)).toString();
+            const bool sameLines = english.count(QLatin1Char('\n')) == chinese.count(QLatin1Char('\n'));
+            if (english.trimmed().isEmpty() || hasChinese(english) || !sameLines)
+                notEnglish << chinese + QStringLiteral(" -> \"") + english + QLatin1Char('"');
+        };
+        int sections = 0;
+        for (const QJsonValue& s : doc.array()) {
+            const QJsonObject section = s.toObject();
+            ++sections;
+            check(section, "name_level", "name_level_EN");
+            for (const QJsonValue& b : section.value(QLatin1String("button")).toArray())
+                check(b.toObject(), "name_CN", "name_EN");
+        }
+        QVERIFY(sections > 0);
+        // The mathematics and English subjects' own pop-ups read the Chinese
+        // names only; their files have no English yet.
+        if (config.startsWith(QLatin1String("LmMathSub/")) || config.startsWith(QLatin1String("LmEnglishSub/")))
+            QEXPECT_FAIL("", "the mathematics and English subjects name their buttons in Chinese only", Continue);
+        QVERIFY2(notEnglish.isEmpty(),
+                 qPrintable(config + QStringLiteral(" has no English for:\n") + notEnglish.join('\n')));
     }
 };
 

@@ -27,6 +27,7 @@
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
+#include "LmSubjectArea.h"
 #include "LmToolAction.h"
 
 #include <LmHandWritingInterface.h>
@@ -190,6 +191,61 @@ private slots:
         panel->grab().save(LmTestPaths::testBuildDir("/chinese_panel_class.png"));
         start(LmScenarioTab);
         QVERIFY(!m_impl->initInterface());
+    }
+
+    // The board switched to English with cards on the page and back: the
+    // cards' prompts, the tools' names and the panel's tab change at once;
+    // the characters themselves stay as they are.
+    void promptsFollowTheLanguage()
+    {
+        start(LmScenarioClassing);
+        c->installOwnTranslators(QStringLiteral("CN"));
+        QVERIFY(m_impl->initInterface());
+        QTest::mouseClick(m_impl->charactersButton(), Qt::LeftButton);
+        QTRY_COMPARE(hanziItems(page()).size(), 1);
+        LmGraphicsSingleHanziItem* cell = hanziItems(page()).first()->cells().first();
+        QTest::mouseClick(m_impl->pinyinButton(), Qt::LeftButton);
+        LmGraphicsPinyinItem* card = nullptr;
+        auto findCard = [&] {
+            for (QGraphicsItem* i : page()->items())
+                if ((card = dynamic_cast<LmGraphicsPinyinItem*>(i)))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(findCard());
+        LmSubjectArea* area = c->mainWidget()->getBoardTool()->subjectArea();
+        const int tab = area->indexOf(m_impl->classPanel());
+        QVERIFY(tab >= 0);
+
+        struct Texts
+        {
+            QString cell, card, tab, characters;
+        };
+        const auto shown = [&] {
+            return Texts{cell->hintLabel()->text(), card->hint()->text(), area->tabText(tab),
+                         m_impl->charactersButton()->text()};
+        };
+        const Texts chinese = shown();
+        QCOMPARE(chinese.cell, QString::fromUtf8("请手写输入"));
+        QCOMPARE(chinese.tab, QString::fromUtf8("语文"));
+        QCOMPARE(chinese.characters, QString::fromUtf8("汉字"));
+
+        c->switchLanguage(QStringLiteral("CN"), QStringLiteral("EN"));
+        QTRY_COMPARE(area->tabText(tab), QStringLiteral("Chinese"));
+        Texts english = shown();
+        QCOMPARE(english.cell, QStringLiteral("Please write by hand"));
+        QVERIFY2(english.card.startsWith(QStringLiteral("Double-click")), qPrintable(english.card));
+        QCOMPARE(english.characters, QStringLiteral("Characters"));
+        // The prompt stays centred in its cell.
+        const QRectF hint = cell->hintLabel()->mapRectToParent(cell->hintLabel()->boundingRect());
+        QVERIFY(qAbs(hint.center().x() - cell->boundingRect().center().x()) < 2);
+
+        c->switchLanguage(QStringLiteral("EN"), QStringLiteral("CN"));
+        QTRY_COMPARE(area->tabText(tab), chinese.tab);
+        const Texts again = shown();
+        QCOMPARE(again.cell, chinese.cell);
+        QCOMPARE(again.card, chinese.card);
+        QCOMPARE(again.characters, chinese.characters);
     }
 
     // A teacher in class: the pinyin button puts a card on the page; a double

@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QUndoStack>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -571,25 +572,47 @@ void TestHanziItem::tonePlayButton()
 }
 
 // The stroke animation buttons sit right of the stroke count and radical
-// texts, inside the cell, in either language of the texts.
+// texts, inside the cell, in each language of the texts (the catalogue of
+// the row installed; none: the source texts).
 void TestHanziItem::animationButtonsBesideTexts_data()
 {
     QTest::addColumn<int>("scenario");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("strokes");
     QTest::addColumn<QString>("radical");
-    QTest::newRow("prepare, source texts") << int(LmScenarioPrepare) << QStringLiteral("strokes:")
-                                           << QStringLiteral("radical:");
-    QTest::newRow("prepare, Chinese texts") << int(LmScenarioPrepare) << QStringLiteral("笔画：")
-                                            << QStringLiteral("部首：");
-    QTest::newRow("class, Chinese texts") << int(LmScenarioClassing) << QStringLiteral("笔画：")
-                                          << QStringLiteral("部首：");
+    QTest::addColumn<QString>("none");
+    QTest::newRow("prepare, source texts") << int(LmScenarioPrepare) << QString() << QStringLiteral("strokes:")
+                                           << QStringLiteral("radical:") << QStringLiteral("null");
+    QTest::newRow("prepare, Chinese texts") << int(LmScenarioPrepare) << QStringLiteral("CN")
+                                            << QStringLiteral("笔画：") << QStringLiteral("部首：")
+                                            << QStringLiteral("无");
+    QTest::newRow("class, Chinese texts") << int(LmScenarioClassing) << QStringLiteral("CN")
+                                          << QStringLiteral("笔画：") << QStringLiteral("部首：")
+                                          << QStringLiteral("无");
+    QTest::newRow("prepare, English texts") << int(LmScenarioPrepare) << QStringLiteral("EN")
+                                            << QStringLiteral("Strokes:") << QStringLiteral("Radical:")
+                                            << QStringLiteral("None");
+    QTest::newRow("class, English texts") << int(LmScenarioClassing) << QStringLiteral("EN")
+                                          << QStringLiteral("Strokes:") << QStringLiteral("Radical:")
+                                          << QStringLiteral("None");
 }
 
 void TestHanziItem::animationButtonsBesideTexts()
 {
     QFETCH(int, scenario);
+    QFETCH(QString, language);
     QFETCH(QString, strokes);
     QFETCH(QString, radical);
+    QFETCH(QString, none);
+    LmMainController* c = LmMainController::getInstance();
+    const QString catalogue = QStringLiteral(":/trans/LmChineseSub_");
+    const auto restore = qScopeGuard([c, catalogue] {
+        c->updateTranslator(catalogue + QStringLiteral("CN"), QString());
+        c->updateTranslator(catalogue + QStringLiteral("EN"), QString());
+    });
+    if (!language.isEmpty())
+        QVERIFY(c->installTranslator(catalogue + language));
+    QCOMPARE(QCoreApplication::translate("LmGraphicsSingleHanziItem", "radical:"), radical);
     LmGraphicsHanziItem* item = newItem(scenario);
     LmGraphicsSingleHanziItem* cell = item->cells().at(0);
     // The texts as the cell draws them, with the longest stroke count.
@@ -598,7 +621,7 @@ void TestHanziItem::animationButtonsBesideTexts()
     const QFontMetricsF fm(small);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
     const QRectF strokeText = fm.boundingRect(QRectF(24, 234, 60, 20), flags, strokes + QStringLiteral("36"));
-    const QRectF radicalText = fm.boundingRect(QRectF(24, 258, 60, 20), flags, radical + QStringLiteral("无"));
+    const QRectF radicalText = fm.boundingRect(QRectF(24, 258, 60, 20), flags, radical + none);
     const QRectF cellBox(0, 0, 226, 303);
     for (LmDelegateButton* button : {cell->continuationButton(), cell->stepButton()}) {
         QVERIFY(button);

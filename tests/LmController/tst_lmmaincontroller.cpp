@@ -672,6 +672,56 @@ private slots:
         QCOMPARE(wakeTab.count(), 1);
     }
 
+    // A language picked in one process reaches the board's other processes
+    // over the channel at once: each swaps its own catalogues and its
+    // plug-ins', once, and the sender is not told its own switch again.
+    void languageSwitchReachesOtherProcesses()
+    {
+        LmQtROController busTab(runtimeChannel("language")), busPrepare(runtimeChannel("language"));
+        LmMainController tab, prepare;
+        tab.setScenarioType(LmScenarioTab);
+        prepare.setScenarioType(LmScenarioPrepare);
+        tab.setMessageChannel(&busTab);
+        prepare.setMessageChannel(&busPrepare);
+        QVERIFY(busTab.start() && busPrepare.start());
+        QTRY_COMPARE(busTab.peerCount(), 1); // the first relays
+        RecordingIface tabPlugin, preparePlugin;
+        tab.addCoreInterface(&tabPlugin);
+        prepare.addCoreInterface(&preparePlugin);
+        tab.installOwnTranslators("CN");
+        prepare.installOwnTranslators("CN");
+        QSignalSpy switched(&prepare, &LmMainController::sigLanguageSwitched);
+
+        tab.switchLanguage("CN", "EN");
+        QTRY_COMPARE(preparePlugin.calls, QStringList{"CN>EN"});
+        QCOMPARE(prepare.language(), QString("EN"));
+        QCOMPARE(switched.count(), 1);
+        QVERIFY(prepare.installedTranslators().contains(":/trans/lmcontroller_EN"));
+        QVERIFY(!prepare.installedTranslators().contains(":/trans/lmcontroller_CN"));
+        QTest::qWait(100);
+        QCOMPARE(tabPlugin.calls, QStringList{"CN>EN"});
+
+        // Back, from the other process.
+        prepare.switchLanguage("EN", "CN");
+        QTRY_COMPARE(tabPlugin.calls, (QStringList{"CN>EN", "EN>CN"}));
+        QCOMPARE(tab.language(), QString("CN"));
+        QVERIFY(tab.installedTranslators().contains(":/trans/lmcontroller_CN"));
+        QVERIFY(!tab.installedTranslators().contains(":/trans/lmcontroller_EN"));
+        QTest::qWait(100);
+        QCOMPARE(preparePlugin.calls, (QStringList{"CN>EN", "EN>CN"}));
+
+        // A message naming the language a process speaks already, or none,
+        // changes nothing.
+        busTab.sendMsg(LmQtROController::MsgContext{-1, -20, 6, QJsonObject{{"from", "EN"}, {"to", "CN"}}});
+        busTab.sendMsg(LmQtROController::MsgContext{-1, -20, 6, QJsonObject{{"from", "CN"}}});
+        // One the board has no catalogue of is refused: the texts stay.
+        busTab.sendMsg(LmQtROController::MsgContext{-1, -20, 6, QJsonObject{{"from", "CN"}, {"to", "../XX"}}});
+        QTest::qWait(100);
+        QCOMPARE(preparePlugin.calls.size(), 2);
+        QCOMPARE(prepare.language(), QString("CN"));
+        QVERIFY(prepare.installedTranslators().contains(":/trans/lmcontroller_CN"));
+    }
+
     // A lesson handed to a teaching board that still loads its plug-ins is
     // opened once loading is over, not before (its items need them all).
     void lessonHandedOverWhileLoadingWaits()

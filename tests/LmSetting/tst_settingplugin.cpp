@@ -406,7 +406,7 @@ private slots:
     }
 
     // The cloud stand-in's "设置" entry reaches the settings plug-in over
-    // the event bus.
+    // the event bus, and speaks the board's language.
     void cloudEntryOpensTheDialog()
     {
         QFETCH(int, scenario);
@@ -432,6 +432,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_impl->dialog(), 3000);
         m_impl->dialog()->close();
         QTRY_VERIFY(!m_impl->dialog());
+        // The entry follows the board's language at once, there and back.
+        cloud.installTranslator(QStringLiteral("CN"));
+        c->switchLanguage(QStringLiteral("CN"), QStringLiteral("EN"));
+        QCOMPARE(entry->text(), QStringLiteral("Settings"));
+        if (cloud.startMenuButton())
+            QCOMPARE(cloud.startMenuButton()->toolTip(), QStringLiteral("Menu"));
+        c->switchLanguage(QStringLiteral("EN"), QStringLiteral("CN"));
+        QCOMPARE(entry->text(), QStringLiteral("设置"));
+        if (cloud.startMenuButton())
+            QCOMPARE(cloud.startMenuButton()->toolTip(), QStringLiteral("菜单"));
         for (ctkServiceRegistration r : registrations)
             r.unregister();
     }
@@ -444,14 +454,21 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("text"); // the board's title, the start window's first button
         QTest::addColumn<QString>("undo"); // the teaching board's undo button
+        QTest::addColumn<QString>("caption"); // the dialog's first caption
+        QTest::addColumn<QString>("minutes"); // its interval shown
         const int board = LmScenarioClassing;
         const int start = LmScenarioTab;
-        QTest::newRow("board, Chinese to English") << board << "CN" << "English" << "EN" << "Whiteboard" << "Undo";
-        QTest::newRow("board, English to Chinese") << board << "EN" << "中文" << "CN" << "白板" << "撤销";
-        QTest::newRow("board, Chinese again") << board << "CN" << "中文" << "CN" << "白板" << "撤销";
-        QTest::newRow("board, nothing stored, English") << board << "" << "English" << "EN" << "Whiteboard" << "Undo";
-        QTest::newRow("start window, Chinese to English") << start << "CN" << "English" << "EN" << "New lesson" << "";
-        QTest::newRow("start window, English to Chinese") << start << "EN" << "中文" << "CN" << "新建课件" << "";
+        QTest::newRow("board, Chinese to English")
+            << board << "CN" << "English" << "EN" << "Whiteboard" << "Undo" << "Auto-save" << "3 minutes";
+        QTest::newRow("board, English to Chinese")
+            << board << "EN" << "中文" << "CN" << "白板" << "撤销" << "自动保存" << "3分钟";
+        QTest::newRow("board, Chinese again") << board << "CN" << "中文" << "CN" << "白板" << "撤销" << "自动保存" << "3分钟";
+        QTest::newRow("board, nothing stored, English")
+            << board << "" << "English" << "EN" << "Whiteboard" << "Undo" << "Auto-save" << "3 minutes";
+        QTest::newRow("start window, Chinese to English")
+            << start << "CN" << "English" << "EN" << "New lesson" << "" << "Auto-save" << "3 minutes";
+        QTest::newRow("start window, English to Chinese")
+            << start << "EN" << "中文" << "CN" << "新建课件" << "" << "自动保存" << "3分钟";
     }
 
     // A language picked in the dialog: the windows already built speak it
@@ -464,17 +481,30 @@ private slots:
         QFETCH(QString, kept);
         QFETCH(QString, text);
         QFETCH(QString, undo);
+        QFETCH(QString, caption);
+        QFETCH(QString, minutes);
         startScenario(scenario);
         if (!stored.isEmpty())
             c->setSettings(QStringLiteral("system"), QStringLiteral("language"), stored);
-        c->installOwnTranslators(stored.isEmpty() ? QStringLiteral("CN") : stored);
+        // As the shell loads the plug-in: its catalogue, and handed over
+        // except in the start window.
+        const QString language = stored.isEmpty() ? QStringLiteral("CN") : stored;
+        c->installOwnTranslators(language);
+        m_impl->installTranslator(language);
+        if (scenario != LmScenarioTab)
+            c->addCoreInterface(m_impl);
         QCoreApplication::processEvents();
         LmSetting* dialog = open();
         QVERIFY(dialog);
+        auto* firstCaption = dialog->findChild<QLabel*>(QStringLiteral("label_2"));
+        QVERIFY(firstCaption);
         QCOMPARE(dialog->languageBox()->text(), stored == QLatin1String("EN") ? QStringLiteral("English")
                                                                                 : QStringLiteral("中文"));
         pickLanguage(dialog, picked);
         QCOMPARE(LmBoardProcesses::language(), kept);
+        // The dialog itself speaks it at once.
+        QTRY_COMPARE(firstCaption->text(), caption);
+        QCOMPARE(dialog->autoSaveBox()->text(), minutes);
         if (scenario == LmScenarioClassing) {
             QTRY_COMPARE(c->mainWidget()->windowTitle(), text);
             const auto buttons = c->mainWidget()->getBoardTool()->findChildren<QAbstractButton*>();
@@ -491,6 +521,7 @@ private slots:
         dialog = open();
         QVERIFY(dialog);
         QCOMPARE(dialog->languageBox()->text(), picked);
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("label_2"))->text(), caption);
         dialog->close();
         QTRY_VERIFY(!m_impl->dialog());
     }

@@ -1,6 +1,6 @@
 // The subject packs: each pack's panel in the classing and the prepare
 // window, what a click posts, the chemistry pack's equation button and usage
-// logs, and every picture a configuration names. Pictures of each pack's
+// logs, every picture a configuration names, and the panels in English. Pictures of each pack's
 // classroom panel go to png/ under the build folder.
 
 #include "LmBiologySubImpl.h"
@@ -141,6 +141,8 @@ private slots:
     void everyPictureLoads_data();
     void everyPictureLoads();
     void renderClassroomPanels();
+    void languageSwitch_data();
+    void languageSwitch();
 
 private:
     // A fresh controller of the scenario with its windows, and the pack.
@@ -529,6 +531,107 @@ void TstSubjectPacks::renderClassroomPanels()
         QVERIFY(image.save(LmTestPaths::testBuildDir("/png/pack_%1.png").arg(name)));
         delete panel;
     }
+}
+
+// Pack, scenario, its tab in English.
+void TstSubjectPacks::languageSwitch_data()
+{
+    QTest::addColumn<QString>("pack");
+    QTest::addColumn<int>("scenario");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+    const char* const rows[][3] = {
+        {"LmPhysicsSub", "Physics", "物理"},      {"LmChemisSub", "Chemistry", "化学"},
+        {"LmBiologySub", "Biology", "生物"},      {"LmHistorySub", "History", "历史"},
+        {"LmGeographySub", "Geography", "地理"},  {"LmMoralsSub", "Morality and Law", "道德与法治"},
+        {"LmScienceSub", "Science", "科学"},      {"LmCalligraphySub", "Calligraphy", "书法"},
+        {"LmMusicSub", "Music", "音乐"},          {"LmFineArtsSub", "Fine Arts", "美术"},
+        {"LmSportsSub", "PE", "体育"},
+    };
+    for (const auto& r : rows) {
+        QTest::addRow("%s, classing", r[0]) << r[0] << int(LmScenarioClassing) << r[1] << QString::fromUtf8(r[2]);
+        QTest::addRow("%s, prepare", r[0]) << r[0] << int(LmScenarioPrepare) << r[1] << QString::fromUtf8(r[2]);
+    }
+}
+
+// The board switched to English and back while the panel is built: its tab,
+// its section titles and its button names change at once, each to the
+// configuration's text of that language.
+void TstSubjectPacks::languageSwitch()
+{
+    QFETCH(QString, pack);
+    QFETCH(int, scenario);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    LmSubjectPack* p = start(pack, scenario);
+    QVERIFY(p);
+    LmMainController* c = LmMainController::getInstance();
+    c->installOwnTranslators(QStringLiteral("CN"));
+    // The pack's catalogue is installed (start()); the switch swaps it.
+    QVERIFY(p->initInterface());
+    const bool classing = scenario == LmScenarioClassing;
+    if (!classing) {
+        c->prepareMainWidget()->show();
+        QTRY_VERIFY(p->preparePanel()->isVisible());
+    }
+    LmBaseSubLib* panel = classing ? p->classroomPanel() : p->preparePanel();
+    LmSubjectArea* area = classing ? c->mainWidget()->getBoardTool()->subjectArea()
+                                   : c->prepareMainWidget()->subjectArea();
+    const QString config = kFolders.at(kPacks.indexOf(pack))
+        + (classing ? QStringLiteral("button_config.json") : QStringLiteral("button_config_prepare.json"));
+    // Each named button's text and each section's title, by language.
+    QHash<QString, QStringList> names; // icon -> Chinese, English
+    QStringList chineseTitles, englishTitles;
+    for (const QJsonValue& v : sections(config)) {
+        const QJsonObject section = v.toObject();
+        if (!section.value(QStringLiteral("name_level")).toString().isEmpty()) {
+            chineseTitles << section.value(QStringLiteral("name_level")).toString();
+            englishTitles << section.value(QStringLiteral("name_level_EN")).toString();
+        }
+        for (const QJsonValue& b : section.value(QStringLiteral("button")).toArray()) {
+            const QJsonObject button = b.toObject();
+            if (button.value(QStringLiteral("name_exist")).toString() == QLatin1String("true"))
+                names.insert(button.value(QStringLiteral("icon_normal")).toString(),
+                             {button.value(QStringLiteral("name_CN")).toString(),
+                              button.value(QStringLiteral("name_EN")).toString()});
+        }
+    }
+    QVERIFY(!names.isEmpty());
+    const auto shownTitles = [panel] {
+        QStringList titles;
+        if (const LmQtToolBox* box = panel->findChild<LmQtToolBox*>()) {
+            for (int i = 0; i < box->count(); ++i)
+                titles << box->itemText(i);
+        }
+        for (const CategoryHeader* header : panel->findChildren<CategoryHeader*>())
+            titles << header->title();
+        return titles;
+    };
+    const auto wrongNames = [panel, &names](int language) {
+        QStringList wrong;
+        for (QToolButton* b : panelButtons(panel)) {
+            const QString expected = names.value(b->objectName()).value(language);
+            if (names.contains(b->objectName()) && b->text() != expected)
+                wrong << b->text() + QStringLiteral(" instead of ") + expected;
+        }
+        return wrong.join(QLatin1Char('\n'));
+    };
+    QCOMPARE(area->tabText(0), chinese);
+    QCOMPARE(wrongNames(0), QString());
+    QCOMPARE(shownTitles(), chineseTitles);
+
+    c->switchLanguage(QStringLiteral("CN"), QStringLiteral("EN"));
+    QTRY_COMPARE(area->tabText(0), english);
+    QTRY_COMPARE(wrongNames(1), QString());
+    QCOMPARE(shownTitles(), englishTitles);
+    // What a click delivers names the item in the language shown.
+    const QString icon = names.keys().first();
+    QCOMPARE(panel->buttonAttribute(icon).name, names.value(icon).at(1));
+
+    c->switchLanguage(QStringLiteral("EN"), QStringLiteral("CN"));
+    QTRY_COMPARE(area->tabText(0), chinese);
+    QTRY_COMPARE(wrongNames(0), QString());
+    QCOMPARE(shownTitles(), chineseTitles);
 }
 
 QTEST_MAIN(TstSubjectPacks)

@@ -548,6 +548,52 @@ private slots:
         QCOMPARE(service->userName(), QStringLiteral("Li Hua"));
     }
 
+    void dialogFollowsTheLanguage_data()
+    {
+        QTest::addColumn<bool>("firstProfile");
+        QTest::addColumn<bool>("cloud");
+        QTest::addColumn<QString>("chineseTitle");
+        QTest::addColumn<QString>("englishTitle");
+        QTest::addColumn<QString>("englishButton");
+        QTest::newRow("first profile") << true << false << QString::fromUtf8("创建本机的教师账户")
+                                       << "Create the teacher profile of this computer" << "Create and sign in";
+        QTest::newRow("sign in") << false << false << QString::fromUtf8("登录") << "Sign in" << "Sign in";
+        QTest::newRow("cloud") << false << true << QString::fromUtf8("使用云账号登录")
+                               << "Sign in with your cloud account" << "Sign in";
+    }
+
+    // A language switched while the dialog is open (in this process or
+    // another of the board's) changes its texts at once, in its own mode.
+    void dialogFollowsTheLanguage()
+    {
+        QFETCH(bool, firstProfile);
+        QFETCH(bool, cloud);
+        QFETCH(QString, chineseTitle);
+        QFETCH(QString, englishTitle);
+        QFETCH(QString, englishButton);
+        LmLoginImpl login; // installs the sign-in texts of the board's language
+        LmLoginDialog dialog(firstProfile, QString(), false, nullptr);
+        if (cloud)
+            dialog.setCloud();
+        dialog.show();
+        auto* title = dialog.findChild<QLabel*>(QStringLiteral("loginTitle"));
+        auto* signIn = dialog.findChild<QPushButton*>(QStringLiteral("loginSignIn"));
+        QVERIFY(title && signIn);
+        QCOMPARE(title->text(), chineseTitle);
+        const QString chineseButton = signIn->text();
+
+        LmMainController* c = LmMainController::getInstance();
+        c->switchLanguage(QStringLiteral("CN"), QStringLiteral("EN"));
+        QTRY_COMPARE(title->text(), englishTitle);
+        QCOMPARE(signIn->text(), englishButton);
+        QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("loginCancel"))->text(), QStringLiteral("Cancel"));
+        QCOMPARE(dialog.findChild<QCheckBox*>(QStringLiteral("loginKeep"))->isHidden(), cloud);
+
+        c->switchLanguage(QStringLiteral("EN"), QStringLiteral("CN"));
+        QTRY_COMPARE(title->text(), chineseTitle);
+        QCOMPARE(signIn->text(), chineseButton);
+    }
+
     // The dialog as the teacher sees it, for a reviewer.
     void dialogPicture()
     {

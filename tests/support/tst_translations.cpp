@@ -145,7 +145,7 @@ private slots:
         static const QRegularExpression named(QStringLiteral("_[A-Z]{2}\\.ts$"));
         QStringList odd;
         for (const QString& file : qAsConst(files)) {
-            if (!named.match(file).hasMatch() && !file.endsWith(QLatin1String("update/resource/update.ts")))
+            if (!named.match(file).hasMatch())
                 odd << file;
         }
         QVERIFY2(odd.isEmpty(), qPrintable(odd.join(QLatin1Char('\n'))));

@@ -8,6 +8,8 @@
 #include "updatetestutil.h"
 
 #include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpServer>
@@ -53,6 +55,8 @@ private slots:
     void packageIsVerifiedBeforeItRuns();
     void packageNeverTouchesUserFiles();
     void downloaderTargets();
+    void languageOfTheBoardSettings_data();
+    void languageOfTheBoardSettings();
 
 private:
     // Sets up the current program folder with an old board version.
@@ -850,6 +854,40 @@ void TstUpdateMain::downloaderTargets()
     QVERIFY(!one.at(2).at(2).toString().isEmpty());
     QCOMPARE(all2.count(), 0);
     QVERIFY(!QFile::exists(folder + QStringLiteral("/missing.bin")));
+}
+
+void TstUpdateMain::languageOfTheBoardSettings_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("catalogue");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none kept") << QString() << true << QStringLiteral("连接服务器失败");
+    QTest::newRow("Chinese") << QStringLiteral("CN") << true << QStringLiteral("连接服务器失败");
+    QTest::newRow("English") << QStringLiteral("EN") << false << QStringLiteral("Connect to the server failed");
+    QTest::newRow("back to Chinese") << QStringLiteral("CN") << true << QStringLiteral("连接服务器失败");
+}
+
+// The updater speaks the language the board's settings keep.
+void TstUpdateMain::languageOfTheBoardSettings()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, catalogue);
+    QFETCH(QString, shown);
+    const QString file = LmUpdatePaths::boardSettingsPath();
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const auto restore = qScopeGuard([file] {
+        QFile::remove(file);
+        UpdateMain::installLanguage();
+    });
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        if (language.isEmpty())
+            settings.remove(QStringLiteral("system/language"));
+        else
+            settings.setValue(QStringLiteral("system/language"), language);
+    }
+    QCOMPARE(UpdateMain::installLanguage(), catalogue);
+    QCOMPARE(QCoreApplication::translate("UpdateMain", "Connect to the server failed"), shown);
 }
 
 QTEST_MAIN(TstUpdateMain)

@@ -7,14 +7,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QLibraryInfo>
-#include <QtCore/QTranslator>
-
-static void loadTranslator()
-{
-    auto* translator = new QTranslator(qApp);
-    if (translator->load(QStringLiteral(":/resource/update.qm")))
-        QCoreApplication::installTranslator(translator);
-}
 
 int main(int argc, char* argv[])
 {
@@ -31,12 +23,7 @@ int main(int argc, char* argv[])
     QCoreApplication::addLibraryPath(plugins);
     QCoreApplication::addLibraryPath(appDir);
 
-    auto* trans = new QTranslator(&app);
-    if (trans->load(QStringLiteral(":/trans/update")))
-        QCoreApplication::installTranslator(trans);
-
     UpdateLog::install();
-    loadTranslator();
     qDebug() << "start update";
     // A per-user installation needs no elevation: the user owns the program folder.
 

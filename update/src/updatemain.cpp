@@ -34,23 +34,46 @@ bool isWebAddress(const QUrl& url)
         && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-void installTranslatorOnce()
+// The catalogue installLanguage put in, replaced by its next call.
+QTranslator*& installedCatalogue()
 {
-    static bool done = false;
-    if (done || !QCoreApplication::instance())
-        return;
-    done = true;
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral(":/resource/update.qm")))
-        QCoreApplication::installTranslator(translator);
+    static QTranslator* catalogue = nullptr;
+    return catalogue;
 }
 
 } // namespace
 
+bool UpdateMain::installLanguage()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    QTranslator*& current = installedCatalogue();
+    if (current) {
+        QCoreApplication::removeTranslator(current);
+        delete current;
+        current = nullptr;
+    }
+    auto* catalogue = new QTranslator(app);
+    if (!catalogue->load(QStringLiteral(":/trans/update_") + LmUpdatePaths::boardLanguage())) {
+        delete catalogue;
+        return false;
+    }
+    QCoreApplication::installTranslator(catalogue);
+    current = catalogue;
+    return true;
+}
+
 UpdateMain::UpdateMain(QObject* parent)
     : QObject(parent)
 {
-    installTranslatorOnce();
+    // The language is the one of the board's settings when the updater
+    // starts.
+    static bool languageSet = false;
+    if (!languageSet && QCoreApplication::instance()) {
+        languageSet = true;
+        installLanguage();
+    }
     md5Check = new Md5Check(this);
     downloader = new UpdateDownloader(this);
     connect(md5Check, &Md5Check::checkProgress, this, &UpdateMain::onCheckProgress);

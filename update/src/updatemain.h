@@ -28,8 +28,15 @@ class UpdateMain : public QObject
 public:
     enum Mode { FileMode, PackageMode };
 
+    // The first one made installs the catalogue of the board's language.
     explicit UpdateMain(QObject* parent = nullptr);
     ~UpdateMain() override;
+
+    // Installs the updater's catalogue of the language kept in the board's
+    // settings (LmUpdatePaths::boardLanguage), in place of the one an
+    // earlier call installed; false when that language has none (the
+    // sources are the English) or there is no application.
+    static bool installLanguage();
 
     void setAppDir(const QString& dir);
     QString appDir() const { return m_appDir; }

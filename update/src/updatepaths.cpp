@@ -3,9 +3,22 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
 #include <QtNetwork/QHostAddress>
+
+QString LmUpdatePaths::boardSettingsPath()
+{
+    return dataDir() + QStringLiteral("/config/setting.ini");
+}
+
+QString LmUpdatePaths::boardLanguage()
+{
+    const QSettings settings(boardSettingsPath(), QSettings::IniFormat);
+    const QString language = settings.value(QStringLiteral("system/language")).toString().trimmed();
+    return language.isEmpty() ? QStringLiteral("CN") : language;
+}
 
 QString LmUpdatePaths::dataDir()
 {

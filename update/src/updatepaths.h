@@ -16,6 +16,10 @@ public:
     static QString updateIniPath();
     static QString uploadIniPath();
     static QString logDir();
+    // The board's settings file, and the language kept there
+    // ("system/language"; "CN" when none is kept).
+    static QString boardSettingsPath();
+    static QString boardLanguage();
     // The work folder of an installation: one per program folder, named by
     // the Base64 of its path without "=", "-", "+" and "/".
     static QString workDirName(const QString& appDir);

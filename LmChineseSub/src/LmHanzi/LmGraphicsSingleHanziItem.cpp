@@ -11,6 +11,7 @@
 #include "LmTonePlayer.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QResource>
 #include <QFileInfo>
@@ -31,6 +32,8 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 const QString kIcons = QStringLiteral(":/chinesesub/res/imgs/icon_img/");
@@ -173,11 +176,39 @@ void LmPinyinComboBox::showPopup()
 
 // ------------------------------------------------------------ LmGraphicsSingleHanziItem
 
+void LmGraphicsSingleHanziItem::retranslate()
+{
+    const bool classing = m_scenario == LmScenarioClassing;
+    m_hint->setText(classing ? tr("Please write by hand") : tr("double click to enter \n pinyin or character"));
+    const QRectF hint = m_hint->boundingRect();
+    const QPointF centre = classing && m_handWriting
+        ? m_handWriting->mapToParent(m_handWriting->boundingRect().center())
+        : m_drawing->mapToParent(m_drawing->boundingRect().center());
+    m_hint->setPos(kWidth / 2 - hint.width() / 2, centre.y() - hint.height() / 2 - 2);
+    placeAnimationButtons();
+    update();
+}
+
+void LmGraphicsSingleHanziItem::placeAnimationButtons()
+{
+    if (!m_continuation || m_continuation->boundingRect().isEmpty())
+        return;
+    // Right of the stroke count and radical texts as paint draws them (the
+    // longest count, the "no radical" word), in the language shown.
+    QFont small = QApplication::font();
+    small.setPixelSize(14);
+    const QFontMetricsF fm(small);
+    const qreal texts = 24 + qMax(fm.horizontalAdvance(tr("strokes:") + QStringLiteral("36")),
+                                  fm.horizontalAdvance(tr("radical:") + tr("null")));
+    const qreal left = qMax<qreal>(97, std::ceil(texts) + 4);
+    m_continuation->setPos(QPointF(left, 251) - m_continuation->boundingRect().topLeft());
+    m_step->setPos(QPointF(left + 54, 251) - m_step->boundingRect().topLeft());
+}
+
 LmGraphicsSingleHanziItem::LmGraphicsSingleHanziItem(QGraphicsItem* parent)
     : QObject(nullptr), QGraphicsPathItem(parent)
 {
     m_scenario = LmMainController::getInstance()->getScenarioType();
-    m_radical = tr("null");
     QPainterPath outline;
     outline.addRect(0, 0, kWidth, kHeight);
     setPath(outline);
@@ -207,11 +238,11 @@ LmGraphicsSingleHanziItem::LmGraphicsSingleHanziItem(QGraphicsItem* parent)
     hintFont.setPixelSize(16);
     m_hint->setFont(hintFont);
     m_hint->setBrush(QColor(QStringLiteral("#999999")));
-    m_hint->setText(classing ? tr("Please write by hand") : tr("double click to enter \n pinyin or character"));
-    const QRectF hint = m_hint->boundingRect();
-    const QPointF centre = classing ? m_handWriting->mapToParent(m_handWriting->boundingRect().center())
-                                    : m_drawing->mapToParent(m_drawing->boundingRect().center());
-    m_hint->setPos(kWidth / 2 - hint.width() / 2, centre.y() - hint.height() / 2 - 2);
+    retranslate();
+    // The prompts follow a language switched later (here or in another of
+    // the board's processes); the character and its readings stay Chinese.
+    connect(LmMainController::getInstance(), &LmMainController::sigLanguageSwitched, this,
+            &LmGraphicsSingleHanziItem::retranslate);
 
     connect(m_continuation, &LmDelegateButton::clicked, this, &LmGraphicsSingleHanziItem::onContinuaDrawHanzi);
     connect(m_step, &LmDelegateButton::clicked, this, &LmGraphicsSingleHanziItem::onStepDrawHanzi);
@@ -219,8 +250,7 @@ LmGraphicsSingleHanziItem::LmGraphicsSingleHanziItem(QGraphicsItem* parent)
     m_step->setButtonSize(49, 24);
     // A delegate button is drawn around its position: place the buttons by
     // their top-left corners, right of the stroke count and radical texts.
-    m_continuation->setPos(QPointF(97, 251) - m_continuation->boundingRect().topLeft());
-    m_step->setPos(QPointF(151, 251) - m_step->boundingRect().topLeft());
+    placeAnimationButtons();
     m_continuation->setEnabled(false);
     m_step->setEnabled(false);
 
@@ -588,7 +618,7 @@ void LmGraphicsSingleHanziItem::paint(QPainter* painter, const QStyleOptionGraph
     painter->drawText(QRectF(24, 234, 60, 20), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                       tr("strokes:") + QString::number(m_strokeCount));
     painter->drawText(QRectF(24, 258, 60, 20), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                      tr("radical:") + m_radical);
+                      tr("radical:") + (m_radical.isEmpty() ? tr("null") : m_radical));
 
     if (m_box->count() < 2) {
         m_boxProxy->hide();

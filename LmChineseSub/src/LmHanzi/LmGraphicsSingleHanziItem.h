@@ -78,7 +78,13 @@ public:
     // What the cell shows and holds.
     QString character() const { return m_character; }
     QString reading() const { return m_reading; }
+    // The character's radical; empty before a character or for one without
+    // (drawn as the "no radical" word of the board's language).
     QString radical() const { return m_radical; }
+    // The prompts in the language installed now.
+    void retranslate();
+    // The stroke animation buttons right of the texts of the language shown.
+    void placeAnimationButtons();
     int strokeCount() const { return m_strokeCount; }
     bool isHandWritingActive() const { return m_handWritingActive; }
     int scenario() const { return m_scenario; }

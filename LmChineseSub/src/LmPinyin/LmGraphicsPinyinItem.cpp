@@ -108,9 +108,9 @@ LmGraphicsPinyinItem::LmGraphicsPinyinItem(QGraphicsItem* parent) : QGraphicsObj
     hintFont.setPixelSize(14);
     m_hint->setFont(hintFont);
     m_hint->setBrush(QColor(QStringLiteral("#999999")));
-    m_hint->setText(tr("Double click to enter \n Supports spaces and case"));
-    const QRectF h = m_hint->boundingRect();
-    m_hint->setPos(m_width / 2 - h.width() / 2, 77 - h.height() / 2 - 4);
+    retranslateHint();
+    connect(LmMainController::getInstance(), &LmMainController::sigLanguageSwitched, this,
+            &LmGraphicsPinyinItem::retranslateHint);
 
     connect(m_textLine->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &LmGraphicsPinyinItem::onChangeItemWidth);
@@ -138,6 +138,13 @@ LmGraphicsPinyinItem::LmGraphicsPinyinItem(QGraphicsItem* parent) : QGraphicsObj
 
     connect(m_grid, &LmGraphicsPinyinDrawItem::enableTextItem, m_textLine, &LmGraphicsTextItem::onEnableTextItem);
     m_grid->setPos(29, (m_height - 40) / 5 - 2);
+}
+
+void LmGraphicsPinyinItem::retranslateHint()
+{
+    m_hint->setText(tr("Double click to enter \n Supports spaces and case"));
+    const QRectF h = m_hint->boundingRect();
+    m_hint->setPos(m_width / 2 - h.width() / 2, 77 - h.height() / 2 - 4);
 }
 
 LmGraphicsPinyinItem::~LmGraphicsPinyinItem() = default;

@@ -80,6 +80,8 @@ public:
     LmDelegateButton* strokeButton() const { return m_strokeButton; }
     LmGraphicsPinyinDrawItem* writingGrid() const { return m_grid; }
     QGraphicsSimpleTextItem* hint() const { return m_hint; }
+    // The prompt in the language installed now.
+    void retranslateHint();
 
 public slots:
     void onChangeItemWidth(QSizeF size);

@@ -175,8 +175,13 @@ public:
     // core), ":/trans/<layer>_<language>"; before the windows are made.
     bool installOwnTranslators(const QString& language);
     // Switches the own layers and every handed interface from one language to
-    // another.
+    // another, keeps it in the settings and tells the board's other
+    // processes, which switch at once (their windows retranslate as this
+    // process's do).
     void switchLanguage(const QString& from, const QString& to);
+    // The language of the catalogues installed here (installOwnTranslators,
+    // switchLanguage, a switch in another process); empty before.
+    QString language() const;
 
     // ---- messages to the user
     void showToast(const QString& text, int msec = 2000);
@@ -277,6 +282,8 @@ signals:
     void sigAutoLogin(const QString& user, const QString& password);
     void sigOpenNewDoc();
     void sigCheckDocVersion(const QJsonObject& info);
+    // This process's catalogues are of another language now.
+    void sigLanguageSwitched(const QString& from, const QString& to);
     void sigNetworkStatusChanged(bool connected);
     // startMonitor(true) found that the tab process is gone.
     void sigTabProcessExited();

@@ -166,6 +166,21 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
     case LmControllerMessage::OpenNewDoc:
         emit q->sigOpenNewDoc();
         break;
+    case LmControllerMessage::SwitchLanguage: {
+        // The other process keeps the language in the settings already.
+        // A language the board has no catalogue of is refused, and the
+        // texts shown stay as they are.
+        const QString to = ctx.data.value("to").toString().trimmed();
+        const QString from = language.isEmpty() ? ctx.data.value("from").toString().trimmed() : language;
+        if (to.isEmpty() || to == from)
+            break;
+        if (!QFile::exists(QStringLiteral(":/trans/lmcontroller_") + to)) {
+            qWarning() << "LmMainController: a switch to an unknown language was refused" << to;
+            break;
+        }
+        applyLanguage(from, to);
+        break;
+    }
     case LmControllerMessage::CheckDocVersion: {
         emit q->sigCheckDocVersion(ctx.data);
         const QString file = ctx.data.value("file").toString();

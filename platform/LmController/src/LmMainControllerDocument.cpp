@@ -265,15 +265,39 @@ bool LmMainController::installOwnTranslators(const QString& language)
     // Qt's texts come from the system's translation package; without it Qt
     // stays in English and the board's own texts are still translated.
     installTranslator(LmBoardProcesses::qtTranslationFile(language));
+    d->language = language;
     return all;
+}
+
+void LmMainControllerPrivate::applyLanguage(const QString& from, const QString& to)
+{
+    for (const char* prefix : kOwnTranslations)
+        q->updateTranslator(QLatin1String(prefix) + from, QLatin1String(prefix) + to);
+    q->updateTranslator(LmBoardProcesses::qtTranslationFile(from), LmBoardProcesses::qtTranslationFile(to));
+    for (LmCoreInterface* i : qAsConst(interfaces))
+        i->updateTranslator(from, to);
+    // Catalogues no handed interface swapped (the start window hands none
+    // of its plug-ins over): every ":/trans/<name>_<from>" still installed.
+    const QString oldSuffix = QLatin1Char('_') + from;
+    const QStringList installed = translators.keys();
+    for (const QString& path : installed) {
+        if (!from.isEmpty() && path.startsWith(QLatin1String(":/trans/")) && path.endsWith(oldSuffix))
+            q->updateTranslator(path, path.chopped(from.size()) + to);
+    }
+    language = to;
+    // Services that are no board plug-in (the sign-in) swap their own.
+    emit q->sigLanguageSwitched(from, to);
 }
 
 void LmMainController::switchLanguage(const QString& from, const QString& to)
 {
-    for (const char* prefix : kOwnTranslations)
-        updateTranslator(QLatin1String(prefix) + from, QLatin1String(prefix) + to);
-    updateTranslator(LmBoardProcesses::qtTranslationFile(from), LmBoardProcesses::qtTranslationFile(to));
-    for (LmCoreInterface* i : qAsConst(d->interfaces))
-        i->updateTranslator(from, to);
+    d->applyLanguage(from, to);
     setSettings("system", "language", to);
+    // The board's other processes switch at once too.
+    d->sendCommand(-1, LmControllerMessage::SwitchLanguage, QJsonObject{{"from", from}, {"to", to}});
+}
+
+QString LmMainController::language() const
+{
+    return d->language;
 }

@@ -35,7 +35,9 @@ enum Command {
     SwitchAccount = 2,
     OpenNewDoc = 3,
     CheckDocVersion = 4,
-    TeachLesson = 5
+    TeachLesson = 5,
+    // {"from", "to"}: the language switched in another process.
+    SwitchLanguage = 6
 };
 } // namespace LmControllerMessage
 
@@ -67,6 +69,8 @@ public:
     bool quitting = false;
 
     QHash<QString, QTranslator*> translators;
+    // The language the installed catalogues are of; empty before any is.
+    QString language;
     LmMainController::EventPoster poster;
     LmMainController::DocumentInfoReader infoReader;
     LmMainController::ProgramStarter programStarter;
@@ -117,6 +121,8 @@ public:
     bool raiseWindow();
     void takeLesson(const QJsonObject& data);
     void onMessage(const LmQtROController::MsgContext& ctx);
+    // Swaps the catalogues of this process from one language to another.
+    void applyLanguage(const QString& from, const QString& to);
     void setSearchPaths();
     void registerOpenDocument(const QString& oldPath, const QString& newPath);
     // Whether another board process has the lesson file open.

@@ -16,6 +16,7 @@ Q_LOGGING_CATEGORY(lmCloudLog, "lm.cloud")
 namespace {
 
 const char* const kSettingsIcon = ":/LmCloud/menu_setting.svg";
+const char* const kTranslations = ":/trans/LmCloud_";
 
 } // namespace
 
@@ -37,9 +38,8 @@ bool LmCloudImpl::initInterface()
     if (m_settings)
         return true;
     LmMainController* c = LmMainController::getInstance();
-    const QString text = QStringLiteral("设置");
     if (c->getScenarioType() == LmScenarioClassing && c->mainWidget()) {
-        auto* action = new QAction(QIcon(QLatin1String(kSettingsIcon)), text, c->mainWidget());
+        auto* action = new QAction(QIcon(QLatin1String(kSettingsIcon)), QString(), c->mainWidget());
         action->setObjectName(QStringLiteral("menuSetting"));
         c->mainWidget()->getBoardTool()->addMenuAction(kMenuOrder, action);
         m_settings = action;
@@ -52,10 +52,9 @@ bool LmCloudImpl::initInterface()
         button->setFixedSize(36, 36);
         button->setAutoRaise(true);
         button->setPopupMode(QToolButton::InstantPopup);
-        button->setToolTip(QStringLiteral("菜单"));
         auto* menu = new QMenu(button);
         menu->setObjectName(QStringLiteral("tabMainMenuList"));
-        auto* action = menu->addAction(QIcon(QLatin1String(kSettingsIcon)), text);
+        auto* action = menu->addAction(QIcon(QLatin1String(kSettingsIcon)), QString());
         action->setObjectName(QStringLiteral("menuSetting"));
         button->setMenu(menu);
         m_startMenu = button;
@@ -66,8 +65,30 @@ bool LmCloudImpl::initInterface()
     } else {
         return true; // nothing of the cloud in this window
     }
+    retranslate();
+    // A language switched later, here or in another of the board's processes.
+    connect(c, &LmMainController::sigLanguageSwitched, this, &LmCloudImpl::retranslate);
     connect(m_settings, &QAction::triggered, this, &LmCloudImpl::requestSettings);
     return true;
+}
+
+void LmCloudImpl::retranslate()
+{
+    if (m_settings)
+        m_settings->setText(tr("设置"));
+    if (m_startMenu)
+        m_startMenu->setToolTip(tr("菜单"));
+}
+
+void LmCloudImpl::installTranslator(const QString& language)
+{
+    LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations) + language);
+}
+
+void LmCloudImpl::updateTranslator(const QString& first, const QString& second)
+{
+    LmMainController::getInstance()->updateTranslator(QLatin1String(kTranslations) + first,
+                                                      QLatin1String(kTranslations) + second);
 }
 
 bool LmCloudImpl::requestSettings()

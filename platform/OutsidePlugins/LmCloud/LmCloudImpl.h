@@ -12,7 +12,7 @@
 // cloud plug-in only its "设置" entry is offered, in the teaching board's
 // main menu and in the start window's main menu (a menu button at its top
 // right). The entry asks for the settings dialog with the request
-// "showSetting" on the cloud topic.
+// "showSetting" on the cloud topic. Its texts follow the board's language.
 class LmCloudImpl : public QObject, public LmCoreInterface
 {
     Q_OBJECT
@@ -24,6 +24,8 @@ public:
     ~LmCloudImpl() override;
 
     bool initInterface() override;
+    void installTranslator(const QString& language) override;
+    void updateTranslator(const QString& first, const QString& second) override;
 
     QAction* settingsAction() const { return m_settings.data(); }
     // The start window's menu button, null elsewhere.
@@ -36,6 +38,8 @@ protected:
 
 private:
     void placeStartMenu();
+    // The entry's and the menu button's texts in the language installed now.
+    void retranslate();
 
     ctkPluginContext* m_context = nullptr;
     QPointer<QAction> m_settings;

@@ -1,6 +1,7 @@
 #include "LmLoginDialog.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,14 +25,14 @@ LmLoginDialog::LmLoginDialog(bool firstProfile, const QString& user, bool startP
     : LmDialog(parent), m_check(std::move(check))
 {
     setObjectName(QStringLiteral("LmLoginDialog"));
-    setWindowTitle(tr("Sign in"));
+    m_firstProfile = firstProfile;
     setFixedSize(480, 360);
     setStyleSheet(QStringLiteral("QDialog#LmLoginDialog{background:#FFFFFF;}"));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(32, 28, 32, 24);
     column->setSpacing(12);
-    m_title = new QLabel(firstProfile ? tr("Create the teacher profile of this computer") : tr("Sign in"), this);
+    m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("loginTitle"));
     m_title->setWordWrap(true);
     m_title->setStyleSheet(QStringLiteral("QLabel{font-size:20px;color:#22303B;}"));
@@ -39,23 +40,21 @@ LmLoginDialog::LmLoginDialog(bool firstProfile, const QString& user, bool startP
 
     m_user = new QLineEdit(user, this);
     m_user->setObjectName(QStringLiteral("loginUser"));
-    m_user->setPlaceholderText(tr("Name"));
     m_user->setFixedHeight(40);
     m_user->setStyleSheet(QString::fromLatin1(kEditStyle));
     column->addWidget(m_user);
 
     m_password = new QLineEdit(this);
     m_password->setObjectName(QStringLiteral("loginPassword"));
-    m_password->setPlaceholderText(tr("Password"));
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setFixedHeight(40);
     m_password->setStyleSheet(QString::fromLatin1(kEditStyle));
     column->addWidget(m_password);
 
-    m_keep = new QCheckBox(tr("Keep me signed in on this computer"), this);
+    m_keep = new QCheckBox(this);
     m_keep->setObjectName(QStringLiteral("loginKeep"));
     column->addWidget(m_keep);
-    m_startPrepare = new QCheckBox(tr("Open the preparation board after signing in"), this);
+    m_startPrepare = new QCheckBox(this);
     m_startPrepare->setObjectName(QStringLiteral("loginStartPrepare"));
     m_startPrepare->setChecked(startPrepare);
     column->addWidget(m_startPrepare);
@@ -69,11 +68,11 @@ LmLoginDialog::LmLoginDialog(bool firstProfile, const QString& user, bool startP
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = m_cancel = new QPushButton(this);
     cancel->setObjectName(QStringLiteral("loginCancel"));
     cancel->setFixedHeight(40);
     cancel->setStyleSheet(QString::fromLatin1(kCancelStyle));
-    m_signIn = new QPushButton(firstProfile ? tr("Create and sign in") : tr("Sign in"), this);
+    m_signIn = new QPushButton(this);
     m_signIn->setObjectName(QStringLiteral("loginSignIn"));
     m_signIn->setFixedHeight(40);
     m_signIn->setDefault(true);
@@ -81,6 +80,8 @@ LmLoginDialog::LmLoginDialog(bool firstProfile, const QString& user, bool startP
     buttons->addWidget(cancel);
     buttons->addWidget(m_signIn);
     column->addLayout(buttons);
+
+    retranslate();
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_signIn, &QPushButton::clicked, this, &LmLoginDialog::slotSignIn);
@@ -108,10 +109,34 @@ QString LmLoginDialog::errorText() const
 
 void LmLoginDialog::setCloud()
 {
-    m_title->setText(tr("Sign in with your cloud account"));
-    m_user->setPlaceholderText(tr("Account"));
+    m_cloud = true;
     m_keep->hide();
     m_startPrepare->hide();
+    retranslate();
+}
+
+void LmLoginDialog::retranslate()
+{
+    setWindowTitle(tr("Sign in"));
+    if (m_cloud)
+        m_title->setText(tr("Sign in with your cloud account"));
+    else
+        m_title->setText(m_firstProfile ? tr("Create the teacher profile of this computer") : tr("Sign in"));
+    m_user->setPlaceholderText(m_cloud ? tr("Account") : tr("Name"));
+    m_password->setPlaceholderText(tr("Password"));
+    m_keep->setText(tr("Keep me signed in on this computer"));
+    m_startPrepare->setText(tr("Open the preparation board after signing in"));
+    m_cancel->setText(tr("Cancel"));
+    m_signIn->setText(m_firstProfile && !m_cloud ? tr("Create and sign in") : tr("Sign in"));
+}
+
+void LmLoginDialog::changeEvent(QEvent* event)
+{
+    LmDialog::changeEvent(event);
+    // A language switched while the dialog is open (here or in another of
+    // the board's processes).
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void LmLoginDialog::setCancelCheck(std::function<void()> cancel)

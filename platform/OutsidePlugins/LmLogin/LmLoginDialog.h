@@ -36,12 +36,19 @@ public:
     bool isChecking() const { return m_checking; }
 
     void reject() override;
+    // The dialog's texts in the language installed now.
+    void retranslate();
 
 public slots:
     void slotSignIn();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     Check m_check;
+    bool m_firstProfile = false;
+    bool m_cloud = false;
     std::function<void()> m_cancelCheck;
     bool m_checking = false;
     QLabel* m_title;
@@ -51,6 +58,7 @@ private:
     QCheckBox* m_startPrepare;
     QLabel* m_error;
     QPushButton* m_signIn;
+    QPushButton* m_cancel;
 };
 
 #endif // LMLOGINDIALOG_H

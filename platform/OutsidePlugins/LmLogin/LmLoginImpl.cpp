@@ -28,6 +28,10 @@ LmLoginImpl::LmLoginImpl(QObject* parent) : QObject(parent)
     c->installTranslator(QStringLiteral(":/trans/lmlogin_") +
                          c->getSettingsValue(QStringLiteral("system"), QStringLiteral("language"), QStringLiteral("CN"))
                              .toString());
+    // A language switched later (in this process or another) swaps it.
+    connect(c, &LmMainController::sigLanguageSwitched, this, [c](const QString& from, const QString& to) {
+        c->updateTranslator(QStringLiteral(":/trans/lmlogin_") + from, QStringLiteral(":/trans/lmlogin_") + to);
+    });
     connect(c, &LmMainController::sigSwitchAccount, this,
             [this](const QString& user, const QString& password, bool local) {
                 if (local)
