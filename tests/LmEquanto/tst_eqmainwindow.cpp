@@ -4,6 +4,7 @@
 // program started with a file, and a picture of the whole window.
 #include <QtTest>
 
+#include "CPlaneText.h"
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
@@ -28,6 +29,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QStatusBar>
 
 #include <memory>
 
@@ -122,6 +124,17 @@ void caretToEnd(QEquantoWidget &view)
     root->selection.clear();
 }
 
+// The first token of the tree under node whose text is text.
+CNode *findToken(CNode *node, const QString &text)
+{
+    if (node->nodeType == NODE_TOKEN)
+        return static_cast<CPlaneText *>(node)->text == text ? node : nullptr;
+    for (CNode *child : static_cast<CParentNode *>(node)->children())
+        if (CNode *found = findToken(child, text))
+            return found;
+    return nullptr;
+}
+
 // The document's MathML as the pane shows it (line feeds only).
 QString paneText(QEquantoWidget *doc)
 {
@@ -185,6 +198,7 @@ private slots:
     void programOpensCommandLineFile();
     void programSpeaksTheBoardLanguage_data();
     void programSpeaksTheBoardLanguage();
+    void windowInChinese_data();
     void windowInChinese();
     void buttonNamesTranslated_data();
     void buttonNamesTranslated();
@@ -724,16 +738,72 @@ void TestEqMainWindow::programSpeaksTheBoardLanguage()
 
 // The main window under the Chinese translations: menus, the MathML pane
 // and the file finder in Chinese, nothing left in English on the menu bar.
+// Each row puts the caret on a token of a document (at the end of the first
+// line where the token is empty) and gives the status bar's text for it.
+void TestEqMainWindow::windowInChinese_data()
+{
+    QTest::addColumn<QString>("mathML");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("line") << kFormula << QString()
+                          << QStringLiteral("导航：行 - 表现 MathML；父节点 - \"math\" 元素");
+    QTest::newRow("token") << kFormula << QStringLiteral("x")
+                           << QStringLiteral("导航：行 - 表现 MathML；父节点 - \"math\" 元素；当前节点 - \"mi\" 记号元素");
+    QTest::newRow("fraction") << QStringLiteral("<math><mfrac><mi>a</mi><mn>2</mn></mfrac></math>")
+                              << QStringLiteral("2")
+                              << QStringLiteral("导航：行 - 表现 MathML；父节点 - \"mfrac\" 元素；当前节点 - \"mn\" 记号元素");
+    QTest::newRow("root") << QStringLiteral("<math><msqrt><mi>x</mi></msqrt></math>") << QStringLiteral("x")
+                          << QStringLiteral("导航：行 - 表现 MathML；父节点 - \"msqrt\" 元素；当前节点 - \"mi\" 记号元素");
+    QTest::newRow("table")
+        << QStringLiteral("<math><mtable><mtr><mtd><mn>1</mn></mtd><mtd><mn>2</mn></mtd></mtr></mtable></math>")
+        << QStringLiteral("2") << QStringLiteral("导航：行 - 表现 MathML；父节点 - <mtable> 元素；当前节点 - \"mn\" 记号元素");
+    QTest::newRow("content") << QStringLiteral("<math><apply><plus/><ci>a</ci><cn>1</cn></apply></math>")
+                             << QStringLiteral("a")
+                             << QStringLiteral("导航：行 - 内容 MathML；父节点 - \"ci\" 元素；当前节点 - \"mi\" 记号元素");
+    QTest::newRow("fence") << QStringLiteral("<math><mfenced><mi>y</mi></mfenced></math>") << QStringLiteral("y")
+                           << QStringLiteral("导航：行 - 表现 MathML；父节点 - <mfence> 元素；当前节点 - \"mi\" 记号元素");
+}
+
 void TestEqMainWindow::windowInChinese()
 {
+    QFETCH(QString, mathML);
+    QFETCH(QString, token);
+    QFETCH(QString, status);
+    const QString path = m_dir.filePath(QStringLiteral("status.mml"));
+    QVERIFY(writeMathML(path, mathML));
     QTranslator chinese;
     QVERIFY(chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
     QCoreApplication::installTranslator(&chinese);
+    const quint32 word = globalsStorage().currentOptions()->optionWord;
+    auto restore = qScopeGuard([word] { globalsStorage().currentOptions()->optionWord = word; });
     {
         QEquantoMainWindow main;
         main.resize(1200, 800);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // The status bar's description of the caret, in Chinese but for the
+        // names of the markup; the library's own text stays English.
+        main.openFile(path);
+        QVERIFY(main.activeEditWindow());
+        QEquantoWidget *doc = main.activeEditWindow()->documentWidget();
+        CRootNode *root = doc->root();
+        if (token.isEmpty()) {
+            caretToEnd(*doc);
+        } else {
+            CNode *node = findToken(root, token);
+            QVERIFY(node);
+            root->caret.node = node;
+            root->caret.index = 0;
+        }
+        setOption(OPT_NAVIGATION_INFO, true);
+        main.updateStatusLabels();
+        const QString shown = main.statusBar()->currentMessage();
+        QVERIFY2(untranslatedWords(QString(shown).remove(QRegularExpression(QStringLiteral("\"[^\"]*\"|<[^>]*>"))))
+                     .isEmpty(),
+                 qPrintable(shown));
+        QCOMPARE(shown, status);
+        QVERIFY(main.activeEditWindow()->caretInfo().startsWith(QStringLiteral("Navigation: line - ")));
+        QCOMPARE(QEquantoEditWindow::navigationText(main.activeEditWindow()->caretInfo()), shown);
         QStringList menus;
         for (QAction *a : main.menuBar()->actions())
             menus << a->text();

@@ -1421,7 +1421,7 @@ void QEquantoMainWindow::updateStatusLabels()
                                          optionBit(OPT_SHOW_HIDDEN_MARKUP) ? tr("Show") : tr("Hide")));
     if (optionBit(OPT_NAVIGATION_INFO)) {
         QEquantoEditWindow *edit = activeEditWindow();
-        statusBar()->showMessage(edit ? edit->caretInfo() : QString());
+        statusBar()->showMessage(edit ? edit->caretInfoText() : QString());
     }
     statusBar()->update();
 }

@@ -4927,4 +4927,51 @@ Failed to find Content MathML node under the caret.</source>
         <translation>限定元素</translation>
     </message>
 </context>
+<context>
+    <name>EquantoNavigation</name>
+    <message>
+        <source>Navigation: %1</source>
+        <translation>导航：%1</translation>
+    </message>
+    <message>
+        <source>line - %1</source>
+        <translation>行 - %1</translation>
+    </message>
+    <message>
+        <source>%1; parent node - %2</source>
+        <translation>%1；父节点 - %2</translation>
+    </message>
+    <message>
+        <source>%1; current node - %2</source>
+        <translation>%1；当前节点 - %2</translation>
+    </message>
+    <message>
+        <source>presentation MathML</source>
+        <translation>表现 MathML</translation>
+    </message>
+    <message>
+        <source>content MathML</source>
+        <translation>内容 MathML</translation>
+    </message>
+    <message>
+        <source>%1 element</source>
+        <translation>%1 元素</translation>
+    </message>
+    <message>
+        <source>%1 token element</source>
+        <translation>%1 记号元素</translation>
+    </message>
+    <message>
+        <source>autodetected by content element</source>
+        <translation>由内容元素自动识别</translation>
+    </message>
+    <message>
+        <source>unsupported in MathML element</source>
+        <translation>MathML 不支持的元素</translation>
+    </message>
+    <message>
+        <source>auxiliary element</source>
+        <translation>辅助元素</translation>
+    </message>
+</context>
 </TS>
