@@ -62,6 +62,10 @@
 <context>
     <name>CDefineStyleDialog</name>
     <message>
+        <source>%1:</source>
+        <translation>%1：</translation>
+    </message>
+    <message>
         <source>Sample Text</source>
         <translation>示例文字</translation>
     </message>
