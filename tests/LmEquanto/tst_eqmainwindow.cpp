@@ -6,11 +6,13 @@
 
 #include "CPlaneText.h"
 #include "CRootNode.h"
+#include "CStyleDialogs.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "EquantoGroupData.h"
 #include "FBtnModel.h"
 #include "QEquantoEditWidget.h"
+#include "QEquantoCalc.h"
 #include "QEquantoEditWindow.h"
 #include "QEquantoMainWindow.h"
 #include "QMathMLFileViewer.h"
@@ -24,6 +26,7 @@
 #include <QtCore/QTranslator>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -200,6 +203,7 @@ private slots:
     void programSpeaksTheBoardLanguage();
     void windowInChinese_data();
     void windowInChinese();
+    void messagesAndDialogsInChinese();
     void buttonNamesTranslated_data();
     void buttonNamesTranslated();
     void paneFollowsTypingOnFirstStart();
@@ -845,6 +849,43 @@ void TestEqMainWindow::windowInChinese()
         QVERIFY(main.grab().save(shots + QStringLiteral("/eq_main_window_chinese.png")));
     }
     QCoreApplication::removeTranslator(&chinese);
+}
+
+// The engine's messages of a failed evaluation and the Define Style
+// dialog's names, in Chinese; the engine keeps its English messages.
+void TestEqMainWindow::messagesAndDialogsInChinese()
+{
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
+    QCoreApplication::installTranslator(&chinese);
+    auto removal = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
+    {
+        Runs runs;
+        EqDialogTest::Answers answers(std::ref(runs));
+        QEquantoMainWindow main;
+        main.show();
+        main.newFile();
+        QEquantoWidget *doc = main.activeViewWindow()->documentWidget();
+        const QString formula = QStringLiteral("<math><apply><plus/><cn>2</cn><ci>x</ci></apply></math>");
+        QVERIFY(doc->setMathML(formula));
+        caretToEnd(*doc);
+        main.evaluateAction()->trigger();
+        QCOMPARE(runs.texts, QStringList(QStringLiteral("无法求值。\n\n未知符号 'x'\n语义错误")));
+        QEquantoCalc calc;
+        QVERIFY(calc.load(formula, formula) != 0 || calc.execute() != 0);
+        const QStringList english = calc.messages();
+        QVERIFY2(english.contains(QStringLiteral("Unknown symbol 'x'")), qPrintable(english.join('|')));
+        QVERIFY2(english.contains(QStringLiteral("Semantic error(s)")), qPrintable(english.join('|')));
+    }
+    CDefineStyleDialog dialog(Qt::white);
+    QStringList labels;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->buddy())
+            labels << label->text();
+    QCOMPARE(labels.size(), 11);
+    QCOMPARE(labels.first(), QStringLiteral("文本："));
+    for (const QString &label : labels)
+        QVERIFY2(untranslatedWords(label).isEmpty(), qPrintable(label));
 }
 
 // Every name of the compiled toolbar set, the hidden toolbar's too, has its
