@@ -33,6 +33,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTextBrowser>
 
 #include <memory>
 
@@ -852,7 +853,8 @@ void TestEqMainWindow::windowInChinese()
 }
 
 // The engine's messages of a failed evaluation and the Define Style
-// dialog's names, in Chinese; the engine keeps its English messages.
+// dialog's names and the About box's licence, in Chinese; the engine keeps
+// its English messages.
 void TestEqMainWindow::messagesAndDialogsInChinese()
 {
     QTranslator chinese;
@@ -877,6 +879,19 @@ void TestEqMainWindow::messagesAndDialogsInChinese()
         QVERIFY2(english.contains(QStringLiteral("Unknown symbol 'x'")), qPrintable(english.join('|')));
         QVERIFY2(english.contains(QStringLiteral("Semantic error(s)")), qPrintable(english.join('|')));
     }
+    // The About box's licence.
+    QString licence;
+    {
+        EqDialogTest::Answers answers([&licence](QDialog *d) {
+            for (QTextBrowser *b : d->findChildren<QTextBrowser *>())
+                licence = b->toPlainText();
+            return int(QDialog::Accepted);
+        });
+        QEquantoMainWindow main;
+        main.about();
+    }
+    QVERIFY2(licence.startsWith(QStringLiteral("Equanto 公式编辑器")), qPrintable(licence));
+    QCOMPARE(untranslatedWords(licence), QStringList(QStringLiteral("Equanto")));
     CDefineStyleDialog dialog(Qt::white);
     QStringList labels;
     for (QLabel *label : dialog.findChildren<QLabel *>())

@@ -633,6 +633,10 @@
 <context>
     <name>QEquantoMainWindow</name>
     <message>
+        <source>:/dox/license.html</source>
+        <translation>:/dox/license_CN.html</translation>
+    </message>
+    <message>
         <source>Web Pages (*.html *.htm);; MathML Text (*.mml *.mathml);;All Files (*.*)</source>
         <translation>网页 (*.html *.htm);; MathML 文本 (*.mml *.mathml);;所有文件 (*.*)</translation>
     </message>
