@@ -151,17 +151,15 @@ QString QEquantoCalc::resultText() const
 
 QStringList QEquantoCalc::messages() const
 {
-    QStringList out;
-    for (const DiagnosticRecord &r : m_diagnostics.records())
-        out << formatCalcMessage(r);
-    return out;
+    return messages(nullptr);
 }
 
 QStringList QEquantoCalc::messages(QString (*wording)(const QString &english)) const
 {
     QStringList out;
     for (DiagnosticRecord r : m_diagnostics.records()) {
-        r.text = wording(r.text);
+        if (wording)
+            r.text = wording(r.text);
         out << formatCalcMessage(r);
     }
     return out;
