@@ -4,12 +4,15 @@
 // program started with a file, and a picture of the whole window.
 #include <QtTest>
 
+#include "CPlaneText.h"
 #include "CRootNode.h"
+#include "CStyleDialogs.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "EquantoGroupData.h"
 #include "FBtnModel.h"
 #include "QEquantoEditWidget.h"
+#include "QEquantoCalc.h"
 #include "QEquantoEditWindow.h"
 #include "QEquantoMainWindow.h"
 #include "QMathMLFileViewer.h"
@@ -23,11 +26,14 @@
 #include <QtCore/QTranslator>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTextBrowser>
 
 #include <memory>
 
@@ -122,6 +128,17 @@ void caretToEnd(QEquantoWidget &view)
     root->selection.clear();
 }
 
+// The first token of the tree under node whose text is text.
+CNode *findToken(CNode *node, const QString &text)
+{
+    if (node->nodeType == NODE_TOKEN)
+        return static_cast<CPlaneText *>(node)->text == text ? node : nullptr;
+    for (CNode *child : static_cast<CParentNode *>(node)->children())
+        if (CNode *found = findToken(child, text))
+            return found;
+    return nullptr;
+}
+
 // The document's MathML as the pane shows it (line feeds only).
 QString paneText(QEquantoWidget *doc)
 {
@@ -185,7 +202,9 @@ private slots:
     void programOpensCommandLineFile();
     void programSpeaksTheBoardLanguage_data();
     void programSpeaksTheBoardLanguage();
+    void windowInChinese_data();
     void windowInChinese();
+    void messagesAndDialogsInChinese();
     void buttonNamesTranslated_data();
     void buttonNamesTranslated();
     void paneFollowsTypingOnFirstStart();
@@ -724,16 +743,72 @@ void TestEqMainWindow::programSpeaksTheBoardLanguage()
 
 // The main window under the Chinese translations: menus, the MathML pane
 // and the file finder in Chinese, nothing left in English on the menu bar.
+// Each row puts the caret on a token of a document (at the end of the first
+// line where the token is empty) and gives the status bar's text for it.
+void TestEqMainWindow::windowInChinese_data()
+{
+    QTest::addColumn<QString>("mathML");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("line") << kFormula << QString()
+                          << QStringLiteral("导航：行 - 表现 MathML；父节点 - \"math\" 元素");
+    QTest::newRow("token") << kFormula << QStringLiteral("x")
+                           << QStringLiteral("导航：行 - 表现 MathML；父节点 - \"math\" 元素；当前节点 - \"mi\" 记号元素");
+    QTest::newRow("fraction") << QStringLiteral("<math><mfrac><mi>a</mi><mn>2</mn></mfrac></math>")
+                              << QStringLiteral("2")
+                              << QStringLiteral("导航：行 - 表现 MathML；父节点 - \"mfrac\" 元素；当前节点 - \"mn\" 记号元素");
+    QTest::newRow("root") << QStringLiteral("<math><msqrt><mi>x</mi></msqrt></math>") << QStringLiteral("x")
+                          << QStringLiteral("导航：行 - 表现 MathML；父节点 - \"msqrt\" 元素；当前节点 - \"mi\" 记号元素");
+    QTest::newRow("table")
+        << QStringLiteral("<math><mtable><mtr><mtd><mn>1</mn></mtd><mtd><mn>2</mn></mtd></mtr></mtable></math>")
+        << QStringLiteral("2") << QStringLiteral("导航：行 - 表现 MathML；父节点 - <mtable> 元素；当前节点 - \"mn\" 记号元素");
+    QTest::newRow("content") << QStringLiteral("<math><apply><plus/><ci>a</ci><cn>1</cn></apply></math>")
+                             << QStringLiteral("a")
+                             << QStringLiteral("导航：行 - 内容 MathML；父节点 - \"ci\" 元素；当前节点 - \"mi\" 记号元素");
+    QTest::newRow("fence") << QStringLiteral("<math><mfenced><mi>y</mi></mfenced></math>") << QStringLiteral("y")
+                           << QStringLiteral("导航：行 - 表现 MathML；父节点 - <mfence> 元素；当前节点 - \"mi\" 记号元素");
+}
+
 void TestEqMainWindow::windowInChinese()
 {
+    QFETCH(QString, mathML);
+    QFETCH(QString, token);
+    QFETCH(QString, status);
+    const QString path = m_dir.filePath(QStringLiteral("status.mml"));
+    QVERIFY(writeMathML(path, mathML));
     QTranslator chinese;
     QVERIFY(chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
     QCoreApplication::installTranslator(&chinese);
+    const quint32 word = globalsStorage().currentOptions()->optionWord;
+    auto restore = qScopeGuard([word] { globalsStorage().currentOptions()->optionWord = word; });
     {
         QEquantoMainWindow main;
         main.resize(1200, 800);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // The status bar's description of the caret, in Chinese but for the
+        // names of the markup; the library's own text stays English.
+        main.openFile(path);
+        QVERIFY(main.activeEditWindow());
+        QEquantoWidget *doc = main.activeEditWindow()->documentWidget();
+        CRootNode *root = doc->root();
+        if (token.isEmpty()) {
+            caretToEnd(*doc);
+        } else {
+            CNode *node = findToken(root, token);
+            QVERIFY(node);
+            root->caret.node = node;
+            root->caret.index = 0;
+        }
+        setOption(OPT_NAVIGATION_INFO, true);
+        main.updateStatusLabels();
+        const QString shown = main.statusBar()->currentMessage();
+        QVERIFY2(untranslatedWords(QString(shown).remove(QRegularExpression(QStringLiteral("\"[^\"]*\"|<[^>]*>"))))
+                     .isEmpty(),
+                 qPrintable(shown));
+        QCOMPARE(shown, status);
+        QVERIFY(main.activeEditWindow()->caretInfo().startsWith(QStringLiteral("Navigation: line - ")));
+        QCOMPARE(QEquantoEditWindow::navigationText(main.activeEditWindow()->caretInfo()), shown);
         QStringList menus;
         for (QAction *a : main.menuBar()->actions())
             menus << a->text();
@@ -775,6 +850,57 @@ void TestEqMainWindow::windowInChinese()
         QVERIFY(main.grab().save(shots + QStringLiteral("/eq_main_window_chinese.png")));
     }
     QCoreApplication::removeTranslator(&chinese);
+}
+
+// The engine's messages of a failed evaluation and the Define Style
+// dialog's names and the About box's licence, in Chinese; the engine keeps
+// its English messages.
+void TestEqMainWindow::messagesAndDialogsInChinese()
+{
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
+    QCoreApplication::installTranslator(&chinese);
+    auto removal = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
+    {
+        Runs runs;
+        EqDialogTest::Answers answers(std::ref(runs));
+        QEquantoMainWindow main;
+        main.show();
+        main.newFile();
+        QEquantoWidget *doc = main.activeViewWindow()->documentWidget();
+        const QString formula = QStringLiteral("<math><apply><plus/><cn>2</cn><ci>x</ci></apply></math>");
+        QVERIFY(doc->setMathML(formula));
+        caretToEnd(*doc);
+        main.evaluateAction()->trigger();
+        QCOMPARE(runs.texts, QStringList(QStringLiteral("无法求值。\n\n未知符号 'x'\n语义错误")));
+        QEquantoCalc calc;
+        QVERIFY(calc.load(formula, formula) != 0 || calc.execute() != 0);
+        const QStringList english = calc.messages();
+        QVERIFY2(english.contains(QStringLiteral("Unknown symbol 'x'")), qPrintable(english.join('|')));
+        QVERIFY2(english.contains(QStringLiteral("Semantic error(s)")), qPrintable(english.join('|')));
+    }
+    // The About box's licence.
+    QString licence;
+    {
+        EqDialogTest::Answers answers([&licence](QDialog *d) {
+            for (QTextBrowser *b : d->findChildren<QTextBrowser *>())
+                licence = b->toPlainText();
+            return int(QDialog::Accepted);
+        });
+        QEquantoMainWindow main;
+        main.about();
+    }
+    QVERIFY2(licence.startsWith(QStringLiteral("Equanto 公式编辑器")), qPrintable(licence));
+    QCOMPARE(untranslatedWords(licence), QStringList(QStringLiteral("Equanto")));
+    CDefineStyleDialog dialog(Qt::white);
+    QStringList labels;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->buddy())
+            labels << label->text();
+    QCOMPARE(labels.size(), 11);
+    QCOMPARE(labels.first(), QStringLiteral("文本："));
+    for (const QString &label : labels)
+        QVERIFY2(untranslatedWords(label).isEmpty(), qPrintable(label));
 }
 
 // Every name of the compiled toolbar set, the hidden toolbar's too, has its

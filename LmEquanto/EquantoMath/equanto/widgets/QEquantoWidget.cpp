@@ -158,6 +158,13 @@ QString evaluatedSignMathML()
     return QStringLiteral("<math><csymbol>=</csymbol></math>");
 }
 
+// An engine's message in the interface's language, its arguments still to
+// be filled in.
+QString calcWording(const QString &english)
+{
+    return QCoreApplication::translate("EquantoCalc", english.toUtf8().constData());
+}
+
 // The engine's side of one evaluation: the value as content MathML, or ""
 // with the messages to show. Nothing the engine raises gets past here.
 QString runCalculation(const QString &contextText, const QString &nodeText, QStringList &messages)
@@ -167,10 +174,10 @@ QString runCalculation(const QString &contextText, const QString &nodeText, QStr
     try {
         if (calc.load(contextText, nodeText, false) == 0 && calc.execute() == 0)
             result = calc.resultText();
-        messages = calc.messages();
+        messages = calc.messages(&calcWording);
     } catch (const std::exception &error) {
         result.clear();
-        messages = calc.messages();
+        messages = calc.messages(&calcWording);
         messages << QString::fromUtf8(error.what());
     }
     return result;

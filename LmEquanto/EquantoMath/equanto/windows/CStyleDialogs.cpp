@@ -3,6 +3,7 @@
 #include "EqDialogSupport.h"
 #include "EqStringConstants.h"
 #include "EqTextStyles.h"
+#include "QEquantoEditWindow.h"
 
 #include <QtGui/QFontDatabase>
 #include <QtGui/QIcon>
@@ -62,6 +63,9 @@ struct CDefineStyleDialog::Private
     int count = 0;
     const QString *names = nullptr;
     const int *indices = nullptr;
+    // The style names in the interface's language, for the dialog made
+    // without a list of its own.
+    QVector<QString> shownNames;
     QVector<QFont> fonts;
     QVector<QString> styleNames;
     QVector<QColor> colors;
@@ -85,7 +89,9 @@ CDefineStyleDialog::CDefineStyleDialog(const QColor &background, QWidget *parent
     : QDialog(parent), d(new Private)
 {
     // Every name but the last, "Other...".
-    build(background, STYLE_NAME_COUNT - 1, styleNames, styleNameStyles);
+    d->shownNames = QEquantoEditWindow::styleListNames().toVector();
+    d->shownNames.resize(STYLE_NAME_COUNT);
+    build(background, STYLE_NAME_COUNT - 1, d->shownNames.constData(), styleNameStyles);
 }
 
 CDefineStyleDialog::~CDefineStyleDialog() = default;
@@ -118,7 +124,7 @@ void CDefineStyleDialog::build(const QColor &background, int count, const QStrin
         }
         auto *fontBox = new QFontComboBox;
         fontBox->setCurrentFont(font);
-        auto *label = new QLabel(d->names[i] + QLatin1Char(':'));
+        auto *label = new QLabel(tr("%1:").arg(d->names[i]));
         label->setBuddy(fontBox);
         auto *styleBox = new QComboBox;
         QPushButton *colorButton = newColorButton();

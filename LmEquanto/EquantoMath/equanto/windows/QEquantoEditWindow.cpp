@@ -6,6 +6,7 @@
 #include "EqTextStyles.h"
 #include "QEquantoEditWidget.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QIcon>
 #include <QtWidgets/QAction>
@@ -252,6 +253,91 @@ QString QEquantoEditWindow::caretInfo() const
     if (CRootNode *root = m_editWidget->root())
         navigationStatus(*root, text);
     return text;
+}
+
+QString QEquantoEditWindow::caretInfoText() const
+{
+    return navigationText(caretInfo());
+}
+
+namespace {
+
+// Every fragment of the caret's description goes through here, in one
+// context of the catalogue.
+QString navigationWord(const char *english)
+{
+    return QCoreApplication::translate("EquantoNavigation", english);
+}
+
+// A node's description: "..." element, "..." token element, <mtable> element
+// or one of the fixed labels; what is not one of these is kept as it is.
+QString nodeDescriptionText(const QString &english)
+{
+    static const char *const whole[] = {
+        QT_TRANSLATE_NOOP("EquantoNavigation", "autodetected by content element"),
+        QT_TRANSLATE_NOOP("EquantoNavigation", "unsupported in MathML element"),
+        QT_TRANSLATE_NOOP("EquantoNavigation", "auxiliary element"),
+    };
+    for (const char *text : whole)
+        if (english == QLatin1String(text))
+            return navigationWord(text);
+    const QLatin1String token(" token element");
+    if (english.endsWith(token))
+        return navigationWord(QT_TRANSLATE_NOOP("EquantoNavigation", "%1 token element"))
+            .arg(english.left(english.size() - token.size()));
+    const QLatin1String element(" element");
+    if (english.endsWith(element))
+        return navigationWord(QT_TRANSLATE_NOOP("EquantoNavigation", "%1 element"))
+            .arg(english.left(english.size() - element.size()));
+    return english;
+}
+
+QString mathMLKindText(const QString &english)
+{
+    static const char *const kinds[] = {
+        QT_TRANSLATE_NOOP("EquantoNavigation", "presentation MathML"),
+        QT_TRANSLATE_NOOP("EquantoNavigation", "content MathML"),
+    };
+    for (const char *kind : kinds)
+        if (english == QLatin1String(kind))
+            return navigationWord(kind);
+    return english;
+}
+
+} // namespace
+
+// The library writes "Navigation: line - <kind>[; parent node - <node>]
+// [; current node - <node>]"; each piece is put in the interface's language,
+// what cannot be read that way is shown as the library wrote it.
+QString QEquantoEditWindow::navigationText(const QString &english)
+{
+    const QLatin1String head("Navigation: ");
+    const QLatin1String line("line - ");
+    const QLatin1String parentMark("; parent node - ");
+    const QLatin1String currentMark("; current node - ");
+    if (!english.startsWith(head) || english.midRef(head.size()).indexOf(line) != 0)
+        return english;
+    QString rest = english.mid(head.size() + line.size());
+    QString current;
+    const int currentAt = rest.indexOf(currentMark);
+    if (currentAt >= 0) {
+        current = rest.mid(currentAt + currentMark.size());
+        rest.truncate(currentAt);
+    }
+    QString parent;
+    const int parentAt = rest.indexOf(parentMark);
+    if (parentAt >= 0) {
+        parent = rest.mid(parentAt + parentMark.size());
+        rest.truncate(parentAt);
+    }
+    QString text = navigationWord(QT_TRANSLATE_NOOP("EquantoNavigation", "line - %1")).arg(mathMLKindText(rest));
+    if (parentAt >= 0)
+        text = navigationWord(QT_TRANSLATE_NOOP("EquantoNavigation", "%1; parent node - %2"))
+                   .arg(text, nodeDescriptionText(parent));
+    if (currentAt >= 0)
+        text = navigationWord(QT_TRANSLATE_NOOP("EquantoNavigation", "%1; current node - %2"))
+                   .arg(text, nodeDescriptionText(current));
+    return navigationWord(QT_TRANSLATE_NOOP("EquantoNavigation", "Navigation: %1")).arg(text);
 }
 
 void QEquantoEditWindow::updateStyleActions()

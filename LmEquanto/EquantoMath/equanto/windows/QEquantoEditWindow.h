@@ -83,7 +83,11 @@ public slots:
     void setSizeLarger();
     bool formatDefineStyle() override;
     bool formatDefineSize() override;
+    // The caret's place in the library's own English words, as the library
+    // composes it; the same text in the interface's language for a reader.
     QString caretInfo() const;
+    QString caretInfoText() const;
+    static QString navigationText(const QString &english);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -1421,7 +1421,7 @@ void QEquantoMainWindow::updateStatusLabels()
                                          optionBit(OPT_SHOW_HIDDEN_MARKUP) ? tr("Show") : tr("Hide")));
     if (optionBit(OPT_NAVIGATION_INFO)) {
         QEquantoEditWindow *edit = activeEditWindow();
-        statusBar()->showMessage(edit ? edit->caretInfo() : QString());
+        statusBar()->showMessage(edit ? edit->caretInfoText() : QString());
     }
     statusBar()->update();
 }
@@ -1636,9 +1636,14 @@ void QEquantoMainWindow::updateOk()
 
 void QEquantoMainWindow::about()
 {
-    QFile licence(QStringLiteral(":/dox/license.html"));
-    if (!licence.open(QIODevice::ReadOnly))
-        return;
+    // The licence in the interface's language where one is shipped (the
+    // catalogue names its file), else the English one.
+    QFile licence(tr(":/dox/license.html"));
+    if (!licence.open(QIODevice::ReadOnly)) {
+        licence.setFileName(QStringLiteral(":/dox/license.html"));
+        if (!licence.open(QIODevice::ReadOnly))
+            return;
+    }
     const QString licenceText = QString::fromUtf8(licence.readAll());
     QDialog dialog(this);
     dialog.setWindowTitle(tr("About %1").arg(kTitle));

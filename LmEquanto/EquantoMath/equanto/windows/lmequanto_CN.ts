@@ -62,6 +62,10 @@
 <context>
     <name>CDefineStyleDialog</name>
     <message>
+        <source>%1:</source>
+        <translation>%1：</translation>
+    </message>
+    <message>
         <source>Sample Text</source>
         <translation>示例文字</translation>
     </message>
@@ -628,6 +632,10 @@
 </context>
 <context>
     <name>QEquantoMainWindow</name>
+    <message>
+        <source>:/dox/license.html</source>
+        <translation>:/dox/license_CN.html</translation>
+    </message>
     <message>
         <source>Web Pages (*.html *.htm);; MathML Text (*.mml *.mathml);;All Files (*.*)</source>
         <translation>网页 (*.html *.htm);; MathML 文本 (*.mml *.mathml);;所有文件 (*.*)</translation>
@@ -4925,6 +4933,176 @@ Failed to find Content MathML node under the caret.</source>
     <message>
         <source>Qualifier elements</source>
         <translation>限定元素</translation>
+    </message>
+</context>
+<context>
+    <name>EquantoCalc</name>
+    <message>
+        <source>Abstract syntax tree is empty, there is no data to init Virtual Machine</source>
+        <translation>抽象语法树为空，没有可供初始化虚拟机的数据</translation>
+    </message>
+    <message>
+        <source>Virtual Machine is empty</source>
+        <translation>虚拟机为空</translation>
+    </message>
+    <message>
+        <source>Operation '%1' is not supported in the current version</source>
+        <translation>当前版本不支持运算 '%1'</translation>
+    </message>
+    <message>
+        <source>Ignoring '%1' node (deprecated construction)</source>
+        <translation>忽略节点 '%1'（已弃用的结构）</translation>
+    </message>
+    <message>
+        <source>Ignoring '%1' node (construction is found outside of its proper container)</source>
+        <translation>忽略节点 '%1'（结构不在其应有的容器中）</translation>
+    </message>
+    <message>
+        <source>Unexpected apply operation '%1'</source>
+        <translation>意外的 apply 运算 '%1'</translation>
+    </message>
+    <message>
+        <source>Ignore excess args of '%1' node</source>
+        <translation>忽略节点 '%1' 的多余参数</translation>
+    </message>
+    <message>
+        <source>Unknown function name '%1'</source>
+        <translation>未知的函数名 '%1'</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments in function '%1'</source>
+        <translation>函数 '%1' 的参数个数不正确</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments in '%1' element (%2 is expected)</source>
+        <translation>'%1' 元素的参数个数不正确（应为 %2 个）</translation>
+    </message>
+    <message>
+        <source>Unknown symbol '%1' (function name or operation is expected)</source>
+        <translation>未知符号 '%1'（此处应为函数名或运算）</translation>
+    </message>
+    <message>
+        <source>Unknown symbol '%1'</source>
+        <translation>未知符号 '%1'</translation>
+    </message>
+    <message>
+        <source>Syntax error in the token element '%1'</source>
+        <translation>记号元素 '%1' 中有语法错误</translation>
+    </message>
+    <message>
+        <source>Unknown constant name in the token element '%1'</source>
+        <translation>记号元素 '%1' 中有未知的常量名</translation>
+    </message>
+    <message>
+        <source>Syntax error in the token element '%1' (unknown type)</source>
+        <translation>记号元素 '%1' 中有语法错误（未知类型）</translation>
+    </message>
+    <message>
+        <source>Token element '%1' is empty</source>
+        <translation>记号元素 '%1' 为空</translation>
+    </message>
+    <message>
+        <source>Constructor '%1' is empty</source>
+        <translation>构造元素 '%1' 为空</translation>
+    </message>
+    <message>
+        <source>Matrix constructor '%1' is empty</source>
+        <translation>矩阵构造元素 '%1' 为空</translation>
+    </message>
+    <message>
+        <source>Syntax error in matrix constructor '%1'</source>
+        <translation>矩阵构造元素 '%1' 中有语法错误</translation>
+    </message>
+    <message>
+        <source>Internal error: Record for '%1' element is missing in the symbol table</source>
+        <translation>内部错误：符号表中缺少 '%1' 元素的记录</translation>
+    </message>
+    <message>
+        <source>Function body is expected for '%1' element</source>
+        <translation>'%1' 元素应有函数体</translation>
+    </message>
+    <message>
+        <source>The name declared by '%1' element already exists</source>
+        <translation>'%1' 元素声明的名称已存在</translation>
+    </message>
+    <message>
+        <source>Error(s) while initializing the declared variable by the second child of '%1' element</source>
+        <translation>用 '%1' 元素的第二个子元素初始化所声明的变量时出错</translation>
+    </message>
+    <message>
+        <source>Syntax error in the token element '%1' (unknown tag)</source>
+        <translation>记号元素 '%1' 中有语法错误（未知标签）</translation>
+    </message>
+    <message>
+        <source>Syntax error in the token element '%1' (each 'piece' element must contain exactly two children)</source>
+        <translation>记号元素 '%1' 中有语法错误（每个 'piece' 元素必须恰好有两个子元素）</translation>
+    </message>
+    <message>
+        <source>Syntax error in the token element '%1' (the second children of the 'piece' element should be 'apply' expression)</source>
+        <translation>记号元素 '%1' 中有语法错误（'piece' 元素的第二个子元素应为 'apply' 表达式）</translation>
+    </message>
+    <message>
+        <source>Semantic error(s)</source>
+        <translation>语义错误</translation>
+    </message>
+    <message>
+        <source>Error while parsing Content MathML text
+</source>
+        <translation>解析内容 MathML 文本时出错
+</translation>
+    </message>
+    <message>
+        <source>Tag &lt;math&gt; is missed
+</source>
+        <translation>缺少 &lt;math&gt; 标签
+</translation>
+    </message>
+</context>
+<context>
+    <name>EquantoNavigation</name>
+    <message>
+        <source>Navigation: %1</source>
+        <translation>导航：%1</translation>
+    </message>
+    <message>
+        <source>line - %1</source>
+        <translation>行 - %1</translation>
+    </message>
+    <message>
+        <source>%1; parent node - %2</source>
+        <translation>%1；父节点 - %2</translation>
+    </message>
+    <message>
+        <source>%1; current node - %2</source>
+        <translation>%1；当前节点 - %2</translation>
+    </message>
+    <message>
+        <source>presentation MathML</source>
+        <translation>表现 MathML</translation>
+    </message>
+    <message>
+        <source>content MathML</source>
+        <translation>内容 MathML</translation>
+    </message>
+    <message>
+        <source>%1 element</source>
+        <translation>%1 元素</translation>
+    </message>
+    <message>
+        <source>%1 token element</source>
+        <translation>%1 记号元素</translation>
+    </message>
+    <message>
+        <source>autodetected by content element</source>
+        <translation>由内容元素自动识别</translation>
+    </message>
+    <message>
+        <source>unsupported in MathML element</source>
+        <translation>MathML 不支持的元素</translation>
+    </message>
+    <message>
+        <source>auxiliary element</source>
+        <translation>辅助元素</translation>
     </message>
 </context>
 </TS>

@@ -104,12 +104,12 @@ int QEquantoCalc::load(const QString &contextText, const QString &nodeText, bool
     m_tree = nullptr;
 
     if (parseXmlText(m_sourceName, nodeText, &m_tree, m_diagnostics, m_diagnosticKind) != 0 || !m_tree) {
-        addRecord(QStringLiteral("Error while parsing Content MathML text\n"));
+        addRecord(QStringLiteral(QT_TRANSLATE_NOOP("EquantoCalc", "Error while parsing Content MathML text\n")));
         return -1;
     }
     AST_TXML_Tag *math = m_tree->findTag(QStringLiteral("math"));
     if (!math) {
-        addRecord(QStringLiteral("Tag <math> is missed\n"));
+        addRecord(QStringLiteral(QT_TRANSLATE_NOOP("EquantoCalc", "Tag <math> is missed\n")));
         return -1;
     }
     if (math->children)
@@ -117,7 +117,7 @@ int QEquantoCalc::load(const QString &contextText, const QString &nodeText, bool
 
     m_translator = new ContentTranslator(&m_diagnostics, m_diagnosticKind, m_sourceName);
     if (m_translator->translate(math) != 0) {
-        addRecord(QStringLiteral("Error while parsing Content MathML text\n"));
+        addRecord(QStringLiteral(QT_TRANSLATE_NOOP("EquantoCalc", "Error while parsing Content MathML text\n")));
         return -1;
     }
     return m_translator->run(11, 3121) == 0 ? 0 : -1;
@@ -151,9 +151,17 @@ QString QEquantoCalc::resultText() const
 
 QStringList QEquantoCalc::messages() const
 {
+    return messages(nullptr);
+}
+
+QStringList QEquantoCalc::messages(QString (*wording)(const QString &english)) const
+{
     QStringList out;
-    for (const DiagnosticRecord &r : m_diagnostics.records())
+    for (DiagnosticRecord r : m_diagnostics.records()) {
+        if (wording)
+            r.text = wording(r.text);
         out << formatCalcMessage(r);
+    }
     return out;
 }
 

@@ -36,6 +36,10 @@ public:
     QString valueText(const QString &name) const;
     // One formatted text per diagnostic.
     QStringList messages() const;
+    // The same with each record's text put through wording before its
+    // arguments are filled in (the texts in the language of a reader);
+    // without wording, the engine's English.
+    QStringList messages(QString (*wording)(const QString &english)) const;
 
     // load, execute and resultText in one: the result, or "" with the
     // messages available.
