@@ -1,5 +1,7 @@
 #include "LmCheckWorkNumWgt.h"
 
+#include <QTimer>
+
 #include "LmBehaviorStyle.h"
 #include "LmHandleCameraImageController.h"
 #include "LmSaveRecordWgt.h"
@@ -8,6 +10,7 @@
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
@@ -158,12 +161,21 @@ void LmCheckWorkNumWgt::initThread(LmHandleCameraImageController* controller)
     m_controller->setParent(nullptr);
     m_canCount = m_controller->canCountFaces();
     m_thread = new QThread;
+    // Qt re-registers the timers of an object moved to another thread through
+    // a record it queues to that thread, lost when the thread ends before it
+    // runs (a panel closed at once): the list check stops for the move and
+    // starts again on the camera thread.
+    QTimer* check = m_controller->cameraCheckTimer();
+    const bool checking = check->isActive();
+    check->stop();
     m_controller->moveToThread(m_thread);
     connect(this, &LmCheckWorkNumWgt::sigUpdateCameraList, m_controller, &LmHandleCameraImageController::slotRefreshCameraList);
     connect(m_controller, &LmHandleCameraImageController::sigUpdateCameraList, this, &LmCheckWorkNumWgt::slotUpdateCameraList);
     connect(this, &LmCheckWorkNumWgt::sigComboBoxIndexChanged, m_controller, &LmHandleCameraImageController::slotComboBoxIndexChanged);
     connect(m_controller, &LmHandleCameraImageController::sigCheckWorkUserCount, this, &LmCheckWorkNumWgt::slotRecvCurCheckWorkCount);
     m_thread->start(QThread::InheritPriority);
+    if (checking)
+        QMetaObject::invokeMethod(check, qOverload<>(&QTimer::start), Qt::QueuedConnection);
     updateNote();
     emit sigUpdateCameraList();
 }

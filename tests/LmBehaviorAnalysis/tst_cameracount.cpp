@@ -139,6 +139,7 @@ private slots:
     void panelNoFaceCounting();
     void panelWheel();
     void panelStopsThreads();
+    void panelClosedAtOnce();
 
 private:
     LmHandleCameraImageController* makeController(Journal* journal, const QStringList& ids,
@@ -482,6 +483,28 @@ void TestCameraCount::panelStopsThreads()
     QVERIFY(!controller);
     QCOMPARE(journal.deletedOn, cameraThread);
     QCOMPARE(journal.closed, 1);
+}
+
+// A panel closed as soon as it opened: the camera thread may not have run
+// at all. Nothing it was handed is lost (the sanitizer build checks for
+// leaks), and the camera's list check runs on the camera thread.
+void TestCameraCount::panelClosedAtOnce()
+{
+    for (int i = 0; i < 30; ++i) {
+        Journal journal;
+        LmHandleCameraImageController::Options options;
+        options.storeDefault = [](const QString&) {};
+        auto* panel = new LmCheckWorkNumWgt;
+        QPointer<LmHandleCameraImageController> controller = makeController(&journal, {"cam0"}, {1}, options);
+        panel->initThread(controller);
+        if (i == 0) {
+            QTimer* check = controller->cameraCheckTimer();
+            QCOMPARE(check->thread(), controller->thread());
+            QTRY_VERIFY_WITH_TIMEOUT(check->isActive(), kPatience);
+        }
+        delete panel;
+        QVERIFY(!controller);
+    }
 }
 
 QTEST_MAIN(TestCameraCount)
