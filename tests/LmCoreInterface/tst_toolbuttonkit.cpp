@@ -207,6 +207,31 @@ private slots:
         QCOMPARE(button->maximumSize(), QSize(128, 32));
     }
 
+    // A text longer than the spec's width (an English name in a button sized
+    // for Chinese) widens the button; it is never cut.
+    void longTextWidensTheButton_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("fits") << QStringLiteral("题库") << 86;
+        QTest::newRow("longer than the width") << QStringLiteral("Resource library") << 86;
+        QTest::newRow("much longer") << QStringLiteral("Question bank and resource library") << 40;
+    }
+
+    void longTextWidensTheButton()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        Windows windows;
+        const LmPrepareToolButtonSpec spec{QString(), text, QStringLiteral(":/kit/button.svg"), QSize(21, 21),
+                                           QSize(width, 32)};
+        LmPrepareToolButton* button = lmAddToolButton(windows.place(PrepareToolbar), spec);
+        const int textWidth = button->fontMetrics().horizontalAdvance(text);
+        QVERIFY2(button->width() > textWidth, qPrintable(QString("%1 < %2").arg(button->width()).arg(textWidth)));
+        QCOMPARE(button->width(), qMax(width, button->sizeHint().width()));
+        QCOMPARE(button->height(), 32);
+    }
+
     // A click opens the tool once. lmAddToolButton lets the window close its
     // pop-up first; a button built with its click connected (lmToolButton
     // with a slot) and put in place afterwards hears the click before the

@@ -236,16 +236,26 @@ inline LmToolAction* lmToolButton(const LmToolButtonSpec& spec)
     return button;
 }
 
+// The spec's size, widened where the text needs more (a longer translation
+// is shown whole, never cut).
+inline void lmFitToolButton(LmPrepareToolButton* button, const QSize& size)
+{
+    button->setFixedSize(qMax(size.width(), button->sizeHint().width()), size.height());
+}
+
 inline LmPrepareToolButton* lmToolButton(const LmPrepareToolButtonSpec& spec)
 {
     auto* button = new LmPrepareToolButton;
     if (!spec.objectName.isEmpty())
         button->setObjectName(spec.objectName);
-    button->setFixedSize(spec.size);
     button->setIcon(spec.iconPath, spec.iconSize);
     button->setToolText(spec.text);
+    lmFitToolButton(button, spec.size);
     if (spec.textSource)
-        lmOnLanguageChange(button, [button, source = spec.textSource] { button->setToolText(source()); });
+        lmOnLanguageChange(button, [button, source = spec.textSource, size = spec.size] {
+            button->setToolText(source());
+            lmFitToolButton(button, size);
+        });
     return button;
 }
 
