@@ -27,6 +27,10 @@
         <source>SolidFigureGraphics</source>
         <translation>立体图形</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
 </context>
 <context>
     <name>LmGraphicsRuler</name>
