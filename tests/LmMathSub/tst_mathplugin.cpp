@@ -32,6 +32,7 @@
 
 #include <QDomDocument>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -419,6 +420,72 @@ private slots:
         QCOMPARE(itemsOfType(page(), 65600).size(), 1);
         QCOMPARE(lmUsageLogCount(113057), coneLogs + 1);
         QTRY_VERIFY(!figures);
+    }
+
+    // Pop-up; its texts (the back button's, the section titles, the item
+    // names) in Chinese and in English.
+    void popupsLanguage_data()
+    {
+        QTest::addColumn<bool>("figures");
+        QTest::addColumn<QStringList>("chinese");
+        QTest::addColumn<QStringList>("english");
+        QTest::newRow("instruments")
+            << false
+            << QStringList{"返回", "三角板", "三角板", "直尺", "量角器", "圆规"}
+            << QStringList{"Back", "Set square (30°/60°)", "Set square (45°)", "Ruler", "Protractor", "Compasses"};
+        QTest::newRow("figures")
+            << true
+            << QStringList{"返回", "平面图形", "线段", "角", "弧", "圆", "三角形", "正方形", "平行四边形",
+                           "菱形", "多边形", "梯形", "立体图形", "立方体", "圆柱体", "圆锥体"}
+            << QStringList{"Back", "Plane figures", "Line segment", "Angle", "Arc", "Circle", "Triangle",
+                           "Square", "Parallelogram", "Rhombus", "Polygon", "Trapezoid", "Solid figures",
+                           "Cube", "Cylinder", "Cone"};
+    }
+
+    // A pop-up opened speaks the board's language and follows a switch
+    // while it is open.
+    void popupsLanguage()
+    {
+        QFETCH(bool, figures);
+        QFETCH(QStringList, chinese);
+        QFETCH(QStringList, english);
+        start(LmScenarioPrepare);
+        c->installOwnTranslators(QStringLiteral("CN"));
+        QVERIFY(m_impl->initInterface());
+        const auto open = [this, figures]() -> QWidget* {
+            if (figures) {
+                m_impl->slotShowGeometryPopup();
+                return m_impl->geometryPopup();
+            }
+            m_impl->slotShowGaugePopup();
+            return m_impl->gaugePopup();
+        };
+        const auto texts = [](const QWidget* popup) {
+            QStringList shown;
+            for (const QObject* o : popup->findChildren<QObject*>()) {
+                if (auto* button = qobject_cast<const QPushButton*>(o)) {
+                    if (!button->text().isEmpty())
+                        shown << button->text();
+                } else if (auto* label = qobject_cast<const QLabel*>(o)) {
+                    shown << label->text();
+                }
+            }
+            return shown;
+        };
+        QPointer<QWidget> popup = open();
+        QVERIFY(popup);
+        QCOMPARE(texts(popup), chinese);
+        c->switchLanguage(QStringLiteral("CN"), QStringLiteral("EN"));
+        QTRY_COMPARE(texts(popup), english);
+        popup->close();
+        QTRY_VERIFY(!popup);
+
+        popup = open();
+        QVERIFY(popup);
+        QCOMPARE(texts(popup), english);
+        c->switchLanguage(QStringLiteral("EN"), QStringLiteral("CN"));
+        QTRY_COMPARE(texts(popup), chinese);
+        popup->close();
     }
 
     // A configuration of four groups builds no item buttons in either
