@@ -28,6 +28,14 @@
         <translation>Solid figures</translation>
     </message>
     <message>
+        <source>PolygonSidesBefore</source>
+        <translation>Make a polygon of</translation>
+    </message>
+    <message>
+        <source>PolygonSidesAfter</source>
+        <translation>sides</translation>
+    </message>
+    <message>
         <source>Back</source>
         <translation>Back</translation>
     </message>
