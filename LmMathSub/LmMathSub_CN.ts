@@ -27,6 +27,18 @@
         <source>SolidFigureGraphics</source>
         <translation>立体图形</translation>
     </message>
+    <message>
+        <source>PolygonSidesBefore</source>
+        <translation>我要创建一个</translation>
+    </message>
+    <message>
+        <source>PolygonSidesAfter</source>
+        <translation>边形</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
 </context>
 <context>
     <name>LmGraphicsRuler</name>

@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>math</source>
-        <translation>math</translation>
+        <translation>Math</translation>
     </message>
     <message>
         <source>degree_units</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>gauge</source>
-        <translation>gauge</translation>
+        <translation>Instruments</translation>
     </message>
     <message>
         <source>solidFigure</source>
@@ -27,13 +27,24 @@
         <source>SolidFigureGraphics</source>
         <translation>Solid figures</translation>
     </message>
+    <message>
+        <source>PolygonSidesBefore</source>
+        <translation>Make a polygon of</translation>
+    </message>
+    <message>
+        <source>PolygonSidesAfter</source>
+        <translation>sides</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>LmGraphicsRuler</name>
     <message>
         <source>cm</source>
         <translation>cm</translation>
-        <translation>厘米</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,7 @@ bool LmEnglishSubImpl::initInterface()
         m_prepare = new LmBaseSubLib(QLatin1String(kPrepareConfig), c->mainWidget());
         m_prepare->loadStyleSheet(QLatin1String(kPrepareStyle));
         m_prepare->setModel(0);
+        m_prepare->setTabTitle("LmEnglishSubImpl", "English");
         prepare->addSubjectWidget(kPanelSlot, tr("English"), m_prepare);
         connect(m_prepare.data(), &LmBaseSubLib::showSubjectPic, this, &LmEnglishSubImpl::slotShowSubjectPic);
         m_button = makeToolButton();
@@ -124,6 +125,7 @@ bool LmEnglishSubImpl::initInterface()
         if (m_classroom)
             return true;
         m_classroom = new LmEnglishSubWidget(main);
+        m_classroom->setTabTitle("LmEnglishSubImpl", "English");
         main->getBoardTool()->insertSubjectWidget(kPanelSlot, tr("English"), m_classroom);
         connect(m_classroom.data(), &LmBaseSubLib::showSubjectPic, this, &LmEnglishSubImpl::slotShowSubjectPic);
         m_button = makeToolButton();

@@ -1,5 +1,7 @@
 #include "LmLineStylePopup.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +21,17 @@ void addShadow(QWidget* widget)
     shadow->setBlurRadius(10);
     shadow->setColor(QColor(0, 0, 0, 100));
     widget->setGraphicsEffect(shadow);
+}
+
+// The words either side of the count of sides ("我要创建一个" n "边形").
+QString sidesBefore()
+{
+    return QCoreApplication::translate("QObject", "PolygonSidesBefore");
+}
+
+QString sidesAfter()
+{
+    return QCoreApplication::translate("QObject", "PolygonSidesAfter");
 }
 
 void makePopup(QWidget* widget)
@@ -136,17 +149,17 @@ LmPolygonVertexInputWidget::LmPolygonVertexInputWidget(QWidget* parent) : QWidge
     row->setObjectName(QStringLiteral("horizontalLayout"));
     column->addLayout(row);
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* label = new QLabel(QStringLiteral("我要创建一个"), m_widget);
-    label->setObjectName(QStringLiteral("label"));
-    row->addWidget(label);
+    m_before = new QLabel(sidesBefore(), m_widget);
+    m_before->setObjectName(QStringLiteral("label"));
+    row->addWidget(m_before);
     m_edit = new QLineEdit(m_widget);
     m_edit->setObjectName(QStringLiteral("lineEdit"));
     m_edit->setFixedSize(44, 26);
     m_edit->setAlignment(Qt::AlignCenter);
     row->addWidget(m_edit);
-    auto* label2 = new QLabel(QStringLiteral("边形"), m_widget);
-    label2->setObjectName(QStringLiteral("label_2"));
-    row->addWidget(label2);
+    m_after = new QLabel(sidesAfter(), m_widget);
+    m_after->setObjectName(QStringLiteral("label_2"));
+    row->addWidget(m_after);
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_ok = new QPushButton(m_widget);
     m_ok->setObjectName(QStringLiteral("pushButton"));
@@ -180,6 +193,15 @@ void LmPolygonVertexInputWidget::confirm()
 {
     emit sigVertexNumSelected(m_edit->text().toInt());
     close();
+}
+
+void LmPolygonVertexInputWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_before->setText(sidesBefore());
+    m_after->setText(sidesAfter());
 }
 
 void LmPolygonVertexInputWidget::showEvent(QShowEvent* event)

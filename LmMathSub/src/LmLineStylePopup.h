@@ -4,6 +4,7 @@
 #include <QVector>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -48,12 +49,16 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A language switched: the words around the count in the new one.
+    void changeEvent(QEvent* event) override;
 
 private:
     void initPopup();
     void confirm();
 
     QWidget* m_widget = nullptr;
+    QLabel* m_before = nullptr;
+    QLabel* m_after = nullptr;
     QLineEdit* m_edit = nullptr;
     QPushButton* m_ok = nullptr;
 };

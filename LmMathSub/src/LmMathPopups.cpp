@@ -1,5 +1,9 @@
 #include "LmMathPopups.h"
 
+#include "LmBaseSubLib.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
@@ -35,7 +39,12 @@ void preparePopupWindow(QWidget* popup, QWidget* back)
     back->setGraphicsEffect(shadow);
 }
 
-// The back row: the arrow, "返回" and a spacer.
+QString popupTr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+// The back row: the arrow, "返回" ("Back") and a spacer.
 QHBoxLayout* backRow(QWidget* back, QPushButton** arrow, QPushButton** text)
 {
     auto* row = new QHBoxLayout;
@@ -44,7 +53,7 @@ QHBoxLayout* backRow(QWidget* back, QPushButton** arrow, QPushButton** text)
     *arrow = new QPushButton(back);
     (*arrow)->setObjectName(QStringLiteral("backBtn"));
     (*arrow)->setFixedSize(10, 16);
-    *text = new QPushButton(QString::fromUtf8("返回"), back);
+    *text = new QPushButton(popupTr("Back"), back);
     (*text)->setObjectName(QStringLiteral("goBackBtn"));
     row->addWidget(*arrow);
     row->addWidget(*text);
@@ -52,16 +61,19 @@ QHBoxLayout* backRow(QWidget* back, QPushButton** arrow, QPushButton** text)
     return row;
 }
 
+// An item's button, its name noted in names to be named again on a
+// language switch.
 template <class Popup>
-QToolButton* createItemButton(Popup* popup, const QJsonObject& button, bool gauge)
+QToolButton* createItemButton(Popup* popup, const QJsonObject& button, bool gauge, LmMathPopupNames* names)
 {
-    const QString name = button.value(QStringLiteral("name_CN")).toString();
+    const QString name = LmBaseSubLib::configText(button, "name_CN");
     const QString icon = button.value(QStringLiteral("icon_normal")).toString();
     const QString dest = button.value(QStringLiteral("dest")).toString();
     auto* tool = new QToolButton;
     auto* iconWidget = new QWidget(tool);
     iconWidget->setStyleSheet(QStringLiteral("image:url(%1);border:none;").arg(icon));
     auto* label = new QLabel(name, tool);
+    names->append({label, button});
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("font-size: 13px;font-weight: 400;color: #333333;"));
     auto* layout = new QVBoxLayout;
@@ -92,6 +104,14 @@ QToolButton* createItemButton(Popup* popup, const QJsonObject& button, bool gaug
 QList<QToolButton*> buttonsOf(const QWidget* holder)
 {
     return holder ? holder->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly) : QList<QToolButton*>();
+}
+
+void renameItems(const LmMathPopupNames& names)
+{
+    for (const auto& name : names) {
+        if (name.first)
+            name.first->setText(LmBaseSubLib::configText(name.second, "name_CN"));
+    }
 }
 
 } // namespace
@@ -151,7 +171,7 @@ void LmGaugePopup::initPopup(const QString& configPath)
         const QJsonArray buttons = groups.first().value(QStringLiteral("button")).toArray();
         // The formula and function buttons of the group are the panel's only.
         for (int i = 2; i < buttons.size(); ++i) {
-            QToolButton* b = createItemButton(this, buttons.at(i).toObject(), true);
+            QToolButton* b = createItemButton(this, buttons.at(i).toObject(), true, &m_names);
             b->setParent(m_row);
             layout->addWidget(b);
         }
@@ -163,6 +183,15 @@ void LmGaugePopup::initPopup(const QString& configPath)
             close();
         });
     }
+}
+
+void LmGaugePopup::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_goBackBtn->setText(popupTr("Back"));
+    renameItems(m_names);
 }
 
 QList<QToolButton*> LmGaugePopup::itemButtons() const
@@ -189,18 +218,18 @@ LmGeomertyPopup::LmGeomertyPopup(QWidget* parent) : QWidget(parent)
     inner->setSpacing(6);
     inner->setContentsMargins(20, 14, 20, 14);
     inner->addLayout(backRow(m_back, &m_backBtn, &m_goBackBtn));
-    auto* label = new QLabel(QString::fromUtf8("平面图形"), m_back);
-    label->setObjectName(QStringLiteral("label"));
-    inner->addWidget(label);
+    m_planeTitle = new QLabel(popupTr("PlaneFigureGraphics"), m_back);
+    m_planeTitle->setObjectName(QStringLiteral("label"));
+    inner->addWidget(m_planeTitle);
     m_geometry = new QWidget(m_back);
     m_geometry->setObjectName(QStringLiteral("geometryWidget"));
     QSizePolicy two(QSizePolicy::Preferred, QSizePolicy::Preferred);
     two.setVerticalStretch(2);
     m_geometry->setSizePolicy(two);
     inner->addWidget(m_geometry);
-    auto* label2 = new QLabel(QString::fromUtf8("立体图形"), m_back);
-    label2->setObjectName(QStringLiteral("label_2"));
-    inner->addWidget(label2);
+    m_solidTitle = new QLabel(popupTr("SolidFigureGraphics"), m_back);
+    m_solidTitle->setObjectName(QStringLiteral("label_2"));
+    inner->addWidget(m_solidTitle);
     m_solid = new QWidget(m_back);
     m_solid->setObjectName(QStringLiteral("solidFigureWidget"));
     QSizePolicy one(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -224,7 +253,7 @@ void LmGeomertyPopup::initPopup(const QString& configPath)
             grid->setContentsMargins(0, 0, 0, 0);
             const QJsonArray buttons = target.first.value(QStringLiteral("button")).toArray();
             for (int i = 0; i < buttons.size(); ++i) {
-                QToolButton* b = createItemButton(this, buttons.at(i).toObject(), false);
+                QToolButton* b = createItemButton(this, buttons.at(i).toObject(), false, &m_names);
                 b->setParent(target.second);
                 grid->addWidget(b, i / 5, i % 5);
             }
@@ -238,6 +267,17 @@ void LmGeomertyPopup::initPopup(const QString& configPath)
             close();
         });
     }
+}
+
+void LmGeomertyPopup::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_goBackBtn->setText(popupTr("Back"));
+    m_planeTitle->setText(popupTr("PlaneFigureGraphics"));
+    m_solidTitle->setText(popupTr("SolidFigureGraphics"));
+    renameItems(m_names);
 }
 
 QList<QToolButton*> LmGeomertyPopup::planeButtons() const

@@ -197,6 +197,7 @@ bool LmMathSubImpl::initInterface()
         m_prepare->loadStyleSheet(QLatin1String(kPrepareStyle));
         m_prepare->setLayoutType(GridLayoutType);
         m_prepare->setModel(0);
+        m_prepare->setTabTitle("QObject", "math");
         prepare->addSubjectWidget(kPanelSlot, mathTr("math"), m_prepare);
         connect(m_prepare.data(), &LmBaseSubLib::showSubjectPic, this,
                 [this](const QString& dest, int w, int h, int flags, int, int) { routePanelChoice(dest, w, h, flags); });
@@ -228,6 +229,7 @@ bool LmMathSubImpl::initInterface()
             return true;
         m_classroom = new LmMathSubWidget(main);
         m_classroom->setModel(1);
+        m_classroom->setTabTitle("QObject", "math");
         main->getBoardTool()->insertSubjectWidget(kPanelSlot, mathTr("math"), m_classroom);
         connect(m_classroom.data(), &LmBaseSubLib::showSubjectPic, this, &LmMathSubImpl::slotShowSubjectPic);
         return true;

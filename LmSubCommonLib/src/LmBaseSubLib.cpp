@@ -315,6 +315,11 @@ void LmBaseSubLib::setTabTitle(const QByteArray& context, const QByteArray& titl
     d->title = title;
 }
 
+QString LmBaseSubLib::configText(const QJsonObject& entry, const char* key)
+{
+    return shownText(entry, key);
+}
+
 void LmBaseSubLib::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);

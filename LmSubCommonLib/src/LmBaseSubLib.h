@@ -63,6 +63,11 @@ public:
     // shows the panel is named again when the language is switched.
     void setTabTitle(const QByteArray& context, const QByteArray& title);
 
+    // The text of key ("name_CN", "name_level") of a configuration entry in
+    // the board's language now: its "name_EN" or "name_level_EN" in English
+    // where the entry gives one, else the Chinese.
+    static QString configText(const QJsonObject& entry, const char* key);
+
     // The recorded attributes of the button whose normal icon is key; all
     // empty when there is none.
     ButtonAttribute buttonAttribute(const QString& key) const;

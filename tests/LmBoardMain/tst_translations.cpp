@@ -328,10 +328,6 @@ private slots:
                 check(b.toObject(), "name_CN", "name_EN");
         }
         QVERIFY(sections > 0);
-        // The mathematics and English subjects' own pop-ups read the Chinese
-        // names only; their files have no English yet.
-        if (config.startsWith(QLatin1String("LmMathSub/")) || config.startsWith(QLatin1String("LmEnglishSub/")))
-            QEXPECT_FAIL("", "the mathematics and English subjects name their buttons in Chinese only", Continue);
         QVERIFY2(notEnglish.isEmpty(),
                  qPrintable(config + QStringLiteral(" has no English for:\n") + notEnglish.join('\n')));
     }

@@ -32,6 +32,7 @@
 
 #include <QDomDocument>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -419,6 +420,79 @@ private slots:
         QCOMPARE(itemsOfType(page(), 65600).size(), 1);
         QCOMPARE(lmUsageLogCount(113057), coneLogs + 1);
         QTRY_VERIFY(!figures);
+    }
+
+    // Pop-up; its texts (the back button's, the section titles, the item
+    // names, the words around the count of sides) in Chinese and in English.
+    void popupsLanguage_data()
+    {
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<QStringList>("chinese");
+        QTest::addColumn<QStringList>("english");
+        QTest::newRow("instruments")
+            << "instruments"
+            << QStringList{"返回", "三角板", "三角板", "直尺", "量角器", "圆规"}
+            << QStringList{"Back", "Set square (30°/60°)", "Set square (45°)", "Ruler", "Protractor", "Compasses"};
+        QTest::newRow("figures")
+            << "figures"
+            << QStringList{"返回", "平面图形", "线段", "角", "弧", "圆", "三角形", "正方形", "平行四边形",
+                           "菱形", "多边形", "梯形", "立体图形", "立方体", "圆柱体", "圆锥体"}
+            << QStringList{"Back", "Plane figures", "Line segment", "Angle", "Arc", "Circle", "Triangle",
+                           "Square", "Parallelogram", "Rhombus", "Polygon", "Trapezoid", "Solid figures",
+                           "Cube", "Cylinder", "Cone"};
+        QTest::newRow("polygon sides") << "polygon sides" << QStringList{"我要创建一个", "边形"}
+                                       << QStringList{"Make a polygon of", "sides"};
+    }
+
+    // A pop-up opened speaks the board's language and follows a switch
+    // while it is open.
+    void popupsLanguage()
+    {
+        QFETCH(QString, popup);
+        QFETCH(QStringList, chinese);
+        QFETCH(QStringList, english);
+        start(LmScenarioPrepare);
+        c->installOwnTranslators(QStringLiteral("CN"));
+        QVERIFY(m_impl->initInterface());
+        const auto open = [this, popup]() -> QWidget* {
+            if (popup == QLatin1String("figures")) {
+                m_impl->slotShowGeometryPopup();
+                return m_impl->geometryPopup();
+            }
+            if (popup == QLatin1String("polygon sides")) {
+                auto* input = new LmPolygonVertexInputWidget(c->prepareMainWidget());
+                input->show();
+                return input;
+            }
+            m_impl->slotShowGaugePopup();
+            return m_impl->gaugePopup();
+        };
+        const auto texts = [](const QWidget* popup) {
+            QStringList shown;
+            for (const QObject* o : popup->findChildren<QObject*>()) {
+                if (auto* button = qobject_cast<const QPushButton*>(o)) {
+                    if (!button->text().isEmpty())
+                        shown << button->text();
+                } else if (auto* label = qobject_cast<const QLabel*>(o)) {
+                    shown << label->text();
+                }
+            }
+            return shown;
+        };
+        QPointer<QWidget> shown = open();
+        QVERIFY(shown);
+        QCOMPARE(texts(shown), chinese);
+        c->switchLanguage(QStringLiteral("CN"), QStringLiteral("EN"));
+        QTRY_COMPARE(texts(shown), english);
+        shown->close();
+        QTRY_VERIFY(!shown);
+
+        shown = open();
+        QVERIFY(shown);
+        QCOMPARE(texts(shown), english);
+        c->switchLanguage(QStringLiteral("EN"), QStringLiteral("CN"));
+        QTRY_COMPARE(texts(shown), chinese);
+        shown->close();
     }
 
     // A configuration of four groups builds no item buttons in either

@@ -8,6 +8,7 @@
 #include "LmCalligraphySubImpl.h"
 #include "LmChemicaService.h"
 #include "LmChemisSubImpl.h"
+#include "LmEnglishSubImpl.h"
 #include "LmFineArtsSubImpl.h"
 #include "LmGeographySubImpl.h"
 #include "LmHistorySubImpl.h"
@@ -20,6 +21,7 @@
 #include "LmMainController.h"
 #include "LmTestUsageLog.h"
 #include "LmMainWidget.h"
+#include "LmMathSubImpl.h"
 #include "LmPanelTestSupport.h"
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
@@ -36,6 +38,7 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -145,14 +148,26 @@ private slots:
     void languageSwitch();
 
 private:
+    // A subject's panels: a pack's, or those of the mathematics or English
+    // plug-in, with the folder of their configuration files.
+    struct Subject
+    {
+        std::function<bool()> init;
+        std::function<LmBaseSubLib*(bool classing)> panel;
+        QString folder;
+    };
+
     // A fresh controller of the scenario with its windows, and the pack.
     LmSubjectPack* start(const QString& name, int scenario, bool windows = true);
+    // The same for any subject with a panel; init() is false when unknown.
+    Subject startSubject(const QString& name, int scenario);
     QToolButton* classroomButton(LmSubjectPack* pack, const QString& dest);
 
     QTemporaryDir m_storage;
     ctkPluginContext* m_context = nullptr;
     LmTestEventRecorder m_recorder;
     std::unique_ptr<LmSubjectPack> m_pack;
+    std::unique_ptr<QObject> m_plugin;
 };
 
 void TstSubjectPacks::initTestCase()
@@ -167,6 +182,7 @@ void TstSubjectPacks::cleanup()
 {
     m_pack.reset();
     delete LmMainController::getInstance();
+    m_plugin.reset();
     m_recorder.clear();
 }
 
@@ -187,6 +203,30 @@ LmSubjectPack* TstSubjectPacks::start(const QString& name, int scenario, bool wi
     if (windows)
         c->initUI();
     return m_pack.get();
+}
+
+TstSubjectPacks::Subject TstSubjectPacks::startSubject(const QString& name, int scenario)
+{
+    const auto own = [this, scenario](auto* plugin, const QString& folder) {
+        delete LmMainController::getInstance();
+        LmMainController::getInstance()->setScenarioType(scenario);
+        m_plugin.reset(plugin);
+        plugin->installTranslator(QStringLiteral("CN"));
+        LmMainController::getInstance()->initUI();
+        return Subject{[plugin] { return plugin->initInterface(); },
+                       [plugin](bool classing) { return classing ? plugin->classroomPanel() : plugin->preparePanel(); },
+                       folder};
+    };
+    if (name == QLatin1String("LmMathSub"))
+        return own(new LmMathSubImpl(m_context), QStringLiteral(":/mathsub/res/"));
+    if (name == QLatin1String("LmEnglishSub"))
+        return own(new LmEnglishSubImpl(m_context), QStringLiteral(":/subject/res/"));
+    LmSubjectPack* p = start(name, scenario);
+    if (!p)
+        return {[] { return false; }, {}, QString()};
+    return {[p] { return p->initInterface(); },
+            [p](bool classing) { return classing ? p->classroomPanel() : p->preparePanel(); },
+            kFolders.value(kPacks.indexOf(name))};
 }
 
 QToolButton* TstSubjectPacks::classroomButton(LmSubjectPack* pack, const QString& dest)
@@ -533,7 +573,7 @@ void TstSubjectPacks::renderClassroomPanels()
     }
 }
 
-// Pack, scenario, its tab in English.
+// Subject, scenario, its tab in English and in Chinese.
 void TstSubjectPacks::languageSwitch_data()
 {
     QTest::addColumn<QString>("pack");
@@ -546,7 +586,8 @@ void TstSubjectPacks::languageSwitch_data()
         {"LmGeographySub", "Geography", "地理"},  {"LmMoralsSub", "Morality and Law", "道德与法治"},
         {"LmScienceSub", "Science", "科学"},      {"LmCalligraphySub", "Calligraphy", "书法"},
         {"LmMusicSub", "Music", "音乐"},          {"LmFineArtsSub", "Fine Arts", "美术"},
-        {"LmSportsSub", "PE", "体育"},
+        {"LmSportsSub", "PE", "体育"},            {"LmMathSub", "Math", "数学"},
+        {"LmEnglishSub", "English", "英语"},
     };
     for (const auto& r : rows) {
         QTest::addRow("%s, classing", r[0]) << r[0] << int(LmScenarioClassing) << r[1] << QString::fromUtf8(r[2]);
@@ -563,21 +604,21 @@ void TstSubjectPacks::languageSwitch()
     QFETCH(int, scenario);
     QFETCH(QString, english);
     QFETCH(QString, chinese);
-    LmSubjectPack* p = start(pack, scenario);
-    QVERIFY(p);
+    const Subject subject = startSubject(pack, scenario);
     LmMainController* c = LmMainController::getInstance();
     c->installOwnTranslators(QStringLiteral("CN"));
-    // The pack's catalogue is installed (start()); the switch swaps it.
-    QVERIFY(p->initInterface());
+    // The subject's catalogue is installed (startSubject()); the switch swaps it.
+    QVERIFY(subject.init());
     const bool classing = scenario == LmScenarioClassing;
+    LmBaseSubLib* panel = subject.panel(classing);
+    QVERIFY(panel);
     if (!classing) {
         c->prepareMainWidget()->show();
-        QTRY_VERIFY(p->preparePanel()->isVisible());
+        QTRY_VERIFY(panel->isVisible());
     }
-    LmBaseSubLib* panel = classing ? p->classroomPanel() : p->preparePanel();
     LmSubjectArea* area = classing ? c->mainWidget()->getBoardTool()->subjectArea()
                                    : c->prepareMainWidget()->subjectArea();
-    const QString config = kFolders.at(kPacks.indexOf(pack))
+    const QString config = subject.folder
         + (classing ? QStringLiteral("button_config.json") : QStringLiteral("button_config_prepare.json"));
     // Each named button's text and each section's title, by language.
     QHash<QString, QStringList> names; // icon -> Chinese, English
