@@ -138,6 +138,10 @@
 <context>
     <name>LmBoardMain</name>
     <message>
+        <source>Vantrel Board</source>
+        <translation>Vantrel白板</translation>
+    </message>
+    <message>
         <source>WhiteBoardCourse</source>
         <translation>白板课件</translation>
     </message>

@@ -138,6 +138,10 @@
 <context>
     <name>LmBoardMain</name>
     <message>
+        <source>Vantrel Board</source>
+        <translation>Vantrel Board</translation>
+    </message>
+    <message>
         <source>WhiteBoardCourse</source>
         <translation>Board lesson</translation>
     </message>

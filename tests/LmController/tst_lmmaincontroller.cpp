@@ -277,7 +277,8 @@ private slots:
         QCOMPARE(c.getSettingsValue("system", "language").toString(), QString("EN"));
     }
 
-    // Qt's own texts (a dialog's buttons) follow the board's language.
+    // Qt's own texts (a dialog's buttons) and the program's name in window
+    // titles follow the board's language.
     void qtTextsFollowTheLanguage()
     {
         const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
@@ -285,8 +286,12 @@ private slots:
         QCOMPARE(cancel(), QString("Cancel"));
         c.installOwnTranslators("CN");
         QCOMPARE(cancel(), QString::fromUtf8("取消"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QString::fromUtf8("Vantrel白板"));
         c.switchLanguage("CN", "EN");
         QCOMPARE(cancel(), QString("Cancel"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QString("Vantrel Board"));
+        c.switchLanguage("EN", "CN");
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QString::fromUtf8("Vantrel白板"));
     }
 
     void scenarioIdentity_data()

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -252,6 +253,13 @@ namespace {
 // The main program has no catalogue of its own: its texts are in the
 // controller's (so that lupdate over this folder keeps them).
 [[maybe_unused]] const char* const kMainProgramTexts[] = {QT_TRANSLATE_NOOP("LmBoardMain", "WhiteBoardCourse")};
+// The program's name in window titles, in the board's language.
+const char* const kProgramName = QT_TRANSLATE_NOOP("LmBoardMain", "Vantrel Board");
+
+void applyProgramName()
+{
+    QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("LmBoardMain", kProgramName));
+}
 
 const char* const kOwnTranslations[] = {":/trans/lmuiframework_", ":/trans/lmcontroller_",
                                         ":/trans/lmgraphicscore_"};
@@ -266,6 +274,7 @@ bool LmMainController::installOwnTranslators(const QString& language)
     // stays in English and the board's own texts are still translated.
     installTranslator(LmBoardProcesses::qtTranslationFile(language));
     d->language = language;
+    applyProgramName();
     return all;
 }
 
@@ -285,6 +294,7 @@ void LmMainControllerPrivate::applyLanguage(const QString& from, const QString& 
             q->updateTranslator(path, path.chopped(from.size()) + to);
     }
     language = to;
+    applyProgramName();
     // Services that are no board plug-in (the sign-in) swap their own.
     emit q->sigLanguageSwitched(from, to);
 }
