@@ -11,6 +11,7 @@
 #include "LmToolButtonKit.h"
 
 #include <QCursor>
+#include <QPointer>
 #include <QGuiApplication>
 
 namespace {
@@ -86,8 +87,16 @@ bool LmTextItemImpl::initInterface()
                                     QSize(82, 32)});
         connect(button, &QPushButton::clicked, this, [this] { activateTool(); });
     }
-    if (LmGraphicsView* view = c->mainView())
-        view->addPreparePropertyWidget(tr("ID_Item_Text"), 4, new LmTextItemFontSetWgt(nullptr));
+    if (LmGraphicsView* view = c->mainView()) {
+        // The page, titled in the board's language and again after every
+        // switch.
+        auto* page = new LmTextItemFontSetWgt(nullptr);
+        QPointer<LmGraphicsView> owner(view);
+        lmOnLanguageChange(page, [owner, page] {
+            if (owner)
+                owner->addPreparePropertyWidget(tr("ID_Item_Text"), 4, page);
+        });
+    }
     return true;
 }
 

@@ -462,6 +462,10 @@ void LmMainControllerPrivate::buildPrepare()
                                              view->propertyWidget(page));
         prepareWidget->showPropertyWidget(page);
     });
+    QObject::connect(view, &LmGraphicsView::sigPropertyTitleChanged, q, [this](int page) {
+        if (prepareWidget && view)
+            prepareWidget->setPropertyTitle(page, view->propertyWidgetTitle(page));
+    });
     refreshPages();
 }
 
