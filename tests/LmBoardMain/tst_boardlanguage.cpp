@@ -162,9 +162,13 @@ private slots:
         auto* exportMenu = main->findChild<QMenu*>(QStringLiteral("exportMenu"));
         QVERIFY(exportMenu);
         QStringList shown{exportMenu->title()};
+        QList<QAction*> entries = exportMenu->actions() + main->getBoardTool()->mainMenu()->actions();
         for (const char* name : {"exportCourse", "exportImages", "exportPdf", "shareAction"}) {
-            auto* a = main->findChild<QAction*>(QLatin1String(name));
-            shown << (a ? a->text().trimmed() : QStringLiteral("<no %1>").arg(QLatin1String(name)));
+            QString text = QStringLiteral("<no %1>").arg(QLatin1String(name));
+            for (QAction* a : qAsConst(entries))
+                if (a->objectName() == QLatin1String(name))
+                    text = a->text().trimmed();
+            shown << text;
         }
         QCOMPARE(shown, exportTexts);
     }
