@@ -1,6 +1,6 @@
 // The preparation window switched to another language while it is open: the
 // window's own texts and every text its plug-ins gave it (the Teach button,
-// the Export menu and its entries, the text tool's button and property page,
+// the Export menu and its entries, the text tool's button and its property page's title and texts,
 // the share button) are in the new language at once, and back again.
 
 #include "LmBoardE2E.h"
@@ -53,6 +53,16 @@ private:
             auto* title = window->findChild<QLabel*>(QStringLiteral("preparePropertyTitle"));
             return title ? title->text() + QLatin1Char('|') + window->propertyTitle(4) : missing;
         }
+        if (what == QLatin1String("text page font")) {
+            QWidget* page = c->mainView()->propertyWidget(4);
+            auto* bold = page ? page->findChild<QPushButton*>(QStringLiteral("ID_Font_Blod")) : nullptr;
+            const QList<QLabel*> labels = page ? page->findChildren<QLabel*>() : QList<QLabel*>();
+            QStringList titles;
+            for (QLabel* l : labels)
+                if (l->text() == QLatin1String("字体") || l->text() == QLatin1String("Font"))
+                    titles << l->text();
+            return bold ? titles.join(QLatin1Char('+')) + QLatin1Char('|') + bold->toolTip() : missing;
+        }
         if (what == QLatin1String("share tip"))
             return button("shareButton") ? button("shareButton")->toolTip() : missing;
         return missing;
@@ -98,6 +108,8 @@ private slots:
         QTest::newRow("Export: PDF") << "exportPdf" << "PDF" << "PDF";
         QTest::newRow("text tool's button") << "text tool" << "文本|文本" << "Text|Text";
         QTest::newRow("text tool's page title") << "text page title" << "文本|文本" << "Text|Text";
+        QTest::newRow("text tool's page: font title, bold tip")
+            << "text page font" << "字体|加粗" << "Font|Bold";
         QTest::newRow("share button's tip") << "share tip" << "分享" << "Share";
     }
     void switchRetranslatesBuiltTexts()
