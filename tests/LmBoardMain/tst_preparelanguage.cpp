@@ -4,8 +4,10 @@
 // the share button) are in the new language at once, and back again.
 
 #include "LmBoardE2E.h"
+#include "LmBoardProcesses.h"
 
 #include <LmGraphicsView.h>
+#include <LmPropertyBase.h>
 #include <LmPrepareMainUI.h>
 #include <LmPrepareToolButton.h>
 
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <memory>
+
 class tst_PrepareLanguage : public QObject
 {
     Q_OBJECT
@@ -22,6 +26,7 @@ class tst_PrepareLanguage : public QObject
 private:
     QTemporaryDir m_dir;
     LmE2EDialogs m_dialogs;
+    std::unique_ptr<LmTabProcess> m_tab;
     LmMainController* c = nullptr;
 
     // The text a row names, or a note that the widget is missing.
@@ -59,7 +64,7 @@ private:
             const QList<QLabel*> labels = page ? page->findChildren<QLabel*>() : QList<QLabel*>();
             QStringList titles;
             for (QLabel* l : labels)
-                if (l->text() == QLatin1String("字体") || l->text() == QLatin1String("Font"))
+                if (l->text() == QStringLiteral("字体") || l->text() == QLatin1String("Font"))
                     titles << l->text();
             return bold ? titles.join(QLatin1Char('+')) + QLatin1Char('|') + bold->toolTip() : missing;
         }
@@ -72,6 +77,11 @@ private slots:
     void initTestCase()
     {
         LmDialogHelper::setProvider(&m_dialogs);
+        // A preparation board runs beside the start window's process.
+        m_tab = std::make_unique<LmTabProcess>();
+        QVERIFY2(m_tab->waitShown(), qPrintable(m_tab->log));
+        QCoreApplication::setApplicationName(QStringLiteral("LmBoardMain"));
+        LmMainController::initApp(lmBoardProgram());
         QVERIFY(lmStartBoard({QStringLiteral("prepare")}, m_dir.filePath("ctk")));
         c = LmMainController::getInstance();
         QVERIFY(c->prepareMainWidget());
@@ -89,7 +99,11 @@ private slots:
         QTRY_COMPARE(c->prepareMainWidget()->currentPropertyId(), 4);
     }
 
-    void cleanupTestCase() { LmDialogHelper::setProvider(nullptr); }
+    void cleanupTestCase()
+    {
+        LmDialogHelper::setProvider(nullptr);
+        m_tab.reset();
+    }
 
     // Each row: Chinese as started, English after a switch, Chinese after the
     // switch back.
