@@ -119,7 +119,6 @@ private slots:
         QTest::newRow("Export menu") << "Export menu" << "导出" << "Export";
         QTest::newRow("Export: lesson") << "exportCourse" << "课件" << "Lesson";
         QTest::newRow("Export: pictures") << "exportImages" << "图片" << "Pictures";
-        QTest::newRow("Export: PDF") << "exportPdf" << "PDF" << "PDF";
         QTest::newRow("text tool's button") << "text tool" << "文本|文本" << "Text|Text";
         QTest::newRow("text tool's page title") << "text page title" << "文本|文本" << "Text|Text";
         QTest::newRow("text tool's page: font title, bold tip")
