@@ -13,6 +13,7 @@
 #include "LmSetColorWgt.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,34 +67,35 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     // centred in its button.
     const int kCharWidth = 28;
     const ButtonDef buttonDefs[] = {
-        {"ID_Font_Blod", kCharWidth, true, false, "fontBlodTip"},
-        {"ID_Font_Italic", kCharWidth, true, false, "fontItalicTip"},
-        {"ID_Font_ULine", kCharWidth, true, false, "underLineTip"},
-        {"ID_Font_Brush", kCharWidth, false, false, "brushTip"},
-        {"ID_Font_ClearBrush", kCharWidth, false, false, "clearFormatTip"},
-        {"ID_Font_Up", kCharWidth, true, false, "upTip"},
-        {"ID_Font_Down", kCharWidth, true, false, "downTip"},
-        {"ID_H_Left", 38, true, true, "leftTip"},
-        {"ID_H_Middle", 38, true, false, "middleTip"},
-        {"ID_H_Right", 38, true, false, "rightTip"},
-        {"ID_V_Top", 38, true, true, "topTip"},
-        {"ID_V_Middle", 38, true, false, "vMiddleTip"},
-        {"ID_V_Bottom", 38, true, false, "vBottomTip"},
-        {"ID_Indent_Left", 38, false, false, "reduceIndentTip"},
-        {"ID_Indent_Right", 38, false, false, "addIndentTip"},
-        {"ID_HLayout", 38, true, true, "hViewTip"},
-        {"ID_VLayout", 38, true, false, "vViewTip"},
-        {"ID_VLayout_MenGu", 38, true, false, "vViewMGTip"},
+        {"ID_Font_Blod", kCharWidth, true, false, QT_TR_NOOP("fontBlodTip")},
+        {"ID_Font_Italic", kCharWidth, true, false, QT_TR_NOOP("fontItalicTip")},
+        {"ID_Font_ULine", kCharWidth, true, false, QT_TR_NOOP("underLineTip")},
+        {"ID_Font_Brush", kCharWidth, false, false, QT_TR_NOOP("brushTip")},
+        {"ID_Font_ClearBrush", kCharWidth, false, false, QT_TR_NOOP("clearFormatTip")},
+        {"ID_Font_Up", kCharWidth, true, false, QT_TR_NOOP("upTip")},
+        {"ID_Font_Down", kCharWidth, true, false, QT_TR_NOOP("downTip")},
+        {"ID_H_Left", 38, true, true, QT_TR_NOOP("leftTip")},
+        {"ID_H_Middle", 38, true, false, QT_TR_NOOP("middleTip")},
+        {"ID_H_Right", 38, true, false, QT_TR_NOOP("rightTip")},
+        {"ID_V_Top", 38, true, true, QT_TR_NOOP("topTip")},
+        {"ID_V_Middle", 38, true, false, QT_TR_NOOP("vMiddleTip")},
+        {"ID_V_Bottom", 38, true, false, QT_TR_NOOP("vBottomTip")},
+        {"ID_Indent_Left", 38, false, false, QT_TR_NOOP("reduceIndentTip")},
+        {"ID_Indent_Right", 38, false, false, QT_TR_NOOP("addIndentTip")},
+        {"ID_HLayout", 38, true, true, QT_TR_NOOP("hViewTip")},
+        {"ID_VLayout", 38, true, false, QT_TR_NOOP("vViewTip")},
+        {"ID_VLayout_MenGu", 38, true, false, QT_TR_NOOP("vViewMGTip")},
     };
     for (const ButtonDef& s : buttonDefs) {
         QPushButton* b = createToolButton(s.w, 22, QString::fromLatin1(s.icon), s.checkable);
         b->setChecked(s.on);
-        b->setToolTip(tr(s.tip));
+        translated([b, tip = s.tip] { b->setToolTip(tr(tip)); });
         m_buttons.insert(QString::fromLatin1(s.icon), b);
     }
     auto btn = [this](const char* icon) { return m_buttons.value(QString::fromLatin1(icon)); };
-    auto title = [this](const QString& text) {
-        auto* l = new QLabel(text, m_content);
+    auto title = [this](const char* text) {
+        auto* l = new QLabel(m_content);
+        translated([l, text] { l->setText(tr(text)); });
         l->setFixedHeight(22);
         l->setStyleSheet(QLatin1String(kTitleStyle));
         return l;
@@ -109,25 +111,25 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     m_family->setExtraWidth(0);
     m_family->initData(fontFamilyList(), 166, 27);
     m_family->setCurrentFont(m_defaultFamily);
-    m_family->setToolTip(tr("fontTip"));
+    translated([this] { m_family->setToolTip(tr("fontTip")); });
     m_size = new LmElementComboBox(m_content);
     m_size->initData(fontSizeList(), true, 58, 27);
     m_size->setCurrentText(QStringLiteral("30"));
-    m_size->setToolTip(tr("fontSizeTip"));
+    translated([this] { m_size->setToolTip(tr("fontSizeTip")); });
     m_colour = new QPushButton(m_content);
     // Narrower than the size box: a swatch, and the row keeps to the panel's
     // right margin.
     m_colour->setFixedSize(40, 27);
     m_colour->setFocusPolicy(Qt::NoFocus);
     m_colour->setStyleSheet(QStringLiteral("QPushButton{background:#000000;border-radius: 3px;border 1px solid #CCCCCC;}"));
-    m_colour->setToolTip(tr("fontColorTip"));
+    translated([this] { m_colour->setToolTip(tr("fontColorTip")); });
     m_symbol = new LmFontSymbolComboBox(m_content);
     m_symbol->setCurrentSymbol(QStringLiteral("ListStyleUndefined"));
-    m_symbol->setToolTip(tr("symbolTip"));
+    translated([this] { m_symbol->setToolTip(tr("symbolTip")); });
     m_lineHeight = new LmElementComboBox(m_content);
     m_lineHeight->initData(lineHeightList(), false, 58, 27);
     m_lineHeight->setCurrentText(QStringLiteral("1.0"));
-    m_lineHeight->setToolTip(tr("lineHeightTip"));
+    translated([this] { m_lineHeight->setToolTip(tr("lineHeightTip")); });
     m_slider = new LmElementSlider(m_content);
     m_slider->setObjectName(QStringLiteral("slider"));
     m_slider->setFocusPolicy(Qt::NoFocus);
@@ -135,7 +137,7 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     m_slider->setFixedSize(100, 30);
     m_slider->setRange(0, 100);
     m_slider->setValue(0);
-    m_slider->setToolTip(tr("sliderTip"));
+    translated([this] { m_slider->setToolTip(tr("sliderTip")); });
     m_sliderStyle = sliderStyle(kSliderStyle);
     m_slider->setStyleSheet(m_sliderStyle);
     m_sliderValue = new QLabel(QStringLiteral("0%"), m_content);
@@ -146,7 +148,7 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     v->addSpacing(21);
-    QLabel* fontTitle = title(tr("ID_font"));
+    QLabel* fontTitle = title(QT_TR_NOOP("ID_font"));
     fontTitle->setFixedSize(32, 22);
     QHBoxLayout* h = row(v, 19, 0);
     h->addWidget(fontTitle);
@@ -171,11 +173,11 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     row(v, 17, 17)->addWidget(separator());
     v->addSpacing(15);
     h = row(v, 19, 0);
-    h->addWidget(title(tr("ID_Layout_Text")));
+    h->addWidget(title(QT_TR_NOOP("ID_Layout_Text")));
     h->addStretch();
     v->addSpacing(17);
     h = row(v, 19, 18);
-    h->addWidget(title(tr("ID_Alignment_Text")));
+    h->addWidget(title(QT_TR_NOOP("ID_Alignment_Text")));
     h->addStretch();
     h->addWidget(btn("ID_H_Left")); h->addSpacing(4);
     h->addWidget(btn("ID_H_Middle")); h->addSpacing(4);
@@ -188,13 +190,13 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     h->addWidget(btn("ID_V_Bottom"));
     v->addSpacing(18);
     h = row(v, 19, 18);
-    h->addWidget(title(tr("ID_Indent_Text")));
+    h->addWidget(title(QT_TR_NOOP("ID_Indent_Text")));
     h->addStretch();
     h->addWidget(btn("ID_Indent_Left")); h->addSpacing(4);
     h->addWidget(btn("ID_Indent_Right"));
     v->addSpacing(18);
     h = row(v, 19, 18);
-    QLabel* dirTitle = title(tr("ID_Direction_Text"));
+    QLabel* dirTitle = title(QT_TR_NOOP("ID_Direction_Text"));
     h->addWidget(dirTitle);
     h->addStretch();
     h->addWidget(btn("ID_HLayout")); h->addSpacing(4);
@@ -206,18 +208,18 @@ LmTextItemFontSetWgt::LmTextItemFontSetWgt(QWidget* parent) : LmPropertyBase(par
     row(v, 17, 17)->addWidget(separator());
     v->addSpacing(15);
     h = row(v, 19, 18);
-    h->addWidget(title(tr("ID_Symbol_Text")));
+    h->addWidget(title(QT_TR_NOOP("ID_Symbol_Text")));
     h->addStretch();
     h->addWidget(m_symbol);
     v->addSpacing(20);
     h = row(v, 19, 0);
-    h->addWidget(title(tr("ID_LineHeight_Text")));
+    h->addWidget(title(QT_TR_NOOP("ID_LineHeight_Text")));
     h->addSpacing(12);
     h->addWidget(m_lineHeight);
     h->addStretch();
     v->addSpacing(20);
     h = row(v, 19, 18);
-    h->addWidget(title(tr("ID_Alpha_Text")));
+    h->addWidget(title(QT_TR_NOOP("ID_Alpha_Text")));
     h->addStretch();
     h->addWidget(m_slider);
     h->addSpacing(4);
@@ -322,6 +324,21 @@ QPushButton* LmTextItemFontSetWgt::createToolButton(const int& width, const int&
                          .arg(qMax(0, width - kIconSide - left))
                          .arg(qMax(0, height - kIconSide - top)));
     return b;
+}
+
+void LmTextItemFontSetWgt::translated(std::function<void()> apply)
+{
+    apply();
+    m_texts << std::move(apply);
+}
+
+void LmTextItemFontSetWgt::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        for (const auto& apply : qAsConst(m_texts))
+            apply();
+    }
+    LmPropertyBase::changeEvent(event);
 }
 
 QString LmTextItemFontSetWgt::colourButtonStyle(const QString& colour)

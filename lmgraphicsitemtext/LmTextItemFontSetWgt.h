@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class LmElementComboBox;
@@ -51,7 +53,13 @@ public:
     // is white or the panel's background.
     static QString colourButtonStyle(const QString& colour);
 
+protected:
+    // The page's titles and tips again after a language switch.
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Sets a text now and again after every language switch.
+    void translated(std::function<void()> apply);
     QPushButton* createToolButton(const int& width, const int& height, const QString& icon, bool checkable);
     void setControlsEnabled(bool e);
     void setGroup(const QStringList& icons, int value);
@@ -83,6 +91,7 @@ private:
     LmElementSlider* m_slider = nullptr;
     QLabel* m_sliderValue = nullptr;
     QList<QWidget*> m_hiddenDirection;
+    QList<std::function<void()>> m_texts;
 };
 
 #endif // LMTEXTITEMFONTSETWGT_H

@@ -8,8 +8,10 @@
 #include "LmMainController.h"
 #include "LmPrepareMainUI.h"
 #include "LmPrepareToolButton.h"
+#include "LmToolButtonKit.h"
 
 #include <QCursor>
+#include <QPointer>
 #include <QGuiApplication>
 
 namespace {
@@ -76,17 +78,25 @@ bool LmTextItemImpl::initInterface()
     }
     m_cursorPixmap = cursor;
     if (LmPrepareMainUI* window = c->prepareMainWidget()) {
-        auto* button = new LmPrepareToolButton;
-        button->setObjectName(QStringLiteral("textToolButton"));
-        button->setFixedSize(82, 32);
-        const QString normal = QStringLiteral("border:none;padding-left:10px;padding-right:10px;"
-                                              "image:url(:/textItem/res/imgs/ID_Top_Tool_Text.svg);border-radius:3px;");
-        button->setStyleSheet(QStringLiteral("QPushButton{%1}QPushButton:pressed{%1background-color:#E4E6EB;}").arg(normal));
-        window->addToolbarButton(false, 17, button);
+        // The tool's name beside its picture, in the board's language and
+        // again after every switch.
+        LmPrepareToolButton* button = lmAddToolButton(
+            LmToolPlace::prepareToolbar(window, 17),
+            LmPrepareToolButtonSpec{QStringLiteral("textToolButton"), [] { return tr("ID_Item_Text"); },
+                                    QStringLiteral(":/textItem/res/imgs/ID_Top_Tool_Text.svg"), QSize(18, 20),
+                                    QSize(82, 32)});
         connect(button, &QPushButton::clicked, this, [this] { activateTool(); });
     }
-    if (LmGraphicsView* view = c->mainView())
-        view->addPreparePropertyWidget(tr("ID_Item_Text"), 4, new LmTextItemFontSetWgt(nullptr));
+    if (LmGraphicsView* view = c->mainView()) {
+        // The page, titled in the board's language and again after every
+        // switch.
+        auto* page = new LmTextItemFontSetWgt(nullptr);
+        QPointer<LmGraphicsView> owner(view);
+        lmOnLanguageChange(page, [owner, page] {
+            if (owner)
+                owner->addPreparePropertyWidget(tr("ID_Item_Text"), 4, page);
+        });
+    }
     return true;
 }
 

@@ -68,21 +68,31 @@ bool LmSourceAdaptorImpl::initInterface()
         icon.addFile(QStringLiteral(":/LmSourceAdaptor/res/imgs/menu_export.svg"), QSize(21, 21), QIcon::Normal, QIcon::Off);
         icon.addFile(QStringLiteral(":/LmSourceAdaptor/res/imgs/menu_export_pressed.svg"), QSize(21, 21), QIcon::Active,
                      QIcon::Off);
-        QMenu* menu = tool->addMenu(2, icon, tr("Export"));
+        QMenu* menu = tool->addMenu(2, icon, QString());
         if (menu) {
-            const QString pad = QStringLiteral("  ");
-            menu->addAction(pad + tr("Course") + tr("(no blackboard writing)") + pad, this,
-                            &LmSourceAdaptorImpl::exportLmba, QKeySequence());
-            menu->addAction(pad + tr("Images") + pad, this, &LmSourceAdaptorImpl::exportImage, QKeySequence());
-            menu->addAction(pad + tr("Pdf File") + pad, this, &LmSourceAdaptorImpl::exportPdf, QKeySequence());
+            menu->setObjectName(QStringLiteral("exportMenu"));
+            QAction* course = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportLmba, QKeySequence());
+            QAction* images = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportImage, QKeySequence());
+            QAction* pdf = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportPdf, QKeySequence());
+            course->setObjectName(QStringLiteral("exportCourse"));
+            images->setObjectName(QStringLiteral("exportImages"));
+            pdf->setObjectName(QStringLiteral("exportPdf"));
+            lmOnLanguageChange(menu, [menu, course, images, pdf] {
+                const QString pad = QStringLiteral("  ");
+                menu->setTitle(tr("Export"));
+                course->setText(pad + tr("Course") + tr("(no blackboard writing)") + pad);
+                images->setText(pad + tr("Images") + pad);
+                pdf->setText(pad + tr("Pdf File") + pad);
+            });
         }
         QIcon shareIcon;
         shareIcon.addFile(QStringLiteral(":/LmSourceAdaptor/res/imgs/menu_share.svg"), QSize(20, 23), QIcon::Normal,
                           QIcon::Off);
         shareIcon.addFile(QStringLiteral(":/LmSourceAdaptor/res/imgs/menu_share_pressed.svg"), QSize(20, 23),
                           QIcon::Active, QIcon::Off);
-        auto* shareAction = new QAction(shareIcon, tr("Share"), this);
+        auto* shareAction = new QAction(shareIcon, QString(), this);
         shareAction->setObjectName(QStringLiteral("shareAction"));
+        lmOnLanguageChange(shareAction, [shareAction] { shareAction->setText(tr("Share")); });
         tool->addMenuAction(3, shareAction);
         QPointer<QWidget> window = main;
         connect(shareAction, &QAction::triggered, this, [this, window] {
@@ -94,14 +104,24 @@ bool LmSourceAdaptorImpl::initInterface()
         LmPrepareMainUI* prepare = controller->prepareMainWidget();
         if (!prepare)
             return true;
-        if (QMenu* menu = prepare->addMenu(3, tr("Export"))) {
-            menu->addAction(tr("Course"), this, &LmSourceAdaptorImpl::exportLmba, QKeySequence());
-            menu->addAction(tr("Images"), this, &LmSourceAdaptorImpl::exportImage, QKeySequence());
-            menu->addAction(tr("Pdf File"), this, &LmSourceAdaptorImpl::exportPdf, QKeySequence());
+        if (QMenu* menu = prepare->addMenu(3, QString())) {
+            menu->setObjectName(QStringLiteral("exportMenu"));
+            QAction* course = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportLmba, QKeySequence());
+            QAction* images = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportImage, QKeySequence());
+            QAction* pdf = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportPdf, QKeySequence());
+            course->setObjectName(QStringLiteral("exportCourse"));
+            images->setObjectName(QStringLiteral("exportImages"));
+            pdf->setObjectName(QStringLiteral("exportPdf"));
+            lmOnLanguageChange(menu, [menu, course, images, pdf] {
+                menu->setTitle(tr("Export"));
+                course->setText(tr("Course"));
+                images->setText(tr("Images"));
+                pdf->setText(tr("Pdf File"));
+            });
         }
         auto* button = new QPushButton;
         button->setObjectName(QStringLiteral("shareButton"));
-        button->setToolTip(QObject::tr("shareQR"));
+        lmOnLanguageChange(button, [button] { button->setToolTip(QObject::tr("shareQR")); });
         button->setFixedSize(28, 28);
         button->setStyleSheet(QStringLiteral(
             "QPushButton{border:none;image:url(:/LmSourceAdaptor/res/imgs/btnShare.svg);border-radius:3px;"

@@ -125,13 +125,19 @@ private slots:
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("to English") << "CN" << "EN";
-        QTest::newRow("back to Chinese") << "EN" << "CN";
+        // The main menu's Export menu and its entries, and the share entry,
+        // which a plug-in added before the switch.
+        QTest::addColumn<QStringList>("exportTexts");
+        QTest::newRow("to English") << "CN" << "EN"
+                                    << QStringList{"Export", "Lesson(no blackboard writing)", "Pictures", "PDF", "Share"};
+        QTest::newRow("back to Chinese") << "EN" << "CN"
+                                         << QStringList{"导出", "课件(无板书)", "图片", "PDF", "分享"};
     }
     void switchingSwapsEveryCatalogue()
     {
         QFETCH(QString, from);
         QFETCH(QString, to);
+        QFETCH(QStringList, exportTexts);
         const QString oldSuffix = QLatin1Char('_') + from;
         const QString newSuffix = QLatin1Char('_') + to;
         QStringList prefixes;
@@ -151,6 +157,20 @@ private slots:
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
         QCOMPARE(c->getSettingsValue(QStringLiteral("system"), QStringLiteral("language"), QString()).toString(), to);
+
+        LmMainWidget* main = c->mainWidget();
+        auto* exportMenu = main->findChild<QMenu*>(QStringLiteral("exportMenu"));
+        QVERIFY(exportMenu);
+        QStringList shown{exportMenu->title()};
+        QList<QAction*> entries = exportMenu->actions() + main->getBoardTool()->mainMenu()->actions();
+        for (const char* name : {"exportCourse", "exportImages", "exportPdf", "shareAction"}) {
+            QString text = QStringLiteral("<no %1>").arg(QLatin1String(name));
+            for (QAction* a : qAsConst(entries))
+                if (a->objectName() == QLatin1String(name))
+                    text = a->text().trimmed();
+            shown << text;
+        }
+        QCOMPARE(shown, exportTexts);
     }
 };
 

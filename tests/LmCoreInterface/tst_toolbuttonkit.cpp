@@ -3,8 +3,11 @@
 
 #include "LmToolButtonKit.h"
 
+#include "LmColorTipButton.h"
 #include "LmNavigatorWidget.h"
+#include "LmShapePropertyPopup.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTranslator>
@@ -326,7 +329,8 @@ private slots:
     // A language switch reaches what was built before it: tool buttons whose
     // text comes from a translating function (a fixed text stays), texts a
     // plug-in keeps with lmOnLanguageChange, and the windows' own buttons,
-    // menus and entries. Removing the language brings the first texts back.
+    // menus and entries, and the kit's widgets' own texts. Removing the
+    // language brings the first texts back.
     void languageSwitchRetranslates()
     {
         Windows windows;
@@ -346,10 +350,17 @@ private slots:
         auto* entry = new QAction(windows.tool());
         lmOnLanguageChange(entry, [entry] { entry->setText(QCoreApplication::translate("LmKit", "Share")); });
         QCOMPARE(entry->text(), QStringLiteral("Share"));
+        // Widgets of the kit that name themselves: a colour button's own tip
+        // follows (one given by its user stays), as does the outline pop-up's
+        // switch.
+        LmColorTipButton colour, givenColour;
+        givenColour.setTipText(QStringLiteral("Fill"));
+        LmShapePropertyPopup outline;
 
         struct Texts
         {
             QString timer, timerTip, fixed, prepared, entry, menuButton, open, exit, fileMenu, insertMenu, undoTip;
+            QString colourTip, givenColourTip, outlineSwitch;
         };
         auto texts = [&] {
             Texts t;
@@ -365,12 +376,17 @@ private slots:
             t.fileMenu = menus.value(0) ? menus.value(0)->title() : QString();
             t.insertMenu = windows.prepare.insertMenu()->title();
             t.undoTip = windows.prepare.findChild<QPushButton*>(QStringLiteral("prepareUndo"))->toolTip();
+            t.colourTip = colour.tipText();
+            t.givenColourTip = givenColour.tipText();
+            t.outlineSwitch = outline.findChild<QCheckBox*>(QStringLiteral("isDraw"))->text();
             return t;
         };
         const Texts before = texts();
         QCOMPARE(before.timer, QStringLiteral("Timer"));
         QCOMPARE(before.open, QStringLiteral("Open"));
         QCOMPARE(before.fileMenu, QStringLiteral("File"));
+        QCOMPARE(before.colourTip, QStringLiteral("Colour"));
+        QCOMPARE(before.outlineSwitch, QStringLiteral("Show outline"));
 
         CapitalsTranslator capitals;
         QVERIFY(QCoreApplication::installTranslator(&capitals));
@@ -388,6 +404,9 @@ private slots:
         QCOMPARE(after.insertMenu, before.insertMenu.toUpper());
         QCOMPARE(after.undoTip, before.undoTip.toUpper());
         QCOMPARE(windows.main.windowTitle(), QStringLiteral("WHITEBOARD"));
+        QCOMPARE(after.colourTip, QStringLiteral("COLOUR"));
+        QCOMPARE(after.givenColourTip, QStringLiteral("Fill"));
+        QCOMPARE(after.outlineSwitch, QStringLiteral("SHOW OUTLINE"));
 
         QVERIFY(QCoreApplication::removeTranslator(&capitals));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -398,6 +417,8 @@ private slots:
         QCOMPARE(again.open, before.open);
         QCOMPARE(again.fileMenu, before.fileMenu);
         QCOMPARE(again.exit, before.exit);
+        QCOMPARE(again.colourTip, before.colourTip);
+        QCOMPARE(again.outlineSwitch, before.outlineSwitch);
     }
 };
 

@@ -443,9 +443,12 @@ void LmMainControllerPrivate::buildPrepare()
     QObject::connect(prepareWidget, &LmPrepareMainUI::sigOpen, q, [this] { q->requestDocumentOpen(); });
     QObject::connect(prepareWidget, &LmPrepareMainUI::sigPaste, q, [this] { q->requestPaste(); });
     QObject::connect(prepareWidget, &LmPrepareMainUI::sigExit, q, [this] { q->requestQuit(); });
-    auto* teach = new QPushButton(LmMainController::tr("Teach"));
+    auto* teach = new QPushButton;
     teach->setObjectName("prepareTeach");
-    teach->setToolTip(LmMainController::tr("Teach this lesson on the teaching board"));
+    lmOnLanguageChange(teach, [teach] {
+        teach->setText(LmMainController::tr("Teach"));
+        teach->setToolTip(LmMainController::tr("Teach this lesson on the teaching board"));
+    });
     teach->setFixedHeight(28);
     teach->setStyleSheet("QPushButton{border:none;border-radius:14px;background:#2F80ED;color:#FFFFFF;"
                          "font-size:14px;padding:0 16px;}QPushButton:pressed{background:#1C64C8;}");
@@ -458,6 +461,10 @@ void LmMainControllerPrivate::buildPrepare()
             prepareWidget->addPropertyWidget(view->propertyWidgetTitle(page), page,
                                              view->propertyWidget(page));
         prepareWidget->showPropertyWidget(page);
+    });
+    QObject::connect(view, &LmGraphicsView::sigPropertyTitleChanged, q, [this](int page) {
+        if (prepareWidget && view)
+            prepareWidget->setPropertyTitle(page, view->propertyWidgetTitle(page));
     });
     refreshPages();
 }

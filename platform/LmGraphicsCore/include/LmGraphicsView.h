@@ -156,7 +156,8 @@ public:
     // happens when no selected item has a mask layer.
     void actionSetMask(const bool& show, const bool& keepPaths);
     // Adds a property panel for the property page id page (items announce their
-    // pages with LmItem::setSupportPropertyPageType); the view owns it.
+    // pages with LmItem::setSupportPropertyPageType); the view owns it. Given
+    // again with the same widget, only the title changes (a language switch).
     void addPreparePropertyWidget(const QString& title, int page, LmPropertyBase* widget);
     LmPropertyBase* propertyWidget(int page) const;
     QString propertyWidgetTitle(int page) const;
@@ -193,6 +194,7 @@ signals:
     void sigStylusChanged(int stylus);
     void sigSelectionChanged();
     void sigPropertyPageChanged(int page);
+    void sigPropertyTitleChanged(int page);
     void sigDocumentSizeChanged(const QSize& size);
     void scaleChanged(const double& factor);
     void sigModifiedChanged(bool modified);

@@ -870,7 +870,14 @@ void LmGraphicsView::addPreparePropertyWidget(const QString& title, int page, Lm
     if (!widget)
         return;
     PropertyPanel& panel = d->panels[page];
-    if (panel.widget && panel.widget != widget)
+    if (panel.widget == widget) {
+        if (panel.title != title) {
+            panel.title = title;
+            emit sigPropertyTitleChanged(page);
+        }
+        return;
+    }
+    if (panel.widget)
         delete panel.widget.data();
     panel.title = title;
     panel.widget = widget;

@@ -31,10 +31,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The own tip text again after a language switch.
+    void changeEvent(QEvent* event) override;
 
 private:
     QColor m_color = QColor(0xFF, 0xFF, 0xFF);
     QString m_tip;
+    bool m_ownTip = true; // the tip is the button's own, not one given
     bool m_popupVisible = false;
 };
 

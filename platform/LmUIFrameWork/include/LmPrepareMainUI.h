@@ -59,6 +59,9 @@ public:
 
     // Property panel pages by id; showPropertyWidget(-1) hides the panel.
     void addPropertyWidget(const QString& title, int id, QWidget* widget);
+    // A page's title anew (the page's plug-in after a language switch).
+    void setPropertyTitle(int id, const QString& title);
+    QString propertyTitle(int id) const;
     QWidget* propertyWidget(int id) const;
     void showPropertyWidget(int id);
     int currentPropertyId() const;

@@ -43,7 +43,12 @@ signals:
     void penStyleChanged(Qt::PenStyle style);
     void isDrawChanged(bool draw);
 
+protected:
+    // The texts again after a language switch.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateUi();
     LmShapePropertyPopupPrivate* d;
 };
 

@@ -1,5 +1,6 @@
 #include "LmColorTipButton.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,6 +16,15 @@ LmColorTipButton::LmColorTipButton(QWidget* parent) : QPushButton(parent)
 }
 
 LmColorTipButton::~LmColorTipButton() = default;
+
+void LmColorTipButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_ownTip) {
+        m_tip = tr("Colour");
+        update();
+    }
+    QPushButton::changeEvent(event);
+}
 
 void LmColorTipButton::setColor(const QColor& color)
 {
@@ -32,6 +42,7 @@ QColor LmColorTipButton::color() const
 void LmColorTipButton::setTipText(const QString& text)
 {
     m_tip = text;
+    m_ownTip = false;
     update();
 }
 

@@ -409,6 +409,7 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     auto* pl = new QVBoxLayout(d->propertyPanel);
     pl->setContentsMargins(12, 10, 12, 10);
     d->propertyTitle = new QLabel(d->propertyPanel);
+    d->propertyTitle->setObjectName("preparePropertyTitle");
     d->propertyTitle->setStyleSheet("QLabel{font-size:15px;font-weight:bold;color:#22303B;}");
     pl->addWidget(d->propertyTitle);
     d->propertyStack = new QStackedWidget(d->propertyPanel);
@@ -643,6 +644,21 @@ void LmPrepareMainUI::addPropertyWidget(const QString& title, int id, QWidget* w
     }
     d->propertyStack->addWidget(widget);
     d->properties.insert(id, qMakePair(title, QPointer<QWidget>(widget)));
+}
+
+void LmPrepareMainUI::setPropertyTitle(int id, const QString& title)
+{
+    auto it = d->properties.find(id);
+    if (it == d->properties.end())
+        return;
+    it->first = title;
+    if (d->currentProperty == id)
+        d->propertyTitle->setText(title);
+}
+
+QString LmPrepareMainUI::propertyTitle(int id) const
+{
+    return d->properties.value(id).first;
 }
 
 QWidget* LmPrepareMainUI::propertyWidget(int id) const

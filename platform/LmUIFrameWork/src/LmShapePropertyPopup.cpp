@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,7 +113,7 @@ LmShapePropertyPopup::LmShapePropertyPopup(QWidget* parent) : QWidget(parent), d
         emit sliderReleased(w);
     });
 
-    d->draw = new QCheckBox(tr("Show outline"), back);
+    d->draw = new QCheckBox(back);
     d->draw->setObjectName(QStringLiteral("isDraw"));
     layout->addWidget(d->draw);
     connect(d->draw, &QCheckBox::clicked, this, &LmShapePropertyPopup::isDrawChanged);
@@ -120,7 +121,20 @@ LmShapePropertyPopup::LmShapePropertyPopup(QWidget* parent) : QWidget(parent), d
     setPenWidth(1);
     setPenStyle(Qt::SolidLine);
     setIsDraw(true);
+    retranslateUi();
     adjustSize();
+}
+
+void LmShapePropertyPopup::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void LmShapePropertyPopup::retranslateUi()
+{
+    d->draw->setText(tr("Show outline"));
 }
 
 LmShapePropertyPopup::~LmShapePropertyPopup()
