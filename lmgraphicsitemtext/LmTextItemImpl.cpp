@@ -90,12 +90,7 @@ bool LmTextItemImpl::initInterface()
     if (LmGraphicsView* view = c->mainView()) {
         // The page, titled in the board's language and again after every
         // switch.
-        auto* page = new LmTextItemFontSetWgt(nullptr);
-        QPointer<LmGraphicsView> owner(view);
-        lmOnLanguageChange(page, [owner, page] {
-            if (owner)
-                owner->addPreparePropertyWidget(tr("ID_Item_Text"), 4, page);
-        });
+        lmAddPropertyPage(view, [] { return tr("ID_Item_Text"); }, 4, new LmTextItemFontSetWgt(nullptr));
     }
     return true;
 }

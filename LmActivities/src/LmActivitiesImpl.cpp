@@ -128,7 +128,7 @@ void LmActivitiesImpl::buildPropertyPage()
         return;
     auto* page = new LmActivityPropertyWidget;
     page->setObjectName(QStringLiteral("activityPropertyPage"));
-    view->addPreparePropertyWidget(tr("Class Activities"), LmActivities::PropertyPage, page);
+    lmAddPropertyPage(view, [] { return tr("Class Activities"); }, LmActivities::PropertyPage, page);
     m_property = page;
     connect(page, &LmActivityPropertyWidget::sigEdit, this, &LmActivitiesImpl::editCurrentActivity);
     connect(page, &LmActivityPropertyWidget::sigChangeTheme, this, [this](const QString& id) {

@@ -190,9 +190,9 @@ void LmMaterialImpl::buildUI()
         }
         if (LmGraphicsView* view = m_controller->mainView()) {
             m_audioVideoPage = new LmAudioAndVideoPropertyUI;
-            view->addPreparePropertyWidget(tr("AAndV"), kAudioVideoPage, m_audioVideoPage);
+            lmAddPropertyPage(view, [] { return tr("AAndV"); }, kAudioVideoPage, m_audioVideoPage.data());
             m_picturePage = new LmPicturePropertyUI;
-            view->addPreparePropertyWidget(tr("Picture"), kPicturePage, m_picturePage);
+            lmAddPropertyPage(view, [] { return tr("Picture"); }, kPicturePage, m_picturePage.data());
         }
         return;
     }

@@ -108,14 +108,15 @@ bool LmTableImpl::initInterface()
             return false;
         }
         if (!m_action) {
-            m_action = new QAction(tr("Table"), this);
+            m_action = new QAction(this);
+            lmOnLanguageChange(m_action, [action = m_action] { action->setText(tr("Table")); });
             m_action->setObjectName(QStringLiteral("tableInsertAction"));
             main->addInsertMenuAction(kInsertMenuOrder, m_action);
             connect(m_action, &QAction::triggered, this, &LmTableImpl::slotShowSettingWidget);
         }
         if (!m_panel) {
             m_panel = new LmTablePropertyUI;
-            view->addPreparePropertyWidget(tr("Table"), LmTable::PropertyPage, m_panel);
+            lmAddPropertyPage(view, [] { return tr("Table"); }, LmTable::PropertyPage, m_panel);
         }
         return true;
     }

@@ -1,7 +1,8 @@
 // The preparation window switched to another language while it is open: the
 // window's own texts and every text its plug-ins gave it (the Teach button,
 // the Export menu and its entries, the text tool's button and its property page's title and texts,
-// the share button) are in the new language at once, and back again.
+// the share button, the property pages' titles, the Insert menu's entries)
+// are in the new language at once, and back again.
 
 #include "LmBoardE2E.h"
 #include "LmBoardProcesses.h"
@@ -68,6 +69,17 @@ private:
                     titles << l->text();
             return bold ? titles.join(QLatin1Char('+')) + QLatin1Char('|') + bold->toolTip() : missing;
         }
+        if (what.startsWith(QLatin1String("page title "))) {
+            // The title a plug-in gave its property page, by the page's id.
+            const int id = what.mid(11).toInt();
+            return c->mainView()->propertyWidget(id) ? c->mainView()->propertyWidgetTitle(id) : missing;
+        }
+        if (what == QLatin1String("table entry")) {
+            for (QAction* a : window->insertMenu()->actions())
+                if (a->objectName() == QLatin1String("tableInsertAction"))
+                    return a->text();
+            return missing;
+        }
         if (what == QLatin1String("share tip"))
             return button("shareButton") ? button("shareButton")->toolTip() : missing;
         return missing;
@@ -124,6 +136,11 @@ private slots:
         QTest::newRow("text tool's page: font title, bold tip")
             << "text page font" << "字体|加粗" << "Font|Bold";
         QTest::newRow("share button's tip") << "share tip" << "分享" << "Share";
+        QTest::newRow("picture page title") << "page title 8" << "图片" << "Picture";
+        QTest::newRow("audio and video page title") << "page title 16" << "音视频" << "Audio and video";
+        QTest::newRow("table page title") << "page title 1" << "表格" << "Table";
+        QTest::newRow("activities page title") << "page title 32" << "课堂活动" << "Class Activities";
+        QTest::newRow("Insert: table") << "table entry" << "表格" << "Table";
     }
     void switchRetranslatesBuiltTexts()
     {

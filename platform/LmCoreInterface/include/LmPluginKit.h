@@ -8,6 +8,7 @@
 //   lmRegisterEventHandler           one handler for a list of topics
 //   lmRunOnGuiThread                 the way back from the event delivery
 //   lmOnLanguageChange               texts set again when the language switches
+//   lmAddPropertyPage                a property page whose title follows the language
 //   LmPluginActivator<Impl>          start and stop of a plug-in whose start only
 //                                    publishes its implementation object
 // Topics, titles and keys come from LmBus.h.
@@ -28,6 +29,7 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -175,6 +177,21 @@ inline void lmOnLanguageChange(QObject* owner, std::function<void()> apply)
         return;
     apply();
     new LmKitDetail::LanguageWatcher(owner, std::move(apply));
+}
+
+// Gives a board view a property page, titled by title() now and again after
+// every language switch (the view takes the same page given again as a new
+// title).
+template <class View, class Page>
+void lmAddPropertyPage(View* view, std::function<QString()> title, int id, Page* page)
+{
+    if (!view || !page || !title)
+        return;
+    QPointer<View> owner(view);
+    lmOnLanguageChange(page, [owner, title = std::move(title), id, page] {
+        if (owner)
+            owner->addPreparePropertyWidget(title(), id, page);
+    });
 }
 
 namespace LmKitDetail {
