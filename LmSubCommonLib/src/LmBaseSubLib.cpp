@@ -127,8 +127,36 @@ public:
     QList<QPair<QPointer<CategoryWidget>, QJsonObject>> categories;
     QByteArray titleContext;
     QByteArray title;
+    // The grid of the first section: its buttons and its spacing as configured.
+    QPointer<QGridLayout> grid;
+    QList<QPointer<QToolButton>> gridButtons;
+    int gridSpacing = 0;
 
     QJsonObject firstPlainSection() const { return plainSections.first().toObject(); }
+
+    // Grid buttons are 60 wide, 74 high (96 for a name of two lines); a name
+    // wider than that (an English one) widens its button, and the columns
+    // close up so the row keeps its width.
+    void fitGrid()
+    {
+        if (!grid)
+            return;
+        constexpr int kColumns = 4;
+        constexpr int kWidth = 60;
+        int columnWidth[kColumns] = {kWidth, kWidth, kWidth, kWidth};
+        for (int i = 0; i < gridButtons.size(); ++i) {
+            QToolButton* b = gridButtons.at(i);
+            if (!b)
+                continue;
+            const bool twoLines = b->text().contains(QLatin1Char('\n'));
+            b->setFixedSize(qMax(kWidth, b->sizeHint().width()), twoLines ? 96 : 74);
+            columnWidth[i % kColumns] = qMax(columnWidth[i % kColumns], b->width());
+        }
+        int excess = -kColumns * kWidth;
+        for (int w : columnWidth)
+            excess += w;
+        grid->setHorizontalSpacing(qMax(4, gridSpacing - (excess + kColumns - 2) / (kColumns - 1)));
+    }
 };
 
 LmBaseSubLib::LmBaseSubLib(const QString& configPath, QWidget* parent)
@@ -268,12 +296,14 @@ void LmBaseSubLib::initPrepareWidget()
                     continue;
                 const QJsonObject button = value.toObject();
                 QToolButton* b = createToolButton(button);
-                const bool twoLines = shownText(button, "name_CN").contains(QLatin1Char('\n'));
-                b->setFixedSize(60, twoLines ? 96 : 74);
                 grid->addWidget(b, i / 4, i % 4);
+                d->gridButtons.append(b);
                 setAttributeHash(QJsonObject(), button);
                 ++i;
             }
+            d->grid = grid;
+            d->gridSpacing = l.spacingH;
+            d->fitGrid();
             grid->setContentsMargins(l.margins);
             box->addLayout(grid);
             if (d->levelSections.isEmpty())
@@ -360,6 +390,7 @@ void LmBaseSubLib::retranslate()
         if (category.first)
             category.first->header()->setTitle(shownText(category.second, "name_level"));
     }
+    d->fitGrid();
 }
 
 void LmBaseSubLib::showEvent(QShowEvent* event)

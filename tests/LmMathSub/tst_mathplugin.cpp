@@ -432,7 +432,7 @@ private slots:
         QTest::newRow("instruments")
             << "instruments"
             << QStringList{"返回", "三角板", "三角板", "直尺", "量角器", "圆规"}
-            << QStringList{"Back", "Set square (30°/60°)", "Set square (45°)", "Ruler", "Protractor", "Compasses"};
+            << QStringList{"Back", "Set square\n30°/60°", "Set square\n45°", "Ruler", "Protractor", "Compasses"};
         QTest::newRow("figures")
             << "figures"
             << QStringList{"返回", "平面图形", "线段", "角", "弧", "圆", "三角形", "正方形", "平行四边形",

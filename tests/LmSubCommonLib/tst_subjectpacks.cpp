@@ -661,9 +661,28 @@ void TstSubjectPacks::languageSwitch()
     QCOMPARE(wrongNames(0), QString());
     QCOMPARE(shownTitles(), chineseTitles);
 
+    // A name in the grid of buttons of fixed size (the mathematics
+    // instruments) is shown whole: every line of it fits its button.
+    const auto cutNames = [panel, &names] {
+        QStringList cut;
+        for (QToolButton* b : panelButtons(panel)) {
+            if (!names.contains(b->objectName()) || b->minimumSize() != b->maximumSize())
+                continue;
+            if (!qobject_cast<QGridLayout*>(b->parentWidget()->layout()) && !b->parentWidget()->findChild<QGridLayout*>())
+                continue;
+            for (const QString& line : b->text().split(QLatin1Char('\n'))) {
+                if (b->fontMetrics().horizontalAdvance(line) + 4 > b->width())
+                    cut << line + QStringLiteral(" in ") + QString::number(b->width());
+            }
+        }
+        return cut.join(QLatin1Char('\n'));
+    };
+    QCOMPARE(cutNames(), QString());
+
     c->switchLanguage(QStringLiteral("CN"), QStringLiteral("EN"));
     QTRY_COMPARE(area->tabText(0), english);
     QTRY_COMPARE(wrongNames(1), QString());
+    QCOMPARE(cutNames(), QString());
     QCOMPARE(shownTitles(), englishTitles);
     // What a click delivers names the item in the language shown.
     const QString icon = names.keys().first();
