@@ -300,7 +300,7 @@ private slots:
 
     // Every section title ("name_level") and button name ("name_CN") a
     // subject panel shows has its English beside it ("name_level_EN",
-    // "name_EN"): not empty, without Chinese, the same number of lines.
+    // "name_EN"): not empty and without Chinese.
     void subjectPanels()
     {
         QFETCH(QString, config);
@@ -314,9 +314,10 @@ private slots:
             const QString chinese = o.value(QLatin1String(key)).toString();
             if (chinese.isEmpty())
                 return;
+            // A name may take another number of lines in English: a button
+            // is as high as the name it shows.
             const QString english = o.value(QLatin1String(englishKey)).toString();
-            const bool sameLines = english.count(QLatin1Char('\n')) == chinese.count(QLatin1Char('\n'));
-            if (english.trimmed().isEmpty() || hasChinese(english) || !sameLines)
+            if (english.trimmed().isEmpty() || hasChinese(english))
                 notEnglish << chinese + QStringLiteral(" -> \"") + english + QLatin1Char('"');
         };
         int sections = 0;
