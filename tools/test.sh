@@ -12,7 +12,7 @@
 # (all cores by default). Both halves always run; the
 # command fails when either fails, and says how long each took.
 #
-# The two build folders take about 13 GB and the cache up to 5 GB. The free
+# The two build folders take about 4 GB and the cache up to 5 GB. The free
 # space is printed before each half and after a failure, the cache's hits and
 # misses at the end. On a machine short of disk the cache is kept to 3 GB
 # (a warm cache halves the run, so it is never switched off), and the
