@@ -448,37 +448,9 @@ void LmTableItemWidget::fitRowsToText()
 
 QString LmTableItemWidget::wrapText(const QString& text, const QFontMetrics& metrics, int maxWidth)
 {
-    // Piece by piece, never recursing: a very long text cannot exhaust the stack.
-    if (metrics.horizontalAdvance(text) <= maxWidth)
-        return text;
-    QStringList pieces;
-    int start = 0;
-    const int n = text.size();
-    while (start < n) {
-        // The rest is measured whole only when it may fit (a character is
-        // at least half a pixel wide), which keeps long texts linear.
-        if (n - start <= 2 * maxWidth && metrics.horizontalAdvance(text.mid(start)) <= maxWidth) {
-            pieces << text.mid(start);
-            break;
-        }
-        int sum = 0;
-        int count = 0;
-        bool exceeded = false;
-        for (int i = start; i < n; ++i) {
-            sum += metrics.horizontalAdvance(text.at(i));
-            if (sum > maxWidth) {
-                exceeded = true;
-                break;
-            }
-            ++count;
-        }
-        // At least one character per piece, so the loop always ends.
-        if (count == 0 || !exceeded)
-            count = 1;
-        pieces << text.mid(start, count);
-        start += count;
-    }
-    return pieces.join(QLatin1Char(' '));
+    return lmBreakCellText(
+        text, maxWidth, [&](int start) { return metrics.horizontalAdvance(start == 0 ? text : text.mid(start)) <= maxWidth; },
+        [&](int i) { return metrics.horizontalAdvance(text.at(i)); });
 }
 
 int LmTableItemWidgetPrivate::lineCount(const QString& text, const QFont& font) const

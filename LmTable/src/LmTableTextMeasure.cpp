@@ -153,34 +153,9 @@ bool LmTableTextMeasure::fits(FontData& f, const QString& text, int start, int m
 // the text laid out only where it may not fit.
 QString LmTableTextMeasure::wrapWith(FontData& f, const QString& text, int maxWidth)
 {
-    if (fits(f, text, 0, maxWidth))
-        return text;
-    QStringList pieces;
-    int start = 0;
-    const int n = text.size();
-    while (start < n) {
-        // The whole text is known not to fit: only a rest is tried.
-        if (start > 0 && n - start <= 2 * maxWidth && fits(f, text, start, maxWidth)) {
-            pieces << text.mid(start);
-            break;
-        }
-        int sum = 0;
-        int count = 0;
-        bool exceeded = false;
-        for (int i = start; i < n; ++i) {
-            sum += advance(f, text.at(i)).whole;
-            if (sum > maxWidth) {
-                exceeded = true;
-                break;
-            }
-            ++count;
-        }
-        if (count == 0 || !exceeded)
-            count = 1;
-        pieces << text.mid(start, count);
-        start += count;
-    }
-    return pieces.join(QLatin1Char(' '));
+    return lmBreakCellText(
+        text, maxWidth, [&](int start) { return fits(f, text, start, maxWidth); },
+        [&](int i) { return advance(f, text.at(i)).whole; });
 }
 
 QString LmTableTextMeasure::wrap(const QString& text, const QFont& font, int maxWidth)

@@ -6,9 +6,50 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
+
+// The cell text broken into pieces no wider than maxWidth, joined by
+// blanks, as the grid's line count reads them: each piece as many
+// characters as fit by their advances added up (at least one, so the loop
+// always ends), the rest whole once it fits. fitsFrom(start) says whether
+// the text from start fits; advanceAt(i) is the advance of character i.
+// Piece by piece, never recursing: a very long text cannot exhaust the stack.
+template <class FitsFrom, class AdvanceAt>
+QString lmBreakCellText(const QString& text, int maxWidth, FitsFrom&& fitsFrom, AdvanceAt&& advanceAt)
+{
+    if (fitsFrom(0))
+        return text;
+    QStringList pieces;
+    int start = 0;
+    const int n = text.size();
+    while (start < n) {
+        // The rest is measured whole only when it may fit (a character is
+        // at least half a pixel wide), which keeps long texts linear.
+        if (start > 0 && n - start <= 2 * maxWidth && fitsFrom(start)) {
+            pieces << text.mid(start);
+            break;
+        }
+        int sum = 0;
+        int count = 0;
+        bool exceeded = false;
+        for (int i = start; i < n; ++i) {
+            sum += advanceAt(i);
+            if (sum > maxWidth) {
+                exceeded = true;
+                break;
+            }
+            ++count;
+        }
+        if (count == 0 || !exceeded)
+            count = 1;
+        pieces << text.mid(start, count);
+        start += count;
+    }
+    return pieces.join(QLatin1Char(' '));
+}
 
 // Measures cell texts for row heights exactly as LmTableItemWidget::wrapText
 // and the line count of the grid do, without laying out what need not be.
