@@ -155,8 +155,10 @@ void TstUpdateCore::md5Worker()
                         : digestCase == QLatin1String("other") ? md5Of(data + "x") : md5);
     QSignalSpy progress(&check, &Md5Check::checkProgress);
     QSignalSpy done(&check, &Md5Check::checkedFinished);
+    // The spy records the worker's signal as it is sent, which may be before
+    // a wait would begin (a small file is checked at once): count, not wait.
     check.start();
-    QVERIFY(done.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
     QCOMPARE(done.at(0).at(0).toBool(), matches);
     QCOMPARE(progress.count(), progressSignals);
     if (progressSignals)
@@ -167,7 +169,7 @@ void TstUpdateCore::md5Worker()
     QVERIFY(check.wait(10000));
     check.setFile(dir.filePath(QStringLiteral("missing")), md5);
     check.start();
-    QVERIFY(done.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
     QCOMPARE(done.last().at(0).toBool(), false);
 }
 
