@@ -53,6 +53,27 @@ void LmSourceAdaptorImpl::setCurrentScene(LmCoreGraphicsScene* scene)
     Q_UNUSED(scene)
 }
 
+// The Export menu's entries (lesson, pictures, PDF), titled in the board's
+// language and again after every switch; the teaching board's entries are
+// padded and say that its ink is not exported.
+void LmSourceAdaptorImpl::fillExportMenu(QMenu* menu, bool classing)
+{
+    menu->setObjectName(QStringLiteral("exportMenu"));
+    QAction* course = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportLmba, QKeySequence());
+    QAction* images = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportImage, QKeySequence());
+    QAction* pdf = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportPdf, QKeySequence());
+    course->setObjectName(QStringLiteral("exportCourse"));
+    images->setObjectName(QStringLiteral("exportImages"));
+    pdf->setObjectName(QStringLiteral("exportPdf"));
+    lmOnLanguageChange(menu, [menu, course, images, pdf, classing] {
+        const QString pad = classing ? QStringLiteral("  ") : QString();
+        menu->setTitle(tr("Export"));
+        course->setText(pad + tr("Course") + (classing ? tr("(no blackboard writing)") : QString()) + pad);
+        images->setText(pad + tr("Images") + pad);
+        pdf->setText(pad + tr("Pdf File") + pad);
+    });
+}
+
 bool LmSourceAdaptorImpl::initInterface()
 {
     LmMainController* controller = LmMainController::getInstance();
@@ -69,22 +90,8 @@ bool LmSourceAdaptorImpl::initInterface()
         icon.addFile(QStringLiteral(":/LmSourceAdaptor/res/imgs/menu_export_pressed.svg"), QSize(21, 21), QIcon::Active,
                      QIcon::Off);
         QMenu* menu = tool->addMenu(2, icon, QString());
-        if (menu) {
-            menu->setObjectName(QStringLiteral("exportMenu"));
-            QAction* course = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportLmba, QKeySequence());
-            QAction* images = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportImage, QKeySequence());
-            QAction* pdf = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportPdf, QKeySequence());
-            course->setObjectName(QStringLiteral("exportCourse"));
-            images->setObjectName(QStringLiteral("exportImages"));
-            pdf->setObjectName(QStringLiteral("exportPdf"));
-            lmOnLanguageChange(menu, [menu, course, images, pdf] {
-                const QString pad = QStringLiteral("  ");
-                menu->setTitle(tr("Export"));
-                course->setText(pad + tr("Course") + tr("(no blackboard writing)") + pad);
-                images->setText(pad + tr("Images") + pad);
-                pdf->setText(pad + tr("Pdf File") + pad);
-            });
-        }
+        if (menu)
+            fillExportMenu(menu, true);
         QIcon shareIcon;
         shareIcon.addFile(QStringLiteral(":/LmSourceAdaptor/res/imgs/menu_share.svg"), QSize(20, 23), QIcon::Normal,
                           QIcon::Off);
@@ -104,21 +111,8 @@ bool LmSourceAdaptorImpl::initInterface()
         LmPrepareMainUI* prepare = controller->prepareMainWidget();
         if (!prepare)
             return true;
-        if (QMenu* menu = prepare->addMenu(3, QString())) {
-            menu->setObjectName(QStringLiteral("exportMenu"));
-            QAction* course = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportLmba, QKeySequence());
-            QAction* images = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportImage, QKeySequence());
-            QAction* pdf = menu->addAction(QString(), this, &LmSourceAdaptorImpl::exportPdf, QKeySequence());
-            course->setObjectName(QStringLiteral("exportCourse"));
-            images->setObjectName(QStringLiteral("exportImages"));
-            pdf->setObjectName(QStringLiteral("exportPdf"));
-            lmOnLanguageChange(menu, [menu, course, images, pdf] {
-                menu->setTitle(tr("Export"));
-                course->setText(tr("Course"));
-                images->setText(tr("Images"));
-                pdf->setText(tr("Pdf File"));
-            });
-        }
+        if (QMenu* menu = prepare->addMenu(3, QString()))
+            fillExportMenu(menu, false);
         auto* button = new QPushButton;
         button->setObjectName(QStringLiteral("shareButton"));
         lmOnLanguageChange(button, [button] { button->setToolTip(QObject::tr("shareQR")); });

@@ -13,6 +13,8 @@ class QWidget;
 // ("org/vantrel/lmmaincontroller") and builds the scenario's entries. The
 // plug-in has no per-page core: pages are written and read by the document
 // services.
+class QMenu;
+
 class LmSourceAdaptorImpl : public QObject, public LmCoreInterface, public ctkEventHandler
 {
     Q_OBJECT
@@ -45,6 +47,8 @@ public slots:
     void exportLmbaSaveAs();
 
 private:
+    // The Export menu's entries, in the teaching board's form when classing.
+    void fillExportMenu(QMenu* menu, bool classing);
     // Opens the share dialog over window (dimming it when asked).
     void share(QWidget* window, bool dimWindow);
     // Runs an export in the progress dialog and tells the result; the result
