@@ -125,6 +125,7 @@ void FontMenuWidget::initUI(const QStringList& fonts, int width, int height)
     m_recentSection->setStyleSheet(QStringLiteral("QWidget{background:rgba(0,0,0,0);border-top-left-radius:6px;border-top-right-radius:6px;border-bottom-left-radius:0px;border-bottom-right-radius:0px;}"));
     auto* rl = box<QVBoxLayout>(m_recentSection);
     QLabel* recentTitle = makeTitle(m_recentSection, tr("ID_Last_Font_Text"));
+    m_recentTitle = recentTitle;
     rl->addWidget(recentTitle);
     for (int i = 0; i < 5; ++i) {
         auto* row = new FontMenuItem(m_recentSection);
@@ -140,6 +141,7 @@ void FontMenuWidget::initUI(const QStringList& fonts, int width, int height)
     m_allSection->setStyleSheet(QStringLiteral("QWidget{background:rgba(0,0,0,0);}"));
     auto* al = box<QVBoxLayout>(m_allSection);
     QLabel* allTitle = makeTitle(m_allSection, tr("ID_All_Font_Text"));
+    m_allTitle = allTitle;
     al->addWidget(allTitle);
     m_scrollArea = new QScrollArea(m_allSection);
     m_scrollArea->setStyleSheet(QStringLiteral("border:none;"));
@@ -225,6 +227,12 @@ void FontMenuWidget::slotItemClicked(const QString& sFont)
 
 bool FontMenuWidget::event(QEvent* e)
 {
+    if (e->type() == QEvent::LanguageChange) {
+        if (m_recentTitle)
+            m_recentTitle->setText(tr("ID_Last_Font_Text"));
+        if (m_allTitle)
+            m_allTitle->setText(tr("ID_All_Font_Text"));
+    }
     if (e->type() == QEvent::WindowDeactivate) {
         hide();
         emit sigMenuHide();

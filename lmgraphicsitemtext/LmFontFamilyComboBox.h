@@ -55,6 +55,8 @@ protected:
 private:
     void addRow(const QString& family);
     QWidget* m_recentSection = nullptr;
+    QLabel* m_recentTitle = nullptr;
+    QLabel* m_allTitle = nullptr;
     QList<FontMenuItem*> m_recentRows;
     QWidget* m_allSection = nullptr;
     QScrollArea* m_scrollArea = nullptr;

@@ -120,6 +120,8 @@ void FontSymbolMenuWidget::highlightSymbol(const QString& name)
 
 bool FontSymbolMenuWidget::event(QEvent* e)
 {
+    if (e->type() == QEvent::LanguageChange)
+        m_noneButton->setText(tr("ID_ListStyleUndefined"));
     if (e->type() == QEvent::WindowDeactivate) {
         hide();
         emit sigMenuHide();
@@ -158,6 +160,13 @@ LmFontSymbolComboBox::LmFontSymbolComboBox(QWidget* parent) : QWidget(parent)
     for (const QString& n : kNames)
         m_icons.insert(n, kImg + QStringLiteral("ID_Symbol_Cbx_") + n);
     showIcon();
+}
+
+void LmFontSymbolComboBox::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        showIcon();
+    QWidget::changeEvent(e);
 }
 
 QString LmFontSymbolComboBox::iconStyle() const

@@ -48,6 +48,8 @@ signals:
 public slots:
     void slotOpenMenu();
     void slotMenuItemClicked(const QString& sFont);
+protected:
+    void changeEvent(QEvent* e) override;
 private:
     void showIcon();
     QPushButton* m_arrowButton = nullptr;

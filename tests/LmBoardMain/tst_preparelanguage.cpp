@@ -1,8 +1,9 @@
 // The preparation window switched to another language while it is open: the
 // window's own texts and every text its plug-ins gave it (the Teach button,
-// the Export menu and its entries, the text tool's button and its property page's title and texts,
-// the share button, the property pages' titles, the Insert menu's entries)
-// are in the new language at once, and back again.
+// the Export menu and its entries, the text tool's button, its property
+// page's title and texts and the page's pop-ups, the share button, the
+// property pages' titles, the Insert menu's entries) are in the new language
+// at once, and back again.
 
 #include "LmBoardE2E.h"
 #include "LmBoardProcesses.h"
@@ -80,6 +81,39 @@ private:
                     return a->text();
             return missing;
         }
+        if (what == QLatin1String("font pop-up") || what == QLatin1String("list pop-up")) {
+            // The text page's pop-ups, opened as a tap on their arrow opens
+            // them, found by class (their headers are the plug-in's own).
+            QWidget* page = c->mainView()->propertyWidget(4);
+            const bool fonts = what == QLatin1String("font pop-up");
+            QWidget* box = nullptr;
+            for (QWidget* w : page ? page->findChildren<QWidget*>() : QList<QWidget*>())
+                if (QLatin1String(w->metaObject()->className()) == QLatin1String(fonts ? "LmFontFamilyComboBox" : "LmFontSymbolComboBox"))
+                    box = w;
+            if (!box || !QMetaObject::invokeMethod(box, "slotOpenMenu"))
+                return missing;
+            QWidget* menu = nullptr;
+            for (QWidget* w : box->findChildren<QWidget*>())
+                if (QLatin1String(w->metaObject()->className()) == QLatin1String(fonts ? "FontMenuWidget" : "FontSymbolMenuWidget"))
+                    menu = w;
+            if (!menu)
+                return missing;
+            QStringList texts;
+            if (fonts) {
+                for (QLabel* l : menu->findChildren<QLabel*>(QStringLiteral("titleLabel")))
+                    texts << l->text();
+            } else {
+                // The box's own word for "no list", then the pop-up's button.
+                for (QLabel* l : box->findChildren<QLabel*>())
+                    if (!l->text().isEmpty() && !menu->isAncestorOf(l))
+                        texts << l->text();
+                for (QPushButton* b : menu->findChildren<QPushButton*>())
+                    if (b->property("BtnID").toString() == QLatin1String("ListStyleUndefined"))
+                        texts << b->text();
+            }
+            menu->hide();
+            return texts.join(QLatin1Char('|'));
+        }
         if (what == QLatin1String("share tip"))
             return button("shareButton") ? button("shareButton")->toolTip() : missing;
         return missing;
@@ -141,6 +175,9 @@ private slots:
         QTest::newRow("table page title") << "page title 1" << "表格" << "Table";
         QTest::newRow("activities page title") << "page title 32" << "课堂活动" << "Class Activities";
         QTest::newRow("Insert: table") << "table entry" << "表格" << "Table";
+        QTest::newRow("text page: font pop-up's titles") << "font pop-up" << "最近使用字体|所有字体"
+                                                         << "Recent fonts|All fonts";
+        QTest::newRow("text page: list style \"none\"") << "list pop-up" << "无|无" << "None|None";
     }
     void switchRetranslatesBuiltTexts()
     {
