@@ -22,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -90,6 +92,23 @@ QString runtimeChannel(const QString& n)
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" + n;
 }
 } // namespace
+
+// Counts the events of one type an object is sent.
+class LmEventCounter : public QObject
+{
+public:
+    LmEventCounter(QEvent::Type type, int* count) : m_type(type), m_count(count) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int* m_count;
+};
 
 class TestLmMainController : public QObject
 {
@@ -287,11 +306,25 @@ private slots:
         c.installOwnTranslators("CN");
         QCOMPARE(cancel(), QString::fromUtf8("取消"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QString::fromUtf8("Vantrel白板"));
+        // A window titled before the switch with a text no switch changes
+        // (a lesson's name): the platform adds the program's name when a
+        // title is set, so the switch sets the title again.
+        QWidget window;
+        window.setWindowTitle("Lesson 1");
+        window.winId();
+        int titled = 0;
+        LmEventCounter counter(QEvent::WindowTitleChange, &titled);
+        window.installEventFilter(&counter);
         c.switchLanguage("CN", "EN");
         QCOMPARE(cancel(), QString("Cancel"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QString("Vantrel Board"));
+        QVERIFY(titled > 0);
+        QCOMPARE(window.windowTitle(), QString("Lesson 1"));
+        QCOMPARE(window.windowHandle()->title(), QString("Lesson 1"));
+        titled = 0;
         c.switchLanguage("EN", "CN");
         QCOMPARE(QGuiApplication::applicationDisplayName(), QString::fromUtf8("Vantrel白板"));
+        QVERIFY(titled > 0);
     }
 
     void scenarioIdentity_data()

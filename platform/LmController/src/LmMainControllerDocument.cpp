@@ -13,11 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
+#include <QWidget>
+#include <QWindow>
 
 #include <limits>
 
@@ -258,7 +261,20 @@ const char* const kProgramName = QT_TRANSLATE_NOOP("LmBoardMain", "Vantrel Board
 
 void applyProgramName()
 {
-    QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("LmBoardMain", kProgramName));
+    const QString name = QCoreApplication::translate("LmBoardMain", kProgramName);
+    if (name == QGuiApplication::applicationDisplayName())
+        return;
+    QGuiApplication::setApplicationDisplayName(name);
+    // Qt adds the name to a window's title when the title is set, so the
+    // windows already titled (a lesson's name, which no language change
+    // sets again) are titled again.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const QString title = w->windowTitle();
+        if (title.isEmpty() || !w->windowHandle())
+            continue;
+        w->setWindowTitle(QString());
+        w->setWindowTitle(title);
+    }
 }
 
 const char* const kOwnTranslations[] = {":/trans/lmuiframework_", ":/trans/lmcontroller_",
