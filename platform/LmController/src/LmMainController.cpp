@@ -8,6 +8,7 @@
 #include "LmMessageDialog.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
+#include "LmPopupShape.h"
 #include "LmScreenPlace.h"
 #include "LmLoading.h"
 #include "LmToast.h"
@@ -258,6 +259,7 @@ LmMainController::LmMainController(QObject* parent) : QObject(parent), d(new LmM
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         const QPointer<LmMainController> self(this);
         lmPlaceWindowsInFront([self]() -> QWidget* { return self ? self->scenarioWindow() : nullptr; });
+        lmShapeTranslucentWindows();
     }
     applyLimitSettings();
     if (QCoreApplication::instance())
