@@ -25,6 +25,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <utility>
 
 using namespace LmShellRules;
 
@@ -381,6 +382,12 @@ void LmBoardShell::start()
     c->readMultDocumentInfo();
     if (!checkCommandLineDocument())
         return;
+    // A lesson to teach: its page is on the board from the first frame,
+    // not an empty board until the lesson opens behind the plug-ins.
+    QString folder;
+    int page = 0;
+    if (lessonFolder(&folder, &page))
+        m_previewShown = c->showLessonPreview(folder, page);
     c->showMain();
     qDebug() << "window shown:" << m_clock.elapsed();
     m_waiting = plugins;
@@ -597,26 +604,40 @@ bool LmBoardShell::checkCommandLineDocument()
     return true;
 }
 
+// "classing <name> <folder> <page>": the unpacked lesson the teaching board
+// opens, and the page it opens at (0 unless a number is given).
+bool LmBoardShell::lessonFolder(QString* folder, int* page) const
+{
+    if (m_controller->getScenarioType() != LmScenarioClassing || count() < 4 || !QFileInfo(arg(3)).isDir())
+        return false;
+    *folder = QFileInfo(arg(3)).absoluteFilePath();
+    bool ok = false;
+    *page = arg(4).toInt(&ok, 10);
+    if (!ok)
+        *page = 0;
+    return true;
+}
+
 void LmBoardShell::openCommandLineDocument()
 {
     LmShellController* c = m_controller;
     const bool import = c->hasImportService();
     const int scenario = c->getScenarioType();
     if (scenario == LmScenarioClassing) {
-        if (count() >= 4 && QFileInfo(arg(3)).isDir()) {
-            const QString folder = QFileInfo(arg(3)).absoluteFilePath();
-            bool ok = false;
-            int page = arg(4).toInt(&ok, 10);
-            if (!ok)
-                page = 0;
+        QString folder;
+        int page = 0;
+        if (lessonFolder(&folder, &page)) {
+            bool opened = false;
             if (import) {
                 if (count() == 6) {
                     c->setLocalFilePath(arg(5));
                     c->setDocumentName(QFileInfo(arg(5)).completeBaseName());
                 }
-                c->importDir(folder, page);
+                opened = c->importDir(folder, page);
                 c->setModified(false);
             }
+            if (std::exchange(m_previewShown, false))
+                c->endLessonPreview(opened);
         } else if (count() == 2 && isBoardDocument(QFileInfo(arg(1)).fileName()) && import) {
             c->importFile(QFileInfo(arg(1)).absoluteFilePath());
             c->setModified(false);

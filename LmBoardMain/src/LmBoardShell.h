@@ -93,6 +93,7 @@ private:
     void endLoading();
     void endStart();
     bool checkCommandLineDocument();
+    bool lessonFolder(QString* folder, int* page) const;
     bool handOverToRunningBoard();
     void followUp();
     int count() const { return m_args.size(); }
@@ -109,6 +110,8 @@ private:
     // Plug-ins still to start behind the shown window, in order.
     QStringList m_waiting;
     bool m_starting = false;
+    // The lesson's page was shown before the lesson opened.
+    bool m_previewShown = false;
     std::function<void()> m_onStarted;
     // What the queued turns of the start-up run for: they end with the shell.
     const std::unique_ptr<QObject> m_turns;

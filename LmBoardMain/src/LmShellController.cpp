@@ -2,12 +2,16 @@
 
 #include "LmBoardApplication.h"
 #include "LmBoardShell.h"
+#include "LmLessonPreview.h"
 #include "LmPluginPreloader.h"
 
+#include <LmGraphicsScene.h>
+#include <LmGraphicsView.h>
 #include <LmImportService.h>
 #include <LmLoginModelService.h>
 #include <LmBoardProcesses.h>
 #include <LmMainController.h>
+#include <LmMainWidget.h>
 #include <LmPluginKit.h>
 #include <LmQtROController.h>
 
@@ -243,14 +247,64 @@ bool LmShellSystemController::hasImportService()
     return lmService<LmImportService>(m_context) != nullptr;
 }
 
-void LmShellSystemController::importFile(const QString& path)
+bool LmShellSystemController::importFile(const QString& path)
 {
-    if (auto* import = lmService<LmImportService>(m_context))
-        import->importFile(path, QString(), false);
+    auto* import = lmService<LmImportService>(m_context);
+    return import && import->importFile(path, QString(), false);
 }
 
-void LmShellSystemController::importDir(const QString& folder, int page)
+bool LmShellSystemController::importDir(const QString& folder, int page)
 {
-    if (auto* import = lmService<LmImportService>(m_context))
-        import->importDir(folder, page);
+    auto* import = lmService<LmImportService>(m_context);
+    return import && import->importDir(folder, page);
+}
+
+bool LmShellSystemController::showLessonPreview(const QString& folder, int page)
+{
+    QElapsedTimer timer;
+    timer.start();
+    LmGraphicsView* view = controller()->mainView();
+    // Only the board's own first page, before anything was put on it.
+    if (m_preview || !view || view->sceneCount() != 1 || view->isModified())
+        return false;
+    const LmLessonPreview preview = LmLessonPreview::read(folder, page);
+    if (!preview.ok)
+        return false;
+    LmGraphicsScene* scene = view->sceneAt(0);
+    const QSize before = view->getDocumentSize();
+    if (preview.documentSize.isValid())
+        view->setDocumentSize(preview.documentSize, true, false);
+    QString error;
+    if (!scene || !scene->importPageXml(preview.pageFrame, preview.resourceFolder, &error)) {
+        qWarning() << "the lesson's page is not shown before it opens:" << error;
+        view->setDocumentSize(before, true, false);
+        return false;
+    }
+    view->setModified(false);
+    if (auto* window = qobject_cast<LmMainWidget*>(controller()->scenarioWindow()))
+        window->setPageInfo(preview.pageIndex, preview.pageCount);
+    // What is drawn on this page would go with it when the lesson opens.
+    view->setEnabled(false);
+    m_preview = true;
+    m_sizeBeforePreview = before;
+    qDebug() << "lesson page shown before its open:" << preview.pageIndex << "of" << preview.pageCount
+             << "cost time:" << timer.elapsed();
+    return true;
+}
+
+void LmShellSystemController::endLessonPreview(bool opened)
+{
+    if (!m_preview)
+        return;
+    m_preview = false;
+    LmGraphicsView* view = controller()->mainView();
+    if (!view)
+        return;
+    view->setEnabled(true);
+    if (opened)
+        return;
+    // Not the lesson: the board's own empty page, as if nothing was shown.
+    view->setDocumentSize(m_sizeBeforePreview, true, false);
+    view->clearScenes(true, true);
+    view->setModified(false);
 }

@@ -2,6 +2,7 @@
 #define LMSHELLCONTROLLER_H
 
 #include <QJsonObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -79,8 +80,25 @@ public:
     // The login service's state, or -1 when there is no login service.
     virtual int checkLogin() = 0;
     virtual bool hasImportService() = 0;
-    virtual void importFile(const QString& path) = 0;
-    virtual void importDir(const QString& folder, int page) = 0;
+    // True when the lesson opened.
+    virtual bool importFile(const QString& path) = 0;
+    virtual bool importDir(const QString& folder, int page) = 0;
+
+    // ---- the lesson the teaching board opens
+    // Before its window shows, the board's page becomes the page of the
+    // unpacked lesson it opens at, as far as the board draws it without its
+    // plug-ins (LmLessonPreview), and takes no input until the lesson opened;
+    // false when the folder gives nothing to show (the board's own empty
+    // page stays).
+    virtual bool showLessonPreview(const QString& folder, int page)
+    {
+        Q_UNUSED(folder)
+        Q_UNUSED(page)
+        return false;
+    }
+    // The lesson opened, or not: the page of the preview gives way to the
+    // lesson's own pages, or to an empty page when it did not open.
+    virtual void endLessonPreview(bool opened) { Q_UNUSED(opened) }
 };
 
 // The real world: LmMainController, the board application's single-instance
@@ -129,14 +147,19 @@ public:
     bool installOwnTranslators() override;
     int checkLogin() override;
     bool hasImportService() override;
-    void importFile(const QString& path) override;
-    void importDir(const QString& folder, int page) override;
+    bool importFile(const QString& path) override;
+    bool importDir(const QString& folder, int page) override;
+    bool showLessonPreview(const QString& folder, int page) override;
+    void endLessonPreview(bool opened) override;
 
 private:
     ctkPluginContext* m_context;
     std::unique_ptr<LmPluginPreloader> m_preloader;
     std::unique_ptr<QObject> m_waitForWindow;
     bool m_loading = false;
+    // The preview's page is shown; the board's page size before it.
+    bool m_preview = false;
+    QSize m_sizeBeforePreview;
 };
 
 #endif // LMSHELLCONTROLLER_H

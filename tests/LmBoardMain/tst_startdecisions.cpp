@@ -158,11 +158,22 @@ public:
         return w.login;
     }
     bool hasImportService() override { return true; }
-    void importFile(const QString& path) override { record(QStringLiteral("import(%1)").arg(path)); }
-    void importDir(const QString& folder, int page) override
+    bool importFile(const QString& path) override
+    {
+        record(QStringLiteral("import(%1)").arg(path));
+        return true;
+    }
+    bool importDir(const QString& folder, int page) override
     {
         record(QStringLiteral("importDir(%1,%2)").arg(QFileInfo(folder).fileName()).arg(page));
+        return true;
     }
+    bool showLessonPreview(const QString& folder, int page) override
+    {
+        record(QStringLiteral("preview(%1,%2)").arg(QFileInfo(folder).fileName()).arg(page));
+        return true;
+    }
+    void endLessonPreview(bool opened) override { record(QStringLiteral("previewEnd(%1)").arg(int(opened))); }
 
 private:
     void record(const QString& call)
@@ -343,7 +354,9 @@ void tst_StartDecisions::decisions_data()
     const QString classing = calls({"scenario(1)", "appId(1)", "docName(Week 3)", newDoc, "docName(Week 3)"});
     QTest::newRow("classing an unpacked lesson")
         << QStringList{"classing", lesson, folder, "2"} << world() << 1 << 0 << QList<int>{}
-        << calls({classing, teaching, "importDir(" + QFileInfo(folder).fileName() + ",2)", "modified(0)"});
+        << calls({classing, "initUI", "readMultDocumentInfo", "preview(" + QFileInfo(folder).fileName() + ",2)",
+                  "showMain", kAll, "endAllPlugins", "importDir(" + QFileInfo(folder).fileName() + ",2)",
+                  "modified(0)", "previewEnd(1)"});
     QTest::newRow("classing a lesson signs nobody in")
         << QStringList{"classing", lesson} << world() << 1 << 0 << QList<int>{}
         << calls({classing, teaching, "import(" + lesson + ")", "modified(0)"});
