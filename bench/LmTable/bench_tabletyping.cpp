@@ -10,6 +10,7 @@
 //
 //   bench_tabletyping [rounds=7]
 //   bench_tabletyping ROUNDS board    only the board's typing, for a profiler
+//   bench_tabletyping ROUNDS bare     only the bare table's (typing and scrolling)
 #include "LmBenchHeadless.h"
 #include "LmTableItemWidget.h"
 #include "LmTableView.h"
@@ -80,6 +81,16 @@ double median(QVector<double> v)
     return v.at(v.size() / 2);
 }
 
+// The board's typing on its own, for a profiler that collects only inside
+// it (valgrind --tool=callgrind --toggle-collect='*typeInto*').
+Q_NEVER_INLINE void typeInto(QStandardItemModel* model)
+{
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c)
+            model->setData(model->index(r, c), word(r, c), Qt::EditRole);
+    }
+}
+
 Times board(bool scroll = true)
 {
     Times t;
@@ -89,10 +100,7 @@ Times board(bool scroll = true)
     QElapsedTimer clock;
     clock.start();
     QStandardItemModel* model = grid.model();
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kCols; ++c)
-            model->setData(model->index(r, c), word(r, c), Qt::EditRole);
-    }
+    typeInto(model);
     t.typing = clock.nsecsElapsed();
     t.cells = typedCells(model);
     if (!scroll)
@@ -107,6 +115,17 @@ Times board(bool scroll = true)
     return t;
 }
 
+Q_NEVER_INLINE void typeIntoBare(QTableWidget* table, bool refitRows)
+{
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c) {
+            table->setItem(r, c, new QTableWidgetItem(word(r, c)));
+            if (refitRows)
+                table->resizeRowToContents(r);
+        }
+    }
+}
+
 Times bare(bool refitRows)
 {
     Times t;
@@ -119,13 +138,7 @@ Times bare(bool refitRows)
     table.setWordWrap(true);
     QElapsedTimer clock;
     clock.start();
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kCols; ++c) {
-            table.setItem(r, c, new QTableWidgetItem(word(r, c)));
-            if (refitRows)
-                table.resizeRowToContents(r);
-        }
-    }
+    typeIntoBare(&table, refitRows);
     t.typing = clock.nsecsElapsed();
     t.cells = typedCells(table.model());
     QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
@@ -151,6 +164,11 @@ int main(int argc, char** argv)
     if (argc > 2 && QByteArray(argv[2]) == "board") {
         for (int i = 0; i < rounds; ++i)
             board(false);
+        return 0;
+    }
+    if (argc > 2 && QByteArray(argv[2]) == "bare") {
+        for (int i = 0; i < rounds; ++i)
+            bare(false);
         return 0;
     }
     QVector<double> oursTyping, oursScrolling, plainTyping, plainScrolling, fittedTyping, measuring;
