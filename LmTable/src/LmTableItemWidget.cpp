@@ -601,7 +601,9 @@ void LmTableItemWidget::slotDataChanged(const QModelIndex& topLeft, const QModel
     QStandardItem* item = measured ? d->model->itemFromIndex(topLeft) : nullptr;
     // A cell without a kept measure counts nothing in its row's kept fit.
     const int oldHeight = item ? LmTableItemWidgetPrivate::keptCellHeight(item) : -1;
-    if (textChanged || fontChanged) {
+    if (item) {
+        d->keepCellHeight(item, -1);
+    } else if (textChanged || fontChanged) {
         d->forgetCellHeights(topLeft, bottomRight);
         if (!measured)
             d->forgetRowFits(topLeft.row(), bottomRight.row());

@@ -64,7 +64,8 @@ bool laysOutPlainly(const QFont& font)
 
 LmTableTextMeasure::FontData::FontData(const QFont& f)
     : font(f), metrics(f), metricsF(f), lineSpacing(metrics.lineSpacing()), sums(laysOutPlainly(f)), low(kLow),
-      asciiPairs(size_t(kAscii * kAscii), std::numeric_limits<float>::quiet_NaN())
+      asciiPairs(size_t(kAscii * kAscii), std::numeric_limits<float>::quiet_NaN()),
+      asciiLaid(size_t(kAscii), std::numeric_limits<qreal>::quiet_NaN())
 {
     // What longer context may change beyond the pairs (a ligature of three,
     // contextual kerning, fallback fonts, rounding): up to 0.08 of the font's
@@ -105,6 +106,8 @@ const LmTableTextMeasure::Advance& LmTableTextMeasure::advance(FontData& f, QCha
         a.whole = f.metrics.horizontalAdvance(ch);
         a.plain = isPlainCharacter(ch);
         a.laid = a.plain ? f.metricsF.horizontalAdvance(QString(ch)) : 0;
+        if (a.plain && u < kAscii)
+            f.asciiLaid[u] = a.laid;
     }
     return a;
 }
@@ -141,15 +144,19 @@ LmTableTextMeasure::Fit LmTableTextMeasure::estimate(FontData& f, const QString&
     qreal sum = 0;
     const QChar* p = text.constData();
     const int n = text.size();
-    const Advance* low = f.low.data();
+    const qreal* asciiLaid = f.asciiLaid.data();
     const float* asciiPairs = f.asciiPairs.data();
     for (int i = start; i < n; ++i) {
-        // Characters and ASCII pairs seen before straight from the tables.
+        // ASCII characters and pairs seen before straight from the tables.
         const ushort u = p[i].unicode();
-        const Advance& a = u < kLow && low[u].laid >= 0 ? low[u] : advance(f, p[i]);
-        if (!a.plain)
-            return Fit::Unsure;
-        sum += a.laid;
+        qreal laid = u < kAscii ? asciiLaid[u] : std::numeric_limits<qreal>::quiet_NaN();
+        if (std::isnan(laid)) {
+            const Advance& a = advance(f, p[i]);
+            if (!a.plain)
+                return Fit::Unsure;
+            laid = a.laid;
+        }
+        sum += laid;
         if (i == start)
             continue;
         const ushort before = p[i - 1].unicode();

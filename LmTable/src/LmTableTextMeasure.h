@@ -126,6 +126,9 @@ private:
         // out; a float holds an extra far finer than the margin), the
         // others in a hash.
         std::vector<float> asciiPairs;
+        // The laid advance of each plain ASCII character seen (NaN: not
+        // seen, or not plain), beside low for the estimate's loop.
+        std::vector<qreal> asciiLaid;
         QHash<quint32, qreal> pairs;
     };
     static constexpr int kLow = 0x250;

@@ -1,12 +1,14 @@
 // Types a word into every cell of a 50 x 40 table (each cell's text set
 // as the editor commits it, the row refitted to its text), then scrolls a
 // 1,000 x 600 window over the whole table, drawing each step; the same for
-// a bare QTableWidget with the same content and sizes, sides alternating in
-// each round. Neither side is shown or painted while it is typed into, and
-// both end with the same 2,000 texts (checked: a table has at most 50 rows,
-// so a taller table would type fewer cells on the board's side). Prints best and median of both sides and their ratios; for
-// the typing also a QTableWidget that refits each row to its text as the
-// board does (resizeRowToContents after each cell), for information.
+// a bare QTableWidget with the same content and sizes, both sides in each
+// round, the side that goes first alternating. Neither side is shown or
+// painted while it is typed into, and both end with the same 2,000 texts
+// (checked: a table has at most 50 rows, so a taller table would type
+// fewer cells on the board's side). Prints best and median of both sides
+// and their ratios; for the typing also a QTableWidget that refits each row
+// to its text as the board does (resizeRowToContents after each cell), for
+// information.
 //
 //   bench_tabletyping [rounds=7]
 //   bench_tabletyping ROUNDS board    only the board's typing, for a profiler
@@ -115,6 +117,7 @@ Times board(bool scroll = true)
     return t;
 }
 
+// The bare table's typing, likewise ('*typeIntoBare*').
 Q_NEVER_INLINE void typeIntoBare(QTableWidget* table, bool refitRows)
 {
     for (int r = 0; r < kRows; ++r) {
@@ -173,8 +176,16 @@ int main(int argc, char** argv)
     }
     QVector<double> oursTyping, oursScrolling, plainTyping, plainScrolling, fittedTyping, measuring;
     for (int i = 0; i <= rounds; ++i) {
-        const Times a = board();
-        const Times b = bare(false);
+        // Which side goes first alternates from round to round.
+        Times a;
+        Times b;
+        if (i % 2 == 0) {
+            a = board();
+            b = bare(false);
+        } else {
+            b = bare(false);
+            a = board();
+        }
         const Times f = bare(true);
         const qint64 m = measureOnly();
         if (a.cells != kRows * kCols || b.cells != kRows * kCols || f.cells != kRows * kCols) {
@@ -197,7 +208,7 @@ int main(int argc, char** argv)
                     best(ours), median(ours), name, best(plain), median(plain), best(ours) / best(plain),
                     median(ours) / median(plain));
     };
-    std::printf("%d rounds after a warm-up, sides alternating\n", rounds);
+    std::printf("%d rounds after a warm-up, the side going first alternating\n", rounds);
     line("typing 2000 cells:", oursTyping, plainTyping, "QTableWidget");
     line("  same, rows refitted:", oursTyping, fittedTyping, "QTableWidget+resizeRowToContents");
     // The floor of refitting rows: measuring alone, against the bare typing.
