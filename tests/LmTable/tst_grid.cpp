@@ -4,6 +4,7 @@
 
 #include "LmTableTestKit.h"
 
+#include "LmTableCells.h"
 #include "LmTableGlobal.h"
 #include "LmTableItemWidget.h"
 #include "LmTableTextEditDelegate.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -443,6 +445,40 @@ private slots:
             }
             QCOMPARE(grid.height(), sum + 48);
         }
+    }
+
+    // A typed cell tells the model's users once, whoever made the cell: the
+    // measure its row keeps of it is no content and sends nothing, and the
+    // row still grows and shrinks with the cell's text.
+    void typedCellNotifiesOnce_data()
+    {
+        QTest::addColumn<QString>("madeBy");
+        QTest::newRow("the model") << QStringLiteral("model");
+        QTest::newRow("a cell string") << QStringLiteral("string");
+        QTest::newRow("a standard item set from outside") << QStringLiteral("outside");
+    }
+
+    void typedCellNotifiesOnce()
+    {
+        QFETCH(QString, madeBy);
+        LmTableItemWidget grid;
+        grid.createTable(2, 2);
+        QStandardItemModel* model = grid.model();
+        if (madeBy == QLatin1String("string"))
+            QCOMPARE(LmTableCells::fromString(model, QStringLiteral("1,1,#FF0000,,,,,,,"), true), 1);
+        else if (madeBy == QLatin1String("outside"))
+            model->setItem(1, 1, new QStandardItem);
+        QSignalSpy changes(model, &QStandardItemModel::dataChanged);
+        const QString tall = QStringLiteral("a b c d e f g h");
+        setText(&grid, 1, 1, tall);
+        QCOMPARE(changes.count(), 1);
+        const QFontMetrics metrics(model->item(1, 1)->font());
+        QCOMPARE(grid.view()->rowHeight(1), 8 * metrics.lineSpacing());
+        setText(&grid, 1, 0, QStringLiteral("x"));
+        setText(&grid, 1, 1, QStringLiteral("y"));
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(grid.view()->rowHeight(1), 80);
+        QCOMPARE(grid.height(), 160 + 48);
     }
 
     void resizeModes()
