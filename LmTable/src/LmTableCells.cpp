@@ -134,7 +134,8 @@ int fromString(QStandardItemModel* model, const QString& text, bool escaped)
             qCDebug(lmTableLog) << "cell record outside the table skipped:" << f.at(0) << f.at(1);
             continue;
         }
-        auto* item = new QStandardItem;
+        // A cell as the model makes it (the grid's cells keep their measure).
+        QStandardItem* item = model->itemPrototype() ? model->itemPrototype()->clone() : new QStandardItem;
         if (f.at(2) != QLatin1String("invalid")) {
             const QColor fill(f.at(2));
             if (fill.isValid())

@@ -70,6 +70,31 @@ LmTableItemWidget::~LmTableItemWidget()
     d->clearButtons();
 }
 
+// ---------------------------------------------------------------- cells
+
+QVariant LmTableCellItem::data(int role) const
+{
+    if (role == LmTableItemWidgetPrivate::kCellHeightRole)
+        return m_height >= 0 ? QVariant(m_height) : QVariant();
+    return QStandardItem::data(role);
+}
+
+void LmTableCellItem::setData(const QVariant& value, int role)
+{
+    if (role == LmTableItemWidgetPrivate::kCellHeightRole) {
+        bool ok = false;
+        const int height = value.toInt(&ok);
+        keepHeight(value.isValid() && ok ? height : -1);
+        return;
+    }
+    QStandardItem::setData(value, role);
+}
+
+QStandardItem* LmTableCellItem::clone() const
+{
+    return new LmTableCellItem(*this);
+}
+
 // ---------------------------------------------------------------- building
 
 void LmTableItemWidget::createTable(int rows, int cols)
@@ -78,6 +103,7 @@ void LmTableItemWidget::createTable(int rows, int cols)
     cols = qBound(1, cols, LmTable::MaxCols);
     QStandardItemModel* old = d->model;
     d->model = new QStandardItemModel(rows, cols);
+    d->model->setItemPrototype(new LmTableCellItem);
     connect(d->model, &QStandardItemModel::dataChanged, this, &LmTableItemWidget::slotDataChanged);
     // The kept row fits follow no rows or columns that come, go or move.
     auto forgetFits = [this]() { d->rowFits.clear(); };
@@ -461,22 +487,35 @@ int LmTableItemWidgetPrivate::lineCount(const QString& text, const QFont& font) 
 
 int LmTableItemWidgetPrivate::cellHeight(QStandardItem* item) const
 {
-    const QVariant kept = item->data(kCellHeightRole);
-    if (kept.isValid())
-        return kept.toInt();
+    const int kept = keptCellHeight(item);
+    if (kept >= 0)
+        return kept;
     const QString text = item->text().trimmed();
     const int height = text.isEmpty() ? 0 : lineCount(text, item->font());
     keepCellHeight(item, height);
     return height;
 }
 
-void LmTableItemWidgetPrivate::keepCellHeight(QStandardItem* item, const QVariant& height) const
+int LmTableItemWidgetPrivate::keptCellHeight(const QStandardItem* item)
 {
-    if (!height.isValid() && !item->data(kCellHeightRole).isValid())
+    if (item->type() == LmTableCellItem::Type)
+        return static_cast<const LmTableCellItem*>(item)->keptHeight();
+    const QVariant kept = item->data(kCellHeightRole);
+    return kept.isValid() ? kept.toInt() : -1;
+}
+
+void LmTableItemWidgetPrivate::keepCellHeight(QStandardItem* item, int height) const
+{
+    if (item->type() == LmTableCellItem::Type) {
+        static_cast<LmTableCellItem*>(item)->keepHeight(height);
         return;
-    // Kept without a notification: it is no content of the cell.
+    }
+    // A cell made elsewhere keeps it as data, set without a notification:
+    // it is no content of the cell.
+    if (height < 0 && !item->data(kCellHeightRole).isValid())
+        return;
     const QSignalBlocker quiet(model);
-    item->setData(height, kCellHeightRole);
+    item->setData(height >= 0 ? QVariant(height) : QVariant(), kCellHeightRole);
 }
 
 void LmTableItemWidgetPrivate::forgetCellHeights(const QModelIndex& topLeft, const QModelIndex& bottomRight)
@@ -484,7 +523,7 @@ void LmTableItemWidgetPrivate::forgetCellHeights(const QModelIndex& topLeft, con
     for (int r = topLeft.row(); r <= bottomRight.row(); ++r) {
         for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
             if (QStandardItem* item = model->item(r, c))
-                keepCellHeight(item, QVariant());
+                keepCellHeight(item, -1);
         }
     }
 }
@@ -538,7 +577,14 @@ void LmTableItemWidgetPrivate::noteCellHeight(int row, int before, int after)
 void LmTableItemWidget::slotDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                         const QVector<int>& roles)
 {
-    const bool textChanged = roles.isEmpty() || roles.contains(Qt::EditRole) || roles.contains(Qt::DisplayRole);
+    bool textChanged = roles.isEmpty();
+    bool editChanged = false;
+    bool fontChanged = false;
+    for (const int role : roles) {
+        editChanged = editChanged || role == Qt::EditRole;
+        textChanged = textChanged || role == Qt::EditRole || role == Qt::DisplayRole;
+        fontChanged = fontChanged || role == Qt::FontRole;
+    }
     // Text the teacher typed into a cell changes the page (its picture, its
     // need to be written).
     if (!d->restoring && textChanged && d->view->isEditing()) {
@@ -550,13 +596,14 @@ void LmTableItemWidget::slotDataChanged(const QModelIndex& topLeft, const QModel
             }
         }
     }
-    const bool fontChanged = roles.contains(Qt::FontRole);
     const bool measured = !d->restoring && d->resizeMode != LmTable::ResizeColumnsFit && topLeft == bottomRight
-        && (roles.contains(Qt::EditRole) || fontChanged);
+        && (editChanged || fontChanged);
     QStandardItem* item = measured ? d->model->itemFromIndex(topLeft) : nullptr;
     // A cell without a kept measure counts nothing in its row's kept fit.
-    const QVariant oldHeight = item ? item->data(LmTableItemWidgetPrivate::kCellHeightRole) : QVariant();
-    if (textChanged || fontChanged) {
+    const int oldHeight = item ? LmTableItemWidgetPrivate::keptCellHeight(item) : -1;
+    if (item) {
+        d->keepCellHeight(item, -1);
+    } else if (textChanged || fontChanged) {
         d->forgetCellHeights(topLeft, bottomRight);
         if (!measured)
             d->forgetRowFits(topLeft.row(), bottomRight.row());
@@ -567,26 +614,44 @@ void LmTableItemWidget::slotDataChanged(const QModelIndex& topLeft, const QModel
     // the table is refitted only when its row's height changes.
     const QString text = item ? item->text() : QString();
     const QVariant fontValue = item ? item->data(Qt::FontRole) : QVariant();
-    const QFont font = fontValue.canConvert<QFont>() ? fontValue.value<QFont>() : QFont();
-    const int needed = d->lineCount(text, font);
+    const QFont font = fontValue.userType() == QMetaType::QFont ? *static_cast<const QFont*>(fontValue.constData())
+        : fontValue.isValid() && fontValue.canConvert<QFont>()  ? fontValue.value<QFont>()
+                                                                : QFont();
     const int row = topLeft.row();
-    qCDebug(lmTableLog) << "cell" << row << topLeft.column() << "needs" << needed << "px";
     // A text without surrounding blanks needs what the row's measure of it
     // needs: it is not measured twice.
     const bool trimmed = text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace());
+    // A text near the cell's width is laid out only when its row's height
+    // may depend on how it breaks. It cannot while the row keeps its fit,
+    // is as high as that fit, the text needs no more than it in any case,
+    // and the cell did not set it: then the cell is measured only when its
+    // row is fitted again.
+    const LmTableTextMeasure::Heights range = LmTableTextMeasure::shared().heights(text, font, LmTable::WrapWidth);
+    if (range.least != range.most && trimmed) {
+        const int fit = d->rowFit(row);
+        if (fit >= 0 && range.most <= fit && oldHeight < fit && d->view->rowHeight(row) == fit) {
+            qCDebug(lmTableLog) << "cell" << row << topLeft.column() << "needs at most" << range.most << "px";
+            return;
+        }
+    }
+    const int needed = range.least == range.most ? range.least : d->lineCount(text, font);
+    qCDebug(lmTableLog) << "cell" << row << topLeft.column() << "needs" << needed << "px";
     int kept = -1;
     if (trimmed && item) {
         kept = text.isEmpty() ? 0 : needed;
         d->keepCellHeight(item, kept);
     }
-    d->noteCellHeight(row, oldHeight.isValid() ? oldHeight.toInt() : 0, kept);
+    d->noteCellHeight(row, qMax(0, oldHeight), kept);
     const int before = d->view->rowHeight(row);
-    if (needed > before) {
-        d->view->setRowHeight(row, needed);
-    } else {
+    int height = needed;
+    if (needed <= before) {
         const int fit = d->rowFit(row);
-        d->view->setRowHeight(row, fit >= 0 ? fit : calcRowHeight(row));
+        height = fit >= 0 ? fit : calcRowHeight(row);
     }
+    // A row that keeps its height is not set again.
+    if (height == before)
+        return;
+    d->view->setRowHeight(row, height);
     if (d->view->rowHeight(row) == before)
         return;
     SizeChangedByColumnRow(rowCount(), columnCount());

@@ -515,7 +515,7 @@ void LmTableItemWidget::mergeOrSplit(int mode)
     if (!merged.isEmpty()) {
         QStandardItem* anchor = d->model->item(top, left);
         if (!anchor) {
-            anchor = new QStandardItem;
+            anchor = d->model->itemPrototype() ? d->model->itemPrototype()->clone() : new QStandardItem;
             d->model->setItem(top, left, anchor);
         }
         anchor->setText(merged);

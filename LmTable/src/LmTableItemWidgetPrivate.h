@@ -11,13 +11,13 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QRect>
+#include <QStandardItem>
 #include <QStringList>
 #include <QTimer>
 #include <QVector>
 
 class QButtonGroup;
 class QPushButton;
-class QStandardItem;
 class QStandardItemModel;
 class QVBoxLayout;
 class LmTableView;
@@ -32,6 +32,28 @@ struct LmTableSpan
     int colSpan = 1;
     QRect rect() const { return QRect(col, row, colSpan, rowSpan); }
     QString record() const { return QStringLiteral("%1,%2,%3,%4;").arg(row).arg(col).arg(rowSpan).arg(colSpan); }
+};
+
+// A cell of the grid's model (its item prototype): the measure the grid
+// keeps for it (LmTableItemWidgetPrivate::kCellHeightRole) is held beside
+// its content and set without a notification of the model, as it is no
+// content; every other role is the standard item's.
+class LmTableCellItem : public QStandardItem
+{
+public:
+    enum { Type = QStandardItem::UserType + 0x7a };
+    LmTableCellItem() = default;
+    QVariant data(int role) const override;
+    void setData(const QVariant& value, int role) override;
+    QStandardItem* clone() const override;
+    int type() const override { return Type; }
+    // The kept measure, -1 for none.
+    int keptHeight() const { return m_height; }
+    void keepHeight(int height) { m_height = height >= 0 ? height : -1; }
+
+private:
+    LmTableCellItem(const LmTableCellItem& other) = default;
+    int m_height = -1;
 };
 
 class LmTableItemWidgetPrivate
@@ -75,7 +97,9 @@ public:
     // from its cells' kept measures, not by measuring every cell again.
     static constexpr int kCellHeightRole = Qt::UserRole + 0x100;
     int cellHeight(QStandardItem* item) const;
-    void keepCellHeight(QStandardItem* item, const QVariant& height) const;
+    // The kept measure of a cell, -1 for none; kept (-1: forgotten).
+    static int keptCellHeight(const QStandardItem* item);
+    void keepCellHeight(QStandardItem* item, int height) const;
     void forgetCellHeights(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     // Each row's fit from its cells' kept measures (calcRowHeight), kept
     // while typing changes one cell at a time; -1 where it is to be found

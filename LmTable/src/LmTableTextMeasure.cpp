@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -61,7 +63,9 @@ bool laysOutPlainly(const QFont& font)
 } // namespace
 
 LmTableTextMeasure::FontData::FontData(const QFont& f)
-    : font(f), metrics(f), metricsF(f), lineSpacing(metrics.lineSpacing()), sums(laysOutPlainly(f)), low(kLow)
+    : font(f), metrics(f), metricsF(f), lineSpacing(metrics.lineSpacing()), sums(laysOutPlainly(f)), low(kLow),
+      asciiPairs(size_t(kAscii * kAscii), std::numeric_limits<float>::quiet_NaN()),
+      asciiLaid(size_t(kAscii), std::numeric_limits<qreal>::quiet_NaN())
 {
     // What longer context may change beyond the pairs (a ligature of three,
     // contextual kerning, fallback fonts, rounding): up to 0.08 of the font's
@@ -102,20 +106,33 @@ const LmTableTextMeasure::Advance& LmTableTextMeasure::advance(FontData& f, QCha
         a.whole = f.metrics.horizontalAdvance(ch);
         a.plain = isPlainCharacter(ch);
         a.laid = a.plain ? f.metricsF.horizontalAdvance(QString(ch)) : 0;
+        if (a.plain && u < kAscii)
+            f.asciiLaid[u] = a.laid;
     }
     return a;
 }
 
 qreal LmTableTextMeasure::pairExtra(FontData& f, QChar first, QChar second)
 {
-    const quint32 key = (quint32(first.unicode()) << 16) | second.unicode();
-    const auto it = f.pairs.constFind(key);
-    if (it != f.pairs.constEnd())
-        return *it;
-    if (f.pairs.size() >= kPairsKept)
-        f.pairs.clear();
+    const ushort a = first.unicode();
+    const ushort b = second.unicode();
+    float* inTable = a < kAscii && b < kAscii ? &f.asciiPairs[size_t(a * kAscii + b)] : nullptr;
+    if (inTable && !std::isnan(*inTable))
+        return *inTable;
+    const quint32 key = (quint32(a) << 16) | b;
+    if (!inTable) {
+        const auto it = f.pairs.constFind(key);
+        if (it != f.pairs.constEnd())
+            return *it;
+    }
     const QChar both[2] = {first, second};
     const qreal extra = f.metricsF.horizontalAdvance(QString(both, 2)) - advance(f, first).laid - advance(f, second).laid;
+    if (inTable) {
+        *inTable = float(extra);
+        return *inTable;
+    }
+    if (f.pairs.size() >= kPairsKept)
+        f.pairs.clear();
     f.pairs.insert(key, extra);
     return extra;
 }
@@ -127,13 +144,25 @@ LmTableTextMeasure::Fit LmTableTextMeasure::estimate(FontData& f, const QString&
     qreal sum = 0;
     const QChar* p = text.constData();
     const int n = text.size();
+    const qreal* asciiLaid = f.asciiLaid.data();
+    const float* asciiPairs = f.asciiPairs.data();
     for (int i = start; i < n; ++i) {
-        const Advance& a = advance(f, p[i]);
-        if (!a.plain)
-            return Fit::Unsure;
-        sum += a.laid;
-        if (i > start)
-            sum += pairExtra(f, p[i - 1], p[i]);
+        // ASCII characters and pairs seen before straight from the tables.
+        const ushort u = p[i].unicode();
+        qreal laid = u < kAscii ? asciiLaid[u] : std::numeric_limits<qreal>::quiet_NaN();
+        if (std::isnan(laid)) {
+            const Advance& a = advance(f, p[i]);
+            if (!a.plain)
+                return Fit::Unsure;
+            laid = a.laid;
+        }
+        sum += laid;
+        if (i == start)
+            continue;
+        const ushort before = p[i - 1].unicode();
+        const float kept = u < kAscii && before < kAscii ? asciiPairs[before * kAscii + u]
+                                                         : std::numeric_limits<float>::quiet_NaN();
+        sum += std::isnan(kept) ? pairExtra(f, p[i - 1], p[i]) : qreal(kept);
     }
     if (sum + f.margin <= maxWidth)
         return Fit::Yes;
@@ -151,6 +180,14 @@ bool LmTableTextMeasure::fits(FontData& f, const QString& text, int start, int m
 
 // wrapText's breaking, with the characters' advances kept and the rest of
 // the text laid out only where it may not fit.
+template <class Piece>
+void LmTableTextMeasure::piecesWith(FontData& f, const QString& text, int maxWidth, Piece&& piece)
+{
+    lmForEachCellPiece(
+        text, maxWidth, [&](int start) { return fits(f, text, start, maxWidth); },
+        [&](int i) { return advance(f, text.at(i)).whole; }, piece);
+}
+
 QString LmTableTextMeasure::wrapWith(FontData& f, const QString& text, int maxWidth)
 {
     return lmBreakCellText(
@@ -166,5 +203,37 @@ QString LmTableTextMeasure::wrap(const QString& text, const QFont& font, int max
 int LmTableTextMeasure::height(const QString& text, const QFont& font, int maxWidth)
 {
     FontData& f = fontFor(font);
-    return f.lineSpacing * (int(wrapWith(f, text, maxWidth).count(QLatin1Char(' '))) + 1);
+    // The blanks of the joined pieces, counted without joining them: the
+    // text's own and one between each two pieces.
+    int pieces = 0;
+    piecesWith(f, text, maxWidth, [&pieces](int, int) { ++pieces; });
+    return f.lineSpacing * (int(text.count(QLatin1Char(' '))) + qMax(1, pieces));
+}
+
+LmTableTextMeasure::Heights LmTableTextMeasure::heights(const QString& text, const QFont& font, int maxWidth)
+{
+    FontData& f = fontFor(font);
+    const int blanks = int(text.count(QLatin1Char(' ')));
+    bool unsure = false;
+    // Taking every part the estimate is unsure of as fitting ends the
+    // breaking there, with the fewest pieces; taking each as not fitting
+    // breaks it further, into the most.
+    auto lines = [&](bool unsureFits) {
+        int pieces = 0;
+        lmForEachCellPiece(
+            text, maxWidth,
+            [&](int start) {
+                const Fit fit = estimate(f, text, start, maxWidth);
+                if (fit != Fit::Unsure)
+                    return fit == Fit::Yes;
+                unsure = true;
+                return unsureFits;
+            },
+            [&](int i) { return advance(f, text.at(i)).whole; }, [&pieces](int, int) { ++pieces; });
+        return f.lineSpacing * (blanks + qMax(1, pieces));
+    };
+    Heights h;
+    h.least = lines(true);
+    h.most = unsure ? lines(false) : h.least;
+    return h;
 }

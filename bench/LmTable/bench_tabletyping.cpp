@@ -1,15 +1,18 @@
 // Types a word into every cell of a 50 x 40 table (each cell's text set
 // as the editor commits it, the row refitted to its text), then scrolls a
 // 1,000 x 600 window over the whole table, drawing each step; the same for
-// a bare QTableWidget with the same content and sizes, sides alternating in
-// each round. Neither side is shown or painted while it is typed into, and
-// both end with the same 2,000 texts (checked: a table has at most 50 rows,
-// so a taller table would type fewer cells on the board's side). Prints best and median of both sides and their ratios; for
-// the typing also a QTableWidget that refits each row to its text as the
-// board does (resizeRowToContents after each cell), for information.
+// a bare QTableWidget with the same content and sizes, both sides in each
+// round, the side that goes first alternating. Neither side is shown or
+// painted while it is typed into, and both end with the same 2,000 texts
+// (checked: a table has at most 50 rows, so a taller table would type
+// fewer cells on the board's side). Prints best and median of both sides
+// and their ratios; for the typing also a QTableWidget that refits each row
+// to its text as the board does (resizeRowToContents after each cell), for
+// information.
 //
 //   bench_tabletyping [rounds=7]
 //   bench_tabletyping ROUNDS board    only the board's typing, for a profiler
+//   bench_tabletyping ROUNDS bare     only the bare table's (typing and scrolling)
 #include "LmBenchHeadless.h"
 #include "LmTableItemWidget.h"
 #include "LmTableView.h"
@@ -80,6 +83,16 @@ double median(QVector<double> v)
     return v.at(v.size() / 2);
 }
 
+// The board's typing on its own, for a profiler that collects only inside
+// it (valgrind --tool=callgrind --toggle-collect='*typeInto*').
+Q_NEVER_INLINE void typeInto(QStandardItemModel* model)
+{
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c)
+            model->setData(model->index(r, c), word(r, c), Qt::EditRole);
+    }
+}
+
 Times board(bool scroll = true)
 {
     Times t;
@@ -89,10 +102,7 @@ Times board(bool scroll = true)
     QElapsedTimer clock;
     clock.start();
     QStandardItemModel* model = grid.model();
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kCols; ++c)
-            model->setData(model->index(r, c), word(r, c), Qt::EditRole);
-    }
+    typeInto(model);
     t.typing = clock.nsecsElapsed();
     t.cells = typedCells(model);
     if (!scroll)
@@ -107,6 +117,18 @@ Times board(bool scroll = true)
     return t;
 }
 
+// The bare table's typing, likewise ('*typeIntoBare*').
+Q_NEVER_INLINE void typeIntoBare(QTableWidget* table, bool refitRows)
+{
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c) {
+            table->setItem(r, c, new QTableWidgetItem(word(r, c)));
+            if (refitRows)
+                table->resizeRowToContents(r);
+        }
+    }
+}
+
 Times bare(bool refitRows)
 {
     Times t;
@@ -119,13 +141,7 @@ Times bare(bool refitRows)
     table.setWordWrap(true);
     QElapsedTimer clock;
     clock.start();
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kCols; ++c) {
-            table.setItem(r, c, new QTableWidgetItem(word(r, c)));
-            if (refitRows)
-                table.resizeRowToContents(r);
-        }
-    }
+    typeIntoBare(&table, refitRows);
     t.typing = clock.nsecsElapsed();
     t.cells = typedCells(table.model());
     QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
@@ -153,10 +169,23 @@ int main(int argc, char** argv)
             board(false);
         return 0;
     }
+    if (argc > 2 && QByteArray(argv[2]) == "bare") {
+        for (int i = 0; i < rounds; ++i)
+            bare(false);
+        return 0;
+    }
     QVector<double> oursTyping, oursScrolling, plainTyping, plainScrolling, fittedTyping, measuring;
     for (int i = 0; i <= rounds; ++i) {
-        const Times a = board();
-        const Times b = bare(false);
+        // Which side goes first alternates from round to round.
+        Times a;
+        Times b;
+        if (i % 2 == 0) {
+            a = board();
+            b = bare(false);
+        } else {
+            b = bare(false);
+            a = board();
+        }
         const Times f = bare(true);
         const qint64 m = measureOnly();
         if (a.cells != kRows * kCols || b.cells != kRows * kCols || f.cells != kRows * kCols) {
@@ -179,7 +208,7 @@ int main(int argc, char** argv)
                     best(ours), median(ours), name, best(plain), median(plain), best(ours) / best(plain),
                     median(ours) / median(plain));
     };
-    std::printf("%d rounds after a warm-up, sides alternating\n", rounds);
+    std::printf("%d rounds after a warm-up, the side going first alternating\n", rounds);
     line("typing 2000 cells:", oursTyping, plainTyping, "QTableWidget");
     line("  same, rows refitted:", oursTyping, fittedTyping, "QTableWidget+resizeRowToContents");
     // The floor of refitting rows: measuring alone, against the bare typing.

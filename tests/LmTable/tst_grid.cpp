@@ -4,6 +4,7 @@
 
 #include "LmTableTestKit.h"
 
+#include "LmTableCells.h"
 #include "LmTableGlobal.h"
 #include "LmTableItemWidget.h"
 #include "LmTableTextEditDelegate.h"
@@ -15,11 +16,32 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QStandardItemModel>
 #include <QtTest>
 
 using namespace LmTableTest;
+
+namespace {
+
+// Five words whose whole lies so near the cell's width in the cells' font
+// that the kept advances cannot tell whether it fits: its line count is
+// known only once it is laid out.
+QString nearWidthText()
+{
+    LmTableTextMeasure& measure = LmTableTextMeasure::shared();
+    QString text = QStringLiteral("a b c d ");
+    for (int i = 0; i < 80; ++i) {
+        text += QLatin1Char('n');
+        const LmTableTextMeasure::Heights range = measure.heights(text, QFont(), 134);
+        if (range.least != range.most)
+            return text;
+    }
+    return QString();
+}
+
+} // namespace
 
 class tst_Grid : public QObject
 {
@@ -286,8 +308,11 @@ private slots:
                 const QString wrapped = LmTableItemWidget::wrapText(text, metrics, 134);
                 const int expected = metrics.lineSpacing() * (wrapped.count(QLatin1Char(' ')) + 1);
                 QCOMPARE(measure.wrap(text, font, 134), wrapped);
-                QVERIFY2(measure.height(text, font, 134) == expected,
-                         qPrintable(QStringLiteral("%1 in %2 %3px").arg(text, font.family()).arg(font.pixelSize())));
+                const QString what = QStringLiteral("%1 in %2 %3px").arg(text, font.family()).arg(font.pixelSize());
+                QVERIFY2(measure.height(text, font, 134) == expected, qPrintable(what));
+                // Told without a layout: the height itself, or bounds around it.
+                const LmTableTextMeasure::Heights range = measure.heights(text, font, 134);
+                QVERIFY2(range.least <= expected && expected <= range.most, qPrintable(what));
             }
         }
         LmTableItemWidget grid;
@@ -322,6 +347,30 @@ private slots:
         QCOMPARE(measure.layouts(), before + 1);
     }
 
+    // A typed text near the width is laid out only once its row's height
+    // depends on it: not while a higher cell holds the row, but when that
+    // cell shrinks (and the row then fits it exactly).
+    void nearWidthTextWaitsForItsRow()
+    {
+        const QString near = nearWidthText();
+        QVERIFY(!near.isEmpty());
+        LmTableTextMeasure& measure = LmTableTextMeasure::shared();
+        const QFontMetrics metrics{QFont()};
+        LmTableItemWidget grid;
+        grid.createTable(1, 2);
+        setText(&grid, 0, 0, QStringLiteral("a b c d e f g h"));
+        setText(&grid, 0, 1, QStringLiteral("x"));
+        QCOMPARE(grid.view()->rowHeight(0), 8 * metrics.lineSpacing());
+        const int before = measure.layouts();
+        setText(&grid, 0, 1, near);
+        QCOMPARE(measure.layouts(), before);
+        QCOMPARE(grid.view()->rowHeight(0), 8 * metrics.lineSpacing());
+        setText(&grid, 0, 0, QStringLiteral("a"));
+        QVERIFY(measure.layouts() > before);
+        const int lines = LmTableItemWidget::wrapText(near, metrics, 134).split(QLatin1Char(' ')).size();
+        QCOMPARE(grid.view()->rowHeight(0), qMax(80, lines * metrics.lineSpacing()));
+    }
+
     void typedRowsFollowText_data()
     {
         QTest::addColumn<QStringList>("edits");
@@ -339,6 +388,13 @@ private slots:
         QTest::newRow("a column comes in before the typed cells")
             << QStringList{"0,0,a b c d e f g", "|0", "0,0,x", "0,1,y", "0,3,a b c d e f"};
         QTest::newRow("blanks around a text") << QStringList{"1,1,  a b c d e f  ", "1,1,a", "1,0, x "};
+        // "~": a text near the width, whose breaking the row may or may not need.
+        QTest::newRow("a text near the width under a higher cell")
+            << QStringList{"0,0,a b c d e f g h", "0,1,x", "0,1,~", "0,0,a", "0,0,a b c d e f g h", "0,1,~", "0,1,x"};
+        QTest::newRow("a text near the width in the cell that holds the row")
+            << QStringList{"0,0,a b c d e f g h", "0,1,x", "0,0,~", "0,1,a b c d e f g", "0,0,~", "0,0,x"};
+        QTest::newRow("a text near the width in a row at its least height")
+            << QStringList{"2,0,~", "2,1,~", "2,0,a b c d e f g h i", "2,0,x", "2,1,y"};
     }
 
     void typedRowsFollowText()
@@ -360,7 +416,10 @@ private slots:
                     font.setPixelSize(f.at(2).mid(1).toInt());
                     model->setData(cell, font, Qt::FontRole);
                 } else {
-                    model->setData(cell, f.at(2), Qt::EditRole);
+                    const bool near = f.at(2) == QLatin1String("~");
+                    const QString text = near ? nearWidthText() : f.at(2);
+                    QVERIFY(!near || !text.isEmpty());
+                    model->setData(cell, text, Qt::EditRole);
                 }
             }
             int sum = 0;
@@ -386,6 +445,40 @@ private slots:
             }
             QCOMPARE(grid.height(), sum + 48);
         }
+    }
+
+    // A typed cell tells the model's users once, whoever made the cell: the
+    // measure its row keeps of it is no content and sends nothing, and the
+    // row still grows and shrinks with the cell's text.
+    void typedCellNotifiesOnce_data()
+    {
+        QTest::addColumn<QString>("madeBy");
+        QTest::newRow("the model") << QStringLiteral("model");
+        QTest::newRow("a cell string") << QStringLiteral("string");
+        QTest::newRow("a standard item set from outside") << QStringLiteral("outside");
+    }
+
+    void typedCellNotifiesOnce()
+    {
+        QFETCH(QString, madeBy);
+        LmTableItemWidget grid;
+        grid.createTable(2, 2);
+        QStandardItemModel* model = grid.model();
+        if (madeBy == QLatin1String("string"))
+            QCOMPARE(LmTableCells::fromString(model, QStringLiteral("1,1,#FF0000,,,,,,,"), true), 1);
+        else if (madeBy == QLatin1String("outside"))
+            model->setItem(1, 1, new QStandardItem);
+        QSignalSpy changes(model, &QStandardItemModel::dataChanged);
+        const QString tall = QStringLiteral("a b c d e f g h");
+        setText(&grid, 1, 1, tall);
+        QCOMPARE(changes.count(), 1);
+        const QFontMetrics metrics(model->item(1, 1)->font());
+        QCOMPARE(grid.view()->rowHeight(1), 8 * metrics.lineSpacing());
+        setText(&grid, 1, 0, QStringLiteral("x"));
+        setText(&grid, 1, 1, QStringLiteral("y"));
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(grid.view()->rowHeight(1), 80);
+        QCOMPARE(grid.height(), 160 + 48);
     }
 
     void resizeModes()
