@@ -874,6 +874,151 @@ QString contentOnlyMathML(const QString &text, int level, int &count, bool *only
     return rewriteContentOnly(text, level, count, onlyEmptyMath, false);
 }
 
+namespace {
+
+bool isXmlBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+
+bool endsName(QChar c)
+{
+    return isXmlBlank(c) || c == QLatin1Char('/') || c == QLatin1Char('>') || c == QLatin1Char('<')
+           || c == QLatin1Char('=') || c == QLatin1Char('\'') || c == QLatin1Char('"');
+}
+
+// The local name of a qualified element name: what follows the first colon.
+QString localNameOf(const QChar *name, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        if (name[i] == QLatin1Char(':'))
+            return QString::fromRawData(name + i + 1, size - i - 1);
+    }
+    return QString::fromRawData(name, size);
+}
+
+} // namespace
+
+bool isPlainlyContentOnly(const QString &text)
+{
+    const QChar *p = text.constData();
+    const int size = text.size();
+    int i = 0;
+    auto skipBlanks = [&] {
+        while (i < size && isXmlBlank(p[i]))
+            ++i;
+    };
+    // The open elements, each as where its qualified name starts and its size.
+    QVector<QPair<int, int>> open;
+    bool mathClosed = false;
+    bool elementInMath = false;
+    skipBlanks();
+    while (i < size) {
+        if (p[i] != QLatin1Char('<')) {
+            // Text: only blanks directly inside math and outside it.
+            if (open.size() <= 1 && !isXmlBlank(p[i]))
+                return false;
+            ++i;
+            continue;
+        }
+        if (mathClosed)
+            return false;
+        ++i;
+        if (i >= size)
+            return false;
+        if (p[i] == QLatin1Char('/')) {
+            ++i;
+            const int start = i;
+            while (i < size && !endsName(p[i]))
+                ++i;
+            const int length = i - start;
+            skipBlanks();
+            if (open.isEmpty() || i >= size || p[i] != QLatin1Char('>') || open.last().second != length
+                || QStringView(p + start, length) != QStringView(p + open.last().first, length))
+                return false;
+            ++i;
+            open.removeLast();
+            mathClosed = open.isEmpty();
+            continue;
+        }
+        // Comments, sections, declarations and instructions are left to the
+        // parser.
+        const int start = i;
+        while (i < size && !endsName(p[i]))
+            ++i;
+        const int length = i - start;
+        if (length == 0 || p[start] == QLatin1Char('!') || p[start] == QLatin1Char('?'))
+            return false;
+        const int code = mmlElementCode(localNameOf(p + start, length));
+        if (open.isEmpty()) {
+            if (code != MML_math)
+                return false;
+        } else if ((code >= 1 && code <= MML_mmultiscripts) || code >= MML_ELEMENT_COUNT) {
+            return false;
+        }
+        if (open.size() == 1)
+            elementInMath = true;
+        // Attributes: name, blanks, "=", blanks, a quoted value without "<".
+        bool empty = false;
+        for (;;) {
+            skipBlanks();
+            if (i >= size)
+                return false;
+            if (p[i] == QLatin1Char('>')) {
+                ++i;
+                break;
+            }
+            if (p[i] == QLatin1Char('/')) {
+                if (i + 1 >= size || p[i + 1] != QLatin1Char('>'))
+                    return false;
+                i += 2;
+                empty = true;
+                break;
+            }
+            const int nameStart = i;
+            while (i < size && !endsName(p[i]))
+                ++i;
+            if (i == nameStart)
+                return false;
+            skipBlanks();
+            if (i >= size || p[i] != QLatin1Char('='))
+                return false;
+            ++i;
+            skipBlanks();
+            if (i >= size || (p[i] != QLatin1Char('\'') && p[i] != QLatin1Char('"')))
+                return false;
+            const QChar quote = p[i++];
+            while (i < size && p[i] != quote) {
+                if (p[i] == QLatin1Char('<'))
+                    return false;
+                ++i;
+            }
+            if (i >= size)
+                return false;
+            ++i;
+        }
+        if (empty)
+            mathClosed = open.isEmpty();
+        else
+            open.append(qMakePair(start, length));
+    }
+    return mathClosed && elementInMath;
+}
+
+void writeMathMLForms(const CFrameNode &frame, int level, QString &plain, QString &contentOnly, int &count)
+{
+    count = 0;
+    frame.writeMathML(plain, level, count);
+    if (isPlainlyContentOnly(plain)) {
+        contentOnly = plain;
+        return;
+    }
+    int rewritten = count;
+    contentOnly = rewriteContentOnly(plain, level, rewritten, nullptr, true);
+    if (rewritten != -1)
+        count = rewritten;
+}
+
 QString normalizeMathMLText(const QString &text)
 {
     int count = 0;
@@ -883,12 +1028,7 @@ QString normalizeMathMLText(const QString &text)
 void CFrameNode::writeMathMLPostprocessed(QString &out, int depth, int &written) const
 {
     QString plain;
-    int count = 0;
-    writeMathML(plain, depth, count);
-    written = count;
-    out = rewriteContentOnly(plain, depth, written, nullptr, true);
-    if (written == -1)
-        written = count;
+    writeMathMLForms(*this, depth, plain, out, written);
 }
 
 QString CFrameNode::getMathMLPostprocessed() const

@@ -6,6 +6,7 @@
 #include <QString>
 
 class CFormulaNode;
+class CFrameNode;
 class CNode;
 
 // The formula tree written as MathML text: one element a line, two blanks of
@@ -35,5 +36,21 @@ EQUANTO_EXPORT void writeFormulaTemplate(const CFormulaNode &node, QString &out,
 EQUANTO_EXPORT QString contentOnlyMathML(const QString &text, int level, int &count, bool *onlyEmptyMath = nullptr);
 // contentOnlyMathML at level 0.
 EQUANTO_EXPORT QString normalizeMathMLText(const QString &text);
+
+// Whether the content-only rewrite would keep a text the writer gave as it
+// is, told without parsing it: a math element comes first, every element
+// inside it is math or a content element, no text but blanks lies directly
+// inside it and at least one element does, nothing follows it, and the text
+// is plainly well formed (names that close what they opened, quoted
+// attribute values). False whenever that is not certain: a comment, a CDATA
+// section, a declaration or anything else the check does not take apart.
+EQUANTO_EXPORT bool isPlainlyContentOnly(const QString &text);
+
+// The frame's MathML written once at level, and its content-only form from
+// that text (the same text, shared, when isPlainlyContentOnly holds; the full
+// rewrite otherwise). count is the first write's, or the rewrite's when that
+// is known.
+EQUANTO_EXPORT void writeMathMLForms(const CFrameNode &frame, int level, QString &plain, QString &contentOnly,
+                                     int &count);
 
 #endif // MATHMLWRITER_H
