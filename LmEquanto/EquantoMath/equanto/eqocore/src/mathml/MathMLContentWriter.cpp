@@ -204,6 +204,61 @@ bool wholeNumberText(const QString &slotText, QString &value)
     return true;
 }
 
+// One set-property step of a number's base carrier: the attribute name, the
+// slots it goes to and comes from as read (a number and whether it read as
+// one), and whether the value must be a whole number.
+struct SetPropertyStep
+{
+    int target = -1;
+    bool targetRead = false;
+    int source = -1;
+    bool sourceRead = false;
+    QString name;
+    bool integer = false;
+};
+
+// The steps of a set-property instruction, parsed once a text: a document
+// holds many numbers in another base and every one carries the same text.
+const QVector<SetPropertyStep> &setPropertySteps(const QString &instruction)
+{
+    thread_local QHash<QString, QVector<SetPropertyStep>> parsed;
+    auto found = parsed.constFind(instruction);
+    if (found != parsed.constEnd())
+        return *found;
+    if (parsed.size() >= 256)
+        parsed.clear();
+    QVector<SetPropertyStep> steps;
+    AST_TXML_Compound *tree = nullptr;
+    DiagnosticList messages;
+    const int rc = parseXmlText(QStringLiteral("(internal postprocessing)"), instruction, &tree, messages, 0);
+    std::unique_ptr<AST_TXML_Compound> owner(tree);
+    AST_TXML_Tag *apply = rc == 0 && tree ? tree->findTag(QStringLiteral("apply")) : nullptr;
+    for (int i = 0; apply && apply->children && i < apply->children->count(); ++i) {
+        AST_TXML_Node *n = apply->children->item(i);
+        if (!n || n->kind != AST_TXML_Node::KindTag)
+            continue;
+        auto *tag = static_cast<AST_TXML_Tag *>(n);
+        if (tag->localName != QLatin1String("set-property"))
+            continue;
+        auto number = [tag](const char *name, int &value, bool &read) {
+            AST_TXML_Attribute *a = tag->getAttribute(QLatin1String(name));
+            read = false;
+            value = a ? a->getStringValue().trimmed().toInt(&read) : -1;
+        };
+        SetPropertyStep step;
+        number("node", step.target, step.targetRead);
+        number("value", step.source, step.sourceRead);
+        AST_TXML_Attribute *nameAttribute = tag->getAttribute(QStringLiteral("name"));
+        if (!nameAttribute)
+            continue;
+        step.name = nameAttribute->getStringValue();
+        AST_TXML_Attribute *typeAttribute = tag->getAttribute(QStringLiteral("type"));
+        step.integer = typeAttribute && typeAttribute->getStringValue() == QLatin1String("integer");
+        steps << step;
+    }
+    return *parsed.insert(instruction, steps);
+}
+
 // The set-property instruction of a number's base carrier: attributes taken
 // from slots and given to the content element of another slot.
 void setPropertyPass(const CFormulaNode &node)
@@ -211,36 +266,12 @@ void setPropertyPass(const CFormulaNode &node)
     const QString &instruction = node.content.elementName;
     if (!instruction.startsWith(QLatin1Char('<')))
         return;
-    AST_TXML_Compound *tree = nullptr;
-    DiagnosticList messages;
-    const int rc = parseXmlText(QStringLiteral("(internal postprocessing)"), instruction, &tree, messages, 0);
-    std::unique_ptr<AST_TXML_Compound> owner(tree);
-    if (rc != 0 || !tree)
-        return;
-    AST_TXML_Tag *apply = tree->findTag(QStringLiteral("apply"));
-    if (!apply || !apply->children)
-        return;
     const int slotTotal = node.childCount();
-    auto slotNumber = [slotTotal](AST_TXML_Tag *tag, const char *name, int &value) {
-        AST_TXML_Attribute *a = tag->getAttribute(QLatin1String(name));
-        bool ok = false;
-        value = a ? a->getStringValue().trimmed().toInt(&ok) : -1;
-        return ok && value >= 0 && value < slotTotal;
-    };
-    for (int i = 0; i < apply->children->count(); ++i) {
-        AST_TXML_Node *n = apply->children->item(i);
-        if (!n || n->kind != AST_TXML_Node::KindTag)
+    auto inRange = [slotTotal](int value, bool read) { return read && value >= 0 && value < slotTotal; };
+    for (const SetPropertyStep &step : setPropertySteps(instruction)) {
+        if (!inRange(step.target, step.targetRead) || !inRange(step.source, step.sourceRead))
             continue;
-        auto *tag = static_cast<AST_TXML_Tag *>(n);
-        if (tag->localName != QLatin1String("set-property"))
-            continue;
-        int target = -1, source = -1;
-        if (!slotNumber(tag, "node", target) || !slotNumber(tag, "value", source))
-            continue;
-        AST_TXML_Attribute *nameAttribute = tag->getAttribute(QStringLiteral("name"));
-        AST_TXML_Attribute *typeAttribute = tag->getAttribute(QStringLiteral("type"));
-        if (!nameAttribute)
-            continue;
+        const int target = step.target, source = step.source;
         // The formula that receives the attribute: down through unnamed
         // content parts from the start of the slot.
         const CParentNode *line = node.lineInFrameAt(target, 0);
@@ -266,10 +297,9 @@ void setPropertyPass(const CFormulaNode &node)
         if (!plain)
             continue;
         QString value = text;
-        if (typeAttribute && typeAttribute->getStringValue() == QLatin1String("integer")
-            && !wholeNumberText(text, value))
+        if (step.integer && !wholeNumberText(text, value))
             continue;
-        found->attributes.setOtherAttribute(nameAttribute->getStringValue(), value);
+        found->attributes.setOtherAttribute(step.name, value);
     }
 }
 
@@ -393,13 +423,60 @@ void qualifiersFirstForm(const CFormulaNode &node, QString &out, int level, int 
     makeMathMLTag(out, node.content.elementName, inner, otherAttributes(node), level, false);
 }
 
-CNode *roleCarrier(const CFormulaNode &node, const QString &role)
+// The carriers of a formula's roles, each the node CParentNode::findChild
+// gives for it, from one walk of the formula's own tree instead of one walk a
+// role: the same order and the same subtrees passed over (a content formula
+// whose hidden line keeps a template slot); a role's first carrier ends its
+// search, the others' go on.
+struct RoleCarriers
 {
-    // The carrier lies in the formula's own tree.
-    CNode *found = nullptr;
-    node.findChild(role, found);
-    return found;
-}
+    QVector<QString> roles;
+    QVector<CNode *> carriers;
+    int left = 0;
+
+    void want(const QString &role)
+    {
+        if (!roles.contains(role)) {
+            roles << role;
+            carriers << nullptr;
+            ++left;
+        }
+    }
+    CNode *carrier(const QString &role) const
+    {
+        const int i = roles.indexOf(role);
+        return i < 0 ? nullptr : carriers.at(i);
+    }
+    void find(const CParentNode &node)
+    {
+        for (CNode *child : node.children()) {
+            if (left == 0)
+                return;
+            if (child->nodeType == NODE_TOKEN)
+                continue;
+            if (child->nodeType == NODE_FORMULA) {
+                if (child->hasFlag(FBTN_TEMPLATE_PART)) {
+                    for (int i = 0; i < roles.size(); ++i) {
+                        if (!carriers.at(i) && child->content.mathmlTemplate == roles.at(i)) {
+                            carriers[i] = child;
+                            --left;
+                        }
+                    }
+                    if (left == 0)
+                        return;
+                }
+                if (child->content.contentKind != 0 && child->companion && child->companion->nodeType == NODE_LINE) {
+                    bool kept = false;
+                    for (const CNode *h : static_cast<const CParentNode *>(child->companion)->children())
+                        kept = kept || h->hasFlag(FBTN_TEMPLATE_SLOT);
+                    if (kept)
+                        continue;
+                }
+            }
+            find(*static_cast<const CParentNode *>(child));
+        }
+    }
+};
 
 // A carrier written where its reference stands: its auxiliary bit off for
 // that write.
@@ -425,6 +502,20 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
     // Carriers written in front are passed over in the sequence that follows,
     // so that a bound variable shown after an integral is not written twice.
     QVector<CNode *> written;
+    RoleCarriers carriers;
+    for (int i = 0; hidden && i < hidden->childCount(); ++i) {
+        const CNode *h = hidden->childAt(i);
+        if (!h->hasFlag(CONTENT_ROLE_REFERENCE))
+            continue;
+        if (h->content.contentKind == CONTENT_KIND_SPLIT_INTERVAL) {
+            carriers.want(intervalRoleText(0));
+            carriers.want(intervalRoleText(1));
+        } else {
+            carriers.want(h->content.mathmlTemplate);
+        }
+    }
+    if (carriers.left > 0)
+        carriers.find(node);
     for (int i = 0; hidden && i < hidden->childCount(); ++i) {
         const CNode *h = hidden->childAt(i);
         if (!h->hasFlag(CONTENT_ROLE_REFERENCE)) {
@@ -432,8 +523,8 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
             continue;
         }
         if (h->content.contentKind == CONTENT_KIND_SPLIT_INTERVAL) {
-            CNode *low = roleCarrier(node, intervalRoleText(0));
-            CNode *high = roleCarrier(node, intervalRoleText(1));
+            CNode *low = carriers.carrier(intervalRoleText(0));
+            CNode *high = carriers.carrier(intervalRoleText(1));
             if (!low || !high)
                 continue;
             QString bounds, lowText, highText;
@@ -448,7 +539,7 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
             n = addElementCount(n, 1);
             continue;
         }
-        CNode *carrier = roleCarrier(node, h->content.mathmlTemplate);
+        CNode *carrier = carriers.carrier(h->content.mathmlTemplate);
         if (!carrier)
             continue;
         writeCarrier(carrier, inner, level + 1, n);
@@ -565,7 +656,7 @@ QString CFormulaNode::contentSlotText(int index, bool &plain, bool &noSeparator)
                 return text;
             }
             QStringList names, texts, attributeTexts;
-            if (static_cast<const CPlaneText *>(child)->tokenSplit(names, texts, attributeTexts))
+            if (static_cast<const CPlaneText *>(child)->tokenSplit(names, texts, attributeTexts, false))
                 return text;
             if (f->childCount() == 1 && l->childCount() == 1 && names.size() == 1)
                 text = texts.first();

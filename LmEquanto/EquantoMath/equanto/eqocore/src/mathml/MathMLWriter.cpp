@@ -511,8 +511,12 @@ void CFrameNode::writeMathML(QString &out, int depth, int &written) const
 {
     out.clear();
     written = 0;
-    const QString tableAttributes = attribute(QStringLiteral("columnalign"), QStringLiteral("left"))
-                                    + attribute(QStringLiteral("linebreak"), QStringLiteral("true"));
+    // Made only for a frame of two or more lines: every slot of every formula
+    // is a frame.
+    auto tableAttributes = [] {
+        return attribute(QStringLiteral("columnalign"), QStringLiteral("left"))
+               + attribute(QStringLiteral("linebreak"), QStringLiteral("true"));
+    };
     if (depth > 0) {
         if (childCount() < 2 || content.contentKind == 14) {
             writeChildSequence(out, depth, written);
@@ -521,7 +525,7 @@ void CFrameNode::writeMathML(QString &out, int depth, int &written) const
         QString lines;
         int count = 0;
         writeChildSequence(lines, depth + 1, count);
-        makeMtableElement(out, lines, tableAttributes, depth, false);
+        makeMtableElement(out, lines, tableAttributes(), depth, false);
         written = 1;
         return;
     }
@@ -533,7 +537,7 @@ void CFrameNode::writeMathML(QString &out, int depth, int &written) const
     } else {
         QString lines;
         writeChildSequence(lines, 2, count);
-        makeMtableElement(inner, lines, tableAttributes, 1, false);
+        makeMtableElement(inner, lines, tableAttributes(), 1, false);
     }
     const OptionSet *options = globalsStorage().currentOptions();
     const int choice = options ? options->namespaceMode : 0;
