@@ -50,6 +50,9 @@ QString indentText(const QString &text, int level)
 // text longer than one character) and the second of two neighbours.
 QString protectBlanks(const QString &text)
 {
+    // Most token texts hold no blank at all.
+    if (!text.contains(QLatin1Char(' ')))
+        return text;
     const QString nbsp = QStringLiteral("&nbsp;");
     QVector<bool> protect(text.size(), false);
     for (int i = 0; i < text.size(); ++i) {
