@@ -48,10 +48,8 @@ CNode *writable(const CNode *node)
 
 void childSequence(const CParentNode &node, QString &out, int level, int &count)
 {
-    QString text;
     int n = 0;
-    node.writeChildSequence(text, level, n);
-    out += text;
+    appendChildMathML(node, out, level, n);
     count = addElementCount(count, n);
 }
 
@@ -59,11 +57,23 @@ void nodeText(const CNode *node, QString &out, int level, int &count)
 {
     if (!node)
         return;
-    QString text;
     int n = 0;
-    node->writeMathML(text, level, n);
-    out += text;
+    appendNodeMathML(node, out, level, n);
     count = addElementCount(count, n);
+}
+
+void appendOpenTag(QString &out, const QString &name, const QString &attributes, int level)
+{
+    QString tag;
+    makeMathMLOpenTag(tag, name, QString(), attributes, level);
+    out += tag;
+}
+
+void appendCloseTag(QString &out, const QString &name, int level)
+{
+    QString tag;
+    makeMathMLCloseTag(tag, name, QString(), level);
+    out += tag;
 }
 
 const CParentNode *hiddenLine(const CNode &node)
@@ -108,12 +118,20 @@ void genericForm(const CFormulaNode &node, QString &out, int level, int &count, 
         unwrappedSequence(node, out, level, count);
         return;
     }
-    QString inner;
-    int n = 0;
-    node.writeChildSequence(inner, level + 1, n);
     count = 1;
     const QString &name = node.content.elementName;
     const QString attributes = otherAttributes(node);
+    int n = 0;
+    if (block && node.content.contentKind != CONTENT_KIND_PIECE_VALUE
+        && node.content.contentKind != CONTENT_KIND_PIECE_CONDITION) {
+        // The element's start, its children and its end straight into out.
+        appendOpenTag(out, name, attributes, level);
+        appendChildMathML(node, out, level + 1, n);
+        appendCloseTag(out, name, level);
+        return;
+    }
+    QString inner;
+    node.writeChildSequence(inner, level + 1, n);
     switch (node.content.contentKind) {
     case CONTENT_KIND_PIECE_VALUE:
         if (block)
@@ -410,17 +428,17 @@ void qualifiersFirstForm(const CFormulaNode &node, QString &out, int level, int 
 {
     QVector<CNode *> qualifiers;
     collectQualifiers(node, qualifiers);
-    QString inner;
+    appendOpenTag(out, node.content.elementName, otherAttributes(node), level);
     int n = 0;
     for (CNode *q : qualifiers) {
-        nodeText(q, inner, level + 1, n);
+        nodeText(q, out, level + 1, n);
         q->content.contentKind = 11;
     }
-    childSequence(node, inner, level + 1, n);
+    childSequence(node, out, level + 1, n);
     for (CNode *q : qualifiers)
         q->content.contentKind = CONTENT_KIND_INFIX_OPERATOR;
     count = 1;
-    makeMathMLTag(out, node.content.elementName, inner, otherAttributes(node), level, false);
+    appendCloseTag(out, node.content.elementName, level);
 }
 
 // The carriers of a formula's roles, each the node CParentNode::findChild

@@ -8,6 +8,7 @@
 class CFormulaNode;
 class CFrameNode;
 class CNode;
+class CParentNode;
 
 // The formula tree written as MathML text: one element a line, two blanks of
 // indentation per level, token elements on one line. Every node answers
@@ -21,6 +22,13 @@ EQUANTO_EXPORT int addElementCount(int total, int count);
 // MathML text (start and end tags). The text unchanged when it does not
 // parse or holds no math element.
 EQUANTO_EXPORT QString prefixMathMLNames(const QString &text);
+
+// A node's text appended to out (count: its elements). Lines and frames below
+// the document append their elements and children straight to out; any other
+// node writes its own text, which is appended.
+EQUANTO_EXPORT void appendNodeMathML(const CNode *node, QString &out, int level, int &count);
+// The children of a parent appended to out in turn (written: their count).
+EQUANTO_EXPORT void appendChildMathML(const CParentNode &node, QString &out, int level, int &written);
 
 // A node written at level with count discarded.
 EQUANTO_EXPORT QString nodeMathML(const CNode *node, int level);
