@@ -1,15 +1,17 @@
 // The content document of the content-reading benchmark with big operators,
 // derivatives and quantifiers added: read into the formula tree, written back
-// as content MathML and turned into its content-only form, side by side in
-// one run with QDomDocument::setContent and toString of the same text. Prints
-// the medians of several rounds, each phase, and the ratio (goal: at most 8
-// times the DOM round).
+// as content MathML and turned into its content-only form (both forms from
+// one write, as a caller that wants both asks for them), side by side in one
+// run with QDomDocument::setContent and toString of the same text. Prints the
+// medians of several rounds, each phase beside the DOM's, and the ratio
+// (goal: at most 8 times the DOM round).
 
 #include "eq_bench_ratio.h"
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
 #include "MathMLReader.h"
+#include "MathMLWriter.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -95,7 +97,7 @@ int main(int argc, char **argv)
     std::printf("content document: %d characters (%.1f MB), %d formula groups\n", content.size(),
                 content.size() / 1048576.0, count);
 
-    std::vector<double> reads, writes, contentOnly, totals, doms;
+    std::vector<double> reads, writes, totals, doms, domReads, domWrites;
     // Round 0 warms up (the node pool's first touch, the style tables) and is not counted.
     for (int round = 0; round <= kRounds; ++round) {
         QElapsedTimer t;
@@ -106,10 +108,11 @@ int main(int argc, char **argv)
             return 1;
         }
         const double read = elapsed(t);
-        const QString written = root.getMathML();
+        // The text and its content-only form from one write.
+        QString written, postprocessed;
+        int count = 0;
+        writeMathMLForms(root, 0, written, postprocessed, count);
         const double write = elapsed(t);
-        const QString postprocessed = root.getMathMLPostprocessed();
-        const double only = elapsed(t);
         if (written.size() < content.size() / 2 || postprocessed.size() < content.size() / 2) {
             std::printf("the written text is too short: %d, %d\n", written.size(), postprocessed.size());
             return 1;
@@ -120,24 +123,38 @@ int main(int argc, char **argv)
             std::printf("QDomDocument failed: %s\n", qPrintable(error));
             return 1;
         }
+        const double domRead = elapsed(t);
         const QString domText = doc.toString(2);
-        const double dom = elapsed(t);
+        const double domWrite = elapsed(t);
         if (domText.isEmpty())
             return 1;
-        std::printf("%s %d: read %.0f ms, write %.0f ms, content-only %.0f ms; DOM setContent+toString %.0f ms\n",
-                    round ? "round" : "warm-up", round, read, write, only, dom);
-        if (round == 0)
+        std::printf("%s %d: read %.0f ms, write and content-only %.0f ms; DOM setContent %.0f ms, toString %.0f ms\n",
+                    round ? "round" : "warm-up", round, read, write, domRead, domWrite);
+        if (round == 0) {
+            // Outside the timing: the forms are the ones the separate calls
+            // give, the content-only one that of the full rewrite.
+            int rewriteCount = 0;
+            if (written != root.getMathML() || postprocessed != root.getMathMLPostprocessed()
+                || postprocessed != contentOnlyMathML(written, 0, rewriteCount)) {
+                std::printf("the forms of one write differ from those of separate writes\n");
+                return 1;
+            }
             continue;
+        }
         reads.push_back(read);
         writes.push_back(write);
-        contentOnly.push_back(only);
-        totals.push_back(read + write + only);
-        doms.push_back(dom);
+        totals.push_back(read + write);
+        doms.push_back(domRead + domWrite);
+        domReads.push_back(domRead);
+        domWrites.push_back(domWrite);
     }
     const double total = median(totals), dom = median(doms);
-    std::printf("median: read %.0f ms, write %.0f ms, content-only %.0f ms, together %.0f ms; DOM %.0f ms\n",
-                median(reads), median(writes), median(contentOnly), total, dom);
+    std::printf("median: read %.0f ms, write and content-only %.0f ms, together %.0f ms; DOM %.0f ms "
+                "(setContent %.0f, toString %.0f)\n",
+                median(reads), median(writes), total, dom, median(domReads), median(domWrites));
     std::printf("library / DOM: %.2fx (goal at most 8x: %s)\n", total / dom, total / dom <= 8.0 ? "met" : "missed");
     printPairedRatio("read, write, content-only vs DOM", totals, doms, 8.0);
+    printPairedRatio("  reading vs setContent", reads, domReads, 8.0);
+    printPairedRatio("  write and content-only vs toString", writes, domWrites, 8.0);
     return 0;
 }

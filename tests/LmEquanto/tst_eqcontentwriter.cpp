@@ -181,6 +181,8 @@ private slots:
     void contentOnly_data();
     void contentOnly();
     void contentOnlyReportsEmpty();
+    void plainContentCheck_data();
+    void plainContentCheck();
     void webForm();
     void describe_data();
     void describe();
@@ -563,6 +565,48 @@ void TestEqContentWriter::contentOnlyReportsEmpty()
     const QString broken = QStringLiteral("<math><mi>x</math");
     QCOMPARE(contentOnlyMathML(broken, 0, count, &empty), broken);
     QVERIFY(!empty);
+}
+
+void TestEqContentWriter::plainContentCheck_data()
+{
+    // A text the check keeps is handed out as the content-only form without
+    // being parsed: every doubt has to answer false, so that the rewrite
+    // strips what is to be stripped.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("kept");
+    auto row = [](const char *name, const char *text, bool kept) {
+        QTest::newRow(name) << QString::fromUtf8(text) << kept;
+    };
+    row("as the writer gives it", "<math display = 'block'>\n  <apply>\n    <plus/>\n    <ci>a</ci>\n"
+                                  "    <cn type='integer'>2</cn>\n  </apply>\n</math>\n", true);
+    row("prefixed names", "<m:math><m:apply><m:sin/><m:ci>x</m:ci></m:apply></m:math>", true);
+    row("quoted > and / in a value", "<math><ci type=\"a>b/c\">x</ci></math>", true);
+    row("reference in a token", "<math><ci>&alpha;&lt;</ci></math>", true);
+    row("presentation token inside", "<math><apply><plus/><mi>a</mi><ci>b</ci></apply></math>", false);
+    row("empty presentation element", "<math><apply><plus/><ci>a</ci><mspace/></apply></math>", false);
+    row("prefixed presentation element", "<m:math><m:mrow><m:ci>x</m:ci></m:mrow></m:math>", false);
+    row("unknown element", "<math><ci>x</ci><foo/></math>", false);
+    row("text directly in math", "<math>x<ci>y</ci></math>", false);
+    row("no element in math", "<math>\n</math>\n", false);
+    row("empty math", "<math/>", false);
+    row("comment", "<math><!-- <mrow> --><ci>x</ci></math>", false);
+    row("CDATA section", "<math><ci><![CDATA[<mi>x</mi>]]></ci></math>", false);
+    row("declaration first", "<?xml version='1.0'?><math><ci>x</ci></math>", false);
+    row("end tag of another element", "<math><ci>x</cn></math>", false);
+    row("math left open", "<math><ci>x</ci>", false);
+    row("text after math", "<math><ci>x</ci></math>y", false);
+    row("element after math", "<math><ci>x</ci></math><mi>y</mi>", false);
+    row("no math first", "<apply><sin/><ci>x</ci></apply>", false);
+    row("unquoted value", "<math><ci type=a>x</ci></math>", false);
+    row("< in a value", "<math><ci type='<mi>'>x</ci></math>", false);
+    row("blank after <", "<math>< mi>x</mi><ci>y</ci></math>", false);
+}
+
+void TestEqContentWriter::plainContentCheck()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, kept);
+    QCOMPARE(isPlainlyContentOnly(text), kept);
 }
 
 void TestEqContentWriter::webForm()

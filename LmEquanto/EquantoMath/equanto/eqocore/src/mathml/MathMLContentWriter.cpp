@@ -48,10 +48,8 @@ CNode *writable(const CNode *node)
 
 void childSequence(const CParentNode &node, QString &out, int level, int &count)
 {
-    QString text;
     int n = 0;
-    node.writeChildSequence(text, level, n);
-    out += text;
+    appendChildMathML(node, out, level, n);
     count = addElementCount(count, n);
 }
 
@@ -59,11 +57,23 @@ void nodeText(const CNode *node, QString &out, int level, int &count)
 {
     if (!node)
         return;
-    QString text;
     int n = 0;
-    node->writeMathML(text, level, n);
-    out += text;
+    appendNodeMathML(node, out, level, n);
     count = addElementCount(count, n);
+}
+
+void appendOpenTag(QString &out, const QString &name, const QString &attributes, int level)
+{
+    QString tag;
+    makeMathMLOpenTag(tag, name, QString(), attributes, level);
+    out += tag;
+}
+
+void appendCloseTag(QString &out, const QString &name, int level)
+{
+    QString tag;
+    makeMathMLCloseTag(tag, name, QString(), level);
+    out += tag;
 }
 
 const CParentNode *hiddenLine(const CNode &node)
@@ -108,12 +118,20 @@ void genericForm(const CFormulaNode &node, QString &out, int level, int &count, 
         unwrappedSequence(node, out, level, count);
         return;
     }
-    QString inner;
-    int n = 0;
-    node.writeChildSequence(inner, level + 1, n);
     count = 1;
     const QString &name = node.content.elementName;
     const QString attributes = otherAttributes(node);
+    int n = 0;
+    if (block && node.content.contentKind != CONTENT_KIND_PIECE_VALUE
+        && node.content.contentKind != CONTENT_KIND_PIECE_CONDITION) {
+        // The element's start, its children and its end straight into out.
+        appendOpenTag(out, name, attributes, level);
+        appendChildMathML(node, out, level + 1, n);
+        appendCloseTag(out, name, level);
+        return;
+    }
+    QString inner;
+    node.writeChildSequence(inner, level + 1, n);
     switch (node.content.contentKind) {
     case CONTENT_KIND_PIECE_VALUE:
         if (block)
@@ -204,6 +222,61 @@ bool wholeNumberText(const QString &slotText, QString &value)
     return true;
 }
 
+// One set-property step of a number's base carrier: the attribute name, the
+// slots it goes to and comes from as read (a number and whether it read as
+// one), and whether the value must be a whole number.
+struct SetPropertyStep
+{
+    int target = -1;
+    bool targetRead = false;
+    int source = -1;
+    bool sourceRead = false;
+    QString name;
+    bool integer = false;
+};
+
+// The steps of a set-property instruction, parsed once a text: a document
+// holds many numbers in another base and every one carries the same text.
+const QVector<SetPropertyStep> &setPropertySteps(const QString &instruction)
+{
+    thread_local QHash<QString, QVector<SetPropertyStep>> parsed;
+    auto found = parsed.constFind(instruction);
+    if (found != parsed.constEnd())
+        return *found;
+    if (parsed.size() >= 256)
+        parsed.clear();
+    QVector<SetPropertyStep> steps;
+    AST_TXML_Compound *tree = nullptr;
+    DiagnosticList messages;
+    const int rc = parseXmlText(QStringLiteral("(internal postprocessing)"), instruction, &tree, messages, 0);
+    std::unique_ptr<AST_TXML_Compound> owner(tree);
+    AST_TXML_Tag *apply = rc == 0 && tree ? tree->findTag(QStringLiteral("apply")) : nullptr;
+    for (int i = 0; apply && apply->children && i < apply->children->count(); ++i) {
+        AST_TXML_Node *n = apply->children->item(i);
+        if (!n || n->kind != AST_TXML_Node::KindTag)
+            continue;
+        auto *tag = static_cast<AST_TXML_Tag *>(n);
+        if (tag->localName != QLatin1String("set-property"))
+            continue;
+        auto number = [tag](const char *name, int &value, bool &read) {
+            AST_TXML_Attribute *a = tag->getAttribute(QLatin1String(name));
+            read = false;
+            value = a ? a->getStringValue().trimmed().toInt(&read) : -1;
+        };
+        SetPropertyStep step;
+        number("node", step.target, step.targetRead);
+        number("value", step.source, step.sourceRead);
+        AST_TXML_Attribute *nameAttribute = tag->getAttribute(QStringLiteral("name"));
+        if (!nameAttribute)
+            continue;
+        step.name = nameAttribute->getStringValue();
+        AST_TXML_Attribute *typeAttribute = tag->getAttribute(QStringLiteral("type"));
+        step.integer = typeAttribute && typeAttribute->getStringValue() == QLatin1String("integer");
+        steps << step;
+    }
+    return *parsed.insert(instruction, steps);
+}
+
 // The set-property instruction of a number's base carrier: attributes taken
 // from slots and given to the content element of another slot.
 void setPropertyPass(const CFormulaNode &node)
@@ -211,36 +284,12 @@ void setPropertyPass(const CFormulaNode &node)
     const QString &instruction = node.content.elementName;
     if (!instruction.startsWith(QLatin1Char('<')))
         return;
-    AST_TXML_Compound *tree = nullptr;
-    DiagnosticList messages;
-    const int rc = parseXmlText(QStringLiteral("(internal postprocessing)"), instruction, &tree, messages, 0);
-    std::unique_ptr<AST_TXML_Compound> owner(tree);
-    if (rc != 0 || !tree)
-        return;
-    AST_TXML_Tag *apply = tree->findTag(QStringLiteral("apply"));
-    if (!apply || !apply->children)
-        return;
     const int slotTotal = node.childCount();
-    auto slotNumber = [slotTotal](AST_TXML_Tag *tag, const char *name, int &value) {
-        AST_TXML_Attribute *a = tag->getAttribute(QLatin1String(name));
-        bool ok = false;
-        value = a ? a->getStringValue().trimmed().toInt(&ok) : -1;
-        return ok && value >= 0 && value < slotTotal;
-    };
-    for (int i = 0; i < apply->children->count(); ++i) {
-        AST_TXML_Node *n = apply->children->item(i);
-        if (!n || n->kind != AST_TXML_Node::KindTag)
+    auto inRange = [slotTotal](int value, bool read) { return read && value >= 0 && value < slotTotal; };
+    for (const SetPropertyStep &step : setPropertySteps(instruction)) {
+        if (!inRange(step.target, step.targetRead) || !inRange(step.source, step.sourceRead))
             continue;
-        auto *tag = static_cast<AST_TXML_Tag *>(n);
-        if (tag->localName != QLatin1String("set-property"))
-            continue;
-        int target = -1, source = -1;
-        if (!slotNumber(tag, "node", target) || !slotNumber(tag, "value", source))
-            continue;
-        AST_TXML_Attribute *nameAttribute = tag->getAttribute(QStringLiteral("name"));
-        AST_TXML_Attribute *typeAttribute = tag->getAttribute(QStringLiteral("type"));
-        if (!nameAttribute)
-            continue;
+        const int target = step.target, source = step.source;
         // The formula that receives the attribute: down through unnamed
         // content parts from the start of the slot.
         const CParentNode *line = node.lineInFrameAt(target, 0);
@@ -266,10 +315,9 @@ void setPropertyPass(const CFormulaNode &node)
         if (!plain)
             continue;
         QString value = text;
-        if (typeAttribute && typeAttribute->getStringValue() == QLatin1String("integer")
-            && !wholeNumberText(text, value))
+        if (step.integer && !wholeNumberText(text, value))
             continue;
-        found->attributes.setOtherAttribute(nameAttribute->getStringValue(), value);
+        found->attributes.setOtherAttribute(step.name, value);
     }
 }
 
@@ -380,26 +428,73 @@ void qualifiersFirstForm(const CFormulaNode &node, QString &out, int level, int 
 {
     QVector<CNode *> qualifiers;
     collectQualifiers(node, qualifiers);
-    QString inner;
+    appendOpenTag(out, node.content.elementName, otherAttributes(node), level);
     int n = 0;
     for (CNode *q : qualifiers) {
-        nodeText(q, inner, level + 1, n);
+        nodeText(q, out, level + 1, n);
         q->content.contentKind = 11;
     }
-    childSequence(node, inner, level + 1, n);
+    childSequence(node, out, level + 1, n);
     for (CNode *q : qualifiers)
         q->content.contentKind = CONTENT_KIND_INFIX_OPERATOR;
     count = 1;
-    makeMathMLTag(out, node.content.elementName, inner, otherAttributes(node), level, false);
+    appendCloseTag(out, node.content.elementName, level);
 }
 
-CNode *roleCarrier(const CFormulaNode &node, const QString &role)
+// The carriers of a formula's roles, each the node CParentNode::findChild
+// gives for it, from one walk of the formula's own tree instead of one walk a
+// role: the same order and the same subtrees passed over (a content formula
+// whose hidden line keeps a template slot); a role's first carrier ends its
+// search, the others' go on.
+struct RoleCarriers
 {
-    // The carrier lies in the formula's own tree.
-    CNode *found = nullptr;
-    node.findChild(role, found);
-    return found;
-}
+    QVector<QString> roles;
+    QVector<CNode *> carriers;
+    int left = 0;
+
+    void want(const QString &role)
+    {
+        if (!roles.contains(role)) {
+            roles << role;
+            carriers << nullptr;
+            ++left;
+        }
+    }
+    CNode *carrier(const QString &role) const
+    {
+        const int i = roles.indexOf(role);
+        return i < 0 ? nullptr : carriers.at(i);
+    }
+    void find(const CParentNode &node)
+    {
+        for (CNode *child : node.children()) {
+            if (left == 0)
+                return;
+            if (child->nodeType == NODE_TOKEN)
+                continue;
+            if (child->nodeType == NODE_FORMULA) {
+                if (child->hasFlag(FBTN_TEMPLATE_PART)) {
+                    for (int i = 0; i < roles.size(); ++i) {
+                        if (!carriers.at(i) && child->content.mathmlTemplate == roles.at(i)) {
+                            carriers[i] = child;
+                            --left;
+                        }
+                    }
+                    if (left == 0)
+                        return;
+                }
+                if (child->content.contentKind != 0 && child->companion && child->companion->nodeType == NODE_LINE) {
+                    bool kept = false;
+                    for (const CNode *h : static_cast<const CParentNode *>(child->companion)->children())
+                        kept = kept || h->hasFlag(FBTN_TEMPLATE_SLOT);
+                    if (kept)
+                        continue;
+                }
+            }
+            find(*static_cast<const CParentNode *>(child));
+        }
+    }
+};
 
 // A carrier written where its reference stands: its auxiliary bit off for
 // that write.
@@ -425,6 +520,20 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
     // Carriers written in front are passed over in the sequence that follows,
     // so that a bound variable shown after an integral is not written twice.
     QVector<CNode *> written;
+    RoleCarriers carriers;
+    for (int i = 0; hidden && i < hidden->childCount(); ++i) {
+        const CNode *h = hidden->childAt(i);
+        if (!h->hasFlag(CONTENT_ROLE_REFERENCE))
+            continue;
+        if (h->content.contentKind == CONTENT_KIND_SPLIT_INTERVAL) {
+            carriers.want(intervalRoleText(0));
+            carriers.want(intervalRoleText(1));
+        } else {
+            carriers.want(h->content.mathmlTemplate);
+        }
+    }
+    if (carriers.left > 0)
+        carriers.find(node);
     for (int i = 0; hidden && i < hidden->childCount(); ++i) {
         const CNode *h = hidden->childAt(i);
         if (!h->hasFlag(CONTENT_ROLE_REFERENCE)) {
@@ -432,8 +541,8 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
             continue;
         }
         if (h->content.contentKind == CONTENT_KIND_SPLIT_INTERVAL) {
-            CNode *low = roleCarrier(node, intervalRoleText(0));
-            CNode *high = roleCarrier(node, intervalRoleText(1));
+            CNode *low = carriers.carrier(intervalRoleText(0));
+            CNode *high = carriers.carrier(intervalRoleText(1));
             if (!low || !high)
                 continue;
             QString bounds, lowText, highText;
@@ -448,7 +557,7 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
             n = addElementCount(n, 1);
             continue;
         }
-        CNode *carrier = roleCarrier(node, h->content.mathmlTemplate);
+        CNode *carrier = carriers.carrier(h->content.mathmlTemplate);
         if (!carrier)
             continue;
         writeCarrier(carrier, inner, level + 1, n);
@@ -565,7 +674,7 @@ QString CFormulaNode::contentSlotText(int index, bool &plain, bool &noSeparator)
                 return text;
             }
             QStringList names, texts, attributeTexts;
-            if (static_cast<const CPlaneText *>(child)->tokenSplit(names, texts, attributeTexts))
+            if (static_cast<const CPlaneText *>(child)->tokenSplit(names, texts, attributeTexts, false))
                 return text;
             if (f->childCount() == 1 && l->childCount() == 1 && names.size() == 1)
                 text = texts.first();
@@ -874,6 +983,151 @@ QString contentOnlyMathML(const QString &text, int level, int &count, bool *only
     return rewriteContentOnly(text, level, count, onlyEmptyMath, false);
 }
 
+namespace {
+
+bool isXmlBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+
+bool endsName(QChar c)
+{
+    return isXmlBlank(c) || c == QLatin1Char('/') || c == QLatin1Char('>') || c == QLatin1Char('<')
+           || c == QLatin1Char('=') || c == QLatin1Char('\'') || c == QLatin1Char('"');
+}
+
+// The local name of a qualified element name: what follows the first colon.
+QString localNameOf(const QChar *name, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        if (name[i] == QLatin1Char(':'))
+            return QString::fromRawData(name + i + 1, size - i - 1);
+    }
+    return QString::fromRawData(name, size);
+}
+
+} // namespace
+
+bool isPlainlyContentOnly(const QString &text)
+{
+    const QChar *p = text.constData();
+    const int size = text.size();
+    int i = 0;
+    auto skipBlanks = [&] {
+        while (i < size && isXmlBlank(p[i]))
+            ++i;
+    };
+    // The open elements, each as where its qualified name starts and its size.
+    QVector<QPair<int, int>> open;
+    bool mathClosed = false;
+    bool elementInMath = false;
+    skipBlanks();
+    while (i < size) {
+        if (p[i] != QLatin1Char('<')) {
+            // Text: only blanks directly inside math and outside it.
+            if (open.size() <= 1 && !isXmlBlank(p[i]))
+                return false;
+            ++i;
+            continue;
+        }
+        if (mathClosed)
+            return false;
+        ++i;
+        if (i >= size)
+            return false;
+        if (p[i] == QLatin1Char('/')) {
+            ++i;
+            const int start = i;
+            while (i < size && !endsName(p[i]))
+                ++i;
+            const int length = i - start;
+            skipBlanks();
+            if (open.isEmpty() || i >= size || p[i] != QLatin1Char('>') || open.last().second != length
+                || QStringView(p + start, length) != QStringView(p + open.last().first, length))
+                return false;
+            ++i;
+            open.removeLast();
+            mathClosed = open.isEmpty();
+            continue;
+        }
+        // Comments, sections, declarations and instructions are left to the
+        // parser.
+        const int start = i;
+        while (i < size && !endsName(p[i]))
+            ++i;
+        const int length = i - start;
+        if (length == 0 || p[start] == QLatin1Char('!') || p[start] == QLatin1Char('?'))
+            return false;
+        const int code = mmlElementCode(localNameOf(p + start, length));
+        if (open.isEmpty()) {
+            if (code != MML_math)
+                return false;
+        } else if ((code >= 1 && code <= MML_mmultiscripts) || code >= MML_ELEMENT_COUNT) {
+            return false;
+        }
+        if (open.size() == 1)
+            elementInMath = true;
+        // Attributes: name, blanks, "=", blanks, a quoted value without "<".
+        bool empty = false;
+        for (;;) {
+            skipBlanks();
+            if (i >= size)
+                return false;
+            if (p[i] == QLatin1Char('>')) {
+                ++i;
+                break;
+            }
+            if (p[i] == QLatin1Char('/')) {
+                if (i + 1 >= size || p[i + 1] != QLatin1Char('>'))
+                    return false;
+                i += 2;
+                empty = true;
+                break;
+            }
+            const int nameStart = i;
+            while (i < size && !endsName(p[i]))
+                ++i;
+            if (i == nameStart)
+                return false;
+            skipBlanks();
+            if (i >= size || p[i] != QLatin1Char('='))
+                return false;
+            ++i;
+            skipBlanks();
+            if (i >= size || (p[i] != QLatin1Char('\'') && p[i] != QLatin1Char('"')))
+                return false;
+            const QChar quote = p[i++];
+            while (i < size && p[i] != quote) {
+                if (p[i] == QLatin1Char('<'))
+                    return false;
+                ++i;
+            }
+            if (i >= size)
+                return false;
+            ++i;
+        }
+        if (empty)
+            mathClosed = open.isEmpty();
+        else
+            open.append(qMakePair(start, length));
+    }
+    return mathClosed && elementInMath;
+}
+
+void writeMathMLForms(const CFrameNode &frame, int level, QString &plain, QString &contentOnly, int &count)
+{
+    count = 0;
+    frame.writeMathML(plain, level, count);
+    if (isPlainlyContentOnly(plain)) {
+        contentOnly = plain;
+        return;
+    }
+    int rewritten = count;
+    contentOnly = rewriteContentOnly(plain, level, rewritten, nullptr, true);
+    if (rewritten != -1)
+        count = rewritten;
+}
+
 QString normalizeMathMLText(const QString &text)
 {
     int count = 0;
@@ -883,12 +1137,7 @@ QString normalizeMathMLText(const QString &text)
 void CFrameNode::writeMathMLPostprocessed(QString &out, int depth, int &written) const
 {
     QString plain;
-    int count = 0;
-    writeMathML(plain, depth, count);
-    written = count;
-    out = rewriteContentOnly(plain, depth, written, nullptr, true);
-    if (written == -1)
-        written = count;
+    writeMathMLForms(*this, depth, plain, out, written);
 }
 
 QString CFrameNode::getMathMLPostprocessed() const

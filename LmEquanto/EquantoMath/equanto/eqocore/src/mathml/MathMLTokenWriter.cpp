@@ -50,6 +50,9 @@ QString indentText(const QString &text, int level)
 // text longer than one character) and the second of two neighbours.
 QString protectBlanks(const QString &text)
 {
+    // Most token texts hold no blank at all.
+    if (!text.contains(QLatin1Char(' ')))
+        return text;
     const QString nbsp = QStringLiteral("&nbsp;");
     QVector<bool> protect(text.size(), false);
     for (int i = 0; i < text.size(); ++i) {
@@ -81,7 +84,8 @@ LMMLChar &tokenAutomaton(bool greek, bool numberToken, bool identifierToken, boo
 
 } // namespace
 
-bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList &attributeTexts) const
+bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList &attributeTexts,
+                            bool withAttributes) const
 {
     names.clear();
     texts.clear();
@@ -180,7 +184,11 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
         }
         bool reports = s == OwnLookStyle;
         bool changed = false;
-        if (!pmml) {
+        QString attributes;
+        if (!withAttributes) {
+            // Only what decides the answer: the colour, the background and
+            // the size.
+        } else if (!pmml) {
             if (ownStyle) {
                 changed = *ownStyle != table.style(base);
             } else {
@@ -192,11 +200,11 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
                 changed = pieces.size() >= 2 || (pieces.size() == 1 && kinds.first() != s);
             }
         }
-        QString attributes;
         TextStyleRecord derived = table.style(base);
-        const bool derivedOk = textStyleFromAttributes(pmml, base, table, defaults, derived) == 0;
-        if (!derivedOk || derived.fontFamily != reference.fontFamily || derived.bold != reference.bold
-            || derived.italic != reference.italic || changed) {
+        const bool derivedOk = !withAttributes || textStyleFromAttributes(pmml, base, table, defaults, derived) == 0;
+        if (withAttributes
+            && (!derivedOk || derived.fontFamily != reference.fontFamily || derived.bold != reference.bold
+                || derived.italic != reference.italic || changed)) {
             const bool familyFromStyle = reference.fontFamily != table.style(base).fontFamily;
             QString variant;
             writeMathVariantAttributes(variant, reference, name, text, this->attributes, familyFromStyle);
@@ -239,8 +247,9 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
                 writeMathSizeAttribute(attributes, size);
             reports = true;
         }
-        this->attributes.writeTokenAttributes(currentLengthUnits(), attributes, defaults, name);
-        attributeTexts << attributes;
+        if (withAttributes)
+            this->attributes.writeTokenAttributes(currentLengthUnits(), attributes, defaults, name);
+        attributeTexts << (withAttributes ? attributes : QString());
         anyReport = anyReport || reports;
     }
     return anyReport;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -429,33 +430,68 @@ void CParentNode::writeMathML(QString &out, int depth, int &written) const
 void CParentNode::writeChildSequence(QString &out, int depth, int &written) const
 {
     out.clear();
-    written = 0;
-    for (const CNode *child : children()) {
-        QString text;
-        int count = 0;
-        child->writeMathML(text, depth, count);
-        out += text;
-        written = addElementCount(written, count);
-    }
+    appendChildMathML(*this, out, depth, written);
 }
 
-void CLineNode::writeMathML(QString &out, int depth, int &written) const
+// Lines and frames below the document write straight into the text of the
+// level above: an element's start, its children and its end appended in
+// turn, so that no level copies its children's text into its own.
+namespace {
+
+void appendOpenTag(QString &out, const QString &name, const QString &attributes, int level)
 {
-    out.clear();
+    QString tag;
+    makeMathMLOpenTag(tag, name, QString(), attributes, level);
+    out += tag;
+}
+
+void appendCloseTag(QString &out, const QString &name, int level)
+{
+    QString tag;
+    makeMathMLCloseTag(tag, name, QString(), level);
+    out += tag;
+}
+
+void appendInlineEmptyRow(QString &out, int level)
+{
+    QString row;
+    makeInlineMrowElement(row, QString(), level);
+    out += row;
+}
+
+// The children of a parent at depth inside an element of the given name.
+void appendWrapped(const CParentNode &node, const QString &name, const QString &attributes, QString &out, int depth)
+{
+    appendOpenTag(out, name, attributes, depth);
+    int ignored = 0;
+    appendChildMathML(node, out, depth + 1, ignored);
+    appendCloseTag(out, name, depth);
+}
+
+QString frameTableAttributes()
+{
+    return attribute(QStringLiteral("columnalign"), QStringLiteral("left"))
+           + attribute(QStringLiteral("linebreak"), QStringLiteral("true"));
+}
+
+void appendLine(const CLineNode &line, QString &out, int depth, int &written)
+{
     written = 0;
-    const CNode *frame = parent;
-    const bool rowOfFrame = frame && frame->nodeType == NODE_FRAME && parent->childCount() >= 2
+    const CNode *frame = line.parent;
+    const int children = line.childCount();
+    const bool rowOfFrame = frame && frame->nodeType == NODE_FRAME && line.parent->childCount() >= 2
                             && frame->content.contentKind != 14;
     if (rowOfFrame) {
-        QString inner;
-        int count = 0;
-        if (childCount() == 0)
-            makeInlineMrowElement(inner, QString(), depth + 2);
-        else
-            writeChildSequence(inner, depth + 2, count);
-        QString cell;
-        makeMtdElement(cell, inner, QString(), depth + 1, false);
-        makeMtrElement(out, cell, depth, false);
+        appendOpenTag(out, QStringLiteral("mtr"), QString(), depth);
+        appendOpenTag(out, QStringLiteral("mtd"), QString(), depth + 1);
+        if (children == 0) {
+            appendInlineEmptyRow(out, depth + 2);
+        } else {
+            int count = 0;
+            appendChildMathML(line, out, depth + 2, count);
+        }
+        appendCloseTag(out, QStringLiteral("mtd"), depth + 1);
+        appendCloseTag(out, QStringLiteral("mtr"), depth);
         written = 1;
         return;
     }
@@ -463,77 +499,110 @@ void CLineNode::writeMathML(QString &out, int depth, int &written) const
     if (owner && owner->nodeType == NODE_FORMULA) {
         const auto *formula = static_cast<const CFormulaNode *>(owner);
         if (formula->buttonId == QLatin1String("@empty_frame")) {
-            if (childCount() > 0)
-                writeChildSequence(out, depth, written);
+            if (children > 0)
+                appendChildMathML(line, out, depth, written);
             return;
         }
-        if (childCount() == 0) {
+        if (children == 0) {
             // An empty slot of a content construct stands for nothing.
-            if (!isContentMarked(this) && formula->content.contentKind == 0) {
-                makeInlineMrowElement(out, QString(), depth);
+            if (!isContentMarked(&line) && formula->content.contentKind == 0) {
+                appendInlineEmptyRow(out, depth);
                 written = 1;
             }
             return;
         }
-        if (childCount() == 1 || formula->content.contentKind != 0) {
-            writeChildSequence(out, depth, written);
+        if (children == 1 || formula->content.contentKind != 0) {
+            appendChildMathML(line, out, depth, written);
             return;
         }
-        QString inner;
-        int count = 0;
-        writeChildSequence(inner, depth + 1, count);
-        makeMrowElement(out, inner, depth, false);
+        appendWrapped(line, QStringLiteral("mrow"), QString(), out, depth);
         written = 1;
         return;
     }
-    bool unwrapped = childCount() == 0;
-    if (childCount() == 1 && firstChild()->nodeType == NODE_FORMULA
-        && static_cast<const CFormulaNode *>(firstChild())->buttonId == QLatin1String("@empty_frame"))
+    bool unwrapped = children == 0;
+    if (children == 1 && line.firstChild()->nodeType == NODE_FORMULA
+        && static_cast<const CFormulaNode *>(line.firstChild())->buttonId == QLatin1String("@empty_frame"))
         unwrapped = true;
     if (!unwrapped) {
         bool allContent = true;
-        for (const CNode *child : children())
+        for (const CNode *child : line.children())
             allContent = allContent && isContentMarked(child);
         unwrapped = allContent;
     }
     if (unwrapped) {
-        writeChildSequence(out, depth, written);
+        appendChildMathML(line, out, depth, written);
         return;
     }
-    QString inner;
-    int count = 0;
-    writeChildSequence(inner, depth + 1, count);
-    makeMrowElement(out, inner, depth, false);
+    appendWrapped(line, QStringLiteral("mrow"), QString(), out, depth);
     written = 1;
+}
+
+// A frame below the document (depth above 0).
+void appendFrame(const CFrameNode &frame, QString &out, int depth, int &written)
+{
+    written = 0;
+    if (frame.childCount() < 2 || frame.content.contentKind == 14) {
+        appendChildMathML(frame, out, depth, written);
+        return;
+    }
+    appendWrapped(frame, QStringLiteral("mtable"), frameTableAttributes(), out, depth);
+    written = 1;
+}
+
+} // namespace
+
+void appendNodeMathML(const CNode *node, QString &out, int depth, int &count)
+{
+    count = 0;
+    if (!node)
+        return;
+    // Only the exact classes whose writers are these; any other node (the
+    // document, a subclass with a writer of its own) writes its own text.
+    const std::type_info &type = typeid(*node);
+    if (type == typeid(CLineNode)) {
+        appendLine(*static_cast<const CLineNode *>(node), out, depth, count);
+        return;
+    }
+    if (type == typeid(CFrameNode) && depth > 0) {
+        appendFrame(*static_cast<const CFrameNode *>(node), out, depth, count);
+        return;
+    }
+    QString text;
+    node->writeMathML(text, depth, count);
+    out += text;
+}
+
+void appendChildMathML(const CParentNode &node, QString &out, int depth, int &written)
+{
+    written = 0;
+    for (const CNode *child : node.children()) {
+        int count = 0;
+        appendNodeMathML(child, out, depth, count);
+        written = addElementCount(written, count);
+    }
+}
+
+void CLineNode::writeMathML(QString &out, int depth, int &written) const
+{
+    out.clear();
+    appendLine(*this, out, depth, written);
 }
 
 void CFrameNode::writeMathML(QString &out, int depth, int &written) const
 {
     out.clear();
     written = 0;
-    const QString tableAttributes = attribute(QStringLiteral("columnalign"), QStringLiteral("left"))
-                                    + attribute(QStringLiteral("linebreak"), QStringLiteral("true"));
     if (depth > 0) {
-        if (childCount() < 2 || content.contentKind == 14) {
-            writeChildSequence(out, depth, written);
-            return;
-        }
-        QString lines;
-        int count = 0;
-        writeChildSequence(lines, depth + 1, count);
-        makeMtableElement(out, lines, tableAttributes, depth, false);
-        written = 1;
+        appendFrame(*this, out, depth, written);
         return;
     }
     written = 1;
     QString inner;
     int count = 0;
     if (childCount() < 2) {
-        writeChildSequence(inner, 1, count);
+        appendChildMathML(*this, inner, 1, count);
     } else {
-        QString lines;
-        writeChildSequence(lines, 2, count);
-        makeMtableElement(inner, lines, tableAttributes, 1, false);
+        appendWrapped(*this, QStringLiteral("mtable"), frameTableAttributes(), inner, 1);
     }
     const OptionSet *options = globalsStorage().currentOptions();
     const int choice = options ? options->namespaceMode : 0;

@@ -6,7 +6,9 @@
 #include <QString>
 
 class CFormulaNode;
+class CFrameNode;
 class CNode;
+class CParentNode;
 
 // The formula tree written as MathML text: one element a line, two blanks of
 // indentation per level, token elements on one line. Every node answers
@@ -20,6 +22,13 @@ EQUANTO_EXPORT int addElementCount(int total, int count);
 // MathML text (start and end tags). The text unchanged when it does not
 // parse or holds no math element.
 EQUANTO_EXPORT QString prefixMathMLNames(const QString &text);
+
+// A node's text appended to out (count: its elements). Lines and frames below
+// the document append their elements and children straight to out; any other
+// node writes its own text, which is appended.
+EQUANTO_EXPORT void appendNodeMathML(const CNode *node, QString &out, int level, int &count);
+// The children of a parent appended to out in turn (written: their count).
+EQUANTO_EXPORT void appendChildMathML(const CParentNode &node, QString &out, int level, int &written);
 
 // A node written at level with count discarded.
 EQUANTO_EXPORT QString nodeMathML(const CNode *node, int level);
@@ -35,5 +44,21 @@ EQUANTO_EXPORT void writeFormulaTemplate(const CFormulaNode &node, QString &out,
 EQUANTO_EXPORT QString contentOnlyMathML(const QString &text, int level, int &count, bool *onlyEmptyMath = nullptr);
 // contentOnlyMathML at level 0.
 EQUANTO_EXPORT QString normalizeMathMLText(const QString &text);
+
+// Whether the content-only rewrite would keep a text the writer gave as it
+// is, told without parsing it: a math element comes first, every element
+// inside it is math or a content element, no text but blanks lies directly
+// inside it and at least one element does, nothing follows it, and the text
+// is plainly well formed (names that close what they opened, quoted
+// attribute values). False whenever that is not certain: a comment, a CDATA
+// section, a declaration or anything else the check does not take apart.
+EQUANTO_EXPORT bool isPlainlyContentOnly(const QString &text);
+
+// The frame's MathML written once at level, and its content-only form from
+// that text (the same text, shared, when isPlainlyContentOnly holds; the full
+// rewrite otherwise). count is the first write's, or the rewrite's when that
+// is known.
+EQUANTO_EXPORT void writeMathMLForms(const CFrameNode &frame, int level, QString &plain, QString &contentOnly,
+                                     int &count);
 
 #endif // MATHMLWRITER_H

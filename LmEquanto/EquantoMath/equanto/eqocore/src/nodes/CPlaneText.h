@@ -57,8 +57,11 @@ public:
     // content token form of a content node, or the template text.
     void writeMathML(QString &out, int depth, int &written) const override;
     // The token elements the node writes as: element names, texts and
-    // attribute texts; true when some element reports attributes.
-    bool tokenSplit(QStringList &names, QStringList &texts, QStringList &attributeTexts) const;
+    // attribute texts; true when some element reports attributes. Without
+    // withAttributes the attribute texts are left empty (the answer is the
+    // same): a caller that wants only the texts is spared making them.
+    bool tokenSplit(QStringList &names, QStringList &texts, QStringList &attributeTexts,
+                    bool withAttributes = true) const;
     // The element the node writes as when it writes exactly one; else empty.
     QString describeMathML() const;
 
