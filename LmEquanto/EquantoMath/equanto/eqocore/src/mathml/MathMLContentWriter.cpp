@@ -62,20 +62,6 @@ void nodeText(const CNode *node, QString &out, int level, int &count)
     count = addElementCount(count, n);
 }
 
-void appendOpenTag(QString &out, const QString &name, const QString &attributes, int level)
-{
-    QString tag;
-    makeMathMLOpenTag(tag, name, QString(), attributes, level);
-    out += tag;
-}
-
-void appendCloseTag(QString &out, const QString &name, int level)
-{
-    QString tag;
-    makeMathMLCloseTag(tag, name, QString(), level);
-    out += tag;
-}
-
 const CParentNode *hiddenLine(const CNode &node)
 {
     return node.companion && node.companion->nodeType == NODE_LINE ? static_cast<const CParentNode *>(node.companion)
@@ -125,9 +111,9 @@ void genericForm(const CFormulaNode &node, QString &out, int level, int &count, 
     if (block && node.content.contentKind != CONTENT_KIND_PIECE_VALUE
         && node.content.contentKind != CONTENT_KIND_PIECE_CONDITION) {
         // The element's start, its children and its end straight into out.
-        appendOpenTag(out, name, attributes, level);
+        appendMathMLOpenTag(out, name, attributes, level);
         appendChildMathML(node, out, level + 1, n);
-        appendCloseTag(out, name, level);
+        appendMathMLCloseTag(out, name, level);
         return;
     }
     QString inner;
@@ -428,7 +414,7 @@ void qualifiersFirstForm(const CFormulaNode &node, QString &out, int level, int 
 {
     QVector<CNode *> qualifiers;
     collectQualifiers(node, qualifiers);
-    appendOpenTag(out, node.content.elementName, otherAttributes(node), level);
+    appendMathMLOpenTag(out, node.content.elementName, otherAttributes(node), level);
     int n = 0;
     for (CNode *q : qualifiers) {
         nodeText(q, out, level + 1, n);
@@ -438,7 +424,7 @@ void qualifiersFirstForm(const CFormulaNode &node, QString &out, int level, int 
     for (CNode *q : qualifiers)
         q->content.contentKind = CONTENT_KIND_INFIX_OPERATOR;
     count = 1;
-    appendCloseTag(out, node.content.elementName, level);
+    appendMathMLCloseTag(out, node.content.elementName, level);
 }
 
 // The carriers of a formula's roles, each the node CParentNode::findChild

@@ -200,6 +200,16 @@ void makeMathMLCloseTag(QString &out, const QString &name, const QString &before
     out = before % indentation(level) % QLatin1String("</") % name % QLatin1String(">\n");
 }
 
+void appendMathMLOpenTag(QString &out, const QString &name, const QString &attributes, int level)
+{
+    out += indentation(level) % QLatin1Char('<') % name % separated(attributes) % QLatin1String(">\n");
+}
+
+void appendMathMLCloseTag(QString &out, const QString &name, int level)
+{
+    out += indentation(level) % QLatin1String("</") % name % QLatin1String(">\n");
+}
+
 void makeMathMLInlineTag(QString &out, const QString &name, const QString &content, const QString &attributes,
                          int level)
 {

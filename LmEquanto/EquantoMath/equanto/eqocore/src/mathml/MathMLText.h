@@ -65,6 +65,10 @@ EQUANTO_EXPORT void makeMathMLTag(QString &out, const QString &name, const QStri
 EQUANTO_EXPORT void makeMathMLOpenTag(QString &out, const QString &name, const QString &after,
                                       const QString &attributes, int level);
 EQUANTO_EXPORT void makeMathMLCloseTag(QString &out, const QString &name, const QString &before, int level);
+// The same start and end appended to out, for a writer that writes an
+// element's start, its children and its end in turn into one text.
+EQUANTO_EXPORT void appendMathMLOpenTag(QString &out, const QString &name, const QString &attributes, int level);
+EQUANTO_EXPORT void appendMathMLCloseTag(QString &out, const QString &name, int level);
 EQUANTO_EXPORT void makeMathMLInlineTag(QString &out, const QString &name, const QString &content,
                                         const QString &attributes, int level);
 EQUANTO_EXPORT void makeMathMLInlineOpenTag(QString &out, const QString &name, const QString &after,

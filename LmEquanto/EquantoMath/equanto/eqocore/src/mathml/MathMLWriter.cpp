@@ -438,20 +438,6 @@ void CParentNode::writeChildSequence(QString &out, int depth, int &written) cons
 // turn, so that no level copies its children's text into its own.
 namespace {
 
-void appendOpenTag(QString &out, const QString &name, const QString &attributes, int level)
-{
-    QString tag;
-    makeMathMLOpenTag(tag, name, QString(), attributes, level);
-    out += tag;
-}
-
-void appendCloseTag(QString &out, const QString &name, int level)
-{
-    QString tag;
-    makeMathMLCloseTag(tag, name, QString(), level);
-    out += tag;
-}
-
 void appendInlineEmptyRow(QString &out, int level)
 {
     QString row;
@@ -462,10 +448,10 @@ void appendInlineEmptyRow(QString &out, int level)
 // The children of a parent at depth inside an element of the given name.
 void appendWrapped(const CParentNode &node, const QString &name, const QString &attributes, QString &out, int depth)
 {
-    appendOpenTag(out, name, attributes, depth);
+    appendMathMLOpenTag(out, name, attributes, depth);
     int ignored = 0;
     appendChildMathML(node, out, depth + 1, ignored);
-    appendCloseTag(out, name, depth);
+    appendMathMLCloseTag(out, name, depth);
 }
 
 QString frameTableAttributes()
@@ -482,16 +468,16 @@ void appendLine(const CLineNode &line, QString &out, int depth, int &written)
     const bool rowOfFrame = frame && frame->nodeType == NODE_FRAME && line.parent->childCount() >= 2
                             && frame->content.contentKind != 14;
     if (rowOfFrame) {
-        appendOpenTag(out, QStringLiteral("mtr"), QString(), depth);
-        appendOpenTag(out, QStringLiteral("mtd"), QString(), depth + 1);
+        appendMathMLOpenTag(out, QStringLiteral("mtr"), QString(), depth);
+        appendMathMLOpenTag(out, QStringLiteral("mtd"), QString(), depth + 1);
         if (children == 0) {
             appendInlineEmptyRow(out, depth + 2);
         } else {
             int count = 0;
             appendChildMathML(line, out, depth + 2, count);
         }
-        appendCloseTag(out, QStringLiteral("mtd"), depth + 1);
-        appendCloseTag(out, QStringLiteral("mtr"), depth);
+        appendMathMLCloseTag(out, QStringLiteral("mtd"), depth + 1);
+        appendMathMLCloseTag(out, QStringLiteral("mtr"), depth);
         written = 1;
         return;
     }
