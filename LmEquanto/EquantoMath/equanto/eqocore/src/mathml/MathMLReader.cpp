@@ -42,6 +42,8 @@ struct MathMLReadScope::State
     // Every element asks whether the plotter runs the library: a scope holds
     // the answer (the state outside any scope holds nothing).
     std::unique_ptr<FunctionUseHold> functionUse;
+    // Copies of nodes look their buttons up again: the answers are kept.
+    std::unique_ptr<ButtonLookupHold> buttonLookups;
     // Copies of the nodes plain token elements made (keptTokenNodes).
     QHash<QString, QVector<CNode *>> tokenNodes;
     // Parsed skeleton texts (parsedSkeleton); null for a text that did not parse.
@@ -248,6 +250,7 @@ MathMLReadScope::MathMLReadScope(const QString &documentFolder, const MathMLRead
     m_state->documentFolder = documentFolder;
     m_state->limits = limits;
     m_state->functionUse.reset(new FunctionUseHold);
+    m_state->buttonLookups.reset(new ButtonLookupHold);
     g_state = m_state.get();
 }
 
@@ -706,6 +709,11 @@ void copyElementAttributes(CNode *node, AST_TXML_Tag *element)
 {
     if (!node || !element)
         return;
+    // Most elements have no attribute: nothing to read, and none to keep.
+    if (!element->attributes || element->attributes->count() == 0) {
+        node->attributes.otherAttributes.clear();
+        return;
+    }
     MathMLAttributes record(element->localName, QString());
     record.readFromTag(element, QString());
     node->attributes.copyOtherAttributes(record);
