@@ -192,6 +192,23 @@ const QVector<CNode *> *keptTokenNodes(const QString &key)
     return it == g_state->tokenNodes.constEnd() ? nullptr : &it.value();
 }
 
+CFormulaNode *readEmptyMrow(CParentNode *parent, bool keepIfEmpty)
+{
+    // As readPresentationElement and readMrowElement read an "mrow" with an
+    // empty child list and no attribute.
+    if (!parent)
+        return nullptr;
+    AST_TXML_Compound none;
+    CFormulaNode *node = readRowByTemplate(parent, QStringLiteral("mrow"), &none);
+    if (!node)
+        return nullptr;
+    node->attributes.otherAttributes.clear();
+    if (keepIfEmpty)
+        node->setFlag(FBTN_CONTENT);
+    node->inheritContentFlags();
+    return node;
+}
+
 std::unique_ptr<AST_TXML_Compound> parsedSkeleton(const QString &text)
 {
     auto parse = [&text]() {
@@ -516,10 +533,11 @@ CNode *readPresentationElement(CParentNode *parent, AST_TXML_Tag *element)
     element->deleteTextChildren();
     const QString &name = element->localName;
     if (element->children && (element->children->count() == 0 || element->children->count() >= 2)) {
-        static const char *const inferring[] = {"mstyle", "msqrt", "merror", "menclose",
-                                                "mpadded", "mphantom", "mtd", "math"};
-        for (const char *n : inferring) {
-            if (name != QLatin1String(n))
+        static const QLatin1String inferring[] = {
+            QLatin1String("mstyle"),  QLatin1String("msqrt"),    QLatin1String("merror"), QLatin1String("menclose"),
+            QLatin1String("mpadded"), QLatin1String("mphantom"), QLatin1String("mtd"),    QLatin1String("math")};
+        for (const QLatin1String &n : inferring) {
+            if (name != n)
                 continue;
             auto *list = new AST_TXML_Compound();
             list->moveItems(element->children, true);

@@ -9,11 +9,15 @@
 #include <QMutex>
 #include <QStringBuilder>
 
+#include <cstddef>
+
 namespace {
 
-bool nameIs(const QString &name, const char *expected)
+// The length is known at compile time: element tests run for every element read.
+template <std::size_t N>
+bool nameIs(const QString &name, const char (&expected)[N])
 {
-    return name == QLatin1String(expected);
+    return name == QLatin1String(expected, int(N) - 1);
 }
 
 bool nameIn(const QString &name, std::initializer_list<const char *> names)
