@@ -12,8 +12,8 @@
 #include "FBtnStream.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QDataStream>
+#include <QHash>
 #include <QtDebug>
 
 #include <algorithm>
