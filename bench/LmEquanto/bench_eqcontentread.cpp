@@ -153,6 +153,19 @@ int main(int argc, char **argv)
         const int elements = content.count(QLatin1Char('<')) - content.count(QLatin1String("</"));
         std::printf("formula-tree nodes built: %lld for %d XML elements (%.1f a element)\n", nodes, elements,
                     double(nodes) / elements);
+        // The floor of any reader that builds this tree: the same nodes made
+        // by copying the finished tree (no XML, no reading), each copy freed
+        // before the next, as the rounds above free theirs.
+        std::vector<double> copies;
+        for (int round = 0; round <= kRounds; ++round) {
+            QElapsedTimer t;
+            t.start();
+            std::unique_ptr<CFrameNode> copy(new CFrameNode(root));
+            if (round > 0)
+                copies.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::printf("copying the tree read: median %.0f ms (%.2f of the DOM median)\n", median(copies),
+                    median(copies) / median(dom));
     }
     const double c = median(tree), d = median(dom), p = median(pres);
     std::printf("median: content %.0f ms, DOM %.0f ms, presentation %.0f ms\n", c, d, p);

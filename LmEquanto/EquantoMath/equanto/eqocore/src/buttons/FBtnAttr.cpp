@@ -208,6 +208,30 @@ void MathMLAttributes::applyOperatorRecord(const SymbolRecord &record)
     operatorKind = qint16(record.minSize);
 }
 
+namespace {
+
+// The entry of a Latin-1 key, found without making a string of the key (an
+// element holds a few attributes, and a token reading asks for some twenty).
+QMap<QString, QString>::const_iterator findLatin1(const QMap<QString, QString> &map, QLatin1String key)
+{
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (it.key() == key)
+            return it;
+    }
+    return map.cend();
+}
+
+void removeLatin1(QMap<QString, QString> &map, QLatin1String key)
+{
+    const auto it = findLatin1(map, key);
+    if (it == map.cend())
+        return;
+    const QString found = it.key();
+    map.remove(found);
+}
+
+} // namespace
+
 void MathMLAttributes::readFromTag(const AST_TXML_Tag *tag, const QString &text)
 {
     readFromTagWithUnits(currentLengthUnits(), tag, text);
@@ -226,10 +250,13 @@ void MathMLAttributes::readFromTagWithUnits(const LengthUnits &units, const AST_
     const QString &element = tag->localName;
     if (isPresentationTokenTag(element)) {
         for (const char *name : kTokenStyleAttributes)
-            otherAttributes.remove(QLatin1String(name));
+            removeLatin1(otherAttributes, QLatin1String(name));
     }
-    auto has = [&all](const char *name) { return all.contains(QLatin1String(name)); };
-    auto value = [&all](const char *name) { return all.value(QLatin1String(name)); };
+    auto has = [&all](const char *name) { return findLatin1(all, QLatin1String(name)) != all.cend(); };
+    auto value = [&all](const char *name) {
+        const auto it = findLatin1(all, QLatin1String(name));
+        return it == all.cend() ? QString() : it.value();
+    };
 
     // mathvariant, or what fontweight and fontstyle make of it
     if (has("mathvariant")) {
@@ -263,7 +290,7 @@ void MathMLAttributes::readFromTagWithUnits(const LengthUnits &units, const AST_
     if (isMoTag(element)) {
         for (const char *name : {"form", "fence", "separator", "stretchy", "symmetric", "largeop",
                                  "movablelimits", "accent", "lspace", "rspace"})
-            otherAttributes.remove(QLatin1String(name));
+            removeLatin1(otherAttributes, QLatin1String(name));
         if (has("form")) {
             const QString form = value("form");
             if (form == QLatin1String("prefix"))
@@ -295,7 +322,7 @@ void MathMLAttributes::readFromTagWithUnits(const LengthUnits &units, const AST_
         }
     } else if (isMspaceTag(element)) {
         for (const char *name : {"width", "height", "depth", "linebreak"})
-            otherAttributes.remove(QLatin1String(name));
+            removeLatin1(otherAttributes, QLatin1String(name));
         if (has("linebreak"))
             styleAttributes.insert(QStringLiteral("linebreak"), value("linebreak"));
         struct Dimension { const char *name; qint16 *field; bool vertical; };
@@ -314,7 +341,7 @@ void MathMLAttributes::readFromTagWithUnits(const LengthUnits &units, const AST_
         }
     } else if (isMsTag(element)) {
         for (const char *name : {"lquote", "rquote"}) {
-            otherAttributes.remove(QLatin1String(name));
+            removeLatin1(otherAttributes, QLatin1String(name));
             if (has(name))
                 styleAttributes.insert(QLatin1String(name), value(name));
         }

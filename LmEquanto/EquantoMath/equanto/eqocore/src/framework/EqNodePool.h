@@ -10,15 +10,17 @@
 // lists, formula nodes). Reading a document makes millions of them; taken
 // one by one from malloc they cost most of the reading time and fragment the
 // heap for the next reading. The pool hands out blocks of a few sizes
-// (multiples of 16 bytes up to kLargest) cut from large chunks and keeps
-// every freed block on a free list of its size for the next node.
+// (multiples of 16 bytes up to kLargest), each size on pages of its own; a
+// page whose blocks have all come back serves any size again from its start,
+// so a tree made after another was freed lies in the order it is made.
 //
 // Ownership does not change: a node is still created with new and deleted
-// with delete by its one owner; only where its bytes come from changes. Free
-// lists are per thread (a block freed by another thread than the one that
-// made it simply serves that thread next); the chunks are never given back,
-// so a block stays valid however threads come and go. The memory of the
-// largest tree read stays reserved for later trees.
+// with delete by its one owner; only where its bytes come from changes. Pages
+// belong to one thread's pool; a block freed by another thread goes back to
+// its page's pool, and the pool of an ended thread is taken over by the next
+// thread that starts. Pages are never given back, so a block stays valid
+// however threads come and go; the memory of the largest tree read stays
+// reserved for later trees.
 //
 // In a sanitizer build every request goes to the global operator new, so the
 // address sanitizer sees each node's lifetime (use after delete, double

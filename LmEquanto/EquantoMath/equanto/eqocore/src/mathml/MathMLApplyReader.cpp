@@ -90,10 +90,7 @@ bool isContentBracket(const CNode *node)
 
 CFormulaNode *readEmptyRow(CParentNode *into, bool keepIfEmpty)
 {
-    MMLContent_TT_mrow row;
-    if (keepIfEmpty)
-        row.keepIfEmpty();
-    return asFormula(readPresentationElement(into, row.root));
+    return MathMLReading::readEmptyMrow(into, keepIfEmpty);
 }
 
 // A "()" bracket formula appended to into: generated, its slot auxiliary.

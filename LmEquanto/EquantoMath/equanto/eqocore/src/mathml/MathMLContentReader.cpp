@@ -98,10 +98,7 @@ QString attributeText(const AST_TXML_Tag *element, const char *name)
 
 CFormulaNode *readEmptyRow(CParentNode *into, bool keepIfEmpty = false)
 {
-    MMLContent_TT_mrow row;
-    if (keepIfEmpty)
-        row.keepIfEmpty();
-    return asFormula(readPresentationElement(into, row.root));
+    return MathMLReading::readEmptyMrow(into, keepIfEmpty);
 }
 
 // The line of slot frame index of a formula; null when there is none.

@@ -42,6 +42,8 @@ struct MathMLReadScope::State
     // Every element asks whether the plotter runs the library: a scope holds
     // the answer (the state outside any scope holds nothing).
     std::unique_ptr<FunctionUseHold> functionUse;
+    // Copies of nodes look their buttons up again: the answers are kept.
+    std::unique_ptr<ButtonLookupHold> buttonLookups;
     // Copies of the nodes plain token elements made (keptTokenNodes).
     QHash<QString, QVector<CNode *>> tokenNodes;
     // Parsed skeleton texts (parsedSkeleton); null for a text that did not parse.
@@ -190,6 +192,23 @@ const QVector<CNode *> *keptTokenNodes(const QString &key)
     return it == g_state->tokenNodes.constEnd() ? nullptr : &it.value();
 }
 
+CFormulaNode *readEmptyMrow(CParentNode *parent, bool keepIfEmpty)
+{
+    // As readPresentationElement and readMrowElement read an "mrow" with an
+    // empty child list and no attribute.
+    if (!parent)
+        return nullptr;
+    AST_TXML_Compound none;
+    CFormulaNode *node = readRowByTemplate(parent, QStringLiteral("mrow"), &none);
+    if (!node)
+        return nullptr;
+    node->attributes.otherAttributes.clear();
+    if (keepIfEmpty)
+        node->setFlag(FBTN_CONTENT);
+    node->inheritContentFlags();
+    return node;
+}
+
 std::unique_ptr<AST_TXML_Compound> parsedSkeleton(const QString &text)
 {
     auto parse = [&text]() {
@@ -248,6 +267,7 @@ MathMLReadScope::MathMLReadScope(const QString &documentFolder, const MathMLRead
     m_state->documentFolder = documentFolder;
     m_state->limits = limits;
     m_state->functionUse.reset(new FunctionUseHold);
+    m_state->buttonLookups.reset(new ButtonLookupHold);
     g_state = m_state.get();
 }
 
@@ -513,10 +533,11 @@ CNode *readPresentationElement(CParentNode *parent, AST_TXML_Tag *element)
     element->deleteTextChildren();
     const QString &name = element->localName;
     if (element->children && (element->children->count() == 0 || element->children->count() >= 2)) {
-        static const char *const inferring[] = {"mstyle", "msqrt", "merror", "menclose",
-                                                "mpadded", "mphantom", "mtd", "math"};
-        for (const char *n : inferring) {
-            if (name != QLatin1String(n))
+        static const QLatin1String inferring[] = {
+            QLatin1String("mstyle"),  QLatin1String("msqrt"),    QLatin1String("merror"), QLatin1String("menclose"),
+            QLatin1String("mpadded"), QLatin1String("mphantom"), QLatin1String("mtd"),    QLatin1String("math")};
+        for (const QLatin1String &n : inferring) {
+            if (name != n)
                 continue;
             auto *list = new AST_TXML_Compound();
             list->moveItems(element->children, true);
@@ -706,6 +727,11 @@ void copyElementAttributes(CNode *node, AST_TXML_Tag *element)
 {
     if (!node || !element)
         return;
+    // Most elements have no attribute: nothing to read, and none to keep.
+    if (!element->attributes || element->attributes->count() == 0) {
+        node->attributes.otherAttributes.clear();
+        return;
+    }
     MathMLAttributes record(element->localName, QString());
     record.readFromTag(element, QString());
     node->attributes.copyOtherAttributes(record);

@@ -13,6 +13,7 @@
 #include <memory>
 
 class AST_TXML_Compound;
+class CFormulaNode;
 class CNode;
 class CParentNode;
 class FXmlBtn;
@@ -45,6 +46,10 @@ const QVector<CNode *> *keptTokenNodes(const QString &key);
 // Keeps copies (taken over) under key in the innermost scope; outside one,
 // or for a key kept already, they are deleted.
 void keepTokenNodes(const QString &key, const QVector<CNode *> &copies);
+
+// What an empty "mrow" element read into parent makes (with keepIfEmpty, one
+// read even when it stays empty), built without the element.
+CFormulaNode *readEmptyMrow(CParentNode *parent, bool keepIfEmpty);
 
 // A presentation skeleton written as MathML, parsed: each text is parsed once
 // in a reading scope, and every use gets its own copy of that tree (outside a

@@ -168,6 +168,10 @@ AST_TXML_Tag *doubledBarBase(AST_TXML_Tag *base, const char *name)
 
 void copyRecordAttributes(CNode *node, AST_TXML_Tag *element, std::initializer_list<const char *> removed)
 {
+    if (!element->attributes || element->attributes->count() == 0) {
+        node->attributes.otherAttributes.clear();
+        return;
+    }
     MathMLAttributes record(element->localName, QString());
     record.readFromTag(element, QString());
     for (const char *name : removed)

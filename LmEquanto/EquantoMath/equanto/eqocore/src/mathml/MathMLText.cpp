@@ -9,20 +9,21 @@
 #include <QMutex>
 #include <QStringBuilder>
 
+#include <cstddef>
+
 namespace {
 
-bool nameIs(const QString &name, const char *expected)
+// The length is known at compile time: element tests run for every element read.
+template <std::size_t N>
+bool nameIs(const QString &name, const char (&expected)[N])
 {
-    return name == QLatin1String(expected);
+    return name == QLatin1String(expected, int(N) - 1);
 }
 
-bool nameIn(const QString &name, std::initializer_list<const char *> names)
+template <std::size_t... N>
+bool nameIn(const QString &name, const char (&...names)[N])
 {
-    for (const char *n : names) {
-        if (name == QLatin1String(n))
-            return true;
-    }
-    return false;
+    return (nameIs(name, names) || ...);
 }
 
 QString indentation(int level)
@@ -40,7 +41,7 @@ QString separated(const QString &attributes)
 } // namespace
 
 bool isApplyTag(const QString &name) { return nameIs(name, "apply"); }
-bool isContentTokenTag(const QString &name) { return nameIn(name, {"cn", "ci", "csymbol"}); }
+bool isContentTokenTag(const QString &name) { return nameIn(name, "cn", "ci", "csymbol"); }
 bool isDecimalBase(const QString &text) { return nameIs(text, "10"); }
 bool isMfencedTag(const QString &name) { return nameIs(name, "mfenced"); }
 bool isMfracTag(const QString &name) { return nameIs(name, "mfrac"); }
@@ -63,12 +64,12 @@ bool isMunderoverTag(const QString &name) { return nameIs(name, "munderover"); }
 
 bool isPresentationTokenTag(const QString &name)
 {
-    return nameIn(name, {"mi", "mn", "mo", "ms", "mtext", "mspace"});
+    return nameIn(name, "mi", "mn", "mo", "ms", "mtext", "mspace");
 }
 
 bool isLengthAttribute(const QString &name)
 {
-    return nameIn(name, {"maxsize", "minsize", "lspace", "rspace", "width"});
+    return nameIn(name, "maxsize", "minsize", "lspace", "rspace", "width");
 }
 
 bool isDefaultItalicIdentifier(const QString &elementName, const QString &text)
@@ -126,7 +127,7 @@ bool hasAliasAttribute(const AST_TXML_Tag *tag, const QString &attributeName)
         alias = "fontsize";
     else if (attributeName == QLatin1String("fontsize"))
         alias = "mathsize";
-    else if (nameIn(attributeName, {"fontweight", "fontstyle", "fontfamily"}))
+    else if (nameIn(attributeName, "fontweight", "fontstyle", "fontfamily"))
         alias = "mathvariant";
     return alias && tag->getAttribute(QLatin1String(alias));
 }

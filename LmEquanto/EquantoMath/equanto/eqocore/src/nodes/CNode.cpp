@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QHash>
 #include <QtDebug>
 
 #include <algorithm>
@@ -450,10 +451,51 @@ FunctionUseHold::~FunctionUseHold()
         heldFunctionUse = -1;
 }
 
+namespace {
+
+struct HeldButtons
+{
+    FBtnToolbarSet *set = nullptr;
+    QHash<QString, FXmlBtn *> byId;
+};
+
+thread_local int t_buttonLookupHolds = 0;
+thread_local HeldButtons *t_heldButtons = nullptr;
+
+} // namespace
+
 FXmlBtn *lookupButton(const QString &id)
 {
     FBtnToolbarSet *set = globalsStorage().toolbarSet();
-    return set ? set->buttonById(id) : nullptr;
+    if (!set)
+        return nullptr;
+    HeldButtons *held = t_heldButtons;
+    if (!held || id.isEmpty())
+        return set->buttonById(id);
+    if (held->set != set) {
+        held->byId.clear();
+        held->set = set;
+    }
+    const auto it = held->byId.constFind(id);
+    if (it != held->byId.constEnd())
+        return it.value();
+    FXmlBtn *button = set->buttonById(id);
+    held->byId.insert(id, button);
+    return button;
+}
+
+ButtonLookupHold::ButtonLookupHold()
+{
+    if (t_buttonLookupHolds++ == 0)
+        t_heldButtons = new HeldButtons;
+}
+
+ButtonLookupHold::~ButtonLookupHold()
+{
+    if (--t_buttonLookupHolds == 0) {
+        delete t_heldButtons;
+        t_heldButtons = nullptr;
+    }
 }
 
 double CNode::levelMetricA()

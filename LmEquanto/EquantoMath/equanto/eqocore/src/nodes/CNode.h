@@ -247,5 +247,16 @@ public:
 };
 // The button of an identifier in the current toolbar set; null when none.
 EQUANTO_EXPORT FXmlBtn *lookupButton(const QString &id);
+// While one is alive on a thread, lookupButton there remembers its answers
+// (a reading copies many nodes of a few buttons; the toolbar set must stay as
+// it is for the hold's time).
+class EQUANTO_EXPORT ButtonLookupHold
+{
+public:
+    ButtonLookupHold();
+    ~ButtonLookupHold();
+    ButtonLookupHold(const ButtonLookupHold &) = delete;
+    ButtonLookupHold &operator=(const ButtonLookupHold &) = delete;
+};
 
 #endif // CNODE_H
