@@ -399,8 +399,8 @@ int openLessonRepeatedly(const QString& file, int runs)
         window->repaint();
         const double first = t.nsecsElapsed() / 1e6;
         settle([view]() { return view->pendingSceneCount() == 0; });
-        std::printf("open %d: read %.1f ms, first page shown %.1f ms, full %.1f ms\n", i + 1, read, first,
-                    t.nsecsElapsed() / 1e6);
+        std::printf("open %d: read %.1f ms, first page shown %.1f ms, full %.1f ms; %d items left unpainted\n", i + 1,
+                    read, first, t.nsecsElapsed() / 1e6, view->hiddenInLastPaint());
         std::fflush(stdout);
         settleThumbnails(view);
     }

@@ -4,6 +4,7 @@
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 #include "LmQtConvert.h"
+#include "LmXmlReader.h"
 
 #include <QBrush>
 #include <QDir>
@@ -32,22 +33,58 @@ void LmTestCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const Q
     }
 }
 
+namespace {
+
+const QLatin1String kRectTag("TestRect");
+
+LmTestRectItem* rectFromDom(const QDomElement& e)
+{
+    auto* item = new LmTestRectItem;
+    item->setUuid(QUuid::fromString(e.attribute(QStringLiteral("id"))));
+    item->setRect(LmQtConvert::stringToRectF(e.attribute(QStringLiteral("rect"))));
+    item->setPos(LmQtConvert::stringToPointF(e.attribute(QStringLiteral("pos"))));
+    item->setZValue(e.attribute(QStringLiteral("z")).toDouble());
+    item->setBrush(QColor(e.attribute(QStringLiteral("color"))));
+    item->resource = e.attribute(QStringLiteral("res"));
+    // A rectangle that says it shows only a part of itself.
+    if (e.hasAttribute(QStringLiteral("notShown")))
+        item->keepElementRead(e, e.attribute(QStringLiteral("notShown")));
+    return item;
+}
+
+} // namespace
+
 void LmTestCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
     Q_UNUSED(doc)
     Q_UNUSED(resDir)
-    for (QDomElement e = section->firstChildElement(QStringLiteral("TestRect")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("TestRect"))) {
+    for (QDomElement e = section->firstChildElement(kRectTag); !e.isNull(); e = e.nextSiblingElement(kRectTag))
+        scene()->addItem(rectFromDom(e));
+}
+
+void LmTestCore::readSceneXml(LmXmlReader& reader, const QString& resDir)
+{
+    Q_UNUSED(resDir)
+    while (reader.readNextStartElement()) {
+        if (reader.name() != kRectTag) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        const QXmlStreamAttributes a = reader.attributes();
+        if (a.hasAttribute(QLatin1String("notShown"))) {
+            // An item that keeps its element reads it whole.
+            QDomDocument doc;
+            scene()->addItem(rectFromDom(reader.readDomElement(doc)));
+            continue;
+        }
         auto* item = new LmTestRectItem;
-        item->setUuid(QUuid::fromString(e.attribute(QStringLiteral("id"))));
-        item->setRect(LmQtConvert::stringToRectF(e.attribute(QStringLiteral("rect"))));
-        item->setPos(LmQtConvert::stringToPointF(e.attribute(QStringLiteral("pos"))));
-        item->setZValue(e.attribute(QStringLiteral("z")).toDouble());
-        item->setBrush(QColor(e.attribute(QStringLiteral("color"))));
-        item->resource = e.attribute(QStringLiteral("res"));
-        // A rectangle that says it shows only a part of itself.
-        if (e.hasAttribute(QStringLiteral("notShown")))
-            item->keepElementRead(e, e.attribute(QStringLiteral("notShown")));
+        item->setUuid(QUuid::fromString(a.value(QLatin1String("id"))));
+        item->setRect(LmQtConvert::stringToRectF(a.value(QLatin1String("rect")).toString()));
+        item->setPos(LmQtConvert::stringToPointF(a.value(QLatin1String("pos")).toString()));
+        item->setZValue(a.value(QLatin1String("z")).toDouble());
+        item->setBrush(QColor(a.value(QLatin1String("color"))));
+        item->resource = a.value(QLatin1String("res")).toString();
+        reader.skipCurrentElement();
         scene()->addItem(item);
     }
 }
