@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QPolygonF>
 #include <QTransform>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -44,9 +45,11 @@ LmCoverRows::LmCoverRows(const QRect& area) : m_area(area), m_rows(size_t(qMax(0
 
 bool LmCoverRows::covers(const QRect& r) const
 {
-    const QRect in = r & m_area;
-    if (in.isEmpty())
+    if (r.isEmpty())
         return true;
+    if (!m_area.contains(r))
+        return false;
+    const QRect in = r;
     const int x0 = in.left(), x1 = in.right() + 1;
     for (int y = in.top(); y <= in.bottom(); ++y) {
         const std::vector<Span>& row = m_rows[size_t(y - m_area.top())];
@@ -85,7 +88,7 @@ void LmCoverRows::add(const QRect& r)
 }
 
 QSet<const QGraphicsItem*> LmPaintCoverScope::hiddenItems(QGraphicsScene* scene, const QTransform& viewTransform,
-                                                           const QRect& exposed)
+                                                           const QRect& exposed, const QRect& viewport)
 {
     QSet<const QGraphicsItem*> hidden;
     if (!scene || exposed.isEmpty() || !viewTransform.isInvertible())
@@ -93,7 +96,11 @@ QSet<const QGraphicsItem*> LmPaintCoverScope::hiddenItems(QGraphicsScene* scene,
     const QPolygonF area = viewTransform.inverted().map(QPolygonF(QRectF(exposed)));
     const QList<QGraphicsItem*> items =
         scene->items(area, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, viewTransform);
-    LmCoverRows covered(exposed);
+    // Qt's antialiased fill of a shape that runs past the right edge of the
+    // paint device folds the cut edge into the device's last column, so the
+    // last column (and, to be safe, the last row) of the viewport is never
+    // taken as covered: what touches it is painted.
+    LmCoverRows covered(exposed & QRect(viewport.topLeft(), viewport.size() - QSize(1, 1)));
     bool anyCover = false;
     // From the top down: an item whose pixels the items above it paint opaque is
     // hidden; one that is not may hide those below it.
@@ -132,7 +139,7 @@ LmPaintCoverScope::LmPaintCoverScope(const QWidget* viewport, QGraphicsScene* sc
     : m_previousViewport(t_viewport), m_previousHidden(t_hidden)
 {
     if (viewport)
-        m_hidden = hiddenItems(scene, viewTransform, exposed);
+        m_hidden = hiddenItems(scene, viewTransform, exposed, viewport->rect());
     t_viewport = viewport;
     t_hidden = &m_hidden;
 }

@@ -18,7 +18,7 @@ class LmCoverRows
 {
 public:
     explicit LmCoverRows(const QRect& area);
-    // Every pixel of r (within the area) is covered.
+    // Every pixel of r is covered (none outside the area is).
     bool covers(const QRect& r) const;
     void add(const QRect& r);
 
@@ -40,9 +40,9 @@ public:
     ~LmPaintCoverScope();
     int hiddenCount() const { return m_hidden.size(); }
 
-    // The items of scene that a paint of exposed leaves unpainted.
+    // The items of scene that a paint of exposed (within viewport, in its pixels) leaves unpainted.
     static QSet<const QGraphicsItem*> hiddenItems(QGraphicsScene* scene, const QTransform& viewTransform,
-                                                  const QRect& exposed);
+                                                  const QRect& exposed, const QRect& viewport);
 
 private:
     QSet<const QGraphicsItem*> m_hidden;
