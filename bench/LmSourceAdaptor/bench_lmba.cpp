@@ -4,7 +4,8 @@
 // same folder, opening beside `unzip` of the same archive (to the first page
 // shown and to every page built), and an incremental save after one page
 // changed beside the full save. Every step runs once to warm up, then five
-// times; best and median are reported.
+// times; best and median are reported. Each open is paired with an unzip of
+// the same archive right after it, and the load average is printed beside.
 //
 // The page shown is also drawn alone (its items painted into a 1280x720
 // picture), for the scaling figures.
@@ -24,9 +25,13 @@
 //   bench_lmba --open FILE save         opens it, saves it back over FILE at
 //                                        once (the first save after an open)
 //                                        and prints how long the save took
-//   bench_lmba --opens FILE [runs]      opens it runs times on one board, as
+//   bench_lmba --opens FILE [runs] [unzip]
+//                                        opens it runs times on one board, as
 //                                        the scenario times its opens, and
-//                                        prints each time (for a profiler)
+//                                        prints each time (for a profiler);
+//                                        with unzip each open is paired with
+//                                        an unzip of FILE, the first pair a
+//                                        warm-up, and best and median follow
 // To look at a large lesson on screen (its save button writes it back; the
 // board of the benchmark has no drawing tools, so Ctrl+R adds a rectangle
 // to the page shown, and each page shown prints its number of items):
@@ -60,6 +65,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -154,6 +160,23 @@ double bareBuild(const QString& pageFile, const QGraphicsView* like, bool likeHi
     bare->show();
     bare->repaint();
     return t.nsecsElapsed() / 1e6;
+}
+
+// Processor time of the calling thread.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// The machine's load average over 1, 5 and 15 minutes.
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
 void line(const char* what, const Figure& board, const char* refName, const Figure& ref, const char* goal)
@@ -259,16 +282,19 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
         const bool ok = writer.exportFile(file);
         return ok ? t.nsecsElapsed() / 1e6 : -1.0;
     });
-    const Figure unzip = measure([&]() {
+    auto unzipOnce = [&]() {
         const QString target = out.filePath(QStringLiteral("unzipped%1").arg(run++));
         const double ms = runTool(QStringLiteral("unzip"), {QStringLiteral("-qo"), file, QStringLiteral("-d"), target},
                                   out.path());
         QDir(target).removeRecursively();
         return ms;
-    });
+    };
 
+    // Each open is paired with an unzip of the same archive right after it,
+    // so both sides meet the same load; the first pair warms up.
+    const QString loadBefore = loadAverage();
     LmImportLmba reader;
-    QVector<double> firstTimes, fullTimes;
+    QVector<double> firstTimes, fullTimes, unzipTimes;
     for (int i = 0; i <= kRuns; ++i) {
         QElapsedTimer t;
         t.start();
@@ -286,7 +312,14 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
         }
         // The folder of the lesson opened before is no longer needed.
         settleThumbnails(view);
+        const double unzipped = unzipOnce();
+        if (unzipped < 0)
+            return 1;
+        if (i > 0)
+            unzipTimes << unzipped;
     }
+    const QString loadAfter = loadAverage();
+    const Figure unzip = LmBenchRuns::figureOf(unzipTimes);
     const Figure firstShown = LmBenchRuns::figureOf(firstTimes);
     const Figure fullOpen = LmBenchRuns::figureOf(fullTimes);
     const QString shownFile = LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"))
@@ -312,6 +345,7 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     line("  packing alone", packOnly, "zip -r", zip, "-");
     line("open to the first page shown", firstShown, "unzip", unzip, "<= 0.5");
     line("full open", fullOpen, "unzip", unzip, "<= 2.0");
+    std::printf("  (opens and unzips paired; load %s before, %s after)\n", qPrintable(loadBefore), qPrintable(loadAfter));
     if (pages == 1)
         line("one page shown", firstShown, "bare Qt", bare, "-");
     if (pages == 1)
@@ -379,8 +413,11 @@ int openLesson(const QString& file, const QString& how)
 
 // Opens file runs times on a shown preparation board the way runScenario
 // times its opens: each open to its pages built, then the board left quiet.
-int openLessonRepeatedly(const QString& file, int runs)
+int openLessonRepeatedly(const QString& file, int runs, bool pairUnzip)
 {
+    QTemporaryDir out;
+    QVector<double> firstTimes, fullTimes, unzipTimes;
+    const QString loadBefore = loadAverage();
     LmGraphicsView* view = LmDocFixture::board(nullptr, LmScenarioPrepare);
     LmLeftovers::followDocument();
     QWidget* window = LmMainController::getInstance()->prepareMainWidget();
@@ -389,6 +426,7 @@ int openLessonRepeatedly(const QString& file, int runs)
     LmImportLmba reader;
     const QString path = QFileInfo(file).absoluteFilePath();
     for (int i = 0; i < runs; ++i) {
+        const double cpuBefore = threadCpuMs();
         QElapsedTimer t;
         t.start();
         if (!reader.importFile(path)) {
@@ -399,10 +437,33 @@ int openLessonRepeatedly(const QString& file, int runs)
         window->repaint();
         const double first = t.nsecsElapsed() / 1e6;
         settle([view]() { return view->pendingSceneCount() == 0; });
-        std::printf("open %d: read %.1f ms, first page shown %.1f ms, full %.1f ms; %d items left unpainted\n", i + 1,
-                    read, first, t.nsecsElapsed() / 1e6, view->hiddenInLastPaint());
+        const double full = t.nsecsElapsed() / 1e6;
+        std::printf("open %d: read %.1f ms, first page shown %.1f ms, full %.1f ms (board thread's processor %.1f ms); "
+                    "%d items left unpainted\n",
+                    i + 1, read, first, full, threadCpuMs() - cpuBefore, view->hiddenInLastPaint());
         std::fflush(stdout);
         settleThumbnails(view);
+        if (!pairUnzip)
+            continue;
+        const QString target = out.filePath(QStringLiteral("unzipped%1").arg(i));
+        const double unzipped =
+            runTool(QStringLiteral("unzip"), {QStringLiteral("-qo"), path, QStringLiteral("-d"), target}, out.path());
+        QDir(target).removeRecursively();
+        if (unzipped < 0)
+            return 1;
+        std::printf("unzip %d: %.1f ms\n", i + 1, unzipped);
+        if (i > 0) {
+            firstTimes << first;
+            fullTimes << full;
+            unzipTimes << unzipped;
+        }
+    }
+    if (pairUnzip) {
+        line("open to the first page shown", LmBenchRuns::figureOf(firstTimes), "unzip",
+             LmBenchRuns::figureOf(unzipTimes), "<= 0.5");
+        line("full open", LmBenchRuns::figureOf(fullTimes), "unzip", LmBenchRuns::figureOf(unzipTimes), "<= 2.0");
+        std::printf("  (%d pairs after a warm-up pair; load %s before, %s after)\n", int(fullTimes.size()),
+                    qPrintable(loadBefore), qPrintable(loadAverage()));
     }
     return 0;
 }
@@ -465,7 +526,8 @@ int main(int argc, char** argv)
         return r;
     }
     if (a.value(0) == QLatin1String("--opens")) {
-        const int r = openLessonRepeatedly(a.value(1), a.value(2, QStringLiteral("20")).toInt());
+        const int r = openLessonRepeatedly(a.value(1), a.value(2, QStringLiteral("20")).toInt(),
+                                           a.value(3) == QLatin1String("unzip"));
         LmDocFixture::tearDown();
         return r;
     }

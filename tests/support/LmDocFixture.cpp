@@ -77,13 +77,31 @@ void LmTestCore::readSceneXml(LmXmlReader& reader, const QString& resDir)
             scene()->addItem(rectFromDom(reader.readDomElement(doc)));
             continue;
         }
+        // One pass over the attributes, as the item bases read theirs; a
+        // missing one reads as empty, as in the DOM.
+        QStringRef id, rect, pos, z, color, res;
+        for (const QXmlStreamAttribute& at : a) {
+            const QStringRef name = at.qualifiedName();
+            if (name == QLatin1String("id"))
+                id = at.value();
+            else if (name == QLatin1String("rect"))
+                rect = at.value();
+            else if (name == QLatin1String("pos"))
+                pos = at.value();
+            else if (name == QLatin1String("z"))
+                z = at.value();
+            else if (name == QLatin1String("color"))
+                color = at.value();
+            else if (name == QLatin1String("res"))
+                res = at.value();
+        }
         auto* item = new LmTestRectItem;
-        item->setUuid(QUuid::fromString(a.value(QLatin1String("id"))));
-        item->setRect(LmQtConvert::stringToRectF(a.value(QLatin1String("rect")).toString()));
-        item->setPos(LmQtConvert::stringToPointF(a.value(QLatin1String("pos")).toString()));
-        item->setZValue(a.value(QLatin1String("z")).toDouble());
-        item->setBrush(QColor(a.value(QLatin1String("color"))));
-        item->resource = a.value(QLatin1String("res")).toString();
+        item->setUuid(QUuid::fromString(id));
+        item->setRect(LmQtConvert::stringToRectF(rect));
+        item->setPos(LmQtConvert::stringToPointF(pos));
+        item->setZValue(z.toDouble());
+        item->setBrush(QColor(color));
+        item->resource = res.toString();
         reader.skipCurrentElement();
         scene()->addItem(item);
     }

@@ -262,8 +262,14 @@ void LmGraphicsScene::addItem(QGraphicsItem* item)
     // removal) and one read from a file keep theirs.
     bool onTop = false;
     if (!isHelperItem(item)) {
-        onTop = entryOrderOf(item) == 0 && d_page->importing == 0 && !item->parentItem();
-        setEntryOrder(item, ++g_entryCounter);
+        // One cast for both: thousands of items join a page as it is read.
+        if (auto* lm = dynamic_cast<LmItem*>(item)) {
+            onTop = lm->pageEntryOrder() == 0 && d_page->importing == 0 && !item->parentItem();
+            lm->setPageEntryOrder(++g_entryCounter);
+        } else {
+            onTop = entryOrderOf(item) == 0 && d_page->importing == 0 && !item->parentItem();
+            setEntryOrder(item, ++g_entryCounter);
+        }
     }
     if (onTop) {
         const QList<QGraphicsItem*> below = boardItems(Qt::DescendingOrder);
