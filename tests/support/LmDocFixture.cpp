@@ -96,7 +96,7 @@ void LmTestCore::readSceneXml(LmXmlReader& reader, const QString& resDir)
                 res = at.value();
         }
         auto* item = new LmTestRectItem;
-        item->setUuid(QUuid::fromString(id));
+        item->setUuid(LmItem::uuidFromText(id));
         item->setRect(LmQtConvert::stringToRectF(rect));
         item->setPos(LmQtConvert::stringToPointF(pos));
         item->setZValue(z.toDouble());

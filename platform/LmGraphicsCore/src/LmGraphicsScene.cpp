@@ -261,7 +261,8 @@ void LmGraphicsScene::addItem(QGraphicsItem* item)
     // page; one given a height of its own, one that comes back (an undone
     // removal) and one read from a file keep theirs.
     bool onTop = false;
-    if (!isHelperItem(item)) {
+    const bool helper = isHelperItem(item);
+    if (!helper) {
         // One cast for both: thousands of items join a page as it is read.
         if (auto* lm = dynamic_cast<LmItem*>(item)) {
             onTop = lm->pageEntryOrder() == 0 && d_page->importing == 0 && !item->parentItem();
@@ -277,7 +278,7 @@ void LmGraphicsScene::addItem(QGraphicsItem* item)
             && std::isfinite(below.first()->zValue() + 1))
             item->setZValue(below.first()->zValue() + 1);
     }
-    LmCoreGraphicsScene::addItem(item);
+    addItemKnown(item, helper);
 }
 
 void LmGraphicsScene::clearItems(bool undo)
