@@ -3,7 +3,6 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
-#include <QPolygonF>
 #include <QTransform>
 #include <QWidget>
 
@@ -93,7 +92,10 @@ QSet<const QGraphicsItem*> LmPaintCoverScope::hiddenItems(QGraphicsScene* scene,
     QSet<const QGraphicsItem*> hidden;
     if (!scene || exposed.isEmpty() || !viewTransform.isInvertible())
         return hidden;
-    const QPolygonF area = viewTransform.inverted().map(QPolygonF(QRectF(exposed)));
+    // The scene rectangle around the exposed pixels (Qt tests a turned
+    // polygon item by item as a path): the items of any pixel of it, and
+    // perhaps a few more, which touch no exposed pixel and are passed by.
+    const QRectF area = viewTransform.inverted().mapRect(QRectF(exposed));
     const QList<QGraphicsItem*> items =
         scene->items(area, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, viewTransform);
     // Qt's antialiased fill of a shape that runs past the right edge of the
