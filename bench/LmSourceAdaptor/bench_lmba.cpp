@@ -25,13 +25,16 @@
 //   bench_lmba --open FILE save         opens it, saves it back over FILE at
 //                                        once (the first save after an open)
 //                                        and prints how long the save took
-//   bench_lmba --opens FILE [runs] [unzip]
+//   bench_lmba --opens FILE [runs] [unzip|unzip-replacing]
 //                                        opens it runs times on one board, as
 //                                        the scenario times its opens, and
 //                                        prints each time (for a profiler);
 //                                        with unzip each open is paired with
 //                                        an unzip of FILE, the first pair a
-//                                        warm-up, and best and median follow
+//                                        warm-up, and best and median follow,
+//                                        then bare Qt making the same items;
+//                                        unzip-replacing times each open with
+//                                        the freeing of the lesson before it
 // To look at a large lesson on screen (its save button writes it back; the
 // board of the benchmark has no drawing tools, so Ctrl+R adds a rectangle
 // to the page shown, and each page shown prints its number of items):
@@ -63,12 +66,14 @@
 #include <QProcess>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -110,6 +115,16 @@ void settleThumbnails(LmGraphicsView* view)
     t.start();
     settle([view, &t]() { return t.elapsed() > view->thumbnails()->backgroundDelay() + 50
                                  && view->thumbnails()->pendingCount() == 0; });
+}
+
+// The lesson open before goes, untimed, before the next open is timed, as
+// unzip's output of its run before is removed before its next run is timed:
+// the board's freeing of 200,000 items (a quarter of its thread's time when
+// it ran inside the timed open) is no part of opening the next lesson.
+void freeLesson(LmGraphicsView* view)
+{
+    LmDocFixture::newDocument(1);
+    settleThumbnails(view);
 }
 
 void markAllChanged(LmGraphicsView* view)
@@ -177,6 +192,65 @@ QString loadAverage()
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("?");
     return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// What the board's thread must do at least for a lesson's items: the items'
+// values read beforehand (untimed) from the page files of folder, then one
+// QGraphicsRectItem made, given them and its id as item data, and added to
+// a bare scene of its page, for every item; freed afterwards, untimed.
+struct BareRect
+{
+    QRectF rect;
+    QPointF pos;
+    double z = 0;
+    QColor color;
+    QUuid id;
+};
+
+double bareItems(const QVector<QVector<BareRect>>& pages)
+{
+    QElapsedTimer t;
+    t.start();
+    std::vector<std::unique_ptr<QGraphicsScene>> scenes;
+    scenes.reserve(size_t(pages.size()));
+    for (const QVector<BareRect>& page : pages) {
+        scenes.emplace_back(new QGraphicsScene);
+        for (const BareRect& r : page) {
+            auto* item = new QGraphicsRectItem(r.rect);
+            item->setData(6, r.id);
+            item->setPos(r.pos);
+            item->setZValue(r.z);
+            item->setBrush(r.color);
+            scenes.back()->addItem(item);
+        }
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
+QVector<QVector<BareRect>> bareValues(const QString& folder)
+{
+    QVector<QVector<BareRect>> pages;
+    const QStringList files = QDir(folder + QStringLiteral("/sliders")).entryList({QStringLiteral("*.xml")});
+    for (const QString& name : files) {
+        QFile f(folder + QStringLiteral("/sliders/") + name);
+        QDomDocument doc;
+        if (!f.open(QIODevice::ReadOnly) || !doc.setContent(f.readAll()))
+            continue;
+        QVector<BareRect> page;
+        for (QDomElement section = doc.documentElement().firstChildElement(); !section.isNull();
+             section = section.nextSiblingElement()) {
+            for (QDomElement e = section.firstChildElement(QStringLiteral("TestRect")); !e.isNull();
+                 e = e.nextSiblingElement(QStringLiteral("TestRect"))) {
+                page << BareRect{LmQtConvert::stringToRectF(e.attribute(QStringLiteral("rect"))),
+                                 LmQtConvert::stringToPointF(e.attribute(QStringLiteral("pos"))),
+                                 e.attribute(QStringLiteral("z")).toDouble(),
+                                 QColor(e.attribute(QStringLiteral("color"))),
+                                 QUuid::fromString(e.attribute(QStringLiteral("id")))};
+            }
+        }
+        pages << page;
+    }
+    return pages;
 }
 
 void line(const char* what, const Figure& board, const char* refName, const Figure& ref, const char* goal)
@@ -296,6 +370,7 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     LmImportLmba reader;
     QVector<double> firstTimes, fullTimes, unzipTimes;
     for (int i = 0; i <= kRuns; ++i) {
+        freeLesson(view);
         QElapsedTimer t;
         t.start();
         if (!reader.importFile(file)) {
@@ -345,7 +420,8 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     line("  packing alone", packOnly, "zip -r", zip, "-");
     line("open to the first page shown", firstShown, "unzip", unzip, "<= 0.5");
     line("full open", fullOpen, "unzip", unzip, "<= 2.0");
-    std::printf("  (opens and unzips paired; load %s before, %s after)\n", qPrintable(loadBefore), qPrintable(loadAfter));
+    std::printf("  (opens and unzips paired, the lesson before freed untimed; load %s before, %s after)\n",
+                qPrintable(loadBefore), qPrintable(loadAfter));
     if (pages == 1)
         line("one page shown", firstShown, "bare Qt", bare, "-");
     if (pages == 1)
@@ -413,7 +489,7 @@ int openLesson(const QString& file, const QString& how)
 
 // Opens file runs times on a shown preparation board the way runScenario
 // times its opens: each open to its pages built, then the board left quiet.
-int openLessonRepeatedly(const QString& file, int runs, bool pairUnzip)
+int openLessonRepeatedly(const QString& file, int runs, bool pairUnzip, bool freeBefore)
 {
     QTemporaryDir out;
     QVector<double> firstTimes, fullTimes, unzipTimes;
@@ -426,6 +502,8 @@ int openLessonRepeatedly(const QString& file, int runs, bool pairUnzip)
     LmImportLmba reader;
     const QString path = QFileInfo(file).absoluteFilePath();
     for (int i = 0; i < runs; ++i) {
+        if (freeBefore)
+            freeLesson(view);
         const double cpuBefore = threadCpuMs();
         QElapsedTimer t;
         t.start();
@@ -462,8 +540,19 @@ int openLessonRepeatedly(const QString& file, int runs, bool pairUnzip)
         line("open to the first page shown", LmBenchRuns::figureOf(firstTimes), "unzip",
              LmBenchRuns::figureOf(unzipTimes), "<= 0.5");
         line("full open", LmBenchRuns::figureOf(fullTimes), "unzip", LmBenchRuns::figureOf(unzipTimes), "<= 2.0");
-        std::printf("  (%d pairs after a warm-up pair; load %s before, %s after)\n", int(fullTimes.size()),
-                    qPrintable(loadBefore), qPrintable(loadAverage()));
+        std::printf("  (%d pairs after a warm-up pair; load %s before, %s after; the lesson before freed %s)\n",
+                    int(fullTimes.size()), qPrintable(loadBefore), qPrintable(loadAverage()),
+                    freeBefore ? "untimed" : "inside each timed open");
+        // The floor of the board's thread: the same items made by bare Qt.
+        const QVector<QVector<BareRect>> values =
+            bareValues(LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath")));
+        const Figure bare = measure([&values]() { return bareItems(values); });
+        int count = 0;
+        for (const QVector<BareRect>& page : values)
+            count += page.size();
+        line("full open", LmBenchRuns::figureOf(fullTimes), "bare items", bare, "-");
+        line("  bare Qt items alone", bare, "unzip", LmBenchRuns::figureOf(unzipTimes), "-");
+        std::printf("  (bare Qt: %d items of %d pages, their values read beforehand)\n", count, int(values.size()));
     }
     return 0;
 }
@@ -526,8 +615,10 @@ int main(int argc, char** argv)
         return r;
     }
     if (a.value(0) == QLatin1String("--opens")) {
+        const QString how = a.value(3);
         const int r = openLessonRepeatedly(a.value(1), a.value(2, QStringLiteral("20")).toInt(),
-                                           a.value(3) == QLatin1String("unzip"));
+                                           how.startsWith(QLatin1String("unzip")),
+                                           how != QLatin1String("unzip-replacing"));
         LmDocFixture::tearDown();
         return r;
     }
