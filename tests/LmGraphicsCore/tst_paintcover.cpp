@@ -162,6 +162,27 @@ void TstPaintCover::hiddenItemsLeaveThePictureAsItWas()
     const QImage all = view.viewport()->grab().toImage();
     QCOMPARE(view.hiddenInLastPaint(), 0);
     QCOMPARE(left.size(), all.size());
+    // A part of the viewport painted again (an item moved, one added): the
+    // exposed pixels come out as in the full picture.
+    view.setPaintsHiddenItems(false);
+    const QRect r = view.viewport()->rect();
+    const QRegion part = QRegion(QRect(r.width() / 5, r.height() / 6, r.width() / 3, r.height() / 3))
+                         + QRegion(QRect(r.width() / 2, r.height() / 2, r.width() / 2, r.height() / 2));
+    QImage partly(all.size(), all.format());
+    partly.fill(Qt::magenta);
+    view.viewport()->render(&partly, part.boundingRect().topLeft(), part); // drawn where it is in the viewport
+    for (const QRect& piece : part) {
+        for (int y = piece.top(); y <= piece.bottom(); ++y) {
+            for (int x = piece.left(); x <= piece.right(); ++x) {
+                if (partly.pixel(x, y) != all.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("(%1,%2) painted again as a part: %3 instead of %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(partly.pixelColor(x, y).name(QColor::HexArgb),
+                                              all.pixelColor(x, y).name(QColor::HexArgb))));
+            }
+        }
+    }
     if (left != all) {
         QStringList where;
         int count = 0;
