@@ -242,6 +242,9 @@ void TstXmlStream::readerTextIsTheDomText_data()
     QTest::newRow("cdata of white space") << "<r><![CDATA[ ]]></r>";
     QTest::newRow("references") << "<r> a &amp; b &#x41; </r>";
     QTest::newRow("nested text") << "<r>1<a>2<b>3</b></a>4</r>";
+    QTest::newRow("white space around cdata") << "<r> <![CDATA[x]]> </r>";
+    QTest::newRow("text and white space around an element") << "<r>a <e/> b</r>";
+    QTest::newRow("white space split by a reference") << "<r> &#32; </r>";
 }
 
 void TstXmlStream::readerTextIsTheDomText()

@@ -491,10 +491,22 @@ LmXmlTokens LmXmlTokens::record(const QByteArray& data)
         return n;
     };
     recorded->tokens.reserve(size_t(data.size() / 64));
+    // A run of text that holds only white space (the indentation between
+    // elements) is dropped by every reading, so it is not kept: the text
+    // tokens since the last other token wait until it is known whether
+    // anything but white space came.
+    size_t runFrom = 0;
+    bool runBlank = true;
     for (;;) {
         const QXmlStreamReader::TokenType t = p.next();
         if (t == QXmlStreamReader::Invalid)
             return LmXmlTokens();
+        const bool plainText = t == QXmlStreamReader::Characters && !p.reader.isCDATA();
+        if (!plainText) {
+            if (runBlank)
+                recorded->tokens.resize(runFrom);
+            runBlank = true;
+        }
         LmXmlToken token;
         token.type = t;
         token.line = p.reader.lineNumber();
@@ -528,7 +540,11 @@ LmXmlTokens LmXmlTokens::record(const QByteArray& data)
         }
         if (t == QXmlStreamReader::EndDocument)
             break;
+        if (plainText)
+            runBlank = runBlank && isIgnorable(token.text);
         recorded->tokens.push_back(std::move(token));
+        if (!plainText)
+            runFrom = recorded->tokens.size();
     }
     if (p.reader.hasError())
         return LmXmlTokens();
