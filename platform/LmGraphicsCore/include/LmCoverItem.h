@@ -26,6 +26,9 @@ class QWidget;
 class LMGRAPHICSCORE_EXPORT LmCoverItem
 {
 public:
+    LmCoverItem();
+    LmCoverItem(const LmCoverItem& other);
+    LmCoverItem& operator=(const LmCoverItem& other) = default;
     virtual ~LmCoverItem();
     // Where the item paints opaque (item coordinates); empty when nowhere.
     virtual QRectF opaqueRect() const = 0;
@@ -33,6 +36,9 @@ public:
     // In paint(): true while a board view paints its viewport (widget) and
     // items above wholly hide this one there.
     static bool hiddenInPaint(const QGraphicsItem* item, const QWidget* widget);
+    // Items of such kinds that exist in the process: without any, a view
+    // looks for no hidden items at all.
+    static int liveCount();
 };
 
 #endif // LMCOVERITEM_H

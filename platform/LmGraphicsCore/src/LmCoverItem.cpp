@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -31,7 +32,30 @@ bool paintedIndirectly(const QGraphicsItem* item)
 
 } // namespace
 
-LmCoverItem::~LmCoverItem() = default;
+namespace {
+std::atomic_int g_liveCovers{0};
+}
+
+LmCoverItem::LmCoverItem()
+{
+    ++g_liveCovers;
+}
+
+LmCoverItem::LmCoverItem(const LmCoverItem& other)
+{
+    Q_UNUSED(other)
+    ++g_liveCovers;
+}
+
+LmCoverItem::~LmCoverItem()
+{
+    --g_liveCovers;
+}
+
+int LmCoverItem::liveCount()
+{
+    return g_liveCovers.load();
+}
 
 bool LmCoverItem::hiddenInPaint(const QGraphicsItem* item, const QWidget* widget)
 {
@@ -90,7 +114,8 @@ QSet<const QGraphicsItem*> LmPaintCoverScope::hiddenItems(QGraphicsScene* scene,
                                                            const QRect& exposed, const QRect& viewport)
 {
     QSet<const QGraphicsItem*> hidden;
-    if (!scene || exposed.isEmpty() || !viewTransform.isInvertible())
+    // Pages of kinds that say nothing about where they are opaque pay nothing.
+    if (!scene || exposed.isEmpty() || !viewTransform.isInvertible() || LmCoverItem::liveCount() == 0)
         return hidden;
     // The scene rectangle around the exposed pixels (Qt tests a turned
     // polygon item by item as a path): the items of any pixel of it, and
