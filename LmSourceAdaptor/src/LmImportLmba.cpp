@@ -318,11 +318,16 @@ bool LmImportLmba::importDocument(const int& page)
     // The file of the page shown first is read and parsed on a worker while
     // the lesson's pages are made here; its elements are freed there too.
     const int shownIndex = page >= 0 && page < pageIds.size() ? page : 0;
-    pages->files->start(shownIndex);
     for (int i = 0; i < pageIds.size(); ++i) {
         const QString pageId = pageIds.at(i);
         const QUuid uuid = QUuid::fromString(pageId);
         LmGraphicsScene* scene = view->addImportScene();
+        if (i == 0) {
+            // Every page has the same cores: those of the first say which
+            // sections are read ahead as a stream.
+            pages->files->setStreamedSections(scene->streamedSections());
+            pages->files->start(shownIndex);
+        }
         const bool taken = pages->ids.contains(uuid);
         scene->setUuid(taken ? QUuid::createUuid() : uuid);
         pages->ids.insert(scene->uuid(), scene);

@@ -57,7 +57,8 @@ LmPageReadAhead::~LmPageReadAhead()
     }
 }
 
-LmPageReadAhead::PageFile LmPageReadAhead::load(const QString& folder, const QString& pageId, bool parse)
+LmPageReadAhead::PageFile LmPageReadAhead::load(const QString& folder, const QString& pageId, bool parse,
+                                                 const QStringList& streamed)
 {
     PageFile file;
     const QString name = QStringLiteral("sliders/") + pageId + QStringLiteral(".xml");
@@ -71,13 +72,13 @@ LmPageReadAhead::PageFile LmPageReadAhead::load(const QString& folder, const QSt
     file.bytes = f.readAll();
     file.opened = file.unpacked;
     if (parse && file.opened)
-        file.ahead = LmGraphicsScene::readPageAhead(file.bytes);
+        file.ahead = LmGraphicsScene::readPageAhead(file.bytes, streamed);
     return file;
 }
 
 void LmPageReadAhead::release(PageFile&& file)
 {
-    if (file.ahead.doc.isNull())
+    if (file.ahead.doc.isNull() && file.ahead.tokens.isNull())
         return;
     auto held = std::make_shared<PageFile>(std::move(file));
     readPool()->start([held]() mutable { held.reset(); });
@@ -119,11 +120,12 @@ void LmPageReadAhead::queueAfter(int index)
         m_tasks.insert(i, task);
         const QString folder = m_folder;
         const QString pageId = m_pageIds.at(i);
-        readPool()->start([task, folder, pageId]() {
+        const QStringList streamed = m_streamed;
+        readPool()->start([task, folder, pageId, streamed]() {
             int queued = Task::Queued;
             if (!task->state.compare_exchange_strong(queued, Task::Taken))
                 return;
-            PageFile file = load(folder, pageId, true);
+            PageFile file = load(folder, pageId, true, streamed);
             {
                 std::lock_guard<std::mutex> lock(task->mutex);
                 task->result = std::move(file);

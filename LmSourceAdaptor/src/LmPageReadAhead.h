@@ -39,10 +39,14 @@ public:
     // Queues the files from index on before any is taken: the page shown
     // first is parsed on a worker while the board makes the lesson's pages.
     void start(int index);
+    // Sections that the pages' cores read as a stream (LmGraphicsScene::
+    // streamedSections): a page with one is read ahead as its tokens.
+    void setStreamedSections(const QStringList& sections) { m_streamed = sections; }
 
     // Reads the page file of pageId in folder on the calling thread; with
     // parse, its elements are read ahead too.
-    static PageFile load(const QString& folder, const QString& pageId, bool parse);
+    static PageFile load(const QString& folder, const QString& pageId, bool parse,
+                         const QStringList& streamed = QStringList());
     // Frees a file's text and elements on a worker thread.
     static void release(PageFile&& file);
 
@@ -52,6 +56,7 @@ private:
 
     QString m_folder;
     QStringList m_pageIds;
+    QStringList m_streamed;
     QVector<bool> m_taken;
     QHash<int, std::shared_ptr<Task>> m_tasks;
     // The page start() queued first: taken, it is waited for even before a

@@ -4,7 +4,8 @@
 // same folder, opening beside `unzip` of the same archive (to the first page
 // shown and to every page built), and an incremental save after one page
 // changed beside the full save. Every step runs once to warm up, then five
-// times; best and median are reported.
+// times; best and median are reported. Each open is paired with an unzip of
+// the same archive right after it, and the load average is printed beside.
 //
 // The page shown is also drawn alone (its items painted into a 1280x720
 // picture), for the scaling figures.
@@ -24,9 +25,16 @@
 //   bench_lmba --open FILE save         opens it, saves it back over FILE at
 //                                        once (the first save after an open)
 //                                        and prints how long the save took
-//   bench_lmba --opens FILE [runs]      opens it runs times on one board, as
+//   bench_lmba --opens FILE [runs] [unzip|unzip-replacing]
+//                                        opens it runs times on one board, as
 //                                        the scenario times its opens, and
-//                                        prints each time (for a profiler)
+//                                        prints each time (for a profiler);
+//                                        with unzip each open is paired with
+//                                        an unzip of FILE, the first pair a
+//                                        warm-up, and best and median follow,
+//                                        then bare Qt making the same items;
+//                                        unzip-replacing times each open with
+//                                        the freeing of the lesson before it
 // To look at a large lesson on screen (its save button writes it back; the
 // board of the benchmark has no drawing tools, so Ctrl+R adds a rectangle
 // to the page shown, and each page shown prints its number of items):
@@ -58,11 +66,14 @@
 #include <QProcess>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -104,6 +115,16 @@ void settleThumbnails(LmGraphicsView* view)
     t.start();
     settle([view, &t]() { return t.elapsed() > view->thumbnails()->backgroundDelay() + 50
                                  && view->thumbnails()->pendingCount() == 0; });
+}
+
+// The lesson open before goes, untimed, before the next open is timed, as
+// unzip's output of its run before is removed before its next run is timed:
+// the board's freeing of 200,000 items (a quarter of its thread's time when
+// it ran inside the timed open) is no part of opening the next lesson.
+void freeLesson(LmGraphicsView* view)
+{
+    LmDocFixture::newDocument(1);
+    settleThumbnails(view);
 }
 
 void markAllChanged(LmGraphicsView* view)
@@ -154,6 +175,82 @@ double bareBuild(const QString& pageFile, const QGraphicsView* like, bool likeHi
     bare->show();
     bare->repaint();
     return t.nsecsElapsed() / 1e6;
+}
+
+// Processor time of the calling thread.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// The machine's load average over 1, 5 and 15 minutes.
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// What the board's thread must do at least for a lesson's items: the items'
+// values read beforehand (untimed) from the page files of folder, then one
+// QGraphicsRectItem made, given them and its id as item data, and added to
+// a bare scene of its page, for every item; freed afterwards, untimed.
+struct BareRect
+{
+    QRectF rect;
+    QPointF pos;
+    double z = 0;
+    QColor color;
+    QUuid id;
+};
+
+double bareItems(const QVector<QVector<BareRect>>& pages)
+{
+    QElapsedTimer t;
+    t.start();
+    std::vector<std::unique_ptr<QGraphicsScene>> scenes;
+    scenes.reserve(size_t(pages.size()));
+    for (const QVector<BareRect>& page : pages) {
+        scenes.emplace_back(new QGraphicsScene);
+        for (const BareRect& r : page) {
+            auto* item = new QGraphicsRectItem(r.rect);
+            item->setData(6, r.id);
+            item->setPos(r.pos);
+            item->setZValue(r.z);
+            item->setBrush(r.color);
+            scenes.back()->addItem(item);
+        }
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
+QVector<QVector<BareRect>> bareValues(const QString& folder)
+{
+    QVector<QVector<BareRect>> pages;
+    const QStringList files = QDir(folder + QStringLiteral("/sliders")).entryList({QStringLiteral("*.xml")});
+    for (const QString& name : files) {
+        QFile f(folder + QStringLiteral("/sliders/") + name);
+        QDomDocument doc;
+        if (!f.open(QIODevice::ReadOnly) || !doc.setContent(f.readAll()))
+            continue;
+        QVector<BareRect> page;
+        for (QDomElement section = doc.documentElement().firstChildElement(); !section.isNull();
+             section = section.nextSiblingElement()) {
+            for (QDomElement e = section.firstChildElement(QStringLiteral("TestRect")); !e.isNull();
+                 e = e.nextSiblingElement(QStringLiteral("TestRect"))) {
+                page << BareRect{LmQtConvert::stringToRectF(e.attribute(QStringLiteral("rect"))),
+                                 LmQtConvert::stringToPointF(e.attribute(QStringLiteral("pos"))),
+                                 e.attribute(QStringLiteral("z")).toDouble(),
+                                 QColor(e.attribute(QStringLiteral("color"))),
+                                 QUuid::fromString(e.attribute(QStringLiteral("id")))};
+            }
+        }
+        pages << page;
+    }
+    return pages;
 }
 
 void line(const char* what, const Figure& board, const char* refName, const Figure& ref, const char* goal)
@@ -259,17 +356,21 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
         const bool ok = writer.exportFile(file);
         return ok ? t.nsecsElapsed() / 1e6 : -1.0;
     });
-    const Figure unzip = measure([&]() {
+    auto unzipOnce = [&]() {
         const QString target = out.filePath(QStringLiteral("unzipped%1").arg(run++));
         const double ms = runTool(QStringLiteral("unzip"), {QStringLiteral("-qo"), file, QStringLiteral("-d"), target},
                                   out.path());
         QDir(target).removeRecursively();
         return ms;
-    });
+    };
 
+    // Each open is paired with an unzip of the same archive right after it,
+    // so both sides meet the same load; the first pair warms up.
+    const QString loadBefore = loadAverage();
     LmImportLmba reader;
-    QVector<double> firstTimes, fullTimes;
+    QVector<double> firstTimes, fullTimes, unzipTimes;
     for (int i = 0; i <= kRuns; ++i) {
+        freeLesson(view);
         QElapsedTimer t;
         t.start();
         if (!reader.importFile(file)) {
@@ -286,7 +387,14 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
         }
         // The folder of the lesson opened before is no longer needed.
         settleThumbnails(view);
+        const double unzipped = unzipOnce();
+        if (unzipped < 0)
+            return 1;
+        if (i > 0)
+            unzipTimes << unzipped;
     }
+    const QString loadAfter = loadAverage();
+    const Figure unzip = LmBenchRuns::figureOf(unzipTimes);
     const Figure firstShown = LmBenchRuns::figureOf(firstTimes);
     const Figure fullOpen = LmBenchRuns::figureOf(fullTimes);
     const QString shownFile = LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"))
@@ -312,6 +420,8 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     line("  packing alone", packOnly, "zip -r", zip, "-");
     line("open to the first page shown", firstShown, "unzip", unzip, "<= 0.5");
     line("full open", fullOpen, "unzip", unzip, "<= 2.0");
+    std::printf("  (opens and unzips paired, the lesson before freed untimed; load %s before, %s after)\n",
+                qPrintable(loadBefore), qPrintable(loadAfter));
     if (pages == 1)
         line("one page shown", firstShown, "bare Qt", bare, "-");
     if (pages == 1)
@@ -379,8 +489,11 @@ int openLesson(const QString& file, const QString& how)
 
 // Opens file runs times on a shown preparation board the way runScenario
 // times its opens: each open to its pages built, then the board left quiet.
-int openLessonRepeatedly(const QString& file, int runs)
+int openLessonRepeatedly(const QString& file, int runs, bool pairUnzip, bool freeBefore)
 {
+    QTemporaryDir out;
+    QVector<double> firstTimes, fullTimes, unzipTimes;
+    const QString loadBefore = loadAverage();
     LmGraphicsView* view = LmDocFixture::board(nullptr, LmScenarioPrepare);
     LmLeftovers::followDocument();
     QWidget* window = LmMainController::getInstance()->prepareMainWidget();
@@ -389,6 +502,9 @@ int openLessonRepeatedly(const QString& file, int runs)
     LmImportLmba reader;
     const QString path = QFileInfo(file).absoluteFilePath();
     for (int i = 0; i < runs; ++i) {
+        if (freeBefore)
+            freeLesson(view);
+        const double cpuBefore = threadCpuMs();
         QElapsedTimer t;
         t.start();
         if (!reader.importFile(path)) {
@@ -399,10 +515,44 @@ int openLessonRepeatedly(const QString& file, int runs)
         window->repaint();
         const double first = t.nsecsElapsed() / 1e6;
         settle([view]() { return view->pendingSceneCount() == 0; });
-        std::printf("open %d: read %.1f ms, first page shown %.1f ms, full %.1f ms\n", i + 1, read, first,
-                    t.nsecsElapsed() / 1e6);
+        const double full = t.nsecsElapsed() / 1e6;
+        std::printf("open %d: read %.1f ms, first page shown %.1f ms, full %.1f ms (board thread's processor %.1f ms); "
+                    "%d items left unpainted\n",
+                    i + 1, read, first, full, threadCpuMs() - cpuBefore, view->hiddenInLastPaint());
         std::fflush(stdout);
         settleThumbnails(view);
+        if (!pairUnzip)
+            continue;
+        const QString target = out.filePath(QStringLiteral("unzipped%1").arg(i));
+        const double unzipped =
+            runTool(QStringLiteral("unzip"), {QStringLiteral("-qo"), path, QStringLiteral("-d"), target}, out.path());
+        QDir(target).removeRecursively();
+        if (unzipped < 0)
+            return 1;
+        std::printf("unzip %d: %.1f ms\n", i + 1, unzipped);
+        if (i > 0) {
+            firstTimes << first;
+            fullTimes << full;
+            unzipTimes << unzipped;
+        }
+    }
+    if (pairUnzip) {
+        line("open to the first page shown", LmBenchRuns::figureOf(firstTimes), "unzip",
+             LmBenchRuns::figureOf(unzipTimes), "<= 0.5");
+        line("full open", LmBenchRuns::figureOf(fullTimes), "unzip", LmBenchRuns::figureOf(unzipTimes), "<= 2.0");
+        std::printf("  (%d pairs after a warm-up pair; load %s before, %s after; the lesson before freed %s)\n",
+                    int(fullTimes.size()), qPrintable(loadBefore), qPrintable(loadAverage()),
+                    freeBefore ? "untimed" : "inside each timed open");
+        // The floor of the board's thread: the same items made by bare Qt.
+        const QVector<QVector<BareRect>> values =
+            bareValues(LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath")));
+        const Figure bare = measure([&values]() { return bareItems(values); });
+        int count = 0;
+        for (const QVector<BareRect>& page : values)
+            count += page.size();
+        line("full open", LmBenchRuns::figureOf(fullTimes), "bare items", bare, "-");
+        line("  bare Qt items alone", bare, "unzip", LmBenchRuns::figureOf(unzipTimes), "-");
+        std::printf("  (bare Qt: %d items of %d pages, their values read beforehand)\n", count, int(values.size()));
     }
     return 0;
 }
@@ -465,7 +615,10 @@ int main(int argc, char** argv)
         return r;
     }
     if (a.value(0) == QLatin1String("--opens")) {
-        const int r = openLessonRepeatedly(a.value(1), a.value(2, QStringLiteral("20")).toInt());
+        const QString how = a.value(3);
+        const int r = openLessonRepeatedly(a.value(1), a.value(2, QStringLiteral("20")).toInt(),
+                                           how.startsWith(QLatin1String("unzip")),
+                                           how != QLatin1String("unzip-replacing"));
         LmDocFixture::tearDown();
         return r;
     }

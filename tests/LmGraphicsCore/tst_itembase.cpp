@@ -12,6 +12,8 @@ class TstItemBase : public QObject
 {
     Q_OBJECT
 private slots:
+    void uuidTextReadsAsQUuidReadsIt_data();
+    void uuidTextReadsAsQUuidReadsIt();
     void cleanup() { QCOMPARE(TstBoxItem::liveCount, 0); }
     void baseXmlRoundTrip();
     void baseXmlOrderOfCalls();
@@ -256,6 +258,31 @@ void TstItemBase::newItemsLandOnTop()
     page->addItem(high);
     QCOMPARE(high->zValue(), 7.0);
     QCOMPARE(page->items(Qt::DescendingOrder).first(), high);
+}
+
+void TstItemBase::uuidTextReadsAsQUuidReadsIt_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString id = LmItem::uuidText(QUuid::createUuid());
+    QTest::newRow("as written") << id;
+    QTest::newRow("upper case") << id.toUpper();
+    QTest::newRow("mixed case") << QStringLiteral("0aF1b2c3-D4e5-F607-a8B9-CAdbecfd0e1F");
+    QTest::newRow("all zero") << QStringLiteral("00000000-0000-0000-0000-000000000000");
+    QTest::newRow("all f") << QStringLiteral("ffffffff-ffff-ffff-ffff-ffffffffffff");
+    QTest::newRow("in braces") << QLatin1Char('{') + id + QLatin1Char('}');
+    QTest::newRow("empty") << QString();
+    QTest::newRow("one short") << id.left(35);
+    QTest::newRow("dash moved") << QStringLiteral("0aF1b2c-3D4e5-F607-a8B9-CAdbecfd0e1F");
+    QTest::newRow("no dashes") << QStringLiteral("0aF1b2c3XD4e5XF607Xa8B9XCAdbecfd0e1F");
+    QTest::newRow("not hexadecimal") << QStringLiteral("0aF1b2c3-D4e5-F607-a8B9-CAdbecfd0e1G");
+    QTest::newRow("a space") << QStringLiteral("0aF1b2c3-D4e5-F607-a8B9-CAdbecfd0e1 ");
+    QTest::newRow("a full-width digit") << QStringLiteral("0aF1b2c3-D4e5-F607-a8B9-CAdbecfd0e1") + QChar(0xFF11);
+}
+
+void TstItemBase::uuidTextReadsAsQUuidReadsIt()
+{
+    QFETCH(QString, text);
+    QCOMPARE(LmItem::uuidFromText(text), QUuid::fromString(text));
 }
 
 QTEST_MAIN(TstItemBase)

@@ -408,11 +408,33 @@ void TstPageXml::streamedPageIsTheDomPage()
         std::async(std::launch::async, [&text]() { return LmGraphicsScene::readPageAhead(text); }).get();
     QVERIFY(ahead.ok);
     QVERIFY(!LmGraphicsScene::readPageAhead(text.left(text.size() / 2)).ok);
-    for (const bool streaming : {false, true}) {
+    // A page whose streaming core's section is named is read ahead as tokens,
+    // read on the page's thread without parsing.
+    b.iface.streamBoxes = true;
+    const QStringList streamed = newPage(b, QStringLiteral("names"))->streamedSections();
+    QCOMPARE(streamed, QStringList(QStringLiteral("boxes")));
+    const LmGraphicsScene::PageAhead tokens =
+        std::async(std::launch::async, [&]() { return LmGraphicsScene::readPageAhead(text, streamed); }).get();
+    QVERIFY(tokens.ok);
+    QVERIFY(!tokens.tokens.isNull());
+    QVERIFY(tokens.doc.isNull());
+    QVERIFY(!LmGraphicsScene::readPageAhead(text.left(text.size() / 2), streamed).ok);
+    // Named sections the page does not have: a DOM as before.
+    const LmGraphicsScene::PageAhead other = LmGraphicsScene::readPageAhead(text, {QStringLiteral("nothere")});
+    QVERIFY(other.ok);
+    QVERIFY(other.tokens.isNull());
+    QCOMPARE(LmXmlWriter::fromDom(other.doc), LmXmlWriter::fromDom(ahead.doc));
+    struct Case
+    {
+        bool streaming;
+        const LmGraphicsScene::PageAhead* read;
+    };
+    for (const Case& c : {Case{false, &ahead}, Case{true, &ahead}, Case{true, &tokens}}) {
+        const bool streaming = c.streaming;
         b.iface.streamBoxes = streaming;
-        LmGraphicsScene* s = newPage(b, streaming ? QStringLiteral("s1") : QStringLiteral("s0"));
+        LmGraphicsScene* s = newPage(b, QStringLiteral("s%1%2").arg(streaming).arg(c.read == &tokens));
         b.iface.coreLog.clear();
-        QVERIFY2(s->importPageAhead(text, ahead, resDir, &error), qPrintable(error));
+        QVERIFY2(s->importPageAhead(text, *c.read, resDir, &error), qPrintable(error));
         QCOMPARE(b.iface.coreLog.value(0),
                  streaming ? QStringLiteral("stream-import:boxes") : QStringLiteral("import:boxes"));
         QVERIFY(!s->isModified());

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 class TstQtConvert : public QObject
 {
     Q_OBJECT
@@ -13,6 +15,8 @@ private slots:
     void roundTrips();
     void malformedText_data();
     void malformedText();
+    void numbersReadAsToDoubleReadsThem_data();
+    void numbersReadAsToDoubleReadsThem();
     void spacedNumbers_data();
     void spacedNumbers();
     void painterPath();
@@ -114,11 +118,42 @@ void TstQtConvert::malformedText()
 {
     QFETCH(QString, text);
     QCOMPARE(LmQtConvert::stringToRectF(text), QRectF());
+    QCOMPARE(LmQtConvert::stringToRectF(QStringView(text)), QRectF());
     QCOMPARE(LmQtConvert::stringToTransform(text), QTransform());
     QCOMPARE(LmQtConvert::stringToPolygonF(text), QPolygonF());
     QVERIFY(!LmQtConvert::stringToColor(text).isValid() || text.isEmpty());
     QCOMPARE(LmQtConvert::stringToPen(text), QPen());
     QVERIFY(!LmQtConvert::stringToBool(text));
+}
+
+void TstQtConvert::numbersReadAsToDoubleReadsThem_data()
+{
+    QTest::addColumn<QString>("number");
+    for (const char* n : {"0", "-0", "+0", "+7", "-12", "007", "999999999999999", "-999999999999999",
+                          "1234567890123456", "9007199254740993", "-", "+", "--1", "+-1", "1 2", "1.", ".5", "1e3",
+                          "0x10", "12a", "\u0661" /* an Arabic-Indic one */}) {
+        QTest::newRow(n) << QString::fromUtf8(n);
+    }
+}
+
+void TstQtConvert::numbersReadAsToDoubleReadsThem()
+{
+    // Integers are read without toDouble; every text must read as toDouble reads it.
+    QFETCH(QString, number);
+    bool ok = false;
+    const double expected = number.toDouble(&ok);
+    const QString text = number + QLatin1Char(',') + number;
+    for (const QPointF& read : {LmQtConvert::stringToPointF(text), LmQtConvert::stringToPointF(QStringView(text))}) {
+        if (!ok) {
+            QCOMPARE(read, QPointF());
+            continue;
+        }
+        QCOMPARE(read.x(), expected);
+        QCOMPARE(std::signbit(read.x()), std::signbit(expected));
+        QCOMPARE(read.y(), expected);
+    }
+    const QRectF rect = LmQtConvert::stringToRectF(QStringView(text + QLatin1Char(',') + text));
+    QCOMPARE(rect, ok ? QRectF(expected, expected, expected, expected) : QRectF());
 }
 
 void TstQtConvert::spacedNumbers_data()
@@ -135,6 +170,7 @@ void TstQtConvert::spacedNumbers()
     QFETCH(QString, text);
     QFETCH(QRectF, rect);
     QCOMPARE(LmQtConvert::stringToRectF(text), rect);
+    QCOMPARE(LmQtConvert::stringToRectF(QStringView(text)), rect);
     // The first two numbers alone are a point; with the rest they are not.
     const QString firstTwo = text.left(text.indexOf(QLatin1Char(','), text.indexOf(QLatin1Char(',')) + 1));
     QCOMPARE(LmQtConvert::stringToPointF(firstTwo), rect.topLeft());

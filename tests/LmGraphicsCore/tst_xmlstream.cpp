@@ -12,6 +12,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <future>
+#include <memory>
+
 namespace {
 
 // The DOM writes attributes in hash order; sorted, its text is what ours must be.
@@ -211,12 +214,19 @@ void TstXmlStream::readerBuildsTheDomTree()
         QDomDocument dom;
         if (!dom.setContent(text))
             continue; // the DOM writes "]]>" unescaped inside CDATA; such text is no XML
-        LmXmlReader reader(text);
-        QVERIFY(reader.readDocumentElement());
-        QDomDocument ours;
-        ours.appendChild(reader.readDomElement(ours));
-        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
-        QCOMPARE(LmXmlWriter::fromDom(ours), LmXmlWriter::fromDom(dom));
+        // From the text, and from its tokens recorded on another thread.
+        const LmXmlTokens tokens =
+            std::async(std::launch::async, [&text]() { return LmXmlTokens::record(text); }).get();
+        QVERIFY(!tokens.isNull());
+        for (const bool recorded : {false, true}) {
+            std::unique_ptr<LmXmlReader> reader(recorded ? new LmXmlReader(tokens) : new LmXmlReader(text));
+            QVERIFY(reader->readDocumentElement());
+            QDomDocument ours;
+            ours.appendChild(reader->readDomElement(ours));
+            QVERIFY2(!reader->hasError(), qPrintable(reader->errorString()));
+            QVERIFY(reader->readToEnd());
+            QCOMPARE(LmXmlWriter::fromDom(ours), LmXmlWriter::fromDom(dom));
+        }
     }
 }
 
@@ -232,6 +242,9 @@ void TstXmlStream::readerTextIsTheDomText_data()
     QTest::newRow("cdata of white space") << "<r><![CDATA[ ]]></r>";
     QTest::newRow("references") << "<r> a &amp; b &#x41; </r>";
     QTest::newRow("nested text") << "<r>1<a>2<b>3</b></a>4</r>";
+    QTest::newRow("white space around cdata") << "<r> <![CDATA[x]]> </r>";
+    QTest::newRow("text and white space around an element") << "<r>a <e/> b</r>";
+    QTest::newRow("white space split by a reference") << "<r> &#32; </r>";
 }
 
 void TstXmlStream::readerTextIsTheDomText()
@@ -239,11 +252,15 @@ void TstXmlStream::readerTextIsTheDomText()
     QFETCH(QString, xml);
     QDomDocument dom;
     QVERIFY(dom.setContent(xml));
-    LmXmlReader reader(xml.toUtf8());
-    QVERIFY(reader.readDocumentElement());
-    QCOMPARE(reader.readElementText(), dom.documentElement().text());
-    QVERIFY(!reader.hasError());
-    QCOMPARE(reader.depth(), 0);
+    const LmXmlTokens tokens = LmXmlTokens::record(xml.toUtf8());
+    QVERIFY(!tokens.isNull());
+    for (const bool recorded : {false, true}) {
+        std::unique_ptr<LmXmlReader> reader(recorded ? new LmXmlReader(tokens) : new LmXmlReader(xml.toUtf8()));
+        QVERIFY(reader->readDocumentElement());
+        QCOMPARE(reader->readElementText(), dom.documentElement().text());
+        QVERIFY(!reader->hasError());
+        QCOMPARE(reader->depth(), 0);
+    }
 }
 
 void TstXmlStream::hostileStructureIsRefused_data()
@@ -302,6 +319,9 @@ void TstXmlStream::streamReaderStopsAtTheBounds()
         reader.readDomElement(doc);
         QVERIFY(reader.hasError());
         QVERIFY(reader.errorString().contains(QLatin1String("8 levels")));
+        // Nothing past the bounds is recorded for reading again either.
+        QVERIFY(LmXmlTokens::record(nested(9)).isNull());
+        QVERIFY(!LmXmlTokens::record(nested(8)).isNull());
     }
     {
         LmXmlReader reader(nested(8));

@@ -4,6 +4,7 @@
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 #include "LmQtConvert.h"
+#include "LmXmlReader.h"
 
 #include <QBrush>
 #include <QDir>
@@ -32,22 +33,76 @@ void LmTestCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const Q
     }
 }
 
+namespace {
+
+const QLatin1String kRectTag("TestRect");
+
+LmTestRectItem* rectFromDom(const QDomElement& e)
+{
+    auto* item = new LmTestRectItem;
+    item->setUuid(QUuid::fromString(e.attribute(QStringLiteral("id"))));
+    item->setRect(LmQtConvert::stringToRectF(e.attribute(QStringLiteral("rect"))));
+    item->setPos(LmQtConvert::stringToPointF(e.attribute(QStringLiteral("pos"))));
+    item->setZValue(e.attribute(QStringLiteral("z")).toDouble());
+    item->setBrush(QColor(e.attribute(QStringLiteral("color"))));
+    item->resource = e.attribute(QStringLiteral("res"));
+    // A rectangle that says it shows only a part of itself.
+    if (e.hasAttribute(QStringLiteral("notShown")))
+        item->keepElementRead(e, e.attribute(QStringLiteral("notShown")));
+    return item;
+}
+
+} // namespace
+
 void LmTestCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
     Q_UNUSED(doc)
     Q_UNUSED(resDir)
-    for (QDomElement e = section->firstChildElement(QStringLiteral("TestRect")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("TestRect"))) {
+    for (QDomElement e = section->firstChildElement(kRectTag); !e.isNull(); e = e.nextSiblingElement(kRectTag))
+        scene()->addItem(rectFromDom(e));
+}
+
+void LmTestCore::readSceneXml(LmXmlReader& reader, const QString& resDir)
+{
+    Q_UNUSED(resDir)
+    while (reader.readNextStartElement()) {
+        if (reader.name() != kRectTag) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        const QXmlStreamAttributes a = reader.attributes();
+        if (a.hasAttribute(QLatin1String("notShown"))) {
+            // An item that keeps its element reads it whole.
+            QDomDocument doc;
+            scene()->addItem(rectFromDom(reader.readDomElement(doc)));
+            continue;
+        }
+        // One pass over the attributes, as the item bases read theirs; a
+        // missing one reads as empty, as in the DOM.
+        QStringRef id, rect, pos, z, color, res;
+        for (const QXmlStreamAttribute& at : a) {
+            const QStringRef name = at.qualifiedName();
+            if (name == QLatin1String("id"))
+                id = at.value();
+            else if (name == QLatin1String("rect"))
+                rect = at.value();
+            else if (name == QLatin1String("pos"))
+                pos = at.value();
+            else if (name == QLatin1String("z"))
+                z = at.value();
+            else if (name == QLatin1String("color"))
+                color = at.value();
+            else if (name == QLatin1String("res"))
+                res = at.value();
+        }
         auto* item = new LmTestRectItem;
-        item->setUuid(QUuid::fromString(e.attribute(QStringLiteral("id"))));
-        item->setRect(LmQtConvert::stringToRectF(e.attribute(QStringLiteral("rect"))));
-        item->setPos(LmQtConvert::stringToPointF(e.attribute(QStringLiteral("pos"))));
-        item->setZValue(e.attribute(QStringLiteral("z")).toDouble());
-        item->setBrush(QColor(e.attribute(QStringLiteral("color"))));
-        item->resource = e.attribute(QStringLiteral("res"));
-        // A rectangle that says it shows only a part of itself.
-        if (e.hasAttribute(QStringLiteral("notShown")))
-            item->keepElementRead(e, e.attribute(QStringLiteral("notShown")));
+        item->setUuid(LmItem::uuidFromText(id));
+        item->setRect(LmQtConvert::stringToRectF(rect));
+        item->setPos(LmQtConvert::stringToPointF(pos));
+        item->setZValue(z.toDouble());
+        item->setBrush(QColor(color));
+        item->resource = res.toString();
+        reader.skipCurrentElement();
         scene()->addItem(item);
     }
 }

@@ -6,6 +6,7 @@
 // core interface, and helpers that build lessons and read archives.
 
 #include "LmCoreInterface.h"
+#include "LmCoverItem.h"
 #include "LmItem.h"
 #include "LmObjectCore.h"
 
@@ -17,12 +18,20 @@
 class LmGraphicsScene;
 class LmGraphicsView;
 
-class LmTestRectItem : public QGraphicsRectItem, public LmItem
+// Painted opaque where its brush is: a rectangle wholly under opaque ones
+// above it is left unpainted on the board view.
+class LmTestRectItem : public QGraphicsRectItem, public LmItem, public LmCoverItem
 {
 public:
     enum { Type = 65536 + 901 };
     LmTestRectItem() = default;
     int type() const override { return Type; }
+    QRectF opaqueRect() const override { return brush().isOpaque() ? rect() : QRectF(); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        if (!hiddenInPaint(this, widget))
+            QGraphicsRectItem::paint(painter, option, widget);
+    }
     QString exportName() const override { return QStringLiteral("TestRect"); }
     QStringList getResourceList() const override
     {
@@ -39,6 +48,9 @@ public:
     QString exportName() const override { return QStringLiteral("LmTestShape"); }
     void exportSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir) override;
     void importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir) override;
+    // Read as a stream, as the board's cores with many items a page read theirs.
+    void readSceneXml(LmXmlReader& reader, const QString& resDir) override;
+    bool readsSceneStream() const override { return true; }
     QStringList getResourcesList() override;
     QList<LmTestRectItem*> rects() const;
 };

@@ -72,6 +72,8 @@ signals:
     void sigItemRemoved(QGraphicsItem* item);
 
 protected:
+    // addItem for an item already known to be a helper item or not.
+    void addItemKnown(QGraphicsItem* item, bool helper);
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;

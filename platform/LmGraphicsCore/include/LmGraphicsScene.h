@@ -2,6 +2,7 @@
 #define LMGRAPHICSSCENE_H
 
 #include "LmCoreGraphicsScene.h"
+#include "LmXmlReader.h"
 
 #include <QColor>
 #include <QDomDocument>
@@ -88,13 +89,18 @@ public:
     // names) as long as nothing was put on the page since.
     bool importPageXml(const QByteArray& xml, const QString& resourceFolder, QString* error = nullptr);
     // A page file's elements read ahead of its page, on any thread: a DOM
-    // built the way importPageXml builds the sections it reads as a DOM.
+    // built the way importPageXml builds the sections it reads as a DOM; or,
+    // for a page with a section named in streamed (sections whose cores read
+    // them as a stream), the text's tokens, read again without parsing.
     struct PageAhead
     {
         QDomDocument doc;
+        LmXmlTokens tokens;
         bool ok = false; // false: the text is read by importPageXml
     };
-    static PageAhead readPageAhead(const QByteArray& xml);
+    static PageAhead readPageAhead(const QByteArray& xml, const QStringList& streamed = QStringList());
+    // Names of the sections of the page's cores that read them as a stream.
+    QStringList streamedSections() const;
     // True while the page reads its file (its items come from the lesson).
     bool isReadingPage() const;
     // importPageXml of xml, from its elements read ahead where they could be
@@ -152,6 +158,7 @@ protected:
 
 private:
     bool readPageStream(LmXmlReader& reader, const QString& resourceFolder);
+    bool importPageFrom(LmXmlReader& reader, const QByteArray& xml, const QString& resourceFolder, QString* error);
     QScopedPointer<LmGraphicsScenePrivate> d_page;
 };
 

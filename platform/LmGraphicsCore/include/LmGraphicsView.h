@@ -179,6 +179,12 @@ public:
     void setDropEnable(bool on);
     void setResourceManangerService(LmResourcesManagerService* service);
     LmResourcesManagerService* resourceManangerService() const;
+    // Items wholly hidden under opaque items above them (LmCoverItem) are
+    // left unpainted unless this is on; the picture is the same either way.
+    void setPaintsHiddenItems(bool on);
+    bool paintsHiddenItems() const;
+    // Items the last paint of the viewport left unpainted.
+    int hiddenInLastPaint() const;
 
 public slots:
     void undo();

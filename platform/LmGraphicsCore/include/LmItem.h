@@ -97,6 +97,9 @@ public:
 
     // Uuid text as written in files: 36 characters, no braces.
     static QString uuidText(const QUuid& uuid);
+    // The uuid of a text as QUuid::fromString reads it (null when it is
+    // none); the form uuidText writes is read without making a string.
+    static QUuid uuidFromText(QStringView text);
 
     // An element the item shows only in part (a count above the item's
     // bound, a part it cannot show): the item keeps the element while it

@@ -43,10 +43,12 @@ public:
 
     static QString pointFToString(const QPointF& p);
     static QPointF stringToPointF(const QString& s);
+    static QPointF stringToPointF(QStringView s);
     static QString sizeFToString(const QSizeF& s);
     static QSizeF stringToSizeF(const QString& s);
     static QString rectFToString(const QRectF& r);
     static QRectF stringToRectF(const QString& s);
+    static QRectF stringToRectF(QStringView s);
     static QString transformToString(const QTransform& t);
     static QTransform stringToTransform(const QString& s);
     static QString colorToString(const QColor& c);

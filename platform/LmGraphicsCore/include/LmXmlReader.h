@@ -6,12 +6,39 @@
 #include <QByteArray>
 #include <QScopedPointer>
 #include <QString>
+#include <QStringList>
 #include <QStringRef>
 #include <QXmlStreamAttributes>
+
+#include <memory>
 
 class QDomDocument;
 class QDomElement;
 class LmXmlReaderPrivate;
+
+// The tokens of a text read once under the bounds of LmXmlReader, on any
+// thread, for a reader that reads them again without parsing the text (a page
+// file read ahead on a worker and read on the board's thread).
+class LMGRAPHICSCORE_EXPORT LmXmlTokens
+{
+public:
+    LmXmlTokens();
+    ~LmXmlTokens();
+    LmXmlTokens(const LmXmlTokens& other);
+    LmXmlTokens& operator=(const LmXmlTokens& other);
+    // Null when data does not read to its end without an error: such a text
+    // is read again from itself, where the error shows as it always did.
+    static LmXmlTokens record(const QByteArray& data);
+    bool isNull() const { return !d; }
+    // Names of the document element's children, in order.
+    QStringList sections() const;
+
+private:
+    friend class LmXmlReader;
+    friend class LmXmlReaderPrivate;
+    struct Data;
+    std::shared_ptr<const Data> d;
+};
 
 // Bounded pull reader for XML from outside (lesson headers, page files, item XML).
 //
@@ -49,6 +76,9 @@ public:
     static void setLimits(const Limits& limits);
 
     explicit LmXmlReader(const QByteArray& data);
+    // Reads recorded tokens as the text they came from reads (a null
+    // LmXmlTokens reads as an empty text).
+    explicit LmXmlReader(const LmXmlTokens& tokens);
     ~LmXmlReader();
 
     // Moves to the start of the document element; false when there is none.

@@ -153,8 +153,13 @@ void LmCoreGraphicsScene::addItem(QGraphicsItem* item)
 {
     if (!item || item->scene() == this)
         return;
+    addItemKnown(item, isHelperItem(item));
+}
+
+void LmCoreGraphicsScene::addItemKnown(QGraphicsItem* item, bool helper)
+{
     QGraphicsScene::addItem(item);
-    if (!isHelperItem(item)) {
+    if (!helper) {
         setModified(true);
         emit sigItemAdded(item);
     }

@@ -259,7 +259,7 @@ void LmGraphicsItem::importBaseXml(const LmItemXmlRecord& record)
     const LmItemXmlRecordPrivate* r = record.d.data();
     QGraphicsItem* item = toGraphicsItem();
     if (LmItem* lm = dynamic_cast<LmItem*>(this)) {
-        const QUuid id = QUuid::fromString(record.attribute(QStringLiteral("id")));
+        const QUuid id = LmItem::uuidFromText(record.attribute(QStringLiteral("id")));
         if (!id.isNull())
             lm->setUuid(id);
     }

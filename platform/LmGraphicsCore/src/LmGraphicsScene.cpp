@@ -261,9 +261,16 @@ void LmGraphicsScene::addItem(QGraphicsItem* item)
     // page; one given a height of its own, one that comes back (an undone
     // removal) and one read from a file keep theirs.
     bool onTop = false;
-    if (!isHelperItem(item)) {
-        onTop = entryOrderOf(item) == 0 && d_page->importing == 0 && !item->parentItem();
-        setEntryOrder(item, ++g_entryCounter);
+    const bool helper = isHelperItem(item);
+    if (!helper) {
+        // One cast for both: thousands of items join a page as it is read.
+        if (auto* lm = dynamic_cast<LmItem*>(item)) {
+            onTop = lm->pageEntryOrder() == 0 && d_page->importing == 0 && !item->parentItem();
+            lm->setPageEntryOrder(++g_entryCounter);
+        } else {
+            onTop = entryOrderOf(item) == 0 && d_page->importing == 0 && !item->parentItem();
+            setEntryOrder(item, ++g_entryCounter);
+        }
     }
     if (onTop) {
         const QList<QGraphicsItem*> below = boardItems(Qt::DescendingOrder);
@@ -271,7 +278,7 @@ void LmGraphicsScene::addItem(QGraphicsItem* item)
             && std::isfinite(below.first()->zValue() + 1))
             item->setZValue(below.first()->zValue() + 1);
     }
-    LmCoreGraphicsScene::addItem(item);
+    addItemKnown(item, helper);
 }
 
 void LmGraphicsScene::clearItems(bool undo)

@@ -18,6 +18,8 @@
 #include <QUuid>
 #include <QDebug>
 
+#include <memory>
+
 namespace {
 
 const QString kRootTag = QStringLiteral("root");
@@ -424,6 +426,13 @@ bool LmGraphicsScene::importXmlScene(QDomDocument* doc, QDomElement* root, const
 
 bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resourceFolder, QString* error)
 {
+    LmXmlReader reader(xml);
+    return importPageFrom(reader, xml, resourceFolder, error);
+}
+
+bool LmGraphicsScene::importPageFrom(LmXmlReader& reader, const QByteArray& xml, const QString& resourceFolder,
+                                     QString* error)
+{
     const ImportScope reading(d_page->importing);
     PageSnapshot before;
     before.id = uuid();
@@ -446,7 +455,6 @@ bool LmGraphicsScene::importPageXml(const QByteArray& xml, const QString& resour
     d_page->refused = false;
     d_page->refusedXml.clear();
     d_page->refusedResources.clear();
-    LmXmlReader reader(xml);
     if (readPageStream(reader, resourceFolder)) {
         clearSelection();
         setModified(false);
@@ -510,10 +518,28 @@ bool LmGraphicsScene::isReadingPage() const
     return d_page->importing > 0;
 }
 
-LmGraphicsScene::PageAhead LmGraphicsScene::readPageAhead(const QByteArray& xml)
+LmGraphicsScene::PageAhead LmGraphicsScene::readPageAhead(const QByteArray& xml, const QStringList& streamed)
 {
     PageAhead ahead;
-    LmXmlReader reader(xml);
+    std::unique_ptr<LmXmlReader> from;
+    if (!streamed.isEmpty()) {
+        // A page whose section is streamed is read from tokens; the others
+        // from a DOM built from them.
+        const LmXmlTokens tokens = LmXmlTokens::record(xml);
+        if (tokens.isNull())
+            return PageAhead();
+        for (const QString& section : tokens.sections()) {
+            if (streamed.contains(section)) {
+                ahead.tokens = tokens;
+                ahead.ok = true;
+                return ahead;
+            }
+        }
+        from.reset(new LmXmlReader(tokens));
+    } else {
+        from.reset(new LmXmlReader(xml));
+    }
+    LmXmlReader& reader = *from;
     if (!reader.readDocumentElement())
         return PageAhead();
     QDomElement root = ahead.doc.createElement(reader.name().toString());
@@ -530,9 +556,23 @@ LmGraphicsScene::PageAhead LmGraphicsScene::readPageAhead(const QByteArray& xml)
     return ahead;
 }
 
+QStringList LmGraphicsScene::streamedSections() const
+{
+    QStringList names;
+    for (LmObjectCore* core : objectCores()) {
+        if (core->readsSceneStream())
+            names << core->exportName();
+    }
+    return names;
+}
+
 bool LmGraphicsScene::importPageAhead(const QByteArray& xml, const PageAhead& ahead, const QString& resourceFolder,
                                       QString* error)
 {
+    if (ahead.ok && !ahead.tokens.isNull()) {
+        LmXmlReader reader(ahead.tokens);
+        return importPageFrom(reader, xml, resourceFolder, error);
+    }
     QDomDocument doc = ahead.doc;
     QDomElement root = doc.documentElement();
     bool streamed = !ahead.ok || root.isNull();

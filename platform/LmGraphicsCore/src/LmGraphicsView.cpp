@@ -1,5 +1,7 @@
 #include "LmGraphicsView.h"
 
+#include "LmCoverItem_p.h"
+
 #include "ILmAnimation.h"
 #include "LmCoreInterface.h"
 #include "LmGraphicsBaseItemUndoCommand.h"
@@ -72,6 +74,8 @@ public:
     int idleFrom = 0;
     bool splitLine = false;
     QColor splitColor = QColor("#3E6475");
+    bool paintsHidden = false;
+    int hiddenInLastPaint = 0;
 };
 
 // A page removed as an undo step. While the step is done the page is out of
@@ -1057,9 +1061,33 @@ void LmGraphicsView::resizeEvent(QResizeEvent* event)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + shift.y());
 }
 
+void LmGraphicsView::setPaintsHiddenItems(bool on)
+{
+    if (d->paintsHidden == on)
+        return;
+    d->paintsHidden = on;
+    viewport()->update();
+}
+
+bool LmGraphicsView::paintsHiddenItems() const
+{
+    return d->paintsHidden;
+}
+
+int LmGraphicsView::hiddenInLastPaint() const
+{
+    return d->hiddenInLastPaint;
+}
+
 void LmGraphicsView::paintEvent(QPaintEvent* event)
 {
-    QGraphicsView::paintEvent(event);
+    {
+        // A page of many overlapping items: only those of which a pixel shows are painted.
+        const LmPaintCoverScope cover(d->paintsHidden ? nullptr : viewport(), scene(), viewportTransform(),
+                                      event->region().boundingRect());
+        QGraphicsView::paintEvent(event);
+        d->hiddenInLastPaint = cover.hiddenCount();
+    }
     if (d->splitLine) {
         QPainter painter(viewport());
         const QRect r = viewport()->rect();

@@ -146,7 +146,7 @@ void LmItem::writeItemXmlChildren(LmXmlWriter& writer) const
 
 void LmItem::importItemBaseXml(const LmItemXmlRecord& record)
 {
-    const QUuid id = QUuid::fromString(record.attribute(QStringLiteral("id")));
+    const QUuid id = uuidFromText(record.attribute(QStringLiteral("id")));
     if (!id.isNull() && id != d_lmitem->uuid)
         setUuid(id);
     if (record.hasAttribute(QStringLiteral("sourceUrl")))
@@ -309,6 +309,41 @@ void LmItem::setPageEntryOrder(qint64 order)
 QString LmItem::uuidText(const QUuid& uuid)
 {
     return uuid.toString(QUuid::WithoutBraces);
+}
+
+QUuid LmItem::uuidFromText(QStringView text)
+{
+    // "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx", hexadecimal digits of either case.
+    if (text.size() == 36) {
+        quint8 bytes[16];
+        int n = 0;
+        bool ok = true;
+        for (int i = 0; i < 36 && ok; ++i) {
+            const ushort c = text[i].unicode();
+            if (i == 8 || i == 13 || i == 18 || i == 23) {
+                ok = c == '-';
+                continue;
+            }
+            int v = -1;
+            if (c >= '0' && c <= '9')
+                v = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                v = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                v = c - 'A' + 10;
+            ok = v >= 0;
+            if (n % 2 == 0)
+                bytes[n / 2] = quint8(v << 4);
+            else
+                bytes[n / 2] |= quint8(v);
+            ++n;
+        }
+        if (ok)
+            return QUuid(quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3],
+                         quint16(bytes[4] << 8 | bytes[5]), quint16(bytes[6] << 8 | bytes[7]), bytes[8], bytes[9],
+                         bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    }
+    return QUuid::fromString(text);
 }
 
 void LmItem::keepElementRead(const QDomElement& element, const QString& notShown)

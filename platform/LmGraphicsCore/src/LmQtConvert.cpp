@@ -22,26 +22,67 @@ QString num(double v)
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
+// One number of a list: a plain integer (what the board writes for most
+// coordinates) is read here, exactly as toDouble reads it; any other text
+// goes to toDouble.
+template <class View>
+bool parseNumber(const View& t, double* out)
+{
+    const int n = int(t.size());
+    int i = 0;
+    const bool negative = n > 0 && t[0] == QLatin1Char('-');
+    if (n > 0 && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')))
+        i = 1;
+    if (n > i && n - i <= 15) {
+        qint64 v = 0;
+        int j = i;
+        for (; j < n; ++j) {
+            const ushort c = t[j].unicode();
+            if (c < '0' || c > '9')
+                break;
+            v = v * 10 + (c - '0');
+        }
+        if (j == n) {
+            *out = negative ? -double(v) : double(v);
+            return true;
+        }
+    }
+    bool ok = false;
+    *out = t.toDouble(&ok);
+    return ok;
+}
+
 // Reads "a,b,c" as exactly n numbers (white space around each allowed);
 // false when the text does not fit. Read in place: a page reads a few of
 // these for each of thousands of items, and making a list of the parts took
 // most of the time.
-bool parseNumbers(const QString& s, QChar sep, int n, double* out)
+template <class View>
+bool parseNumbersIn(const View& s, QChar sep, int n, double* out)
 {
     int from = 0;
     for (int i = 0; i < n; ++i) {
-        const int at = s.indexOf(sep, from);
+        const int at = int(s.indexOf(sep, from));
         const bool last = i + 1 == n;
         if (last ? at >= 0 : at < 0)
             return false;
-        const int end = last ? s.size() : at;
-        bool ok = false;
-        out[i] = s.midRef(from, end - from).trimmed().toDouble(&ok);
-        if (!ok)
+        const int end = last ? int(s.size()) : at;
+        if (!parseNumber(s.mid(from, end - from).trimmed(), &out[i]))
             return false;
         from = end + 1;
     }
     return true;
+}
+
+bool parseNumbers(const QString& s, QChar sep, int n, double* out)
+{
+    return parseNumbersIn(QStringRef(&s), sep, n, out);
+}
+
+// A view has no toDouble of its own in this Qt (it makes a string): the
+// string is made only for a number that is no plain integer.
+bool parseNumbers(QStringView s, QChar sep, int n, double* out)
+{
+    return parseNumbersIn(s, sep, n, out);
 }
 
 } // namespace
@@ -151,6 +192,12 @@ QPointF LmQtConvert::stringToPointF(const QString& s)
     return parseNumbers(s, QLatin1Char(','), 2, v) ? QPointF(v[0], v[1]) : QPointF();
 }
 
+QPointF LmQtConvert::stringToPointF(QStringView s)
+{
+    double v[2];
+    return parseNumbers(s, QLatin1Char(','), 2, v) ? QPointF(v[0], v[1]) : QPointF();
+}
+
 QString LmQtConvert::sizeFToString(const QSizeF& s)
 {
     return num(s.width()) + QLatin1Char(',') + num(s.height());
@@ -169,6 +216,12 @@ QString LmQtConvert::rectFToString(const QRectF& r)
 }
 
 QRectF LmQtConvert::stringToRectF(const QString& s)
+{
+    double v[4];
+    return parseNumbers(s, QLatin1Char(','), 4, v) ? QRectF(v[0], v[1], v[2], v[3]) : QRectF();
+}
+
+QRectF LmQtConvert::stringToRectF(QStringView s)
 {
     double v[4];
     return parseNumbers(s, QLatin1Char(','), 4, v) ? QRectF(v[0], v[1], v[2], v[3]) : QRectF();

@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -33,9 +35,33 @@ bool isIgnorable(const QString& text)
 
 } // namespace
 
+// One token of a text read ahead, as the stream reader handed it out.
+struct LmXmlToken
+{
+    QXmlStreamReader::TokenType type = QXmlStreamReader::NoToken;
+    bool cdata = false;
+    qint64 line = 0;
+    qint64 column = 0;
+    QString name;  // start element: qualified name; processing instruction: target
+    QString text;  // characters, comment, processing instruction data
+    QXmlStreamAttributes attributes;
+};
+
+struct LmXmlTokens::Data
+{
+    std::vector<LmXmlToken> tokens;
+    QStringList sections;
+};
+
 class LmXmlReaderPrivate
 {
 public:
+    explicit LmXmlReaderPrivate(const std::shared_ptr<const LmXmlTokens::Data>& recorded) : recorded(recorded)
+    {
+        const LmXmlReader::Limits l = LmXmlReader::limits();
+        maxDepth = qMax(1, l.maxDepth);
+    }
+
     explicit LmXmlReaderPrivate(const QByteArray& data) : input(data), reader(data)
     {
         reader.setNamespaceProcessing(false); // as QDomDocument::setContent without namespaces
@@ -51,11 +77,82 @@ public:
     int maxDepth = 0;
     qint64 maxExpansion = 0;
     int depth = 0;
+    // Reading recorded tokens again instead of the text: the token at, and
+    // the first error raised meanwhile.
+    std::shared_ptr<const LmXmlTokens::Data> recorded;
+    size_t at = 0;
+    bool started = false;
+    QString replayError;
+    bool replayFailed = false;
+    const LmXmlToken* current = nullptr;
 
     void fail(const QString& message)
     {
+        if (recorded) {
+            if (!replayFailed) {
+                replayFailed = true;
+                replayError = message;
+            }
+            return;
+        }
         if (!reader.hasError())
             reader.raiseError(message);
+    }
+
+    bool hasError() const { return recorded ? replayFailed : reader.hasError(); }
+    QXmlStreamReader::TokenType tokenType() const
+    {
+        if (!recorded)
+            return reader.tokenType();
+        if (replayFailed)
+            return QXmlStreamReader::Invalid;
+        return current ? current->type : QXmlStreamReader::NoToken;
+    }
+    QStringRef qualifiedName() const
+    {
+        if (!recorded)
+            return reader.qualifiedName();
+        return current && current->type == QXmlStreamReader::StartElement ? QStringRef(&current->name) : QStringRef();
+    }
+    QXmlStreamAttributes attributes() const
+    {
+        if (!recorded)
+            return reader.attributes();
+        return current && current->type == QXmlStreamReader::StartElement ? current->attributes : QXmlStreamAttributes();
+    }
+    QStringRef text() const
+    {
+        if (!recorded)
+            return reader.text();
+        return current ? QStringRef(&current->text) : QStringRef();
+    }
+    bool isCDATA() const { return recorded ? current && current->cdata : reader.isCDATA(); }
+    QStringRef processingInstructionTarget() const
+    {
+        if (!recorded)
+            return reader.processingInstructionTarget();
+        return current ? QStringRef(&current->name) : QStringRef();
+    }
+    QStringRef processingInstructionData() const
+    {
+        if (!recorded)
+            return reader.processingInstructionData();
+        return current ? QStringRef(&current->text) : QStringRef();
+    }
+
+    QXmlStreamReader::TokenType replayNext()
+    {
+        if (replayFailed)
+            return QXmlStreamReader::Invalid;
+        if (started && at < recorded->tokens.size())
+            ++at;
+        started = true;
+        if (at >= recorded->tokens.size()) {
+            current = nullptr;
+            return QXmlStreamReader::EndDocument;
+        }
+        current = &recorded->tokens[at];
+        return current->type;
     }
 
     // The stream reader expands every reference of a run of text into one token,
@@ -105,9 +202,9 @@ public:
 
     QXmlStreamReader::TokenType next()
     {
-        if (reader.hasError())
+        if (hasError())
             return QXmlStreamReader::Invalid;
-        const QXmlStreamReader::TokenType t = reader.readNext();
+        const QXmlStreamReader::TokenType t = recorded ? replayNext() : reader.readNext();
         switch (t) {
         case QXmlStreamReader::StartElement:
             if (++depth > maxDepth) {
@@ -119,6 +216,8 @@ public:
             --depth;
             break;
         case QXmlStreamReader::DTD: {
+            if (recorded)
+                break;
             const QXmlStreamEntityDeclarations declarations = reader.entityDeclarations();
             if (!declarations.isEmpty() && !checkEntities(declarations))
                 return QXmlStreamReader::Invalid;
@@ -179,29 +278,34 @@ bool LmXmlReader::readNextStartElement()
     }
 }
 
+LmXmlReader::LmXmlReader(const LmXmlTokens& tokens)
+    : d(new LmXmlReaderPrivate(tokens.d ? tokens.d : std::make_shared<const LmXmlTokens::Data>()))
+{
+}
+
 QStringRef LmXmlReader::name() const
 {
-    return d->reader.qualifiedName();
+    return d->qualifiedName();
 }
 
 QXmlStreamAttributes LmXmlReader::attributes() const
 {
-    return d->reader.attributes();
+    return d->attributes();
 }
 
 QString LmXmlReader::attribute(QLatin1String name) const
 {
-    return d->reader.attributes().value(name).toString();
+    return d->attributes().value(name).toString();
 }
 
 bool LmXmlReader::hasAttribute(QLatin1String name) const
 {
-    return d->reader.attributes().hasAttribute(name);
+    return d->attributes().hasAttribute(name);
 }
 
 QString LmXmlReader::readElementText()
 {
-    if (d->reader.tokenType() != QXmlStreamReader::StartElement)
+    if (d->tokenType() != QXmlStreamReader::StartElement)
         return QString();
     const int level = d->depth;
     QString result;
@@ -218,11 +322,11 @@ QString LmXmlReader::readElementText()
     for (;;) {
         switch (d->next()) {
         case QXmlStreamReader::Characters:
-            if (d->reader.isCDATA()) {
+            if (d->isCDATA()) {
                 flush();
-                result += d->reader.text();
+                result += d->text();
             } else {
-                run += d->reader.text();
+                run += d->text();
             }
             break;
         case QXmlStreamReader::EndElement:
@@ -242,7 +346,7 @@ QString LmXmlReader::readElementText()
 
 void LmXmlReader::skipCurrentElement()
 {
-    if (d->reader.tokenType() != QXmlStreamReader::StartElement)
+    if (d->tokenType() != QXmlStreamReader::StartElement)
         return;
     const int level = d->depth;
     for (;;) {
@@ -262,11 +366,11 @@ void LmXmlReader::skipCurrentElement()
 
 QDomElement LmXmlReader::readDomElement(QDomDocument& doc)
 {
-    if (d->reader.tokenType() != QXmlStreamReader::StartElement)
+    if (d->tokenType() != QXmlStreamReader::StartElement)
         return QDomElement();
     auto element = [this, &doc]() {
-        QDomElement e = doc.createElement(d->reader.qualifiedName().toString());
-        const QXmlStreamAttributes attributes = d->reader.attributes();
+        QDomElement e = doc.createElement(d->qualifiedName().toString());
+        const QXmlStreamAttributes attributes = d->attributes();
         for (const QXmlStreamAttribute& a : attributes)
             e.setAttribute(a.qualifiedName().toString(), a.value().toString());
         return e;
@@ -296,21 +400,21 @@ QDomElement LmXmlReader::readDomElement(QDomDocument& doc)
             current = current.parentNode();
             break;
         case QXmlStreamReader::Characters:
-            if (d->reader.isCDATA()) {
+            if (d->isCDATA()) {
                 flush();
-                current.appendChild(doc.createCDATASection(d->reader.text().toString()));
+                current.appendChild(doc.createCDATASection(d->text().toString()));
             } else {
-                run += d->reader.text();
+                run += d->text();
             }
             break;
         case QXmlStreamReader::Comment:
             flush();
-            current.appendChild(doc.createComment(d->reader.text().toString()));
+            current.appendChild(doc.createComment(d->text().toString()));
             break;
         case QXmlStreamReader::ProcessingInstruction:
             flush();
-            current.appendChild(doc.createProcessingInstruction(d->reader.processingInstructionTarget().toString(),
-                                                                d->reader.processingInstructionData().toString()));
+            current.appendChild(doc.createProcessingInstruction(d->processingInstructionTarget().toString(),
+                                                                d->processingInstructionData().toString()));
             break;
         case QXmlStreamReader::Invalid:
         case QXmlStreamReader::EndDocument:
@@ -338,22 +442,115 @@ int LmXmlReader::depth() const
 
 bool LmXmlReader::hasError() const
 {
-    return d->reader.hasError();
+    return d->hasError();
 }
 
 QString LmXmlReader::errorString() const
 {
-    return d->reader.errorString();
+    return d->recorded ? d->replayError : d->reader.errorString();
 }
 
 qint64 LmXmlReader::lineNumber() const
 {
+    if (d->recorded)
+        return d->current ? d->current->line : 0;
     return d->reader.lineNumber();
 }
 
 qint64 LmXmlReader::columnNumber() const
 {
+    if (d->recorded)
+        return d->current ? d->current->column : 0;
     return d->reader.columnNumber();
+}
+
+LmXmlTokens::LmXmlTokens() = default;
+LmXmlTokens::~LmXmlTokens() = default;
+LmXmlTokens::LmXmlTokens(const LmXmlTokens&) = default;
+LmXmlTokens& LmXmlTokens::operator=(const LmXmlTokens&) = default;
+
+QStringList LmXmlTokens::sections() const
+{
+    return d ? d->sections : QStringList();
+}
+
+LmXmlTokens LmXmlTokens::record(const QByteArray& data)
+{
+    LmXmlReaderPrivate p(data);
+    auto recorded = std::make_shared<Data>();
+    // Element and attribute names repeat: one string each.
+    QVector<QString> names;
+    auto shared = [&names](const QStringRef& name) {
+        for (const QString& n : qAsConst(names)) {
+            if (n == name)
+                return n;
+        }
+        QString n = name.toString();
+        if (names.size() < 64)
+            names << n;
+        return n;
+    };
+    recorded->tokens.reserve(size_t(data.size() / 64));
+    // A run of text that holds only white space (the indentation between
+    // elements) is dropped by every reading, so it is not kept: the text
+    // tokens since the last other token wait until it is known whether
+    // anything but white space came.
+    size_t runFrom = 0;
+    bool runBlank = true;
+    for (;;) {
+        const QXmlStreamReader::TokenType t = p.next();
+        if (t == QXmlStreamReader::Invalid)
+            return LmXmlTokens();
+        const bool plainText = t == QXmlStreamReader::Characters && !p.reader.isCDATA();
+        if (!plainText) {
+            if (runBlank)
+                recorded->tokens.resize(runFrom);
+            runBlank = true;
+        }
+        LmXmlToken token;
+        token.type = t;
+        token.line = p.reader.lineNumber();
+        token.column = p.reader.columnNumber();
+        switch (t) {
+        case QXmlStreamReader::StartElement: {
+            token.name = shared(p.reader.qualifiedName());
+            const QXmlStreamAttributes attributes = p.reader.attributes();
+            token.attributes.reserve(attributes.size());
+            for (const QXmlStreamAttribute& a : attributes)
+                token.attributes.append(shared(a.qualifiedName()), a.value().toString());
+            if (p.depth == 2)
+                recorded->sections << token.name;
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            token.cdata = p.reader.isCDATA();
+            token.text = p.reader.text().toString();
+            break;
+        case QXmlStreamReader::Comment:
+            token.text = p.reader.text().toString();
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            token.name = p.reader.processingInstructionTarget().toString();
+            token.text = p.reader.processingInstructionData().toString();
+            break;
+        case QXmlStreamReader::StartDocument:
+            continue;
+        default:
+            break;
+        }
+        if (t == QXmlStreamReader::EndDocument)
+            break;
+        if (plainText)
+            runBlank = runBlank && isIgnorable(token.text);
+        recorded->tokens.push_back(std::move(token));
+        if (!plainText)
+            runFrom = recorded->tokens.size();
+    }
+    if (p.reader.hasError())
+        return LmXmlTokens();
+    LmXmlTokens tokens;
+    tokens.d = std::move(recorded);
+    return tokens;
 }
 
 void LmXmlReader::raiseError(const QString& message)
