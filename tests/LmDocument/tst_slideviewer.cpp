@@ -84,7 +84,8 @@ private:
         auto* viewer = new LmDocumentWidget(nullptr);
         viewer->setUuid(QStringLiteral("viewer-test"));
         viewer->setFullScreen(true);
-        QTest::qWaitForWindowExposed(viewer);
+        if (!QTest::qWaitForWindowExposed(viewer))
+            qWarning("the slide viewer was not shown");
         viewer->openDocument(m_server.urlText(QStringLiteral("/slides.html?key=1")) + QStringLiteral("&role=1"),
                              QStringLiteral("认识图形.pptx"));
         if (!QTest::qWaitFor([viewer] { return viewer->pageCount() == 12; }, 30000))
