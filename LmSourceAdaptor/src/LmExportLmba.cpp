@@ -159,17 +159,24 @@ bool LmExportLmba::exportFile(const QString& file)
         return false;
     }
     m_clearPageFlags = true;
-    // Saved over the archive this writer made last from the same folder: its
-    // unchanged bytes are copied while the folder is written.
+    // Saved over the archive this writer made last from the same folder: the
+    // copy of its unchanged bytes made after that save is used (or, where
+    // there is none, made now while the folder is written). A copy of
+    // another file, or of one changed since, is dropped.
     const QString target = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
-    if (!target.isEmpty() && m_lastPack.archive == target && m_lastPack.folder == QDir(m_docFolder).absolutePath()
-        && LmFileSystemUtils::stampOf(target) == m_lastPack.archiveStamp)
-        m_ahead = LmFileSystemUtils::startPrefixCopy(target);
+    if (!target.isEmpty()) {
+        if (m_lastPack.archive == target && m_lastPack.folder == QDir(m_docFolder).absolutePath()
+            && LmFileSystemUtils::stampOf(target) == m_lastPack.archiveStamp) {
+            if (!m_ahead)
+                m_ahead = LmFileSystemUtils::startPrefixCopy(target);
+        } else {
+            m_ahead.reset();
+        }
+    }
     const bool written = writeDocument();
     const QList<QPointer<LmGraphicsScene>> scenes = m_writtenScenes;
     m_clearPageFlags = false;
     if (!written || m_cancelled || flag->load()) {
-        m_ahead.reset();
         restorePageFlags(scenes);
         m_running = previous;
         return false;
@@ -180,12 +187,14 @@ bool LmExportLmba::exportFile(const QString& file)
     }
     m_running = flag;
     const bool ok = compareFile(file, m_docFolder);
-    m_ahead.reset();
     m_running = previous;
     if (!ok) {
         restorePageFlags(scenes);
         return false;
     }
+    // The copy for the next save of the lesson, made while the teacher goes on.
+    if (m_lastPack.archive == target)
+        m_ahead = LmFileSystemUtils::startPrefixCopy(target);
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
     m_savedUndoCommand = view ? view->currentUndoCommand() : nullptr;
     qDebug() << "LmExportLmba::exportFile saved at undo command" << m_savedUndoCommand;

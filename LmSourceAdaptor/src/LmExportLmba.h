@@ -110,7 +110,9 @@ private:
         LmFileSystemUtils::PackRecord entries;
     };
     LastPack m_lastPack;
-    // The copy of the earlier archive started while the folder is written.
+    // The copy of the last archive's unchanged bytes for the next save over
+    // it: made after each save of the lesson (exportFile), kept until the
+    // next one, dropped when the archive is another one by then.
     std::shared_ptr<LmFileSystemUtils::PrefixCopy> m_ahead;
 };
 
