@@ -67,7 +67,7 @@ qint64 syncTimes(const QJsonValue& value)
     return ok ? n : 0;
 }
 
-// Writes one header-side file; a failure fails the save.
+// Writes one file of the document folder; a failure fails the save.
 bool writeText(const QString& path, const QByteArray& bytes)
 {
     if (LmFileSystemUtils::writeFileAtomically(path, bytes))
@@ -77,6 +77,35 @@ bool writeText(const QString& path, const QByteArray& bytes)
 }
 
 } // namespace
+
+// The files of one folder write, written on the task pool while the board's
+// thread makes the next one; wait() before the folder is read.
+class LmExportLmba::FolderWrites
+{
+public:
+    ~FolderWrites() { wait(); }
+    void add(const QString& path, const QByteArray& bytes)
+    {
+        auto work = [path, bytes]() { return writeText(path, bytes); };
+        std::future<bool> f = rtc::LmThreadPool::getInstance().commit(work);
+        if (f.valid())
+            m_running.push_back(std::move(f));
+        else
+            m_ok = work() && m_ok;
+    }
+    // Whether every file was written.
+    bool wait()
+    {
+        for (std::future<bool>& f : m_running)
+            m_ok = f.get() && m_ok;
+        m_running.clear();
+        return m_ok;
+    }
+
+private:
+    std::vector<std::future<bool>> m_running;
+    bool m_ok = true;
+};
 
 LmExportLmba::LmExportLmba(QObject* parent) : LmExportAdaptor(parent)
 {
@@ -309,6 +338,9 @@ bool LmExportLmba::writeDocument()
     QJsonArray sliders, res, thumbnail;
     QStringList writtenSliders, writtenThumbnails;
     m_resourceNames.clear();
+    // The files go to the disk side by side while the next page is made.
+    FolderWrites writes;
+    m_writes = &writes;
     // Pages not built yet are carried over as their files are, never built
     // for the save; the resources they name are among those the folder
     // listed when it was opened or saved last.
@@ -332,7 +364,7 @@ bool LmExportLmba::writeDocument()
         }
     }
 
-    writeThumbnails();
+    startThumbnails();
 
     // Header.
     view->saveViewState();
@@ -354,7 +386,7 @@ bool LmExportLmba::writeDocument()
     LmQtConvert::createDomElement(&doc, &root, sliderList, QStringLiteral("sliders"));
     for (LmGraphicsScene* scene : scenes)
         LmQtConvert::insertDomString(&doc, &sliderList, QStringLiteral("slider"), LmItem::uuidText(scene->uuid()));
-    ok = writeText(headerPath, doc.toByteArray(4)) && ok;
+    writes.add(headerPath, doc.toByteArray(4));
 
     // File lists: what the folder holds, and what this write changed.
     const QString allPath = QDir::toNativeSeparators(m_docFolder + QStringLiteral("/allFiles.json"));
@@ -405,9 +437,11 @@ bool LmExportLmba::writeDocument()
         need.insert(QStringLiteral("delSliders"), toArray(delSliders));
         need.insert(QStringLiteral("delThumbnail"), toArray(delThumbnail));
     }
-    ok = writeText(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/needSyncFiles.json")),
-                   QJsonDocument(need).toJson()) && ok;
-    return ok;
+    writes.add(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/needSyncFiles.json")),
+               QJsonDocument(need).toJson());
+    finishThumbnails();
+    m_writes = nullptr;
+    return writes.wait() && ok;
 }
 
 QStringList LmExportLmba::listedResources() const
@@ -505,7 +539,10 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
         return PageResult::Unchanged;
     }
 
-    if (!writeText(pageFile, scene->exportPageXml(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/res")))))
+    const QByteArray pageXml = scene->exportPageXml(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/res")));
+    if (m_writes)
+        m_writes->add(pageFile, pageXml);
+    else if (!writeText(pageFile, pageXml))
         return PageResult::Failed;
 
     // The thumbnail: the page's current picture, and its bytes when the
@@ -527,35 +564,41 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
     return PageResult::Written;
 }
 
-void LmExportLmba::writeThumbnails()
+void LmExportLmba::startThumbnails()
 {
     QList<ThumbJob> jobs;
     jobs.swap(m_thumbJobs);
     if (jobs.isEmpty())
         return;
     // Encoding and writing run side by side on the task pool. The GUI thread
-    // waits without an event loop, as for the page files: a save asked for
-    // meanwhile must not run in the middle of this one's folder writing.
-    std::vector<std::future<void>> running;
+    // waits without an event loop (finishThumbnails), as for the page files:
+    // a save asked for meanwhile must not run in the middle of this one's
+    // folder writing.
     for (ThumbJob& job : jobs) {
-        ThumbJob* j = &job;
-        auto work = [j]() {
-            if (j->png.isEmpty()) {
-                j->png = LmPageThumbnails::encodePng(j->picture);
-                j->encodedHere = true;
+        auto state = std::make_shared<ThumbJob>(job);
+        auto work = [state]() {
+            if (state->png.isEmpty()) {
+                state->png = LmPageThumbnails::encodePng(state->picture);
+                state->encodedHere = true;
             }
-            j->written = !j->png.isEmpty() && LmFileSystemUtils::writeFileAtomically(j->file, j->png);
+            state->written = !state->png.isEmpty() && LmFileSystemUtils::writeFileAtomically(state->file, state->png);
         };
         std::future<void> f = rtc::LmThreadPool::getInstance().commit(work);
-        if (f.valid())
-            running.push_back(std::move(f));
-        else
+        if (!f.valid())
             work();
+        m_thumbRunning.append(qMakePair(state, f.share()));
     }
-    for (std::future<void>& f : running)
-        f.wait();
+}
+
+void LmExportLmba::finishThumbnails()
+{
+    QList<QPair<std::shared_ptr<ThumbJob>, std::shared_future<void>>> running;
+    running.swap(m_thumbRunning);
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
-    for (const ThumbJob& job : qAsConst(jobs)) {
+    for (const auto& r : qAsConst(running)) {
+        if (r.second.valid())
+            r.second.wait();
+        const ThumbJob& job = *r.first;
         if (!job.written)
             qWarning() << "LmExportLmba: thumbnail not written:" << job.file;
         else if (job.encodedHere && job.scene && view)

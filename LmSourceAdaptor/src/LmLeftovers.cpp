@@ -165,12 +165,18 @@ bool LmLeftovers::PendingFile::commit()
         ? ::open(QFile::encodeName(m_target).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)
         : -1;
     m_committed = LmFileSystemUtils::replaceFile(m_path, m_target);
-    if (replaced >= 0)
-        std::thread([replaced]() { ::close(replaced); }).detach();
-    if (m_committed) {
+    if (m_committed)
         LmFileSystemUtils::stepReached("renamed");
-        if (!syncPath(targetInfo.absolutePath(), O_RDONLY | O_DIRECTORY))
-            qWarning() << "LmLeftovers: the folder of the saved lesson cannot be synced:" << targetInfo.absolutePath();
+    // The folder's sync makes the new name last; until it is done a crash
+    // leaves the old lesson, whole, so the save does not wait for it.
+    const QString folder = m_committed ? targetInfo.absolutePath() : QString();
+    if (replaced >= 0 || !folder.isEmpty()) {
+        std::thread([replaced, folder]() {
+            if (!folder.isEmpty() && !syncPath(folder, O_RDONLY | O_DIRECTORY))
+                qWarning() << "LmLeftovers: the folder of the saved lesson cannot be synced:" << folder;
+            if (replaced >= 0)
+                ::close(replaced);
+        }).detach();
     }
     return m_committed;
 }
