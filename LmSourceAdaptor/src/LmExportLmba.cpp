@@ -70,7 +70,7 @@ qint64 syncTimes(const QJsonValue& value)
 // Writes one file of the document folder; a failure fails the save.
 bool writeText(const QString& path, const QByteArray& bytes)
 {
-    if (LmFileSystemUtils::writeFileAtomically(path, bytes))
+    if (LmFileSystemUtils::writeFolderFile(path, bytes))
         return true;
     qWarning() << "LmExportLmba: cannot write" << QDir::toNativeSeparators(path);
     return false;
@@ -196,7 +196,7 @@ bool LmExportLmba::exportFile(const QString& file)
     if (!target.isEmpty()) {
         if (m_lastPack.archive == target && m_lastPack.folder == QDir(m_docFolder).absolutePath()
             && LmFileSystemUtils::stampOf(target) == m_lastPack.archiveStamp) {
-            if (!m_ahead)
+            if (!m_ahead && LmFileSystemUtils::appendMayPay(m_lastPack.entries, m_lastPack.archiveStamp.size))
                 m_ahead = LmFileSystemUtils::startPrefixCopy(target);
         } else {
             m_ahead.reset();
@@ -221,8 +221,10 @@ bool LmExportLmba::exportFile(const QString& file)
         restorePageFlags(scenes);
         return false;
     }
-    // The copy for the next save of the lesson, made while the teacher goes on.
-    if (m_lastPack.archive == target)
+    // The copy for the next save of the lesson, made while the teacher goes
+    // on (none for a lesson always written whole).
+    if (m_lastPack.archive == target
+        && LmFileSystemUtils::appendMayPay(m_lastPack.entries, m_lastPack.archiveStamp.size))
         m_ahead = LmFileSystemUtils::startPrefixCopy(target);
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
     m_savedUndoCommand = view ? view->currentUndoCommand() : nullptr;
@@ -581,7 +583,7 @@ void LmExportLmba::startThumbnails()
                 state->png = LmPageThumbnails::encodePng(state->picture);
                 state->encodedHere = true;
             }
-            state->written = !state->png.isEmpty() && LmFileSystemUtils::writeFileAtomically(state->file, state->png);
+            state->written = !state->png.isEmpty() && LmFileSystemUtils::writeFolderFile(state->file, state->png);
         };
         std::future<void> f = rtc::LmThreadPool::getInstance().commit(work);
         if (!f.valid())

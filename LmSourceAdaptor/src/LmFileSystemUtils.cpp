@@ -218,7 +218,26 @@ bool appendIsCheaper(const QVector<LmZipDirectory::Record>& kept, quint64 copied
     return appendMs < rewriteMs;
 }
 
+// Whether appending to an archive of archiveBytes made from files of
+// sourceBytes in all can ever cost less than writing it whole (every kept
+// entry compressed again at the slowest rate against the copy alone).
+bool appendMayPay(quint64 sourceBytes, quint64 archiveBytes)
+{
+    const double deflateBytesPerMs = 40000.0;
+    const double copyBytesPerMs = 1500000.0;
+    const double appendFixedMs = 5.0;
+    return double(archiveBytes) / copyBytesPerMs + appendFixedMs < double(sourceBytes) / deflateBytesPerMs;
+}
+
 } // namespace
+
+bool LmFileSystemUtils::appendMayPay(const PackRecord& record, qint64 archiveBytes)
+{
+    quint64 sourceBytes = 0;
+    for (const SourceStamp& stamp : record)
+        sourceBytes += quint64(qMax<qint64>(stamp.size, 0));
+    return archiveBytes > 0 && ::appendMayPay(sourceBytes, quint64(archiveBytes));
+}
 
 class LmFileSystemUtils::PrefixCopy
 {
@@ -470,7 +489,7 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
     LmZipDirectory earlier;
     QVector<QPair<quint64, quint64>> spans;
     bool incremental = false;
-    if (!previous.isEmpty() && targetInfo.isFile()) {
+    if (!previous.isEmpty() && targetInfo.isFile() && appendMayPay(previous, targetInfo.size())) {
         if (aheadValid) {
             earlier = ahead->earlier;
             spans = ahead->spans;
@@ -618,6 +637,16 @@ bool LmFileSystemUtils::isPlainFileInside(const QString& path, const QString& fo
 
 bool LmFileSystemUtils::writeFileAtomically(const QString& path, const QByteArray& data)
 {
+    return writeFile(path, data, false);
+}
+
+bool LmFileSystemUtils::writeFolderFile(const QString& path, const QByteArray& data)
+{
+    return writeFile(path, data, true);
+}
+
+bool LmFileSystemUtils::writeFile(const QString& path, const QByteArray& data, bool removeFirst)
+{
     const QFileInfo info(path);
     QString tempPath;
     {
@@ -633,6 +662,11 @@ bool LmFileSystemUtils::writeFileAtomically(const QString& path, const QByteArra
             return false;
         }
     }
+    // ext4 starts writing a file's data at once when it is renamed over
+    // another (its guard for files replaced without a sync); a file of a
+    // working folder does not need that.
+    if (removeFirst && QFileInfo(path).isFile())
+        QFile::remove(path);
     if (!replaceFile(tempPath, path)) {
         QFile::remove(tempPath);
         return false;

@@ -74,6 +74,10 @@ public:
     };
     using PackRecord = QHash<QString, SourceStamp>;
     static SourceStamp stampOf(const QString& path);
+    // Whether a pack that appends to an archive of archiveBytes, made from
+    // the files of record, can ever cost less than one that writes it whole
+    // (false for a small lesson, whose earlier archive is then not read).
+    static bool appendMayPay(const PackRecord& record, qint64 archiveBytes);
 
     // The pack step: creates the archive (file names in UTF-8), runs walk
     // with one entry object, closes the archive. origin names the caller in
@@ -190,6 +194,10 @@ public:
     // Writes data into a temporary file beside path and renames it over
     // path; a symbolic link at path is replaced, never followed.
     static bool writeFileAtomically(const QString& path, const QByteArray& data);
+    // The same for a file of a document folder, a working copy that a crash
+    // may leave incomplete: the file it replaces is removed right before the
+    // rename, which then costs no early write of the new data.
+    static bool writeFolderFile(const QString& path, const QByteArray& data);
     // Makes path a real folder: a symbolic link there is removed first.
     static bool ensureRealDir(const QString& path);
     // Absolute folder of a search-path prefix such as "coursewarePath"
@@ -197,6 +205,9 @@ public:
     static QString searchPathFolder(const QString& prefix);
     // Renames from over to, replacing to atomically.
     static bool replaceFile(const QString& from, const QString& to);
+
+private:
+    static bool writeFile(const QString& path, const QByteArray& data, bool removeFirst);
 };
 
 #endif // LMFILESYSTEMUTILS_H
