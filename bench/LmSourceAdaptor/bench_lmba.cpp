@@ -270,6 +270,9 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
             return 1;
         }
         const double incrementalMs = t.nsecsElapsed() / 1e6;
+        // The full save follows a change of the same page too (the first
+        // page file written after a change costs more than the next).
+        LmDocFixture::addRects(view->sceneList().at(pages / 2), 1, QString(), seed++);
         const double fullMs = fullSave(true);
         if (fullMs < 0) {
             std::fprintf(stderr, "full save failed\n");
