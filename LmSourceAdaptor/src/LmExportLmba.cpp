@@ -67,16 +67,45 @@ qint64 syncTimes(const QJsonValue& value)
     return ok ? n : 0;
 }
 
-// Writes one header-side file; a failure fails the save.
+// Writes one file of the document folder; a failure fails the save.
 bool writeText(const QString& path, const QByteArray& bytes)
 {
-    if (LmFileSystemUtils::writeFileAtomically(path, bytes))
+    if (LmFileSystemUtils::writeFolderFile(path, bytes))
         return true;
     qWarning() << "LmExportLmba: cannot write" << QDir::toNativeSeparators(path);
     return false;
 }
 
 } // namespace
+
+// The files of one folder write, written on the task pool while the board's
+// thread makes the next one; wait() before the folder is read.
+class LmExportLmba::FolderWrites
+{
+public:
+    ~FolderWrites() { wait(); }
+    void add(const QString& path, const QByteArray& bytes)
+    {
+        auto work = [path, bytes]() { return writeText(path, bytes); };
+        std::future<bool> f = rtc::LmThreadPool::getInstance().commit(work);
+        if (f.valid())
+            m_running.push_back(std::move(f));
+        else
+            m_ok = work() && m_ok;
+    }
+    // Whether every file was written.
+    bool wait()
+    {
+        for (std::future<bool>& f : m_running)
+            m_ok = f.get() && m_ok;
+        m_running.clear();
+        return m_ok;
+    }
+
+private:
+    std::vector<std::future<bool>> m_running;
+    bool m_ok = true;
+};
 
 LmExportLmba::LmExportLmba(QObject* parent) : LmExportAdaptor(parent)
 {
@@ -159,17 +188,24 @@ bool LmExportLmba::exportFile(const QString& file)
         return false;
     }
     m_clearPageFlags = true;
-    // Saved over the archive this writer made last from the same folder: its
-    // unchanged bytes are copied while the folder is written.
+    // Saved over the archive this writer made last from the same folder: the
+    // copy of its unchanged bytes made after that save is used (or, where
+    // there is none, made now while the folder is written). A copy of
+    // another file, or of one changed since, is dropped.
     const QString target = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
-    if (!target.isEmpty() && m_lastPack.archive == target && m_lastPack.folder == QDir(m_docFolder).absolutePath()
-        && LmFileSystemUtils::stampOf(target) == m_lastPack.archiveStamp)
-        m_ahead = LmFileSystemUtils::startPrefixCopy(target);
+    if (!target.isEmpty()) {
+        if (m_lastPack.archive == target && m_lastPack.folder == QDir(m_docFolder).absolutePath()
+            && LmFileSystemUtils::stampOf(target) == m_lastPack.archiveStamp) {
+            if (!m_ahead && LmFileSystemUtils::appendMayPay(m_lastPack.entries, m_lastPack.archiveStamp.size))
+                m_ahead = LmFileSystemUtils::startPrefixCopy(target);
+        } else {
+            m_ahead.reset();
+        }
+    }
     const bool written = writeDocument();
     const QList<QPointer<LmGraphicsScene>> scenes = m_writtenScenes;
     m_clearPageFlags = false;
     if (!written || m_cancelled || flag->load()) {
-        m_ahead.reset();
         restorePageFlags(scenes);
         m_running = previous;
         return false;
@@ -180,12 +216,16 @@ bool LmExportLmba::exportFile(const QString& file)
     }
     m_running = flag;
     const bool ok = compareFile(file, m_docFolder);
-    m_ahead.reset();
     m_running = previous;
     if (!ok) {
         restorePageFlags(scenes);
         return false;
     }
+    // The copy for the next save of the lesson, made while the teacher goes
+    // on (none for a lesson always written whole).
+    if (m_lastPack.archive == target
+        && LmFileSystemUtils::appendMayPay(m_lastPack.entries, m_lastPack.archiveStamp.size))
+        m_ahead = LmFileSystemUtils::startPrefixCopy(target);
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
     m_savedUndoCommand = view ? view->currentUndoCommand() : nullptr;
     qDebug() << "LmExportLmba::exportFile saved at undo command" << m_savedUndoCommand;
@@ -300,6 +340,9 @@ bool LmExportLmba::writeDocument()
     QJsonArray sliders, res, thumbnail;
     QStringList writtenSliders, writtenThumbnails;
     m_resourceNames.clear();
+    // The files go to the disk side by side while the next page is made.
+    FolderWrites writes;
+    m_writes = &writes;
     // Pages not built yet are carried over as their files are, never built
     // for the save; the resources they name are among those the folder
     // listed when it was opened or saved last.
@@ -323,7 +366,7 @@ bool LmExportLmba::writeDocument()
         }
     }
 
-    writeThumbnails();
+    startThumbnails();
 
     // Header.
     view->saveViewState();
@@ -345,7 +388,7 @@ bool LmExportLmba::writeDocument()
     LmQtConvert::createDomElement(&doc, &root, sliderList, QStringLiteral("sliders"));
     for (LmGraphicsScene* scene : scenes)
         LmQtConvert::insertDomString(&doc, &sliderList, QStringLiteral("slider"), LmItem::uuidText(scene->uuid()));
-    ok = writeText(headerPath, doc.toByteArray(4)) && ok;
+    writes.add(headerPath, doc.toByteArray(4));
 
     // File lists: what the folder holds, and what this write changed.
     const QString allPath = QDir::toNativeSeparators(m_docFolder + QStringLiteral("/allFiles.json"));
@@ -396,9 +439,11 @@ bool LmExportLmba::writeDocument()
         need.insert(QStringLiteral("delSliders"), toArray(delSliders));
         need.insert(QStringLiteral("delThumbnail"), toArray(delThumbnail));
     }
-    ok = writeText(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/needSyncFiles.json")),
-                   QJsonDocument(need).toJson()) && ok;
-    return ok;
+    writes.add(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/needSyncFiles.json")),
+               QJsonDocument(need).toJson());
+    finishThumbnails();
+    m_writes = nullptr;
+    return writes.wait() && ok;
 }
 
 QStringList LmExportLmba::listedResources() const
@@ -496,7 +541,10 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
         return PageResult::Unchanged;
     }
 
-    if (!writeText(pageFile, scene->exportPageXml(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/res")))))
+    const QByteArray pageXml = scene->exportPageXml(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/res")));
+    if (m_writes)
+        m_writes->add(pageFile, pageXml);
+    else if (!writeText(pageFile, pageXml))
         return PageResult::Failed;
 
     // The thumbnail: the page's current picture, and its bytes when the
@@ -518,35 +566,41 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
     return PageResult::Written;
 }
 
-void LmExportLmba::writeThumbnails()
+void LmExportLmba::startThumbnails()
 {
     QList<ThumbJob> jobs;
     jobs.swap(m_thumbJobs);
     if (jobs.isEmpty())
         return;
     // Encoding and writing run side by side on the task pool. The GUI thread
-    // waits without an event loop, as for the page files: a save asked for
-    // meanwhile must not run in the middle of this one's folder writing.
-    std::vector<std::future<void>> running;
+    // waits without an event loop (finishThumbnails), as for the page files:
+    // a save asked for meanwhile must not run in the middle of this one's
+    // folder writing.
     for (ThumbJob& job : jobs) {
-        ThumbJob* j = &job;
-        auto work = [j]() {
-            if (j->png.isEmpty()) {
-                j->png = LmPageThumbnails::encodePng(j->picture);
-                j->encodedHere = true;
+        auto state = std::make_shared<ThumbJob>(job);
+        auto work = [state]() {
+            if (state->png.isEmpty()) {
+                state->png = LmPageThumbnails::encodePng(state->picture);
+                state->encodedHere = true;
             }
-            j->written = !j->png.isEmpty() && LmFileSystemUtils::writeFileAtomically(j->file, j->png);
+            state->written = !state->png.isEmpty() && LmFileSystemUtils::writeFolderFile(state->file, state->png);
         };
         std::future<void> f = rtc::LmThreadPool::getInstance().commit(work);
-        if (f.valid())
-            running.push_back(std::move(f));
-        else
+        if (!f.valid())
             work();
+        m_thumbRunning.append(qMakePair(state, f.share()));
     }
-    for (std::future<void>& f : running)
-        f.wait();
+}
+
+void LmExportLmba::finishThumbnails()
+{
+    QList<QPair<std::shared_ptr<ThumbJob>, std::shared_future<void>>> running;
+    running.swap(m_thumbRunning);
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
-    for (const ThumbJob& job : qAsConst(jobs)) {
+    for (const auto& r : qAsConst(running)) {
+        if (r.second.valid())
+            r.second.wait();
+        const ThumbJob& job = *r.first;
         if (!job.written)
             qWarning() << "LmExportLmba: thumbnail not written:" << job.file;
         else if (job.encodedHere && job.scene && view)

@@ -12,6 +12,9 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <future>
+#include <memory>
+
 class LmGraphicsScene;
 class QUndoCommand;
 
@@ -62,8 +65,10 @@ public:
 private:
     bool pack(const QString& file, const QString& folder, const QString* resFolder);
     void restorePageFlags(const QList<QPointer<LmGraphicsScene>>& scenes);
-    // Encodes (where needed) and writes the thumbnails of the pages written.
-    void writeThumbnails();
+    // Encodes (where needed) and writes the thumbnails of the pages written,
+    // on the task pool; finishThumbnails waits for them.
+    void startThumbnails();
+    void finishThumbnails();
     // A page not built yet, by id: its file (and thumbnail) of the open
     // document's folder is there, copied into the folder written when that
     // is another one. False when the file is missing or cannot be copied.
@@ -81,6 +86,10 @@ private:
         bool written = false;
     };
     QList<ThumbJob> m_thumbJobs;
+    QList<QPair<std::shared_ptr<ThumbJob>, std::shared_future<void>>> m_thumbRunning;
+    // The files of the folder write in progress (writeDocument).
+    class FolderWrites;
+    FolderWrites* m_writes = nullptr;
     // The resource names of each page at a revision of its content.
     struct PageResources
     {
@@ -110,7 +119,9 @@ private:
         LmFileSystemUtils::PackRecord entries;
     };
     LastPack m_lastPack;
-    // The copy of the earlier archive started while the folder is written.
+    // The copy of the last archive's unchanged bytes for the next save over
+    // it: made after each save of the lesson (exportFile), kept until the
+    // next one, dropped when the archive is another one by then.
     std::shared_ptr<LmFileSystemUtils::PrefixCopy> m_ahead;
 };
 

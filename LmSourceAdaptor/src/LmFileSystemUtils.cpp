@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 
 #include <quazip/quazip.h>
@@ -33,6 +34,7 @@ enum class WalkKind { Plain, Doc, DocRes };
 
 QMutex s_hookMutex;
 LmFileSystemUtils::EntryHook s_entryHook;
+LmFileSystemUtils::StepHook s_stepHook;
 
 // One file of a pack, with what is reported right before it is written.
 struct PlanEntry
@@ -77,11 +79,18 @@ void planWalk(WalkKind kind, const QDir& dir, const QString& prefix, bool top, c
               LmProcessingProgressListener* listener, const QStringList& names, Plan& plan)
 {
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot, QDir::NoSort);
-    QFileInfoList svgEntries;
-    if (kind != WalkKind::Plain)
-        svgEntries = dir.entryInfoList(QStringList() << QStringLiteral("*.svg"), QDir::NoFilter, QDir::NoSort);
+    // Where each top-level page picture stands among them, by name (found
+    // with QFileInfo's comparison, each lookup resolved the paths anew).
+    QHash<QString, int> svgIndex;
+    if (kind != WalkKind::Plain && top && listener) {
+        const QFileInfoList svgEntries = dir.entryInfoList(QStringList() << QStringLiteral("*.svg"), QDir::NoFilter,
+                                                           QDir::NoSort);
+        for (int i = 0; i < svgEntries.size(); ++i)
+            svgIndex.insert(svgEntries.at(i).fileName(), i);
+    }
 
-    for (const QFileInfo& info : entries) {
+    for (int index = 0; index < entries.size(); ++index) {
+        const QFileInfo& info = entries.at(index);
         if (info.isSymLink()) {
             // A link inside a document folder is never followed.
             qWarning() << "LmFileSystemUtils: symbolic link not packed:" << info.filePath();
@@ -106,13 +115,13 @@ void planWalk(WalkKind kind, const QDir& dir, const QString& prefix, bool top, c
                 if (info.suffix() == QLatin1String("svg")) {
                     e.listener = listener;
                     e.progressName = QStringLiteral("Page");
-                    e.current = svgEntries.indexOf(info);
-                    e.total = svgEntries.size();
+                    e.current = svgIndex.value(info.fileName(), -1);
+                    e.total = svgIndex.size();
                 }
             } else if (!top) {
                 e.listener = listener;
                 e.progressName = dir.dirName();
-                e.current = entries.indexOf(info);
+                e.current = index;
                 e.total = entries.size();
             }
         }
@@ -155,7 +164,9 @@ bool writePlan(const Plan& plan, QuaZipFile* zipFile, const QVector<bool>& skip 
     });
 }
 
-// Copies the first length bytes of from into the empty file to.
+// Copies the first length bytes of from into the empty file to, and writes
+// them to the disk: a save that appends to the copy then syncs only what it
+// appended.
 bool copyPrefix(const QString& from, const QString& to, qint64 length)
 {
     QFile in(from);
@@ -182,7 +193,7 @@ bool copyPrefix(const QString& from, const QString& to, qint64 length)
             done += block.size();
         }
     }
-    return out.flush();
+    return out.flush() && ::fdatasync(out.handle()) == 0;
 }
 
 // What an incremental pack costs beside a whole one, from throughputs of
@@ -207,7 +218,26 @@ bool appendIsCheaper(const QVector<LmZipDirectory::Record>& kept, quint64 copied
     return appendMs < rewriteMs;
 }
 
+// Whether appending to an archive of archiveBytes made from files of
+// sourceBytes in all can ever cost less than writing it whole (every kept
+// entry compressed again at the slowest rate against the copy alone).
+bool appendMayPay(quint64 sourceBytes, quint64 archiveBytes)
+{
+    const double deflateBytesPerMs = 40000.0;
+    const double copyBytesPerMs = 1500000.0;
+    const double appendFixedMs = 5.0;
+    return double(archiveBytes) / copyBytesPerMs + appendFixedMs < double(sourceBytes) / deflateBytesPerMs;
+}
+
 } // namespace
+
+bool LmFileSystemUtils::appendMayPay(const PackRecord& record, qint64 archiveBytes)
+{
+    quint64 sourceBytes = 0;
+    for (const SourceStamp& stamp : record)
+        sourceBytes += quint64(qMax<qint64>(stamp.size, 0));
+    return archiveBytes > 0 && ::appendMayPay(sourceBytes, quint64(archiveBytes));
+}
 
 class LmFileSystemUtils::PrefixCopy
 {
@@ -226,9 +256,14 @@ public:
 
     QString target;
     SourceStamp stamp; // of target when the copy started
-    std::unique_ptr<LmLeftovers::PendingFile> pending;
     std::future<quint64> done; // the bytes copied (0: none)
     quint64 copied = 0;
+    // Made by the copy's thread, read once wait() has answered: the file the
+    // bytes went to (none where nothing is copied), the directory of target
+    // and where each of its entries lies.
+    std::unique_ptr<LmLeftovers::PendingFile> pending;
+    LmZipDirectory earlier;
+    QVector<QPair<quint64, quint64>> spans;
 };
 
 std::shared_ptr<LmFileSystemUtils::PrefixCopy> LmFileSystemUtils::startPrefixCopy(const QString& target)
@@ -239,23 +274,36 @@ std::shared_ptr<LmFileSystemUtils::PrefixCopy> LmFileSystemUtils::startPrefixCop
     auto copy = std::make_shared<PrefixCopy>();
     copy->target = info.absoluteFilePath();
     copy->stamp = stampOf(copy->target);
-    copy->pending.reset(new LmLeftovers::PendingFile(copy->target));
-    if (!copy->pending->isOpen())
-        return nullptr;
-    const QString from = copy->target;
-    const QString to = copy->pending->path();
-    const SourceStamp stamp = copy->stamp;
-    copy->done = std::async(std::launch::async, [from, to, stamp]() -> quint64 {
+    PrefixCopy* self = copy.get();
+    // The object outlives the thread: its destructor waits for it.
+    copy->done = std::async(std::launch::async, [self]() -> quint64 {
+        const QString from = self->target;
         QFile old(from);
-        LmZipDirectory earlier;
-        if (!old.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !earlier.read(&old))
+        if (!old.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !self->earlier.read(&old))
             return 0;
-        old.close();
+        const LmZipDirectory& earlier = self->earlier;
         // A small lesson is written whole: nothing to copy.
         if (!appendIsCheaper(earlier.records(), earlier.directoryOffset()))
             return 0;
-        if (!copyPrefix(from, to, qint64(earlier.directoryOffset())) || !(stampOf(from) == stamp))
+        self->spans.reserve(earlier.records().size());
+        for (const LmZipDirectory::Record& r : earlier.records()) {
+            quint64 begin = 0, end = 0;
+            if (!earlier.entrySpan(&old, r, &begin, &end))
+                return 0;
+            self->spans.append(qMakePair(begin, end));
+        }
+        old.close();
+        // The copy stands beside the lesson until the next save; it is not
+        // made where it would take more than half of the free space.
+        const QStorageInfo volume(QFileInfo(from).absolutePath());
+        if (volume.isValid() && quint64(qMax<qint64>(volume.bytesAvailable(), 0)) / 2 < earlier.directoryOffset())
             return 0;
+        std::unique_ptr<LmLeftovers::PendingFile> pending(new LmLeftovers::PendingFile(from));
+        if (!pending->isOpen() || !copyPrefix(from, pending->path(), qint64(earlier.directoryOffset()))
+            || !(stampOf(from) == self->stamp))
+            return 0;
+        stepReached("copied ahead");
+        self->pending = std::move(pending);
         return earlier.directoryOffset();
     });
     return copy;
@@ -266,7 +314,7 @@ bool LmFileSystemUtils::prefixCopied(const std::shared_ptr<PrefixCopy>& copy, qu
     if (!copy)
         return false;
     *length = copy->wait();
-    return *length > 0 && stampOf(copy->target) == copy->stamp;
+    return *length > 0 && copy->pending && stampOf(copy->target) == copy->stamp;
 }
 
 LmFileSystemUtils::SourceStamp LmFileSystemUtils::stampOf(const QString& path)
@@ -286,6 +334,23 @@ void LmFileSystemUtils::setEntryHook(const EntryHook& hook)
 {
     QMutexLocker lock(&s_hookMutex);
     s_entryHook = hook;
+}
+
+void LmFileSystemUtils::setStepHook(const StepHook& hook)
+{
+    QMutexLocker lock(&s_hookMutex);
+    s_stepHook = hook;
+}
+
+void LmFileSystemUtils::stepReached(const char* step)
+{
+    StepHook hook;
+    {
+        QMutexLocker lock(&s_hookMutex);
+        hook = s_stepHook;
+    }
+    if (hook)
+        hook(step);
 }
 
 LmFileSystemUtils::CancelFlag LmFileSystemUtils::newCancelFlag()
@@ -393,8 +458,13 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
     if (target.isEmpty() || targetInfo.isDir() || !QFileInfo(folder).isDir())
         return false;
     QMessageLogger log(origin, 0, origin);
-    // The pending file of a copy started ahead, else one of its own.
-    const bool withAhead = ahead && ahead->pending && ahead->target == targetInfo.absoluteFilePath();
+    // A copy made ahead of target: its bytes and the directory it read are
+    // used when target is still what was copied; its pending file is
+    // written in any case, else one of its own.
+    quint64 copied = 0;
+    const bool forTarget = ahead && ahead->target == targetInfo.absoluteFilePath();
+    const bool aheadValid = forTarget && prefixCopied(ahead, &copied);
+    const bool withAhead = forTarget && ahead->pending;
     std::unique_ptr<LmLeftovers::PendingFile> own;
     if (!withAhead)
         own.reset(new LmLeftovers::PendingFile(targetInfo.absoluteFilePath()));
@@ -417,46 +487,55 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
     // Which entries of the earlier archive still hold what the folder holds.
     QVector<bool> keep(plan.size(), false);
     LmZipDirectory earlier;
+    QVector<QPair<quint64, quint64>> spans;
     bool incremental = false;
-    if (!previous.isEmpty() && targetInfo.isFile()) {
-        // Unbuffered: the entries' local headers are read one by one.
-        QFile old(target);
-        if (old.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && earlier.read(&old)) {
-            quint64 unused = 0;
-            incremental = earlier.unusedBytes(&old, &unused);
-            QVector<bool> used(earlier.records().size(), false);
-            for (int i = 0; i < plan.size() && incremental; ++i) {
-                const QString& name = plan.at(i).item.entryName;
-                const int at = earlier.indexOf(name);
-                const SourceStamp stamp = stamps.value(name);
-                if (at >= 0 && !used.at(at) && previous.contains(name) && previous.value(name) == stamp
-                    && stamp.size >= 0 && earlier.records().at(at).uncompressedSize == quint64(stamp.size)
-                    && earlier.records().at(at).method == 8) {
-                    keep[i] = true;
-                    used[at] = true;
-                }
-            }
-            // Bytes of entries that are replaced or gone join the unused ones.
-            for (int at = 0; at < used.size() && incremental; ++at) {
+    if (!previous.isEmpty() && targetInfo.isFile() && appendMayPay(previous, targetInfo.size())) {
+        if (aheadValid) {
+            earlier = ahead->earlier;
+            spans = ahead->spans;
+            incremental = true;
+        } else {
+            // Unbuffered: the entries' local headers are read one by one.
+            QFile old(target);
+            incremental = old.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && earlier.read(&old);
+            spans.reserve(earlier.records().size());
+            for (int at = 0; at < earlier.records().size() && incremental; ++at) {
                 quint64 begin = 0, end = 0;
-                if (used.at(at))
-                    continue;
                 incremental = earlier.entrySpan(&old, earlier.records().at(at), &begin, &end);
-                unused += end - begin;
+                spans.append(qMakePair(begin, end));
             }
-            // Past a quarter of unused bytes the archive is written whole again.
-            if (incremental && unused * 4 > earlier.directoryOffset())
-                incremental = false;
-            // And where compressing the kept entries again costs less than
-            // copying the earlier archive (a small lesson).
-            if (incremental) {
-                QVector<LmZipDirectory::Record> kept;
-                for (int i = 0; i < plan.size(); ++i) {
-                    if (keep.at(i))
-                        kept << earlier.records().at(earlier.indexOf(plan.at(i).item.entryName));
-                }
-                incremental = appendIsCheaper(kept, earlier.directoryOffset());
+        }
+        QVector<bool> used(earlier.records().size(), false);
+        for (int i = 0; i < plan.size() && incremental; ++i) {
+            const QString& name = plan.at(i).item.entryName;
+            const int at = earlier.indexOf(name);
+            const SourceStamp stamp = stamps.value(name);
+            if (at >= 0 && !used.at(at) && previous.contains(name) && previous.value(name) == stamp
+                && stamp.size >= 0 && earlier.records().at(at).uncompressedSize == quint64(stamp.size)
+                && earlier.records().at(at).method == 8) {
+                keep[i] = true;
+                used[at] = true;
             }
+        }
+        // Bytes no entry uses, and those of entries replaced or gone.
+        quint64 inUse = 0;
+        for (int at = 0; at < used.size() && incremental; ++at) {
+            if (used.at(at))
+                inUse += spans.at(at).second - spans.at(at).first;
+        }
+        const quint64 unused = inUse > earlier.directoryOffset() ? 0 : earlier.directoryOffset() - inUse;
+        // Past a quarter of unused bytes the archive is written whole again.
+        if (incremental && unused * 4 > earlier.directoryOffset())
+            incremental = false;
+        // And where compressing the kept entries again costs less than
+        // copying the earlier archive (a small lesson).
+        if (incremental) {
+            QVector<LmZipDirectory::Record> kept;
+            for (int i = 0; i < plan.size(); ++i) {
+                if (keep.at(i))
+                    kept << earlier.records().at(earlier.indexOf(plan.at(i).item.entryName));
+            }
+            incremental = appendIsCheaper(kept, earlier.directoryOffset());
         }
     }
 
@@ -464,8 +543,7 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
     if (incremental) {
         // The earlier archive's bytes up to its directory, then the changed
         // entries appended through the zip library, then the new directory.
-        quint64 copied = 0;
-        ok = (withAhead && prefixCopied(ahead, &copied) && copied == earlier.directoryOffset())
+        ok = (aheadValid && copied == earlier.directoryOffset())
             || copyPrefix(target, pending.path(), qint64(earlier.directoryOffset()));
         if (ok) {
             QuaZip zip(pending.path());
@@ -485,6 +563,8 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
                 }
             }
         }
+        if (ok)
+            stepReached("entries appended");
         if (ok && !compressCancelled()) {
             QFile file(pending.path());
             LmZipDirectory appendedDir;
@@ -508,13 +588,12 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
                 && file.resize(file.pos()) && file.flush();
             if (!ok)
                 log.warning("Export failed. Cause: the directory of the archive cannot be written");
+            else
+                stepReached("directory written");
         }
         if (appended)
             *appended = ok;
     } else {
-        // A copy started ahead is done writing before the archive is made anew.
-        if (withAhead)
-            ahead->wait();
         const QString previousExcludedFile = t_excludedFile;
         t_excludedFile = pending.path();
         ok = packFolder(pending.path(), [&plan](QuaZipFile* zipFile) { return writePlan(plan, zipFile); }, origin);
@@ -558,6 +637,16 @@ bool LmFileSystemUtils::isPlainFileInside(const QString& path, const QString& fo
 
 bool LmFileSystemUtils::writeFileAtomically(const QString& path, const QByteArray& data)
 {
+    return writeFile(path, data, false);
+}
+
+bool LmFileSystemUtils::writeFolderFile(const QString& path, const QByteArray& data)
+{
+    return writeFile(path, data, true);
+}
+
+bool LmFileSystemUtils::writeFile(const QString& path, const QByteArray& data, bool removeFirst)
+{
     const QFileInfo info(path);
     QString tempPath;
     {
@@ -573,6 +662,11 @@ bool LmFileSystemUtils::writeFileAtomically(const QString& path, const QByteArra
             return false;
         }
     }
+    // ext4 starts writing a file's data at once when it is renamed over
+    // another (its guard for files replaced without a sync); a file of a
+    // working folder does not need that.
+    if (removeFirst && QFileInfo(path).isFile())
+        QFile::remove(path);
     if (!replaceFile(tempPath, path)) {
         QFile::remove(tempPath);
         return false;

@@ -74,6 +74,10 @@ public:
     };
     using PackRecord = QHash<QString, SourceStamp>;
     static SourceStamp stampOf(const QString& path);
+    // Whether a pack that appends to an archive of archiveBytes, made from
+    // the files of record, can ever cost less than one that writes it whole
+    // (false for a small lesson, whose earlier archive is then not read).
+    static bool appendMayPay(const PackRecord& record, qint64 archiveBytes);
 
     // The pack step: creates the archive (file names in UTF-8), runs walk
     // with one entry object, closes the archive. origin names the caller in
@@ -95,18 +99,22 @@ public:
     // stamps of the new archive's entries; appended tells which way it went.
     //
     // ahead, when given for target, is the copy of target's bytes started
-    // earlier (startPrefixCopy): an incremental pack uses it instead of
-    // copying them now, a whole one writes over it.
+    // earlier (startPrefixCopy): an incremental pack uses those bytes and the
+    // directory the copy read instead of reading and copying them now, and a
+    // whole one writes over its file.
     class PrefixCopy;
     static bool packDocFolder(const QString& target, const QString& folder, LmProcessingProgressListener* listener,
                               const PackRecord& previous, PackRecord* record, const char* origin,
                               bool* appended = nullptr, const std::shared_ptr<PrefixCopy>& ahead = nullptr);
     // Starts copying the bytes of the archive target up to its directory
     // into a file beside it, on a thread of its own, for a packDocFolder
-    // that follows (the save of a large lesson copies them while its
-    // document folder is written). Null when target cannot be a new pending
-    // file's source. Nothing is copied where compressing the archive's
-    // entries again would cost less than copying them.
+    // that follows: the lesson's writer makes it right after each save, so
+    // that the next save finds it made and only appends what changed. The
+    // copy is on the disk once made; it reads target's directory and where
+    // each entry lies as it goes. Nothing is copied where compressing the
+    // archive's entries again would cost less than copying them, or where
+    // the copy would take more than half of the free space. Null when target
+    // is no file.
     static std::shared_ptr<PrefixCopy> startPrefixCopy(const QString& target);
     // Whether the copy was made and still holds what target holds (waits).
     static bool prefixCopied(const std::shared_ptr<PrefixCopy>& copy, quint64* length);
@@ -115,6 +123,14 @@ public:
     // pack is written (its index and the number of files).
     using EntryHook = std::function<void(int index, int count)>;
     static void setEntryHook(const EntryHook& hook);
+    // For tests: called at each step of a save that a crash may interrupt,
+    // on the thread that takes it: "copied ahead" (a copy made ahead is
+    // complete), "entries appended", "directory written" (an incremental
+    // pack), "synced" (the new file is on the disk), "renamed" (it replaced
+    // the lesson; its folder is synced next).
+    using StepHook = std::function<void(const char* step)>;
+    static void setStepHook(const StepHook& hook);
+    static void stepReached(const char* step);
 
     // Bounds of what one archive may unpack to.
     struct ExtractLimits
@@ -178,6 +194,10 @@ public:
     // Writes data into a temporary file beside path and renames it over
     // path; a symbolic link at path is replaced, never followed.
     static bool writeFileAtomically(const QString& path, const QByteArray& data);
+    // The same for a file of a document folder, a working copy that a crash
+    // may leave incomplete: the file it replaces is removed right before the
+    // rename, which then costs no early write of the new data.
+    static bool writeFolderFile(const QString& path, const QByteArray& data);
     // Makes path a real folder: a symbolic link there is removed first.
     static bool ensureRealDir(const QString& path);
     // Absolute folder of a search-path prefix such as "coursewarePath"
@@ -185,6 +205,9 @@ public:
     static QString searchPathFolder(const QString& prefix);
     // Renames from over to, replacing to atomically.
     static bool replaceFile(const QString& from, const QString& to);
+
+private:
+    static bool writeFile(const QString& path, const QByteArray& data, bool removeFirst);
 };
 
 #endif // LMFILESYSTEMUTILS_H

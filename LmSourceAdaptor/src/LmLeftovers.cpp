@@ -50,6 +50,17 @@ QString clean(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// Writes what the system holds of path to the disk (data alone for a file).
+bool syncPath(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = (flags & O_DIRECTORY) ? ::fsync(fd) == 0 : ::fdatasync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 // ".<name>.XXXXXX" as QTemporaryFile makes it.
 bool isPendingName(const QString& fileName)
 {
@@ -139,6 +150,14 @@ bool LmLeftovers::PendingFile::commit()
         ::umask(mask);
         ::chmod(QFile::encodeName(m_path).constData(), 0666 & ~mask);
     }
+    // The new file is on the disk before its name replaces the lesson's, and
+    // the folder is synced after: whenever the system stops, the lesson is
+    // the old file or the new one, whole.
+    if (!syncPath(m_path, O_RDONLY)) {
+        qWarning() << "LmLeftovers: the new file cannot be written to the disk:" << m_path;
+        return false;
+    }
+    LmFileSystemUtils::stepReached("synced");
     // The file replaced stays open until after the rename and is closed on a
     // thread of its own: freeing a large file's blocks and cached pages (15-20
     // ms for 55 MB) does not hold up the save.
@@ -146,8 +165,19 @@ bool LmLeftovers::PendingFile::commit()
         ? ::open(QFile::encodeName(m_target).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)
         : -1;
     m_committed = LmFileSystemUtils::replaceFile(m_path, m_target);
-    if (replaced >= 0)
-        std::thread([replaced]() { ::close(replaced); }).detach();
+    if (m_committed)
+        LmFileSystemUtils::stepReached("renamed");
+    // The folder's sync makes the new name last; until it is done a crash
+    // leaves the old lesson, whole, so the save does not wait for it.
+    const QString folder = m_committed ? targetInfo.absolutePath() : QString();
+    if (replaced >= 0 || !folder.isEmpty()) {
+        std::thread([replaced, folder]() {
+            if (!folder.isEmpty() && !syncPath(folder, O_RDONLY | O_DIRECTORY))
+                qWarning() << "LmLeftovers: the folder of the saved lesson cannot be synced:" << folder;
+            if (replaced >= 0)
+                ::close(replaced);
+        }).detach();
+    }
     return m_committed;
 }
 

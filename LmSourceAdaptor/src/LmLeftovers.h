@@ -8,10 +8,13 @@
 // What the board document plug-in leaves on disk while it works, and the
 // rules that take it away once nobody uses it:
 //
-// - A save writes ".<lesson file name>.XXXXXX" beside the lesson and renames
-//   it over the lesson when it is complete. The file is locked while the save
-//   runs and noted in the data folder's "saving" list; after a kill, the next
-//   save beside the lesson or the next start-up removes it.
+// - A save writes ".<lesson file name>.XXXXXX" beside the lesson, syncs it
+//   and renames it over the lesson when it is complete. The file is locked
+//   while the save runs and noted in the data folder's "saving" list; after a
+//   kill, the next save beside the lesson or the next start-up removes it.
+//   The copy a lesson's writer makes after a save for the next one (the
+//   lesson's bytes up to its directory) is such a file too; it stays beside
+//   the lesson until that save or until the writer goes.
 // - A lesson is opened into a folder "cache/<id>" of its own. The folder of
 //   the document a board shows is locked ("cache/<id>.lock") while the board
 //   uses it, and removed when another document replaces it or the board
@@ -49,7 +52,8 @@ public:
         bool isOpen() const { return !m_path.isEmpty(); }
         QString path() const { return m_path; }
         // Gives the file the permissions target has (or the usual ones of a
-        // new file) and renames it over target.
+        // new file), writes its data to the disk and renames it over target;
+        // the folder is synced after, on a thread of its own.
         bool commit();
     private:
         QString m_target;

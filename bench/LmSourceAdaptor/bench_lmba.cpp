@@ -3,8 +3,8 @@
 // scenario (each in a process of its own): full save beside `zip -r` of the
 // same folder, opening beside `unzip` of the same archive (to the first page
 // shown and to every page built), and an incremental save after one page
-// changed beside the full save. Every step runs once to warm up, then five
-// times; best and median are reported. Each open is paired with an unzip of
+// changed beside the full save (in pairs). Every step runs once to warm up,
+// then five times; best and median are reported. Each open is paired with an unzip of
 // the same archive right after it, and the load average is printed beside.
 //
 // The page shown is also drawn alone (its items painted into a 1280x720
@@ -346,16 +346,42 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     const qint64 archiveBytes = QFileInfo(file).size();
 
     // Incremental: one page changed, saved over the same file by the writer
-    // that wrote it.
+    // that wrote it, paired with a full save of the same lesson (a warm-up
+    // pair, then kRuns pairs). Before each pair the writer saves once untimed,
+    // after the full save of the pair before rewrote the folder's pages; the
+    // board then stays quiet as after an edit (its thumbnails done), which
+    // is when the copy for the next save is made.
     int seed = 4242;
-    const Figure incremental = measure([&]() {
+    QVector<double> incrementalTimes, pairedFullTimes;
+    for (int i = 0; i <= kRuns; ++i) {
+        if (i > 0 && !writer.exportFile(file)) {
+            std::fprintf(stderr, "save failed\n");
+            return 1;
+        }
         LmDocFixture::addRects(view->sceneList().at(pages / 2), 1, QString(), seed++);
         settleThumbnails(view);
         QElapsedTimer t;
         t.start();
-        const bool ok = writer.exportFile(file);
-        return ok ? t.nsecsElapsed() / 1e6 : -1.0;
-    });
+        if (!writer.exportFile(file)) {
+            std::fprintf(stderr, "incremental save failed\n");
+            return 1;
+        }
+        const double incrementalMs = t.nsecsElapsed() / 1e6;
+        // The full save follows a change of the same page too (the first
+        // page file written after a change costs more than the next).
+        LmDocFixture::addRects(view->sceneList().at(pages / 2), 1, QString(), seed++);
+        const double fullMs = fullSave(true);
+        if (fullMs < 0) {
+            std::fprintf(stderr, "full save failed\n");
+            return 1;
+        }
+        if (i > 0) {
+            incrementalTimes << incrementalMs;
+            pairedFullTimes << fullMs;
+        }
+    }
+    const Figure incremental = LmBenchRuns::figureOf(incrementalTimes);
+    const Figure pairedFull = LmBenchRuns::figureOf(pairedFullTimes);
     auto unzipOnce = [&]() {
         const QString target = out.filePath(QStringLiteral("unzipped%1").arg(run++));
         const double ms = runTool(QStringLiteral("unzip"), {QStringLiteral("-qo"), file, QStringLiteral("-d"), target},
@@ -430,7 +456,7 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
         line("  bare Qt, antialiased", bareHinted, "unzip", unzip, "-");
     if (pages == 1)
         line("  bare Qt", bare, "unzip", unzip, "-");
-    line("incremental save", incremental, "full save", save, "< 0.05");
+    line("incremental save", incremental, "full save", pairedFull, "< 0.05");
     std::printf("  %-30s best %8.1f median %8.1f ms\n", "page drawn", drawn.best, drawn.median);
     std::fflush(stdout);
     return 0;

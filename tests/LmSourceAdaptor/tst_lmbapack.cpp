@@ -121,14 +121,27 @@ QStringList pendingBeside(const QString& target)
                                                QDir::Files | QDir::Hidden);
 }
 
-// The child process: saves a lesson to its target and stops for good in
-// the middle of the next save, where the parent kills it.
-int runKilledSave(const QString& mode, const QString& target)
+// The child process: saves a lesson to its target and stops for good at
+// one step of the next save, where the parent kills it. "entry" is the
+// middle file of the pack, the others are the save's steps (setStepHook).
+int runKilledSave(const QString& mode, const QString& step, const QString& target)
 {
     LmGraphicsView* view = LmDocFixture::board();
     LmDocFixture::newDocument(2);
-    const QString big = LmDocFixture::addResource(QStringLiteral("big.bin"), 1024 * 1024, 11);
+    const QString big = LmDocFixture::addResource(QStringLiteral("big.bin"), 4 * 1024 * 1024, 11);
     LmDocFixture::addRects(view->sceneList().at(0), 20, big, 1);
+    const auto stop = []() {
+        std::printf("WRITING\n");
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(60);
+    };
+    // The copy for the next save starts as the first save ends.
+    if (step == QLatin1String("copied ahead"))
+        LmFileSystemUtils::setStepHook([stop](const char* reached) {
+            if (qstrcmp(reached, "copied ahead") == 0)
+                stop();
+        });
     LmExportLmba writer;
     if (mode == QLatin1String("incremental")) {
         if (!writer.exportFile(target))
@@ -137,14 +150,18 @@ int runKilledSave(const QString& mode, const QString& target)
         std::fflush(stdout);
         LmDocFixture::addRects(view->sceneList().at(1), 3, QString(), 2);
     }
-    LmFileSystemUtils::setEntryHook([](int index, int count) {
-        if (index == count / 2) {
-            std::printf("WRITING\n");
-            std::fflush(stdout);
-            for (;;)
-                QThread::sleep(60);
-        }
-    });
+    if (step == QLatin1String("entry")) {
+        LmFileSystemUtils::setEntryHook([stop](int index, int count) {
+            if (index == count / 2)
+                stop();
+        });
+    } else {
+        const QByteArray wanted = step.toUtf8();
+        LmFileSystemUtils::setStepHook([stop, wanted](const char* reached) {
+            if (wanted == reached)
+                stop();
+        });
+    }
     writer.exportFile(target);
     return 3;
 }
@@ -414,20 +431,34 @@ private slots:
         QVERIFY(unzipTest(file));
     }
 
+    // A save killed at each of its steps: until the new file has replaced
+    // the lesson, the lesson is the old one, whole; from then on the new
+    // one. What the save left beside it goes with the next save or start.
     void killedSaveKeepsTheOldLessonAndGoes_data()
     {
         QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("cleanup");
-        QTest::newRow("whole save, next save") << "full" << "save";
-        QTest::newRow("whole save, next start") << "full" << "start";
-        QTest::newRow("incremental save, next save") << "incremental" << "save";
-        QTest::newRow("incremental save, next start") << "incremental" << "start";
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("whole save, writing a file, next save") << "full" << "entry" << "save" << false;
+        QTest::newRow("whole save, writing a file, next start") << "full" << "entry" << "start" << false;
+        QTest::newRow("whole save, synced") << "full" << "synced" << "start" << false;
+        QTest::newRow("whole save, renamed") << "full" << "renamed" << "save" << true;
+        QTest::newRow("incremental save, copy made ahead") << "incremental" << "copied ahead" << "start" << false;
+        QTest::newRow("incremental save, writing a file, next save") << "incremental" << "entry" << "save" << false;
+        QTest::newRow("incremental save, writing a file, next start") << "incremental" << "entry" << "start" << false;
+        QTest::newRow("incremental save, entries appended") << "incremental" << "entries appended" << "save" << false;
+        QTest::newRow("incremental save, directory written") << "incremental" << "directory written" << "start" << false;
+        QTest::newRow("incremental save, synced") << "incremental" << "synced" << "save" << false;
+        QTest::newRow("incremental save, renamed") << "incremental" << "renamed" << "start" << true;
     }
 
     void killedSaveKeepsTheOldLessonAndGoes()
     {
         QFETCH(QString, mode);
+        QFETCH(QString, step);
         QFETCH(QString, cleanup);
+        QFETCH(bool, replaced);
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("lesson.lmba"));
         // The lesson that is there before.
@@ -440,7 +471,7 @@ private slots:
 
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LM_TST_KILLED_SAVE"), mode + QLatin1Char('|') + target);
+        env.insert(QStringLiteral("LM_TST_KILLED_SAVE"), mode + QLatin1Char('|') + step + QLatin1Char('|') + target);
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), QStringList());
         QVERIFY(child.waitForStarted());
@@ -460,14 +491,23 @@ private slots:
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished(10000));
 
-        // The lesson is the one before the killed save, whole.
-        QCOMPARE(fileBytes(target), oldLesson);
+        // The lesson is the one before the killed save or the new one, whole.
+        const QByteArray now = fileBytes(target);
+        QCOMPARE(now == oldLesson, !replaced);
         QVERIFY(unzipTest(target));
         LmImportImpl service(nullptr);
         QVERIFY(service.importFile(target, QString(), false));
         QCOMPARE(m_view->sceneCount(), 2);
-        // The killed save left its file; the next save or start removes it.
-        QCOMPARE(pendingBeside(target).size(), 1);
+        // Rectangles on the two pages: the parent's lesson, the child's
+        // first save, the child's second.
+        const int first = m_iface->coreOf(m_view->sceneList().at(0))->rects().size();
+        const int second = m_iface->coreOf(m_view->sceneList().at(1))->rects().size();
+        const bool incremental = mode == QLatin1String("incremental");
+        QCOMPARE(first, incremental || replaced ? 20 : 4);
+        QCOMPARE(second, incremental && replaced ? 3 : 0);
+        // A save killed before its rename left its file; the next save or
+        // start removes it.
+        QCOMPARE(pendingBeside(target).size(), replaced ? 0 : 1);
         if (cleanup == QLatin1String("save")) {
             LmExportLmba writer;
             QVERIFY(writer.exportFile(dir.filePath(QStringLiteral("other.lmba"))));
@@ -477,6 +517,61 @@ private slots:
         QCOMPARE(pendingBeside(target), QStringList());
         QVERIFY(QDir(LmMainController::dataDir() + QStringLiteral("/saving")).entryList(QDir::Files).isEmpty());
     }
+
+    // The lesson's writer makes the copy for the next save right after a
+    // save: the next save after one change takes that file (its inode becomes
+    // the lesson's) and only appends; a copy of a lesson replaced since is
+    // not used and goes; the copy goes with the writer.
+    void copyKeptForTheNextSave_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("used by the next save") << "use";
+        QTest::newRow("the lesson replaced from outside") << "replace";
+        QTest::newRow("the writer gone") << "gone";
+    }
+
+    void copyKeptForTheNextSave()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("lesson.lmba"));
+        LmDocFixture::newDocument(3);
+        const QString big = LmDocFixture::addResource(QStringLiteral("big.bin"), 8 * 1024 * 1024, 12);
+        LmDocFixture::addRects(m_view->sceneList().at(0), 10, big, 1);
+        QString ready;
+        {
+            LmExportLmba writer;
+            QVERIFY(writer.exportFile(target));
+            // The copy: the lesson's bytes up to its directory, beside it.
+            QFile lesson(target);
+            LmZipDirectory directory;
+            QVERIFY(lesson.open(QIODevice::ReadOnly) && directory.read(&lesson));
+            QTRY_COMPARE(pendingBeside(target).size(), 1);
+            ready = dir.filePath(pendingBeside(target).first());
+            QTRY_COMPARE(quint64(QFileInfo(ready).size()), directory.directoryOffset());
+            QCOMPARE(fileBytes(ready), fileBytes(target).left(int(directory.directoryOffset())));
+            const quint64 readyInode = quint64(LmFileSystemUtils::stampOf(ready).inode);
+            if (how != QLatin1String("gone")) {
+                if (how == QLatin1String("replace")) {
+                    // The same bytes in another file: not the file copied.
+                    const QByteArray bytes = fileBytes(target);
+                    QVERIFY(QFile::remove(target));
+                    QVERIFY(writeBytes(target, bytes));
+                }
+                LmDocFixture::addRects(m_view->sceneList().at(2), 2, QString(), 3);
+                QVERIFY(writer.exportFile(target));
+                if (how == QLatin1String("use"))
+                    QCOMPARE(quint64(LmFileSystemUtils::stampOf(target).inode), readyInode);
+                QVERIFY(!QFileInfo::exists(ready));
+                QVERIFY(unzipTest(target));
+                QVERIFY(archiveMatchesFolder(target, writer.docFolder()));
+                // The copy for the save after this one.
+                QTRY_COMPARE(pendingBeside(target).size(), 1);
+            }
+        }
+        QVERIFY(QDir(LmMainController::dataDir() + QStringLiteral("/saving")).entryList(QDir::Files).isEmpty());
+        QCOMPARE(pendingBeside(target), QStringList());
+    }
 };
 
 int main(int argc, char** argv)
@@ -484,8 +579,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString child = qEnvironmentVariable("LM_TST_KILLED_SAVE");
     if (!child.isEmpty()) {
-        const int bar = child.indexOf(QLatin1Char('|'));
-        return runKilledSave(child.left(bar), child.mid(bar + 1));
+        const QStringList parts = child.split(QLatin1Char('|'));
+        return runKilledSave(parts.value(0), parts.value(1), parts.mid(2).join(QLatin1Char('|')));
     }
     tst_LmbaPack test;
     QTEST_SET_MAIN_SOURCE_PATH
