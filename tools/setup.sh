@@ -14,7 +14,7 @@ PACKAGES=(
   libquazip1-qt5-dev zlib1g-dev libqrencode-dev
   libprotobuf-dev protobuf-compiler libopencv-dev
   libmpv-dev ffmpeg libhttp-parser-dev
-  libxcb1-dev # whether a compositing window manager runs (pop-up shapes)
+  libxcb1-dev # the X calls that ask whether a compositing window manager runs
   libzinnia-dev tegaki-zinnia-simplified-chinese libsqlcipher-dev
   qtwebengine5-dev libqt5webchannel5-dev
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-urw-base35

@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLibrary>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -17,7 +18,9 @@ namespace {
 const char* const kShaped = "lmShapedForNoCompositor";
 
 // Whether a compositing manager owns the screen's _NET_WM_CM_S<n> selection,
-// asked on a connection of our own (Qt's is not public).
+// asked on a connection of our own (Qt's is not public). libxcb is opened at
+// the first question, on X11 only, where Qt's platform has loaded it already:
+// the board links nothing of X itself.
 class LmCompositorProbe
 {
 public:
@@ -31,7 +34,7 @@ public:
         if (!m_connection)
             return true; // nothing known: leave the windows as they are
         xcb_get_selection_owner_reply_t* reply =
-            xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_atom), nullptr);
+            m_ownerReply(m_connection, m_owner(m_connection, m_atom), nullptr);
         const bool owned = reply && reply->owner != XCB_NONE;
         std::free(reply);
         return owned;
@@ -40,29 +43,45 @@ public:
 private:
     LmCompositorProbe()
     {
+        m_library.setFileNameAndVersion(QStringLiteral("xcb"), 1);
+        if (!m_library.load())
+            return;
+        auto connect = reinterpret_cast<decltype(&xcb_connect)>(m_library.resolve("xcb_connect"));
+        auto hasError = reinterpret_cast<decltype(&xcb_connection_has_error)>(m_library.resolve("xcb_connection_has_error"));
+        auto intern = reinterpret_cast<decltype(&xcb_intern_atom)>(m_library.resolve("xcb_intern_atom"));
+        auto internReply = reinterpret_cast<decltype(&xcb_intern_atom_reply)>(m_library.resolve("xcb_intern_atom_reply"));
+        m_disconnect = reinterpret_cast<decltype(&xcb_disconnect)>(m_library.resolve("xcb_disconnect"));
+        m_owner = reinterpret_cast<decltype(&xcb_get_selection_owner)>(m_library.resolve("xcb_get_selection_owner"));
+        m_ownerReply =
+            reinterpret_cast<decltype(&xcb_get_selection_owner_reply)>(m_library.resolve("xcb_get_selection_owner_reply"));
+        if (!connect || !hasError || !intern || !internReply || !m_disconnect || !m_owner || !m_ownerReply)
+            return;
         int screen = 0;
-        m_connection = xcb_connect(nullptr, &screen);
-        if (xcb_connection_has_error(m_connection)) {
-            xcb_disconnect(m_connection);
-            m_connection = nullptr;
+        xcb_connection_t* connection = connect(nullptr, &screen);
+        if (hasError(connection)) {
+            m_disconnect(connection);
             return;
         }
         const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(name.size()), name.constData()), nullptr);
+        xcb_intern_atom_reply_t* atom =
+            internReply(connection, intern(connection, 0, uint16_t(name.size()), name.constData()), nullptr);
         if (!atom) {
-            xcb_disconnect(m_connection);
-            m_connection = nullptr;
+            m_disconnect(connection);
             return;
         }
         m_atom = atom->atom;
         std::free(atom);
+        m_connection = connection;
     }
     ~LmCompositorProbe()
     {
         if (m_connection)
-            xcb_disconnect(m_connection);
+            m_disconnect(m_connection);
     }
+    QLibrary m_library;
+    decltype(&xcb_disconnect) m_disconnect = nullptr;
+    decltype(&xcb_get_selection_owner) m_owner = nullptr;
+    decltype(&xcb_get_selection_owner_reply) m_ownerReply = nullptr;
     xcb_connection_t* m_connection = nullptr;
     xcb_atom_t m_atom = XCB_NONE;
 };
@@ -133,7 +152,8 @@ bool lmShapeTranslucentWindow(QWidget* window)
 void lmShapeTranslucentWindows()
 {
     static LmPopupShaper* shaper = nullptr;
-    if (shaper || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (shaper || !qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     shaper = new LmPopupShaper(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(shaper);
