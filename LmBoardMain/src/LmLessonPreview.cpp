@@ -1,5 +1,7 @@
 #include "LmLessonPreview.h"
 
+#include <LmFileKit.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,28 +17,9 @@ const qint64 kMaxXmlSize = Q_INT64_C(256) * 1024 * 1024;
 // Document sizes outside this range are not taken from a lesson.
 const int kMaxDocumentSide = 32767;
 
-// A regular file inside folder, with no link on the way from the folder.
-bool isPlainFileInside(const QString& path, const QString& folder)
-{
-    const QString f = QDir::cleanPath(QDir(folder).absolutePath());
-    QString p = QDir::cleanPath(QDir(path).absolutePath());
-    if (!p.startsWith(f + QLatin1Char('/')))
-        return false;
-    const QFileInfo last(p);
-    if (last.isSymLink() || !last.isFile())
-        return false;
-    p = last.absolutePath();
-    while (p.size() > f.size()) {
-        if (QFileInfo(p).isSymLink())
-            return false;
-        p = QFileInfo(p).absolutePath();
-    }
-    return true;
-}
-
 bool openInside(QFile& file, const QString& path, const QString& folder)
 {
-    if (!isPlainFileInside(path, folder))
+    if (!lmIsPlainFileInside(path, folder))
         return false;
     file.setFileName(path);
     return file.open(QIODevice::ReadOnly);

@@ -607,32 +607,12 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
 
 bool LmFileSystemUtils::isInsideFolder(const QString& path, const QString& folder)
 {
-    if (path.isEmpty() || folder.isEmpty())
-        return false;
-    const QString p = QDir::cleanPath(QDir(path).absolutePath());
-    const QString f = QDir::cleanPath(QDir(folder).absolutePath());
-    if (p == f)
-        return true;
-    return p.startsWith(f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
+    return lmIsInsideFolder(path, folder);
 }
 
 bool LmFileSystemUtils::isPlainFileInside(const QString& path, const QString& folder)
 {
-    if (!isInsideFolder(path, folder))
-        return false;
-    const QString f = QDir::cleanPath(QDir(folder).absolutePath());
-    QString p = QDir::cleanPath(QDir(path).absolutePath());
-    const QFileInfo last(p);
-    if (last.isSymLink() || !last.isFile())
-        return false;
-    // No folder between folder and the file may be a link either.
-    p = last.absolutePath();
-    while (p.size() > f.size()) {
-        if (QFileInfo(p).isSymLink())
-            return false;
-        p = QFileInfo(p).absolutePath();
-    }
-    return true;
+    return lmIsPlainFileInside(path, folder);
 }
 
 bool LmFileSystemUtils::writeFileAtomically(const QString& path, const QByteArray& data)

@@ -6,7 +6,9 @@
 // file put in place has the mode of the file it replaces, else the mode
 // any new file of the user gets (0666 less the umask).
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstdio>
@@ -51,6 +53,39 @@ inline bool lmReplaceFile(const QString& partial, const QString& target)
                                                                                   : lmNewFileMode();
     ::chmod(from.constData(), mode);
     return std::rename(from.constData(), to.constData()) == 0;
+}
+
+// path (cleaned) is folder itself or lies below it.
+inline bool lmIsInsideFolder(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString p = QDir::cleanPath(QDir(path).absolutePath());
+    const QString f = QDir::cleanPath(QDir(folder).absolutePath());
+    if (p == f)
+        return true;
+    return p.startsWith(f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
+}
+
+// A regular file below folder, reached without any symbolic link: what a
+// lesson's folder may name (a link could lead out of it).
+inline bool lmIsPlainFileInside(const QString& path, const QString& folder)
+{
+    if (!lmIsInsideFolder(path, folder))
+        return false;
+    const QString f = QDir::cleanPath(QDir(folder).absolutePath());
+    QString p = QDir::cleanPath(QDir(path).absolutePath());
+    const QFileInfo last(p);
+    if (last.isSymLink() || !last.isFile())
+        return false;
+    // No folder between folder and the file may be a link either.
+    p = last.absolutePath();
+    while (p.size() > f.size()) {
+        if (QFileInfo(p).isSymLink())
+            return false;
+        p = QFileInfo(p).absolutePath();
+    }
+    return true;
 }
 
 #endif // LMFILEKIT_H
