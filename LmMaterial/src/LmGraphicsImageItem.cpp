@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <cmath>
 
@@ -58,6 +59,87 @@ QPainterPath roundedClip(const QRectF& r)
     return path;
 }
 
+// What drawing a canvas needs, copied from the item so it can be drawn on a
+// worker thread while the item lives on (or goes).
+struct CanvasJob
+{
+    QSize pixels;
+    int picType = 0;
+    QColor penColor;
+    unsigned int penWidth = 1;
+    int penStyle = Qt::NoPen;
+    bool isSvg = false;
+    QString pix;
+    QString full; // the picture's file in the resources; empty when none
+};
+
+struct CanvasResult
+{
+    QImage image;
+    QString why;
+    // The SVG file could not be read again: the item draws from its own renderer.
+    bool useRenderer = false;
+};
+
+QString cannotDraw()
+{
+    return QCoreApplication::translate("LmGraphicsImageItem", "it cannot be drawn.");
+}
+
+// The canvas: the picture decoded (or an SVG drawn) at the canvas size, then
+// the border. An SVG is drawn with a renderer of its own read from the file
+// when ownRenderer (a renderer is never shared between threads), else with
+// renderer (none: the border alone).
+CanvasResult drawCanvas(const CanvasJob& job, QSvgRenderer* renderer, bool ownRenderer)
+{
+    CanvasResult result;
+    QImage canvas(job.pixels, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    const QRectF rect(QPointF(0, 0), QSizeF(job.pixels));
+    QPainter painter(&canvas);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    if (job.picType == LmGraphicsImageItem::BorderEllipse) {
+        clip = roundedClip(rect);
+        painter.setClipPath(clip);
+    }
+    painter.setPen(QPen(QBrush(job.penColor), job.penWidth, Qt::PenStyle(job.penStyle)));
+    if (job.isSvg) {
+        if (ownRenderer) {
+            const QByteArray data = LmPictureReader::svgData(job.full);
+            QSvgRenderer own(data);
+            if (data.isEmpty() || !own.isValid()) {
+                result.useRenderer = true;
+                return result;
+            }
+            own.render(&painter, rect);
+        } else if (renderer) {
+            renderer->render(&painter, rect);
+        } else {
+            result.why = cannotDraw();
+        }
+    } else {
+        QString why;
+        // Decoded at the canvas size, within the bound on a picture's side.
+        if (!job.full.isEmpty() && LmPictureReader::pictureSize(job.full, &why).isValid()) {
+            const QImage image = LmPictureReader::read(job.full, &why, job.pixels);
+            if (!image.isNull())
+                painter.drawImage(rect, image);
+        } else if (job.full.isEmpty()) {
+            why = cannotDraw();
+        }
+        result.why = why;
+    }
+    painter.setBrush(Qt::NoBrush);
+    if (job.picType == LmGraphicsImageItem::BorderEllipse)
+        painter.drawPath(clip);
+    else
+        painter.drawRect(rect);
+    painter.end();
+    result.image = std::move(canvas);
+    return result;
+}
+
 } // namespace
 
 class LmGraphicsImageItemPrivate
@@ -79,6 +161,23 @@ public:
     QSizeF drawnSize;           // item size the canvas was drawn for
     QString drawError;          // why the last drawing showed no picture
     QTimer* redrawTimer = nullptr;
+    // A canvas being drawn on a worker thread; taken when the canvas is
+    // first needed (painted, asked for).
+    QFuture<CanvasResult> drawing;
+    CanvasJob drawingJob;
+    bool drawingPending = false;
+
+    // Takes a drawn canvas; an SVG whose file could not be read again is drawn
+    // here from the item's renderer.
+    void applyCanvas(const CanvasJob& job, CanvasResult result)
+    {
+        if (job.isSvg && result.useRenderer)
+            result = drawCanvas(job, svgRenderer.get(), false);
+        if (!job.isSvg && !result.why.isEmpty())
+            qCWarning(lmMaterialLog) << "picture drawn as an empty frame:" << job.pix << result.why;
+        drawError = result.why;
+        canvas = QPixmap::fromImage(std::move(result.image));
+    }
 };
 
 LmGraphicsImageItem::LmGraphicsImageItem(QGraphicsItem* parent) : QGraphicsItem(parent), d(new LmGraphicsImageItemPrivate)
@@ -107,7 +206,11 @@ QString LmGraphicsImageItem::pix() const { return d->pix; }
 QString LmGraphicsImageItem::fileName() const { return d->fileName; }
 bool LmGraphicsImageItem::isSvg() const { return d->isSvg; }
 double LmGraphicsImageItem::transparency() const { return d->transparency; }
-QPixmap LmGraphicsImageItem::canvas() const { return d->canvas; }
+QPixmap LmGraphicsImageItem::canvas() const
+{
+    const_cast<LmGraphicsImageItem*>(this)->takeCanvas();
+    return d->canvas;
+}
 std::shared_ptr<QSvgRenderer> LmGraphicsImageItem::svgRenderer() const { return d->svgRenderer; }
 
 int LmGraphicsImageItem::setImage(const QString& path, int w, int h, QString* error)
@@ -211,50 +314,46 @@ void LmGraphicsImageItem::updatePixmap()
     // the largest picture the board takes, nor than the cache bound.
     const QSize pixels = LmPictureReader::cacheSize(QSizeF(ratio * d->width, ratio * d->height));
     d->drawnSize = size();
+    // A drawing still under way is for an earlier state: its result is dropped.
+    d->drawingPending = false;
+    d->drawing = QFuture<CanvasResult>();
+    d->drawError.clear();
     if (pixels.isEmpty()) {
         d->canvas = QPixmap();
         update();
         return;
     }
-    d->canvas = QPixmap(pixels);
-    d->canvas.fill(Qt::transparent);
-    const QRectF rect(QPointF(0, 0), QSizeF(pixels));
-    QPainter painter(&d->canvas);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QPainterPath clip;
-    if (d->picType == BorderEllipse) {
-        clip = roundedClip(rect);
-        painter.setClipPath(clip);
+    CanvasJob job;
+    job.pixels = pixels;
+    job.picType = d->picType;
+    job.penColor = d->penColor;
+    job.penWidth = d->penWidth;
+    job.penStyle = d->penStyle;
+    job.isSvg = d->isSvg;
+    job.pix = d->pix;
+    job.full = LmMaterialResource::filePath(d->pix);
+    if (d->isSvg && (job.full.isEmpty() || !d->svgRenderer)) {
+        // No file to read again (or none readable): drawn here, from the renderer if any.
+        d->applyCanvas(job, drawCanvas(job, d->svgRenderer.get(), false));
+        update();
+        return;
     }
-    painter.setPen(QPen(QBrush(d->penColor), d->penWidth, Qt::PenStyle(d->penStyle)));
-    d->drawError.clear();
-    if (d->isSvg) {
-        if (d->svgRenderer)
-            d->svgRenderer->render(&painter, rect);
-        else
-            d->drawError = tr("it cannot be drawn.");
-    } else {
-        const QString full = LmMaterialResource::filePath(d->pix);
-        QString why;
-        // Decoded at the canvas size, within the bound on a picture's side.
-        if (!full.isEmpty() && LmMaterialResource::pictureSize(full, &why).isValid()) {
-            const QImage image = LmPictureReader::read(full, &why, pixels);
-            if (!image.isNull())
-                painter.drawImage(rect, image);
-        } else if (full.isEmpty()) {
-            why = tr("it cannot be drawn.");
-        }
-        if (!why.isEmpty())
-            qCWarning(lmMaterialLog) << "picture drawn as an empty frame:" << d->pix << why;
-        d->drawError = why;
-    }
-    painter.setBrush(Qt::NoBrush);
-    if (d->picType == BorderEllipse)
-        painter.drawPath(clip);
-    else
-        painter.drawRect(rect);
-    painter.end();
+    // Decoding (or drawing an SVG) is the long part: on a worker, so the
+    // pictures of a page are drawn side by side.
+    d->drawingJob = job;
+    d->drawing = QtConcurrent::run(drawCanvas, job, static_cast<QSvgRenderer*>(nullptr), true);
+    d->drawingPending = true;
     update();
+}
+
+void LmGraphicsImageItem::takeCanvas()
+{
+    if (!d->drawingPending)
+        return;
+    d->drawingPending = false;
+    const CanvasResult result = d->drawing.result();
+    d->drawing = QFuture<CanvasResult>();
+    d->applyCanvas(d->drawingJob, result);
 }
 
 void LmGraphicsImageItem::scheduleRedraw()
@@ -278,6 +377,7 @@ QRectF LmGraphicsImageItem::boundingRect() const
 
 void LmGraphicsImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
+    takeCanvas();
     if (d->canvas.isNull())
         return;
     beginDrawMask(painter, option, widget);
@@ -376,6 +476,7 @@ void LmGraphicsImageItem::importItemXml(QDomDocument* doc, QDomElement* element,
     setTransparency(text("Transparency").toDouble());
     const QString name = text("pix");
     useStoredPicture(name);
+    takeCanvas();
     LmItem::importItemXml(doc, element, resDir);
     // A picture that cannot be drawn stays an empty frame and is written back
     // whole; the board tells the teacher once the page is open.

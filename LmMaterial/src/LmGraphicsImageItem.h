@@ -107,6 +107,8 @@ private:
     // A picture already in the resources (a name that leaves them is dropped).
     void useStoredPicture(const QString& name);
     void scheduleRedraw();
+    // Waits for a canvas drawn on a worker and takes it.
+    void takeCanvas();
 
     QScopedPointer<LmGraphicsImageItemPrivate> d;
 };
