@@ -8,7 +8,7 @@
 //
 // Each side is timed from nothing to the first painted view ("place") and
 // for a repaint of the view ("redraw", the mean of five); best and median
-// of the rounds, sides alternating. Runs on the offscreen platform unless
+// of the rounds after an untimed warm-up round, sides alternating. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
 
 #include "LmGraphicsImageItem.h"
@@ -44,7 +44,7 @@ constexpr int kShapes = 300;
 constexpr int kWidth = 512;
 constexpr int kColumns = 20;
 constexpr int kRedraws = 5;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 struct Figure
 {
@@ -203,6 +203,11 @@ int main(int argc, char** argv)
     };
 
     Figure bPlace, bRedraw, rPlace, rRedraw;
+    {
+        Figure warm[4];
+        run(false, warm[0], warm[1]);
+        run(true, warm[2], warm[3]);
+    }
     for (int round = 0; round < kRounds; ++round) {
         run(false, rPlace, rRedraw);
         run(true, bPlace, bRedraw);

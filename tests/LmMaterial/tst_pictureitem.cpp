@@ -21,6 +21,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUndoStack>
 #include <QElapsedTimer>
 #include <QtTest>
@@ -155,6 +156,78 @@ private slots:
     }
 
     // The size a new picture takes; an SVG keeps its view box.
+    // Pictures placed together are drawn side by side on worker threads: each
+    // item gets the canvas of its own picture, pixel for pixel the canvas it
+    // gets when placed alone; a change made while a drawing is under way is
+    // the one shown; an item removed while its picture is drawn goes cleanly.
+    void picturesDrawnTogether_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("border");
+        QTest::newRow("JPEG, no border") << "jpg" << int(LmGraphicsImageItem::BorderNone);
+        QTest::newRow("PNG, frame") << "png" << int(LmGraphicsImageItem::BorderFrame);
+        QTest::newRow("SVG, ellipse") << "svg" << int(LmGraphicsImageItem::BorderEllipse);
+    }
+
+    void picturesDrawnTogether()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, border);
+        constexpr int kCount = 12;
+        QStringList names;
+        QVector<QColor> colours;
+        for (int i = 0; i < kCount; ++i) {
+            const QColor colour = QColor::fromHsv(i * 30, 255, 255);
+            const QString name = QStringLiteral("together%1.%2").arg(i).arg(suffix);
+            if (suffix == QLatin1String("svg")) {
+                QFile f(res(name));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\" "
+                                       "viewBox=\"0 0 400 200\"><rect width=\"400\" height=\"200\" fill=\"#0000ff\"/>"
+                                       "<rect width=\"200\" height=\"200\" fill=\"%1\"/></svg>")
+                            .arg(colour.name())
+                            .toUtf8());
+            } else {
+                QVERIFY(LmMaterialFiles::writePicture(res(name), QSize(1600, 800), colour));
+            }
+            names << name;
+            colours << colour;
+        }
+        auto place = [border](const QString& name) {
+            auto item = std::make_unique<LmGraphicsImageItem>();
+            item->setLmProperty(LmGraphicsImageItem::PropertyBorderType, border);
+            item->setImageEx(name, 200, 100);
+            return item;
+        };
+        QVector<QImage> alone;
+        for (const QString& name : names)
+            alone << place(name)->canvas().toImage();
+
+        std::vector<std::unique_ptr<LmGraphicsImageItem>> items;
+        for (const QString& name : names)
+            items.push_back(place(name));
+        // The first is given a frame while its picture is still being drawn.
+        items.front()->setLmProperty(LmGraphicsImageItem::PropertyBorderType, int(LmGraphicsImageItem::BorderFrame));
+        // The last goes before its drawing is taken.
+        items.back().reset();
+        for (int i = 1; i < kCount - 1; ++i) {
+            const QImage canvas = items[i]->canvas().toImage();
+            QCOMPARE(canvas.size(), QSize(200, 100) * qApp->devicePixelRatio());
+            QVERIFY2(canvas == alone.at(i), qPrintable(names.at(i)));
+            const QColor c = centre(*items[i]);
+            const QColor want = colours.at(i);
+            QVERIFY2(qAbs(c.red() - want.red()) < 24 && qAbs(c.green() - want.green()) < 24
+                         && qAbs(c.blue() - want.blue()) < 24,
+                     qPrintable(names.at(i) + QLatin1Char(' ') + c.name() + QLatin1String(" for ") + want.name()));
+        }
+        // A frame is a 9-pixel white border: its corner is white and opaque.
+        const QImage framed = items.front()->canvas().toImage();
+        QCOMPARE(framed.pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(items.front()->getLmProperty(LmGraphicsImageItem::PropertyBorderType).toInt(),
+                 int(LmGraphicsImageItem::BorderFrame));
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
     void sizeOfANewPicture_data()
     {
         QTest::addColumn<QString>("file");
