@@ -18,7 +18,9 @@ class LmGraphicsImageItemPrivate;
 // A picture on a board page: a raster file (PNG, JPEG, BMP) or an SVG
 // drawing kept in the document's resource folder, drawn once into a canvas
 // at device-pixel resolution together with its border, then painted from
-// that canvas. Carries a transparency, the mask layer and mirroring.
+// that canvas. The canvas is drawn on the thread pool (the pictures of a page
+// side by side) and taken when it is first painted or asked for.
+// Carries a transparency, the mask layer and mirroring.
 class LmGraphicsImageItem : public QObject,
                             public QGraphicsItem,
                             public LmItem,
@@ -59,13 +61,15 @@ public:
     // The SVG renderer (shared when given, else read from path); the size
     // becomes its view box. Answers the height.
     int setSvgPixmap(const QString& path, std::shared_ptr<QSvgRenderer> renderer);
-    // Draws the canvas again: the picture decoded at the canvas size, then the border.
+    // Draws the canvas again: the picture decoded at the canvas size, then the
+    // border (on a worker; a drawing under way for an earlier state is dropped).
     void updatePixmap();
 
     QString pix() const;
     QString fileName() const;
     bool isSvg() const;
     double transparency() const;
+    // The canvas (waits for a drawing under way).
     QPixmap canvas() const;
     std::shared_ptr<QSvgRenderer> svgRenderer() const;
 
