@@ -19,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -67,6 +69,15 @@ QString document(QString (*formula)(int), int count)
         text += formula(i);
     text += QStringLiteral("</math>\n");
     return text;
+}
+
+// The process's page faults so far: a round that faults in memory it was
+// given back by the system pays for it, whichever side it is.
+long minorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
 }
 
 double median(std::vector<double> v)
@@ -121,12 +132,15 @@ int main(int argc, char **argv)
     std::vector<double> tree, dom, pres;
     // Round 0 warms up (the node pool's first touch, the style tables) and is not counted.
     for (int round = 0; round <= kRounds; ++round) {
+        const long f0 = minorFaults();
         const double c = readTree(content);
+        const long f1 = minorFaults();
         const double p = readTree(presentation);
         if (c < 0 || p < 0) {
             std::printf("the library refused a document\n");
             return 1;
         }
+        const long f2 = minorFaults();
         QElapsedTimer t;
         t.start();
         QDomDocument doc;
@@ -136,8 +150,9 @@ int main(int argc, char **argv)
             return 1;
         }
         const double d = t.nsecsElapsed() / 1e6;
-        std::printf("%s %d: content %.0f ms, presentation %.0f ms, DOM %.0f ms\n", round ? "round" : "warm-up",
-                    round, c, p, d);
+        const long f3 = minorFaults();
+        std::printf("%s %d: content %.0f ms, presentation %.0f ms, DOM %.0f ms; page faults %ld, %ld, %ld\n",
+                    round ? "round" : "warm-up", round, c, p, d, f1 - f0, f2 - f1, f3 - f2);
         if (round == 0)
             continue;
         dom.push_back(d);

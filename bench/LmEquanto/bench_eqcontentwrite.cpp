@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -71,6 +73,15 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// The process's page faults so far: a round that faults in memory it was
+// given back by the system pays for it, whichever side it is.
+long minorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
 double elapsed(QElapsedTimer &t)
 {
     const double ms = t.nsecsElapsed() / 1e6;
@@ -100,6 +111,7 @@ int main(int argc, char **argv)
     std::vector<double> reads, writes, totals, doms, domReads, domWrites;
     // Round 0 warms up (the node pool's first touch, the style tables) and is not counted.
     for (int round = 0; round <= kRounds; ++round) {
+        const long faults = minorFaults();
         QElapsedTimer t;
         t.start();
         CRootNode root;
@@ -113,6 +125,7 @@ int main(int argc, char **argv)
         int count = 0;
         writeMathMLForms(root, 0, written, postprocessed, count);
         const double write = elapsed(t);
+        const long libraryFaults = minorFaults() - faults;
         if (written.size() < content.size() / 2 || postprocessed.size() < content.size() / 2) {
             std::printf("the written text is too short: %d, %d\n", written.size(), postprocessed.size());
             return 1;
@@ -126,10 +139,12 @@ int main(int argc, char **argv)
         const double domRead = elapsed(t);
         const QString domText = doc.toString(2);
         const double domWrite = elapsed(t);
+        const long domFaults = minorFaults() - faults - libraryFaults;
         if (domText.isEmpty())
             return 1;
-        std::printf("%s %d: read %.0f ms, write and content-only %.0f ms; DOM setContent %.0f ms, toString %.0f ms\n",
-                    round ? "round" : "warm-up", round, read, write, domRead, domWrite);
+        std::printf("%s %d: read %.0f ms, write and content-only %.0f ms; DOM setContent %.0f ms, toString %.0f ms; "
+                    "page faults %ld, %ld\n",
+                    round ? "round" : "warm-up", round, read, write, domRead, domWrite, libraryFaults, domFaults);
         if (round == 0) {
             // Outside the timing: the forms are the ones the separate calls
             // give, the content-only one that of the full rewrite.
