@@ -3,8 +3,6 @@
 
 #include "LmUIFrameWorkGlobal.h"
 
-class QWidget;
-
 // Pop-ups and dialogs that draw their own rounded panel on a transparent
 // window (Qt::WA_TranslucentBackground) need a compositing window manager to
 // show what lies behind their corners and shadow; without one the X server
@@ -16,9 +14,5 @@ class QWidget;
 // press) and framed windows are left alone. Installed once per application;
 // does nothing off X11.
 LMUIFRAMEWORK_EXPORT void lmShapeTranslucentWindows();
-
-// Cuts window to what it paints when it is such a window and no compositing
-// manager runs, else takes a cut it gave away: true when the window is cut.
-LMUIFRAMEWORK_EXPORT bool lmShapeTranslucentWindow(QWidget* window);
 
 #endif // LMPOPUPSHAPE_H

@@ -102,34 +102,17 @@ bool isPanelWindow(const QWidget* window)
     return qint64(window->width()) * window->height() * 2 < qint64(whole.width()) * whole.height();
 }
 
-class LmPopupShaper : public QObject
+// Cuts window to what it paints while it is such a panel and no compositing
+// manager runs, else takes away a cut it gave.
+void shapeWindow(QWidget* window)
 {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && widget->isVisible())
-                lmShapeTranslucentWindow(widget);
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-bool lmShapeTranslucentWindow(QWidget* window)
-{
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
     const bool shaped = window->property(kShaped).toBool();
     if (!isPanelWindow(window) || LmCompositorProbe::instance().running()) {
         if (shaped) {
             window->clearMask();
             window->setProperty(kShaped, false);
         }
-        return false;
+        return;
     }
     // What the window paints, on nothing: its corners and the outer part of
     // its shadow stay transparent. (A cut given before would clip it.)
@@ -139,15 +122,28 @@ bool lmShapeTranslucentWindow(QWidget* window)
         window->clearMask();
     window->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
     const QRegion cut(QBitmap::fromImage(painted.createAlphaMask()));
-    if (cut.isEmpty()) {
-        // Paints nothing yet: a cut would hide it whole.
-        window->setProperty(kShaped, false);
+    // A window that paints nothing yet keeps no cut: it would hide it whole.
+    window->setProperty(kShaped, !cut.isEmpty());
+    if (!cut.isEmpty())
+        window->setMask(cut);
+}
+
+class LmPopupShaper : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && widget->isVisible())
+                shapeWindow(widget);
+        }
         return false;
     }
-    window->setMask(cut);
-    window->setProperty(kShaped, true);
-    return true;
-}
+};
+
+} // namespace
 
 void lmShapeTranslucentWindows()
 {
