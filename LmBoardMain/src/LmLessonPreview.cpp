@@ -63,8 +63,7 @@ bool readHeader(const QString& folder, Header* header)
 
 bool isFrameTag(const QStringRef& tag)
 {
-    return tag == QLatin1String("page") || tag == QLatin1String("transform") || tag == QLatin1String("back")
-        || tag == QLatin1String("effect");
+    return tag == QLatin1String("page") || tag == QLatin1String("transform") || tag == QLatin1String("back");
 }
 
 // The page's own part of a page file, up to its first section of items
@@ -83,7 +82,7 @@ bool readFrame(const QString& path, const QString& folder, QByteArray* frame)
     QStringList seen;
     while (wanted > 0 && reader.readNextStartElement()) {
         const QString tag = reader.name().toString();
-        if (!isFrameTag(reader.name()) || tag == QLatin1String("effect") || seen.contains(tag)) {
+        if (!isFrameTag(reader.name()) || seen.contains(tag)) {
             reader.skipCurrentElement();
             continue;
         }

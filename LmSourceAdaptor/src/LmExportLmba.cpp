@@ -342,7 +342,6 @@ bool LmExportLmba::writeDocument()
     m_resourceNames.clear();
     // The files go to the disk side by side while the next page is made.
     FolderWrites writes;
-    m_writes = &writes;
     // Pages not built yet are carried over as their files are, never built
     // for the save; the resources they name are among those the folder
     // listed when it was opened or saved last.
@@ -357,7 +356,7 @@ bool LmExportLmba::writeDocument()
     for (LmGraphicsScene* scene : scenes) {
         if (m_cancelled)
             continue;
-        const PageResult r = writePage(scene, sliders, res, thumbnail);
+        const PageResult r = writePage(scene, sliders, res, thumbnail, writes);
         if (r == PageResult::Written) {
             writtenSliders << sliders.last().toString();
             writtenThumbnails << thumbnail.last().toString();
@@ -442,7 +441,6 @@ bool LmExportLmba::writeDocument()
     writes.add(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/needSyncFiles.json")),
                QJsonDocument(need).toJson());
     finishThumbnails();
-    m_writes = nullptr;
     return writes.wait() && ok;
 }
 
@@ -488,7 +486,7 @@ bool LmExportLmba::carryUnbuiltPage(const QString& id)
 }
 
 LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonArray& sliders, QJsonArray& res,
-                                                 QJsonArray& thumbnail)
+                                                 QJsonArray& thumbnail, FolderWrites& writes)
 {
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
     if (view && !view->isSceneBuilt(scene)) {
@@ -542,10 +540,7 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
     }
 
     const QByteArray pageXml = scene->exportPageXml(QDir::toNativeSeparators(m_docFolder + QStringLiteral("/res")));
-    if (m_writes)
-        m_writes->add(pageFile, pageXml);
-    else if (!writeText(pageFile, pageXml))
-        return PageResult::Failed;
+    writes.add(pageFile, pageXml);
 
     // The thumbnail: the page's current picture, and its bytes when the
     // background work has encoded them already; the rest is encoded after

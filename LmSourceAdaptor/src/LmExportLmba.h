@@ -54,7 +54,9 @@ public:
     bool compareFile(const QString& file, const QString& folder);
     bool compareFile(const QString& file, const QString& folder, const QString& resFolder);
     bool writeDocument();
-    PageResult writePage(LmGraphicsScene* scene, QJsonArray& sliders, QJsonArray& res, QJsonArray& thumbnail);
+    class FolderWrites;
+    PageResult writePage(LmGraphicsScene* scene, QJsonArray& sliders, QJsonArray& res, QJsonArray& thumbnail,
+                         FolderWrites& writes);
 
     QString docFolder() const { return m_docFolder; }
     QStringList resourceNames() const { return m_resourceNames; }
@@ -88,8 +90,6 @@ private:
     QList<ThumbJob> m_thumbJobs;
     QList<QPair<std::shared_ptr<ThumbJob>, std::shared_future<void>>> m_thumbRunning;
     // The files of the folder write in progress (writeDocument).
-    class FolderWrites;
-    FolderWrites* m_writes = nullptr;
     // The resource names of each page at a revision of its content.
     struct PageResources
     {

@@ -47,12 +47,18 @@ qint64 entryOrderOf(const QGraphicsItem* item)
     return item->data(kEntryOrderKey).toLongLong();
 }
 
-void setEntryOrder(QGraphicsItem* item, qint64 order)
+// Gives item the order in which it enters a page now; answers the one it
+// had (one cast: thousands of items join a page as it is read).
+qint64 exchangeEntryOrder(QGraphicsItem* item, qint64 order)
 {
-    if (auto* lm = dynamic_cast<LmItem*>(item))
+    if (auto* lm = dynamic_cast<LmItem*>(item)) {
+        const qint64 old = lm->pageEntryOrder();
         lm->setPageEntryOrder(order);
-    else
-        item->setData(kEntryOrderKey, order);
+        return old;
+    }
+    const qint64 old = item->data(kEntryOrderKey).toLongLong();
+    item->setData(kEntryOrderKey, order);
+    return old;
 }
 
 } // namespace
@@ -262,16 +268,8 @@ void LmGraphicsScene::addItem(QGraphicsItem* item)
     // removal) and one read from a file keep theirs.
     bool onTop = false;
     const bool helper = isHelperItem(item);
-    if (!helper) {
-        // One cast for both: thousands of items join a page as it is read.
-        if (auto* lm = dynamic_cast<LmItem*>(item)) {
-            onTop = lm->pageEntryOrder() == 0 && d_page->importing == 0 && !item->parentItem();
-            lm->setPageEntryOrder(++g_entryCounter);
-        } else {
-            onTop = entryOrderOf(item) == 0 && d_page->importing == 0 && !item->parentItem();
-            setEntryOrder(item, ++g_entryCounter);
-        }
-    }
+    if (!helper)
+        onTop = exchangeEntryOrder(item, ++g_entryCounter) == 0 && d_page->importing == 0 && !item->parentItem();
     if (onTop) {
         const QList<QGraphicsItem*> below = boardItems(Qt::DescendingOrder);
         if (!below.isEmpty() && item->zValue() == 0 && below.first()->zValue() >= 0

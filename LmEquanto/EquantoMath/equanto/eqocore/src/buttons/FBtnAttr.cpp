@@ -223,11 +223,12 @@ QMap<QString, QString>::const_iterator findLatin1(const QMap<QString, QString> &
 
 void removeLatin1(QMap<QString, QString> &map, QLatin1String key)
 {
-    const auto it = findLatin1(map, key);
-    if (it == map.cend())
-        return;
-    const QString found = it.key();
-    map.remove(found);
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (it.key() == key) {
+            map.erase(it);
+            return;
+        }
+    }
 }
 
 } // namespace
