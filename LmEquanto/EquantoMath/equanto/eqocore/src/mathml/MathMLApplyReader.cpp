@@ -88,11 +88,6 @@ bool isContentBracket(const CNode *node)
     return f && f->content.contentKind != 0 && f->buttonId == QLatin1String("()");
 }
 
-CFormulaNode *readEmptyRow(CParentNode *into, bool keepIfEmpty)
-{
-    return MathMLReading::readEmptyMrow(into, keepIfEmpty);
-}
-
 // A "()" bracket formula appended to into: generated, its slot auxiliary.
 CFormulaNode *readBracket(CParentNode *into)
 {
@@ -316,12 +311,6 @@ CNode *CLineNode::readApply(int code, AST_TXML_Tag *element)
 
 namespace {
 
-// A skeleton written as MathML, owned by the caller (parsed once per reading).
-std::unique_ptr<AST_TXML_Compound> parseSkeleton(const QString &text)
-{
-    return parsedSkeleton(text);
-}
-
 AST_TXML_Tag *firstTag(AST_TXML_Compound *tree)
 {
     for (int i = 0; tree && i < tree->count(); ++i) {
@@ -482,7 +471,7 @@ CNode *CLineNode::buildSpecialOperator(ApplyConversion &c)
         const int base = childNamed(c, "logbase");
         if (base < 0) {
             std::unique_ptr<AST_TXML_Compound> ten =
-                parseSkeleton(defaultLogBaseText());
+                parsedSkeleton(defaultLogBaseText());
             auto *line = new CLineNode();
             line->setLevel(level);
             line->readMathML(firstTag(ten.get()));
@@ -500,7 +489,7 @@ CNode *CLineNode::buildSpecialOperator(ApplyConversion &c)
         // A compound base goes into locked brackets: (a + b)^2.
         auto *wrapped = new CLineNode();
         wrapped->setLevel(level);
-        if (CFormulaNode *row = readEmptyRow(wrapped, true)) {
+        if (CFormulaNode *row = readEmptyMrow(wrapped, true)) {
             makePlain(row);
             if (CLineNode *inner = firstInnerLine(row)) {
                 appendAuxiliaryToken(inner, QStringLiteral("mo"), QStringLiteral("("));
@@ -512,7 +501,7 @@ CNode *CLineNode::buildSpecialOperator(ApplyConversion &c)
         c.lines[1] = wrapped;
     }
 
-    std::unique_ptr<AST_TXML_Compound> tree = parseSkeleton(skeleton);
+    std::unique_ptr<AST_TXML_Compound> tree = parsedSkeleton(skeleton);
     AST_TXML_Tag *top = firstTag(tree.get());
     if (!top)
         return nullptr;
@@ -575,7 +564,7 @@ CNode *CLineNode::buildSpecialOperator(ApplyConversion &c)
 
 CFormulaNode *CLineNode::buildApplication(ApplyConversion &c)
 {
-    CFormulaNode *row = readEmptyRow(this, false);
+    CFormulaNode *row = readEmptyMrow(this, false);
     CLineNode *line = firstInnerLine(row);
     if (!row || !line)
         return row;
@@ -591,7 +580,7 @@ CFormulaNode *CLineNode::buildApplication(ApplyConversion &c)
                                 && (isSelfDelimiting(of->buttonId) || isScriptTemplate(of->buttonId));
     if ((c.form == 0 || c.form == 1) && p >= 1 && !delimitedApply) {
         // A compound operator is its own row, shown in brackets: (f o g)(x).
-        CFormulaNode *compound = readEmptyRow(line, true);
+        CFormulaNode *compound = readEmptyMrow(line, true);
         CLineNode *inner = firstInnerLine(compound);
         if (compound && inner) {
             compound->setFlag(FBTN_CONTENT);
@@ -610,7 +599,7 @@ CFormulaNode *CLineNode::buildApplication(ApplyConversion &c)
     // typed in front of.
     CLineNode *target = line;
     if (c.form == 0) {
-        CFormulaNode *arguments = readEmptyRow(line, true);
+        CFormulaNode *arguments = readEmptyMrow(line, true);
         CLineNode *inner = firstInnerLine(arguments);
         if (arguments && inner) {
             arguments->content.elementName.clear();
@@ -643,7 +632,7 @@ CFormulaNode *CLineNode::buildApplication(ApplyConversion &c)
         for (int position = c.childCount; position <= c.arity; ++position) {
             if (position >= 2)
                 appendSeparator(position);
-            CFormulaNode *place = readEmptyRow(target, true);
+            CFormulaNode *place = readEmptyMrow(target, true);
             if (place) {
                 place->content.elementName.clear();
                 place->content.contentKind = CONTENT_KIND_PART;
@@ -705,7 +694,7 @@ void CLineNode::appendOperand(int index, ApplyConversion &c)
             }
         }
         if (grouped) {
-            CFormulaNode *group = readEmptyRow(this, true);
+            CFormulaNode *group = readEmptyMrow(this, true);
             if (CLineNode *inner = firstInnerLine(group)) {
                 group->setFlag(CONTENT_LOCKED);
                 target = inner;
@@ -953,7 +942,7 @@ void giveRole(CNode *node, int flag, const QString &role)
 // A content element written as text read into line.
 void readMarkupInto(CLineNode *line, const QString &markup)
 {
-    std::unique_ptr<AST_TXML_Compound> tree = parseSkeleton(markup);
+    std::unique_ptr<AST_TXML_Compound> tree = parsedSkeleton(markup);
     if (AST_TXML_Tag *tag = firstTag(tree.get()))
         line->readMathML(tag);
 }
@@ -962,7 +951,7 @@ void readMarkupInto(CLineNode *line, const QString &markup)
 // with innerRows its child rows too.
 CNode *readSkeleton(CParentNode *line, const QString &markup, bool innerRows = false)
 {
-    std::unique_ptr<AST_TXML_Compound> tree = parseSkeleton(markup);
+    std::unique_ptr<AST_TXML_Compound> tree = parsedSkeleton(markup);
     AST_TXML_Tag *top = firstTag(tree.get());
     if (!top)
         return nullptr;
@@ -1035,7 +1024,7 @@ bool parenthesizeOperand(int index, int precedence, ApplyConversion &c)
     if (qint8(line->firstChild()->content.contentFlagA) <= precedence)
         return false;
     CLineNode *wrapped = newLine(line->level);
-    CFormulaNode *row = readEmptyRow(wrapped, true);
+    CFormulaNode *row = readEmptyMrow(wrapped, true);
     CLineNode *inner = firstInnerLine(row);
     if (!row || !inner) {
         delete wrapped;
@@ -1337,7 +1326,7 @@ CNode *buildQuantifier(CLineNode *self, ApplyConversion &c, QVector<CLineNode *>
         delete body;
 
     // The symbol, the bound variables or condition, ":" and the body.
-    CFormulaNode *node = readEmptyRow(self, true);
+    CFormulaNode *node = readEmptyMrow(self, true);
     CLineNode *outer = firstInnerLine(node);
     if (!outer)
         return node;
@@ -1345,7 +1334,7 @@ CNode *buildQuantifier(CLineNode *self, ApplyConversion &c, QVector<CLineNode *>
     for (int k = 0; k < 2; ++k) {
         if (k == 1)
             appendAuxiliaryToken(outer, QStringLiteral("mo"), QStringLiteral(":"));
-        CFormulaNode *row = readEmptyRow(outer, true);
+        CFormulaNode *row = readEmptyMrow(outer, true);
         makePlain(row);
         targets << firstInnerLine(row);
     }
@@ -1358,7 +1347,7 @@ CNode *buildDifferential(CParentNode *line, const QString &elementName, const QS
     if (!line || !element)
         return nullptr;
     std::unique_ptr<AST_TXML_Compound> tokenTree =
-        parseSkeleton(QStringLiteral("<%1>%2</%1>").arg(elementName, text));
+        parsedSkeleton(QStringLiteral("<%1>%2</%1>").arg(elementName, text));
     AST_TXML_Tag *token = firstTag(tokenTree.get());
     if (!token)
         return nullptr;
@@ -1490,7 +1479,7 @@ void buildDerivativeNumerator(CLineNode *line, const QString &letter, AST_TXML_T
     if (!degree)
         degree = degreeElement;
     if (degree) {
-        std::unique_ptr<AST_TXML_Compound> tokenTree = parseSkeleton(QStringLiteral("<mi>%1</mi>").arg(letter));
+        std::unique_ptr<AST_TXML_Compound> tokenTree = parsedSkeleton(QStringLiteral("<mi>%1</mi>").arg(letter));
         AST_TXML_Tag *token = firstTag(tokenTree.get());
         if (!token)
             return;
@@ -1533,11 +1522,11 @@ CNode *buildDerivative(CLineNode *self, ApplyConversion &c, const QString &lette
             prime = QStringLiteral("&Prime;");
     }
     if (!prime.isEmpty() && d) {
-        CFormulaNode *row = readEmptyRow(self, true);
+        CFormulaNode *row = readEmptyMrow(self, true);
         CLineNode *line = firstInnerLine(row);
         if (!line)
             return row;
-        CFormulaNode *function = readEmptyRow(line, true);
+        CFormulaNode *function = readEmptyMrow(line, true);
         if (function) {
             function->content.elementName.clear();
             function->setFlag(FBTN_CONTENT);
@@ -1576,7 +1565,7 @@ CNode *buildDerivative(CLineNode *self, ApplyConversion &c, const QString &lette
     if (numerator) {
         buildDerivativeNumerator(numerator, letter, degreeBearing, totalDegree);
         if (inNumerator)
-            functionSlot = readEmptyRow(numerator, true);
+            functionSlot = readEmptyMrow(numerator, true);
     }
     for (int b : bvars) {
         if (!denominator)
@@ -1632,7 +1621,7 @@ AST_TXML_Tag *resolvePartialDegree(ApplyConversion &c, const DiffChildren &d, AS
         }
     }
     if (n > 1 || (n == 1 && !terms.isEmpty())) {
-        std::unique_ptr<AST_TXML_Compound> tree = parseSkeleton(QStringLiteral("<cn>%1</cn>").arg(n));
+        std::unique_ptr<AST_TXML_Compound> tree = parsedSkeleton(QStringLiteral("<cn>%1</cn>").arg(n));
         if (AST_TXML_Tag *cn = firstTag(tree.get()))
             terms << static_cast<AST_TXML_Tag *>(cn->clone());
     }
@@ -1677,7 +1666,7 @@ CNode *convertDerivative(CLineNode *self, ApplyConversion &c, QVector<CLineNode 
             if (isFence(items->lastChild()))
                 items->deleteChildAt(items->childCount() - 1);
         }
-        CFormulaNode *row = readEmptyRow(self, true);
+        CFormulaNode *row = readEmptyMrow(self, true);
         CLineNode *line = firstInnerLine(row);
         if (!line)
             return row;
@@ -1735,14 +1724,14 @@ CNode *convertVectorCalculusOperator(CLineNode *self, ApplyConversion &c)
     }
     CLineNode *first = c.lines.value(1);
     const bool parentheses = !(first && first->childCount() == 1 && qint8(first->firstChild()->content.contentFlagA) <= 0);
-    CFormulaNode *row = readEmptyRow(self, true);
+    CFormulaNode *row = readEmptyMrow(self, true);
     CLineNode *line = firstInnerLine(row);
     if (!line)
         return row;
     line->appendChildrenOf(c.lines.at(0));
     CLineNode *target = line;
     if (parentheses) {
-        CFormulaNode *group = readEmptyRow(line, true);
+        CFormulaNode *group = readEmptyMrow(line, true);
         if (CLineNode *inner = firstInnerLine(group)) {
             makePlain(group);
             target = inner;
@@ -1866,7 +1855,7 @@ static CNode *buildOperatorNotation(CLineNode *self, ApplyConversion &c)
             moveLineToFront(c, degree);
         } else {
             CLineNode *line = newLine(self->level);
-            if (CFormulaNode *row = readEmptyRow(line, true)) {
+            if (CFormulaNode *row = readEmptyMrow(line, true)) {
                 row->content.extraText = row->content.elementName;
                 row->content.elementName = QStringLiteral("degree");
                 row->content.contentKind = CONTENT_KIND_PART;

@@ -96,11 +96,6 @@ QString attributeText(const AST_TXML_Tag *element, const char *name)
     return a ? a->getStringValue() : QString();
 }
 
-CFormulaNode *readEmptyRow(CParentNode *into, bool keepIfEmpty = false)
-{
-    return MathMLReading::readEmptyMrow(into, keepIfEmpty);
-}
-
 // The line of slot frame index of a formula; null when there is none.
 CLineNode *slotLine(CNode *node, int index)
 {
@@ -493,7 +488,7 @@ CNode *CLineNode::readPiece(AST_TXML_Tag *element)
         return nullptr;
     element->deleteTextChildren();
     const QVector<AST_TXML_Tag *> parts = elementChildren(element);
-    CFormulaNode *value = readEmptyRow(this);
+    CFormulaNode *value = readEmptyMrow(this);
     if (!value)
         return nullptr;
     if (CLineNode *inner = firstInnerLine(value)) {
@@ -508,7 +503,7 @@ CNode *CLineNode::readPiece(AST_TXML_Tag *element)
     if (!nextLine || nextLine->nodeType != NODE_LINE)
         return value;
     auto *conditionLine = static_cast<CLineNode *>(nextLine);
-    CFormulaNode *condition = readEmptyRow(conditionLine);
+    CFormulaNode *condition = readEmptyMrow(conditionLine);
     if (CLineNode *inner = firstInnerLine(condition)) {
         if (element->localName == QLatin1String("otherwise"))
             appendAuxiliaryToken(inner, QStringLiteral("mtext"), QStringLiteral("otherwise"));
@@ -533,7 +528,7 @@ CNode *CLineNode::readAnnotation(AST_TXML_Tag *element)
 {
     if (!element)
         return nullptr;
-    CFormulaNode *row = readEmptyRow(this, true);
+    CFormulaNode *row = readEmptyMrow(this, true);
     if (!row)
         return nullptr;
     setContentElement(row, element);
@@ -563,7 +558,7 @@ CNode *CLineNode::readAnnotationXml(AST_TXML_Tag *element)
         return readAnnotation(element);
     if (!element->children)
         return nullptr;
-    CFormulaNode *row = readEmptyRow(this, true);
+    CFormulaNode *row = readEmptyMrow(this, true);
     if (!row)
         return nullptr;
     if (CLineNode *inner = firstInnerLine(row))
@@ -632,7 +627,7 @@ CNode *CLineNode::readSemantics(AST_TXML_Tag *element)
     for (AST_TXML_Tag *other : others)
         hidden->readMathML(other);
 
-    CFormulaNode *row = readEmptyRow(this, true);
+    CFormulaNode *row = readEmptyMrow(this, true);
     CLineNode *inner = firstInnerLine(row);
     if (!row || !inner) {
         delete hidden;
@@ -672,7 +667,7 @@ CFormulaNode *CLineNode::buildFencedList(const FencedListRecord &record)
         for (int i = 0; i < count; ++i)
             table.append(record.defaultSeparator);
     }
-    CFormulaNode *row = readEmptyRow(this, true);
+    CFormulaNode *row = readEmptyMrow(this, true);
     CLineNode *line = firstInnerLine(row);
     if (!line)
         return row;
@@ -730,7 +725,7 @@ CFormulaNode *CLineNode::buildFencedList(const FencedListRecord &record)
         for (int p = positions; p < 2; ++p) {
             if (p >= 1)
                 appendAuxiliaryToken(line, QStringLiteral("mo"), record.defaultSeparator);
-            if (CFormulaNode *place = readEmptyRow(line, true)) {
+            if (CFormulaNode *place = readEmptyMrow(line, true)) {
                 place->content.elementName.clear();
                 place->content.contentKind = CONTENT_KIND_PART;
             }
@@ -872,7 +867,7 @@ CNode *readListByRule(CLineNode *self, int code, AST_TXML_Tag *element, const QS
     record.close = close;
     record.defaultSeparator = QStringLiteral(",");
     if (!hasElementChild(element)) {
-        CFormulaNode *row = readEmptyRow(self, true);
+        CFormulaNode *row = readEmptyMrow(self, true);
         if (CLineNode *line = firstInnerLine(row)) {
             appendAuxiliaryToken(line, QStringLiteral("mo"), record.open);
             appendAuxiliaryToken(line, QStringLiteral("mo"), record.close);
@@ -994,7 +989,7 @@ CNode *CLineNode::convertVectorOrMatrix(AST_TXML_Tag *element, const QString &ro
     }
     if (collected.isEmpty())
         return convertFencedFallback(element);
-    CFormulaNode *row = readEmptyRow(this, true);
+    CFormulaNode *row = readEmptyMrow(this, true);
     CLineNode *line = firstInnerLine(row);
     if (!row || !line) {
         if (row) {
