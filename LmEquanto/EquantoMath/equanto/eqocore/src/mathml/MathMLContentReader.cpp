@@ -47,6 +47,34 @@ void clearTreeBits(CNode *node, int bits)
         node->visitPostOrder(clearBits, &bits);
 }
 
+// A child list that borrows elements of the tree being read: it hands them
+// back, not deleting them, when it goes.
+class BorrowedElements
+{
+public:
+    BorrowedElements() = default;
+    ~BorrowedElements() { list.detachChildren(); }
+    BorrowedElements(const BorrowedElements &) = delete;
+    BorrowedElements &operator=(const BorrowedElements &) = delete;
+
+    void append(AST_TXML_Tag *element)
+    {
+        if (element)
+            list.addChild(element);
+    }
+    // Every element of from (attributes and texts skipped), in order.
+    void appendElements(AST_TXML_Compound *from)
+    {
+        for (int i = 0; from && i < from->count(); ++i) {
+            AST_TXML_Node *n = from->item(i);
+            if (n && n->kind == AST_TXML_Node::KindTag)
+                list.addChild(n);
+        }
+    }
+
+    AST_TXML_Compound list;
+};
+
 CFormulaNode *asFormula(CNode *node)
 {
     return node && node->nodeType == NODE_FORMULA ? static_cast<CFormulaNode *>(node) : nullptr;
@@ -365,10 +393,9 @@ CNode *CLineNode::readAsRow(int code, AST_TXML_Tag *element)
     if (!element || hasOnlyTextChildren(element))
         return nullptr;
     element->deleteTextChildren();
-    MMLContent_TT_mrow row;
+    BorrowedElements row;
     row.appendElements(element->children);
-    CFormulaNode *node = asFormula(readPresentationElement(this, row.root));
-    row.release();
+    CFormulaNode *node = readMrowOf(this, &row.list);
     if (!node)
         return nullptr;
     setContentElement(node, element);
@@ -1046,13 +1073,12 @@ CNode *CLineNode::convertIdentifier(AST_TXML_Tag *element)
     element->localName = tokenName;
     CNode *node = nullptr;
     {
-        MMLContent_TT_mrow row;
+        BorrowedElements row;
         if (elements)
             row.appendElements(element->children);
         else
-            row.appendElement(element);
-        node = readPresentationElement(this, row.root);
-        row.release();
+            row.append(element);
+        node = readMrowOf(this, &row.list);
     }
     element->attributes = ownAttributes;
     element->localName = name;
@@ -1179,12 +1205,19 @@ CNode *CLineNode::convertPlainNumber(AST_TXML_Tag *element, const QString &base)
 {
     const int kind = hasElementChild(element) ? CONTENT_KIND_PART : CONTENT_KIND_TEXT_TOKEN;
     element->wrapTextChildren(QStringLiteral("mn"), nullptr);
-    MMLContent_TT_mrow row;
-    row.keepIfEmpty();
-    row.appendElements(element->children);
     CFormulaNode *msub = nullptr;
-    CNode *node = readWithBase(this, row.root, base, msub);
-    row.release();
+    CNode *node = nullptr;
+    if (isDecimalBase(base)) {
+        BorrowedElements row;
+        row.appendElements(element->children);
+        node = readMrowOf(this, &row.list, true);
+    } else {
+        MMLContent_TT_mrow row;
+        row.keepIfEmpty();
+        row.appendElements(element->children);
+        node = readWithBase(this, row.root, base, msub);
+        row.release();
+    }
     if (!node)
         return nullptr;
     if (msub) {

@@ -50,6 +50,10 @@ void keepTokenNodes(const QString &key, const QVector<CNode *> &copies);
 // What an empty "mrow" element read into parent makes (with keepIfEmpty, one
 // read even when it stays empty), built without the element.
 CFormulaNode *readEmptyMrow(CParentNode *parent, bool keepIfEmpty = false);
+// The same for an "mrow" without attributes whose child list holds only
+// elements (no text): the elements are read into its line, and the list
+// keeps them.
+CFormulaNode *readMrowOf(CParentNode *parent, AST_TXML_Compound *elements, bool keepIfEmpty = false);
 
 // A presentation skeleton written as MathML, parsed: each text is parsed once
 // in a reading scope, and every use gets its own copy of that tree (outside a
