@@ -75,6 +75,74 @@ public:
     AST_TXML_Compound list;
 };
 
+// A content token of text alone (no attribute, no element, one text) makes
+// a row whose nodes depend on nothing but the token's name, its text and the
+// level of the line it is read into (the settings, styles and buttons stay as
+// they are within one reading): the first row made is kept, and later ones
+// are copies of it. False (no key) for any other token.
+bool keptRowKey(const CLineNode *line, const AST_TXML_Tag *element, QString &key)
+{
+    if ((element->attributes && element->attributes->count() > 0) || !element->children
+        || element->children->count() != 1)
+        return false;
+    const AST_TXML_Node *only = element->children->item(0);
+    if (!only || only->kind != AST_TXML_Node::KindValue || applicationFunctionUse())
+        return false;
+    // A leading U+0001 keeps these keys apart from those of token elements.
+    const QString &text = static_cast<const AST_TXML_Value *>(only)->value;
+    key.reserve(element->localName.size() + text.size() + 3);
+    key += QChar(1);
+    key += element->localName;
+    key += QChar(0);
+    key += QChar(ushort(line->level));
+    key += text;
+    return true;
+}
+
+// The copy of a text node keeps the style number of its original (the copy
+// constructor turns a token's own look into an own style).
+void keepTokenStyles(const CNode &from, CNode *to)
+{
+    if (from.nodeType == NODE_TOKEN) {
+        const auto *text = dynamic_cast<const CPlaneText *>(&from);
+        if (text)
+            static_cast<CPlaneText *>(to)->styleNo = text->styleNo;
+        return;
+    }
+    const auto &parent = static_cast<const CParentNode &>(from);
+    auto *copy = static_cast<CParentNode *>(to);
+    for (int i = 0; i < parent.childCount(); ++i)
+        keepTokenStyles(*parent.childAt(i), copy->childAt(i));
+}
+
+CNode *copyKeptRow(const CNode &row)
+{
+    CNode *copy = CNode::cloneNode(row);
+    if (copy)
+        keepTokenStyles(row, copy);
+    return copy;
+}
+
+// The copy of a row kept under key appended to line; null when none is kept.
+CNode *appendKeptRow(CLineNode *line, const QString &key)
+{
+    const QVector<CNode *> *kept = keptTokenNodes(key);
+    if (!kept || kept->size() != 1)
+        return nullptr;
+    CNode *copy = copyKeptRow(*kept->first());
+    if (copy)
+        line->insertChild(-1, copy);
+    return copy;
+}
+
+void keepRow(const QString &key, const CNode *row)
+{
+    if (key.isEmpty() || !row)
+        return;
+    if (CNode *copy = copyKeptRow(*row))
+        keepTokenNodes(key, QVector<CNode *>{copy});
+}
+
 CFormulaNode *asFormula(CNode *node)
 {
     return node && node->nodeType == NODE_FORMULA ? static_cast<CFormulaNode *>(node) : nullptr;
@@ -1051,6 +1119,11 @@ CNode *CLineNode::convertIdentifier(AST_TXML_Tag *element)
 {
     if (!element)
         return nullptr;
+    QString key;
+    if (keptRowKey(this, element, key)) {
+        if (CNode *copy = appendKeptRow(this, key))
+            return copy;
+    }
     const QString name = element->localName;
     const QString tokenName = name == QLatin1String("csymbol") ? QStringLiteral("mo") : QStringLiteral("mi");
     const QString type = attributeText(element, "type");
@@ -1082,8 +1155,10 @@ CNode *CLineNode::convertIdentifier(AST_TXML_Tag *element)
     }
     element->attributes = ownAttributes;
     element->localName = name;
-    if (node)
+    if (node) {
         setContentInfoWithType(node, element, name, elements ? CONTENT_KIND_PART : CONTENT_KIND_TEXT_TOKEN);
+        keepRow(key, node);
+    }
     return node;
 }
 
@@ -1183,6 +1258,12 @@ CNode *CLineNode::convertNumber(AST_TXML_Tag *element)
 {
     if (!element)
         return nullptr;
+    // A number of text alone is a decimal real number.
+    QString key;
+    if (keptRowKey(this, element, key)) {
+        if (CNode *copy = appendKeptRow(this, key))
+            return copy;
+    }
     std::unique_ptr<AST_TXML_Tag> copy(static_cast<AST_TXML_Tag *>(element->clone()));
     QString base;
     int type = 0;
@@ -1197,8 +1278,11 @@ CNode *CLineNode::convertNumber(AST_TXML_Tag *element)
     case 4:
         return convertComplexPolar(copy.get(), base);
     default:
-        return convertPlainNumber(copy.get(), base);
+        break;
     }
+    CNode *node = convertPlainNumber(copy.get(), base);
+    keepRow(key, node);
+    return node;
 }
 
 CNode *CLineNode::convertPlainNumber(AST_TXML_Tag *element, const QString &base)
