@@ -670,6 +670,18 @@ void TestEqContentReader::repeatedTokensReadAsTheFirst_data()
                        QStringLiteral("<ci>n</ci>"), QStringLiteral("<ci>i</ci>")};
     QTest::newRow("character reference")
         << QStringList{QStringLiteral("<ci>&#x3B1;</ci>"), QStringLiteral("<apply><power/><ci>b</ci><ci>&#x3B1;</ci></apply>")};
+    QTest::newRow("operators at two levels")
+        << QStringList{QStringLiteral("<apply><plus/><ci>a</ci><ci>b</ci></apply>"),
+                       QStringLiteral("<apply><power/><ci>e</ci><apply><plus/><cn>1</cn><ci>a</ci></apply></apply>")};
+    QTest::newRow("two operators")
+        << QStringList{QStringLiteral("<apply><plus/><ci>a</ci><ci>b</ci></apply>"),
+                       QStringLiteral("<apply><minus/><ci>a</ci><ci>b</ci></apply>")};
+    QTest::newRow("function operators")
+        << QStringList{QStringLiteral("<apply><sin/><ci>x</ci></apply>"),
+                       QStringLiteral("<apply><times/><apply><sin/><ci>y</ci></apply><ci>x</ci></apply>")};
+    QTest::newRow("an operator with attributes")
+        << QStringList{QStringLiteral("<apply><tendsto type='above'/><ci>x</ci><cn>0</cn></apply>"),
+                       QStringLiteral("<apply><tendsto/><ci>x</ci><cn>0</cn></apply>")};
     QTest::newRow("attributes beside plain tokens")
         << QStringList{QStringLiteral("<ci type='vector'>v</ci>"), QStringLiteral("<ci>v</ci>"),
                        QStringLiteral("<cn type='integer'>4</cn>"), QStringLiteral("<cn>4</cn>")};

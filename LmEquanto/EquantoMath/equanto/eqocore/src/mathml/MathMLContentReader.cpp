@@ -88,7 +88,8 @@ bool keptRowKey(const CLineNode *line, const AST_TXML_Tag *element, QString &key
     const AST_TXML_Node *only = element->children->item(0);
     if (!only || only->kind != AST_TXML_Node::KindValue || applicationFunctionUse())
         return false;
-    // A leading U+0001 keeps these keys apart from those of token elements.
+    // A leading U+0001 keeps these keys apart from those of token elements
+    // (and U+0002 those of operator elements, readOperatorToken).
     const QString &text = static_cast<const AST_TXML_Value *>(only)->value;
     key.reserve(element->localName.size() + text.size() + 3);
     key += QChar(1);
@@ -123,7 +124,8 @@ CNode *copyKeptRow(const CNode &row)
     return copy;
 }
 
-// The copy of a row kept under key appended to line; null when none is kept.
+// The copy of a row (or operator token) kept under key appended to line;
+// null when none is kept.
 CNode *appendKeptRow(CLineNode *line, const QString &key)
 {
     const QVector<CNode *> *kept = keptTokenNodes(key);
@@ -492,6 +494,19 @@ CNode *CLineNode::readOperatorPlaceholder(AST_TXML_Tag *element)
 
 CNode *CLineNode::readOperatorToken(int code, AST_TXML_Tag *element, int textStyle)
 {
+    // An operator element without attributes and children ("<plus/>") makes
+    // the same token wherever it stands at one level: the first is kept.
+    QString key;
+    if (element && !(element->attributes && element->attributes->count() > 0)
+        && !(element->children && element->children->count() > 0) && !applicationFunctionUse()) {
+        key.reserve(element->localName.size() + 3);
+        key += QChar(2);
+        key += element->localName;
+        key += QChar(ushort(textStyle + 1));
+        key += QChar(ushort(level));
+        if (CNode *copy = appendKeptRow(this, key))
+            return copy;
+    }
     QString kind, text;
     if (!contentOperatorToken(code, element, kind, text))
         return nullptr;
@@ -503,6 +518,7 @@ CNode *CLineNode::readOperatorToken(int code, AST_TXML_Tag *element, int textSty
     if (made.size() != 1)
         return nullptr;
     markContentOperatorToken(made.first(), element, textStyle);
+    keepRow(key, made.first());
     return made.first();
 }
 
