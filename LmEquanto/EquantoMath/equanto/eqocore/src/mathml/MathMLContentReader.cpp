@@ -104,10 +104,9 @@ bool keptRowKey(const CLineNode *line, const AST_TXML_Tag *element, QString &key
 // constructor turns a token's own look into an own style).
 void keepTokenStyles(const CNode &from, CNode *to)
 {
+    // Every token is a text node (an extension token is one too).
     if (from.nodeType == NODE_TOKEN) {
-        const auto *text = dynamic_cast<const CPlaneText *>(&from);
-        if (text)
-            static_cast<CPlaneText *>(to)->styleNo = text->styleNo;
+        static_cast<CPlaneText *>(to)->styleNo = static_cast<const CPlaneText &>(from).styleNo;
         return;
     }
     const auto &parent = static_cast<const CParentNode &>(from);
