@@ -142,6 +142,8 @@ private slots:
     void boundedBeforeBuilding_data();
     void boundedBeforeBuilding();
     void everyPrefixOfACorpus();
+    void repeatedTokensReadAsTheFirst_data();
+    void repeatedTokensReadAsTheFirst();
 };
 
 void TestEqContentReader::initTestCase()
@@ -645,6 +647,67 @@ void TestEqContentReader::everyPrefixOfACorpus()
     for (CNode *n : line->children())
         hidden += n->companion ? 1 : 0;
     QVERIFY(hidden >= 2);
+}
+
+void TestEqContentReader::repeatedTokensReadAsTheFirst_data()
+{
+    QTest::addColumn<QStringList>("elements");
+    QTest::newRow("identifiers in a script")
+        << QStringList{QStringLiteral("<ci>x</ci>"), QStringLiteral("<apply><power/><ci>y</ci><ci>x</ci></apply>")};
+    QTest::newRow("numbers with a minus")
+        << QStringList{QStringLiteral("<cn>-1</cn>"), QStringLiteral("<apply><power/><cn>2</cn><cn>-1</cn></apply>"),
+                       QStringLiteral("<cn>2</cn>")};
+    QTest::newRow("one text in three tokens")
+        << QStringList{QStringLiteral("<cn>2</cn>"), QStringLiteral("<ci>2</ci>"), QStringLiteral("<csymbol>2</csymbol>")};
+    QTest::newRow("function and argument")
+        << QStringList{QStringLiteral("<apply><ci>f</ci><ci>x</ci></apply>"), QStringLiteral("<ci>f</ci>")};
+    QTest::newRow("fraction slots")
+        << QStringList{QStringLiteral("<apply><divide/><ci>a</ci><cn>3</cn></apply>"), QStringLiteral("<ci>a</ci>"),
+                       QStringLiteral("<cn>3</cn>")};
+    QTest::newRow("limits of a sum")
+        << QStringList{QStringLiteral("<apply><sum/><bvar><ci>i</ci></bvar><lowlimit><cn>1</cn></lowlimit>"
+                                      "<uplimit><ci>n</ci></uplimit><ci>k</ci></apply>"),
+                       QStringLiteral("<ci>n</ci>"), QStringLiteral("<ci>i</ci>")};
+    QTest::newRow("character reference")
+        << QStringList{QStringLiteral("<ci>&#x3B1;</ci>"), QStringLiteral("<apply><power/><ci>b</ci><ci>&#x3B1;</ci></apply>")};
+    QTest::newRow("operators at two levels")
+        << QStringList{QStringLiteral("<apply><plus/><ci>a</ci><ci>b</ci></apply>"),
+                       QStringLiteral("<apply><power/><ci>e</ci><apply><plus/><cn>1</cn><ci>a</ci></apply></apply>")};
+    QTest::newRow("two operators")
+        << QStringList{QStringLiteral("<apply><plus/><ci>a</ci><ci>b</ci></apply>"),
+                       QStringLiteral("<apply><minus/><ci>a</ci><ci>b</ci></apply>")};
+    QTest::newRow("function operators")
+        << QStringList{QStringLiteral("<apply><sin/><ci>x</ci></apply>"),
+                       QStringLiteral("<apply><times/><apply><sin/><ci>y</ci></apply><ci>x</ci></apply>")};
+    QTest::newRow("an operator with attributes")
+        << QStringList{QStringLiteral("<apply><tendsto type='above'/><ci>x</ci><cn>0</cn></apply>"),
+                       QStringLiteral("<apply><tendsto/><ci>x</ci><cn>0</cn></apply>")};
+    QTest::newRow("attributes beside plain tokens")
+        << QStringList{QStringLiteral("<ci type='vector'>v</ci>"), QStringLiteral("<ci>v</ci>"),
+                       QStringLiteral("<cn type='integer'>4</cn>"), QStringLiteral("<cn>4</cn>")};
+}
+
+// Tokens met again in one reading are read as when they are met first: the
+// elements read twice over in one reading equal each element read on its own,
+// put side by side (content names and types, style numbers and marks).
+void TestEqContentReader::repeatedTokensReadAsTheFirst()
+{
+    QFETCH(QStringList, elements);
+    CRootNode together;
+    QVERIFY(readMathMLText(&together, math(elements.join(QString()) + elements.join(QString())), QStringLiteral("test")));
+    CRootNode alone;
+    QVERIFY(readMathMLText(&alone, math(QString()), QStringLiteral("test")));
+    QCOMPARE(alone.childCount(), 1);
+    for (int round = 0; round < 2; ++round) {
+        for (const QString &element : elements) {
+            CRootNode one;
+            QVERIFY(readMathMLText(&one, math(element), QStringLiteral("test")));
+            QCOMPARE(one.childCount(), 1);
+            static_cast<CParentNode *>(alone.firstChild())->appendChildrenOf(static_cast<CParentNode *>(one.firstChild()));
+        }
+    }
+    QCOMPARE(contentDump(&together), contentDump(&alone));
+    QCOMPARE(EqDump::dump(&together), EqDump::dump(&alone));
 }
 
 QTEST_MAIN(TestEqContentReader)

@@ -47,6 +47,103 @@ void clearTreeBits(CNode *node, int bits)
         node->visitPostOrder(clearBits, &bits);
 }
 
+// A child list that borrows elements of the tree being read: it hands them
+// back, not deleting them, when it goes.
+class BorrowedElements
+{
+public:
+    BorrowedElements() = default;
+    ~BorrowedElements() { list.detachChildren(); }
+    BorrowedElements(const BorrowedElements &) = delete;
+    BorrowedElements &operator=(const BorrowedElements &) = delete;
+
+    void append(AST_TXML_Tag *element)
+    {
+        if (element)
+            list.addChild(element);
+    }
+    // Every element of from (attributes and texts skipped), in order.
+    void appendElements(AST_TXML_Compound *from)
+    {
+        for (int i = 0; from && i < from->count(); ++i) {
+            AST_TXML_Node *n = from->item(i);
+            if (n && n->kind == AST_TXML_Node::KindTag)
+                list.addChild(n);
+        }
+    }
+
+    AST_TXML_Compound list;
+};
+
+// A content token of text alone (no attribute, no element, one text) makes
+// a row whose nodes depend on nothing but the token's name, its text and the
+// level of the line it is read into (the settings, styles and buttons stay as
+// they are within one reading): the first row made is kept, and later ones
+// are copies of it. False (no key) for any other token.
+bool keptRowKey(const CLineNode *line, const AST_TXML_Tag *element, QString &key)
+{
+    if ((element->attributes && element->attributes->count() > 0) || !element->children
+        || element->children->count() != 1)
+        return false;
+    const AST_TXML_Node *only = element->children->item(0);
+    if (!only || only->kind != AST_TXML_Node::KindValue || applicationFunctionUse())
+        return false;
+    // A leading U+0001 keeps these keys apart from those of token elements
+    // (and U+0002 those of operator elements, readOperatorToken).
+    const QString &text = static_cast<const AST_TXML_Value *>(only)->value;
+    key.reserve(element->localName.size() + text.size() + 3);
+    key += QChar(1);
+    key += element->localName;
+    key += QChar(0);
+    key += QChar(ushort(line->level));
+    key += text;
+    return true;
+}
+
+// The copy of a text node keeps the style number of its original (the copy
+// constructor turns a token's own look into an own style).
+void keepTokenStyles(const CNode &from, CNode *to)
+{
+    // Every token is a text node (an extension token is one too).
+    if (from.nodeType == NODE_TOKEN) {
+        static_cast<CPlaneText *>(to)->styleNo = static_cast<const CPlaneText &>(from).styleNo;
+        return;
+    }
+    const auto &parent = static_cast<const CParentNode &>(from);
+    auto *copy = static_cast<CParentNode *>(to);
+    for (int i = 0; i < parent.childCount(); ++i)
+        keepTokenStyles(*parent.childAt(i), copy->childAt(i));
+}
+
+CNode *copyKeptRow(const CNode &row)
+{
+    CNode *copy = CNode::cloneNode(row);
+    if (copy)
+        keepTokenStyles(row, copy);
+    return copy;
+}
+
+// The copy of a row (or operator token) kept under key appended to line;
+// null when none is kept.
+CNode *appendKeptRow(CLineNode *line, const QString &key)
+{
+    const QVector<CNode *> *kept = keptTokenNodes(key);
+    if (!kept || kept->size() != 1)
+        return nullptr;
+    CNode *copy = copyKeptRow(*kept->first());
+    if (copy)
+        line->insertChild(-1, copy);
+    return copy;
+}
+
+void keepRow(const QString &key, const CNode *row)
+{
+    if (key.isEmpty() || !row)
+        return;
+    if (CNode *copy = copyKeptRow(*row))
+        keepTokenNodes(key, QVector<CNode *>{copy});
+}
+
 CFormulaNode *asFormula(CNode *node)
 {
     return node && node->nodeType == NODE_FORMULA ? static_cast<CFormulaNode *>(node) : nullptr;
@@ -365,10 +462,9 @@ CNode *CLineNode::readAsRow(int code, AST_TXML_Tag *element)
     if (!element || hasOnlyTextChildren(element))
         return nullptr;
     element->deleteTextChildren();
-    MMLContent_TT_mrow row;
+    BorrowedElements row;
     row.appendElements(element->children);
-    CFormulaNode *node = asFormula(readPresentationElement(this, row.root));
-    row.release();
+    CFormulaNode *node = readMrowOf(this, &row.list);
     if (!node)
         return nullptr;
     setContentElement(node, element);
@@ -397,6 +493,19 @@ CNode *CLineNode::readOperatorPlaceholder(AST_TXML_Tag *element)
 
 CNode *CLineNode::readOperatorToken(int code, AST_TXML_Tag *element, int textStyle)
 {
+    // An operator element without attributes and children ("<plus/>") makes
+    // the same token wherever it stands at one level: the first is kept.
+    QString key;
+    if (element && !(element->attributes && element->attributes->count() > 0)
+        && !(element->children && element->children->count() > 0) && !applicationFunctionUse()) {
+        key.reserve(element->localName.size() + 3);
+        key += QChar(2);
+        key += element->localName;
+        key += QChar(ushort(textStyle + 1));
+        key += QChar(ushort(level));
+        if (CNode *copy = appendKeptRow(this, key))
+            return copy;
+    }
     QString kind, text;
     if (!contentOperatorToken(code, element, kind, text))
         return nullptr;
@@ -408,6 +517,7 @@ CNode *CLineNode::readOperatorToken(int code, AST_TXML_Tag *element, int textSty
     if (made.size() != 1)
         return nullptr;
     markContentOperatorToken(made.first(), element, textStyle);
+    keepRow(key, made.first());
     return made.first();
 }
 
@@ -1024,6 +1134,11 @@ CNode *CLineNode::convertIdentifier(AST_TXML_Tag *element)
 {
     if (!element)
         return nullptr;
+    QString key;
+    if (keptRowKey(this, element, key)) {
+        if (CNode *copy = appendKeptRow(this, key))
+            return copy;
+    }
     const QString name = element->localName;
     const QString tokenName = name == QLatin1String("csymbol") ? QStringLiteral("mo") : QStringLiteral("mi");
     const QString type = attributeText(element, "type");
@@ -1046,18 +1161,19 @@ CNode *CLineNode::convertIdentifier(AST_TXML_Tag *element)
     element->localName = tokenName;
     CNode *node = nullptr;
     {
-        MMLContent_TT_mrow row;
+        BorrowedElements row;
         if (elements)
             row.appendElements(element->children);
         else
-            row.appendElement(element);
-        node = readPresentationElement(this, row.root);
-        row.release();
+            row.append(element);
+        node = readMrowOf(this, &row.list);
     }
     element->attributes = ownAttributes;
     element->localName = name;
-    if (node)
+    if (node) {
         setContentInfoWithType(node, element, name, elements ? CONTENT_KIND_PART : CONTENT_KIND_TEXT_TOKEN);
+        keepRow(key, node);
+    }
     return node;
 }
 
@@ -1157,6 +1273,12 @@ CNode *CLineNode::convertNumber(AST_TXML_Tag *element)
 {
     if (!element)
         return nullptr;
+    // A number of text alone is a decimal real number.
+    QString key;
+    if (keptRowKey(this, element, key)) {
+        if (CNode *copy = appendKeptRow(this, key))
+            return copy;
+    }
     std::unique_ptr<AST_TXML_Tag> copy(static_cast<AST_TXML_Tag *>(element->clone()));
     QString base;
     int type = 0;
@@ -1171,20 +1293,30 @@ CNode *CLineNode::convertNumber(AST_TXML_Tag *element)
     case 4:
         return convertComplexPolar(copy.get(), base);
     default:
-        return convertPlainNumber(copy.get(), base);
+        break;
     }
+    CNode *node = convertPlainNumber(copy.get(), base);
+    keepRow(key, node);
+    return node;
 }
 
 CNode *CLineNode::convertPlainNumber(AST_TXML_Tag *element, const QString &base)
 {
     const int kind = hasElementChild(element) ? CONTENT_KIND_PART : CONTENT_KIND_TEXT_TOKEN;
     element->wrapTextChildren(QStringLiteral("mn"), nullptr);
-    MMLContent_TT_mrow row;
-    row.keepIfEmpty();
-    row.appendElements(element->children);
     CFormulaNode *msub = nullptr;
-    CNode *node = readWithBase(this, row.root, base, msub);
-    row.release();
+    CNode *node = nullptr;
+    if (isDecimalBase(base)) {
+        BorrowedElements row;
+        row.appendElements(element->children);
+        node = readMrowOf(this, &row.list, true);
+    } else {
+        MMLContent_TT_mrow row;
+        row.keepIfEmpty();
+        row.appendElements(element->children);
+        node = readWithBase(this, row.root, base, msub);
+        row.release();
+    }
     if (!node)
         return nullptr;
     if (msub) {

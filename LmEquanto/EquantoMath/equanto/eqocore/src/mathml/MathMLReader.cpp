@@ -77,11 +77,6 @@ int childListCount(const AST_TXML_Tag *element)
     return element && element->children ? element->children->count() : 0;
 }
 
-bool isTokenElementName(const QString &name)
-{
-    return isPresentationTokenTag(name) || isMglyphTag(name);
-}
-
 bool isLockWord(const QString &value)
 {
     return value == QLatin1String("yes") || value == QLatin1String("on") || value == QLatin1String("true");
@@ -133,6 +128,24 @@ namespace MathMLReading {
 const MathMLReadLimits &limits()
 {
     return readState().limits;
+}
+
+int elementCode(const QString &name)
+{
+    // Each entry holds its name, so that text stays alive and unchanged (a
+    // change would copy it first): the same characters are the same name.
+    struct Entry
+    {
+        QString name;
+        int code = MML_NONE;
+    };
+    thread_local Entry entries[32];
+    Entry &entry = entries[(quintptr(name.constData()) >> 4) % 32];
+    if (entry.name.constData() != name.constData() || entry.name.size() != name.size()) {
+        entry.code = mmlElementCode(name);
+        entry.name = name;
+    }
+    return entry.code;
 }
 
 // The button of an element name in the current toolbar set; null when none.
@@ -194,12 +207,17 @@ const QVector<CNode *> *keptTokenNodes(const QString &key)
 
 CFormulaNode *readEmptyMrow(CParentNode *parent, bool keepIfEmpty)
 {
-    // As readPresentationElement and readMrowElement read an "mrow" with an
-    // empty child list and no attribute.
-    if (!parent)
-        return nullptr;
     AST_TXML_Compound none;
-    CFormulaNode *node = readRowByTemplate(parent, QStringLiteral("mrow"), &none);
+    return readMrowOf(parent, &none, keepIfEmpty);
+}
+
+CFormulaNode *readMrowOf(CParentNode *parent, AST_TXML_Compound *elements, bool keepIfEmpty)
+{
+    // As readPresentationElement and readMrowElement read an "mrow" without
+    // attributes whose child list holds elements only.
+    if (!parent || !elements)
+        return nullptr;
+    CFormulaNode *node = readRowByTemplate(parent, QStringLiteral("mrow"), elements);
     if (!node)
         return nullptr;
     node->attributes.otherAttributes.clear();
@@ -328,7 +346,6 @@ void CFrameNode::beforeRead(AST_TXML_Compound *elements)
     if (!elements || !parent)
         return;
     auto *line = new CLineNode();
-    line->setLevel(level);
     insertChild(-1, line);
     line->insertRange(elements, 0);
     inheritContentFlags();
@@ -347,7 +364,6 @@ int CFrameNode::readMathML(AST_TXML_Tag *element)
         }
         if (!table) {
             auto *line = new CLineNode();
-            line->setLevel(level);
             insertChild(-1, line);
             line->readMathML(element);
             inheritContentFlags();
@@ -359,7 +375,6 @@ int CFrameNode::readMathML(AST_TXML_Tag *element)
         element->update();
         if (!element->children) {
             auto *line = new CLineNode();
-            line->setLevel(level);
             insertChild(-1, line);
             return 0;
         }
@@ -384,7 +399,6 @@ int CFrameNode::readMathML(AST_TXML_Tag *element)
                 break;
             AST_TXML_Tag *cell = elementChildAt(static_cast<AST_TXML_Tag *>(row), 0);
             auto *line = new CLineNode();
-            line->setLevel(level);
             insertChild(-1, line);
             if (cell)
                 line->insertRange(cell->children, 0);
@@ -392,7 +406,6 @@ int CFrameNode::readMathML(AST_TXML_Tag *element)
         return 0;
     }
     auto *line = new CLineNode();
-    line->setLevel(level);
     insertChild(-1, line);
     if (parent) {
         line->readMathML(element);
@@ -455,10 +468,11 @@ CNode *CLineNode::readElement(AST_TXML_Tag *element)
     if (applicationFunctionUse())
         element->setColor(currentTextStyleColor(currentDefaultTextStyle()));
     const QString &name = element->localName;
-    const int code = mmlElementCode(name);
+    const int code = elementCode(name);
     if (code == MML_malignmark || code == MML_maligngroup || code == MML_sep)
         return nullptr;
-    if (isTokenElementName(name))
+    // mn, mo, mi, mtext, ms and mspace stand side by side in the element table.
+    if ((code >= MML_mn && code <= MML_mspace) || code == MML_mglyph)
         return readTokenElement(this, element, nullptr);
 
     MathMLReadScope::State &state = readState();
@@ -643,7 +657,7 @@ CFormulaNode *buildTemplateNode(CParentNode *parent, const FXmlBtn *button, AST_
                 node->setPrimitiveColor(colour);
         }
     }
-    node->setLevel(frameLevel(parent));
+    // insertChild gives the node its level.
     parent->insertChild(-1, node);
     if (children > 0) {
         const bool isError = element->localName == QLatin1String("merror");
@@ -701,7 +715,6 @@ CFormulaNode *readRowByTemplate(CParentNode *parent, const QString &elementName,
     CFormulaNode *node = createFormulaFromButton(*button, QVector<bool>{children != nullptr});
     if (!node)
         return nullptr;
-    node->setLevel(frameLevel(parent));
     parent->insertChild(-1, node);
     if (children && node->firstChild() && node->firstChild()->nodeType == NODE_FRAME) {
         auto *frame = static_cast<CFrameNode *>(node->firstChild());

@@ -28,6 +28,9 @@ enum : quint32 {
 };
 
 const MathMLReadLimits &limits();
+// mmlElementCode of an element's name, remembered by the name's characters:
+// the parser gives every element of one name the same shared text.
+int elementCode(const QString &name);
 // The button whose MathML name is elementName; null when none.
 const FXmlBtn *buttonForElement(const QString &elementName);
 // The first button of an identifier; null when none.
@@ -50,6 +53,10 @@ void keepTokenNodes(const QString &key, const QVector<CNode *> &copies);
 // What an empty "mrow" element read into parent makes (with keepIfEmpty, one
 // read even when it stays empty), built without the element.
 CFormulaNode *readEmptyMrow(CParentNode *parent, bool keepIfEmpty = false);
+// The same for an "mrow" without attributes whose child list holds only
+// elements (no text): the elements are read into its line, and the list
+// keeps them.
+CFormulaNode *readMrowOf(CParentNode *parent, AST_TXML_Compound *elements, bool keepIfEmpty = false);
 
 // A presentation skeleton written as MathML, parsed: each text is parsed once
 // in a reading scope, and every use gets its own copy of that tree (outside a

@@ -174,14 +174,17 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
     // The same plain token read before in this reading: copies of its nodes.
     QString keptKey;
     if (isPlainToken(element, name)) {
-        // Name, the two levels, text; a name holds no NUL.
+        // Name, the two levels, text; a name holds no NUL. The key is made in
+        // a buffer that keeps its memory: most tokens are found.
+        thread_local QString key;
         CNode *around = parent->ancestorOfType(NODE_FRAME);
-        keptKey.reserve(name.size() + text.size() + 3);
-        keptKey += name;
-        keptKey += QChar(0);
-        keptKey += QChar(ushort(around ? around->level : 0));
-        keptKey += QChar(ushort(parent->level));
-        keptKey += text;
+        key.resize(0);
+        key += name;
+        key += QChar(0);
+        key += QChar(ushort(around ? around->level : 0));
+        key += QChar(ushort(parent->level));
+        key += text;
+        keptKey = key;
         if (const QVector<CNode *> *kept = MathMLReading::keptTokenNodes(keptKey)) {
             for (const CNode *k : *kept) {
                 CNode *copy = copyKeptNode(*static_cast<const CPlaneText *>(k));
