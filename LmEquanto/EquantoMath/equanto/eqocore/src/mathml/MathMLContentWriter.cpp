@@ -399,6 +399,7 @@ void setBuilderForm(const CFormulaNode &node, QString &out, int level, int &coun
 // Nodes of the infix-operator type below a formula, through unnamed parts.
 void collectQualifiers(const CParentNode &node, QVector<CNode *> &found)
 {
+    prefetchChildren(node);
     for (CNode *c : node.children()) {
         if (c->content.contentKind == CONTENT_KIND_INFIX_OPERATOR) {
             found << c;
@@ -453,6 +454,7 @@ struct RoleCarriers
     }
     void find(const CParentNode &node)
     {
+        prefetchChildren(node);
         for (CNode *child : node.children()) {
             if (left == 0)
                 return;
@@ -659,13 +661,8 @@ QString CFormulaNode::contentSlotText(int index, bool &plain, bool &noSeparator)
                     noSeparator = false;
                 return text;
             }
-            QStringList names, texts, attributeTexts;
-            if (static_cast<const CPlaneText *>(child)->tokenSplit(names, texts, attributeTexts, false))
+            if (appendTokenSlotText(*static_cast<const CPlaneText *>(child), text))
                 return text;
-            if (f->childCount() == 1 && l->childCount() == 1 && names.size() == 1)
-                text = texts.first();
-            else
-                text += texts.join(QString());
         }
     }
     plain = true;

@@ -537,6 +537,16 @@ void appendFrame(const CFrameNode &frame, QString &out, int depth, int &written)
 
 } // namespace
 
+void prefetchChildren(const CParentNode &node)
+{
+    for (const CNode *child : node.children()) {
+        const char *at = reinterpret_cast<const char *>(child);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 128);
+        __builtin_prefetch(at + 320);
+    }
+}
+
 void appendNodeMathML(const CNode *node, QString &out, int depth, int &count)
 {
     count = 0;
@@ -544,12 +554,13 @@ void appendNodeMathML(const CNode *node, QString &out, int depth, int &count)
         return;
     // Only the exact classes whose writers are these; any other node (the
     // document, a subclass with a writer of its own) writes its own text.
-    const std::type_info &type = typeid(*node);
-    if (type == typeid(CLineNode)) {
+    // The node type first: the class test compares class names when the
+    // classes differ, and most nodes are formulas and text nodes.
+    if (node->nodeType == NODE_LINE && typeid(*node) == typeid(CLineNode)) {
         appendLine(*static_cast<const CLineNode *>(node), out, depth, count);
         return;
     }
-    if (type == typeid(CFrameNode) && depth > 0) {
+    if (node->nodeType == NODE_FRAME && depth > 0 && typeid(*node) == typeid(CFrameNode)) {
         appendFrame(*static_cast<const CFrameNode *>(node), out, depth, count);
         return;
     }
@@ -561,6 +572,7 @@ void appendNodeMathML(const CNode *node, QString &out, int depth, int &count)
 void appendChildMathML(const CParentNode &node, QString &out, int depth, int &written)
 {
     written = 0;
+    prefetchChildren(node);
     for (const CNode *child : node.children()) {
         int count = 0;
         appendNodeMathML(child, out, depth, count);

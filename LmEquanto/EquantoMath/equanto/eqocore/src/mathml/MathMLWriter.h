@@ -9,6 +9,7 @@ class CFormulaNode;
 class CFrameNode;
 class CNode;
 class CParentNode;
+class CPlaneText;
 
 // The formula tree written as MathML text: one element a line, two blanks of
 // indentation per level, token elements on one line. Every node answers
@@ -28,7 +29,13 @@ EQUANTO_EXPORT QString prefixMathMLNames(const QString &text);
 // node writes its own text, which is appended.
 EQUANTO_EXPORT void appendNodeMathML(const CNode *node, QString &out, int level, int &count);
 // The children of a parent appended to out in turn (written: their count).
+EQUANTO_EXPORT void prefetchChildren(const CParentNode &node);
 EQUANTO_EXPORT void appendChildMathML(const CParentNode &node, QString &out, int level, int &written);
+
+// The texts of a text node's token elements appended to text, unless one of
+// them reports attributes of its look (its colour, background or size),
+// which is then the answer (text as it was).
+EQUANTO_EXPORT bool appendTokenSlotText(const CPlaneText &token, QString &text);
 
 // A node written at level with count discarded.
 EQUANTO_EXPORT QString nodeMathML(const CNode *node, int level);
