@@ -428,23 +428,18 @@ void qualifiersFirstForm(const CFormulaNode &node, QString &out, int level, int 
     appendMathMLCloseTag(out, node.content.elementName, level);
 }
 
-// The carriers of a formula's roles, each the node CParentNode::findChild
-// gives for it, from one walk of the formula's own tree instead of one walk a
-// role: the same order and the same subtrees passed over (a content formula
-// whose hidden line keeps a template slot); a role's first carrier ends its
-// search, the others' go on.
+// The carriers of a formula's roles, from one walk of the formula's own
+// tree (findRoleCarriers) instead of one walk a role.
 struct RoleCarriers
 {
     QVector<QString> roles;
     QVector<CNode *> carriers;
-    int left = 0;
 
     void want(const QString &role)
     {
         if (!roles.contains(role)) {
             roles << role;
             carriers << nullptr;
-            ++left;
         }
     }
     CNode *carrier(const QString &role) const
@@ -452,37 +447,39 @@ struct RoleCarriers
         const int i = roles.indexOf(role);
         return i < 0 ? nullptr : carriers.at(i);
     }
-    void find(const CParentNode &node)
-    {
-        prefetchChildren(node);
-        for (CNode *child : node.children()) {
-            if (left == 0)
-                return;
-            if (child->nodeType == NODE_TOKEN)
-                continue;
-            if (child->nodeType == NODE_FORMULA) {
-                if (child->hasFlag(FBTN_TEMPLATE_PART)) {
-                    for (int i = 0; i < roles.size(); ++i) {
-                        if (!carriers.at(i) && child->content.mathmlTemplate == roles.at(i)) {
-                            carriers[i] = child;
-                            --left;
-                        }
-                    }
-                    if (left == 0)
-                        return;
-                }
-                if (child->content.contentKind != 0 && child->companion && child->companion->nodeType == NODE_LINE) {
-                    bool kept = false;
-                    for (const CNode *h : static_cast<const CParentNode *>(child->companion)->children())
-                        kept = kept || h->hasFlag(FBTN_TEMPLATE_SLOT);
-                    if (kept)
-                        continue;
-                }
-            }
-            find(*static_cast<const CParentNode *>(child));
-        }
-    }
 };
+
+int findCarriersBelow(const CParentNode &node, const QVector<QString> &roles, QVector<CNode *> &carriers, int left)
+{
+    prefetchChildren(node);
+    for (CNode *child : node.children()) {
+        if (child->nodeType == NODE_TOKEN)
+            continue;
+        if (child->nodeType == NODE_FORMULA) {
+            if (child->hasFlag(FBTN_TEMPLATE_PART)) {
+                for (int i = 0; i < roles.size(); ++i) {
+                    if (!carriers.at(i) && child->content.mathmlTemplate == roles.at(i)) {
+                        carriers[i] = child;
+                        --left;
+                    }
+                }
+                if (left == 0)
+                    return 0;
+            }
+            if (child->content.contentKind != 0 && child->companion && child->companion->nodeType == NODE_LINE) {
+                bool kept = false;
+                for (const CNode *h : static_cast<const CParentNode *>(child->companion)->children())
+                    kept = kept || h->hasFlag(FBTN_TEMPLATE_SLOT);
+                if (kept)
+                    continue;
+            }
+        }
+        left = findCarriersBelow(*static_cast<const CParentNode *>(child), roles, carriers, left);
+        if (left == 0)
+            return 0;
+    }
+    return left;
+}
 
 // A carrier written where its reference stands: its auxiliary bit off for
 // that write.
@@ -520,8 +517,7 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
             carriers.want(h->content.mathmlTemplate);
         }
     }
-    if (carriers.left > 0)
-        carriers.find(node);
+    findRoleCarriers(node, carriers.roles, carriers.carriers);
     for (int i = 0; hidden && i < hidden->childCount(); ++i) {
         const CNode *h = hidden->childAt(i);
         if (!h->hasFlag(CONTENT_ROLE_REFERENCE)) {
@@ -637,6 +633,13 @@ void addSeparatorMarks(const CNode &node, QString &out, int &count)
 }
 
 } // namespace
+
+void findRoleCarriers(const CParentNode &node, const QVector<QString> &roles, QVector<CNode *> &carriers)
+{
+    carriers.fill(nullptr, roles.size());
+    if (!roles.isEmpty())
+        findCarriersBelow(node, roles, carriers, roles.size());
+}
 
 QString CFormulaNode::contentSlotText(int index, bool &plain, bool &noSeparator) const
 {

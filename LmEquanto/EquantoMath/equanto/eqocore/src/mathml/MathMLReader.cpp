@@ -16,6 +16,7 @@
 #include "EqEntityQueries.h"
 #include "FBtnModel.h"
 #include "MathMLText.h"
+#include "MathMLWriter.h"
 #include "NameIndexTable.h"
 #include "TXML_Parser.h"
 
@@ -497,30 +498,10 @@ CNode *CLineNode::readElement(AST_TXML_Tag *element)
 
 void CParentNode::findChild(const QString &name, CNode *&node) const
 {
-    for (CNode *child : children()) {
-        if (child->nodeType == NODE_TOKEN)
-            continue;
-        if (child->nodeType == NODE_FORMULA) {
-            if (child->hasFlag(FBTN_TEMPLATE_PART) && child->content.mathmlTemplate == name) {
-                node = child;
-                return;
-            }
-            if (child->content.contentKind != 0 && child->companion
-                && child->companion->nodeType == NODE_LINE) {
-                bool kept = false;
-                for (const CNode *h : static_cast<const CParentNode *>(child->companion)->children())
-                    kept = kept || h->hasFlag(FBTN_TEMPLATE_SLOT);
-                if (kept)
-                    continue;
-            }
-        }
-        CNode *found = nullptr;
-        static_cast<const CParentNode *>(child)->findChild(name, found);
-        if (found) {
-            node = found;
-            return;
-        }
-    }
+    QVector<CNode *> carriers;
+    findRoleCarriers(*this, {name}, carriers);
+    if (carriers.first())
+        node = carriers.first();
 }
 
 // ---------------------------------------------------------------------------

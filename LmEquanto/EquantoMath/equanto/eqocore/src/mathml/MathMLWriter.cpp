@@ -537,14 +537,37 @@ void appendFrame(const CFrameNode &frame, QString &out, int depth, int &written)
 
 } // namespace
 
+namespace {
+
+// The lines of a node a walk reads: the class and flags, the content names,
+// the content kind, node type and companion, the children.
+void prefetchNode(const char *at)
+{
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 128);
+    __builtin_prefetch(at + 320);
+}
+
+} // namespace
+
 void prefetchChildren(const CParentNode &node)
 {
+    const CNode *last = nullptr;
     for (const CNode *child : node.children()) {
-        const char *at = reinterpret_cast<const char *>(child);
-        __builtin_prefetch(at);
-        __builtin_prefetch(at + 128);
-        __builtin_prefetch(at + 320);
+        prefetchNode(reinterpret_cast<const char *>(child));
+        last = child;
     }
+    if (!last)
+        return;
+    // The node pool keeps nodes of one size in the order they were made,
+    // which for a tree read from text is the order a walk visits them: the
+    // next nodes of the last child's kind follow it.
+    const int size = last->nodeType == NODE_FORMULA ? int(sizeof(CFormulaNode))
+                     : last->nodeType == NODE_TOKEN ? int(sizeof(CPlaneText))
+                                                    : int(sizeof(CLineNode));
+    const char *at = reinterpret_cast<const char *>(last);
+    prefetchNode(at + size);
+    prefetchNode(at + 2 * size);
 }
 
 void appendNodeMathML(const CNode *node, QString &out, int depth, int &count)

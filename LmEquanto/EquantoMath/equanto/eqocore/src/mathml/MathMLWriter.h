@@ -4,6 +4,7 @@
 #include "EquantoGlobal.h"
 
 #include <QString>
+#include <QVector>
 
 class CFormulaNode;
 class CFrameNode;
@@ -31,6 +32,13 @@ EQUANTO_EXPORT void appendNodeMathML(const CNode *node, QString &out, int level,
 // The children of a parent appended to out in turn (written: their count).
 EQUANTO_EXPORT void prefetchChildren(const CParentNode &node);
 EQUANTO_EXPORT void appendChildMathML(const CParentNode &node, QString &out, int level, int &written);
+
+// The carrier of each role below a formula (null where none): the first
+// template part, in the order of a walk through the tree, whose template text
+// is the role; text nodes are passed over, and so are the subtrees of content
+// formulas whose hidden line keeps a template slot. One walk for all roles.
+EQUANTO_EXPORT void findRoleCarriers(const CParentNode &node, const QVector<QString> &roles,
+                                     QVector<CNode *> &carriers);
 
 // The texts of a text node's token elements appended to text, unless one of
 // them reports attributes of its look (its colour, background or size),
