@@ -552,6 +552,13 @@ void prefetchNode(const char *at)
 
 void prefetchChildren(const CParentNode &node)
 {
+    // Child sequences are allocated in the order their parents were made:
+    // the next parents' sequences follow this one.
+    const char *sequence = reinterpret_cast<const char *>(node.children().constData());
+    __builtin_prefetch(sequence + 64);
+    __builtin_prefetch(sequence + 128);
+    __builtin_prefetch(sequence + 192);
+    __builtin_prefetch(sequence + 256);
     const CNode *last = nullptr;
     for (const CNode *child : node.children()) {
         prefetchNode(reinterpret_cast<const char *>(child));
