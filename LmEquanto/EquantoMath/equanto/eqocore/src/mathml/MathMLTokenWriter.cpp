@@ -16,6 +16,8 @@
 #include "LMMLChar.h"
 #include "MathMLText.h"
 
+#include <QHash>
+#include <QPair>
 #include <QVarLengthArray>
 
 #include <memory>
@@ -93,6 +95,12 @@ struct TokenRun
 
 using TokenRuns = QVarLengthArray<TokenRun, 4>;
 
+void protectRunBlanks(TokenRuns &runs)
+{
+    for (TokenRun &run : runs)
+        run.text = protectBlanks(run.text);
+}
+
 // The token elements a text node writes as, its blanks protected.
 void splitTokenRuns(const CPlaneText &token, TokenRuns &runs)
 {
@@ -113,6 +121,17 @@ void splitTokenRuns(const CPlaneText &token, TokenRuns &runs)
     } else {
         const QString plain = token.plainText();
         const int s = token.styleNo;
+        // A document repeats a few token texts many thousand times: the runs
+        // of a text in a style are cut once (the automata never change).
+        thread_local QHash<QPair<int, QString>, TokenRuns> cut;
+        const QPair<int, QString> key(s, plain);
+        const auto found = cut.constFind(key);
+        if (found != cut.constEnd()) {
+            runs = *found;
+            return;
+        }
+        if (cut.size() >= 4096)
+            cut.clear();
         LMMLChar &automaton = tokenAutomaton(s == EQ_STYLE_GREEK, s == EQ_STYLE_NUMBER,
                                              s == EQ_STYLE_VARIABLE || s == EQ_STYLE_FUNCTION, s == EQ_STYLE_TEXT);
         // An identifier or number token reads as one element; a character
@@ -168,9 +187,11 @@ void splitTokenRuns(const CPlaneText &token, TokenRuns &runs)
             runs.clear();
             runs.append(TokenRun{s == EQ_STYLE_OP ? QStringLiteral("mo") : QStringLiteral("mtext"), joined});
         }
+        protectRunBlanks(runs);
+        cut.insert(key, runs);
+        return;
     }
-    for (TokenRun &run : runs)
-        run.text = protectBlanks(run.text);
+    protectRunBlanks(runs);
 }
 
 // Whether the elements of a text node report attributes of its look: a look
