@@ -500,7 +500,9 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
         childSequence(node, out, level, count);
         return;
     }
-    QString inner;
+    // The element's start, its qualifiers, its children and its end straight
+    // into out.
+    appendMathMLOpenTag(out, node.content.elementName, otherAttributes(node), level);
     int n = 0;
     // Carriers written in front are passed over in the sequence that follows,
     // so that a bound variable shown after an integral is not written twice.
@@ -521,7 +523,7 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
     for (int i = 0; hidden && i < hidden->childCount(); ++i) {
         const CNode *h = hidden->childAt(i);
         if (!h->hasFlag(CONTENT_ROLE_REFERENCE)) {
-            nodeText(h, inner, level + 1, n);
+            nodeText(h, out, level + 1, n);
             continue;
         }
         if (h->content.contentKind == CONTENT_KIND_SPLIT_INTERVAL) {
@@ -537,24 +539,24 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
                 continue;
             QString element;
             makeMathMLTag(element, h->content.elementName, lowText + highText, otherAttributes(*h), level + 1, false);
-            inner += element;
+            out += element;
             n = addElementCount(n, 1);
             continue;
         }
         CNode *carrier = carriers.carrier(h->content.mathmlTemplate);
         if (!carrier)
             continue;
-        writeCarrier(carrier, inner, level + 1, n);
+        writeCarrier(carrier, out, level + 1, n);
         if (!carrier->hasFlag(CONTENT_AUXILIARY))
             written << carrier;
     }
     for (CNode *c : written)
         c->setFlag(CONTENT_AUXILIARY);
-    childSequence(node, inner, level + 1, n);
+    childSequence(node, out, level + 1, n);
     for (CNode *c : written)
         c->clearFlag(CONTENT_AUXILIARY);
     count = 1;
-    makeMathMLTag(out, node.content.elementName, inner, otherAttributes(node), level, false);
+    appendMathMLCloseTag(out, node.content.elementName, level);
 }
 
 // The degree row a moment without a degree was given: it stands for no
@@ -983,13 +985,34 @@ bool endsName(QChar c)
 }
 
 // The local name of a qualified element name: what follows the first colon.
-QString localNameOf(const QChar *name, int size)
+QStringView localNameOf(const QChar *name, int size)
 {
     for (int i = 0; i < size; ++i) {
         if (name[i] == QLatin1Char(':'))
-            return QString::fromRawData(name + i + 1, size - i - 1);
+            return QStringView(name + i + 1, size - i - 1);
     }
-    return QString::fromRawData(name, size);
+    return QStringView(name, size);
+}
+
+// The element code of a local name, from a small table of the names seen
+// last: a text holds a few names many thousand times each.
+int elementCodeOf(const QChar *name, int size)
+{
+    struct Seen
+    {
+        QString name;
+        int code = 0;
+    };
+    thread_local Seen seen[32];
+    const QStringView local = localNameOf(name, size);
+    if (local.isEmpty())
+        return mmlElementCode(QString());
+    Seen &slot = seen[(local.size() * 7 + local.front().unicode() + local.back().unicode() * 3) & 31];
+    if (QStringView(slot.name) == local && !slot.name.isNull())
+        return slot.code;
+    slot.name = local.toString();
+    slot.code = mmlElementCode(slot.name);
+    return slot.code;
 }
 
 } // namespace
@@ -1044,7 +1067,7 @@ bool isPlainlyContentOnly(const QString &text)
         const int length = i - start;
         if (length == 0 || p[start] == QLatin1Char('!') || p[start] == QLatin1Char('?'))
             return false;
-        const int code = mmlElementCode(localNameOf(p + start, length));
+        const int code = elementCodeOf(p + start, length);
         if (open.isEmpty()) {
             if (code != MML_math)
                 return false;
