@@ -643,6 +643,14 @@ void findRoleCarriers(const CParentNode &node, const QVector<QString> &roles, QV
         findCarriersBelow(node, roles, carriers, roles.size());
 }
 
+void CParentNode::findChild(const QString &name, CNode *&node) const
+{
+    QVector<CNode *> carriers;
+    findRoleCarriers(*this, {name}, carriers);
+    if (carriers.first())
+        node = carriers.first();
+}
+
 QString CFormulaNode::contentSlotText(int index, bool &plain, bool &noSeparator) const
 {
     noSeparator = true;

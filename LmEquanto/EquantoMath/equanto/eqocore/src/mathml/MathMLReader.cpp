@@ -16,7 +16,6 @@
 #include "EqEntityQueries.h"
 #include "FBtnModel.h"
 #include "MathMLText.h"
-#include "MathMLWriter.h"
 #include "NameIndexTable.h"
 #include "TXML_Parser.h"
 
@@ -494,14 +493,6 @@ CNode *CLineNode::readElement(AST_TXML_Tag *element)
     node = readPresentationElement(this, element);
     applyLockAttributes(node);
     return node;
-}
-
-void CParentNode::findChild(const QString &name, CNode *&node) const
-{
-    QVector<CNode *> carriers;
-    findRoleCarriers(*this, {name}, carriers);
-    if (carriers.first())
-        node = carriers.first();
 }
 
 // ---------------------------------------------------------------------------
