@@ -399,6 +399,7 @@ void setBuilderForm(const CFormulaNode &node, QString &out, int level, int &coun
 // Nodes of the infix-operator type below a formula, through unnamed parts.
 void collectQualifiers(const CParentNode &node, QVector<CNode *> &found)
 {
+    prefetchChildren(node);
     for (CNode *c : node.children()) {
         if (c->content.contentKind == CONTENT_KIND_INFIX_OPERATOR) {
             found << c;
@@ -427,23 +428,18 @@ void qualifiersFirstForm(const CFormulaNode &node, QString &out, int level, int 
     appendMathMLCloseTag(out, node.content.elementName, level);
 }
 
-// The carriers of a formula's roles, each the node CParentNode::findChild
-// gives for it, from one walk of the formula's own tree instead of one walk a
-// role: the same order and the same subtrees passed over (a content formula
-// whose hidden line keeps a template slot); a role's first carrier ends its
-// search, the others' go on.
+// The carriers of a formula's roles, from one walk of the formula's own
+// tree (findRoleCarriers) instead of one walk a role.
 struct RoleCarriers
 {
     QVector<QString> roles;
     QVector<CNode *> carriers;
-    int left = 0;
 
     void want(const QString &role)
     {
         if (!roles.contains(role)) {
             roles << role;
             carriers << nullptr;
-            ++left;
         }
     }
     CNode *carrier(const QString &role) const
@@ -451,36 +447,39 @@ struct RoleCarriers
         const int i = roles.indexOf(role);
         return i < 0 ? nullptr : carriers.at(i);
     }
-    void find(const CParentNode &node)
-    {
-        for (CNode *child : node.children()) {
-            if (left == 0)
-                return;
-            if (child->nodeType == NODE_TOKEN)
-                continue;
-            if (child->nodeType == NODE_FORMULA) {
-                if (child->hasFlag(FBTN_TEMPLATE_PART)) {
-                    for (int i = 0; i < roles.size(); ++i) {
-                        if (!carriers.at(i) && child->content.mathmlTemplate == roles.at(i)) {
-                            carriers[i] = child;
-                            --left;
-                        }
-                    }
-                    if (left == 0)
-                        return;
-                }
-                if (child->content.contentKind != 0 && child->companion && child->companion->nodeType == NODE_LINE) {
-                    bool kept = false;
-                    for (const CNode *h : static_cast<const CParentNode *>(child->companion)->children())
-                        kept = kept || h->hasFlag(FBTN_TEMPLATE_SLOT);
-                    if (kept)
-                        continue;
-                }
-            }
-            find(*static_cast<const CParentNode *>(child));
-        }
-    }
 };
+
+int findCarriersBelow(const CParentNode &node, const QVector<QString> &roles, QVector<CNode *> &carriers, int left)
+{
+    prefetchChildren(node);
+    for (CNode *child : node.children()) {
+        if (child->nodeType == NODE_TOKEN)
+            continue;
+        if (child->nodeType == NODE_FORMULA) {
+            if (child->hasFlag(FBTN_TEMPLATE_PART)) {
+                for (int i = 0; i < roles.size(); ++i) {
+                    if (!carriers.at(i) && child->content.mathmlTemplate == roles.at(i)) {
+                        carriers[i] = child;
+                        --left;
+                    }
+                }
+                if (left == 0)
+                    return 0;
+            }
+            if (child->content.contentKind != 0 && child->companion && child->companion->nodeType == NODE_LINE) {
+                bool kept = false;
+                for (const CNode *h : static_cast<const CParentNode *>(child->companion)->children())
+                    kept = kept || h->hasFlag(FBTN_TEMPLATE_SLOT);
+                if (kept)
+                    continue;
+            }
+        }
+        left = findCarriersBelow(*static_cast<const CParentNode *>(child), roles, carriers, left);
+        if (left == 0)
+            return 0;
+    }
+    return left;
+}
 
 // A carrier written where its reference stands: its auxiliary bit off for
 // that write.
@@ -501,7 +500,9 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
         childSequence(node, out, level, count);
         return;
     }
-    QString inner;
+    // The element's start, its qualifiers, its children and its end straight
+    // into out.
+    appendMathMLOpenTag(out, node.content.elementName, otherAttributes(node), level);
     int n = 0;
     // Carriers written in front are passed over in the sequence that follows,
     // so that a bound variable shown after an integral is not written twice.
@@ -518,12 +519,11 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
             carriers.want(h->content.mathmlTemplate);
         }
     }
-    if (carriers.left > 0)
-        carriers.find(node);
+    findRoleCarriers(node, carriers.roles, carriers.carriers);
     for (int i = 0; hidden && i < hidden->childCount(); ++i) {
         const CNode *h = hidden->childAt(i);
         if (!h->hasFlag(CONTENT_ROLE_REFERENCE)) {
-            nodeText(h, inner, level + 1, n);
+            nodeText(h, out, level + 1, n);
             continue;
         }
         if (h->content.contentKind == CONTENT_KIND_SPLIT_INTERVAL) {
@@ -539,24 +539,24 @@ void hiddenQualifiersForm(const CFormulaNode &node, QString &out, int level, int
                 continue;
             QString element;
             makeMathMLTag(element, h->content.elementName, lowText + highText, otherAttributes(*h), level + 1, false);
-            inner += element;
+            out += element;
             n = addElementCount(n, 1);
             continue;
         }
         CNode *carrier = carriers.carrier(h->content.mathmlTemplate);
         if (!carrier)
             continue;
-        writeCarrier(carrier, inner, level + 1, n);
+        writeCarrier(carrier, out, level + 1, n);
         if (!carrier->hasFlag(CONTENT_AUXILIARY))
             written << carrier;
     }
     for (CNode *c : written)
         c->setFlag(CONTENT_AUXILIARY);
-    childSequence(node, inner, level + 1, n);
+    childSequence(node, out, level + 1, n);
     for (CNode *c : written)
         c->clearFlag(CONTENT_AUXILIARY);
     count = 1;
-    makeMathMLTag(out, node.content.elementName, inner, otherAttributes(node), level, false);
+    appendMathMLCloseTag(out, node.content.elementName, level);
 }
 
 // The degree row a moment without a degree was given: it stands for no
@@ -636,6 +636,21 @@ void addSeparatorMarks(const CNode &node, QString &out, int &count)
 
 } // namespace
 
+void findRoleCarriers(const CParentNode &node, const QVector<QString> &roles, QVector<CNode *> &carriers)
+{
+    carriers.fill(nullptr, roles.size());
+    if (!roles.isEmpty())
+        findCarriersBelow(node, roles, carriers, roles.size());
+}
+
+void CParentNode::findChild(const QString &name, CNode *&node) const
+{
+    QVector<CNode *> carriers;
+    findRoleCarriers(*this, {name}, carriers);
+    if (carriers.first())
+        node = carriers.first();
+}
+
 QString CFormulaNode::contentSlotText(int index, bool &plain, bool &noSeparator) const
 {
     noSeparator = true;
@@ -659,13 +674,8 @@ QString CFormulaNode::contentSlotText(int index, bool &plain, bool &noSeparator)
                     noSeparator = false;
                 return text;
             }
-            QStringList names, texts, attributeTexts;
-            if (static_cast<const CPlaneText *>(child)->tokenSplit(names, texts, attributeTexts, false))
+            if (appendTokenSlotText(*static_cast<const CPlaneText *>(child), text))
                 return text;
-            if (f->childCount() == 1 && l->childCount() == 1 && names.size() == 1)
-                text = texts.first();
-            else
-                text += texts.join(QString());
         }
     }
     plain = true;
@@ -983,13 +993,34 @@ bool endsName(QChar c)
 }
 
 // The local name of a qualified element name: what follows the first colon.
-QString localNameOf(const QChar *name, int size)
+QStringView localNameOf(const QChar *name, int size)
 {
     for (int i = 0; i < size; ++i) {
         if (name[i] == QLatin1Char(':'))
-            return QString::fromRawData(name + i + 1, size - i - 1);
+            return QStringView(name + i + 1, size - i - 1);
     }
-    return QString::fromRawData(name, size);
+    return QStringView(name, size);
+}
+
+// The element code of a local name, from a small table of the names seen
+// last: a text holds a few names many thousand times each.
+int elementCodeOf(const QChar *name, int size)
+{
+    struct Seen
+    {
+        QString name;
+        int code = 0;
+    };
+    thread_local Seen seen[32];
+    const QStringView local = localNameOf(name, size);
+    if (local.isEmpty())
+        return mmlElementCode(QString());
+    Seen &slot = seen[(local.size() * 7 + local.front().unicode() + local.back().unicode() * 3) & 31];
+    if (QStringView(slot.name) == local && !slot.name.isNull())
+        return slot.code;
+    slot.name = local.toString();
+    slot.code = mmlElementCode(slot.name);
+    return slot.code;
 }
 
 } // namespace
@@ -1044,7 +1075,7 @@ bool isPlainlyContentOnly(const QString &text)
         const int length = i - start;
         if (length == 0 || p[start] == QLatin1Char('!') || p[start] == QLatin1Char('?'))
             return false;
-        const int code = mmlElementCode(localNameOf(p + start, length));
+        const int code = elementCodeOf(p + start, length);
         if (open.isEmpty()) {
             if (code != MML_math)
                 return false;

@@ -509,34 +509,6 @@ CNode *CLineNode::readElement(AST_TXML_Tag *element)
     return node;
 }
 
-void CParentNode::findChild(const QString &name, CNode *&node) const
-{
-    for (CNode *child : children()) {
-        if (child->nodeType == NODE_TOKEN)
-            continue;
-        if (child->nodeType == NODE_FORMULA) {
-            if (child->hasFlag(FBTN_TEMPLATE_PART) && child->content.mathmlTemplate == name) {
-                node = child;
-                return;
-            }
-            if (child->content.contentKind != 0 && child->companion
-                && child->companion->nodeType == NODE_LINE) {
-                bool kept = false;
-                for (const CNode *h : static_cast<const CParentNode *>(child->companion)->children())
-                    kept = kept || h->hasFlag(FBTN_TEMPLATE_SLOT);
-                if (kept)
-                    continue;
-            }
-        }
-        CNode *found = nullptr;
-        static_cast<const CParentNode *>(child)->findChild(name, found);
-        if (found) {
-            node = found;
-            return;
-        }
-    }
-}
-
 // ---------------------------------------------------------------------------
 // Presentation elements
 

@@ -16,6 +16,10 @@
 #include "LMMLChar.h"
 #include "MathMLText.h"
 
+#include <QHash>
+#include <QPair>
+#include <QVarLengthArray>
+
 #include <memory>
 
 namespace {
@@ -82,14 +86,26 @@ LMMLChar &tokenAutomaton(bool greek, bool numberToken, bool identifierToken, boo
     return *made[kind];
 }
 
-} // namespace
-
-bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList &attributeTexts,
-                            bool withAttributes) const
+// One token element of a text node: its name and its text.
+struct TokenRun
 {
-    names.clear();
-    texts.clear();
-    attributeTexts.clear();
+    QString name;
+    QString text;
+};
+
+using TokenRuns = QVarLengthArray<TokenRun, 4>;
+
+void protectRunBlanks(TokenRuns &runs)
+{
+    for (TokenRun &run : runs)
+        run.text = protectBlanks(run.text);
+}
+
+// The token elements a text node writes as, its blanks protected.
+void splitTokenRuns(const CPlaneText &token, TokenRuns &runs)
+{
+    runs.clear();
+    const ContentInfo &content = token.content;
     if (!content.value.isEmpty() && !content.type.isEmpty()) {
         // The value is token text as a button spells it: its references stay,
         // the characters XML reserves are escaped ("<" of the less-than
@@ -98,14 +114,24 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
         escapeAmpersands(value);
         value.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
         value.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-        names << content.type;
-        texts << value;
-    } else if (hasFlag(FBTN_NUMERIC_REFERENCE)) {
-        names << (content.elementName.isEmpty() ? QStringLiteral("mi") : content.elementName);
-        texts << plainText();
+        runs.append(TokenRun{content.type, value});
+    } else if (token.hasFlag(FBTN_NUMERIC_REFERENCE)) {
+        runs.append(TokenRun{content.elementName.isEmpty() ? QStringLiteral("mi") : content.elementName,
+                             token.plainText()});
     } else {
-        const QString plain = plainText();
-        const int s = styleNo;
+        const QString plain = token.plainText();
+        const int s = token.styleNo;
+        // A document repeats a few token texts many thousand times: the runs
+        // of a text in a style are cut once (the automata never change).
+        thread_local QHash<QPair<int, QString>, TokenRuns> cut;
+        const QPair<int, QString> key(s, plain);
+        const auto found = cut.constFind(key);
+        if (found != cut.constEnd()) {
+            runs = *found;
+            return;
+        }
+        if (cut.size() >= 4096)
+            cut.clear();
         LMMLChar &automaton = tokenAutomaton(s == EQ_STYLE_GREEK, s == EQ_STYLE_NUMBER,
                                              s == EQ_STYLE_VARIABLE || s == EQ_STYLE_FUNCTION, s == EQ_STYLE_TEXT);
         // An identifier or number token reads as one element; a character
@@ -146,24 +172,82 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
                 joinNext = false;
                 continue;
             }
-            if ((stray || joinNext) && !names.isEmpty() && names.last() == name)
-                texts.last() += text;
-            else {
-                names << name;
-                texts << text;
-            }
+            if ((stray || joinNext) && !runs.isEmpty() && runs.last().name == name)
+                runs.last().text += text;
+            else
+                runs.append(TokenRun{name, text});
             joinNext = stray;
         }
         // A token of its own look that holds blanks reads back as text.
-        const bool ownText = s == OwnLookStyle && plain.contains(QLatin1Char(' '));
-        if ((s == EQ_STYLE_OP || s == EQ_STYLE_TEXT || ownText) && !names.isEmpty()) {
-            const QString joined = texts.join(QString());
-            names = QStringList{s == EQ_STYLE_OP ? QStringLiteral("mo") : QStringLiteral("mtext")};
-            texts = QStringList{joined};
+        const bool ownText = s == CPlaneText::OwnLookStyle && plain.contains(QLatin1Char(' '));
+        if ((s == EQ_STYLE_OP || s == EQ_STYLE_TEXT || ownText) && !runs.isEmpty()) {
+            QString joined;
+            for (const TokenRun &run : runs)
+                joined += run.text;
+            runs.clear();
+            runs.append(TokenRun{s == EQ_STYLE_OP ? QStringLiteral("mo") : QStringLiteral("mtext"), joined});
         }
+        protectRunBlanks(runs);
+        cut.insert(key, runs);
+        return;
     }
-    for (QString &t : texts)
-        t = protectBlanks(t);
+    protectRunBlanks(runs);
+}
+
+// Whether the elements of a text node report attributes of its look: a look
+// of its own, a colour other than the one a reader assumes, a background or
+// a size other than its level's. The same for every element of the node: an
+// element's defaults carry no colour, so each is read in the fallback one.
+bool tokenLookReports(const CPlaneText &token, const FS_TextStyles &table, bool pmml, int s, int base,
+                      const TextStyleRecord &reference)
+{
+    if (s == CPlaneText::OwnLookStyle)
+        return true;
+    const QColor fallback = pmml ? table.style(currentDefaultTextStyle()).color : table.style(base).color;
+    if (fallback != reference.color)
+        return true;
+    QString background;
+    if (token.attributes.findAttribute(QStringLiteral("mathbackground"), background) == 0)
+        return true;
+    const int index = sizeClassIndex(token.level);
+    const double levelSize = index < table.sizes.size() ? table.sizes.at(index) : token.fontSize();
+    const double size = token.storedFontSize != 0 ? token.storedFontSize : levelSize;
+    return size != levelSize;
+}
+
+} // namespace
+
+bool appendTokenSlotText(const CPlaneText &token, QString &text)
+{
+    thread_local TokenRuns runs;
+    splitTokenRuns(token, runs);
+    if (runs.isEmpty())
+        return false;
+    const FS_TextStyles &table = textStyles();
+    const bool pmml = globalsStorage().optionSet(OPT_FORCE_DEFAULT_VARIANT_COLOR);
+    const int s = token.styleNo == -1 ? EQ_STYLE_NUMBER : token.styleNo;
+    const TextStyleRecord &reference = (s == CPlaneText::OwnLookStyle || token.ownStyle) ? token.textStyleRecord()
+                                                                                          : table.style(s);
+    const int base = s == CPlaneText::OwnLookStyle ? EQ_STYLE_VARIABLE : s;
+    if (tokenLookReports(token, table, pmml, s, base, reference))
+        return true;
+    for (const TokenRun &run : runs)
+        text += run.text;
+    return false;
+}
+
+bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList &attributeTexts,
+                            bool withAttributes) const
+{
+    names.clear();
+    texts.clear();
+    attributeTexts.clear();
+    TokenRuns runs;
+    splitTokenRuns(*this, runs);
+    for (const TokenRun &run : runs) {
+        names << run.name;
+        texts << run.text;
+    }
 
     // Attributes of each element against what a reader assumes for it.
     const FS_TextStyles &table = textStyles();
@@ -172,7 +256,7 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
     const TextStyleRecord reference = (s == OwnLookStyle || ownStyle) ? textStyleRecord() : table.style(s);
     // The table style a look of its own is compared with.
     const int base = s == OwnLookStyle ? EQ_STYLE_VARIABLE : s;
-    bool anyReport = false;
+    const bool anyReport = !names.isEmpty() && tokenLookReports(*this, table, pmml, s, base, reference);
     for (int i = 0; i < names.size(); ++i) {
         const QString &name = names.at(i);
         const QString &text = texts.at(i);
@@ -182,7 +266,6 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
             if (operatorRecordFor(text, dictionary))
                 defaults.applyOperatorRecord(dictionary);
         }
-        bool reports = s == OwnLookStyle;
         bool changed = false;
         QString attributes;
         if (!withAttributes) {
@@ -215,23 +298,13 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
             }
             attributes += variant;
         }
+        // An element is read in the fallback colour (its defaults carry none).
         const QColor fallback = pmml ? table.style(currentDefaultTextStyle()).color : table.style(base).color;
-        // An element without a default colour is read in the fallback colour.
-        QColor defaultColour;
-        const QString defaultText = defaults.attributeValue(QStringLiteral("mathcolor"));
-        const bool sameColour = defaultText.isEmpty()
-                                    ? fallback == reference.color
-                                    : parseMathMLColor(defaultText, defaultColour, fallback) == 0
-                                          && defaultColour == reference.color;
-        if (!sameColour) {
+        if (fallback != reference.color)
             writeMathColorAttribute(attributes, reference.color);
-            reports = true;
-        }
         QString background;
-        if (this->attributes.findAttribute(QStringLiteral("mathbackground"), background) == 0) {
+        if (this->attributes.findAttribute(QStringLiteral("mathbackground"), background) == 0)
             attributes += QStringLiteral(" mathbackground='%1'").arg(escapeQuotes(background));
-            reports = true;
-        }
         const int index = sizeClassIndex(level);
         const double levelSize = index < table.sizes.size() ? table.sizes.at(index) : fontSize();
         const double size = storedFontSize != 0 ? storedFontSize : levelSize;
@@ -245,12 +318,10 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
                 attributes += QStringLiteral(" mathsize='big'");
             else
                 writeMathSizeAttribute(attributes, size);
-            reports = true;
         }
         if (withAttributes)
             this->attributes.writeTokenAttributes(currentLengthUnits(), attributes, defaults, name);
         attributeTexts << (withAttributes ? attributes : QString());
-        anyReport = anyReport || reports;
     }
     return anyReport;
 }

@@ -537,6 +537,46 @@ void appendFrame(const CFrameNode &frame, QString &out, int depth, int &written)
 
 } // namespace
 
+namespace {
+
+// The lines of a node a walk reads: the class and flags, the content names,
+// the content kind, node type and companion, the children.
+void prefetchNode(const char *at)
+{
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 128);
+    __builtin_prefetch(at + 320);
+}
+
+} // namespace
+
+void prefetchChildren(const CParentNode &node)
+{
+    // Child sequences are allocated in the order their parents were made:
+    // the next parents' sequences follow this one.
+    const char *sequence = reinterpret_cast<const char *>(node.children().constData());
+    __builtin_prefetch(sequence + 64);
+    __builtin_prefetch(sequence + 128);
+    __builtin_prefetch(sequence + 192);
+    __builtin_prefetch(sequence + 256);
+    const CNode *last = nullptr;
+    for (const CNode *child : node.children()) {
+        prefetchNode(reinterpret_cast<const char *>(child));
+        last = child;
+    }
+    if (!last)
+        return;
+    // The node pool keeps nodes of one size in the order they were made,
+    // which for a tree read from text is the order a walk visits them: the
+    // next nodes of the last child's kind follow it.
+    const int size = last->nodeType == NODE_FORMULA ? int(sizeof(CFormulaNode))
+                     : last->nodeType == NODE_TOKEN ? int(sizeof(CPlaneText))
+                                                    : int(sizeof(CLineNode));
+    const char *at = reinterpret_cast<const char *>(last);
+    prefetchNode(at + size);
+    prefetchNode(at + 2 * size);
+}
+
 void appendNodeMathML(const CNode *node, QString &out, int depth, int &count)
 {
     count = 0;
@@ -544,12 +584,13 @@ void appendNodeMathML(const CNode *node, QString &out, int depth, int &count)
         return;
     // Only the exact classes whose writers are these; any other node (the
     // document, a subclass with a writer of its own) writes its own text.
-    const std::type_info &type = typeid(*node);
-    if (type == typeid(CLineNode)) {
+    // The node type first: the class test compares class names when the
+    // classes differ, and most nodes are formulas and text nodes.
+    if (node->nodeType == NODE_LINE && typeid(*node) == typeid(CLineNode)) {
         appendLine(*static_cast<const CLineNode *>(node), out, depth, count);
         return;
     }
-    if (type == typeid(CFrameNode) && depth > 0) {
+    if (node->nodeType == NODE_FRAME && depth > 0 && typeid(*node) == typeid(CFrameNode)) {
         appendFrame(*static_cast<const CFrameNode *>(node), out, depth, count);
         return;
     }
@@ -561,6 +602,7 @@ void appendNodeMathML(const CNode *node, QString &out, int depth, int &count)
 void appendChildMathML(const CParentNode &node, QString &out, int depth, int &written)
 {
     written = 0;
+    prefetchChildren(node);
     for (const CNode *child : node.children()) {
         int count = 0;
         appendNodeMathML(child, out, depth, count);

@@ -4,11 +4,13 @@
 #include "EquantoGlobal.h"
 
 #include <QString>
+#include <QVector>
 
 class CFormulaNode;
 class CFrameNode;
 class CNode;
 class CParentNode;
+class CPlaneText;
 
 // The formula tree written as MathML text: one element a line, two blanks of
 // indentation per level, token elements on one line. Every node answers
@@ -28,7 +30,20 @@ EQUANTO_EXPORT QString prefixMathMLNames(const QString &text);
 // node writes its own text, which is appended.
 EQUANTO_EXPORT void appendNodeMathML(const CNode *node, QString &out, int level, int &count);
 // The children of a parent appended to out in turn (written: their count).
+EQUANTO_EXPORT void prefetchChildren(const CParentNode &node);
 EQUANTO_EXPORT void appendChildMathML(const CParentNode &node, QString &out, int level, int &written);
+
+// The carrier of each role below a formula (null where none): the first
+// template part, in the order of a walk through the tree, whose template text
+// is the role; text nodes are passed over, and so are the subtrees of content
+// formulas whose hidden line keeps a template slot. One walk for all roles.
+EQUANTO_EXPORT void findRoleCarriers(const CParentNode &node, const QVector<QString> &roles,
+                                     QVector<CNode *> &carriers);
+
+// The texts of a text node's token elements appended to text, unless one of
+// them reports attributes of its look (its colour, background or size),
+// which is then the answer (text as it was).
+EQUANTO_EXPORT bool appendTokenSlotText(const CPlaneText &token, QString &text);
 
 // A node written at level with count discarded.
 EQUANTO_EXPORT QString nodeMathML(const CNode *node, int level);
