@@ -185,7 +185,7 @@ void TestEqNodeModel::copyKeepsInfoNotLinks()
     QVERIFY(copy.companion->hasFlag(FBTN_EXTENSION));
     QCOMPARE(static_cast<CPlaneText *>(copy.companion)->text, QStringLiteral("e"));
     QVERIFY(!copy.parent && !copy.next && !copy.previous);
-    QVERIFY(copy.markerCounts.empty());
+    QVERIFY(copy.markerCounts().empty());
     QCOMPARE(copy.childCount(), 1);
     QVERIFY(linksSound(&copy));
 }
@@ -384,25 +384,25 @@ void TestEqNodeModel::markerCounts()
 {
     BlockNode n;
     n.setKeyFlag(3, 1);
-    QCOMPARE(int(n.markerCounts.at(3)), 0x81);
+    QCOMPARE(int(n.markerCounts().at(3)), 0x81);
     n.setKeyFlag(4, 0);
-    QCOMPARE(int(n.markerCounts.at(4)), 0x01);
+    QCOMPARE(int(n.markerCounts().at(4)), 0x01);
     for (int i = 0; i < 128; ++i)
         n.setKeyFlag(4, 0);
     QCOMPARE(n.findKeyFlag(4, 0), 127);
     n.setKeyFlag(4, 1); // the other kind is left alone
-    QCOMPARE(int(n.markerCounts.at(4)), 127);
+    QCOMPARE(int(n.markerCounts().at(4)), 127);
     QCOMPARE(n.findKeyFlag(4, 1), 0);
     n.setKeyFlag(5, 2);
-    QVERIFY(n.markerCounts.find(5) == n.markerCounts.end());
+    QVERIFY(n.markerCounts().find(5) == n.markerCounts().end());
     n.setKeyFlag(3, 1);
     QCOMPARE(n.findKeyFlag(3, 1), 2);
     n.removeKey(3);
-    QCOMPARE(int(n.markerCounts.at(3)), 0x81);
+    QCOMPARE(int(n.markerCounts().at(3)), 0x81);
     n.removeKey(3);
-    QVERIFY(n.markerCounts.find(3) == n.markerCounts.end());
+    QVERIFY(n.markerCounts().find(3) == n.markerCounts().end());
     n.removeKey(3);
-    QCOMPARE(int(n.markerCounts.size()), 1);
+    QCOMPARE(int(n.markerCounts().size()), 1);
 }
 
 void TestEqNodeModel::loadMarkers()
@@ -422,7 +422,7 @@ void TestEqNodeModel::loadMarkers()
     QCOMPARE(markers.entries.at(5).node, static_cast<CNode *>(&line));
     QCOMPARE(markers.entries.at(5).position, 7);
     QCOMPARE(line.findKeyFlag(7, 1), 1);
-    QVERIFY(line.markerCounts.find(9) == line.markerCounts.end()); // negative index skipped
+    QVERIFY(line.markerCounts().find(9) == line.markerCounts().end()); // negative index skipped
 }
 
 void TestEqNodeModel::hugeMarkerIndexRefused()
@@ -439,7 +439,7 @@ void TestEqNodeModel::hugeMarkerIndexRefused()
     QVERIFY(!line.loadMarkers(in, markers, 0));
     QVERIFY(in.status() != QDataStream::Ok);
     QVERIFY(markers.isEmpty());
-    QVERIFY(line.markerCounts.empty());
+    QVERIFY(line.markerCounts().empty());
     // A count the stream cannot hold is refused before anything is read.
     QByteArray counted;
     {
@@ -473,8 +473,8 @@ void TestEqNodeModel::drawMarkersLine()
     // Kind 1 at the line's start: point 5 is (x + 3 * 0, y + h * 0.4394).
     QCOMPARE(glyph.points.at(4).x(), line->absolutePosition().x());
     QVERIFY(qAbs(glyph.points.at(4).y() - (line->absolutePosition().y() + line->height * 0.439393939)) < 1e-9);
-    QCOMPARE(int(line->markerCounts.size()), 1);
-    QVERIFY(line->markerCounts.find(2) == line->markerCounts.end());
+    QCOMPARE(int(line->markerCounts().size()), 1);
+    QVERIFY(line->markerCounts().find(2) == line->markerCounts().end());
 }
 
 void TestEqNodeModel::drawMarkersToken()
@@ -493,8 +493,8 @@ void TestEqNodeModel::drawMarkersToken()
     // A closing mark stands just before its gap.
     const double gap = t->absolutePosition().x() + t->prefixRect(1).width();
     QVERIFY(qAbs(canvas.engine->calls.first().points.at(0).x() - (gap - 3.0 + 3.0 * (1 - 1.074074074))) < 1e-9);
-    QCOMPARE(int(t->markerCounts.size()), 1);
-    QVERIFY(t->markerCounts.find(1) != t->markerCounts.end());
+    QCOMPARE(int(t->markerCounts().size()), 1);
+    QVERIFY(t->markerCounts().find(1) != t->markerCounts().end());
 }
 
 void TestEqNodeModel::enclosingFormula()

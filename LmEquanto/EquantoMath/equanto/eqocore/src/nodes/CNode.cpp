@@ -24,9 +24,9 @@
 
 CNodeInfo_Property::CNodeInfo_Property()
 {
-    flagWord = FBTN_MATHML_SUPPORT;
-    // The defaults of an element without a name, set in place.
-    attributes.setElementDefaults(QString(), QString());
+    // FBtnAttr starts with FBTN_MATHML_SUPPORT and a default record; the
+    // defaults of an element without a name add the shared style map.
+    attributes.setNamelessDefaults();
 }
 
 CNodeInfo_Property::~CNodeInfo_Property() = default;

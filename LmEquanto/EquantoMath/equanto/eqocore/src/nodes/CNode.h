@@ -129,7 +129,11 @@ public:
     CParentNode *parentNode() const { return parent; }
     QRectF rect() const { return QRectF(x, y, width, height); }
 
-    // Bracket markers.
+    // Bracket markers: per position of the node (a line's child gap or a
+    // token's character gap) the kind in the top bit and the count below it.
+    // Hardly any node holds one, so the map is made with the first marker.
+    typedef std::map<qint32, quint8> MarkerCounts;
+    const MarkerCounts &markerCounts() const;
     int findKeyFlag(int position, int kind) const;
     void setKeyFlag(int position, int kind);
     void removeKey(int position);
@@ -182,7 +186,6 @@ public:
     CNode *next = nullptr;
     CNode *previous = nullptr;
     CParentNode *parent = nullptr;
-    std::map<qint32, quint8> markerCounts;
 
     // The node block read aside, so that a node changes only when all of its
     // stream form has read.
@@ -207,6 +210,10 @@ protected:
     void storeNodeBlock(QDataStream &out) const;
     static bool readNodeBlock(QDataStream &in, NodeBlock &block);
     void applyNodeBlock(NodeBlock &block);
+
+private:
+    // Null while the node holds no marker; a copy starts without markers.
+    std::unique_ptr<MarkerCounts> m_markerCounts;
 };
 
 // Marks the stream damaged (when it is not already) and logs why; false.
