@@ -14,6 +14,8 @@
 
 #include <QBuffer>
 
+#include <vector>
+
 using namespace EqBuild;
 
 namespace {
@@ -128,6 +130,8 @@ private slots:
     void wrongKind();
     void everyPrefixFails();
     void markerCounts();
+    void childList_data();
+    void childList();
     void loadMarkers();
     void hugeMarkerIndexRefused();
     void drawMarkersLine();
@@ -403,6 +407,79 @@ void TestEqNodeModel::markerCounts()
     QVERIFY(n.markerCounts().find(3) == n.markerCounts().end());
     n.removeKey(3);
     QCOMPARE(int(n.markerCounts().size()), 1);
+}
+
+void TestEqNodeModel::childList_data()
+{
+    // Steps: aN appends N nodes, iK inserts one at K, rK,N removes N from K,
+    // tK takes the one at K, RN reserves N, c clears, s swaps with an empty
+    // list and back.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("one") << "a1";
+    QTest::newRow("past several capacities") << "a1 a2 a4 a8 a16 a9";
+    QTest::newRow("insert front, middle, end") << "i0 i0 i1 i3 a3 i2 i7";
+    QTest::newRow("remove ranges") << "a20 r0,1 r18,1 r5,6 r0,0 r0,12";
+    QTest::newRow("take") << "a5 t0 t3 t1 t1 t0";
+    QTest::newRow("reserve then grow") << "R5 a5 a1 R2 a9";
+    QTest::newRow("clear and again") << "a6 c a2 i1 c c";
+    QTest::newRow("swap") << "a3 s i0 s";
+}
+
+void TestEqNodeModel::childList()
+{
+    QFETCH(QString, steps);
+    std::vector<BlockNode> nodes(64);
+    int made = 0;
+    CNodeList list;
+    QVector<CNode *> model;
+    for (const QString &step : steps.split(QLatin1Char(' '))) {
+        const QStringList numbers = step.mid(1).split(QLatin1Char(','));
+        const int a = numbers.value(0).toInt(), b = numbers.value(1).toInt();
+        switch (step.at(0).toLatin1()) {
+        case 'a':
+            for (int i = 0; i < a; ++i) {
+                list.append(&nodes.at(made));
+                model.append(&nodes.at(made++));
+            }
+            break;
+        case 'i':
+            list.insert(a, &nodes.at(made));
+            model.insert(a, &nodes.at(made++));
+            break;
+        case 'r':
+            list.remove(a, b);
+            model.remove(a, b);
+            break;
+        case 't':
+            QCOMPARE(list.takeAt(a), model.takeAt(a));
+            break;
+        case 'R':
+            list.reserve(a);
+            break;
+        case 'c':
+            list.clear();
+            model.clear();
+            break;
+        case 's': {
+            CNodeList other;
+            list.swap(other);
+            QVERIFY(list.isEmpty());
+            QCOMPARE(other.toVector(), model);
+            list.swap(other);
+            break;
+        }
+        }
+        QCOMPARE(list.toVector(), model);
+        QCOMPARE(list.size(), model.size());
+        QCOMPARE(list.isEmpty(), model.isEmpty());
+        QCOMPARE(int(list.end() - list.begin()), model.size());
+        if (!model.isEmpty()) {
+            QCOMPARE(list.first(), model.first());
+            QCOMPARE(list.last(), model.last());
+            QCOMPARE(list.indexOf(model.last()), model.size() - 1);
+        }
+        QCOMPARE(list.indexOf(&nodes.back()), -1);
+    }
 }
 
 void TestEqNodeModel::loadMarkers()

@@ -40,6 +40,12 @@ CNodeInfo::CNodeInfo(const CNode &other)
     copyInfoFrom(other);
 }
 
+CNodeInfo::CNodeInfo(const CNodeInfo &other, CopyOf)
+    : CNodeInfo_MathMLFormat(other)
+    , companion(other.companion ? CNode::cloneNode(*other.companion) : nullptr)
+{
+}
+
 CNodeInfo::~CNodeInfo()
 {
     delete companion;
@@ -79,7 +85,7 @@ CNode::CNode(int type)
 }
 
 CNode::CNode(const CNode &other)
-    : CNodeInfo()
+    : CNodeInfo(other, CopyOf())
     , nodeType(other.nodeType)
     , level(other.level)
     , displayName(other.displayName)
@@ -93,7 +99,6 @@ CNode::CNode(const CNode &other)
     , width(other.width)
     , height(other.height)
 {
-    copyInfoFrom(other);
 }
 
 CNode::~CNode() = default;

@@ -78,6 +78,14 @@ public:
     // Replaces the companion (the old one is deleted); takes node over.
     void setCompanion(CNode *node);
     CNode *companion = nullptr;
+
+protected:
+    // What copyInfoFrom takes, copied in place (a node's copy): no default
+    // record is made only to be replaced.
+    struct CopyOf
+    {
+    };
+    CNodeInfo(const CNodeInfo &other, CopyOf);
 };
 
 // The common base of every formula-tree node.
