@@ -161,6 +161,15 @@ void TestEqPercentSize::mapRect()
     QCOMPARE(calc.mapRect(QRectF(50, 0, 50, 100)), QRectF(10, 0, 30, 5));
     // A rectangle of no width keeps it.
     QCOMPARE(calc.mapRect(QRectF(25, 0, 0, 100)), QRectF(5, 0, 0, 5));
+    // A copy and an assigned calculation map through maps of their own.
+    CFormulaExCalc copy(calc), assigned;
+    assigned = calc;
+    calc.releaseMaps();
+    QVERIFY(calc.xMap().empty());
+    for (CFormulaExCalc *other : {&copy, &assigned}) {
+        QCOMPARE(dump(other->xMap()), QStringLiteral("0:0 25:5 50:10 100:40"));
+        QCOMPARE(other->mapRect(QRectF(50, 0, 50, 100)), QRectF(10, 0, 30, 5));
+    }
 }
 
 void TestEqPercentSize::streamForm()

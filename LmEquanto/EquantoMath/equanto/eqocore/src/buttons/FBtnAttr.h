@@ -126,7 +126,7 @@ public:
     void applySpacingAttributes(double newDims[4], const double currentDims[4], int results[4],
                                 const LengthUnits &units) const;
 
-    // The narrow fields first, so that they share one word with flags.
+    // The narrow fields together before the doubles: no padding between them.
     quint32 flags;
     qint16 reservedNumber;
     qint16 operatorKind;
