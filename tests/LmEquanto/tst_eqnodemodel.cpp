@@ -416,6 +416,9 @@ void TestEqNodeModel::childList_data()
     // list and back.
     QTest::addColumn<QString>("steps");
     QTest::newRow("one") << "a1";
+    QTest::newRow("one, then one before it") << "a1 i0 i2";
+    QTest::newRow("one removed, taken, again") << "a1 r0,1 a1 t0 i0 a1";
+    QTest::newRow("one, reserve, more") << "a1 R4 a3 a1";
     QTest::newRow("past several capacities") << "a1 a2 a4 a8 a16 a9";
     QTest::newRow("insert front, middle, end") << "i0 i0 i1 i3 a3 i2 i7";
     QTest::newRow("remove ranges") << "a20 r0,1 r18,1 r5,6 r0,0 r0,12";

@@ -17,8 +17,9 @@ std::size_t blockBytes(int capacity)
 int CNodeList::indexOf(const CNode *node) const
 {
     const int n = size();
+    const_iterator items = begin();
     for (int i = 0; i < n; ++i)
-        if (m_block->items()[i] == node)
+        if (items[i] == node)
             return i;
     return -1;
 }
@@ -32,28 +33,31 @@ QVector<CNode *> CNodeList::toVector() const
     return out;
 }
 
-void CNodeList::reallocate(int capacity)
+void CNodeList::reallocate(int newCapacity)
 {
-    auto *block = static_cast<Block *>(EqNodePool::allocate(blockBytes(capacity)));
-    block->size = size();
-    block->capacity = capacity;
-    if (m_block) {
-        std::memcpy(block->items(), m_block->items(), sizeof(CNode *) * std::size_t(m_block->size));
+    const int n = size();
+    auto *block = static_cast<Block *>(EqNodePool::allocate(blockBytes(newCapacity)));
+    block->size = n;
+    block->capacity = newCapacity;
+    if (n > 0)
+        std::memcpy(block->items(), begin(), sizeof(CNode *) * std::size_t(n));
+    if (m_block)
         EqNodePool::deallocate(m_block, blockBytes(m_block->capacity));
-    }
     m_block = block;
+    m_single = nullptr;
 }
 
 void CNodeList::grow(int needed)
 {
-    // Capacities 1, 3, 7, 15 ...: blocks of 16, 32, 64, 128 bytes.
-    const int old = m_block ? m_block->capacity : 0;
+    // Capacities 1 (in the list), 3, 7, 15 ...: blocks of 32, 64, 128 bytes.
+    const int old = capacity();
     if (needed > old)
         reallocate(std::max(needed, 2 * old + 1));
 }
 
 void CNodeList::release()
 {
+    m_single = nullptr;
     if (!m_block)
         return;
     EqNodePool::deallocate(m_block, blockBytes(m_block->capacity));
@@ -63,12 +67,17 @@ void CNodeList::release()
 void CNodeList::reserve(int n)
 {
     // Exactly n: the caller knows the count.
-    if (n > (m_block ? m_block->capacity : 0))
+    if (n > capacity())
         reallocate(n);
 }
 
 void CNodeList::append(CNode *node)
 {
+    Q_ASSERT_X(node, "CNodeList::append", "null node");
+    if (!m_block && !m_single) {
+        m_single = node;
+        return;
+    }
     const int n = size();
     grow(n + 1);
     m_block->items()[n] = node;
@@ -79,6 +88,11 @@ void CNodeList::insert(int index, CNode *node)
 {
     const int n = size();
     Q_ASSERT_X(index >= 0 && index <= n, "CNodeList::insert", "index out of range");
+    Q_ASSERT_X(node, "CNodeList::insert", "null node");
+    if (index == n) {
+        append(node);
+        return;
+    }
     grow(n + 1);
     CNode **items = m_block->items();
     std::memmove(items + index + 1, items + index, sizeof(CNode *) * std::size_t(n - index));
@@ -92,6 +106,10 @@ void CNodeList::remove(int index, int n)
     Q_ASSERT_X(index >= 0 && n >= 0 && index + n <= count, "CNodeList::remove", "index out of range");
     if (n <= 0)
         return;
+    if (!m_block) {
+        m_single = nullptr;
+        return;
+    }
     CNode **items = m_block->items();
     std::memmove(items + index, items + index + n, sizeof(CNode *) * std::size_t(count - index - n));
     m_block->size = count - n;

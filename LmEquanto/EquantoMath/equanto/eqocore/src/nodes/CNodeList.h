@@ -9,10 +9,10 @@
 
 class CNode;
 
-// The child list of a parent node: an array of node pointers whose storage
-// comes from the node pool. Most parents of a tree hold one child or a few,
-// and an array taken from malloc for each of them cost about as much as
-// making the node. An empty list holds no storage; the list owns no node.
+// The child list of a parent node. Most parents of a tree hold one child: it
+// is kept in the list itself; from the second on the pointers go to a block
+// of the node pool (an array taken from malloc for each parent cost about as
+// much as making the node). The list owns no node and holds no null.
 class EQUANTO_EXPORT CNodeList
 {
 public:
@@ -23,24 +23,24 @@ public:
     CNodeList &operator=(const CNodeList &) = delete;
     ~CNodeList() { release(); }
 
-    int size() const { return m_block ? m_block->size : 0; }
+    int size() const { return m_block ? m_block->size : (m_single ? 1 : 0); }
     int count() const { return size(); }
     bool isEmpty() const { return size() == 0; }
     CNode *at(int index) const
     {
         Q_ASSERT_X(index >= 0 && index < size(), "CNodeList::at", "index out of range");
-        return m_block->items()[index];
+        return m_block ? m_block->items()[index] : m_single;
     }
     CNode *operator[](int index) const { return at(index); }
     CNode *&operator[](int index)
     {
         Q_ASSERT_X(index >= 0 && index < size(), "CNodeList::operator[]", "index out of range");
-        return m_block->items()[index];
+        return m_block ? m_block->items()[index] : m_single;
     }
     CNode *first() const { return at(0); }
     CNode *last() const { return at(size() - 1); }
-    const_iterator begin() const { return m_block ? m_block->items() : nullptr; }
-    const_iterator end() const { return m_block ? m_block->items() + m_block->size : nullptr; }
+    const_iterator begin() const { return m_block ? m_block->items() : &m_single; }
+    const_iterator end() const { return begin() + size(); }
     // -1 when node is not listed.
     int indexOf(const CNode *node) const;
     bool contains(const CNode *node) const { return indexOf(node) >= 0; }
@@ -56,7 +56,11 @@ public:
     CNode *takeAt(int index);
     // Gives the storage back.
     void clear() { release(); }
-    void swap(CNodeList &other) noexcept { std::swap(m_block, other.m_block); }
+    void swap(CNodeList &other) noexcept
+    {
+        std::swap(m_single, other.m_single);
+        std::swap(m_block, other.m_block);
+    }
 
 private:
     // The block: the counts, then capacity pointers.
@@ -69,10 +73,13 @@ private:
     };
     static_assert(sizeof(Block) == sizeof(CNode *), "the pointers follow the counts without a gap");
 
+    int capacity() const { return m_block ? m_block->capacity : 1; }
     void reallocate(int capacity);
     void grow(int needed);
     void release();
 
+    // The only child while there is no block; null with a block.
+    CNode *m_single = nullptr;
     Block *m_block = nullptr;
 };
 
