@@ -14,6 +14,8 @@
 
 #include <QBuffer>
 
+#include <vector>
+
 using namespace EqBuild;
 
 namespace {
@@ -128,6 +130,8 @@ private slots:
     void wrongKind();
     void everyPrefixFails();
     void markerCounts();
+    void childList_data();
+    void childList();
     void loadMarkers();
     void hugeMarkerIndexRefused();
     void drawMarkersLine();
@@ -185,7 +189,7 @@ void TestEqNodeModel::copyKeepsInfoNotLinks()
     QVERIFY(copy.companion->hasFlag(FBTN_EXTENSION));
     QCOMPARE(static_cast<CPlaneText *>(copy.companion)->text, QStringLiteral("e"));
     QVERIFY(!copy.parent && !copy.next && !copy.previous);
-    QVERIFY(copy.markerCounts.empty());
+    QVERIFY(copy.markerCounts().empty());
     QCOMPARE(copy.childCount(), 1);
     QVERIFY(linksSound(&copy));
 }
@@ -384,25 +388,101 @@ void TestEqNodeModel::markerCounts()
 {
     BlockNode n;
     n.setKeyFlag(3, 1);
-    QCOMPARE(int(n.markerCounts.at(3)), 0x81);
+    QCOMPARE(int(n.markerCounts().at(3)), 0x81);
     n.setKeyFlag(4, 0);
-    QCOMPARE(int(n.markerCounts.at(4)), 0x01);
+    QCOMPARE(int(n.markerCounts().at(4)), 0x01);
     for (int i = 0; i < 128; ++i)
         n.setKeyFlag(4, 0);
     QCOMPARE(n.findKeyFlag(4, 0), 127);
     n.setKeyFlag(4, 1); // the other kind is left alone
-    QCOMPARE(int(n.markerCounts.at(4)), 127);
+    QCOMPARE(int(n.markerCounts().at(4)), 127);
     QCOMPARE(n.findKeyFlag(4, 1), 0);
     n.setKeyFlag(5, 2);
-    QVERIFY(n.markerCounts.find(5) == n.markerCounts.end());
+    QVERIFY(n.markerCounts().find(5) == n.markerCounts().end());
     n.setKeyFlag(3, 1);
     QCOMPARE(n.findKeyFlag(3, 1), 2);
     n.removeKey(3);
-    QCOMPARE(int(n.markerCounts.at(3)), 0x81);
+    QCOMPARE(int(n.markerCounts().at(3)), 0x81);
     n.removeKey(3);
-    QVERIFY(n.markerCounts.find(3) == n.markerCounts.end());
+    QVERIFY(n.markerCounts().find(3) == n.markerCounts().end());
     n.removeKey(3);
-    QCOMPARE(int(n.markerCounts.size()), 1);
+    QCOMPARE(int(n.markerCounts().size()), 1);
+}
+
+void TestEqNodeModel::childList_data()
+{
+    // Steps: aN appends N nodes, iK inserts one at K, rK,N removes N from K,
+    // tK takes the one at K, RN reserves N, c clears, s swaps with an empty
+    // list and back.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("one") << "a1";
+    QTest::newRow("one, then one before it") << "a1 i0 i2";
+    QTest::newRow("one removed, taken, again") << "a1 r0,1 a1 t0 i0 a1";
+    QTest::newRow("one, reserve, more") << "a1 R4 a3 a1";
+    QTest::newRow("past several capacities") << "a1 a2 a4 a8 a16 a9";
+    QTest::newRow("insert front, middle, end") << "i0 i0 i1 i3 a3 i2 i7";
+    QTest::newRow("remove ranges") << "a20 r0,1 r18,1 r5,6 r0,0 r0,12";
+    QTest::newRow("take") << "a5 t0 t3 t1 t1 t0";
+    QTest::newRow("reserve then grow") << "R5 a5 a1 R2 a9";
+    QTest::newRow("clear and again") << "a6 c a2 i1 c c";
+    QTest::newRow("swap") << "a3 s i0 s";
+}
+
+void TestEqNodeModel::childList()
+{
+    QFETCH(QString, steps);
+    std::vector<BlockNode> nodes(64);
+    int made = 0;
+    CNodeList list;
+    QVector<CNode *> model;
+    for (const QString &step : steps.split(QLatin1Char(' '))) {
+        const QStringList numbers = step.mid(1).split(QLatin1Char(','));
+        const int a = numbers.value(0).toInt(), b = numbers.value(1).toInt();
+        switch (step.at(0).toLatin1()) {
+        case 'a':
+            for (int i = 0; i < a; ++i) {
+                list.append(&nodes.at(made));
+                model.append(&nodes.at(made++));
+            }
+            break;
+        case 'i':
+            list.insert(a, &nodes.at(made));
+            model.insert(a, &nodes.at(made++));
+            break;
+        case 'r':
+            list.remove(a, b);
+            model.remove(a, b);
+            break;
+        case 't':
+            QCOMPARE(list.takeAt(a), model.takeAt(a));
+            break;
+        case 'R':
+            list.reserve(a);
+            break;
+        case 'c':
+            list.clear();
+            model.clear();
+            break;
+        case 's': {
+            CNodeList other;
+            list.swap(other);
+            QVERIFY(list.isEmpty());
+            QCOMPARE(other.toVector(), model);
+            list.swap(other);
+            break;
+        }
+        }
+        QCOMPARE(list.toVector(), model);
+        QCOMPARE(list.size(), model.size());
+        QCOMPARE(list.isEmpty(), model.isEmpty());
+        QCOMPARE(int(list.end() - list.begin()), model.size());
+        if (!model.isEmpty()) {
+            QCOMPARE(list.first(), model.first());
+            QCOMPARE(list.last(), model.last());
+            QCOMPARE(list.indexOf(model.last()), model.size() - 1);
+        }
+        QCOMPARE(list.indexOf(&nodes.back()), -1);
+    }
 }
 
 void TestEqNodeModel::loadMarkers()
@@ -422,7 +502,7 @@ void TestEqNodeModel::loadMarkers()
     QCOMPARE(markers.entries.at(5).node, static_cast<CNode *>(&line));
     QCOMPARE(markers.entries.at(5).position, 7);
     QCOMPARE(line.findKeyFlag(7, 1), 1);
-    QVERIFY(line.markerCounts.find(9) == line.markerCounts.end()); // negative index skipped
+    QVERIFY(line.markerCounts().find(9) == line.markerCounts().end()); // negative index skipped
 }
 
 void TestEqNodeModel::hugeMarkerIndexRefused()
@@ -439,7 +519,7 @@ void TestEqNodeModel::hugeMarkerIndexRefused()
     QVERIFY(!line.loadMarkers(in, markers, 0));
     QVERIFY(in.status() != QDataStream::Ok);
     QVERIFY(markers.isEmpty());
-    QVERIFY(line.markerCounts.empty());
+    QVERIFY(line.markerCounts().empty());
     // A count the stream cannot hold is refused before anything is read.
     QByteArray counted;
     {
@@ -473,8 +553,8 @@ void TestEqNodeModel::drawMarkersLine()
     // Kind 1 at the line's start: point 5 is (x + 3 * 0, y + h * 0.4394).
     QCOMPARE(glyph.points.at(4).x(), line->absolutePosition().x());
     QVERIFY(qAbs(glyph.points.at(4).y() - (line->absolutePosition().y() + line->height * 0.439393939)) < 1e-9);
-    QCOMPARE(int(line->markerCounts.size()), 1);
-    QVERIFY(line->markerCounts.find(2) == line->markerCounts.end());
+    QCOMPARE(int(line->markerCounts().size()), 1);
+    QVERIFY(line->markerCounts().find(2) == line->markerCounts().end());
 }
 
 void TestEqNodeModel::drawMarkersToken()
@@ -493,8 +573,8 @@ void TestEqNodeModel::drawMarkersToken()
     // A closing mark stands just before its gap.
     const double gap = t->absolutePosition().x() + t->prefixRect(1).width();
     QVERIFY(qAbs(canvas.engine->calls.first().points.at(0).x() - (gap - 3.0 + 3.0 * (1 - 1.074074074))) < 1e-9);
-    QCOMPARE(int(t->markerCounts.size()), 1);
-    QVERIFY(t->markerCounts.find(1) != t->markerCounts.end());
+    QCOMPARE(int(t->markerCounts().size()), 1);
+    QVERIFY(t->markerCounts().find(1) != t->markerCounts().end());
 }
 
 void TestEqNodeModel::enclosingFormula()

@@ -78,8 +78,8 @@ void TestEqPercentSize::sizes()
     QFETCH(QString, yMap);
     CFormulaExCalc calc;
     QCOMPARE(calc.CalculateSizeByPercents(rects, sizes), result);
-    QCOMPARE(dump(calc.xMap), xMap);
-    QCOMPARE(dump(calc.yMap), yMap);
+    QCOMPARE(dump(calc.xMap()), xMap);
+    QCOMPARE(dump(calc.yMap()), yMap);
 }
 
 void TestEqPercentSize::superscriptGrowsUpwards_data()
@@ -115,7 +115,7 @@ void TestEqPercentSize::superscriptGrowsUpwards()
     const QSizeF size = calc.CalculateSizeByPercents({{0, 0, 100, 100}, base, script},
                                                      {{10, 10}, {10, 20}, {8, scriptHeight}}, {false, false, true});
     QCOMPARE(qRound(size.height() * 1000), qRound(height * 1000));
-    QCOMPARE(dump(calc.yMap), yMap);
+    QCOMPARE(dump(calc.yMap()), yMap);
     // Every slot still gets its height; the base's slot no more than that
     // when the script binds.
     const QRectF placedBase = calc.mapRect(base), placedScript = calc.mapRect(script);
@@ -134,7 +134,7 @@ void TestEqPercentSize::mismatchedVectors()
     QTest::ignoreMessage(QtWarningMsg, "CFormulaExCalc::CalculateSizeByPercents assert");
     QCOMPARE(calc.CalculateSizeByPercents({{0, 0, 50, 100}, {50, 0, 50, 100}}, {{1, 1}, {2, 2}, {3, 3}}),
              QSizeF(0, 0));
-    QCOMPARE(dump(calc.xMap), QStringLiteral("0:0 100:50")); // left as it was
+    QCOMPARE(dump(calc.xMap()), QStringLiteral("0:0 100:50")); // left as it was
 }
 
 void TestEqPercentSize::mapValues()
@@ -161,6 +161,15 @@ void TestEqPercentSize::mapRect()
     QCOMPARE(calc.mapRect(QRectF(50, 0, 50, 100)), QRectF(10, 0, 30, 5));
     // A rectangle of no width keeps it.
     QCOMPARE(calc.mapRect(QRectF(25, 0, 0, 100)), QRectF(5, 0, 0, 5));
+    // A copy and an assigned calculation map through maps of their own.
+    CFormulaExCalc copy(calc), assigned;
+    assigned = calc;
+    calc.releaseMaps();
+    QVERIFY(calc.xMap().empty());
+    for (CFormulaExCalc *other : {&copy, &assigned}) {
+        QCOMPARE(dump(other->xMap()), QStringLiteral("0:0 25:5 50:10 100:40"));
+        QCOMPARE(other->mapRect(QRectF(50, 0, 50, 100)), QRectF(10, 0, 30, 5));
+    }
 }
 
 void TestEqPercentSize::streamForm()
@@ -188,7 +197,7 @@ void TestEqPercentSize::streamForm()
     in.setVersion(QDataStream::Qt_4_5);
     QVERIFY(read.load(in));
     QCOMPARE(read.slotList, calc.slotList);
-    QVERIFY(read.xMap.empty()); // scratch results are no part of it
+    QVERIFY(read.xMap().empty()); // scratch results are no part of it
     QCOMPARE(read.minimalSize(), QSizeF(-1, -1));
 }
 

@@ -77,7 +77,7 @@ FBtnFlags::~FBtnFlags() = default;
 // --- MathMLAttributes ----------------------------------------------------------
 
 MathMLAttributes::MathMLAttributes()
-    : flags(0), lspace(0.0), rspace(0.0), reservedNumber(-1), operatorKind(1), width(0), height(0), depth(0)
+    : flags(0), reservedNumber(-1), operatorKind(1), width(0), height(0), depth(0), lspace(0.0), rspace(0.0)
 {
 }
 
@@ -92,6 +92,11 @@ bool MathMLAttributes::operator==(const MathMLAttributes &o) const
     return flags == o.flags && lspace == o.lspace && rspace == o.rspace && reservedNumber == o.reservedNumber
            && operatorKind == o.operatorKind && width == o.width && height == o.height && depth == o.depth
            && styleAttributes == o.styleAttributes && otherAttributes == o.otherAttributes;
+}
+
+void MathMLAttributes::setNamelessDefaults()
+{
+    styleAttributes = normalStyleMap();
 }
 
 void MathMLAttributes::setElementDefaults(const QString &elementName, const QString &text)

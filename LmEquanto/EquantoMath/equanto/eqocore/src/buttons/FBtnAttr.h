@@ -89,6 +89,9 @@ public:
     // "italic" for an "mi" beginning with a letter; quotes of an "ms";
     // thickmathspace around an "mo").
     void setElementDefaults(const QString &elementName, const QString &text);
+    // The same for an element without a name, on a record as it was made (a
+    // formula node's): only the style map, shared by every such record.
+    void setNamelessDefaults();
     bool isDefault() const;
 
     QString attributeValue(const QString &name) const;
@@ -123,14 +126,15 @@ public:
     void applySpacingAttributes(double newDims[4], const double currentDims[4], int results[4],
                                 const LengthUnits &units) const;
 
+    // The narrow fields together before the doubles: no padding between them.
     quint32 flags;
-    double lspace;
-    double rspace;
     qint16 reservedNumber;
     qint16 operatorKind;
     qint16 width;
     qint16 height;
     qint16 depth;
+    double lspace;
+    double rspace;
     QMap<QString, QString> styleAttributes;
     QMap<QString, QString> otherAttributes;
 };

@@ -837,7 +837,7 @@ void CFormulaNode::adjustFractionSlots()
         if (CLineNode *inner = firstInnerLine(line->firstChild()))
             line = inner;
     }
-    const QVector<CNode *> nodes = line->children();
+    const QVector<CNode *> nodes = line->children().toVector();
     for (int i = 0; i < nodes.size(); ++i) {
         CLineNode *inner = soleInnerLine(nodes.at(i));
         if (!inner || inner->childCount() != 1 || inner->firstChild()->nodeType != NODE_FORMULA)

@@ -354,6 +354,8 @@ void CFormulaNode::recalcSize(int propagate)
         applyPadding(size);
     width = size.width();
     height = size.height();
+    // The maps served the placing above; the next calculation makes them anew.
+    releaseMaps();
     if (propagate && parent)
         parent->recalcSize(propagate);
 }

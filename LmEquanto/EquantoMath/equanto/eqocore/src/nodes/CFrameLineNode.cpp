@@ -20,7 +20,7 @@ namespace {
 // the first child meeting [nearEdge, farEdge] and the run of its neighbours
 // that also meet it.
 template <typename Extent>
-int searchChildren(const QVector<CNode *> &children, double nearEdge, double farEdge, Extent extent,
+int searchChildren(const CNodeList &children, double nearEdge, double farEdge, Extent extent,
                    CNode *&first, CNode *&last)
 {
     first = nullptr;

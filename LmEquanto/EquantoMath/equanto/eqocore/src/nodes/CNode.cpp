@@ -24,9 +24,9 @@
 
 CNodeInfo_Property::CNodeInfo_Property()
 {
-    flagWord = FBTN_MATHML_SUPPORT;
-    // The defaults of an element without a name, set in place.
-    attributes.setElementDefaults(QString(), QString());
+    // FBtnAttr starts with FBTN_MATHML_SUPPORT and a default record; the
+    // defaults of an element without a name add the shared style map.
+    attributes.setNamelessDefaults();
 }
 
 CNodeInfo_Property::~CNodeInfo_Property() = default;
@@ -38,6 +38,12 @@ CNodeInfo::CNodeInfo() = default;
 CNodeInfo::CNodeInfo(const CNode &other)
 {
     copyInfoFrom(other);
+}
+
+CNodeInfo::CNodeInfo(const CNodeInfo &other, CopyOf)
+    : CNodeInfo_MathMLFormat(other)
+    , companion(other.companion ? CNode::cloneNode(*other.companion) : nullptr)
+{
 }
 
 CNodeInfo::~CNodeInfo()
@@ -79,7 +85,7 @@ CNode::CNode(int type)
 }
 
 CNode::CNode(const CNode &other)
-    : CNodeInfo()
+    : CNodeInfo(other, CopyOf())
     , nodeType(other.nodeType)
     , level(other.level)
     , displayName(other.displayName)
@@ -93,7 +99,6 @@ CNode::CNode(const CNode &other)
     , width(other.width)
     , height(other.height)
 {
-    copyInfoFrom(other);
 }
 
 CNode::~CNode() = default;

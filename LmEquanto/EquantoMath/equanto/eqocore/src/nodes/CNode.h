@@ -78,6 +78,14 @@ public:
     // Replaces the companion (the old one is deleted); takes node over.
     void setCompanion(CNode *node);
     CNode *companion = nullptr;
+
+protected:
+    // What copyInfoFrom takes, copied in place (a node's copy): no default
+    // record is made only to be replaced.
+    struct CopyOf
+    {
+    };
+    CNodeInfo(const CNodeInfo &other, CopyOf);
 };
 
 // The common base of every formula-tree node.
@@ -129,7 +137,11 @@ public:
     CParentNode *parentNode() const { return parent; }
     QRectF rect() const { return QRectF(x, y, width, height); }
 
-    // Bracket markers.
+    // Bracket markers: per position of the node (a line's child gap or a
+    // token's character gap) the kind in the top bit and the count below it.
+    // Hardly any node holds one, so the map is made with the first marker.
+    typedef std::map<qint32, quint8> MarkerCounts;
+    const MarkerCounts &markerCounts() const;
     int findKeyFlag(int position, int kind) const;
     void setKeyFlag(int position, int kind);
     void removeKey(int position);
@@ -182,7 +194,6 @@ public:
     CNode *next = nullptr;
     CNode *previous = nullptr;
     CParentNode *parent = nullptr;
-    std::map<qint32, quint8> markerCounts;
 
     // The node block read aside, so that a node changes only when all of its
     // stream form has read.
@@ -207,6 +218,10 @@ protected:
     void storeNodeBlock(QDataStream &out) const;
     static bool readNodeBlock(QDataStream &in, NodeBlock &block);
     void applyNodeBlock(NodeBlock &block);
+
+private:
+    // Null while the node holds no marker; a copy starts without markers.
+    std::unique_ptr<MarkerCounts> m_markerCounts;
 };
 
 // Marks the stream damaged (when it is not already) and logs why; false.

@@ -17,10 +17,18 @@ const quint8 CountMask = 0x7f;
 
 } // namespace
 
+const CNode::MarkerCounts &CNode::markerCounts() const
+{
+    static const MarkerCounts none;
+    return m_markerCounts ? *m_markerCounts : none;
+}
+
 int CNode::findKeyFlag(int position, int kind) const
 {
-    const auto it = markerCounts.find(position);
-    if (it == markerCounts.end())
+    if (!m_markerCounts)
+        return 0;
+    const auto it = m_markerCounts->find(position);
+    if (it == m_markerCounts->end())
         return 0;
     const int storedKind = (it->second & KindBit) ? 1 : 0;
     return storedKind == kind ? int(it->second & CountMask) : 0;
@@ -30,9 +38,11 @@ void CNode::setKeyFlag(int position, int kind)
 {
     if (kind != 0 && kind != 1)
         return;
-    const auto it = markerCounts.find(position);
-    if (it == markerCounts.end()) {
-        markerCounts[position] = quint8(1 | (kind ? KindBit : 0));
+    if (!m_markerCounts)
+        m_markerCounts.reset(new MarkerCounts);
+    const auto it = m_markerCounts->find(position);
+    if (it == m_markerCounts->end()) {
+        (*m_markerCounts)[position] = quint8(1 | (kind ? KindBit : 0));
         return;
     }
     const int storedKind = (it->second & KindBit) ? 1 : 0;
@@ -45,14 +55,19 @@ void CNode::setKeyFlag(int position, int kind)
 
 void CNode::removeKey(int position)
 {
-    const auto it = markerCounts.find(position);
-    if (it == markerCounts.end())
+    if (!m_markerCounts)
+        return;
+    const auto it = m_markerCounts->find(position);
+    if (it == m_markerCounts->end())
         return;
     const int count = it->second & CountMask;
-    if (count > 1)
+    if (count > 1) {
         it->second = quint8((it->second & KindBit) | (count - 1));
-    else
-        markerCounts.erase(it);
+        return;
+    }
+    m_markerCounts->erase(it);
+    if (m_markerCounts->empty())
+        m_markerCounts.reset();
 }
 
 void CNode::storeMarkers(QDataStream &out, const CNodeMarkerList &markers) const
@@ -132,10 +147,10 @@ const double kMarkWidth = 3.0;
 
 void CNode::drawMarkers(CEqoDrawEngine *engine)
 {
-    if (markerCounts.empty())
+    if (!m_markerCounts)
         return;
     QVector<int> stale;
-    for (const auto &entry : markerCounts) {
+    for (const auto &entry : *m_markerCounts) {
         const int p = entry.first;
         double ax = 0, ay = 0, h = 0;
         if (nodeType == NODE_LINE) {
@@ -190,5 +205,7 @@ void CNode::drawMarkers(CEqoDrawEngine *engine)
             engine->fillAndDrawPath(points, kinds, pen, brush);
     }
     for (int p : stale)
-        markerCounts.erase(p);
+        m_markerCounts->erase(p);
+    if (m_markerCounts->empty())
+        m_markerCounts.reset();
 }

@@ -163,9 +163,8 @@ void CParentNode::deleteChildAt(int index)
 
 void CParentNode::deleteAllChildren()
 {
-    // Taken out first (a child's destructor must not see itself listed);
-    // a swap, as clear() on a shared vector would copy it only to empty it.
-    QVector<CNode *> children;
+    // Taken out first: a child's destructor must not see itself listed.
+    CNodeList children;
     children.swap(m_children);
     qDeleteAll(children);
 }
@@ -348,8 +347,7 @@ void CParentNode::applyParentForm(ParentForm &form)
     rows = form.rows;
     columns = form.columns;
     deleteAllChildren();
-    m_children = form.children;
-    form.children.clear();
+    m_children.swap(form.children);
     relink();
 }
 

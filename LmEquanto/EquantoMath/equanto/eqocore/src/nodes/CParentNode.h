@@ -2,6 +2,7 @@
 #define CPARENTNODE_H
 
 #include "CNode.h"
+#include "CNodeList.h"
 
 #include <QList>
 
@@ -47,7 +48,7 @@ public:
     virtual void findChild(const QString &name, CNode *&node) const;
 
     int childCount() const { return m_children.size(); }
-    const QVector<CNode *> &children() const { return m_children; }
+    const CNodeList &children() const { return m_children; }
     CNode *childAt(int index) const;
     CNode *firstChild() const { return childAt(0); }
     CNode *lastChild() const { return childAt(m_children.size() - 1); }
@@ -92,7 +93,7 @@ protected:
         NodeBlock block;
         qint32 rows = 1;
         qint32 columns = 1;
-        QVector<CNode *> children;
+        CNodeList children;
     };
     // Puts the caret and the marker list back when a load fails, so that
     // neither points at a node that was read and deleted again.
@@ -117,7 +118,7 @@ protected:
 
 private:
     friend class EqTreeSnapshotCodec;
-    QVector<CNode *> m_children;
+    CNodeList m_children;
 };
 
 // A vertical list of lines.

@@ -23,7 +23,7 @@
 class EqTreeSnapshotCodec
 {
 public:
-    static QVector<CNode *> &children(CParentNode &node) { return node.m_children; }
+    static CNodeList &children(CParentNode &node) { return node.m_children; }
     static void relink(CParentNode &node) { node.relink(); }
     static CNode *createNode(int kind, bool extension)
     {
@@ -496,7 +496,7 @@ void SnapshotWriter::node(const CNode &n)
             extension->extContent->store(m_rareStream);
     }
     if (parent) {
-        const QVector<CNode *> &children = parent->children();
+        const CNodeList &children = parent->children();
         m_nodes.varint(quint32(children.size()));
         for (const CNode *child : children)
             node(*child);
@@ -913,7 +913,7 @@ bool SnapshotReader::fill(CNode &n, quint8 kindByte)
             return fail();
         if (++m_nesting > kSnapshotMaxNesting)
             return fail();
-        QVector<CNode *> &children = EqTreeSnapshotCodec::children(*parent);
+        CNodeList &children = EqTreeSnapshotCodec::children(*parent);
         qDeleteAll(children); // the empty line of the frame read into
         children.clear();
         children.reserve(int(count));

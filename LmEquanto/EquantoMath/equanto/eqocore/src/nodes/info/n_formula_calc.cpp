@@ -99,7 +99,43 @@ CFormulaExCalc::CFormulaExCalc()
 {
 }
 
+CFormulaExCalc::CFormulaExCalc(const CFormulaExCalc &other)
+    : slotList(other.slotList)
+    , minimal(other.minimal)
+    , m_maps(other.m_maps ? new PercentMaps(*other.m_maps) : nullptr)
+{
+}
+
+CFormulaExCalc &CFormulaExCalc::operator=(const CFormulaExCalc &other)
+{
+    if (&other == this)
+        return *this;
+    slotList = other.slotList;
+    minimal = other.minimal;
+    m_maps.reset(other.m_maps ? new PercentMaps(*other.m_maps) : nullptr);
+    return *this;
+}
+
 CFormulaExCalc::~CFormulaExCalc() = default;
+
+CFormulaExCalc::PercentMaps &CFormulaExCalc::maps()
+{
+    if (!m_maps)
+        m_maps.reset(new PercentMaps);
+    return *m_maps;
+}
+
+const std::map<double, double> &CFormulaExCalc::xMap() const
+{
+    static const std::map<double, double> none;
+    return m_maps ? m_maps->x : none;
+}
+
+const std::map<double, double> &CFormulaExCalc::yMap() const
+{
+    static const std::map<double, double> none;
+    return m_maps ? m_maps->y : none;
+}
 
 QSizeF CFormulaExCalc::minimalSize() const
 {
@@ -113,26 +149,28 @@ QSizeF CFormulaExCalc::CalculateSizeByPercents(const QVector<QRectF> &rects, con
         qWarning("CFormulaExCalc::CalculateSizeByPercents assert");
         return QSizeF(0, 0);
     }
-    xMap.clear();
-    yMap.clear();
+    std::map<double, double> &horizontal = maps().x;
+    std::map<double, double> &vertical = maps().y;
+    horizontal.clear();
+    vertical.clear();
     for (const QRectF &r : rects) {
-        addEdges(xMap, r.left(), r.right());
-        addEdges(yMap, r.top(), r.bottom());
+        addEdges(horizontal, r.left(), r.right());
+        addEdges(vertical, r.top(), r.bottom());
     }
     for (int i = 0; i < rects.size(); ++i) {
         const QRectF &r = rects.at(i);
         const QSizeF &s = sizes.at(i);
         if (r.right() > r.left())
-            raise(xMap, r.left(), r.right(), s.width() / r.width());
+            raise(horizontal, r.left(), r.right(), s.width() / r.width());
         if (r.bottom() > r.top())
-            raise(yMap, r.top(), r.bottom(), s.height() / r.height());
+            raise(vertical, r.top(), r.bottom(), s.height() / r.height());
     }
     for (int i = 0; i < rects.size() && i < anchoredAtTop.size(); ++i) {
         if (anchoredAtTop.at(i))
-            growAbove(yMap, rects, sizes, anchoredAtTop, i);
+            growAbove(vertical, rects, sizes, anchoredAtTop, i);
     }
-    const double width = accumulate(xMap);
-    const double height = accumulate(yMap);
+    const double width = accumulate(horizontal);
+    const double height = accumulate(vertical);
     return QSizeF(width, height);
 }
 
@@ -156,10 +194,12 @@ double CFormulaExCalc::GetMapValue(double x, std::map<double, double> &map)
 QRectF CFormulaExCalc::mapRect(const QRectF &rect)
 {
     QRectF out;
-    const double left = GetMapValue(rect.left(), xMap);
-    const double right = rect.left() == rect.right() ? left : GetMapValue(rect.right(), xMap);
-    const double top = GetMapValue(rect.top(), yMap);
-    const double bottom = rect.top() == rect.bottom() ? top : GetMapValue(rect.bottom(), yMap);
+    std::map<double, double> &horizontal = maps().x;
+    std::map<double, double> &vertical = maps().y;
+    const double left = GetMapValue(rect.left(), horizontal);
+    const double right = rect.left() == rect.right() ? left : GetMapValue(rect.right(), horizontal);
+    const double top = GetMapValue(rect.top(), vertical);
+    const double bottom = rect.top() == rect.bottom() ? top : GetMapValue(rect.bottom(), vertical);
     out.setCoords(left, top, right, bottom);
     return out;
 }

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <map>
+#include <memory>
 
 class CFormulaNode;
 class QDataStream;
@@ -22,8 +23,8 @@ class EQUANTO_EXPORT CFormulaExCalc
 {
 public:
     CFormulaExCalc();
-    CFormulaExCalc(const CFormulaExCalc &other) = default;
-    CFormulaExCalc &operator=(const CFormulaExCalc &other) = default;
+    CFormulaExCalc(const CFormulaExCalc &other);
+    CFormulaExCalc &operator=(const CFormulaExCalc &other);
     virtual ~CFormulaExCalc();
 
     // Stream form: int32 count, then per slot its rectangle (four float64),
@@ -57,10 +58,26 @@ public:
     // Aligns the baselines of table cells row by row; true when a cell moved.
     bool alignTableBaselines(CFormulaNode *formula);
 
+    // The maps of the last calculation (percent coordinate to logical
+    // coordinate), horizontal and vertical; empty before one.
+    const std::map<double, double> &xMap() const;
+    const std::map<double, double> &yMap() const;
+    // Drops the maps: they serve only from a calculation to the placing that
+    // follows it, and a laid-out tree need not carry them.
+    void releaseMaps() { m_maps.reset(); }
+
     QVector<SlotRecord> slotList; // the formula's child frames, in child order
     QSizeF minimal;               // set by the formula's size calculation
-    std::map<double, double> xMap;
-    std::map<double, double> yMap;
+
+private:
+    struct PercentMaps
+    {
+        std::map<double, double> x;
+        std::map<double, double> y;
+    };
+    // Made by the first calculation or mapping; null while there is none.
+    PercentMaps &maps();
+    std::unique_ptr<PercentMaps> m_maps;
 };
 
 #endif // N_FORMULA_CALC_H
