@@ -552,9 +552,10 @@ void prefetchNode(const char *at)
 
 void prefetchChildren(const CParentNode &node)
 {
-    // Child sequences are allocated in the order their parents were made:
-    // the next parents' sequences follow this one.
-    const char *sequence = reinterpret_cast<const char *>(node.children().constData());
+    // Child sequences of two or more come from the node pool in the order
+    // their parents were made: the next parents' sequences follow this one
+    // (a sole child is kept in its parent, already near).
+    const char *sequence = reinterpret_cast<const char *>(node.children().begin());
     __builtin_prefetch(sequence + 64);
     __builtin_prefetch(sequence + 128);
     __builtin_prefetch(sequence + 192);
