@@ -29,6 +29,7 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <quazip/quazip.h>
@@ -246,6 +247,19 @@ private slots:
         after.setSettings("OpenedLocalDocList", data() + "/docs/c.lmba", QCoreApplication::applicationPid());
         QCOMPARE(after.readMultDocumentInfo(), QStringList{data() + "/docs/c.lmba"});
         QVERIFY(!after.getSettingsValue("OpenedLocalDocList", data() + "/docs/b.lmba").isValid());
+
+        // So is one of a process that ended and was not yet reaped (a board
+        // closed a moment ago whose parent has not waited for it yet).
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        QVERIFY(child > 0);
+        siginfo_t info{};
+        QCOMPARE(::waitid(P_PID, id_t(child), &info, WEXITED | WNOWAIT), 0);
+        after.setSettings("OpenedLocalDocList", data() + "/docs/d.lmba", qint64(child));
+        QCOMPARE(after.readMultDocumentInfo(), QStringList{data() + "/docs/c.lmba"});
+        QVERIFY(!after.getSettingsValue("OpenedLocalDocList", data() + "/docs/d.lmba").isValid());
+        QCOMPARE(::waitpid(child, nullptr, 0), child);
     }
 
     void usageLogLines()

@@ -64,6 +64,21 @@ bool processAlive(qint64 pid)
     if (pid <= 0)
         return false;
 #ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
+    // A process that has ended but is not yet reaped (its parent or init has
+    // not waited for it) still answers kill; it runs nothing and holds no
+    // lesson. Its state follows the name in parentheses.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.read(512);
+        const int close = line.lastIndexOf(')');
+        if (close >= 0 && close + 2 < line.size()) {
+            const char state = line.at(close + 2);
+            if (state == 'Z' || state == 'X')
+                return false;
+        }
+    }
+#endif
     if (::kill(static_cast<pid_t>(pid), 0) == 0)
         return true;
     return errno == EPERM;
