@@ -248,18 +248,20 @@ private slots:
         QCOMPARE(after.readMultDocumentInfo(), QStringList{data() + "/docs/c.lmba"});
         QVERIFY(!after.getSettingsValue("OpenedLocalDocList", data() + "/docs/b.lmba").isValid());
 
+#ifdef Q_OS_LINUX
         // So is one of a process that ended and was not yet reaped (a board
         // closed a moment ago whose parent has not waited for it yet).
         const pid_t child = ::fork();
         if (child == 0)
             ::_exit(0);
         QVERIFY(child > 0);
+        const auto reap = qScopeGuard([child] { ::waitpid(child, nullptr, 0); });
         siginfo_t info{};
         QCOMPARE(::waitid(P_PID, id_t(child), &info, WEXITED | WNOWAIT), 0);
         after.setSettings("OpenedLocalDocList", data() + "/docs/d.lmba", qint64(child));
         QCOMPARE(after.readMultDocumentInfo(), QStringList{data() + "/docs/c.lmba"});
         QVERIFY(!after.getSettingsValue("OpenedLocalDocList", data() + "/docs/d.lmba").isValid());
-        QCOMPARE(::waitpid(child, nullptr, 0), child);
+#endif
     }
 
     void usageLogLines()

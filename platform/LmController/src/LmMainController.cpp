@@ -74,7 +74,7 @@ bool processAlive(qint64 pid)
         const int close = line.lastIndexOf(')');
         if (close >= 0 && close + 2 < line.size()) {
             const char state = line.at(close + 2);
-            if (state == 'Z' || state == 'X')
+            if (state == 'Z' || state == 'X' || state == 'x')
                 return false;
         }
     }

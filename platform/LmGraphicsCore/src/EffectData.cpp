@@ -42,7 +42,15 @@ class ItemEffectDataPrivate
 {
 public:
     QVariantHash records[ItemEffectData::ActionCount];
+    // Whether each record names an effect type, kept with the record: a
+    // lesson's opening asks every item for its effects.
+    bool used[ItemEffectData::ActionCount] = {};
     QString ids[ItemEffectData::ActionCount];
+    void setRecord(int a, const QVariantHash& record)
+    {
+        records[a] = record;
+        used[a] = inUse(record);
+    }
     // Ids are made when first asked for: most items never carry effects.
     const QString& id(int a)
     {
@@ -69,7 +77,7 @@ void ItemEffectData::setEffectData(int action, const QVariantHash& record)
 {
     if (action < 0 || action >= ActionCount)
         return;
-    d->records[action] = record;
+    d->setRecord(action, record);
 }
 
 QVariantHash ItemEffectData::getData(const QString& id) const
@@ -101,7 +109,7 @@ QStringList ItemEffectData::getValidID() const
 {
     QStringList ids;
     for (int a = 0; a < ActionCount; ++a) {
-        if (inUse(d->records[a]))
+        if (d->used[a])
             ids << d->id(a);
     }
     return ids;
@@ -109,7 +117,11 @@ QStringList ItemEffectData::getValidID() const
 
 bool ItemEffectData::hasEffects() const
 {
-    return !getValidID().isEmpty();
+    for (bool used : d->used) {
+        if (used)
+            return true;
+    }
+    return false;
 }
 
 void ItemEffectData::setNumberItem(QGraphicsItem* item)
@@ -135,7 +147,7 @@ QGraphicsItem* ItemEffectData::nameItem() const
 void ItemEffectData::copyFrom(const ItemEffectData& other)
 {
     for (int a = 0; a < ActionCount; ++a)
-        d->records[a] = other.d->records[a];
+        d->setRecord(a, other.d->records[a]);
 }
 
 void ItemEffectData::renewIds()
@@ -189,7 +201,7 @@ void ItemEffectData::importXml(const QDomElement& element)
         const int a = e.attribute(QStringLiteral("action")).toInt(&ok);
         if (!ok || a < 0 || a >= ActionCount)
             continue;
-        d->records[a] = jsonToHash(e.text());
+        d->setRecord(a, jsonToHash(e.text()));
         const QString id = e.attribute(QStringLiteral("id"));
         if (!id.isEmpty())
             d->ids[a] = id;

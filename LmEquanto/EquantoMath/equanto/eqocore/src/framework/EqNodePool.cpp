@@ -39,7 +39,6 @@ void deallocate(void *block, std::size_t) noexcept
 // slow to build and to walk).
 namespace {
 
-constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = kLargest / kGrain;
 constexpr std::size_t kPageBytes = 64 * 1024;
 constexpr std::size_t kPagesPerSegment = 32;

@@ -29,6 +29,14 @@ namespace EqNodePool {
 
 // Requests above this size go to the global operator new.
 constexpr std::size_t kLargest = 1024;
+// Block sizes are multiples of this.
+constexpr std::size_t kGrain = 16;
+// The bytes of the block a request of size takes (up to kLargest): blocks of
+// one size follow each other at this step on their pages.
+constexpr std::size_t blockSize(std::size_t size)
+{
+    return (size + kGrain - 1) / kGrain * kGrain;
+}
 
 EQUANTO_EXPORT void *allocate(std::size_t size);
 EQUANTO_EXPORT void deallocate(void *block, std::size_t size) noexcept;

@@ -100,29 +100,6 @@ bool keptRowKey(const CLineNode *line, const AST_TXML_Tag *element, QString &key
     return true;
 }
 
-// The copy of a text node keeps the style number of its original (the copy
-// constructor turns a token's own look into an own style).
-void keepTokenStyles(const CNode &from, CNode *to)
-{
-    // Every token is a text node (an extension token is one too).
-    if (from.nodeType == NODE_TOKEN) {
-        static_cast<CPlaneText *>(to)->styleNo = static_cast<const CPlaneText &>(from).styleNo;
-        return;
-    }
-    const auto &parent = static_cast<const CParentNode &>(from);
-    auto *copy = static_cast<CParentNode *>(to);
-    for (int i = 0; i < parent.childCount(); ++i)
-        keepTokenStyles(*parent.childAt(i), copy->childAt(i));
-}
-
-CNode *copyKeptRow(const CNode &row)
-{
-    CNode *copy = CNode::cloneNode(row);
-    if (copy)
-        keepTokenStyles(row, copy);
-    return copy;
-}
-
 // The copy of a row (or operator token) kept under key appended to line;
 // null when none is kept.
 CNode *appendKeptRow(CLineNode *line, const QString &key)
@@ -130,7 +107,7 @@ CNode *appendKeptRow(CLineNode *line, const QString &key)
     const QVector<CNode *> *kept = keptTokenNodes(key);
     if (!kept || kept->size() != 1)
         return nullptr;
-    CNode *copy = copyKeptRow(*kept->first());
+    CNode *copy = MathMLReading::copyKeptNodes(*kept->first());
     if (copy)
         line->insertChild(-1, copy);
     return copy;
@@ -140,7 +117,7 @@ void keepRow(const QString &key, const CNode *row)
 {
     if (key.isEmpty() || !row)
         return;
-    if (CNode *copy = copyKeptRow(*row))
+    if (CNode *copy = MathMLReading::copyKeptNodes(*row))
         keepTokenNodes(key, QVector<CNode *>{copy});
 }
 

@@ -50,6 +50,11 @@ const QVector<CNode *> *keptTokenNodes(const QString &key);
 // or for a key kept already, they are deleted.
 void keepTokenNodes(const QString &key, const QVector<CNode *> &copies);
 
+// A copy of a kept node and its children whose text nodes keep their style
+// numbers (the copy constructor turns a token's own look into an own style).
+// Kept nodes hold no picture token.
+CNode *copyKeptNodes(const CNode &node);
+
 // What an empty "mrow" element read into parent makes (with keepIfEmpty, one
 // read even when it stays empty), built without the element.
 CFormulaNode *readEmptyMrow(CParentNode *parent, bool keepIfEmpty = false);

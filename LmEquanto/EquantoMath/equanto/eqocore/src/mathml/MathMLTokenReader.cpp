@@ -152,17 +152,34 @@ bool isPlainToken(const AST_TXML_Tag *element, const QString &name)
     return !applicationFunctionUse();
 }
 
-// A copy of a kept text node (a plain token makes no picture); a token of
-// its own look keeps that mark, which the copy constructor turns into an own
-// style.
-CPlaneText *copyKeptNode(const CPlaneText &node)
+void keepTokenStyles(const CNode &from, CNode *to)
 {
-    auto *copy = new CPlaneText(node);
-    copy->styleNo = node.styleNo;
-    return copy;
+    if (from.nodeType == NODE_TOKEN) {
+        static_cast<CPlaneText *>(to)->styleNo = static_cast<const CPlaneText &>(from).styleNo;
+        return;
+    }
+    const auto &parent = static_cast<const CParentNode &>(from);
+    auto *copy = static_cast<CParentNode *>(to);
+    for (int i = 0; i < parent.childCount(); ++i)
+        keepTokenStyles(*parent.childAt(i), copy->childAt(i));
 }
 
 } // namespace
+
+CNode *MathMLReading::copyKeptNodes(const CNode &node)
+{
+    if (node.nodeType == NODE_TOKEN) {
+        // A text node, copied without asking which kind of token it is.
+        const auto &token = static_cast<const CPlaneText &>(node);
+        auto *copy = new CPlaneText(token);
+        copy->styleNo = token.styleNo;
+        return copy;
+    }
+    CNode *copy = CNode::cloneNode(node);
+    if (copy)
+        keepTokenStyles(node, copy);
+    return copy;
+}
 
 CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode *> *out)
 {
@@ -187,7 +204,7 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
         keptKey = key;
         if (const QVector<CNode *> *kept = MathMLReading::keptTokenNodes(keptKey)) {
             for (const CNode *k : *kept) {
-                CNode *copy = copyKeptNode(*static_cast<const CPlaneText *>(k));
+                CNode *copy = MathMLReading::copyKeptNodes(*k);
                 parent->insertChild(-1, copy);
                 if (out)
                     out->append(copy);
@@ -433,7 +450,7 @@ CNode *readTokenElement(CParentNode *parent, AST_TXML_Tag *element, QList<CNode 
     }
     if (!keptKey.isEmpty() && MathMLReading::keptTokenNodes(keptKey) == nullptr) {
         for (CNode *&n : madeHere)
-            n = copyKeptNode(*static_cast<CPlaneText *>(n));
+            n = MathMLReading::copyKeptNodes(*n);
         MathMLReading::keepTokenNodes(keptKey, madeHere);
     }
     return lineBreak;

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 
@@ -539,43 +540,49 @@ void appendFrame(const CFrameNode &frame, QString &out, int depth, int &written)
 
 namespace {
 
+// Prefetches only ask the memory; addresses are reckoned as numbers, since
+// a guess may point past the node or block it starts from.
+void prefetchAt(const void *base, std::uintptr_t offset)
+{
+    __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(base) + offset));
+}
+
 // The lines of a node a walk reads: the class and flags, the content names,
 // the content kind, node type and companion, the children.
-void prefetchNode(const char *at)
+void prefetchNode(const void *at, std::uintptr_t offset = 0)
 {
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + 128);
-    __builtin_prefetch(at + 320);
+    prefetchAt(at, offset);
+    prefetchAt(at, offset + 128);
+    prefetchAt(at, offset + 320);
 }
 
 } // namespace
 
 void prefetchChildren(const CParentNode &node)
 {
-    // Child sequences of two or more come from the node pool in the order
-    // their parents were made: the next parents' sequences follow this one
-    // (a sole child is kept in its parent, already near).
-    const char *sequence = reinterpret_cast<const char *>(node.children().begin());
-    __builtin_prefetch(sequence + 64);
-    __builtin_prefetch(sequence + 128);
-    __builtin_prefetch(sequence + 192);
-    __builtin_prefetch(sequence + 256);
+    const CNodeList &children = node.children();
+    if (children.size() > 1) {
+        // Child sequences of two or more come from the node pool in the
+        // order their parents were made: the next parents' sequences follow
+        // this one (a sole child is kept in its parent, already near).
+        for (std::uintptr_t offset : {64, 128, 192, 256})
+            prefetchAt(children.begin(), offset);
+    }
     const CNode *last = nullptr;
-    for (const CNode *child : node.children()) {
-        prefetchNode(reinterpret_cast<const char *>(child));
+    for (const CNode *child : children) {
+        prefetchNode(child);
         last = child;
     }
     if (!last)
         return;
     // The node pool keeps nodes of one size in the order they were made,
     // which for a tree read from text is the order a walk visits them: the
-    // next nodes of the last child's kind follow it.
-    const int size = last->nodeType == NODE_FORMULA ? int(sizeof(CFormulaNode))
-                     : last->nodeType == NODE_TOKEN ? int(sizeof(CPlaneText))
-                                                    : int(sizeof(CLineNode));
-    const char *at = reinterpret_cast<const char *>(last);
-    prefetchNode(at + size);
-    prefetchNode(at + 2 * size);
+    // next nodes of the last child's kind follow it, a block apart.
+    const std::uintptr_t size = EqNodePool::blockSize(last->nodeType == NODE_FORMULA ? sizeof(CFormulaNode)
+                                                      : last->nodeType == NODE_TOKEN ? sizeof(CPlaneText)
+                                                                                     : sizeof(CLineNode));
+    prefetchNode(last, size);
+    prefetchNode(last, 2 * size);
 }
 
 void appendNodeMathML(const CNode *node, QString &out, int depth, int &count)

@@ -29,8 +29,9 @@ EQUANTO_EXPORT QString prefixMathMLNames(const QString &text);
 // the document append their elements and children straight to out; any other
 // node writes its own text, which is appended.
 EQUANTO_EXPORT void appendNodeMathML(const CNode *node, QString &out, int level, int &count);
-// The children of a parent appended to out in turn (written: their count).
+// Asks the memory for what a walk over a parent's children reads next.
 EQUANTO_EXPORT void prefetchChildren(const CParentNode &node);
+// The children of a parent appended to out in turn (written: their count).
 EQUANTO_EXPORT void appendChildMathML(const CParentNode &node, QString &out, int level, int &written);
 
 // The carrier of each role below a formula (null where none): the first
