@@ -88,6 +88,24 @@ int mmlElementCode(const QString &name)
     return mmlElementLookup(n, MML_NONE);
 }
 
+int mmlElementCodeCached(QStringView name)
+{
+    if (name.isEmpty())
+        return mmlElementCode(QString());
+    struct Seen
+    {
+        QString name;
+        int code = MML_NONE;
+    };
+    thread_local Seen seen[32];
+    Seen &slot = seen[(name.size() * 7 + name.front().unicode() + name.back().unicode() * 3) & 31];
+    if (slot.name.isNull() || QStringView(slot.name) != name) {
+        slot.name = name.toString();
+        slot.code = mmlElementCode(slot.name);
+    }
+    return slot.code;
+}
+
 QString mmlElementName(int code)
 {
     QString n;

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <map>
 
 // Two-way table over a fixed list of names: name -> position through index,
@@ -223,5 +224,8 @@ EQUANTO_EXPORT int mmlElementLookup(QString &name, int code);
 // Convenience forms of the same table.
 EQUANTO_EXPORT int mmlElementCode(const QString &name);   // MML_NONE when unknown
 EQUANTO_EXPORT QString mmlElementName(int code);          // empty when not 0..177
+// mmlElementCode through a small table, per thread, of the names asked for
+// last: a document names a few elements many thousand times.
+EQUANTO_EXPORT int mmlElementCodeCached(QStringView name);
 
 #endif // EQUANTO_NAMEINDEXTABLE_H

@@ -201,7 +201,7 @@ int ApplyConversion::analyse(int code, AST_TXML_Tag *e, int level)
         return 1;
 
     AST_TXML_Tag *first = elementAt(children, 0);
-    operatorCode = elementCode(first->localName);
+    operatorCode = mmlElementCodeCached(first->localName);
     operatorText = collapseWhiteSpace(first->getText());
     childCount = children->count();
     arity = contentOperatorArity(operatorCode);

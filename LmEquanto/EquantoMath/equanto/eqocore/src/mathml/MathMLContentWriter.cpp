@@ -1002,27 +1002,6 @@ QStringView localNameOf(const QChar *name, int size)
     return QStringView(name, size);
 }
 
-// The element code of a local name, from a small table of the names seen
-// last: a text holds a few names many thousand times each.
-int elementCodeOf(const QChar *name, int size)
-{
-    struct Seen
-    {
-        QString name;
-        int code = 0;
-    };
-    thread_local Seen seen[32];
-    const QStringView local = localNameOf(name, size);
-    if (local.isEmpty())
-        return mmlElementCode(QString());
-    Seen &slot = seen[(local.size() * 7 + local.front().unicode() + local.back().unicode() * 3) & 31];
-    if (QStringView(slot.name) == local && !slot.name.isNull())
-        return slot.code;
-    slot.name = local.toString();
-    slot.code = mmlElementCode(slot.name);
-    return slot.code;
-}
-
 } // namespace
 
 bool isPlainlyContentOnly(const QString &text)
@@ -1075,7 +1054,7 @@ bool isPlainlyContentOnly(const QString &text)
         const int length = i - start;
         if (length == 0 || p[start] == QLatin1Char('!') || p[start] == QLatin1Char('?'))
             return false;
-        const int code = elementCodeOf(p + start, length);
+        const int code = mmlElementCodeCached(localNameOf(p + start, length));
         if (open.isEmpty()) {
             if (code != MML_math)
                 return false;

@@ -130,24 +130,6 @@ const MathMLReadLimits &limits()
     return readState().limits;
 }
 
-int elementCode(const QString &name)
-{
-    // Each entry holds its name, so that text stays alive and unchanged (a
-    // change would copy it first): the same characters are the same name.
-    struct Entry
-    {
-        QString name;
-        int code = MML_NONE;
-    };
-    thread_local Entry entries[32];
-    Entry &entry = entries[(quintptr(name.constData()) >> 4) % 32];
-    if (entry.name.constData() != name.constData() || entry.name.size() != name.size()) {
-        entry.code = mmlElementCode(name);
-        entry.name = name;
-    }
-    return entry.code;
-}
-
 // The button of an element name in the current toolbar set; null when none.
 static const FXmlBtn *lookUpButtonForElement(const QString &elementName);
 
@@ -468,7 +450,7 @@ CNode *CLineNode::readElement(AST_TXML_Tag *element)
     if (applicationFunctionUse())
         element->setColor(currentTextStyleColor(currentDefaultTextStyle()));
     const QString &name = element->localName;
-    const int code = elementCode(name);
+    const int code = mmlElementCodeCached(name);
     if (code == MML_malignmark || code == MML_maligngroup || code == MML_sep)
         return nullptr;
     // mn, mo, mi, mtext, ms and mspace stand side by side in the element table.

@@ -28,9 +28,6 @@ enum : quint32 {
 };
 
 const MathMLReadLimits &limits();
-// mmlElementCode of an element's name, remembered by the name's characters:
-// the parser gives every element of one name the same shared text.
-int elementCode(const QString &name);
 // The button whose MathML name is elementName; null when none.
 const FXmlBtn *buttonForElement(const QString &elementName);
 // The first button of an identifier; null when none.

@@ -194,26 +194,47 @@ void splitTokenRuns(const CPlaneText &token, TokenRuns &runs)
     protectRunBlanks(runs);
 }
 
-// Whether the elements of a text node report attributes of its look: a look
-// of its own, a colour other than the one a reader assumes, a background or
-// a size other than its level's. The same for every element of the node: an
-// element's defaults carry no colour, so each is read in the fallback one.
-bool tokenLookReports(const CPlaneText &token, const FS_TextStyles &table, bool pmml, int s, int base,
-                      const TextStyleRecord &reference)
+// What decides a text node's look attributes. It is the same for every
+// element of the node: an element's defaults carry no colour, so each is read
+// in the fallback one.
+struct TokenLook
 {
-    if (s == CPlaneText::OwnLookStyle)
-        return true;
-    const QColor fallback = pmml ? table.style(currentDefaultTextStyle()).color : table.style(base).color;
-    if (fallback != reference.color)
-        return true;
+    explicit TokenLook(const CPlaneText &token)
+        : table(textStyles())
+        , pmml(globalsStorage().optionSet(OPT_FORCE_DEFAULT_VARIANT_COLOR))
+        , s(token.styleNo == -1 ? EQ_STYLE_NUMBER : token.styleNo)
+        , base(s == CPlaneText::OwnLookStyle ? EQ_STYLE_VARIABLE : s)
+        , reference((s == CPlaneText::OwnLookStyle || token.ownStyle) ? token.textStyleRecord() : table.style(s))
+    {
+        const QColor fallback = pmml ? table.style(currentDefaultTextStyle()).color : table.style(base).color;
+        colourDiffers = fallback != reference.color;
+        hasBackground = token.attributes.findAttribute(QStringLiteral("mathbackground"), background) == 0;
+        const int index = sizeClassIndex(token.level);
+        levelSize = index < table.sizes.size() ? table.sizes.at(index) : token.fontSize();
+        size = token.storedFontSize != 0 ? token.storedFontSize : levelSize;
+    }
+
+    // Whether the elements report attributes of the look: a look of its own,
+    // a colour other than the one a reader assumes, a background or a size
+    // other than the level's.
+    bool reports() const
+    {
+        return s == CPlaneText::OwnLookStyle || colourDiffers || hasBackground || size != levelSize;
+    }
+
+    const FS_TextStyles &table;
+    const bool pmml;
+    // The style number (a number's when the token has none) and the table
+    // style a look of its own is compared with.
+    const int s;
+    const int base;
+    const TextStyleRecord &reference;
+    bool colourDiffers = false;
+    bool hasBackground = false;
     QString background;
-    if (token.attributes.findAttribute(QStringLiteral("mathbackground"), background) == 0)
-        return true;
-    const int index = sizeClassIndex(token.level);
-    const double levelSize = index < table.sizes.size() ? table.sizes.at(index) : token.fontSize();
-    const double size = token.storedFontSize != 0 ? token.storedFontSize : levelSize;
-    return size != levelSize;
-}
+    double levelSize = 0;
+    double size = 0;
+};
 
 } // namespace
 
@@ -223,13 +244,7 @@ bool appendTokenSlotText(const CPlaneText &token, QString &text)
     splitTokenRuns(token, runs);
     if (runs.isEmpty())
         return false;
-    const FS_TextStyles &table = textStyles();
-    const bool pmml = globalsStorage().optionSet(OPT_FORCE_DEFAULT_VARIANT_COLOR);
-    const int s = token.styleNo == -1 ? EQ_STYLE_NUMBER : token.styleNo;
-    const TextStyleRecord &reference = (s == CPlaneText::OwnLookStyle || token.ownStyle) ? token.textStyleRecord()
-                                                                                          : table.style(s);
-    const int base = s == CPlaneText::OwnLookStyle ? EQ_STYLE_VARIABLE : s;
-    if (tokenLookReports(token, table, pmml, s, base, reference))
+    if (TokenLook(token).reports())
         return true;
     for (const TokenRun &run : runs)
         text += run.text;
@@ -250,13 +265,13 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
     }
 
     // Attributes of each element against what a reader assumes for it.
-    const FS_TextStyles &table = textStyles();
-    const bool pmml = globalsStorage().optionSet(OPT_FORCE_DEFAULT_VARIANT_COLOR);
-    const int s = styleNo == -1 ? EQ_STYLE_NUMBER : styleNo;
-    const TextStyleRecord reference = (s == OwnLookStyle || ownStyle) ? textStyleRecord() : table.style(s);
-    // The table style a look of its own is compared with.
-    const int base = s == OwnLookStyle ? EQ_STYLE_VARIABLE : s;
-    const bool anyReport = !names.isEmpty() && tokenLookReports(*this, table, pmml, s, base, reference);
+    const TokenLook look(*this);
+    const FS_TextStyles &table = look.table;
+    const bool pmml = look.pmml;
+    const int s = look.s;
+    const int base = look.base;
+    const TextStyleRecord &reference = look.reference;
+    const bool anyReport = !names.isEmpty() && look.reports();
     for (int i = 0; i < names.size(); ++i) {
         const QString &name = names.at(i);
         const QString &text = texts.at(i);
@@ -298,17 +313,12 @@ bool CPlaneText::tokenSplit(QStringList &names, QStringList &texts, QStringList 
             }
             attributes += variant;
         }
-        // An element is read in the fallback colour (its defaults carry none).
-        const QColor fallback = pmml ? table.style(currentDefaultTextStyle()).color : table.style(base).color;
-        if (fallback != reference.color)
+        if (look.colourDiffers)
             writeMathColorAttribute(attributes, reference.color);
-        QString background;
-        if (this->attributes.findAttribute(QStringLiteral("mathbackground"), background) == 0)
-            attributes += QStringLiteral(" mathbackground='%1'").arg(escapeQuotes(background));
-        const int index = sizeClassIndex(level);
-        const double levelSize = index < table.sizes.size() ? table.sizes.at(index) : fontSize();
-        const double size = storedFontSize != 0 ? storedFontSize : levelSize;
-        if (size != levelSize) {
+        if (look.hasBackground)
+            attributes += QStringLiteral(" mathbackground='%1'").arg(escapeQuotes(look.background));
+        const double size = look.size;
+        if (size != look.levelSize) {
             auto entry = [&table](int k) { return k < table.sizes.size() ? table.sizes.at(k) : -1.0; };
             if (size == entry(2))
                 attributes += QStringLiteral(" mathsize='small'");

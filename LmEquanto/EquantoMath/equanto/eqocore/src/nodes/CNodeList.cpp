@@ -16,11 +16,15 @@ std::size_t blockBytes(int capacity)
 
 int CNodeList::indexOf(const CNode *node) const
 {
-    const int n = size();
+    // A node is listed once, so the list is searched from both ends at once:
+    // the node just appended to a long line or frame is found at once.
     const_iterator items = begin();
-    for (int i = 0; i < n; ++i)
+    for (int i = 0, j = size() - 1; i <= j; ++i, --j) {
         if (items[i] == node)
             return i;
+        if (items[j] == node)
+            return j;
+    }
     return -1;
 }
 

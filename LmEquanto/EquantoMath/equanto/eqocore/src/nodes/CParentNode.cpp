@@ -54,16 +54,7 @@ CNode *CParentNode::childAt(int index) const
 
 int CParentNode::indexOf(const CNode *node) const
 {
-    // A node is held once, so the list is searched from both ends at once:
-    // the node just appended to a long line or frame is found at once.
-    const int count = m_children.size();
-    for (int i = 0, j = count - 1; i <= j; ++i, --j) {
-        if (m_children.at(i) == node)
-            return i;
-        if (m_children.at(j) == node)
-            return j;
-    }
-    return -1;
+    return m_children.indexOf(node);
 }
 
 bool CParentNode::containsNode(const CNode *node) const
