@@ -19,7 +19,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QSaveFile>
+#include "LmFileKit.h"
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUuid>
 #include <QtGui/QMouseEvent>
@@ -480,7 +480,7 @@ bool LmEvaluationWgt::exportPdf(const QString& fileName)
         path += QStringLiteral(".pdf");
     // Written aside and put in place only when complete, so a failure leaves
     // an earlier file of that name as it was.
-    QSaveFile file(path);
+    LmSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "evaluation report: cannot write" << path << file.errorString();
         d->reportFailure();

@@ -18,7 +18,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
+#include "LmFileKit.h"
 #include <QStandardPaths>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgGenerator>
@@ -90,7 +90,7 @@ bool LmNode::exportPixmap(const QString& file)
     QByteArray format = QFileInfo(file).suffix().toLower().toLatin1();
     if (format.isEmpty())
         format = "png";
-    QSaveFile out(file);
+    LmSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     if (!pixmap.save(&out, format.constData()) && !pixmap.save(&out, "png")) {
@@ -103,7 +103,7 @@ bool LmNode::exportPixmap(const QString& file)
 bool LmNode::exportSvg(const QString& file)
 {
     const QSize size = pictureSize(treeRect());
-    QSaveFile out(file);
+    LmSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     QSvgGenerator generator;

@@ -16,7 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonObject>
-#include <QtCore/QSaveFile>
+#include "LmFileKit.h"
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
@@ -384,7 +384,7 @@ bool LmStandardClassWgt::savePdfFile(const QString& fileName)
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     // Written aside and put in place only when complete.
-    QSaveFile file(path);
+    LmSaveFile file(path);
     bool painted = false;
     if (file.open(QIODevice::WriteOnly)) {
         LmBehaviorDataManager* store = LmBehaviorDataManager::instance();
