@@ -599,6 +599,12 @@ function(lm_add_plugin lib)
     set_target_properties(${lib} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   endif()
   _lm_set_rpath(${lib})
+  # A plug-in given an OUTPUT_DIRECTORY, or made where LM_SAMPLE_PLUGIN_DIR
+  # is set (the maintainer's guide's sample, docs/examples), is neither
+  # loaded by the board nor installed.
+  if(NOT A_OUTPUT_DIRECTORY AND LM_SAMPLE_PLUGIN_DIR)
+    set(A_OUTPUT_DIRECTORY ${LM_SAMPLE_PLUGIN_DIR})
+  endif()
   if(A_OUTPUT_DIRECTORY)
     set_target_properties(${lib} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${A_OUTPUT_DIRECTORY})
   else()

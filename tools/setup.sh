@@ -22,6 +22,7 @@ PACKAGES=(
   qttranslations5-l10n
   # test helpers
   xvfb xauth zbar-tools poppler-utils unzip zip
+  desktop-file-utils # the menu entries are checked as desktops read them
   unicode-data
   # data the subject packs draw their pictures from
   python3-periodictable fonts-noto-core nodejs

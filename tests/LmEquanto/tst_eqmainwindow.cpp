@@ -199,6 +199,7 @@ private slots:
     void styleBox();
     void evaluateAction();
     void buttonGroups();
+    void programOpensCommandLineFile_data();
     void programOpensCommandLineFile();
     void programSpeaksTheBoardLanguage_data();
     void programSpeaksTheBoardLanguage();
@@ -681,22 +682,40 @@ void TestEqMainWindow::buttonGroups()
 }
 
 // The editor program opens the file named on its command line: the file
-// becomes the first entry of the program's recent-file list.
+// becomes the first entry of the program's recent-file list, kept in the
+// board's data folder (the one named, else the board's own in the user's
+// home, never one named after the editor).
+void TestEqMainWindow::programOpensCommandLineFile_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::newRow("data folder named") << true;
+    QTest::newRow("the board's own") << false;
+}
+
 void TestEqMainWindow::programOpensCommandLineFile()
 {
+    QFETCH(bool, named);
     QTemporaryDir data;
     QVERIFY(data.isValid());
     const QString path = m_dir.filePath(QStringLiteral("from-command-line.mml"));
     QVERIFY(writeMathML(path));
     QProcess editor;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LMBOARD_DATA_DIR"), data.path());
+    QString folder = data.path();
+    if (named) {
+        env.insert(QStringLiteral("LMBOARD_DATA_DIR"), data.path());
+    } else {
+        env.remove(QStringLiteral("LMBOARD_DATA_DIR"));
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.insert(QStringLiteral("HOME"), data.path());
+        folder = data.filePath(QStringLiteral(".local/share/vantrel/LmBoardMain"));
+    }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     editor.setProcessEnvironment(env);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     editor.start(LmTestPaths::binDir("/LmEquantoEditor"), {path});
     QVERIFY(editor.waitForStarted(30000));
-    const QString ini = data.filePath(QStringLiteral("Tolvarine Laboratory/LmEquantoEditor.ini"));
+    const QString ini = folder + QStringLiteral("/Tolvarine Laboratory/LmEquantoEditor.ini");
     auto recent = [&ini]() {
         QSettings settings(ini, QSettings::IniFormat);
         return settings.value(QStringLiteral("EqoIde/recentFileList")).toStringList();

@@ -315,7 +315,18 @@ LmMainController* LmMainController::getInstance()
 
 void LmMainController::initApp(const QString& path)
 {
-    LmMainControllerPrivate::programPath() = QFileInfo(path).absoluteFilePath();
+    // The program folder is the real executable's: the board is started
+    // through links (<prefix>/bin/LmBoardMain) and by a bare name found on
+    // PATH, and its shipped data lies beside the program, not beside the link.
+    QString program = path;
+    if (!program.contains(QLatin1Char('/'))) {
+        const QString found = QStandardPaths::findExecutable(program);
+        if (!found.isEmpty())
+            program = found;
+    }
+    const QFileInfo info(program);
+    const QString real = info.canonicalFilePath();
+    LmMainControllerPrivate::programPath() = real.isEmpty() ? info.absoluteFilePath() : real;
     if (QCoreApplication::applicationName().isEmpty() || !QCoreApplication::instance())
         QCoreApplication::setApplicationName(QFileInfo(path).completeBaseName());
     if (QCoreApplication::organizationName().isEmpty())
