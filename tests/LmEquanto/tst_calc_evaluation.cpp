@@ -282,8 +282,8 @@ void TestCalcEvaluation::failures_data()
     // A digit at or above the base, or a letter past the digits, is no part
     // of the number: the formula is refused, never read as the digits
     // before it.
-    QTest::newRow("12 base 2") << "" << "<cn base=\"2\">12</cn>" << "'2' after a number cannot be read";
-    QTest::newRow("1g base 16") << "" << "<cn base=\"16\">1g</cn>" << "'g' after a number cannot be read";
+    QTest::newRow("12 base 2") << "" << "<cn base=\"2\">12</cn>" << "'2' after a number cannot be read (only a degree sign ° may follow a number)";
+    QTest::newRow("1g base 16") << "" << "<cn base=\"16\">1g</cn>" << "'g' after a number cannot be read (only a degree sign ° may follow a number)";
     QTest::newRow("rational with a real part") << "" << "<cn type=\"rational\">3.5<sep/>4</cn>"
                                                << "Syntax error in the token element 'cn'";
     // Digits past 32 bits are refused, never wrapped.

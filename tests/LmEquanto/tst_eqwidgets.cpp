@@ -5,6 +5,7 @@
 
 #include "CEquantoDoc.h"
 #include "CPlaneText.h"
+#include "EqDocumentOutput.h"
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QTouchDevice>
 #include <QVBoxLayout>
+#include <QXmlStreamReader>
 
 #include <functional>
 #include <memory>
@@ -114,6 +116,8 @@ class TestEqWidgets : public QObject
 private slots:
     void initTestCase();
     void init();
+    void writtenFormsAreXml_data();
+    void writtenFormsAreXml();
     void storedScale_data();
     void storedScale();
     void zoomLimits();
@@ -159,6 +163,72 @@ private slots:
     void caretLineFrame();
     void cleanupTestCase();
 };
+
+void TestEqWidgets::writtenFormsAreXml_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("presentation") << 2 << QString() << QStringLiteral("x-1\u2264\u03B1\u2192b");
+    // The Greek letters' buttons write the letters by their names.
+    QTest::newRow("content with presentation") << 4 << "alpha" << QStringLiteral("-1");
+    QTest::newRow("content only") << 3 << "alpha" << QStringLiteral("-1");
+}
+
+// What a teacher types with signs that have entity names (minus, less or
+// equal, alpha, arrow, the invisible times of 2x) is written as XML that a
+// standard reader takes without a DTD or network, in every form: the saved
+// file, the board's formula item, the clipboard text; and read back by this
+// library to the same document.
+void TestEqWidgets::writtenFormsAreXml()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    OptionSet *options = globalsStorage().currentOptions();
+    const quint32 saved = options->optionWord;
+    const auto restore = qScopeGuard([options, saved] { options->optionWord = saved; });
+    void (*const presets[])() = {nullptr, nullptr, applyPresetPmml, applyPresetCmml, applyPresetCmmlPmml};
+    presets[preset]();
+    EquantoEditWidget item;
+    item.show();
+    if (!button.isEmpty())
+        QVERIFY(item.editor()->insertButton(button));
+    // Signs beyond ASCII come as a keyboard's text does.
+    for (const QChar c : typed) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(item.editor(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, item.editor(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QEquantoEditWidget *editor = item.editor();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("typed.mml"));
+    QVERIFY(editor->output().writeTextFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString fileText = QString::fromUtf8(file.readAll());
+    QVERIFY(editor->output().copyAllToClipboard());
+    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(clip);
+    const QString forms[] = {fileText, item.getMathMl(), clip->text()};
+    const char *names[] = {"file", "item", "clipboard"};
+    for (int i = 0; i < 3; ++i) {
+        const QString &text = forms[i];
+        QVERIFY2(text.contains(QLatin1Char('&')), qPrintable(text));
+        QXmlStreamReader xml(text);
+        int elements = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement)
+                ++elements;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(QStringLiteral("%1: %2\n%3").arg(names[i], xml.errorString(), text)));
+        QVERIFY(elements > 3);
+        EquantoEditWidget again;
+        again.setMathMl(text);
+        QCOMPARE(again.getMathMl(), item.getMathMl());
+    }
+}
 
 void TestEqWidgets::initTestCase()
 {
@@ -823,7 +893,9 @@ void TestEqWidgets::dialogRowTakesTheCaret()
     QTest::keyClick(widget.editor(), Qt::Key_X);
     const QString mathml = widget.getMathMl().remove(QRegularExpression(QStringLiteral("\\s+")));
     QVERIFY2(mathml.contains(typed), qPrintable(mathml));
-    QVERIFY2(mathml.startsWith(QStringLiteral("<math")) && mathml.contains(QStringLiteral("<mi>y</mi><mo>=</mo>")),
+    // The document, after the declarations of its named references.
+    const QString document = mathml.mid(mathml.indexOf(QStringLiteral("<math")));
+    QVERIFY2(document.startsWith(QStringLiteral("<mathdisplay")) && mathml.contains(QStringLiteral("<mi>y</mi><mo>=</mo>")),
              qPrintable(mathml));
 }
 
