@@ -65,7 +65,7 @@ private slots:
                                     << std::exp(3.0);
         QTest::newRow("pi") << doc("<mi>&pi;</mi><mi>x</mi>") << "pix" << 2 * M_PI << 3 * M_PI;
         // The editor writes the declarations of its named references in
-        // front of the document.
+        // front of the document; the converter's own declarations win.
         QTest::newRow("declared references")
             << "<!DOCTYPE math [\n<!ENTITY minus \"&#x2212;\">\n<!ENTITY pi \"&#x3C0;\">\n]>\n"
                    + doc("<mi>&pi;</mi><mi>x</mi><mo>&minus;</mo><mn>1</mn>")

@@ -139,13 +139,8 @@ QString LmMathMLParse::parseMathMLToEquanto(const QString& mathML)
         m_succeeded = false;
         return QString();
     }
-    // The editor declares the named references it writes in front of the
-    // document; this reader's own declarations stand in their place.
-    QString body = mathML;
-    static const QRegularExpression ownDeclarations(QStringLiteral("^\\s*<!DOCTYPE[^\\[>]*(\\[[^\\]]*\\])?\\s*>"));
-    body.remove(ownDeclarations);
     QDomDocument doc;
-    if (!doc.setContent(QLatin1String(Prologue) + body)) {
+    if (!doc.setContent(QLatin1String(Prologue) + mathML)) {
         qCDebug(lcMathPlot) << "QDomDocument setContent falied!";
         m_succeeded = false;
         return QString();
