@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTouchDevice>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
 
@@ -118,6 +119,8 @@ private slots:
     void init();
     void writtenFormsAreXml_data();
     void writtenFormsAreXml();
+    void pasteBounded_data();
+    void pasteBounded();
     void storedScale_data();
     void storedScale();
     void zoomLimits();
@@ -228,6 +231,75 @@ void TestEqWidgets::writtenFormsAreXml()
         again.setMathMl(text);
         QCOMPARE(again.getMathMl(), item.getMathMl());
     }
+}
+
+void TestEqWidgets::pasteBounded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("characterLimit"); // 0: the default
+    QTest::addColumn<bool>("pasted");
+    QString megabyte;
+    while (megabyte.size() < 1024 * 1024)
+        megabyte += QStringLiteral("x+1-");
+    QTest::newRow("1 MB of text") << megabyte << 0 << false;
+    QTest::newRow("5 MB of text") << megabyte.repeated(5) << 0 << false;
+    QTest::newRow("a 100,000-deep row") << QString(100000, QLatin1Char('(')) + QLatin1Char('1')
+                                                 + QString(100000, QLatin1Char(')'))
+                                         << 0 << false;
+    QTest::newRow("a 100,000-deep MathML row")
+        << QStringLiteral("<math>") + QStringLiteral("<mrow>").repeated(100000) + QStringLiteral("<mn>1</mn>")
+               + QStringLiteral("</mrow>").repeated(100000) + QStringLiteral("</math>")
+        << 0 << false;
+    // Within the size, past the depth.
+    QTest::newRow("a 1,000-deep row") << QString(1000, QLatin1Char('(')) + QLatin1Char('1')
+                                               + QString(1000, QLatin1Char(')'))
+                                       << 0 << false;
+    QTest::newRow("a 1,000-deep MathML row")
+        << QStringLiteral("<math>") + QStringLiteral("<mrow>").repeated(1000) + QStringLiteral("<mn>1</mn>")
+               + QStringLiteral("</mrow>").repeated(1000) + QStringLiteral("</math>")
+        << 0 << false;
+    QTest::newRow("a formula") << QStringLiteral("(a+b)(a-b)") << 0 << true;
+    QTest::newRow("a MathML formula") << QStringLiteral("<math><mrow><mi>a</mi><mo>+</mo><mn>1</mn></mrow></math>")
+                                      << 0 << true;
+    QTest::newRow("past the setting") << QStringLiteral("(a+b)(a-b)") << 9 << false;
+}
+
+// Text pasted with Ctrl+V is bounded by the settings before it is read: a
+// text past them is refused with one message, and the document, the
+// teacher's selection in it and the clipboard stay as they were.
+void TestEqWidgets::pasteBounded()
+{
+    QFETCH(QString, text);
+    QFETCH(int, characterLimit);
+    QFETCH(bool, pasted);
+    if (characterLimit > 0) {
+        QSettings settings(equantoSettingsFilePath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Settings/paste-max-characters"), characterLimit);
+    }
+    QStringList boxes;
+    EqDialogTest::Answers answers([&boxes](QDialog *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            boxes << box->text();
+        return int(QMessageBox::Ok);
+    });
+    QEquantoEditWidget editor;
+    editor.show();
+    QTest::keyClicks(&editor, QStringLiteral("y=2"));
+    QTest::keyClick(&editor, Qt::Key_Left, Qt::ShiftModifier);
+    const QString before = editor.getMathML();
+    QVERIFY(editor.root()->hasSelection());
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    if (pasted) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+        QVERIFY(editor.getMathML() != before);
+        return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(QStringLiteral("Nothing was pasted")), qPrintable(boxes.first()));
+    QCOMPARE(editor.getMathML(), before);
+    QVERIFY(editor.root()->hasSelection());
+    QCOMPARE(QGuiApplication::clipboard()->text().size(), text.size());
 }
 
 void TestEqWidgets::initTestCase()
