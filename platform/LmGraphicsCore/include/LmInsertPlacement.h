@@ -50,8 +50,8 @@ constexpr char kCoveredBottom[] = "coveredBottom";
 // the page's own area; null without a page or a shown view.
 LMGRAPHICSCORE_EXPORT QRectF shownArea(const QGraphicsScene* page);
 
-// The page's own area (its document size about scene point 0, 0); null for a
-// scene that is not a board page.
+// The page's own area (its scene rectangle: the document size about scene
+// point 0, 0); null for a scene that is not a board page.
 LMGRAPHICSCORE_EXPORT QRectF pageArea(const QGraphicsScene* page);
 
 // Moves item (on page, or about to go on it) so that it lies whole on the

@@ -150,7 +150,7 @@ QRectF shownArea(const QGraphicsScene* page)
 QRectF pageArea(const QGraphicsScene* page)
 {
     const auto* board = qobject_cast<const LmGraphicsScene*>(page);
-    return board ? board->normalizedSceneRect() : QRectF();
+    return board ? board->sceneRect() : QRectF();
 }
 
 void keepOnPage(const QGraphicsScene* page, QGraphicsItem* item)
