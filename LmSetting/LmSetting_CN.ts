@@ -4,6 +4,10 @@
 <context>
     <name>LmSetIPWgt</name>
     <message>
+        <source>四个 0–255 的数，用点隔开，不带端口</source>
+        <translation>四个 0–255 的数，用点隔开，不带端口</translation>
+    </message>
+    <message>
         <source>请输入智能行为分析盒IP:</source>
         <translation>请输入智能行为分析盒IP:</translation>
     </message>

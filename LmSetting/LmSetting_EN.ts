@@ -4,6 +4,10 @@
 <context>
     <name>LmSetIPWgt</name>
     <message>
+        <source>四个 0–255 的数，用点隔开，不带端口</source>
+        <translation>Four numbers 0–255 joined by dots, no port</translation>
+    </message>
+    <message>
         <source>请输入智能行为分析盒IP:</source>
         <translation>AI behaviour analysis box IP:</translation>
     </message>

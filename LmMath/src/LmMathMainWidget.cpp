@@ -433,6 +433,10 @@ void LmMathMainWidget::insert()
         plain = e->getPlanText();
         color = e->getFontColor();
     }
+    // Without a colour picked the formula takes the page's ink (an invalid
+    // colour says so).
+    if (!m_editArea->chosenColor().isValid())
+        color = QColor();
     emit sigInsertMathBtnClicked(mathMl, plain, color);
     releaseEditor();
     close();

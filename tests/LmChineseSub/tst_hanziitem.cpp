@@ -21,6 +21,7 @@
 
 #include <LmHandWritingInterface.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDomDocument>
 #include <QGraphicsProxyWidget>
@@ -82,6 +83,7 @@ private slots:
     void throughLesson();
     void typedInput_data();
     void typedInput();
+    void typedKeyByKey();
     void emptiedCells_data();
     void emptiedCells();
     void undoAfterLoading();
@@ -404,6 +406,33 @@ void TestHanziItem::typedInput()
         m_view->undoStack()->redo();
         QCOMPARE(item->text(), text);
         QCOMPARE(item->cells().size(), text.size());
+    }
+}
+
+// Characters typed one at a time (an input method commits each word or
+// character as it is chosen): the cell keeps the typing, and every further
+// character makes the next cell, up to seven; no caret is drawn in a cell.
+void TestHanziItem::typedKeyByKey()
+{
+    LmGraphicsHanziItem* item = newItem(LmScenarioPrepare);
+    type(item->cells().at(0), QStringLiteral("你"));
+    const QString more = QStringLiteral("好们一二三四五");
+    for (const QChar c : more) {
+        QGraphicsItem* focus = page()->focusItem();
+        QVERIFY2(focus, qPrintable(QStringLiteral("no cell takes %1").arg(c)));
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        page()->sendEvent(focus, &commit);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (item->cells().size() == 7)
+            break;
+    }
+    QCOMPARE(item->text(), QStringLiteral("你好们一二三四"));
+    QCOMPARE(item->cells().size(), 7);
+    for (int i = 0; i < item->cells().size(); ++i) {
+        LmHanziTextItem* t = item->cells().at(i)->textItem();
+        QCOMPARE(t->toPlainText(), item->text().mid(i, 1));
+        QCOMPARE(t->document()->documentLayout()->property("cursorWidth").toInt(), 0);
     }
 }
 

@@ -229,6 +229,10 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>ID_IP_Rule</source>
+        <translation>四个 0–255 的数，用点隔开，不带端口</translation>
+    </message>
+    <message>
         <source>ID_IP_Save</source>
         <translation>确定</translation>
     </message>

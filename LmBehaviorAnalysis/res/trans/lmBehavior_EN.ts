@@ -229,6 +229,10 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>ID_IP_Rule</source>
+        <translation>Four numbers 0–255 joined by dots, no port</translation>
+    </message>
+    <message>
         <source>ID_IP_Save</source>
         <translation>OK</translation>
     </message>

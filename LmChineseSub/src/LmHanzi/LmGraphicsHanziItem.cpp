@@ -441,8 +441,9 @@ void LmGraphicsHanziItem::onInputTextParser(QString text, int charsRemoved)
         onSetItemFullText(m_text);
         applyWordReadings(text);
         onSetAllFoucs();
+        // The typing goes on after the last character typed.
         if (f < 6 && f < m_cells.size())
-            m_cells.at(f)->focusTextInput();
+            m_cells.at(f)->focusTextInput(false);
         if (m_cells.size() >= kMaxCells)
             onClearAllFoucs();
     }

@@ -11,6 +11,7 @@
 #include "LmTonePlayer.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QResource>
@@ -100,6 +101,10 @@ LmHanziTextItem::LmHanziTextItem(QGraphicsItem* parent) : QGraphicsTextItem(pare
         setFont(f);
     }
     document()->setDocumentMargin(12);
+    // The typed text is never seen (the cell draws its character), and
+    // neither is its caret: no bar stays standing in the cell.
+    if (QAbstractTextDocumentLayout* layout = document()->documentLayout())
+        layout->setProperty("cursorWidth", 0);
 }
 
 void LmHanziTextItem::focusOutEvent(QFocusEvent* event)
@@ -469,13 +474,14 @@ void LmGraphicsSingleHanziItem::enableTextEditing()
         m_textItem->setTextInteractionFlags(Qt::TextEditorInteraction);
 }
 
-void LmGraphicsSingleHanziItem::focusTextInput()
+void LmGraphicsSingleHanziItem::focusTextInput(bool selectCharacter)
 {
     if (!m_textItem)
         return;
     QTextCursor cursor(m_textItem->document());
     cursor.setPosition(0);
-    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    cursor.movePosition(selectCharacter ? QTextCursor::NextCharacter : QTextCursor::End,
+                        selectCharacter ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
     m_textItem->setTextCursor(cursor);
     m_textItem->setTextInteractionFlags(Qt::TextEditorInteraction);
     m_textItem->setFocus(Qt::OtherFocusReason);
@@ -580,7 +586,9 @@ void LmGraphicsSingleHanziItem::onFinishTextInput(int from, int charsRemoved, in
         showCharacter(text);
         m_hint->hide();
         emit itemChangedCurrentInput(text);
-        emit singleClearAllFocus();
+        // The cell keeps the typing, its caret after the character: a
+        // further character typed makes the next cell (the item splits what
+        // a cell holds into one cell per character) instead of being lost.
         update(0, 0, kWidth, kHeight);
     } else {
         emit itemFinishedInput(text, charsRemoved);

@@ -71,7 +71,9 @@ public:
     QString typedFirstCharacter() const;
     void clearInputFocus();
     void enableTextEditing();
-    void focusTextInput();
+    // Takes the typing; with its character selected (typing replaces it),
+    // or with the caret after it (typing goes on into the next cell).
+    void focusTextInput(bool selectCharacter = true);
     bool beginTextInputAt(const QPointF& posInParent);
     void clearHandWritingInk();
 
