@@ -32,6 +32,10 @@
         <translation>文件太大可能影响应用流畅性，是否进行优化？</translation>
     </message>
     <message>
+        <source>There is no page to put %1 on.</source>
+        <translation>没有可放置 %1 的页面。</translation>
+    </message>
+    <message>
         <source>The video cannot be shown: %1</source>
         <translation>视频无法显示：%1</translation>
     </message>

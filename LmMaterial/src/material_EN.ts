@@ -32,6 +32,10 @@
         <translation>The file size is too large which may affect the smoothness of the application. Should you optimize it?</translation>
     </message>
     <message>
+        <source>There is no page to put %1 on.</source>
+        <translation>There is no page to put %1 on.</translation>
+    </message>
+    <message>
         <source>The video cannot be shown: %1</source>
         <translation>The video cannot be shown: %1</translation>
     </message>

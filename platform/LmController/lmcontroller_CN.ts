@@ -32,6 +32,26 @@
         <translation>白板课件</translation>
     </message>
     <message>
+        <source>The text is too long to paste (%1 characters; at most %2).</source>
+        <translation>文本太长，无法粘贴（%1 个字符；最多 %2 个）。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture that can be read.</source>
+        <translation>剪贴板中没有可读取的图片。</translation>
+    </message>
+    <message>
+        <source>The picture is not pasted: %1</source>
+        <translation>图片未粘贴：%1</translation>
+    </message>
+    <message>
+        <source>The picture is not pasted: it cannot be written to %1.</source>
+        <translation>图片未粘贴：无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>The picture is not pasted: the board is closing.</source>
+        <translation>图片未粘贴：白板正在关闭。</translation>
+    </message>
+    <message>
         <source>No update address is set: updates cannot be looked for</source>
         <translation>未设置更新地址，无法检查更新</translation>
     </message>

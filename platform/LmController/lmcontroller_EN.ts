@@ -32,6 +32,26 @@
         <translation>Board lesson</translation>
     </message>
     <message>
+        <source>The text is too long to paste (%1 characters; at most %2).</source>
+        <translation>The text is too long to paste (%1 characters; at most %2).</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture that can be read.</source>
+        <translation>The clipboard holds no picture that can be read.</translation>
+    </message>
+    <message>
+        <source>The picture is not pasted: %1</source>
+        <translation>The picture is not pasted: %1</translation>
+    </message>
+    <message>
+        <source>The picture is not pasted: it cannot be written to %1.</source>
+        <translation>The picture is not pasted: it cannot be written to %1.</translation>
+    </message>
+    <message>
+        <source>The picture is not pasted: the board is closing.</source>
+        <translation>The picture is not pasted: the board is closing.</translation>
+    </message>
+    <message>
         <source>No update address is set: updates cannot be looked for</source>
         <translation>No update address is set: updates cannot be looked for</translation>
     </message>

@@ -27,9 +27,12 @@
 #include "LmNavigatorWidget.h"
 #include "LmToolAction.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -491,6 +494,40 @@ private slots:
         QCOMPARE(itemsOf<LmGraphicsImageItem>(page()).size(), 1);
         QCOMPARE(started, 0);
         m_impl->setDetachedStarter({});
+    }
+
+    // A picture pasted from the clipboard lands on the page the board
+    // shows, also when pages were added after it (a lesson's pages are
+    // added without being shown); without a page the teacher is told.
+    void pastedPictureGoesOnShownPage()
+    {
+        LmGraphicsScene* shown = page();
+        LmGraphicsScene* added = m_view->addImportScene();
+        QVERIFY(added && added != shown);
+        if (!c->getContext())
+            c->setContext(m_context);
+        QByteArray png;
+        {
+            QBuffer out(&png);
+            out.open(QIODevice::WriteOnly);
+            QImage picture(800, 600, QImage::Format_RGB32);
+            picture.fill(Qt::darkMagenta);
+            QVERIFY(picture.save(&out, "PNG"));
+        }
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("image/png"), png);
+        QApplication::clipboard()->setMimeData(mime);
+        QVERIFY(c->requestPaste());
+        QTRY_COMPARE_WITH_TIMEOUT(itemsOf<LmGraphicsImageItem>(shown).size(), 1, 5000);
+        QCOMPARE(itemsOf<LmGraphicsImageItem>(added).size(), 0);
+        QCOMPARE(stack()->count(), 1);
+
+        m_view->clearScenes(false, true);
+        c->showToast(QString());
+        post(LmBus::Topic::Controller, LmBus::Title::PasteFiles, QVariant(),
+             {{LmBus::Key::Files, QStringList{picture("nowhere.png")}}});
+        QTRY_VERIFY(c->lastToastText().contains(QStringLiteral("nowhere.png")));
+        QApplication::clipboard()->clear();
     }
 
     void suffixes_data()

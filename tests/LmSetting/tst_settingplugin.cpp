@@ -355,13 +355,18 @@ private slots:
         c->installOwnTranslators(QStringLiteral("CN"));
         c->setSettings(QStringLiteral("update"), QStringLiteral("url"), address);
         int calls = 0;
-        c->setProgramStarter([&](const QString&, const QStringList&) {
+        QStringList arguments;
+        c->setProgramStarter([&](const QString&, const QStringList& args) {
             ++calls;
+            arguments = args;
             return startWorks;
         });
         c->showToast(QString());
         QCOMPARE(c->updateProgram(), started);
         QCOMPARE(calls, updaterThere && !address.isEmpty() ? 1 : 0);
+        // The updater asks the server itself, for the version running here.
+        if (calls)
+            QCOMPARE(arguments, (QStringList{QStringLiteral("--check"), c->getVersionInfo()}));
         QCOMPARE(c->lastToastText(), toast);
         c->setProgramStarter(nullptr);
     }

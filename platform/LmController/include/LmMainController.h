@@ -20,6 +20,7 @@ class LmMainControllerPrivate;
 class LmMainWidget;
 class LmPrepareMainUI;
 class LmQtROController;
+class QMimeData;
 class QWidget;
 
 // The board's process-wide controller: scenario and single-instance names,
@@ -232,7 +233,15 @@ public:
     // chooseDocumentToOpen, then openDocument.
     bool requestDocumentOpen();
     // Posts "pasteFiles", "pasteHtml" or "pasteText" for the clipboard.
+    // A text longer than the paste limit (setting "paste"/"maxTextChars")
+    // and a picture the board would not read (its size read from its
+    // header) are refused with a toast that says why; a picture's file is
+    // written on a worker thread and posted when it is there.
     bool requestPaste();
+    static constexpr const char* PasteGroup = "paste";
+    static constexpr const char* MaxPasteCharsKey = "maxTextChars";
+    static constexpr int DefaultMaxPasteChars = 1000000;
+    int pasteCharLimit() const;
 
     bool networkIsConnected() const;
 
@@ -250,7 +259,9 @@ public:
     bool requestQuit();
 
     // ---- updates: updateProgram() starts the board's updater ("update"
-    // beside the program) as a detached process and returns at once. With no
+    // beside the program) as a detached process with "--check" and the
+    // board's version, and returns at once; the updater asks the update
+    // address for a newer version and offers it. With no
     // update address (setting group "update", key "url") or no updater it
     // says so in a toast and starts nothing; false when nothing started.
     // Programs are started through the starter (default
@@ -289,6 +300,9 @@ signals:
     void sigTabProcessExited();
 
 private:
+    static bool hasPicture(const QMimeData* mime);
+    bool pastePicture(const QMimeData* mime);
+
     LmMainControllerPrivate* d;
     friend class LmMainControllerPrivate;
 };

@@ -359,8 +359,11 @@ bool LmMainController::updateProgram()
         showLmToast(tr("The updater is missing"));
         return false;
     }
-    const bool started = d->programStarter ? d->programStarter(updater.absoluteFilePath(), QStringList())
-                                           : QProcess::startDetached(updater.absoluteFilePath(), QStringList());
+    // The updater asks the address itself and offers what it finds, for
+    // the version that runs here.
+    const QStringList arguments{QStringLiteral("--check"), d->version};
+    const bool started = d->programStarter ? d->programStarter(updater.absoluteFilePath(), arguments)
+                                           : QProcess::startDetached(updater.absoluteFilePath(), arguments);
     if (!started) {
         qWarning() << "LmMainController: the updater cannot be started" << updater.absoluteFilePath();
         showLmToast(tr("The updater cannot be started"));
