@@ -22,6 +22,8 @@ PACKAGES=(
   qttranslations5-l10n
   # test helpers
   xvfb xauth zbar-tools poppler-utils unzip zip
+  # looking at the board by hand under Xvfb (docs/building.md)
+  openbox imagemagick xdotool
   unicode-data
   # data the subject packs draw their pictures from
   python3-periodictable fonts-noto-core nodejs

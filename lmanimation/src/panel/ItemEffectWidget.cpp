@@ -7,6 +7,8 @@
 
 #include "LmMainController.h"
 
+#include "LmPluginKit.h"
+
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -30,9 +32,12 @@ QString key(const char* k)
     return QLatin1String(k);
 }
 
-QString text(const char* source)
+// w with the translation of source, now and after every language switch.
+template <class W>
+W* translated(W* w, const char* source)
 {
-    return QCoreApplication::translate("ItemEffectWidget", source);
+    lmTranslateText(w, "ItemEffectWidget", source);
+    return w;
 }
 
 QString iconOf(int type)
@@ -212,7 +217,7 @@ void ItemEffectWidget::buildSection(int action, QVBoxLayout* layout)
     auto* durationLayout = new QHBoxLayout(section->durationRow);
     durationLayout->setContentsMargins(0, 0, 0, 0);
     durationLayout->setSpacing(20);
-    durationLayout->addWidget(rowLabel(text("时长"), section->durationRow));
+    durationLayout->addWidget(translated(rowLabel(QString(), section->durationRow), QT_TRANSLATE_NOOP("ItemEffectWidget", "时长")));
     durationLayout->addStretch();
     section->slider = new Slider(section->durationRow);
     section->slider->setObjectName(QStringLiteral("hs") + suffix);
@@ -228,7 +233,7 @@ void ItemEffectWidget::buildSection(int action, QVBoxLayout* layout)
     auto* directionLayout = new QHBoxLayout(section->directionRow);
     directionLayout->setContentsMargins(0, 0, 0, 0);
     directionLayout->setSpacing(0);
-    directionLayout->addWidget(rowLabel(text("方向"), section->directionRow));
+    directionLayout->addWidget(translated(rowLabel(QString(), section->directionRow), QT_TRANSLATE_NOOP("ItemEffectWidget", "方向")));
     directionLayout->addStretch();
     section->combo = new ComboBox(section->directionRow);
     section->combo->setObjectName(QStringLiteral("cbDrct") + suffix);

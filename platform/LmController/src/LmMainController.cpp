@@ -10,6 +10,7 @@
 #include "LmPrepareMainUI.h"
 #include "LmPopupShape.h"
 #include "LmScreenPlace.h"
+#include "LmWindowFit.h"
 #include "LmLoading.h"
 #include "LmToast.h"
 #include "LmXmlReader.h"
@@ -275,6 +276,8 @@ LmMainController::LmMainController(QObject* parent) : QObject(parent), d(new LmM
         const QPointer<LmMainController> self(this);
         lmPlaceWindowsInFront([self]() -> QWidget* { return self ? self->scenarioWindow() : nullptr; });
         lmShapeTranslucentWindows();
+        // Each shows its texts whole in every language, and can be left.
+        lmFitWindowsToTexts();
     }
     applyLimitSettings();
     if (QCoreApplication::instance())
