@@ -32,14 +32,6 @@ QString key(const char* k)
     return QLatin1String(k);
 }
 
-// w with the translation of source, now and after every language switch.
-template <class W>
-W* translated(W* w, const char* source)
-{
-    lmTranslateText(w, "ItemEffectWidget", source);
-    return w;
-}
-
 QString iconOf(int type)
 {
     switch (type) {
@@ -217,7 +209,7 @@ void ItemEffectWidget::buildSection(int action, QVBoxLayout* layout)
     auto* durationLayout = new QHBoxLayout(section->durationRow);
     durationLayout->setContentsMargins(0, 0, 0, 0);
     durationLayout->setSpacing(20);
-    durationLayout->addWidget(translated(rowLabel(QString(), section->durationRow), QT_TRANSLATE_NOOP("ItemEffectWidget", "时长")));
+    durationLayout->addWidget(lmTranslated(rowLabel(QString(), section->durationRow), "ItemEffectWidget", QT_TRANSLATE_NOOP("ItemEffectWidget", "时长")));
     durationLayout->addStretch();
     section->slider = new Slider(section->durationRow);
     section->slider->setObjectName(QStringLiteral("hs") + suffix);
@@ -233,7 +225,7 @@ void ItemEffectWidget::buildSection(int action, QVBoxLayout* layout)
     auto* directionLayout = new QHBoxLayout(section->directionRow);
     directionLayout->setContentsMargins(0, 0, 0, 0);
     directionLayout->setSpacing(0);
-    directionLayout->addWidget(translated(rowLabel(QString(), section->directionRow), QT_TRANSLATE_NOOP("ItemEffectWidget", "方向")));
+    directionLayout->addWidget(lmTranslated(rowLabel(QString(), section->directionRow), "ItemEffectWidget", QT_TRANSLATE_NOOP("ItemEffectWidget", "方向")));
     directionLayout->addStretch();
     section->combo = new ComboBox(section->directionRow);
     section->combo->setObjectName(QStringLiteral("cbDrct") + suffix);

@@ -26,14 +26,6 @@ constexpr int kStartDuration = 500;
 const char* const kTypeIcons[] = {"page_none.svg",   "page_dan.svg",   "page_push.svg",   "page_rotate.svg",
                                   "page_split.svg",  "page_float.svg", "page_circle.svg", "page_rect.svg"};
 
-// w with the translation of source, now and after every language switch.
-template <class W>
-W* translated(W* w, const char* source)
-{
-    lmTranslateText(w, "SceneEffectWidget", source);
-    return w;
-}
-
 bool hasDirection(int type)
 {
     return type == SET_Push || type == SET_UnCover;
@@ -58,7 +50,7 @@ SceneEffectWidget::SceneEffectWidget(QWidget* parent) : QWidget(parent)
     layout->setSpacing(20);
     layout->setContentsMargins(10, 10, 10, 10);
 
-    auto* title = translated(new QLabel(this), QT_TRANSLATE_NOOP("SceneEffectWidget", "页面切换"));
+    auto* title = lmTranslated(new QLabel(this), "SceneEffectWidget", QT_TRANSLATE_NOOP("SceneEffectWidget", "页面切换"));
     title->setObjectName(QStringLiteral("label"));
     title->setStyleSheet(QStringLiteral("font-size:16px;color:#333333;"));
     layout->addWidget(title);
@@ -89,7 +81,7 @@ SceneEffectWidget::SceneEffectWidget(QWidget* parent) : QWidget(parent)
     durationLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     durationLayout->setSpacing(20);
     durationLayout->setContentsMargins(0, 0, 0, 0);
-    QLabel* timeLabel = translated(rowLabel(QString(), m_durationRow), QT_TRANSLATE_NOOP("SceneEffectWidget", "时间"));
+    QLabel* timeLabel = lmTranslated(rowLabel(QString(), m_durationRow), "SceneEffectWidget", QT_TRANSLATE_NOOP("SceneEffectWidget", "时间"));
     timeLabel->setObjectName(QStringLiteral("label_14"));
     durationLayout->addWidget(timeLabel);
     durationLayout->addStretch();
@@ -108,7 +100,7 @@ SceneEffectWidget::SceneEffectWidget(QWidget* parent) : QWidget(parent)
     directionLayout->setObjectName(QStringLiteral("horizontalLayout"));
     directionLayout->setSpacing(0);
     directionLayout->setContentsMargins(0, 0, 0, 10);
-    QLabel* directionLabel = translated(rowLabel(QString(), m_directionRow), QT_TRANSLATE_NOOP("SceneEffectWidget", "方向"));
+    QLabel* directionLabel = lmTranslated(rowLabel(QString(), m_directionRow), "SceneEffectWidget", QT_TRANSLATE_NOOP("SceneEffectWidget", "方向"));
     directionLabel->setObjectName(QStringLiteral("label_13"));
     directionLayout->addWidget(directionLabel);
     directionLayout->addStretch();
@@ -118,7 +110,7 @@ SceneEffectWidget::SceneEffectWidget(QWidget* parent) : QWidget(parent)
     directionLayout->addWidget(m_combo);
     layout->addWidget(m_directionRow);
 
-    auto* applyAll = translated(new QPushButton(this), QT_TRANSLATE_NOOP("SceneEffectWidget", "应用到全部"));
+    auto* applyAll = lmTranslated(new QPushButton(this), "SceneEffectWidget", QT_TRANSLATE_NOOP("SceneEffectWidget", "应用到全部"));
     applyAll->setObjectName(QStringLiteral("pbApplyAll"));
     applyAll->setFixedHeight(32);
     applyAll->setStyleSheet(QStringLiteral("QPushButton{background:#E4E6EB;border:none;border-radius:3px;"

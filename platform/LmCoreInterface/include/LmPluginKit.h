@@ -8,7 +8,7 @@
 //   lmRegisterEventHandler           one handler for a list of topics
 //   lmRunOnGuiThread                 the way back from the event delivery
 //   lmOnLanguageChange               texts set again when the language switches
-//   lmTranslateText                  one text of a widget or action kept in the board's language
+//   lmTranslateText, lmTranslated    one text of a widget or action kept in the board's language
 //   lmAddPropertyPage                a property page whose title follows the language
 //   LmPluginActivator<Impl>          start and stop of a plug-in whose start only
 //                                    publishes its implementation object
@@ -192,6 +192,16 @@ void lmTranslateText(T* target, const char* context, const char* source, Setter 
     lmOnLanguageChange(target, [target, context, source, set] {
         (target->*set)(QCoreApplication::translate(context, source));
     });
+}
+
+// lmTranslateText on a widget's text, answering the widget: for building.
+//   layout->addWidget(lmTranslated(new QLabel(this), "LmExportQuitDialog",
+//                                  QT_TRANSLATE_NOOP("LmExportQuitDialog", "保存本地")));
+template <class W>
+W* lmTranslated(W* widget, const char* context, const char* source)
+{
+    lmTranslateText(widget, context, source);
+    return widget;
 }
 
 // Gives a board view a property page, titled by title() now and again after

@@ -44,7 +44,8 @@ int pushButtonShort(const QPushButton* b)
     if (b->isFlat())
         option.features |= QStyleOptionButton::Flat;
     const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-    int need = textWidth(b->fontMetrics(), b->text());
+    // A few pixels to spare, so that the text never touches the frame.
+    int need = textWidth(b->fontMetrics(), b->text()) + 4;
     if (!b->icon().isNull())
         need += b->iconSize().width() + 4;
     return need - room.width();
