@@ -18,7 +18,7 @@
 
 
 namespace {
-constexpr char kTranslations[] = ":/trans/lmmaths_";
+constexpr char kTranslations[] = ":/trans/LmMath_";
 constexpr char kToolIcon[] = ":/math/res/imgs/ID_Tool_Math";
 } // namespace
 

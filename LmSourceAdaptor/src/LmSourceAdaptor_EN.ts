@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>内查看</source>
-        <translation> </translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>保存失败</source>

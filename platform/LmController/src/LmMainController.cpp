@@ -191,7 +191,7 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
         const QString from = language.isEmpty() ? ctx.data.value("from").toString().trimmed() : language;
         if (to.isEmpty() || to == from)
             break;
-        if (!QFile::exists(QStringLiteral(":/trans/lmcontroller_") + to)) {
+        if (!QFile::exists(QStringLiteral(":/trans/LmController_") + to)) {
             qWarning() << "LmMainController: a switch to an unknown language was refused" << to;
             break;
         }

@@ -52,7 +52,7 @@ EQUANTO_EXPORT QList<EquantoGroupData> equantoAdvanceGroupInfos();
 EQUANTO_EXPORT QList<EquantoGroupData> equantoCommonList();
 
 // A button's name as the screen shows it: translated in the context
-// "EquantoButtons" of the formula library's translations (lmequanto_<LANG>),
+// "EquantoButtons" of the formula library's translations (LmEquanto_<LANG>),
 // the name itself where no translation is installed. Identifiers and icon
 // files keep the English name.
 EQUANTO_EXPORT QString equantoButtonTitle(const QString &name);
