@@ -32,6 +32,10 @@
         <translation>白板课件</translation>
     </message>
     <message>
+        <source>WhiteBoardCourse%1</source>
+        <translation>白板课件%1</translation>
+    </message>
+    <message>
         <source>No update address is set: updates cannot be looked for</source>
         <translation>未设置更新地址，无法检查更新</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Board lesson</translation>
     </message>
     <message>
+        <source>WhiteBoardCourse%1</source>
+        <translation>Board lesson %1</translation>
+    </message>
+    <message>
         <source>No update address is set: updates cannot be looked for</source>
         <translation>No update address is set: updates cannot be looked for</translation>
     </message>

@@ -44,11 +44,12 @@ int pushButtonShort(const QPushButton* b)
     if (b->isFlat())
         option.features |= QStyleOptionButton::Flat;
     const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-    // A few pixels to spare, so that the text never touches the frame.
-    int need = textWidth(b->fontMetrics(), b->text()) + 4;
+    int need = textWidth(b->fontMetrics(), b->text());
     if (!b->icon().isNull())
         need += b->iconSize().width() + 4;
-    return need - room.width();
+    // Widened, a few pixels to spare, so that the text never touches the
+    // frame.
+    return need > room.width() ? need + 4 - room.width() : 0;
 }
 
 // How much wider a widget must be for its text; 0 or less when it fits, or
@@ -130,8 +131,10 @@ bool fits(const QWidget* window)
         return false;
     if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return false;
-    // Menus size themselves to their entries.
-    return !qobject_cast<const QMenu*>(window) && !window->inherits("QComboBoxPrivateContainer");
+    // Menus size themselves to their entries; the board's own windows and
+    // main windows lay out their bars and panels themselves.
+    return !qobject_cast<const QMenu*>(window) && !window->inherits("QComboBoxPrivateContainer")
+        && !window->inherits("QMainWindow") && !window->inherits("LmMainWidget") && !window->inherits("LmPrepareMainUI");
 }
 
 class LmWindowFitter : public QObject
@@ -153,7 +156,7 @@ protected:
         switch (event->type()) {
         case QEvent::Show:
             if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !event->spontaneous())
-                lmFitWindow(w);
+                lmFitWindow(w, false);
             break;
         case QEvent::LanguageChange:
             // The window's widgets take their new texts as this event goes
@@ -190,7 +193,7 @@ private:
                 m_pending.clear();
                 for (const QPointer<QWidget>& w : pending) {
                     if (w)
-                        lmFitWindow(w);
+                        lmFitWindow(w, true);
                 }
             });
     }
@@ -205,20 +208,26 @@ void lmFitWindowsToTexts()
     LmWindowFitter::instance();
 }
 
-void lmFitWindow(QWidget* window)
+void lmFitWindow(QWidget* window, bool afterSwitch)
 {
-    if (!window || !window->isVisible() || !fits(window))
+    if (!window || !window->isVisible() || !fits(window) || window->graphicsProxyWidget())
         return;
     const QRect before = window->geometry();
     // Texts first, then every box from the inside out, the window last.
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    bool widened = false;
     for (QWidget* w : widgets) {
         if (w->isWindow() || !w->isVisibleTo(window))
             continue;
         const int grow = shortOfText(w);
-        if (grow > 0)
+        if (grow > 0) {
             widen(w, grow);
+            widened = true;
+        }
     }
+    // A window whose texts all fit as it opens keeps the size it was given.
+    if (!widened && !afterSwitch)
+        return;
     for (int i = widgets.size() - 1; i >= 0; --i) {
         QWidget* w = widgets.at(i);
         if (!w->isWindow() && w->isVisibleTo(window))

@@ -57,6 +57,12 @@ EQUANTO_EXPORT QList<EquantoGroupData> equantoCommonList();
 // files keep the English name.
 EQUANTO_EXPORT QString equantoButtonTitle(const QString &name);
 
+// A group's name as the screen shows it: translated in the context
+// "EquantoToolbars" (the base groups are named in Chinese in the toolbars'
+// files, the others in English), the name itself where no translation is
+// installed.
+EQUANTO_EXPORT QString equantoToolbarTitle(const QString &name);
+
 // The pieces the lists are made of.
 // The preview folder: "<data folder>/data/math/", made when missing.
 EQUANTO_EXPORT QString equantoPreviewFolder();
