@@ -57,8 +57,8 @@
         <translation>版本升级</translation>
     </message>
     <message>
-        <source>保存一次课件至云课件</source>
-        <translation>保存一次课件至云课件</translation>
+        <source>间隔交给云课件服务，白板本身不定时保存</source>
+        <translation>间隔交给云课件服务，白板本身不定时保存</translation>
     </message>
     <message>
         <source>开启后工具栏显示图标+文字</source>

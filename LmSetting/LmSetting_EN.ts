@@ -58,8 +58,8 @@
         <translation>Updates</translation>
     </message>
     <message>
-        <source>保存一次课件至云课件</source>
-        <translation>between saves to the cloud</translation>
+        <source>间隔交给云课件服务，白板本身不定时保存</source>
+        <translation>Handed to the cloud lessons service; the board itself does not save on a timer</translation>
     </message>
     <message>
         <source>开启后工具栏显示图标+文字</source>

@@ -23,6 +23,8 @@ PACKAGES=(
   # test helpers
   xvfb xauth zbar-tools poppler-utils unzip zip
   desktop-file-utils # the menu entries are checked as desktops read them
+  # looking at the board by hand under Xvfb (docs/building.md)
+  openbox imagemagick xdotool
   unicode-data
   # data the subject packs draw their pictures from
   python3-periodictable fonts-noto-core nodejs

@@ -99,9 +99,10 @@ void LmBoardShell::setScenario(int scenario)
 void LmBoardShell::newDocumentIdentity()
 {
     m_controller->setDocumentId(QUuid::createUuid().toString(QUuid::Id128), QString());
-    m_controller->setDocumentName(
-        QCoreApplication::translate("LmMainController", "WhiteBoardCourse")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm")));
+    // The name and its time as the language writes them ("白板课件2026…",
+    // "Board lesson 2026…").
+    m_controller->setDocumentName(QCoreApplication::translate("LmMainController", "WhiteBoardCourse%1")
+                                      .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"))));
 }
 
 void LmBoardShell::emptyDocumentIdentity()

@@ -22,9 +22,9 @@
 Q_LOGGING_CATEGORY(lmEquantoLog, "lm.equanto")
 
 namespace {
-constexpr char kTranslations[] = ":/trans/lmmath_";
+constexpr char kTranslations[] = ":/trans/LmEquantoMath_";
 // The formula library's own windows and dialogs.
-constexpr char kEquantoTranslations[] = ":/trans/lmequanto_";
+constexpr char kEquantoTranslations[] = ":/trans/LmEquanto_";
 constexpr char kToolIcon[] = ":/images/btn_chemica";
 } // namespace
 

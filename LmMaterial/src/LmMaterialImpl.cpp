@@ -47,7 +47,7 @@
 namespace {
 
 const char kAnimationPlugin[] = "LmAnimation.Vantrel";
-const char kTranslationPrefix[] = ":/trans/material_";
+const char kTranslationPrefix[] = ":/trans/LmMaterial_";
 // The cover of a video comes from two program runs (ffprobe, then ffmpeg),
 // each within the capture's limit of 30 s; the margin covers the copy into
 // the lesson.

@@ -19,7 +19,7 @@
 
 
 namespace {
-constexpr char kTranslations[] = ":/trans/lmmaths_";
+constexpr char kTranslations[] = ":/trans/LmMath_";
 constexpr char kToolIcon[] = ":/math/res/imgs/ID_Tool_Math";
 } // namespace
 

@@ -249,6 +249,38 @@
 <context>
     <name>LmExportResultDialog</name>
     <message>
+        <source>已导出</source>
+        <translation>已导出</translation>
+    </message>
+    <message>
+        <source>打开文件所在文件夹</source>
+        <translation>打开文件所在文件夹</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>已保存</translation>
+    </message>
+    <message>
+        <source>已同步至我的云课件，可在云课件</source>
+        <translation>已同步至我的云课件，可在云课件</translation>
+    </message>
+    <message>
+        <source>云课件</source>
+        <translation>云课件</translation>
+    </message>
+    <message>
+        <source>内查看</source>
+        <translation>内查看</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重试</translation>
+    </message>
+    <message>
         <source>Export failed</source>
         <translation>导出失败</translation>
     </message>
@@ -446,6 +478,48 @@
     <message>
         <source>The entries %1 and %2 share their data.</source>
         <translation>条目 %1 与 %2 共用同一份数据。</translation>
+    </message>
+</context>
+<context>
+    <name>LmExportProcessDialog</name>
+    <message>
+        <source>保存课件</source>
+        <translation>保存课件</translation>
+    </message>
+    <message>
+        <source>正在保存至本地</source>
+        <translation>正在保存至本地</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>LmExportQuitDialog</name>
+    <message>
+        <source>保存课件</source>
+        <translation>保存课件</translation>
+    </message>
+    <message>
+        <source>课件已发生更改，您想</source>
+        <translation>课件已发生更改，您想</translation>
+    </message>
+    <message>
+        <source>同步至云课件</source>
+        <translation>同步至云课件</translation>
+    </message>
+    <message>
+        <source>保存本地</source>
+        <translation>保存本地</translation>
+    </message>
+    <message>
+        <source>保存后关闭</source>
+        <translation>保存后关闭</translation>
+    </message>
+    <message>
+        <source>直接关闭</source>
+        <translation>直接关闭</translation>
     </message>
 </context>
 </TS>

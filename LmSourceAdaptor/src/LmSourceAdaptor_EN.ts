@@ -249,6 +249,38 @@
 <context>
     <name>LmExportResultDialog</name>
     <message>
+        <source>已导出</source>
+        <translation>Exported</translation>
+    </message>
+    <message>
+        <source>打开文件所在文件夹</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>已同步至我的云课件，可在云课件</source>
+        <translation>Synced to my cloud lessons; see it in</translation>
+    </message>
+    <message>
+        <source>云课件</source>
+        <translation>cloud lessons</translation>
+    </message>
+    <message>
+        <source>内查看</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
         <source>Export failed</source>
         <translation>Export failed</translation>
     </message>
@@ -446,6 +478,48 @@
     <message>
         <source>The entries %1 and %2 share their data.</source>
         <translation>The entries %1 and %2 share their data.</translation>
+    </message>
+</context>
+<context>
+    <name>LmExportProcessDialog</name>
+    <message>
+        <source>保存课件</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>正在保存至本地</source>
+        <translation>Saving on this computer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LmExportQuitDialog</name>
+    <message>
+        <source>保存课件</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>课件已发生更改，您想</source>
+        <translation>The lesson has changed. Do you want to</translation>
+    </message>
+    <message>
+        <source>同步至云课件</source>
+        <translation>Sync to cloud lessons</translation>
+    </message>
+    <message>
+        <source>保存本地</source>
+        <translation>Save on this computer</translation>
+    </message>
+    <message>
+        <source>保存后关闭</source>
+        <translation>Save and close</translation>
+    </message>
+    <message>
+        <source>直接关闭</source>
+        <translation>Close without saving</translation>
     </message>
 </context>
 </TS>

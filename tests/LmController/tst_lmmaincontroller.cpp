@@ -868,8 +868,8 @@ private slots:
         QTRY_COMPARE(preparePlugin.calls, QStringList{"CN>EN"});
         QCOMPARE(prepare.language(), QString("EN"));
         QCOMPARE(switched.count(), 1);
-        QVERIFY(prepare.installedTranslators().contains(":/trans/lmcontroller_EN"));
-        QVERIFY(!prepare.installedTranslators().contains(":/trans/lmcontroller_CN"));
+        QVERIFY(prepare.installedTranslators().contains(":/trans/LmController_EN"));
+        QVERIFY(!prepare.installedTranslators().contains(":/trans/LmController_CN"));
         QTest::qWait(100);
         QCOMPARE(tabPlugin.calls, QStringList{"CN>EN"});
 
@@ -877,8 +877,8 @@ private slots:
         prepare.switchLanguage("EN", "CN");
         QTRY_COMPARE(tabPlugin.calls, (QStringList{"CN>EN", "EN>CN"}));
         QCOMPARE(tab.language(), QString("CN"));
-        QVERIFY(tab.installedTranslators().contains(":/trans/lmcontroller_CN"));
-        QVERIFY(!tab.installedTranslators().contains(":/trans/lmcontroller_EN"));
+        QVERIFY(tab.installedTranslators().contains(":/trans/LmController_CN"));
+        QVERIFY(!tab.installedTranslators().contains(":/trans/LmController_EN"));
         QTest::qWait(100);
         QCOMPARE(preparePlugin.calls, (QStringList{"CN>EN", "EN>CN"}));
 
@@ -891,7 +891,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(preparePlugin.calls.size(), 2);
         QCOMPARE(prepare.language(), QString("CN"));
-        QVERIFY(prepare.installedTranslators().contains(":/trans/lmcontroller_CN"));
+        QVERIFY(prepare.installedTranslators().contains(":/trans/LmController_CN"));
     }
 
     // A lesson handed to a teaching board that still loads its plug-ins is

@@ -264,7 +264,7 @@ private:
 void TestEqMainWindow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(m_chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
+    QVERIFY(m_chinese.load(QStringLiteral(":/trans/LmEquanto_CN")));
     initLibraryFromSettings();
 }
 
@@ -841,7 +841,7 @@ void TestEqMainWindow::windowInChinese()
     const QString path = m_dir.filePath(QStringLiteral("status.mml"));
     QVERIFY(writeMathML(path, mathML));
     QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
+    QVERIFY(chinese.load(QStringLiteral(":/trans/LmEquanto_CN")));
     QCoreApplication::installTranslator(&chinese);
     const quint32 word = globalsStorage().currentOptions()->optionWord;
     auto restore = qScopeGuard([word] { globalsStorage().currentOptions()->optionWord = word; });
@@ -922,7 +922,7 @@ void TestEqMainWindow::windowInChinese()
 void TestEqMainWindow::messagesAndDialogsInChinese()
 {
     QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
+    QVERIFY(chinese.load(QStringLiteral(":/trans/LmEquanto_CN")));
     QCoreApplication::installTranslator(&chinese);
     auto removal = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
     {

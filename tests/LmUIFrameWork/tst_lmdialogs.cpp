@@ -3,15 +3,86 @@
 #include "AskDlg.h"
 #include "LmDialogHelper.h"
 #include "LmMessageDialog.h"
+#include "LmPanelFit.h"
+#include "LmWindowFit.h"
 #include "TwFramelessHelper.h"
 
 #include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
 namespace {
+// Another language whose texts are longer than the first one's.
+class LongerTexts : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "FitFixture") != 0)
+            return QString();
+        return QString::fromUtf8(source) == QStringLiteral("设置") ? QStringLiteral("Settings of the board")
+                                                                   : QStringLiteral("Check for updates now");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A frameless settings window as the plug-ins build them: a fixed size, a
+// header with its title and close button, and two buttons of a fixed size
+// that fit their Chinese texts.
+class FitFixture : public QWidget
+{
+public:
+    FitFixture() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    {
+        setFixedSize(260, 120);
+        auto* column = new QVBoxLayout(this);
+        auto* header = new QHBoxLayout;
+        m_title = new QLabel(this);
+        header->addWidget(m_title);
+        header->addStretch();
+        close = new QPushButton(QStringLiteral("x"), this);
+        close->setObjectName(QStringLiteral("close"));
+        close->setFixedSize(14, 14);
+        header->addWidget(close);
+        column->addLayout(header);
+        auto* row = new QHBoxLayout;
+        for (QPushButton** b : {&set, &update}) {
+            *b = new QPushButton(this);
+            (*b)->setFixedSize(66, 28);
+            row->addWidget(*b);
+        }
+        row->addStretch();
+        column->addLayout(row);
+        retranslate();
+    }
+    QPushButton* close = nullptr;
+    QPushButton* set = nullptr;
+    QPushButton* update = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange)
+            retranslate();
+    }
+
+private:
+    void retranslate()
+    {
+        m_title->setText(QCoreApplication::translate("FitFixture", "设置"));
+        set->setText(QCoreApplication::translate("FitFixture", "设置"));
+        update->setText(QCoreApplication::translate("FitFixture", "更新"));
+    }
+    QLabel* m_title = nullptr;
+};
+
 // Answers modal runs by clicking the named button of the dialog.
 std::function<int(QDialog*)> clickButton(const QString& name, QStringList* seenTexts = nullptr)
 {
@@ -247,6 +318,31 @@ private slots:
         QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, QPoint(338, 100));
         QCOMPARE(w.width(), before.width() + 40);
         QCOMPARE(w.height(), before.height());
+    }
+
+    // A language switched while a window is open: its texts come in whole,
+    // the window grows about its centre so that its close control stays
+    // inside, and Escape closes it (a frameless window has no other way out
+    // on a touch screen but its close control).
+    void windowFitsAfterLanguageSwitch()
+    {
+        lmFitWindowsToTexts();
+        FitFixture window;
+        window.move(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(LmPanelFit::textsCut(&window).isEmpty(), qPrintable(LmPanelFit::textsCut(&window).join('\n')));
+        const QPoint centre = window.geometry().center();
+        LongerTexts longer;
+        QCoreApplication::installTranslator(&longer);
+        QTRY_COMPARE(window.update->text(), QStringLiteral("Check for updates now"));
+        QTRY_VERIFY2(LmPanelFit::textsCut(&window).isEmpty(), qPrintable(LmPanelFit::textsCut(&window).join('\n')));
+        QVERIFY(window.width() > 260);
+        QVERIFY(window.rect().contains(QRect(window.close->mapTo(&window, QPoint()), window.close->size())));
+        QVERIFY(qAbs(window.geometry().center().x() - centre.x()) <= 1);
+        QCoreApplication::removeTranslator(&longer);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
     }
 
     void renderAskDialog()

@@ -10,6 +10,7 @@
 #include "LmPrepareMainUI.h"
 #include "LmPopupShape.h"
 #include "LmScreenPlace.h"
+#include "LmWindowFit.h"
 #include "LmLoading.h"
 #include "LmToast.h"
 #include "LmXmlReader.h"
@@ -190,7 +191,7 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
         const QString from = language.isEmpty() ? ctx.data.value("from").toString().trimmed() : language;
         if (to.isEmpty() || to == from)
             break;
-        if (!QFile::exists(QStringLiteral(":/trans/lmcontroller_") + to)) {
+        if (!QFile::exists(QStringLiteral(":/trans/LmController_") + to)) {
             qWarning() << "LmMainController: a switch to an unknown language was refused" << to;
             break;
         }
@@ -275,6 +276,8 @@ LmMainController::LmMainController(QObject* parent) : QObject(parent), d(new LmM
         const QPointer<LmMainController> self(this);
         lmPlaceWindowsInFront([self]() -> QWidget* { return self ? self->scenarioWindow() : nullptr; });
         lmShapeTranslucentWindows();
+        // Each shows its texts whole in every language, and can be left.
+        lmFitWindowsToTexts();
     }
     applyLimitSettings();
     if (QCoreApplication::instance())

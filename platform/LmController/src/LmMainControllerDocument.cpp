@@ -277,8 +277,8 @@ void applyProgramName()
     }
 }
 
-const char* const kOwnTranslations[] = {":/trans/lmuiframework_", ":/trans/lmcontroller_",
-                                        ":/trans/lmgraphicscore_"};
+const char* const kOwnTranslations[] = {":/trans/LmUIFrameWork_", ":/trans/LmController_",
+                                        ":/trans/LmGraphicsCore_"};
 } // namespace
 
 bool LmMainController::installOwnTranslators(const QString& language)

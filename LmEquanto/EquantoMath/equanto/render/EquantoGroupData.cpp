@@ -204,6 +204,11 @@ QString equantoButtonTitle(const QString &name)
     return QCoreApplication::translate("EquantoButtons", name.toUtf8().constData());
 }
 
+QString equantoToolbarTitle(const QString &name)
+{
+    return QCoreApplication::translate("EquantoToolbars", name.toUtf8().constData());
+}
+
 QList<EquantoGroupData> equantoBaseGroupInfos()
 {
     Lists &l = lists();

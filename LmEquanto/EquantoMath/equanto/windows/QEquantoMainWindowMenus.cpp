@@ -58,6 +58,15 @@ namespace {
 // The names of the library's toolbars, as the toolbar set gives them; the
 // Insert menu shows them translated.
 const char *const kToolbarNames[] = {
+    // The groups of the basic buttons, named in Chinese in the toolbars'
+    // description files (base_name).
+    QT_TRANSLATE_NOOP("EquantoToolbars", "对数"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "数列"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "基本符号"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "括号"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "分式"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "上下标"),
+    QT_TRANSLATE_NOOP("EquantoToolbars", "三角函数"),
     QT_TRANSLATE_NOOP("EquantoToolbars", "Relational and logical symbols"),
     QT_TRANSLATE_NOOP("EquantoToolbars", "Spaces templates"),
     QT_TRANSLATE_NOOP("EquantoToolbars", "Operator symbols"),
@@ -102,7 +111,7 @@ const char *const kToolbarNames[] = {
 QString toolbarTitle(const QString &name)
 {
     Q_UNUSED(kToolbarNames)
-    return QCoreApplication::translate("EquantoToolbars", name.toUtf8().constData());
+    return equantoToolbarTitle(name);
 }
 
 } // namespace

@@ -30,8 +30,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("LMBOARD_DATA_DIR"))
         qputenv("LMBOARD_DATA_DIR", QFile::encodeName(LmMainController::dataDir()));
     QTranslator translators[3];
-    const QString translations[3] = {QStringLiteral(":/trans/lmequanto_") + language,
-                                     QStringLiteral(":/trans/lmuiframework_") + language,
+    const QString translations[3] = {QStringLiteral(":/trans/LmEquanto_") + language,
+                                     QStringLiteral(":/trans/LmUIFrameWork_") + language,
                                      LmBoardProcesses::qtTranslationFile(language)};
     for (int i = 0; i < 3; ++i) {
         if (!translations[i].isEmpty() && translators[i].load(translations[i]))

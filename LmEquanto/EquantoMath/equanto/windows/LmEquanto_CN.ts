@@ -4802,6 +4802,34 @@ The formula at the caret stands inside a presentation template, which is not cal
 <context>
     <name>EquantoToolbars</name>
     <message>
+        <source>对数</source>
+        <translation>对数</translation>
+    </message>
+    <message>
+        <source>数列</source>
+        <translation>数列</translation>
+    </message>
+    <message>
+        <source>基本符号</source>
+        <translation>基本符号</translation>
+    </message>
+    <message>
+        <source>括号</source>
+        <translation>括号</translation>
+    </message>
+    <message>
+        <source>分式</source>
+        <translation>分式</translation>
+    </message>
+    <message>
+        <source>上下标</source>
+        <translation>上下标</translation>
+    </message>
+    <message>
+        <source>三角函数</source>
+        <translation>三角函数</translation>
+    </message>
+    <message>
         <source>Relational and logical symbols</source>
         <translation>关系与逻辑符号</translation>
     </message>
