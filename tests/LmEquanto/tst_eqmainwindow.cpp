@@ -206,12 +206,24 @@ void typeInto(QWidget *doc, const QString &keys)
     }
 }
 
+// The preset as its menu entry chooses it (2 presentation, 3 content, 4
+// content with presentation, 5 content with ASCII-like typing).
 void applyPreset(QEquantoMainWindow &main, int preset)
 {
-    void (QEquantoMainWindow::*const presets[])() = {&QEquantoMainWindow::presetPmml, &QEquantoMainWindow::presetCmml,
-                                                    &QEquantoMainWindow::presetCmmlPmml,
-                                                    &QEquantoMainWindow::presetCmmlA};
-    (main.*presets[preset - 2])();
+    switch (preset) {
+    case 2:
+        main.presetPmml();
+        break;
+    case 3:
+        main.presetCmml();
+        break;
+    case 4:
+        main.presetCmmlPmml();
+        break;
+    default:
+        main.presetCmmlA();
+        break;
+    }
 }
 
 } // namespace
