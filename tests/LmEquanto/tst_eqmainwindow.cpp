@@ -206,13 +206,47 @@ void typeInto(QWidget *doc, const QString &keys)
     }
 }
 
+// The preset as its menu entry chooses it (2 presentation, 3 content, 4
+// content with presentation, 5 content with ASCII-like typing).
 void applyPreset(QEquantoMainWindow &main, int preset)
 {
-    void (QEquantoMainWindow::*const presets[])() = {&QEquantoMainWindow::presetPmml, &QEquantoMainWindow::presetCmml,
-                                                    &QEquantoMainWindow::presetCmmlPmml,
-                                                    &QEquantoMainWindow::presetCmmlA};
-    (main.*presets[preset - 2])();
+    switch (preset) {
+    case 2:
+        main.presetPmml();
+        break;
+    case 3:
+        main.presetCmml();
+        break;
+    case 4:
+        main.presetCmmlPmml();
+        break;
+    default:
+        main.presetCmmlA();
+        break;
+    }
 }
+
+// A shown main window with a new document in the preset, its document
+// focused; its boxes noted and answered; the options as they were after it.
+struct PresetWindow
+{
+    explicit PresetWindow(int preset)
+    {
+        main.resize(1200, 800);
+        main.show();
+        ready = QTest::qWaitForWindowActive(&main);
+        main.newFile();
+        applyPreset(main, preset);
+        main.activeViewWindow()->documentWidget()->setFocus();
+    }
+    ~PresetWindow() { options->optionWord = saved; }
+    OptionSet *const options = globalsStorage().currentOptions();
+    const quint32 saved = options->optionWord;
+    Runs runs;
+    EqDialogTest::Answers answers{std::ref(runs)};
+    QEquantoMainWindow main;
+    bool ready = false;
+};
 
 } // namespace
 
@@ -1107,19 +1141,11 @@ void TestEqMainWindow::teacherCalculates()
     QFETCH(QString, keys);
     QFETCH(QString, value);
     QFETCH(QString, message);
-    OptionSet *options = globalsStorage().currentOptions();
-    const quint32 saved = options->optionWord;
-    const auto restore = qScopeGuard([options, saved] { options->optionWord = saved; });
-    Runs runs;
-    EqDialogTest::Answers answers(std::ref(runs));
-    QEquantoMainWindow main;
-    main.resize(1200, 800);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    main.newFile();
-    applyPreset(main, preset);
+    PresetWindow window(preset);
+    QVERIFY(window.ready);
+    QEquantoMainWindow &main = window.main;
+    Runs &runs = window.runs;
     QEquantoWidget *doc = main.activeViewWindow()->documentWidget();
-    doc->setFocus();
     if (!button.isEmpty()) {
         QAction *entry = insertEntry(main, button);
         QVERIFY(entry);
@@ -1157,25 +1183,17 @@ void TestEqMainWindow::twoLinesSavedAndReopened_data()
 void TestEqMainWindow::twoLinesSavedAndReopened()
 {
     QFETCH(int, preset);
-    OptionSet *options = globalsStorage().currentOptions();
-    const quint32 saved = options->optionWord;
-    const auto restore = qScopeGuard([options, saved] { options->optionWord = saved; });
-    Runs runs;
-    EqDialogTest::Answers answers(std::ref(runs));
     FileAnswers files;
     files.saveName = m_dir.filePath(QStringLiteral("two-lines-%1.mml").arg(preset));
     ProviderScope provider(&files);
     QString shown;
     {
-        QEquantoMainWindow main;
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.newFile();
-        applyPreset(main, preset);
+        PresetWindow window(preset);
+        QVERIFY(window.ready);
+        QEquantoMainWindow &main = window.main;
         QEquantoWidget *doc = main.activeViewWindow()->documentWidget();
-        doc->setFocus();
         typeInto(doc, QStringLiteral("6*7=\n2^10="));
-        QVERIFY2(runs.texts.isEmpty(), qPrintable(runs.texts.join('|')));
+        QVERIFY2(window.runs.texts.isEmpty(), qPrintable(window.runs.texts.join('|')));
         QCOMPARE(doc->root()->childCount(), 2);
         shown = doc->getPlainText();
         QCOMPARE(shown.remove(QChar(0xD7)).remove(QLatin1Char('^')), QStringLiteral("67=42210=1024"));

@@ -1303,32 +1303,25 @@ CDsrAST_Node *ContentTranslator::translateNumber(AST_TXML_Tag *cn)
         return nullptr;
     }
     if (!node) {
-        if (!trailing.isEmpty()) {
-            // Characters after the number: the formula is refused, never
-            // read as the number before them.
+        // Characters after the number, or digits past 32 bits: the formula
+        // is refused, never read as the number before them or wrapped.
+        const auto refuse = [this, line](const QString &text, const QString &argument) {
             ++m_errorCount;
             DiagnosticRecord r;
-            r.text = QString::fromUtf8(TrailingTextMessage);
+            r.text = text;
             r.sourceName = m_sourceName;
-            r.secondText = trailing;
+            r.secondText = argument;
             r.line = line;
             r.kind = m_diagnosticKind;
             if (m_diagnostics)
                 m_diagnostics->appendRecord(r);
-        } else if (outOfRange) {
-            // Digits past 32 bits: refused, never wrapped.
-            ++m_errorCount;
-            DiagnosticRecord r;
-            r.text = QString::fromLatin1(CalcMessage::OutOfRange);
-            r.sourceName = m_sourceName;
-            r.secondText = cnName;
-            r.line = line;
-            r.kind = m_diagnosticKind;
-            if (m_diagnostics)
-                m_diagnostics->appendRecord(r);
-        } else {
+        };
+        if (!trailing.isEmpty())
+            refuse(QString::fromUtf8(TrailingTextMessage), trailing);
+        else if (outOfRange)
+            refuse(QString::fromLatin1(CalcMessage::OutOfRange), cnName);
+        else
             report(MsgTokenSyntax, cnName, line);
-        }
     }
     return node;
 }
