@@ -51,6 +51,7 @@ private slots:
     void endlessBodiesAreBounded_data();
     void endlessBodiesAreBounded();
     void slowWriterHoldsLittleInMemory();
+    void closedMidDownloadLeavesNothing();
     void upperCaseDigestsAreAccepted();
     void programNameFromFileStaysInFolder();
     void versionReplyBuildsLists();
@@ -709,6 +710,35 @@ void TstUpdateMain::slowWriterHoldsLittleInMemory()
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
     QVERIFY(!done.at(0).at(0).toBool());
     QVERIFY(!QFileInfo::exists(um.workDir() + QStringLiteral("/big.bin")));
+}
+
+// The updater ends while a file is coming (its dialog closed): neither the
+// files already fetched nor the one half written stay.
+void TstUpdateMain::closedMidDownloadLeavesNothing()
+{
+    m_server->setFile("/first", "first file");
+    LmFakeHttpServer::Route drip;
+    drip.behaviour = LmFakeHttpServer::Drip;
+    drip.body = QByteArray(1000, 'd');
+    drip.dripIntervalMs = 50;
+    m_server->setRoute("/drip", drip);
+    writeDescription({{QStringLiteral("need"), 1}},
+                     {addEntry(QStringLiteral("a.txt"), m_server->urlText("/first"), md5Of("first file"), 10),
+                      addEntry(QStringLiteral("wplugins/b.so"), m_server->urlText("/drip"), md5Of(drip.body), 1000)});
+    QString workDir;
+    {
+        UpdateMain um;
+        um.setAppDir(m_app->path());
+        QVERIFY(um.isNeedUpdate());
+        workDir = um.workDir();
+        um.startDown();
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount("/drip") == 1, 10000);
+        QTest::qWait(200); // a few bytes of it have come
+        QVERIFY(QFile::exists(workDir + QStringLiteral("/wplugins/b.so")));
+        QVERIFY(QFile::exists(workDir + QStringLiteral("/a.txt")));
+    }
+    QVERIFY(!QFileInfo::exists(workDir));
+    QCOMPARE(readFile(app("wplugins/LmPen.so")), QByteArray("old pen"));
 }
 
 void TstUpdateMain::upperCaseDigestsAreAccepted()

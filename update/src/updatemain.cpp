@@ -88,6 +88,10 @@ UpdateMain::~UpdateMain()
 {
     md5Check->requestInterruption();
     md5Check->wait();
+    // Ended in the middle of a download (the dialog closed): nothing of it
+    // stays; the downloader removes the file it was writing.
+    if (m_downloadRunning && !isDown && !updateDir.isEmpty())
+        removeDir(updateDir);
 }
 
 void UpdateMain::setAppDir(const QString& dir)
