@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -72,7 +73,8 @@ inline QStringList textsCut(const QWidget* window)
         if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
             text = b->text();
             room = b->width() - 4; // a frame on either side
-            if (!b->icon().isNull())
+            const auto* t = qobject_cast<const QToolButton*>(w);
+            if (!b->icon().isNull() && !(t && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon))
                 room -= b->iconSize().width();
         } else if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap() && l->pixmap(Qt::ReturnByValue).isNull()) {
             text = l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()) ? QString() : l->text();
@@ -88,10 +90,17 @@ inline QStringList textsCut(const QWidget* window)
         const QString name = (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                         : w->objectName())
             + QStringLiteral(": ") + text;
+        const int lines = text.count(QLatin1Char('\n')) + 1;
+        const bool underIcon = qobject_cast<const QToolButton*>(w)
+            && static_cast<const QToolButton*>(w)->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+        const int tall = lines * w->fontMetrics().height()
+            + (underIcon ? static_cast<const QToolButton*>(w)->iconSize().height() : 0);
         if (text.contains(QChar(0x2026)))
             cut << name + QStringLiteral(" (elided)");
         else if (widest > room)
             cut << name + QStringLiteral(" (%1 px of text in %2 px)").arg(widest).arg(room);
+        else if (lines > 1 && tall > w->height())
+            cut << name + QStringLiteral(" (%1 lines in %2 px)").arg(lines).arg(w->height());
         else if (!inside.contains(r))
             cut << name + QStringLiteral(" (outside the window)");
     }
