@@ -56,6 +56,16 @@ inline QStringList buttonsOutside(const QWidget* host, const QWidget* page)
     return outside;
 }
 
+// Whether w lies in a scrolling area of window (where it may scroll out of
+// sight).
+inline bool inScrollArea(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    return false;
+}
+
 // The texts of window's shown buttons and one-line labels that are cut:
 // wider than the room the widget gives them, elided ("…"), or reaching past
 // the window (what lies outside a window is not shown). Each as
@@ -72,7 +82,7 @@ inline QStringList textsCut(const QWidget* window)
         int room = 0;
         if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
             text = b->text();
-            room = b->width() - 4; // a frame on either side
+            room = b->width() - 2; // a pixel of frame on either side
             const auto* t = qobject_cast<const QToolButton*>(w);
             if (!b->icon().isNull() && !(t && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon))
                 room -= b->iconSize().width();
@@ -101,7 +111,7 @@ inline QStringList textsCut(const QWidget* window)
             cut << name + QStringLiteral(" (%1 px of text in %2 px)").arg(widest).arg(room);
         else if (lines > 1 && tall > w->height())
             cut << name + QStringLiteral(" (%1 lines in %2 px)").arg(lines).arg(w->height());
-        else if (!inside.contains(r))
+        else if (!inside.contains(r) && !inScrollArea(w, window))
             cut << name + QStringLiteral(" (outside the window)");
     }
     return cut;
