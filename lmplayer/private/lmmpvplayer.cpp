@@ -341,7 +341,11 @@ bool LmMpvPlayer::initMpv()
     }
     mpv_set_option_string(mpv, "input-default-bindings", "yes");
     mpv_set_option_string(mpv, "input-vo-keyboard", "yes");
-    mpv_set_option_string(mpv, "terminal", "yes");
+    // No status lines of libmpv's own on standard error (about a hundred for
+    // a short clip); its errors come as log messages into our log.
+    mpv_set_option_string(mpv, "terminal", "no");
+    mpv_set_option_string(mpv, "msg-level", "all=error");
+    mpv_request_log_messages(mpv, "error");
     lmmpv::setOption(mpv, QStringLiteral("hwdec"), m_hard ? QStringLiteral("auto-safe") : QStringLiteral("no"));
     for (auto it = m_extraOptions.constBegin(); it != m_extraOptions.constEnd(); ++it) {
         if (mpv_set_option_string(mpv, it.key().toUtf8().constData(), it.value().toUtf8().constData()) < 0)
@@ -531,6 +535,12 @@ void LmMpvPlayer::handle_mpv_event(mpv_event* event)
                 emit stateChanged(m_owner, 3);
             }
         }
+        break;
+    }
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto* message = static_cast<const mpv_event_log_message*>(event->data);
+        if (message)
+            qWarning().noquote() << "mpv" << message->prefix << QString::fromUtf8(message->text).trimmed();
         break;
     }
     default:

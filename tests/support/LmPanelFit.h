@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -55,6 +56,16 @@ inline QStringList buttonsOutside(const QWidget* host, const QWidget* page)
     return outside;
 }
 
+// Whether w lies in a scrolling area of window (where it may scroll out of
+// sight).
+inline bool inScrollArea(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    return false;
+}
+
 // The texts of window's shown buttons and one-line labels that are cut:
 // wider than the room the widget gives them, elided ("…"), or reaching past
 // the window (what lies outside a window is not shown). Each as
@@ -71,8 +82,9 @@ inline QStringList textsCut(const QWidget* window)
         int room = 0;
         if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
             text = b->text();
-            room = b->width() - 4; // a frame on either side
-            if (!b->icon().isNull())
+            room = b->width() - 2; // a pixel of frame on either side
+            const auto* t = qobject_cast<const QToolButton*>(w);
+            if (!b->icon().isNull() && !(t && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon))
                 room -= b->iconSize().width();
         } else if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap() && l->pixmap(Qt::ReturnByValue).isNull()) {
             text = l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()) ? QString() : l->text();
@@ -88,11 +100,18 @@ inline QStringList textsCut(const QWidget* window)
         const QString name = (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                         : w->objectName())
             + QStringLiteral(": ") + text;
+        const int lines = text.count(QLatin1Char('\n')) + 1;
+        const bool underIcon = qobject_cast<const QToolButton*>(w)
+            && static_cast<const QToolButton*>(w)->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+        const int tall = lines * w->fontMetrics().height()
+            + (underIcon ? static_cast<const QToolButton*>(w)->iconSize().height() : 0);
         if (text.contains(QChar(0x2026)))
             cut << name + QStringLiteral(" (elided)");
         else if (widest > room)
             cut << name + QStringLiteral(" (%1 px of text in %2 px)").arg(widest).arg(room);
-        else if (!inside.contains(r))
+        else if (lines > 1 && tall > w->height())
+            cut << name + QStringLiteral(" (%1 lines in %2 px)").arg(lines).arg(w->height());
+        else if (!inside.contains(r) && !inScrollArea(w, window))
             cut << name + QStringLiteral(" (outside the window)");
     }
     return cut;

@@ -82,6 +82,36 @@ int shortOfText(const QWidget* w)
     return 0;
 }
 
+// How much taller a button must be for a text of more than one line (a
+// tool button's name under its icon, "Set square\n45°"); 0 or less when it
+// fits.
+int shortOfLines(const QWidget* w)
+{
+    const QMetaObject* meta = w->metaObject();
+    if (meta != &QToolButton::staticMetaObject && meta != &QPushButton::staticMetaObject)
+        return 0;
+    const auto* b = static_cast<const QAbstractButton*>(w);
+    if (!b->text().contains(QLatin1Char('\n')))
+        return 0;
+    return b->sizeHint().height() - b->height();
+}
+
+// Makes w taller by grow, as widen does wider.
+void heighten(QWidget* w, int grow)
+{
+    const int height = w->height() + grow;
+    if (w->minimumHeight() == w->maximumHeight()) {
+        w->setFixedHeight(height);
+    } else {
+        if (w->maximumHeight() < height)
+            w->setMaximumHeight(height);
+        if (w->minimumHeight() < height)
+            w->setMinimumHeight(height);
+    }
+    if (!w->parentWidget() || !w->parentWidget()->layout())
+        w->resize(w->width(), height);
+}
+
 // Widens w by grow, within the limits its owner set (a fixed width moves
 // with it).
 void widen(QWidget* w, int grow)
@@ -222,6 +252,11 @@ void lmFitWindow(QWidget* window, bool afterSwitch)
         const int grow = shortOfText(w);
         if (grow > 0) {
             widen(w, grow);
+            widened = true;
+        }
+        const int lines = shortOfLines(w);
+        if (lines > 0) {
+            heighten(w, lines);
             widened = true;
         }
     }
