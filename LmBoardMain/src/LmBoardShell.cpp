@@ -487,17 +487,20 @@ bool LmBoardShell::handOverToRunningBoard()
     if (c->getScenarioType() != LmScenarioClassing || arg(1) != QLatin1String("classing"))
         return false;
     QString lesson;
+    QString file;
     int page = 0;
     if (count() >= 4 && QFileInfo(arg(3)).isDir()) {
         lesson = QFileInfo(arg(3)).absoluteFilePath();
         page = qMax(0, arg(4).toInt());
+        if (count() == 6 && isBoardDocument(arg(5)))
+            file = QFileInfo(arg(5)).absoluteFilePath();
     } else if (count() == 3 && isBoardDocument(arg(2))) {
         lesson = QFileInfo(arg(2)).absoluteFilePath();
     } else {
         return false;
     }
     qDebug() << "the lesson goes to the running teaching board:" << lesson << page;
-    c->handOverLesson(lesson, page, c->getDocumentName());
+    c->handOverLesson(lesson, page, c->getDocumentName(), file);
     c->waitForHandOver();
     return true;
 }

@@ -132,9 +132,9 @@ bool LmShellSystemController::startProgram(const QStringList& arguments)
 void LmShellSystemController::setScenarioType(int scenario) { controller()->setScenarioType(scenario); }
 int LmShellSystemController::getScenarioType() { return controller()->getScenarioType(); }
 void LmShellSystemController::wakeWhiteBoard(bool raise) { controller()->wakeWhiteBoard(raise); }
-void LmShellSystemController::handOverLesson(const QString& path, int page, const QString& name)
+void LmShellSystemController::handOverLesson(const QString& path, int page, const QString& name, const QString& file)
 {
-    LmBoardProcesses::handOverLesson(path, page, name);
+    LmBoardProcesses::handOverLesson(path, page, name, file);
 }
 void LmShellSystemController::setDocumentId(const QString& id, const QString& folder)
 {

@@ -90,9 +90,12 @@ public:
     }
     int getScenarioType() override { return scenario; }
     void wakeWhiteBoard(bool raise) override { record(raise ? QStringLiteral("wake") : QStringLiteral("wake(false)")); }
-    void handOverLesson(const QString& path, int page, const QString& name) override
+    void handOverLesson(const QString& path, int page, const QString& name, const QString& file) override
     {
-        record(QStringLiteral("handOver(%1,%2,%3)").arg(QFileInfo(path).fileName()).arg(page).arg(name));
+        record(QStringLiteral("handOver(%1,%2,%3%4)")
+                   .arg(QFileInfo(path).fileName())
+                   .arg(page)
+                   .arg(name, file.isEmpty() ? QString() : QLatin1Char(',') + QFileInfo(file).fileName()));
     }
     void setDocumentId(const QString& newId, const QString& folder) override
     {

@@ -4,6 +4,7 @@
 #include "LmQtROController.h"
 
 #include "LmCoreInterface.h"
+#include "LmDialogHelper.h"
 #include "LmGraphicsView.h"
 #include "LmMessageDialog.h"
 #include "LmMainWidget.h"
@@ -42,6 +43,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -149,6 +151,10 @@ void LmMainControllerPrivate::takeLesson(const QJsonObject& data)
         q->showToast(LmMainController::tr("The lesson cannot be opened on the teaching board."), 4000);
         return;
     }
+    // A folder saves back to the lesson file it came from, and to no file of
+    // an earlier lesson; a lesson file is its own (the import said so).
+    if (QFileInfo(lesson).isDir())
+        q->setLocalFilePath(data.value("file").toString());
     const QString name = data.value("name").toString();
     if (!name.isEmpty())
         q->setDocumentName(name);
@@ -178,6 +184,13 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
     case LmControllerMessage::SwitchAccount:
         emit q->sigSwitchAccount(ctx.data.value("user").toString(),
                                  ctx.data.value("password").toString(), false);
+        break;
+    case LmControllerMessage::LessonFile:
+        // Another board saved this lesson or let go of it: this one shows
+        // what was saved (when nothing changed here) and holds it again.
+        if (pluginsLoaded && !localPath.isEmpty()
+            && QFileInfo(ctx.data.value("file").toString()).absoluteFilePath() == localPath)
+            q->takeUpLessonFile(false);
         break;
     case LmControllerMessage::OpenNewDoc:
         emit q->sigOpenNewDoc();
@@ -225,13 +238,46 @@ void LmMainControllerPrivate::setSearchPaths()
 void LmMainControllerPrivate::registerOpenDocument(const QString& oldPath, const QString& newPath)
 {
     const qint64 pid = QCoreApplication::applicationPid();
-    if (!oldPath.isEmpty() &&
-        q->getSettingsValue(kOpenedDocs, oldPath).toLongLong() == pid)
+    if (!oldPath.isEmpty() && oldPath != newPath && q->getSettingsValue(kOpenedDocs, oldPath).toLongLong() == pid) {
         q->removeSettings(kOpenedDocs, oldPath);
-    if (!newPath.isEmpty()) {
-        q->setSettings(kOpenedDocs, newPath, pid);
-        q->addRecentDocument(newPath);
+        announceLessonFile(oldPath);
     }
+    if (newPath.isEmpty())
+        return;
+    // One board holds a lesson file: while another running board has it,
+    // this one takes it up only when that one lets go.
+    if (!openElsewhere(newPath))
+        q->setSettings(kOpenedDocs, newPath, pid);
+    q->addRecentDocument(newPath);
+    LmDialogHelper::rememberFolder(QFileInfo(newPath).absolutePath());
+}
+
+QByteArray LmMainControllerPrivate::lessonStamp(const QString& path)
+{
+    if (path.isEmpty())
+        return QByteArray();
+#ifdef Q_OS_UNIX
+    // A save writes a new file and renames it over the old one: another
+    // file, whatever its size and time.
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QByteArray();
+    return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino)) + ':'
+        + QByteArray::number(qlonglong(st.st_size)) + ':' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+#else
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QByteArray();
+    return QByteArray::number(info.size()) + ':'
+        + QByteArray::number(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
+#endif
+}
+
+void LmMainControllerPrivate::announceLessonFile(const QString& path)
+{
+    if (!path.isEmpty())
+        sendCommand(-1, LmControllerMessage::LessonFile, QJsonObject{{"file", path}});
 }
 
 bool LmMainControllerPrivate::startPreparation(const QStringList& args)
@@ -277,6 +323,17 @@ LmMainController::LmMainController(QObject* parent) : QObject(parent), d(new LmM
         lmShapeTranslucentWindows();
     }
     applyLimitSettings();
+    // File dialogs of every board process start in the folder last used.
+    const QPointer<LmMainController> store(this);
+    LmDialogHelper::setFolderStore(
+        [store]() {
+            return store ? store->getSettingsValue(QStringLiteral("FileDialog"), QStringLiteral("lastFolder")).toString()
+                         : QString();
+        },
+        [store](const QString& folder) {
+            if (store)
+                store->setSettings(QStringLiteral("FileDialog"), QStringLiteral("lastFolder"), folder);
+        });
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                 [this] { d->registerOpenDocument(d->localPath, QString()); });
