@@ -96,7 +96,12 @@ private slots:
     void openAsksBeforeDroppingChanges()
     {
         const QString shown = c->getLocalFilePath();
+        // An opened lesson is not changed until the teacher writes on it:
+        // the pen, then a stroke.
+        QVERIFY(!c->isModified());
+        QTest::mouseClick(main()->findChild<QWidget*>(QStringLiteral("penButton")), Qt::LeftButton);
         lmDrawStroke(view()->viewport(), QPoint(700, 200), QPoint(900, 300));
+        QCOMPARE(inkCount(), 2);
         QVERIFY(c->isModified());
         const int ink = inkCount();
         m_dialogs.openAnswer = m_dir.filePath("second.lmba");

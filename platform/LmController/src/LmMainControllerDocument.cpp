@@ -162,7 +162,9 @@ bool LmMainController::mayWriteLesson(const QString& path, QString* why) const
     QString reason;
     if (d->openElsewhere(abs))
         reason = tr("This lesson is open in another window: save it there, or save this one under another name.");
-    else if (abs == d->localPath && lessonFileChangedElsewhere())
+    else if (abs == d->localPath && lessonFileChangedElsewhere() && !readDocumentInfo(abs).isEmpty())
+        // (A file there that holds no lesson is no newer copy: the save
+        // writes the lesson there again.)
         reason = tr("This lesson was saved in another window since it was opened here: save this one under "
                     "another name, or open the saved lesson again.");
     if (why)
@@ -192,7 +194,7 @@ bool LmMainController::takeUpLessonFile(bool mayAsk)
         return true;
     d->takingUp = true;
     const auto done = qScopeGuard([this] { d->takingUp = false; });
-    if (lessonFileChangedElsewhere()) {
+    if (lessonFileChangedElsewhere() && !readDocumentInfo(d->localPath).isEmpty()) {
         bool reopen = !isModified();
         if (!reopen && !mayAsk)
             return false;

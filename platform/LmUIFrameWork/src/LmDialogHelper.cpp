@@ -309,7 +309,9 @@ QStringList LmDialogHelper::getOpenFileNames(QWidget* parent, const QString& cap
 QString LmDialogHelper::getExistingDirectory(QWidget* parent, const QString& caption,
                                              const QString& dir)
 {
-    const QString answer = provider()->getExistingDirectory(parent, caption, startPath(dir));
+    // A folder is chosen: no name to keep, the last folder it is.
+    const QString last = lastFolder();
+    const QString answer = provider()->getExistingDirectory(parent, caption, last.isEmpty() ? startPath(dir) : last);
     rememberFolder(answer);
     return answer;
 }
