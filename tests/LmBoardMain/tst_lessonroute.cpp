@@ -274,6 +274,10 @@ private slots:
         auto* teach = window->findChild<QPushButton*>(QStringLiteral("prepareTeach"));
         QVERIFY(teach);
         QTest::mouseClick(teach, Qt::LeftButton);
+        // The window system brings the preparation window to the front again
+        // while the teaching board starts: the lesson stays handed over.
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(window, &activate);
         // The lesson's file goes with it.
         QCOMPARE(handed.size(), 5);
         QCOMPARE(handed.last(), QFileInfo(lesson).absoluteFilePath());

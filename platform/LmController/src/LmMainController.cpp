@@ -189,8 +189,11 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
         // Another board saved this lesson or let go of it: this one shows
         // what was saved (when nothing changed here) and holds it again.
         if (pluginsLoaded && !localPath.isEmpty()
-            && QFileInfo(ctx.data.value("file").toString()).absoluteFilePath() == localPath)
+            && QFileInfo(ctx.data.value("file").toString()).absoluteFilePath() == localPath) {
+            // The board it was handed to has it now, or let go of it.
+            handedOver = false;
             q->takeUpLessonFile(false);
+        }
         break;
     case LmControllerMessage::OpenNewDoc:
         emit q->sigOpenNewDoc();

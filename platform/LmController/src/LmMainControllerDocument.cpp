@@ -216,8 +216,9 @@ bool LmMainController::takeUpLessonFile(bool mayAsk)
         qDebug() << "LmMainController: the lesson saved in another window is shown" << file;
         showToast(tr("The lesson shows what was saved in the other window."), 3000);
     }
-    // Held again here once no other board has it.
-    if (!d->openElsewhere(d->localPath)) {
+    // Held again here once no other board has it (a lesson handed to the
+    // teaching board only once that board let go of it).
+    if (!d->handedOver && !d->openElsewhere(d->localPath)) {
         setSettings(QStringLiteral("OpenedLocalDocList"), d->localPath, QCoreApplication::applicationPid());
         d->handedOver = false;
     }

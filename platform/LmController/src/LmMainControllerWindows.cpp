@@ -500,6 +500,8 @@ bool LmMainControllerPrivate::startTeaching()
     if (!started) {
         qWarning() << "LmMainController: the teaching board cannot be started" << programPath();
         q->showLmToast(LmMainController::tr("The teaching board cannot be started"));
+        // The lesson stays here.
+        handedOver = false;
         q->takeUpLessonFile(false);
         return false;
     }
