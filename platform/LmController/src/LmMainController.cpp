@@ -186,6 +186,7 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
                                  ctx.data.value("password").toString(), false);
         break;
     case LmControllerMessage::LessonFile:
+        handedToPreparation.remove(QFileInfo(ctx.data.value("file").toString()).absoluteFilePath());
         // Another board saved this lesson or let go of it: this one shows
         // what was saved (when nothing changed here) and holds it again.
         if (pluginsLoaded && !localPath.isEmpty()

@@ -5,6 +5,7 @@
 #include "LmQtROController.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -73,6 +74,9 @@ public:
     // takeUpLessonFile() is running (it may ask, and the question's events
     // may ask for it again).
     bool takingUp = false;
+    // The start window: lessons just handed to a preparation window that
+    // may still be starting, until that window holds or lets go of them.
+    QHash<QString, QElapsedTimer> handedToPreparation;
     bool cloud = false;
     bool modified = false;
     // requestQuit() is closing the windows itself.
