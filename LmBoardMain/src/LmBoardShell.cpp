@@ -198,6 +198,14 @@ bool LmBoardShell::decideScenario()
         return true;
     }
     if (a1 == QLatin1String("classing")) {
+        // A lesson file has one board at a time: one another board holds
+        // is shown there (that board comes to the front and says so).
+        if (count() == 3 && isBoardDocument(arg(2)) && c->lessonOpenElsewhere(arg(2))) {
+            setScenario(LmScenarioClassing);
+            c->wakeLessonHolder(arg(2));
+            stopWithMark(479);
+            return false;
+        }
         setScenario(LmScenarioClassing);
         // "classing" alone leaves the name unset.
         if (count() > 2)
@@ -224,7 +232,7 @@ bool LmBoardShell::decideScenario()
     if (isBoardDocument(a1)) {
         if (!c->getSettingsValue(QStringLiteral("OpenedLocalDocList"), a1).isEmpty()) {
             setScenario(LmScenarioPrepare);
-            c->wakeWhiteBoard(true);
+            c->wakeLessonHolder(a1);
             stopWithMark(479);
             return false;
         }

@@ -124,6 +124,10 @@
         <translation>课件已更新为在另一个窗口中保存的内容。</translation>
     </message>
     <message>
+        <source>This lesson is open in this window.</source>
+        <translation>此课件已在此窗口中打开。</translation>
+    </message>
+    <message>
         <source>This lesson is open in another window.</source>
         <translation>此课件已在另一个窗口中打开。</translation>
     </message>

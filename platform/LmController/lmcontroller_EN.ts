@@ -124,6 +124,10 @@
         <translation>The lesson shows what was saved in the other window.</translation>
     </message>
     <message>
+        <source>This lesson is open in this window.</source>
+        <translation>This lesson is open in this window.</translation>
+    </message>
+    <message>
         <source>This lesson is open in another window.</source>
         <translation>This lesson is open in another window.</translation>
     </message>

@@ -90,6 +90,11 @@ public:
     }
     int getScenarioType() override { return scenario; }
     void wakeWhiteBoard(bool raise) override { record(raise ? QStringLiteral("wake") : QStringLiteral("wake(false)")); }
+    void wakeLessonHolder(const QString& path) override
+    {
+        record(QStringLiteral("wakeHolder(%1)").arg(QFileInfo(path).fileName()));
+    }
+    bool lessonOpenElsewhere(const QString& path) override { return w.opened.contains(path); }
     void handOverLesson(const QString& path, int page, const QString& name, const QString& file) override
     {
         record(QStringLiteral("handOver(%1,%2,%3%4)")
@@ -388,7 +393,12 @@ void tst_StartDecisions::decisions_data()
     World lessonOpen = world();
     lessonOpen.opened.insert(lesson, QStringLiteral("4242"));
     QTest::newRow("lesson open elsewhere") << QStringList{lesson} << lessonOpen << 0 << 1 << QList<int>{479}
-                                           << calls({asPrepare, "wake"});
+                                           << calls({asPrepare, "wakeHolder(" + QFileInfo(lesson).fileName() + ")"});
+    // The teaching board given a lesson another board holds: that board
+    // shows it, no second board opens it.
+    QTest::newRow("classing, lesson open elsewhere")
+        << QStringList{"classing", lesson} << lessonOpen << 1 << 1 << QList<int>{479}
+        << calls({"scenario(1)", "appId(1)", "wakeHolder(" + QFileInfo(lesson).fileName() + ")"});
     QTest::newRow("lesson, teaching board runs") << QStringList{lesson} << world({1}) << 0 << 1
                                                  << QList<int>{490} << calls({asPrepare, "wake"});
     QTest::newRow("lesson beside the start window")

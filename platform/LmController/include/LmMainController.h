@@ -170,6 +170,11 @@ public:
     // Lets go of the lesson file for the board the lesson is handed to; the
     // lesson stays shown here, and comes back when that board lets go.
     void handOverLessonFile();
+    // Whether another running board holds the lesson file at path.
+    bool isLessonOpenElsewhere(const QString& path) const;
+    // The running board that holds the lesson file comes to the front and
+    // says so in its own window (a start that was refused for it ends).
+    void wakeLessonHolder(const QString& path);
     // Takes up what another board saved of this lesson: a lesson not changed
     // here is opened again from its file; one changed here asks first. Then
     // holds the file again when no other board does. mayAsk false: a lesson

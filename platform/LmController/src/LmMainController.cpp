@@ -170,11 +170,19 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
     if (ctx.receiver >= 0 && ctx.receiver != scenario)
         return;
     switch (ctx.command) {
-    case LmControllerMessage::Wake:
+    case LmControllerMessage::Wake: {
+        // A wake for a lesson is for the board that holds it alone: that
+        // board comes to the front and says so where the teacher sees it.
+        const QString file = ctx.data.value("file").toString();
+        if (!file.isEmpty() && (localPath.isEmpty() || QFileInfo(file).absoluteFilePath() != localPath))
+            break;
         if (ctx.data.value("raise").toBool(true) && raiseWindow())
-            q->showLmToast(LmMainController::tr("The board is already open."));
+            q->showToast(file.isEmpty() ? LmMainController::tr("The board is already open.")
+                                        : LmMainController::tr("This lesson is open in this window."),
+                         file.isEmpty() ? 2000 : 4000);
         emit q->sigWakeUp();
         break;
+    }
     case LmControllerMessage::TeachLesson:
         if (pluginsLoaded)
             takeLesson(ctx.data);

@@ -178,6 +178,17 @@ void LmMainController::lessonWritten(const QString& path)
     d->announceLessonFile(d->localPath);
 }
 
+bool LmMainController::isLessonOpenElsewhere(const QString& path) const
+{
+    return d->openElsewhere(QFileInfo(path).absoluteFilePath());
+}
+
+void LmMainController::wakeLessonHolder(const QString& path)
+{
+    d->sendCommand(-1, LmControllerMessage::Wake,
+                   QJsonObject{{"raise", true}, {"file", QFileInfo(path).absoluteFilePath()}});
+}
+
 void LmMainController::handOverLessonFile()
 {
     if (d->localPath.isEmpty())
