@@ -139,8 +139,8 @@ void LmNode::exportDiagram()
 {
     LmNode* root = exportRoot();
     LmMainController* c = LmMainController::getInstance();
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString folder = c->getSettingsValue(QStringLiteral("mind"), QStringLiteral("dir"), desktop).toString();
+    // Empty: the dialog starts in the folder last used.
+    const QString folder = c->getSettingsValue(QStringLiteral("mind"), QStringLiteral("dir")).toString();
     const QString baseName = tr("MindMap");
     auto write = [root](const QString& file) { return isSvgName(file) ? root->exportSvg(file) : root->exportPixmap(file); };
     auto failed = [c](const QString& file) {

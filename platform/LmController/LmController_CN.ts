@@ -128,6 +128,30 @@
         <translation>无法打开课件：%1</translation>
     </message>
     <message>
+        <source>This lesson is open in another window: save it there, or save this one under another name.</source>
+        <translation>此课件已在另一个窗口中打开：请在那里保存，或将这里的课件另存为其他名称。</translation>
+    </message>
+    <message>
+        <source>This lesson was saved in another window since it was opened here: save this one under another name, or open the saved lesson again.</source>
+        <translation>此课件在这里打开后已在另一个窗口中保存：请将这里的课件另存为其他名称，或重新打开已保存的课件。</translation>
+    </message>
+    <message>
+        <source>Lesson saved in another window</source>
+        <translation>课件已在另一个窗口中保存</translation>
+    </message>
+    <message>
+        <source>This lesson was saved in another window. Open what was saved there? The changes made here since would be replaced.</source>
+        <translation>此课件已在另一个窗口中保存。要打开在那里保存的内容吗？这里此后所做的更改将被替换。</translation>
+    </message>
+    <message>
+        <source>The lesson shows what was saved in the other window.</source>
+        <translation>课件已更新为在另一个窗口中保存的内容。</translation>
+    </message>
+    <message>
+        <source>This lesson is open in this window.</source>
+        <translation>此课件已在此窗口中打开。</translation>
+    </message>
+    <message>
         <source>This lesson is open in another window.</source>
         <translation>此课件已在另一个窗口中打开。</translation>
     </message>

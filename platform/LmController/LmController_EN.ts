@@ -128,6 +128,30 @@
         <translation>The lesson cannot be opened: %1</translation>
     </message>
     <message>
+        <source>This lesson is open in another window: save it there, or save this one under another name.</source>
+        <translation>This lesson is open in another window: save it there, or save this one under another name.</translation>
+    </message>
+    <message>
+        <source>This lesson was saved in another window since it was opened here: save this one under another name, or open the saved lesson again.</source>
+        <translation>This lesson was saved in another window since it was opened here: save this one under another name, or open the saved lesson again.</translation>
+    </message>
+    <message>
+        <source>Lesson saved in another window</source>
+        <translation>Lesson saved in another window</translation>
+    </message>
+    <message>
+        <source>This lesson was saved in another window. Open what was saved there? The changes made here since would be replaced.</source>
+        <translation>This lesson was saved in another window. Open what was saved there? The changes made here since would be replaced.</translation>
+    </message>
+    <message>
+        <source>The lesson shows what was saved in the other window.</source>
+        <translation>The lesson shows what was saved in the other window.</translation>
+    </message>
+    <message>
+        <source>This lesson is open in this window.</source>
+        <translation>This lesson is open in this window.</translation>
+    </message>
+    <message>
         <source>This lesson is open in another window.</source>
         <translation>This lesson is open in another window.</translation>
     </message>

@@ -96,7 +96,12 @@ private slots:
     void openAsksBeforeDroppingChanges()
     {
         const QString shown = c->getLocalFilePath();
+        // An opened lesson is not changed until the teacher writes on it:
+        // the pen, then a stroke.
+        QVERIFY(!c->isModified());
+        QTest::mouseClick(main()->findChild<QWidget*>(QStringLiteral("penButton")), Qt::LeftButton);
         lmDrawStroke(view()->viewport(), QPoint(700, 200), QPoint(900, 300));
+        QCOMPARE(inkCount(), 2);
         QVERIFY(c->isModified());
         const int ink = inkCount();
         m_dialogs.openAnswer = m_dir.filePath("second.lmba");
@@ -151,6 +156,56 @@ private slots:
         QVERIFY(c->openDocument(first));
         QCOMPARE(c->getLocalFilePath(), first);
         QCOMPARE(inkCount(), 1);
+    }
+
+    // 保存 never puts this board's copy over a lesson another running board
+    // holds, nor over a newer copy another board saved since this one read
+    // it: nothing is written, the teacher is told why, and 另存为 still saves.
+    void aSaveNeverWritesOverANewerCopy()
+    {
+        const QString first = QFileInfo(m_dir.filePath("first.lmba")).absoluteFilePath();
+        const QString second = QFileInfo(m_dir.filePath("second.lmba")).absoluteFilePath();
+        QCOMPARE(c->getLocalFilePath(), first);
+        QTest::mouseClick(main()->findChild<QWidget*>(QStringLiteral("penButton")), Qt::LeftButton);
+        lmDrawStroke(view()->viewport(), QPoint(700, 420), QPoint(900, 520));
+        QVERIFY(c->isModified());
+        auto bytes = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+
+        // Held by another running board.
+        QProcess other;
+        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(other.waitForStarted());
+        c->setSettings(QStringLiteral("OpenedLocalDocList"), first, other.processId());
+        const QByteArray held = bytes(first);
+        m_dialogs.asked.clear();
+        c->showToast(QString());
+        chooseFromMenu(QStringLiteral("menuSave"));
+        QTRY_VERIFY(c->lastToastText().startsWith(QString::fromUtf8("课件保存失败"))
+                    && c->lastToastText().contains(QString::fromUtf8("另一个窗口")));
+        QCOMPARE(bytes(first), held);
+        QVERIFY(c->isModified());
+        QVERIFY(m_dialogs.asked.isEmpty());
+        other.kill();
+        QVERIFY(other.waitForFinished());
+
+        // A newer copy, saved by another board since this one read it.
+        QVERIFY(QFile::remove(first));
+        QVERIFY(QFile::copy(second, first));
+        const QByteArray newer = bytes(first);
+        QVERIFY(c->lessonFileChangedElsewhere());
+        c->showToast(QString());
+        chooseFromMenu(QStringLiteral("menuSave"));
+        QTRY_VERIFY(c->lastToastText().startsWith(QString::fromUtf8("课件保存失败"))
+                    && c->lastToastText().contains(QString::fromUtf8("另一个窗口")));
+        QCOMPARE(bytes(first), newer);
+        QVERIFY(c->isModified());
+
+        // 另存为 writes this board's copy under another name.
+        saveAs(m_dir.filePath("third.lmba"));
+        QCOMPARE(bytes(first), newer);
     }
 };
 

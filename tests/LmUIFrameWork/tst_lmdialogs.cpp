@@ -14,6 +14,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -206,18 +207,64 @@ private slots:
                  expected);
     }
 
+    // Every file dialog starts in the folder last used: a proposed file keeps
+    // its name there, a proposed folder (the desktop a caller passes) gives
+    // way to it; without a last folder the proposal stands.
+    void dialogsStartInTheLastFolder_data()
+    {
+        QTest::addColumn<bool>("withLast");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("expected"); // "<last>" and "<other>" stand for the folders
+        QTest::newRow("nothing") << true << "" << "<last>";
+        QTest::newRow("the desktop") << true << "<other>" << "<last>";
+        QTest::newRow("a file on the desktop") << true << "<other>/lesson.lmba" << "<last>/lesson.lmba";
+        QTest::newRow("a bare name") << true << "Week 3.pdf" << "<last>/Week 3.pdf";
+        QTest::newRow("no last: a folder") << false << "<other>" << "<other>";
+        QTest::newRow("no last: a file") << false << "<other>/lesson.lmba" << "<other>/lesson.lmba";
+    }
+    void dialogsStartInTheLastFolder()
+    {
+        QFETCH(bool, withLast);
+        QFETCH(QString, proposed);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString lastFolder = dir.filePath("last");
+        const QString other = dir.filePath("Desktop");
+        QVERIFY(QDir().mkpath(lastFolder) && QDir().mkpath(other));
+        QString last = withLast ? lastFolder : QString();
+        LmDialogHelper::setFolderStore([&last] { return last; }, [&last](const QString& f) { last = f; });
+        auto fill = [&](QString text) { return text.replace("<last>", lastFolder).replace("<other>", other); };
+        RecordingProvider p;
+        LmDialogHelper::setProvider(&p);
+        LmDialogHelper::getSaveFileName(nullptr, "Save", fill(proposed), "*.lmba");
+        LmDialogHelper::setProvider(nullptr);
+        LmDialogHelper::setFolderStore({}, {});
+        QCOMPARE(p.calls.value(0), "save:Save|" + fill(expected) + "|*.lmba");
+        // A last folder that is gone is not offered.
+        QVERIFY(QDir(lastFolder).removeRecursively());
+        last = lastFolder;
+        LmDialogHelper::setFolderStore([&last] { return last; }, [&last](const QString& f) { last = f; });
+        QVERIFY(LmDialogHelper::lastFolder().isEmpty());
+        LmDialogHelper::setFolderStore({}, {});
+    }
+
     void providerAnswersFileDialogs()
     {
         RecordingProvider p;
         p.answer = "/tmp/chosen.lmba";
         LmDialogHelper::setProvider(&p);
+        QString last;
+        LmDialogHelper::setFolderStore([&last] { return last; }, [&last](const QString& f) { last = f; });
         QCOMPARE(LmDialogHelper::getSaveFileName(nullptr, "Save Source File", "/home/x/a.lmba", "*.lmba"),
                  QString("/tmp/chosen.lmba"));
+        // The folder of the answer is where the next dialog starts.
+        QCOMPARE(last, QString("/tmp"));
         QCOMPARE(LmDialogHelper::getExistingDirectory(nullptr, "Save Images", "/home/x"),
                  QString("/tmp/chosen.lmba"));
         QVERIFY(LmDialogHelper::openUrl(QUrl("https://example.invalid/")));
-        QCOMPARE(p.calls, (QStringList{"save:Save Source File|/home/x/a.lmba|*.lmba", "dir:Save Images|/home/x",
+        QCOMPARE(p.calls, (QStringList{"save:Save Source File|/home/x/a.lmba|*.lmba", "dir:Save Images|/tmp",
                                        "url:https://example.invalid/"}));
+        LmDialogHelper::setFolderStore({}, {});
         LmDialogHelper::setProvider(nullptr);
         QVERIFY(LmDialogHelper::provider() != &p);
     }

@@ -344,13 +344,9 @@ void LmStandardClassWgt::slotTimeOut()
 
 QString LmStandardClassWgt::getPdfSavePath()
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString path = QDir::toNativeSeparators(
-        desktop + QLatin1Char('/') + tr("ID_StandarClass") + QLatin1Char('_')
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral(".pdf"));
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir(folder).exists())
-        QDir().mkpath(folder);
+    // A name only: the dialog starts in the folder last used.
+    const QString path = tr("ID_StandarClass") + QLatin1Char('_')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral(".pdf");
     return LmDialogHelper::getSaveFileName(this, tr("ID_Save"), path, QStringLiteral("PDF Files(*.pdf)"));
 }
 

@@ -146,8 +146,42 @@ public:
     QString getDocumentDirPath() const;
     void setDocumentName(const QString& name);
     QString getDocumentName() const;
+    // The lesson's own file. Setting it (a lesson opened, saved, or handed
+    // over by the preparation window) also notes the file as it is on the
+    // disk now: the copy this board holds.
     void setLocalFilePath(const QString& path);
     QString getLocalFilePath() const;
+
+    // ---- the lesson file's one owner
+    // A lesson file is held by one running board at a time (the list
+    // "OpenedLocalDocList" of the settings); the preparation window hands
+    // its lesson to the teaching board while it is taught, and takes it back
+    // when that board lets go of it.
+    // The lesson file on the disk is no longer the copy this board read or
+    // wrote: another board saved it since.
+    bool lessonFileChangedElsewhere() const;
+    // Whether this board may write a lesson file at path. False, with the
+    // reason for the teacher, when another running board holds that file,
+    // or when it is this board's own file and another board saved it since
+    // (the write would put an older copy over a newer one).
+    bool mayWriteLesson(const QString& path, QString* why = nullptr) const;
+    // This board has written its lesson to path: the lesson's file is path,
+    // as it is now, and the other boards that show it are told.
+    void lessonWritten(const QString& path);
+    // Lets go of the lesson file for the board the lesson is handed to; the
+    // lesson stays shown here, and comes back when that board lets go.
+    void handOverLessonFile();
+    // Whether another running board holds the lesson file at path.
+    bool isLessonOpenElsewhere(const QString& path) const;
+    // The running board that holds the lesson file comes to the front and
+    // says so in its own window (a start that was refused for it ends).
+    void wakeLessonHolder(const QString& path);
+    // Takes up what another board saved of this lesson: a lesson not changed
+    // here is opened again from its file; one changed here asks first. Then
+    // holds the file again when no other board does. mayAsk false: a lesson
+    // changed here is left as it is (asked later). False when the lesson
+    // shown is not the file's newest copy afterwards.
+    bool takeUpLessonFile(bool mayAsk = true);
     void setIsCloudDocument(bool cloud);
     bool isCloudDocument() const;
     void setModified(bool modified);

@@ -297,6 +297,9 @@ void LmMainController::removeQuitGuard(HookId id) { LmMainControllerPrivate::rem
 
 bool LmMainController::requestQuit()
 {
+    // What another board saved of this lesson first: what follows asks
+    // about this board's own changes only.
+    takeUpLessonFile(true);
     bool allowed = true;
     if (!d->quitGuards.isEmpty()) {
         // A copy: a guard may add or remove guards while it is asked.
@@ -318,6 +321,11 @@ bool LmMainController::requestQuit()
     }
     if (!allowed)
         return false;
+    // The lesson file is let go of: a board that shows it too (the
+    // preparation window it was taught from) takes it up.
+    d->registerOpenDocument(d->localPath, QString());
+    if (d->channel)
+        d->channel->flushSent(1000);
     d->quitting = true;
     if (QWidget* w = scenarioWindow())
         w->close();
