@@ -15,6 +15,7 @@ PACKAGES=(
   libprotobuf-dev protobuf-compiler libopencv-dev
   libmpv-dev ffmpeg libhttp-parser-dev
   libxcb1-dev # the X calls that ask whether a compositing window manager runs
+  libxcb-xtest0-dev # the start-up benchmark draws its strokes through the X test extension
   libzinnia-dev tegaki-zinnia-simplified-chinese libsqlcipher-dev
   qtwebengine5-dev libqt5webchannel5-dev
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-urw-base35
@@ -22,6 +23,7 @@ PACKAGES=(
   qttranslations5-l10n
   # test helpers
   xvfb xauth zbar-tools poppler-utils unzip zip
+  imagemagick xdotool # looking at the board on a virtual screen: pictures of it, input to it
   unicode-data
   # data the subject packs draw their pictures from
   python3-periodictable fonts-noto-core nodejs

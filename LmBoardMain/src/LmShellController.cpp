@@ -11,6 +11,7 @@
 #include <LmLoginModelService.h>
 #include <LmBoardProcesses.h>
 #include <LmMainController.h>
+#include <LmBoardTool.h>
 #include <LmMainWidget.h>
 #include <LmPluginKit.h>
 #include <LmQtROController.h>
@@ -186,6 +187,8 @@ void LmShellSystemController::setLoading(bool loading)
     if (loading == m_loading || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     m_loading = loading;
+    if (LmMainWidget* main = controller()->mainWidget())
+        main->getBoardTool()->setToolsArriving(loading);
     if (loading)
         QApplication::setOverrideCursor(Qt::BusyCursor);
     else
@@ -256,7 +259,25 @@ bool LmShellSystemController::importFile(const QString& path)
 bool LmShellSystemController::importDir(const QString& folder, int page)
 {
     auto* import = lmService<LmImportService>(m_context);
-    return import && import->importDir(folder, page);
+    if (!import)
+        return false;
+    // What the teacher drew on the lesson's page before it opened goes onto
+    // the opened page (endLessonPreview): the open replaces the page.
+    if (m_preview) {
+        m_previewDrawing = previewDrawing();
+        m_previewDrawingTaken = true;
+    }
+    return import->importDir(folder, page);
+}
+
+QString LmShellSystemController::previewDrawing() const
+{
+    LmGraphicsView* view = controller()->mainView();
+    LmGraphicsScene* scene = view ? view->lmScene() : nullptr;
+    if (!scene)
+        return QString();
+    const QList<QGraphicsItem*> items = scene->getFastAccessItems();
+    return items.isEmpty() ? QString() : scene->copyItemsXml(items);
 }
 
 bool LmShellSystemController::showLessonPreview(const QString& folder, int page)
@@ -283,9 +304,11 @@ bool LmShellSystemController::showLessonPreview(const QString& folder, int page)
     view->setModified(false);
     if (auto* window = qobject_cast<LmMainWidget*>(controller()->scenarioWindow()))
         window->setPageInfo(preview.pageIndex, preview.pageCount);
-    // What is drawn on this page would go with it when the lesson opens.
-    view->setEnabled(false);
+    // The page takes input at once: what is drawn on it is carried onto the
+    // lesson's page when the lesson opens.
     m_preview = true;
+    m_previewDrawing.clear();
+    m_previewDrawingTaken = false;
     m_sizeBeforePreview = before;
     qDebug() << "lesson page shown before its open:" << preview.pageIndex << "of" << preview.pageCount
              << "cost time:" << timer.elapsed();
@@ -300,11 +323,23 @@ void LmShellSystemController::endLessonPreview(bool opened)
     LmGraphicsView* view = controller()->mainView();
     if (!view)
         return;
-    view->setEnabled(true);
-    if (opened)
+    // The import asked for the drawing before it replaced the page; without
+    // an import it is still on the page.
+    const QString drawing = m_previewDrawingTaken ? m_previewDrawing : previewDrawing();
+    m_previewDrawing.clear();
+    m_previewDrawingTaken = false;
+    if (!opened) {
+        // Not the lesson: the board's own empty page, as if nothing was shown.
+        view->setDocumentSize(m_sizeBeforePreview, true, false);
+        view->clearScenes(true, true);
+        view->setModified(false);
+    }
+    if (drawing.isEmpty())
         return;
-    // Not the lesson: the board's own empty page, as if nothing was shown.
-    view->setDocumentSize(m_sizeBeforePreview, true, false);
-    view->clearScenes(true, true);
-    view->setModified(false);
+    // Drawn by the teacher: one undo step on the page now shown, and the
+    // lesson counts as changed.
+    LmGraphicsScene* scene = view->lmScene();
+    const int drawn = scene ? scene->pasteItemsXml(drawing, QPointF(), true).size() : 0;
+    view->setModified(true);
+    qDebug() << "drawn before the lesson opened, kept on its page:" << drawn << "items";
 }

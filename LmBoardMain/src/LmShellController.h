@@ -87,9 +87,10 @@ public:
     // ---- the lesson the teaching board opens
     // Before its window shows, the board's page becomes the page of the
     // unpacked lesson it opens at, as far as the board draws it without its
-    // plug-ins (LmLessonPreview), and takes no input until the lesson opened;
-    // false when the folder gives nothing to show (the board's own empty
-    // page stays).
+    // plug-ins (LmLessonPreview). It takes input at once: what is drawn on
+    // it is carried onto the lesson's page once the lesson opened
+    // (endLessonPreview). False when the folder gives nothing to show (the
+    // board's own empty page stays).
     virtual bool showLessonPreview(const QString& folder, int page)
     {
         Q_UNUSED(folder)
@@ -97,7 +98,8 @@ public:
         return false;
     }
     // The lesson opened, or not: the page of the preview gives way to the
-    // lesson's own pages, or to an empty page when it did not open.
+    // lesson's own pages, or to an empty page when it did not open; what was
+    // drawn on it goes onto the page then shown.
     virtual void endLessonPreview(bool opened) { Q_UNUSED(opened) }
 };
 
@@ -158,7 +160,12 @@ private:
     std::unique_ptr<QObject> m_waitForWindow;
     bool m_loading = false;
     // The preview's page is shown; the board's page size before it.
+    QString previewDrawing() const;
     bool m_preview = false;
+    // Copy text of the items drawn on the preview page, taken before the
+    // lesson's open replaced it.
+    QString m_previewDrawing;
+    bool m_previewDrawingTaken = false;
     QSize m_sizeBeforePreview;
 };
 

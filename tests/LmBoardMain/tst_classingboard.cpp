@@ -16,6 +16,7 @@
 #include <LmToolAction.h>
 
 #include <QTemporaryDir>
+#include <QUuid>
 
 class tst_ClassingBoard : public QObject
 {
@@ -28,12 +29,34 @@ private:
 
     LmGraphicsView* view() const { return c->mainView(); }
 
+    // The first frame, as the teacher met it: the tools on the bar, the
+    // tool in hand, and the item the stroke drawn at once made.
+    QStringList m_firstBar;
+    int m_firstStylus = -1;
+    QUuid m_firstStroke;
+
+    static QUuid newItem(LmGraphicsScene* page, int before)
+    {
+        const QList<QGraphicsItem*> items = page->getFastAccessItems();
+        auto* item = items.size() == before + 1 ? dynamic_cast<LmItem*>(items.last()) : nullptr;
+        return item ? item->uuid() : QUuid();
+    }
+
 private slots:
     void initTestCase()
     {
         LmDialogHelper::setProvider(&m_dialogs);
-        QVERIFY(lmStartBoard({QStringLiteral("classing")}, m_dir.filePath("ctk")));
         c = LmMainController::getInstance();
+        // The teacher writes the moment the board shows.
+        QVERIFY(lmStartBoard({QStringLiteral("classing")}, m_dir.filePath("ctk"), [this] {
+            for (QWidget* tool : c->mainWidget()->getBoardTool()->toolWidgets())
+                m_firstBar << tool->objectName();
+            m_firstStylus = view()->getStylus();
+            LmGraphicsScene* page = view()->lmScene();
+            const int before = page->getFastAccessItems().size();
+            lmDrawStroke(view()->viewport(), QPoint(120, 100), QPoint(420, 260));
+            m_firstStroke = newItem(page, before);
+        }));
         QVERIFY(c->mainWidget());
         QVERIFY(view());
         c->mainWidget()->resize(1280, 720);
@@ -43,6 +66,30 @@ private slots:
     void cleanupTestCase()
     {
         LmDialogHelper::setProvider(nullptr);
+    }
+
+    // A stroke drawn in the first frame is on the page, and stays there once
+    // every plug-in started behind the window: the pen is in hand and on the
+    // bar from the start, not Select until the plug-ins are there.
+    void takesAStrokeFromTheFirstFrame()
+    {
+        QCOMPARE(m_firstStylus, int(LmStylusPen));
+        QVERIFY2(m_firstBar.contains(QStringLiteral("penButton")), qPrintable(m_firstBar.join(' ')));
+        QVERIFY2(m_firstBar.contains(QStringLiteral("eraseButton")), qPrintable(m_firstBar.join(' ')));
+        QVERIFY(!m_firstStroke.isNull());
+        bool onPage = false;
+        for (QGraphicsItem* item : view()->lmScene()->getFastAccessItems()) {
+            if (auto* lm = dynamic_cast<LmItem*>(item))
+                onPage = onPage || lm->uuid() == m_firstStroke;
+        }
+        QVERIFY(onPage);
+        auto* pen = c->mainWidget()->findChild<LmToolAction*>(QStringLiteral("penButton"));
+        QVERIFY(pen && pen->isChecked());
+        QCOMPARE(view()->getStylus(), int(LmStylusPen));
+        // The document's open at the end of the start left the pen as it
+        // was: no pop-up over the page.
+        auto* popup = c->mainWidget()->findChild<QWidget*>(QStringLiteral("LmPenPopup"));
+        QVERIFY(popup && !popup->isVisible());
     }
 
     // The board comes up without the media stack, the web engine or OpenCV:
