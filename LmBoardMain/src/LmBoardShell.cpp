@@ -669,6 +669,9 @@ void LmBoardShell::openCommandLineDocument()
             c->importFile(QFileInfo(arg(2)).absoluteFilePath());
             c->setModified(false);
         }
+        // The board took strokes from its first frame, before the lesson
+        // opened over its page: they go onto the page now shown.
+        c->putBackDrawing();
         return;
     }
     if (scenario != LmScenarioPrepare)

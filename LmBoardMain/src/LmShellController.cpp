@@ -250,10 +250,17 @@ bool LmShellSystemController::hasImportService()
     return lmService<LmImportService>(m_context) != nullptr;
 }
 
+// The lesson of the command line opens while the teacher may already write
+// on the page shown before it (the board's own, or the lesson's page read
+// ahead): the open replaces that page, so what was drawn is taken first and
+// put back by putBackDrawing.
 bool LmShellSystemController::importFile(const QString& path)
 {
     auto* import = lmService<LmImportService>(m_context);
-    return import && import->importFile(path, QString(), false);
+    if (!import)
+        return false;
+    takeDrawing();
+    return import->importFile(path, QString(), false);
 }
 
 bool LmShellSystemController::importDir(const QString& folder, int page)
@@ -261,23 +268,34 @@ bool LmShellSystemController::importDir(const QString& folder, int page)
     auto* import = lmService<LmImportService>(m_context);
     if (!import)
         return false;
-    // What the teacher drew on the lesson's page before it opened goes onto
-    // the opened page (endLessonPreview): the open replaces the page.
-    if (m_preview) {
-        m_previewDrawing = previewDrawing();
-        m_previewDrawingTaken = true;
-    }
+    takeDrawing();
     return import->importDir(folder, page);
 }
 
-QString LmShellSystemController::previewDrawing() const
+void LmShellSystemController::takeDrawing()
 {
+    if (m_drawingTaken)
+        return;
+    m_drawingTaken = true;
     LmGraphicsView* view = controller()->mainView();
     LmGraphicsScene* scene = view ? view->lmScene() : nullptr;
-    if (!scene)
-        return QString();
-    const QList<QGraphicsItem*> items = scene->getFastAccessItems();
-    return items.isEmpty() ? QString() : scene->copyItemsXml(items);
+    const QList<QGraphicsItem*> items = scene ? scene->getFastAccessItems() : QList<QGraphicsItem*>();
+    m_drawing = items.isEmpty() ? QString() : scene->copyItemsXml(items);
+}
+
+void LmShellSystemController::putBackDrawing()
+{
+    const QString drawing = std::exchange(m_drawing, QString());
+    m_drawingTaken = false;
+    LmGraphicsView* view = controller()->mainView();
+    LmGraphicsScene* scene = view ? view->lmScene() : nullptr;
+    if (drawing.isEmpty() || !scene)
+        return;
+    // Drawn by the teacher: one undo step on the page now shown, and the
+    // lesson counts as changed.
+    const int drawn = scene->pasteItemsXml(drawing, QPointF(), true).size();
+    view->setModified(true);
+    qDebug() << "drawn before the lesson opened, kept on its page:" << drawn << "items";
 }
 
 bool LmShellSystemController::showLessonPreview(const QString& folder, int page)
@@ -305,10 +323,8 @@ bool LmShellSystemController::showLessonPreview(const QString& folder, int page)
     if (auto* window = qobject_cast<LmMainWidget*>(controller()->scenarioWindow()))
         window->setPageInfo(preview.pageIndex, preview.pageCount);
     // The page takes input at once: what is drawn on it is carried onto the
-    // lesson's page when the lesson opens.
+    // lesson's page when the lesson opens (takeDrawing, putBackDrawing).
     m_preview = true;
-    m_previewDrawing.clear();
-    m_previewDrawingTaken = false;
     m_sizeBeforePreview = before;
     qDebug() << "lesson page shown before its open:" << preview.pageIndex << "of" << preview.pageCount
              << "cost time:" << timer.elapsed();
@@ -321,25 +337,12 @@ void LmShellSystemController::endLessonPreview(bool opened)
         return;
     m_preview = false;
     LmGraphicsView* view = controller()->mainView();
-    if (!view)
+    if (!view || opened)
         return;
-    // The import asked for the drawing before it replaced the page; without
-    // an import it is still on the page.
-    const QString drawing = m_previewDrawingTaken ? m_previewDrawing : previewDrawing();
-    m_previewDrawing.clear();
-    m_previewDrawingTaken = false;
-    if (!opened) {
-        // Not the lesson: the board's own empty page, as if nothing was shown.
-        view->setDocumentSize(m_sizeBeforePreview, true, false);
-        view->clearScenes(true, true);
-        view->setModified(false);
-    }
-    if (drawing.isEmpty())
-        return;
-    // Drawn by the teacher: one undo step on the page now shown, and the
-    // lesson counts as changed.
-    LmGraphicsScene* scene = view->lmScene();
-    const int drawn = scene ? scene->pasteItemsXml(drawing, QPointF(), true).size() : 0;
-    view->setModified(true);
-    qDebug() << "drawn before the lesson opened, kept on its page:" << drawn << "items";
+    // Not the lesson: the board's own empty page, as if nothing was shown,
+    // with what was drawn on the page shown (putBackDrawing).
+    takeDrawing();
+    view->setDocumentSize(m_sizeBeforePreview, true, false);
+    view->clearScenes(true, true);
+    view->setModified(false);
 }

@@ -89,7 +89,7 @@ public:
     // unpacked lesson it opens at, as far as the board draws it without its
     // plug-ins (LmLessonPreview). It takes input at once: what is drawn on
     // it is carried onto the lesson's page once the lesson opened
-    // (endLessonPreview). False when the folder gives nothing to show (the
+    // (putBackDrawing). False when the folder gives nothing to show (the
     // board's own empty page stays).
     virtual bool showLessonPreview(const QString& folder, int page)
     {
@@ -98,9 +98,12 @@ public:
         return false;
     }
     // The lesson opened, or not: the page of the preview gives way to the
-    // lesson's own pages, or to an empty page when it did not open; what was
-    // drawn on it goes onto the page then shown.
+    // lesson's own pages, or to an empty page when it did not open.
     virtual void endLessonPreview(bool opened) { Q_UNUSED(opened) }
+    // After the lesson of the command line opened (or did not): what the
+    // teacher drew before on the page shown then is put on the page now
+    // shown, as one undo step, and the lesson counts as changed.
+    virtual void putBackDrawing() {}
 };
 
 // The real world: LmMainController, the board application's single-instance
@@ -153,6 +156,7 @@ public:
     bool importDir(const QString& folder, int page) override;
     bool showLessonPreview(const QString& folder, int page) override;
     void endLessonPreview(bool opened) override;
+    void putBackDrawing() override;
 
 private:
     ctkPluginContext* m_context;
@@ -160,12 +164,12 @@ private:
     std::unique_ptr<QObject> m_waitForWindow;
     bool m_loading = false;
     // The preview's page is shown; the board's page size before it.
-    QString previewDrawing() const;
+    void takeDrawing();
     bool m_preview = false;
-    // Copy text of the items drawn on the preview page, taken before the
-    // lesson's open replaced it.
-    QString m_previewDrawing;
-    bool m_previewDrawingTaken = false;
+    // Copy text of the items drawn on the page shown before the lesson of
+    // the command line opened, taken before the open replaced the page.
+    QString m_drawing;
+    bool m_drawingTaken = false;
     QSize m_sizeBeforePreview;
 };
 

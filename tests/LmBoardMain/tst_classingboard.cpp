@@ -74,8 +74,16 @@ private slots:
     void takesAStrokeFromTheFirstFrame()
     {
         QCOMPARE(m_firstStylus, int(LmStylusPen));
-        QVERIFY2(m_firstBar.contains(QStringLiteral("penButton")), qPrintable(m_firstBar.join(' ')));
-        QVERIFY2(m_firstBar.contains(QStringLiteral("eraseButton")), qPrintable(m_firstBar.join(' ')));
+        // Every tool of the bar is there from the start, in the bar's order.
+        const QStringList bar{QStringLiteral("penButton"), QStringLiteral("eraseButton"),
+                              QStringLiteral("fourLineButton"), QStringLiteral("chineseCharacters"),
+                              QStringLiteral("chinesePinyin")};
+        QStringList later;
+        for (QWidget* tool : c->mainWidget()->getBoardTool()->toolWidgets())
+            later << tool->objectName();
+        QCOMPARE(m_firstBar, later);
+        for (const QString& name : bar)
+            QVERIFY2(m_firstBar.contains(name), qPrintable(m_firstBar.join(' ')));
         QVERIFY(!m_firstStroke.isNull());
         bool onPage = false;
         for (QGraphicsItem* item : view()->lmScene()->getFastAccessItems()) {
