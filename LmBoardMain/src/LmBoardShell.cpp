@@ -671,7 +671,7 @@ void LmBoardShell::openCommandLineDocument()
         }
         // The board took strokes from its first frame, before the lesson
         // opened over its page: they go onto the page now shown.
-        c->putBackDrawing();
+        c->restoreAfterOpen();
         return;
     }
     if (scenario != LmScenarioPrepare)

@@ -21,6 +21,7 @@
 #include <ctkPluginException.h>
 #include <ctkServiceReference.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -252,14 +253,15 @@ bool LmShellSystemController::hasImportService()
 
 // The lesson of the command line opens while the teacher may already write
 // on the page shown before it (the board's own, or the lesson's page read
-// ahead): the open replaces that page, so what was drawn is taken first and
-// put back by putBackDrawing.
+// ahead): the open replaces that page and ends on the select tool, so what
+// was drawn and the tool in hand are taken first and given back by
+// restoreAfterOpen.
 bool LmShellSystemController::importFile(const QString& path)
 {
     auto* import = lmService<LmImportService>(m_context);
     if (!import)
         return false;
-    takeDrawing();
+    holdBeforeOpen();
     return import->importFile(path, QString(), false);
 }
 
@@ -268,11 +270,11 @@ bool LmShellSystemController::importDir(const QString& folder, int page)
     auto* import = lmService<LmImportService>(m_context);
     if (!import)
         return false;
-    takeDrawing();
+    holdBeforeOpen();
     return import->importDir(folder, page);
 }
 
-void LmShellSystemController::takeDrawing()
+void LmShellSystemController::holdBeforeOpen()
 {
     if (m_drawingTaken)
         return;
@@ -281,12 +283,26 @@ void LmShellSystemController::takeDrawing()
     LmGraphicsScene* scene = view ? view->lmScene() : nullptr;
     const QList<QGraphicsItem*> items = scene ? scene->getFastAccessItems() : QList<QGraphicsItem*>();
     m_drawing = items.isEmpty() ? QString() : scene->copyItemsXml(items);
+    // The tool in the teacher's hand (the open ends on the select tool).
+    m_toolInHand = nullptr;
+    if (LmMainWidget* main = controller()->mainWidget()) {
+        for (QWidget* tool : main->getBoardTool()->toolWidgets()) {
+            auto* button = qobject_cast<QAbstractButton*>(tool);
+            if (button && button->isCheckable() && button->isChecked())
+                m_toolInHand = button;
+        }
+    }
 }
 
-void LmShellSystemController::putBackDrawing()
+void LmShellSystemController::restoreAfterOpen()
 {
     const QString drawing = std::exchange(m_drawing, QString());
     m_drawingTaken = false;
+    // A tool's first click takes it up without opening its pop-up.
+    if (QAbstractButton* tool = std::exchange(m_toolInHand, nullptr)) {
+        if (!tool->isChecked())
+            tool->click();
+    }
     LmGraphicsView* view = controller()->mainView();
     LmGraphicsScene* scene = view ? view->lmScene() : nullptr;
     if (drawing.isEmpty() || !scene)
@@ -323,7 +339,7 @@ bool LmShellSystemController::showLessonPreview(const QString& folder, int page)
     if (auto* window = qobject_cast<LmMainWidget*>(controller()->scenarioWindow()))
         window->setPageInfo(preview.pageIndex, preview.pageCount);
     // The page takes input at once: what is drawn on it is carried onto the
-    // lesson's page when the lesson opens (takeDrawing, putBackDrawing).
+    // lesson's page when the lesson opens (holdBeforeOpen, restoreAfterOpen).
     m_preview = true;
     m_sizeBeforePreview = before;
     qDebug() << "lesson page shown before its open:" << preview.pageIndex << "of" << preview.pageCount
@@ -340,8 +356,8 @@ void LmShellSystemController::endLessonPreview(bool opened)
     if (!view || opened)
         return;
     // Not the lesson: the board's own empty page, as if nothing was shown,
-    // with what was drawn on the page shown (putBackDrawing).
-    takeDrawing();
+    // with what was drawn on the page shown (restoreAfterOpen).
+    holdBeforeOpen();
     view->setDocumentSize(m_sizeBeforePreview, true, false);
     view->clearScenes(true, true);
     view->setModified(false);

@@ -2,6 +2,7 @@
 #define LMSHELLCONTROLLER_H
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class ctkPluginContext;
+class QAbstractButton;
 class LmPluginPreloader;
 class QObject;
 
@@ -89,7 +91,7 @@ public:
     // unpacked lesson it opens at, as far as the board draws it without its
     // plug-ins (LmLessonPreview). It takes input at once: what is drawn on
     // it is carried onto the lesson's page once the lesson opened
-    // (putBackDrawing). False when the folder gives nothing to show (the
+    // (restoreAfterOpen). False when the folder gives nothing to show (the
     // board's own empty page stays).
     virtual bool showLessonPreview(const QString& folder, int page)
     {
@@ -102,8 +104,9 @@ public:
     virtual void endLessonPreview(bool opened) { Q_UNUSED(opened) }
     // After the lesson of the command line opened (or did not): what the
     // teacher drew before on the page shown then is put on the page now
-    // shown, as one undo step, and the lesson counts as changed.
-    virtual void putBackDrawing() {}
+    // shown, as one undo step, and the lesson counts as changed; the tool
+    // that was in the teacher's hand is in it again.
+    virtual void restoreAfterOpen() {}
 };
 
 // The real world: LmMainController, the board application's single-instance
@@ -156,7 +159,7 @@ public:
     bool importDir(const QString& folder, int page) override;
     bool showLessonPreview(const QString& folder, int page) override;
     void endLessonPreview(bool opened) override;
-    void putBackDrawing() override;
+    void restoreAfterOpen() override;
 
 private:
     ctkPluginContext* m_context;
@@ -164,12 +167,13 @@ private:
     std::unique_ptr<QObject> m_waitForWindow;
     bool m_loading = false;
     // The preview's page is shown; the board's page size before it.
-    void takeDrawing();
+    void holdBeforeOpen();
     bool m_preview = false;
     // Copy text of the items drawn on the page shown before the lesson of
     // the command line opened, taken before the open replaced the page.
     QString m_drawing;
     bool m_drawingTaken = false;
+    QPointer<QAbstractButton> m_toolInHand;
     QSize m_sizeBeforePreview;
 };
 

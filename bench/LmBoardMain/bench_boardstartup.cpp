@@ -226,8 +226,11 @@ private:
             return 0;
         const xcb_window_t* children = xcb_query_tree_children(tree);
         const int n = xcb_query_tree_children_length(tree);
+        // The largest such window: a process's pop-ups (a toast) have its
+        // class too.
         xcb_window_t found = 0;
-        for (int i = 0; i < n && !found; ++i) {
+        int foundArea = 0;
+        for (int i = 0; i < n; ++i) {
             const xcb_window_t w = children[i];
             const QByteArray cls = property(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
             if (!cls.isEmpty()) {
@@ -237,12 +240,24 @@ private:
                 const qint64 windowPid = pidBytes.size() >= 4 ? *reinterpret_cast<const quint32*>(pidBytes.constData()) : -1;
                 const bool classMatches = parts.size() > 1 && parts.at(1) == className;
                 if (classMatches && ours(windowPid) && viewable(w)) {
-                    found = w;
-                    if (pidOut)
-                        *pidOut = windowPid;
+                    const QRect g = geometry(w);
+                    if (g.width() * g.height() > foundArea) {
+                        found = w;
+                        foundArea = g.width() * g.height();
+                        if (pidOut)
+                            *pidOut = windowPid;
+                    }
                 }
             } else if (depth < 3) {
-                found = find(w, className, ours, depth + 1, pidOut);
+                qint64 pid = -1;
+                const xcb_window_t inner = find(w, className, ours, depth + 1, &pid);
+                const QRect g = inner ? geometry(inner) : QRect();
+                if (inner && g.width() * g.height() > foundArea) {
+                    found = inner;
+                    foundArea = g.width() * g.height();
+                    if (pidOut)
+                        *pidOut = pid;
+                }
             }
         }
         std::free(tree);
@@ -260,6 +275,7 @@ private:
 struct Reached {
     double painted = -1;
     double stroke = -1;
+    double longestPump = 0; // the longest turn of this process's own events
 };
 
 // Draws strokes on the board window of a process that ours accepts, from
@@ -275,8 +291,12 @@ Reached untilStroke(XServer& x, const QElapsedTimer& t, const std::function<bool
     QRect g;
     int x0 = 0, x1 = 0, top = 0, bottom = 0;
     while (running() && t.elapsed() < kTimeLimitMs) {
-        if (pump)
+        if (pump) {
+            QElapsedTimer turn;
+            turn.start();
             pump();
+            r.longestPump = qMax(r.longestPump, turn.nsecsElapsed() / 1e6);
+        }
         if (!w) {
             w = x.window(kWindowClass, ours);
             if (!w) {
@@ -587,6 +607,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the preparation window has no Teach button\n");
         return 1;
     }
+    // The preparation window's own part: its answer to the click (the
+    // lesson's pages written, the teaching board started).
+    QVector<double> handOvers;
     auto teachClick = [&]() -> double {
         QElapsedTimer t;
         t.start();
@@ -602,11 +625,20 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (r.stroke < 0)
             std::fprintf(stderr, "teach: no stroke on the teaching board\n");
+        else
+            handOvers << r.longestPump;
         return r.stroke;
     };
     ok = pairRuns("Teach click (100 pages): first stroke", "classing first stroke", "<= 1.2", runs, teachClick,
                   classingStroke)
         && ok;
+    if (handOvers.size() > 1) {
+        handOvers.removeFirst(); // the warm-up's
+        const Stats h = stats(handOvers);
+        rows().append(QString::asprintf("    of which the preparation window's answer to the click (pages written, "
+                                        "board started): best %.1f median %.1f ms\n",
+                                        h.best, h.median));
+    }
     stop(startWindow);
     std::printf("\nboard start-up, until a stroke is on the page (%d runs in pairs after one warm-up pair)\n", runs);
     for (const QString& row : qAsConst(rows()))

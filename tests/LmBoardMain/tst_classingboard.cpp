@@ -3,6 +3,7 @@
 // lesson opens again with the same page.
 
 #include "LmBoardE2E.h"
+#include "LmShellController.h"
 
 #include <LmBoardTool.h>
 #include <LmGraphicsCoreGlobal.h>
@@ -16,6 +17,7 @@
 #include <LmToolAction.h>
 
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QUuid>
 
 class tst_ClassingBoard : public QObject
@@ -199,6 +201,48 @@ private slots:
         QCOMPARE(view()->currentSceneIndex(), 0);
         QCOMPARE(view()->lmScene()->getFastAccessItems().size(), items);
         QCOMPARE(view()->lmScene()->renderThumbImage(QSize(320, 180)), drawn);
+    }
+
+    // A lesson file opening over a page the teacher already wrote on (the
+    // board takes strokes before the lesson of its command line opened):
+    // the strokes go onto the lesson's page, as one undo step.
+    void strokesDrawnBeforeALessonOpensStayOnItsPage()
+    {
+        const QString file = m_dir.filePath("lesson.lmba"); // saved just before
+        QVERIFY(QFileInfo(file).size() > 0);
+        const QPoint from(820, 90), to(1120, 150);
+        const QPointF drawn = view()->mapToScene(QRect(from, to).center());
+        auto strokesAt = [this](const QPointF& p) {
+            int n = 0;
+            for (QGraphicsItem* item : view()->lmScene()->getFastAccessItems())
+                n += item->sceneBoundingRect().contains(p) ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(strokesAt(drawn), 0);
+        // The teacher writes on the page as it comes.
+        auto* pen = c->mainWidget()->findChild<LmToolAction*>(QStringLiteral("penButton"));
+        QVERIFY(pen);
+        if (!pen->isChecked())
+            pen->click();
+        QCOMPARE(view()->getStylus(), int(LmStylusPen));
+        lmDrawStroke(view()->viewport(), from, to);
+        QCOMPARE(strokesAt(drawn), 1);
+
+        LmShellSystemController system(c->getContext());
+        QVERIFY(system.importFile(file));
+        c->setModified(false);
+        system.restoreAfterOpen();
+        QCOMPARE(view()->currentSceneIndex(), 0);
+        QCOMPARE(strokesAt(drawn), 1);
+        QVERIFY(c->isModified());
+        // The pen is still in hand, with no pop-up over the page.
+        QVERIFY(pen->isChecked());
+        QCOMPARE(view()->getStylus(), int(LmStylusPen));
+        QVERIFY(!c->mainWidget()->findChild<QWidget*>(QStringLiteral("LmPenPopup"))->isVisible());
+        view()->undoStack()->undo();
+        QCOMPARE(strokesAt(drawn), 0);
+        view()->undoStack()->redo();
+        QCOMPARE(strokesAt(drawn), 1);
     }
 
     // A deleted page comes back with the undo button, with its ink, and
