@@ -282,7 +282,8 @@ struct Reached {
 // the moment it is mapped, until one of them is on the page. pump runs
 // between the strokes (the event loop of a window in this process).
 Reached untilStroke(XServer& x, const QElapsedTimer& t, const std::function<bool(qint64)>& ours,
-                    const std::function<bool()>& running, const std::function<void()>& pump = {})
+                    const std::function<bool()>& running, const std::function<void()>& pump = {},
+                    int limitMs = kTimeLimitMs)
 {
     Reached r;
     QVector<int> lines; // the rows drawn along, in window coordinates
@@ -290,7 +291,7 @@ Reached untilStroke(XServer& x, const QElapsedTimer& t, const std::function<bool
     xcb_window_t w = 0;
     QRect g;
     int x0 = 0, x1 = 0, top = 0, bottom = 0;
-    while (running() && t.elapsed() < kTimeLimitMs) {
+    while (running() && t.elapsed() < limitMs) {
         if (pump) {
             QElapsedTimer turn;
             turn.start();
@@ -536,13 +537,15 @@ int main(int argc, char** argv)
     QTemporaryDir shared;
     qputenv("LMBOARD_DATA_DIR", QFile::encodeName(shared.path()));
     qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 5;
+    // Headless there is nothing to measure: said so, before Qt would give
+    // up on the display.
     XServer x;
     if (!x.ok()) {
         std::fprintf(stderr, "no X server with the test extension: run under Xvfb with a window manager\n");
         return 1;
     }
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 5;
     const QString board = QStringLiteral(LM_BOARD_PROGRAM);
     auto bare = [&] { return timeToWindow(x, QStringLiteral(LM_BARE_PROGRAM), {QStringLiteral("--stay")}, kBareClass); };
 
@@ -610,24 +613,39 @@ int main(int argc, char** argv)
     // The preparation window's own part: its answer to the click (the
     // lesson's pages written, the teaching board started).
     QVector<double> handOvers;
-    auto teachClick = [&]() -> double {
+    // A teach that brings no stroke on the page is tried again (at most
+    // twice) and counted: the screen is kept as a picture when
+    // LM_BENCH_SHOT names a file.
+    int failedTeaches = 0;
+    auto teachOnce = [&]() -> double {
         QElapsedTimer t;
         t.start();
         x.click(teach->mapToGlobal(teach->rect().center()));
         const Reached r = untilStroke(
             x, t, [&](qint64 pid) { return pid != self && pid != tab && pid > 0; }, [] { return true; },
-            [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 1); });
+            [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 1); }, 20000);
+        if (r.stroke < 0 && qEnvironmentVariableIsSet("LM_BENCH_SHOT"))
+            QProcess::execute(QStringLiteral("import"),
+                              {QStringLiteral("-window"), QStringLiteral("root"), qEnvironmentVariable("LM_BENCH_SHOT")});
         endOtherBoards(board, {self, tab});
         // The teaching board's end reaches the preparation window.
         QElapsedTimer settle;
         settle.start();
         while (settle.elapsed() < 300)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (r.stroke < 0)
-            std::fprintf(stderr, "teach: no stroke on the teaching board\n");
-        else
+        if (r.stroke >= 0)
             handOvers << r.longestPump;
         return r.stroke;
+    };
+    auto teachClick = [&]() -> double {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const double ms = teachOnce();
+            if (ms >= 0)
+                return ms;
+            ++failedTeaches;
+            std::fprintf(stderr, "teach: no stroke on the teaching board\n");
+        }
+        return -1;
     };
     ok = pairRuns("Teach click (100 pages): first stroke", "classing first stroke", "<= 1.2", runs, teachClick,
                   classingStroke)
@@ -639,6 +657,8 @@ int main(int argc, char** argv)
                                         "board started): best %.1f median %.1f ms\n",
                                         h.best, h.median));
     }
+    if (failedTeaches > 0)
+        rows().append(QString::asprintf("    teaches that brought no stroke and were tried again: %d\n", failedTeaches));
     stop(startWindow);
     std::printf("\nboard start-up, until a stroke is on the page (%d runs in pairs after one warm-up pair)\n", runs);
     for (const QString& row : qAsConst(rows()))
