@@ -22,7 +22,7 @@
 #                 [IID <text>] [SYMBOLIC_NAME <name>] [NAME <name>] [DESCRIPTION <text>]
 #                 [VENDOR <text>] [CONTACT <text>]
 #                 [TRANSLATION_PREFIX "trans/<Lib>_" TRANSLATIONS <Lib>_<LANG>.ts ...]
-#                 [OUTPUT_DIRECTORY <folder>])
+#                 [OUTPUT_DIRECTORY <folder>] [WITH_WINDOW])
 #       Plug-in <Lib>.so in bin/wplugins, built with hidden visibility, with
 #       its manifest at ":/<Lib>/META-INF/MANIFEST.MF" (SYMBOLIC_NAME defaults
 #       to "<Lib>.Vantrel", NAME (its category and name) to <Lib>,
@@ -33,7 +33,12 @@
 #       <Impl>.h) with the Qt plug-in IID (default "<LIB>_VANTREL"). The
 #       objects are also the object library <Lib>_objects, so tests can link a
 #       plug-in's classes. A plug-in with an OUTPUT_DIRECTORY (test and
-#       benchmark plug-ins) is not one of the board's plug-ins.
+#       benchmark plug-ins) is not one of the board's plug-ins. WITH_WINDOW: the
+#       plug-in puts its tools on the teaching board's own toolbar, so the
+#       board starts it before its window shows; its manifest says so
+#       ("Plugin-StartsWithWindow: true") and is also written beside the
+#       plug-in file as <Lib>.MF, where the board reads it without loading
+#       the plug-in.
 #   lm_add_lupdate(<Name> <x_LANG.ts> ...)
 #       The target lm_update_translations_<Name>, part of lm_update_translations:
 #       lupdate over the calling folder brings the .ts files up to date (new
@@ -525,7 +530,7 @@ function(lm_add_translations t name)
 endfunction()
 
 function(lm_add_plugin lib)
-  _lm_parse(lm_add_plugin ""
+  _lm_parse(lm_add_plugin "WITH_WINDOW"
     "ACTIVATOR;SERVICE;IMPL_HEADER;IID;SYMBOLIC_NAME;NAME;DESCRIPTION;VENDOR;CONTACT;TRANSLATION_PREFIX;OUTPUT_DIRECTORY"
     "SOURCES;LIBS;TRANSLATIONS" "SOURCES" ${ARGN})
   if(A_TRANSLATIONS AND NOT A_TRANSLATION_PREFIX)
@@ -591,7 +596,19 @@ function(lm_add_plugin lib)
     "Plugin-Name: ${A_NAME}\n"
     "Plugin-Vendor: ${A_VENDOR}\n"
     "Plugin-Version: 1.0.0\n")
+  if(A_WITH_WINDOW)
+    file(APPEND ${_mf}.in "Plugin-StartsWithWindow: true\n")
+  endif()
   configure_file(${_mf}.in ${_mf} COPYONLY)
+  if(A_WITH_WINDOW)
+    set(_mf_dir ${LM_PLUGIN_DIR})
+    if(A_OUTPUT_DIRECTORY)
+      set(_mf_dir ${A_OUTPUT_DIRECTORY})
+    else()
+      install(FILES ${_mf} DESTINATION ${LM_INSTALL_DIR}/wplugins RENAME ${lib}.MF)
+    endif()
+    configure_file(${_mf} ${_mf_dir}/${lib}.MF COPYONLY)
+  endif()
   set(_qrc ${CMAKE_CURRENT_BINARY_DIR}/${lib}_plugin.qrc)
   set(_body "<RCC>\n <qresource prefix=\"/${lib}\">\n  <file alias=\"META-INF/MANIFEST.MF\">${_mf}</file>\n </qresource>\n")
   set(_deps ${_mf})

@@ -15,6 +15,7 @@ PACKAGES=(
   libprotobuf-dev protobuf-compiler libopencv-dev
   libmpv-dev ffmpeg libhttp-parser-dev
   libxcb1-dev # the X calls that ask whether a compositing window manager runs
+  libxcb-xtest0-dev # the start-up benchmark draws its strokes through the X test extension
   libzinnia-dev tegaki-zinnia-simplified-chinese libsqlcipher-dev
   qtwebengine5-dev libqt5webchannel5-dev
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-urw-base35

@@ -397,15 +397,29 @@ void LmBoardShell::start()
     int page = 0;
     if (lessonFolder(&folder, &page))
         m_previewShown = c->showLessonPreview(folder, page);
+    // The plug-ins whose tools are on the teaching board's own toolbar (the
+    // pen) start before the window: its first frame shows the toolbar the
+    // teacher uses and takes a stroke. The rest start behind it.
+    m_waiting.clear();
+    // What those plug-ins leave until they all started (lmAfterStartUp)
+    // waits for this to turn false.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(LmBus::AppProperty::StartingBehindWindow, true);
+    for (const QString& path : plugins) {
+        if (c->getScenarioType() == LmScenarioClassing && startsWithWindow(path))
+            loadPlugin(path);
+        else
+            m_waiting << path;
+    }
+    m_starting = true;
+    // Until they are all there, a tap on the menu or the tools panel is kept.
+    c->setLoading(true);
     c->showMain();
     qDebug() << "window shown:" << m_clock.elapsed();
-    m_waiting = plugins;
-    m_starting = true;
     c->whenShown([this] {
         // Linked on a worker from now on (earlier it would hold up the
         // window's own libraries), each file ahead of its start.
         m_controller->preloadPlugins(m_waiting);
-        m_controller->setLoading(true);
         loadNextPlugin();
     });
 }
@@ -436,14 +450,23 @@ void LmBoardShell::endLoading()
         return;
     }
     c->endAllPlugins();
+    endStartingBehindWindow();
     openCommandLineDocument();
     qDebug() << "release cost time:" << m_clock.elapsed();
     followUp();
     endStart();
 }
 
+void LmBoardShell::endStartingBehindWindow()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && app->property(LmBus::AppProperty::StartingBehindWindow).toBool())
+        app->setProperty(LmBus::AppProperty::StartingBehindWindow, false);
+}
+
 void LmBoardShell::endStart()
 {
+    endStartingBehindWindow();
     m_starting = false;
     m_controller->setLoading(false);
     if (m_waitLoop)
@@ -658,6 +681,9 @@ void LmBoardShell::openCommandLineDocument()
             c->importFile(QFileInfo(arg(2)).absoluteFilePath());
             c->setModified(false);
         }
+        // The board took strokes from its first frame, before the lesson
+        // opened over its page: they go onto the page now shown.
+        c->restoreAfterOpen();
         return;
     }
     if (scenario != LmScenarioPrepare)

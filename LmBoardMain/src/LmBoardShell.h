@@ -92,6 +92,7 @@ private:
     void loadNextPlugin();
     void endLoading();
     void endStart();
+    void endStartingBehindWindow();
     bool checkCommandLineDocument();
     bool lessonFolder(QString* folder, int* page) const;
     bool handOverToRunningBoard();

@@ -11,6 +11,7 @@
 #include <LmLoginModelService.h>
 #include <LmBoardProcesses.h>
 #include <LmMainController.h>
+#include <LmBoardTool.h>
 #include <LmMainWidget.h>
 #include <LmPluginKit.h>
 #include <LmQtROController.h>
@@ -20,6 +21,7 @@
 #include <ctkPluginException.h>
 #include <ctkServiceReference.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -191,6 +193,8 @@ void LmShellSystemController::setLoading(bool loading)
     if (loading == m_loading || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     m_loading = loading;
+    if (LmMainWidget* main = controller()->mainWidget())
+        main->getBoardTool()->setToolsArriving(loading);
     if (loading)
         QApplication::setOverrideCursor(Qt::BusyCursor);
     else
@@ -252,16 +256,67 @@ bool LmShellSystemController::hasImportService()
     return lmService<LmImportService>(m_context) != nullptr;
 }
 
+// The lesson of the command line opens while the teacher may already write
+// on the page shown before it (the board's own, or the lesson's page read
+// ahead): the open replaces that page and ends on the select tool, so what
+// was drawn and the tool in hand are taken first and given back by
+// restoreAfterOpen.
 bool LmShellSystemController::importFile(const QString& path)
 {
     auto* import = lmService<LmImportService>(m_context);
-    return import && import->importFile(path, QString(), false);
+    if (!import)
+        return false;
+    holdBeforeOpen();
+    return import->importFile(path, QString(), false);
 }
 
 bool LmShellSystemController::importDir(const QString& folder, int page)
 {
     auto* import = lmService<LmImportService>(m_context);
-    return import && import->importDir(folder, page);
+    if (!import)
+        return false;
+    holdBeforeOpen();
+    return import->importDir(folder, page);
+}
+
+void LmShellSystemController::holdBeforeOpen()
+{
+    if (m_drawingTaken)
+        return;
+    m_drawingTaken = true;
+    LmGraphicsView* view = controller()->mainView();
+    LmGraphicsScene* scene = view ? view->lmScene() : nullptr;
+    const QList<QGraphicsItem*> items = scene ? scene->getFastAccessItems() : QList<QGraphicsItem*>();
+    m_drawing = items.isEmpty() ? QString() : scene->copyItemsXml(items);
+    // The tool in the teacher's hand (the open ends on the select tool).
+    m_toolInHand = nullptr;
+    if (LmMainWidget* main = controller()->mainWidget()) {
+        for (QWidget* tool : main->getBoardTool()->toolWidgets()) {
+            auto* button = qobject_cast<QAbstractButton*>(tool);
+            if (button && button->isCheckable() && button->isChecked())
+                m_toolInHand = button;
+        }
+    }
+}
+
+void LmShellSystemController::restoreAfterOpen()
+{
+    const QString drawing = std::exchange(m_drawing, QString());
+    m_drawingTaken = false;
+    // A tool's first click takes it up without opening its pop-up.
+    if (QAbstractButton* tool = std::exchange(m_toolInHand, nullptr)) {
+        if (!tool->isChecked())
+            tool->click();
+    }
+    LmGraphicsView* view = controller()->mainView();
+    LmGraphicsScene* scene = view ? view->lmScene() : nullptr;
+    if (drawing.isEmpty() || !scene)
+        return;
+    // Drawn by the teacher: one undo step on the page now shown, and the
+    // lesson counts as changed.
+    const int drawn = scene->pasteItemsXml(drawing, QPointF(), true).size();
+    view->setModified(true);
+    qDebug() << "drawn before the lesson opened, kept on its page:" << drawn << "items";
 }
 
 bool LmShellSystemController::showLessonPreview(const QString& folder, int page)
@@ -288,8 +343,8 @@ bool LmShellSystemController::showLessonPreview(const QString& folder, int page)
     view->setModified(false);
     if (auto* window = qobject_cast<LmMainWidget*>(controller()->scenarioWindow()))
         window->setPageInfo(preview.pageIndex, preview.pageCount);
-    // What is drawn on this page would go with it when the lesson opens.
-    view->setEnabled(false);
+    // The page takes input at once: what is drawn on it is carried onto the
+    // lesson's page when the lesson opens (holdBeforeOpen, restoreAfterOpen).
     m_preview = true;
     m_sizeBeforePreview = before;
     qDebug() << "lesson page shown before its open:" << preview.pageIndex << "of" << preview.pageCount
@@ -303,12 +358,11 @@ void LmShellSystemController::endLessonPreview(bool opened)
         return;
     m_preview = false;
     LmGraphicsView* view = controller()->mainView();
-    if (!view)
+    if (!view || opened)
         return;
-    view->setEnabled(true);
-    if (opened)
-        return;
-    // Not the lesson: the board's own empty page, as if nothing was shown.
+    // Not the lesson: the board's own empty page, as if nothing was shown,
+    // with what was drawn on the page shown (restoreAfterOpen).
+    holdBeforeOpen();
     view->setDocumentSize(m_sizeBeforePreview, true, false);
     view->clearScenes(true, true);
     view->setModified(false);

@@ -2,6 +2,7 @@
 #define LMSHELLCONTROLLER_H
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class ctkPluginContext;
+class QAbstractButton;
 class LmPluginPreloader;
 class QObject;
 
@@ -92,9 +94,10 @@ public:
     // ---- the lesson the teaching board opens
     // Before its window shows, the board's page becomes the page of the
     // unpacked lesson it opens at, as far as the board draws it without its
-    // plug-ins (LmLessonPreview), and takes no input until the lesson opened;
-    // false when the folder gives nothing to show (the board's own empty
-    // page stays).
+    // plug-ins (LmLessonPreview). It takes input at once: what is drawn on
+    // it is carried onto the lesson's page once the lesson opened
+    // (restoreAfterOpen). False when the folder gives nothing to show (the
+    // board's own empty page stays).
     virtual bool showLessonPreview(const QString& folder, int page)
     {
         Q_UNUSED(folder)
@@ -104,6 +107,11 @@ public:
     // The lesson opened, or not: the page of the preview gives way to the
     // lesson's own pages, or to an empty page when it did not open.
     virtual void endLessonPreview(bool opened) { Q_UNUSED(opened) }
+    // After the lesson of the command line opened (or did not): what the
+    // teacher drew before on the page shown then is put on the page now
+    // shown, as one undo step, and the lesson counts as changed; the tool
+    // that was in the teacher's hand is in it again.
+    virtual void restoreAfterOpen() {}
 };
 
 // The real world: LmMainController, the board application's single-instance
@@ -158,6 +166,7 @@ public:
     bool importDir(const QString& folder, int page) override;
     bool showLessonPreview(const QString& folder, int page) override;
     void endLessonPreview(bool opened) override;
+    void restoreAfterOpen() override;
 
 private:
     ctkPluginContext* m_context;
@@ -165,7 +174,13 @@ private:
     std::unique_ptr<QObject> m_waitForWindow;
     bool m_loading = false;
     // The preview's page is shown; the board's page size before it.
+    void holdBeforeOpen();
     bool m_preview = false;
+    // Copy text of the items drawn on the page shown before the lesson of
+    // the command line opened, taken before the open replaced the page.
+    QString m_drawing;
+    bool m_drawingTaken = false;
+    QPointer<QAbstractButton> m_toolInHand;
     QSize m_sizeBeforePreview;
 };
 

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTime>
@@ -98,6 +99,23 @@ QStringList pluginFiles(const QString& folder)
     for (const QFileInfo& fi : entries)
         out << fi.absoluteFilePath();
     return out;
+}
+
+bool startsWithWindow(const QString& path)
+{
+    const QFileInfo plugin(path);
+    QFile manifest(plugin.absolutePath() + QLatin1Char('/') + plugin.completeBaseName() + QStringLiteral(".MF"));
+    if (!manifest.open(QIODevice::ReadOnly))
+        return false;
+    // A few short lines; a byte-order mark may come first.
+    for (QByteArray line : manifest.read(4096).split('\n')) {
+        if (line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
+        const int colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed() == "Plugin-StartsWithWindow")
+            return line.mid(colon + 1).trimmed() == "true";
+    }
+    return false;
 }
 
 bool wantedInTab(const QString& path, int pass)

@@ -46,6 +46,10 @@ QStringList pluginFiles(const QString& folder);
 bool wantedInTab(const QString& path, int pass);
 // The prepare scenario leaves out the classroom-only tools.
 bool excludedInPrepare(const QString& path);
+// The plug-in's manifest beside its file (<name>.MF) says it starts with
+// the teaching board's window ("Plugin-StartsWithWindow: true"): its tools
+// are on the window's own toolbar.
+bool startsWithWindow(const QString& path);
 // The event admin is started with the framework and never loaded again.
 bool isEventAdmin(const QString& path);
 

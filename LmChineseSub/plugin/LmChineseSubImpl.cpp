@@ -15,11 +15,13 @@
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
+#include "LmPluginKit.h"
 #include "LmToolButtonKit.h"
 #include "LmToolTypes.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QPointer>
 
 namespace {
 const char kClassConfig[] = ":/chinesesub/res/button_config.json";
@@ -131,15 +133,22 @@ bool LmChineseSubImpl::initInterface()
         LmMainWidget* main = c->mainWidget();
         if (!main)
             return false;
-        if (m_classPanel)
+        if (m_characters)
             return true;
+        // The buttons are on the board's first frame; the panel, in the
+        // tools pop-up, follows once every plug-in started.
         createButtons();
-        m_classPanel = new LmChineseSubWidget(main);
-        m_classPanel->setTabTitle("QObject", "Chinese");
-        main->getBoardTool()->insertSubjectWidget(0, subjectTr("Chinese"), m_classPanel);
-        connect(m_classPanel.data(), &LmBaseSubLib::showSubjectPic, this, &LmChineseSubImpl::onPanelButton);
         LmToolPlace::toolbar(main->getBoardTool()).put(m_characters);
         LmToolPlace::toolbar(main->getBoardTool()).put(m_pinyin);
+        QPointer<LmMainWidget> window(main);
+        lmAfterStartUp(this, [this, window] {
+            if (!window || m_classPanel)
+                return;
+            m_classPanel = new LmChineseSubWidget(window);
+            m_classPanel->setTabTitle("QObject", "Chinese");
+            window->getBoardTool()->insertSubjectWidget(0, subjectTr("Chinese"), m_classPanel);
+            connect(m_classPanel.data(), &LmBaseSubLib::showSubjectPic, this, &LmChineseSubImpl::onPanelButton);
+        });
         return true;
     }
     return false;

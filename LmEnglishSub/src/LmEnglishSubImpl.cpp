@@ -14,9 +14,11 @@
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmScenario.h"
+#include "LmPluginKit.h"
 #include "LmToolButtonKit.h"
 
 #include <QJsonObject>
+#include <QPointer>
 
 Q_LOGGING_CATEGORY(lmEnglishLog, "lm.english")
 
@@ -122,14 +124,21 @@ bool LmEnglishSubImpl::initInterface()
         LmMainWidget* main = c->mainWidget();
         if (!main)
             return false;
-        if (m_classroom)
+        if (m_button)
             return true;
-        m_classroom = new LmEnglishSubWidget(main);
-        m_classroom->setTabTitle("LmEnglishSubImpl", "English");
-        main->getBoardTool()->insertSubjectWidget(kPanelSlot, tr("English"), m_classroom);
-        connect(m_classroom.data(), &LmBaseSubLib::showSubjectPic, this, &LmEnglishSubImpl::slotShowSubjectPic);
+        // The button is on the board's first frame; the panel, in the tools
+        // pop-up, follows once every plug-in started.
         m_button = makeToolButton();
         LmToolPlace::toolbar(main->getBoardTool()).put(m_button);
+        QPointer<LmMainWidget> window(main);
+        lmAfterStartUp(this, [this, window] {
+            if (!window || m_classroom)
+                return;
+            m_classroom = new LmEnglishSubWidget(window);
+            m_classroom->setTabTitle("LmEnglishSubImpl", "English");
+            window->getBoardTool()->insertSubjectWidget(kPanelSlot, tr("English"), m_classroom);
+            connect(m_classroom.data(), &LmBaseSubLib::showSubjectPic, this, &LmEnglishSubImpl::slotShowSubjectPic);
+        });
         return true;
     }
     return false;

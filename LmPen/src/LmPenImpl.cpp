@@ -160,6 +160,13 @@ bool LmPenImpl::initInterface()
                 m_penPopup->penColor().name(), LmBus::Author::Pen);
     lmPostEvent(m_context, LmBus::Topic::PenWidthChanged, LmBus::Title::PenWidthChanged, m_penPopup->penWidth,
                 LmBus::Author::Pen);
+    // The teaching board writes from the moment it shows: the pen is the
+    // tool it starts with, in the state a first click on it leaves (the
+    // next click opens its pop-up).
+    if (controller()->getScenarioType() == LmScenarioClassing) {
+        m_penButton->setChecked(true);
+        applyPenKind();
+    }
     return true;
 }
 
@@ -307,6 +314,13 @@ void LmPenImpl::slotDocumentOpened()
         return;
     LmGraphicsView* view = controller()->mainView();
     m_penPopup->setPenColor(visiblePenColor(view ? view->lmScene() : nullptr));
+    // A pen kind already in the teacher's hand stays as it is: a click on
+    // it would open its pop-up over the page.
+    const int stylus = view ? view->getStylus() : -1;
+    if (m_penButton->isChecked() && (stylus == 0 || stylus == 2 || stylus == 17 || stylus == 18)) {
+        applyPenKind();
+        return;
+    }
     m_penButton->click();
 }
 

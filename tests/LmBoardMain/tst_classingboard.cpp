@@ -3,6 +3,7 @@
 // lesson opens again with the same page.
 
 #include "LmBoardE2E.h"
+#include "LmShellController.h"
 
 #include <LmBoardTool.h>
 #include <LmGraphicsCoreGlobal.h>
@@ -16,6 +17,8 @@
 #include <LmToolAction.h>
 
 #include <QTemporaryDir>
+#include <QUndoStack>
+#include <QUuid>
 
 class tst_ClassingBoard : public QObject
 {
@@ -28,12 +31,34 @@ private:
 
     LmGraphicsView* view() const { return c->mainView(); }
 
+    // The first frame, as the teacher met it: the tools on the bar, the
+    // tool in hand, and the item the stroke drawn at once made.
+    QStringList m_firstBar;
+    int m_firstStylus = -1;
+    QUuid m_firstStroke;
+
+    static QUuid newItem(LmGraphicsScene* page, int before)
+    {
+        const QList<QGraphicsItem*> items = page->getFastAccessItems();
+        auto* item = items.size() == before + 1 ? dynamic_cast<LmItem*>(items.last()) : nullptr;
+        return item ? item->uuid() : QUuid();
+    }
+
 private slots:
     void initTestCase()
     {
         LmDialogHelper::setProvider(&m_dialogs);
-        QVERIFY(lmStartBoard({QStringLiteral("classing")}, m_dir.filePath("ctk")));
         c = LmMainController::getInstance();
+        // The teacher writes the moment the board shows.
+        QVERIFY(lmStartBoard({QStringLiteral("classing")}, m_dir.filePath("ctk"), [this] {
+            for (QWidget* tool : c->mainWidget()->getBoardTool()->toolWidgets())
+                m_firstBar << tool->objectName();
+            m_firstStylus = view()->getStylus();
+            LmGraphicsScene* page = view()->lmScene();
+            const int before = page->getFastAccessItems().size();
+            lmDrawStroke(view()->viewport(), QPoint(120, 100), QPoint(420, 260));
+            m_firstStroke = newItem(page, before);
+        }));
         QVERIFY(c->mainWidget());
         QVERIFY(view());
         c->mainWidget()->resize(1280, 720);
@@ -43,6 +68,38 @@ private slots:
     void cleanupTestCase()
     {
         LmDialogHelper::setProvider(nullptr);
+    }
+
+    // A stroke drawn in the first frame is on the page, and stays there once
+    // every plug-in started behind the window: the pen is in hand and on the
+    // bar from the start, not Select until the plug-ins are there.
+    void takesAStrokeFromTheFirstFrame()
+    {
+        QCOMPARE(m_firstStylus, int(LmStylusPen));
+        // Every tool of the bar is there from the start, in the bar's order.
+        const QStringList bar{QStringLiteral("penButton"), QStringLiteral("eraseButton"),
+                              QStringLiteral("fourLineButton"), QStringLiteral("chineseCharacters"),
+                              QStringLiteral("chinesePinyin")};
+        QStringList later;
+        for (QWidget* tool : c->mainWidget()->getBoardTool()->toolWidgets())
+            later << tool->objectName();
+        QCOMPARE(m_firstBar, later);
+        for (const QString& name : bar)
+            QVERIFY2(m_firstBar.contains(name), qPrintable(m_firstBar.join(' ')));
+        QVERIFY(!m_firstStroke.isNull());
+        bool onPage = false;
+        for (QGraphicsItem* item : view()->lmScene()->getFastAccessItems()) {
+            if (auto* lm = dynamic_cast<LmItem*>(item))
+                onPage = onPage || lm->uuid() == m_firstStroke;
+        }
+        QVERIFY(onPage);
+        auto* pen = c->mainWidget()->findChild<LmToolAction*>(QStringLiteral("penButton"));
+        QVERIFY(pen && pen->isChecked());
+        QCOMPARE(view()->getStylus(), int(LmStylusPen));
+        // The document's open at the end of the start left the pen as it
+        // was: no pop-up over the page.
+        auto* popup = c->mainWidget()->findChild<QWidget*>(QStringLiteral("LmPenPopup"));
+        QVERIFY(popup && !popup->isVisible());
     }
 
     // The board comes up without the media stack, the web engine or OpenCV:
@@ -144,6 +201,48 @@ private slots:
         QCOMPARE(view()->currentSceneIndex(), 0);
         QCOMPARE(view()->lmScene()->getFastAccessItems().size(), items);
         QCOMPARE(view()->lmScene()->renderThumbImage(QSize(320, 180)), drawn);
+    }
+
+    // A lesson file opening over a page the teacher already wrote on (the
+    // board takes strokes before the lesson of its command line opened):
+    // the strokes go onto the lesson's page, as one undo step.
+    void strokesDrawnBeforeALessonOpensStayOnItsPage()
+    {
+        const QString file = m_dir.filePath("lesson.lmba"); // saved just before
+        QVERIFY(QFileInfo(file).size() > 0);
+        const QPoint from(820, 90), to(1120, 150);
+        const QPointF drawn = view()->mapToScene(QRect(from, to).center());
+        auto strokesAt = [this](const QPointF& p) {
+            int n = 0;
+            for (QGraphicsItem* item : view()->lmScene()->getFastAccessItems())
+                n += item->sceneBoundingRect().contains(p) ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(strokesAt(drawn), 0);
+        // The teacher writes on the page as it comes.
+        auto* pen = c->mainWidget()->findChild<LmToolAction*>(QStringLiteral("penButton"));
+        QVERIFY(pen);
+        if (!pen->isChecked())
+            pen->click();
+        QCOMPARE(view()->getStylus(), int(LmStylusPen));
+        lmDrawStroke(view()->viewport(), from, to);
+        QCOMPARE(strokesAt(drawn), 1);
+
+        LmShellSystemController system(c->getContext());
+        QVERIFY(system.importFile(file));
+        c->setModified(false);
+        system.restoreAfterOpen();
+        QCOMPARE(view()->currentSceneIndex(), 0);
+        QCOMPARE(strokesAt(drawn), 1);
+        QVERIFY(c->isModified());
+        // The pen is still in hand, with no pop-up over the page.
+        QVERIFY(pen->isChecked());
+        QCOMPARE(view()->getStylus(), int(LmStylusPen));
+        QVERIFY(!c->mainWidget()->findChild<QWidget*>(QStringLiteral("LmPenPopup"))->isVisible());
+        view()->undoStack()->undo();
+        QCOMPARE(strokesAt(drawn), 0);
+        view()->undoStack()->redo();
+        QCOMPARE(strokesAt(drawn), 1);
     }
 
     // A deleted page comes back with the undo button, with its ink, and

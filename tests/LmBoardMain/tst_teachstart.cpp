@@ -1,13 +1,15 @@
 // The teaching board started on a lesson to teach ("classing <name> <folder>
 // <page>"): the lesson's page is on the board from the first frame, before
-// the plug-ins start and the lesson opens behind them, and the page takes no
-// input until then; a lesson that does not open leaves the board's own empty
-// page. The page shown first is the page the open chooses.
+// the plug-ins start and the lesson opens behind them; what the teacher draws
+// on it meanwhile goes onto the lesson's page; a lesson that does not open
+// leaves the board's own empty page (with what was drawn). The page shown
+// first is the page the open chooses.
 
 #include "LmBoardE2E.h"
 #include "LmLessonPreview.h"
 #include "LmShellController.h"
 
+#include <LmGraphicsCoreGlobal.h>
 #include <LmGraphicsScene.h>
 #include <LmGraphicsView.h>
 #include <LmMainWidget.h>
@@ -15,6 +17,7 @@
 #include <LmScenario.h>
 
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QUuid>
 
 namespace {
@@ -183,7 +186,7 @@ private slots:
     }
 
     // A lesson that does not open after its page was shown: the board's own
-    // empty page, at the board's size, taking input again.
+    // empty page, at the board's size, taking input as it did.
     void previewGivesWayWhenTheLessonDoesNotOpen()
     {
         const QString folder = m_dir.filePath("unopened");
@@ -203,7 +206,7 @@ private slots:
         QCOMPARE(view->lmScene()->getBackColor(), QColor("#ffc62828"));
         QCOMPARE(view->getDocumentSize(), QSize(1600, 900));
         QCOMPARE(c->mainWidget()->getNavigator()->pageText(), QStringLiteral("3/3"));
-        QVERIFY(!view->isEnabled());
+        QVERIFY(view->isEnabled());
         QVERIFY(!view->isModified());
         // Only once, and only on the board's own page.
         QVERIFY(!system.showLessonPreview(folder, 0));
@@ -238,7 +241,14 @@ private slots:
         QCOMPARE(view->lmScene()->getBackColor(), QColor("#ff1565c0"));
         QCOMPARE(pageMiddle(view), QColor("#ff1565c0"));
         QCOMPARE(c->mainWidget()->getNavigator()->pageText(), QStringLiteral("2/3"));
-        QVERIFY(!view->isEnabled());
+        // The teacher writes at once, in the pen the board starts with.
+        QVERIFY(view->isEnabled());
+        QCOMPARE(view->getStylus(), int(LmStylusPen));
+        const QPoint from(200, 150), to(500, 320);
+        const QPointF drawn = view->mapToScene(QRect(from, to).center());
+        const int before = view->lmScene()->getFastAccessItems().size();
+        lmDrawStroke(view->viewport(), from, to);
+        QCOMPARE(view->lmScene()->getFastAccessItems().size(), before + 1);
 
         shell.waitUntilStarted();
         QCOMPARE(shell.exitCode(), int(LmBoardShell::ExitOk));
@@ -250,6 +260,20 @@ private slots:
         QCOMPARE(pageMiddle(view), QColor("#ff1565c0"));
         QCOMPARE(c->mainWidget()->getNavigator()->pageText(), QStringLiteral("2/3"));
         QVERIFY(view->isEnabled());
+        // The stroke went from the page shown first onto the lesson's page:
+        // the lesson is changed, and undo takes the stroke back.
+        auto strokeAt = [view](const QPointF& p) {
+            int n = 0;
+            for (QGraphicsItem* item : view->lmScene()->getFastAccessItems())
+                n += item->sceneBoundingRect().contains(p) ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(strokeAt(drawn), 1);
+        QVERIFY(view->isModified());
+        view->undoStack()->undo();
+        QCOMPARE(strokeAt(drawn), 0);
+        view->undoStack()->redo();
+        QCOMPARE(strokeAt(drawn), 1);
         QVERIFY(lmSaveRender(c->mainWidget(), QStringLiteral("teach_start")));
     }
 };

@@ -236,6 +236,47 @@ private slots:
         QVERIFY(worker.wait(5000));
     }
 
+    // Work left until the start-up is over runs once, when the board says
+    // its plug-ins all started; at once when no start runs behind a
+    // window; never once its owner is gone.
+    void workAfterTheStartUp_data()
+    {
+        QTest::addColumn<bool>("starting");
+        QTest::addColumn<bool>("ownerLeaves");
+        QTest::addColumn<int>("before"); // runs before the start-up ends
+        QTest::addColumn<int>("after");
+        QTest::newRow("no start behind a window") << false << false << 1 << 1;
+        QTest::newRow("starting behind the window") << true << false << 0 << 1;
+        QTest::newRow("its owner leaves first") << true << true << 0 << 0;
+    }
+
+    void workAfterTheStartUp()
+    {
+        QFETCH(bool, starting);
+        QFETCH(bool, ownerLeaves);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QCoreApplication* app = QCoreApplication::instance();
+        app->setProperty(LmBus::AppProperty::StartingBehindWindow, starting);
+        int runs = 0;
+        auto* owner = new QObject;
+        lmAfterStartUp(owner, [&runs] { ++runs; });
+        // Other properties of the application change meanwhile.
+        app->setProperty("lmSomethingElse", 1);
+        QCOMPARE(runs, before);
+        if (ownerLeaves)
+            delete owner;
+        app->setProperty(LmBus::AppProperty::StartingBehindWindow, false);
+        app->setProperty(LmBus::AppProperty::StartingBehindWindow, true);
+        app->setProperty(LmBus::AppProperty::StartingBehindWindow, false);
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, after);
+        if (!ownerLeaves)
+            delete owner;
+        app->setProperty("lmSomethingElse", QVariant());
+        app->setProperty(LmBus::AppProperty::StartingBehindWindow, QVariant());
+    }
+
     void aPluginOfOneFileStartsWithTheKitActivator()
     {
         QPluginLoader loader(kProbeFile);

@@ -204,6 +204,52 @@ private slots:
         QVERIFY(!tool->menuButton()->isHidden());
     }
 
+    // While the tools still arrive a tap on the menu or "more" is kept, not
+    // lost and not answered with a half-filled panel: the menu or panel
+    // opens once every tool is there; a second tap takes the first back.
+    void tapsWhileToolsArriveAreKept_data()
+    {
+        QTest::addColumn<QString>("taps"); // m: menu, t: "more"
+        QTest::addColumn<int>("kept");
+        QTest::newRow("more") << "t" << 2;
+        QTest::newRow("menu") << "m" << 1;
+        QTest::newRow("more, taken back") << "tt" << 0;
+        QTest::newRow("more, then the menu") << "tm" << 1;
+    }
+
+    void tapsWhileToolsArriveAreKept()
+    {
+        QFETCH(QString, taps);
+        QFETCH(int, kept);
+        QWidget win;
+        win.resize(800, 600);
+        auto* tool = new LmBoardTool(&win);
+        tool->move(100, 500);
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        tool->setToolsArriving(true);
+        QVERIFY(tool->areToolsArriving());
+        for (const QChar tap : taps)
+            (tap == QLatin1Char('m') ? tool->menuButton() : tool->moreButton())->click();
+        QVERIFY(!tool->popupPanel()->isVisible());
+        QVERIFY(!tool->mainMenu()->isVisible());
+        QCOMPARE(tool->keptOpening(), kept);
+        // The last tool arrives, then the tools are all there.
+        tool->addPopupWidget(toolButton(10, "Split", false));
+        tool->setToolsArriving(false);
+        QCOMPARE(tool->keptOpening(), 0);
+        QCOMPARE(tool->popupPanel()->isVisible(), kept == 2);
+        QCOMPARE(tool->mainMenu()->isVisible(), kept == 1);
+        if (kept == 2)
+            QCOMPARE(tool->popupWidgets().size(), 1);
+        tool->hidePopupPanel();
+        tool->mainMenu()->hide();
+        // Afterwards a tap answers at once.
+        tool->moreButton()->click();
+        QVERIFY(tool->popupPanel()->isVisible());
+        tool->hidePopupPanel();
+    }
+
     void autoHide()
     {
         LmBoardTool tool;

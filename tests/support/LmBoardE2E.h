@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+#include <functional>
+
 // Answers file dialogs with a set path and every modal run with a set code.
 class LmE2EDialogs : public LmDialogProvider
 {
@@ -48,8 +50,11 @@ public:
 };
 
 // Starts the board as the program does with the given arguments (after the
-// program name). False when the shell refused the start.
-inline bool lmStartBoard(const QStringList& arguments, const QString& storage)
+// program name). False when the shell refused the start. firstFrame, when
+// given, runs as soon as the window is shown, before the plug-ins that start
+// behind it: the board as a teacher meets it in its first frame.
+inline bool lmStartBoard(const QStringList& arguments, const QString& storage,
+                         const std::function<void()>& firstFrame = std::function<void()>())
 {
     ctkPluginContext* context = lmStartEventBus(storage);
     if (!context)
@@ -58,7 +63,12 @@ inline bool lmStartBoard(const QStringList& arguments, const QString& storage)
     c->setContext(context);
     LmBoardShell shell(QStringList{QStringLiteral("LmBoardMain")} + arguments, context,
                        LmTestPaths::pluginDir());
-    shell.startScenario();
+    if (shell.decideStart()) {
+        shell.start();
+        if (firstFrame && shell.isStarting())
+            firstFrame();
+        shell.waitUntilStarted();
+    }
     if (shell.exitCode() != LmBoardShell::ExitOk)
         return false;
     c->documentOpenFinished();

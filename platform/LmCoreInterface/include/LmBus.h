@@ -150,6 +150,9 @@ constexpr char CefCachePath[] = "cefCachePath";
 constexpr char UserId[] = "uuid";
 constexpr char UserName[] = "userName";
 constexpr char UserAvatar[] = "viaurl";
+// bool: the board's window is up while its plug-ins still start behind it;
+// false once they all started (lmAfterStartUp).
+constexpr char StartingBehindWindow[] = "lmStartingBehindWindow";
 } // namespace AppProperty
 
 } // namespace LmBus

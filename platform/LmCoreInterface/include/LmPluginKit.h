@@ -9,6 +9,7 @@
 //   lmRunOnGuiThread                 the way back from the event delivery
 //   lmOnLanguageChange               texts set again when the language switches
 //   lmTranslateText, lmTranslated    one text of a widget or action kept in the board's language
+//   lmAfterStartUp                   work left until every plug-in started
 //   lmAddPropertyPage                a property page whose title follows the language
 //   LmPluginActivator<Impl>          start and stop of a plug-in whose start only
 //                                    publishes its implementation object
@@ -202,6 +203,51 @@ W* lmTranslated(W* widget, const char* context, const char* source)
 {
     lmTranslateText(widget, context, source);
     return widget;
+namespace LmKitDetail {
+// Runs its work once the application's StartingBehindWindow turns false,
+// unless its owner went first.
+class StartUpWatcher : public QObject
+{
+public:
+    StartUpWatcher(QObject* owner, std::function<void()> work) : QObject(owner), m_work(std::move(work))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange && watched == QCoreApplication::instance()
+            && !watched->property(LmBus::AppProperty::StartingBehindWindow).toBool() && m_work) {
+            watched->removeEventFilter(this);
+            std::function<void()> work = std::move(m_work);
+            m_work = nullptr;
+            deleteLater();
+            work();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+} // namespace LmKitDetail
+
+// Work of a plug-in that starts with the board's window and that the first
+// frame does not show (its subject panel in the tools pop-up): left until
+// every plug-in started, so that the window comes first. At once when the
+// board is not starting behind its window (its property
+// StartingBehindWindow is not true), while owner lives.
+inline void lmAfterStartUp(QObject* owner, std::function<void()> work)
+{
+    if (!owner || !work)
+        return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || !app->property(LmBus::AppProperty::StartingBehindWindow).toBool()) {
+        work();
+        return;
+    }
+    new LmKitDetail::StartUpWatcher(owner, std::move(work));
 }
 
 // Gives a board view a property page, titled by title() now and again after

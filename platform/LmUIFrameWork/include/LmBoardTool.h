@@ -86,6 +86,16 @@ public:
     // neighbours that keep their place use it.
     QSize shownSizeHint() const;
 
+    // While the plug-ins still start behind the shown window, the main menu
+    // and the "more" panel are not complete yet: a tap on their button is
+    // kept (a second tap takes it back) and the menu or panel opens once
+    // setToolsArriving(false) says every tool is there.
+    void setToolsArriving(bool arriving);
+    bool areToolsArriving() const;
+    // The menu or panel a tap asked for while the tools arrive: 0 none,
+    // 1 the main menu, 2 the "more" panel.
+    int keptOpening() const;
+
     void setUndoRedoEnabled(bool canUndo, bool canRedo);
     LmToolAction* selectButton() const;
     LmToolAction* undoButton() const;
@@ -110,6 +120,7 @@ protected:
 private:
     void retranslateUi();
     void hideTool();
+    void showMainMenu();
     void watchUse(QWidget* widget);
     LmBoardToolPrivate* d;
 };

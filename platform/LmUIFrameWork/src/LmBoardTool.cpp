@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 struct MenuEntry
 {
@@ -67,6 +69,19 @@ public:
     bool hideArmed = false;
     bool pointerInside = false;
     QTimer hideTimer;
+    // Plug-ins still start: what the menu or "more" button was tapped for.
+    bool toolsArriving = false;
+    int keptOpening = 0;
+
+    // A tap on the menu (1) or "more" (2) button while the tools arrive;
+    // true when it was kept.
+    bool keepTap(int opening)
+    {
+        if (!toolsArriving)
+            return false;
+        keptOpening = keptOpening == opening ? 0 : opening;
+        return true;
+    }
 
     void restartHideCount()
     {
@@ -137,9 +152,8 @@ LmBoardTool::LmBoardTool(QWidget* parent) : QWidget(parent), d(new LmBoardToolPr
     d->menu = new QMenu(this);
     d->menu->setObjectName("LmBoardToolMenu");
     connect(d->menuBtn, &QToolButton::clicked, this, [this] {
-        stopHideTool();
-        const QSize sh = d->menu->sizeHint();
-        d->menu->popup(d->menuBtn->mapToGlobal(QPoint(0, -sh.height() - 6)));
+        if (!d->keepTap(1))
+            showMainMenu();
     });
     connect(d->menu, &QMenu::aboutToHide, this, &LmBoardTool::forceStartHideTool);
     LmPopupTap::consumeBoardTaps(d->menu);
@@ -173,6 +187,8 @@ LmBoardTool::LmBoardTool(QWidget* parent) : QWidget(parent), d(new LmBoardToolPr
     connect(d->undoBtn, &QToolButton::clicked, this, &LmBoardTool::sigUndo);
     connect(d->redoBtn, &QToolButton::clicked, this, &LmBoardTool::sigRedo);
     connect(d->moreBtn, &QToolButton::clicked, this, [this] {
+        if (d->keepTap(2))
+            return;
         if (d->popupPanel->isVisible())
             hidePopupPanel();
         else
@@ -191,6 +207,37 @@ LmBoardTool::LmBoardTool(QWidget* parent) : QWidget(parent), d(new LmBoardToolPr
             hideTool();
     });
     watchUse(d->content);
+}
+
+void LmBoardTool::showMainMenu()
+{
+    stopHideTool();
+    const QSize sh = d->menu->sizeHint();
+    d->menu->popup(d->menuBtn->mapToGlobal(QPoint(0, -sh.height() - 6)));
+}
+
+void LmBoardTool::setToolsArriving(bool arriving)
+{
+    if (d->toolsArriving == arriving)
+        return;
+    d->toolsArriving = arriving;
+    if (arriving)
+        return;
+    const int kept = std::exchange(d->keptOpening, 0);
+    if (kept == 1)
+        showMainMenu();
+    else if (kept == 2)
+        showPopupPanel();
+}
+
+bool LmBoardTool::areToolsArriving() const
+{
+    return d->toolsArriving;
+}
+
+int LmBoardTool::keptOpening() const
+{
+    return d->keptOpening;
 }
 
 void LmBoardTool::watchUse(QWidget* widget)
