@@ -376,15 +376,25 @@ void LmImportLmba::importScene(LmGraphicsScene* scene)
     QCoreApplication::processEvents();
 }
 
+int LmImportLmba::pageNumberOf(LmGraphicsScene* scene)
+{
+    LmGraphicsView* view = scene ? scene->getView() : nullptr;
+    if (!view)
+        view = LmMainController::getInstance()->mainView();
+    return view ? view->sceneList().indexOf(scene) + 1 : 0;
+}
+
 void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const LmPageReadAhead::PageFile& file)
 {
     LmMainController* c = LmMainController::getInstance();
+    const int number = pageNumberOf(scene);
     if (!file.unpacked) {
         // What the unpack left of the file stands for it; a save writes the
         // archive's entry back as it came.
         scene->keepUnreadPage(file.bytes);
-        c->showLmToast(tr("A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson as long as "
-                          "nothing is put on it.")
+        c->showLmToast(tr("Page %1 of the lesson cannot be read: %2 The page is kept unchanged in the lesson as long "
+                          "as nothing is put on it.")
+                           .arg(number)
                            .arg(file.unpackError));
         return;
     }
@@ -398,8 +408,9 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
         qDebug() << "LmImportLmba::importScene" << parsed << error;
         if (!parsed) {
             qWarning() << "LmImportLmba: page refused:" << LmItem::uuidText(scene->uuid()) << error;
-            c->showLmToast(tr("A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson "
+            c->showLmToast(tr("Page %1 of the lesson cannot be read: %2 The page is kept unchanged in the lesson "
                               "as long as nothing is put on it.")
+                               .arg(number)
                                .arg(error));
         } else if (!scene->backPixError().isEmpty()) {
             c->showLmToast(tr("The background picture of a page is not shown: %1").arg(scene->backPixError()));
@@ -411,12 +422,22 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
                               "unchanged in the lesson.")
                                .arg(scene->keptElementCount()));
         }
+        // Items the page does not show at all.
+        const QStringList refused = scene->refusedReasons();
+        if (parsed && !refused.isEmpty()) {
+            c->showLmToast(tr("Page %1: %2 It is not shown and is kept unchanged in the lesson.")
+                               .arg(number)
+                               .arg(refused.size() == 1 ? refused.first()
+                                                        : tr("%1 items cannot be shown (%2).")
+                                                              .arg(refused.size())
+                                                              .arg(refused.first())));
+        }
         // Items shown in part were made only if the count grew.
         if (parsed && LmItem::partlyShownCount() != partlyShownBefore) {
             for (QGraphicsItem* item : scene->items()) {
                 const auto* lm = dynamic_cast<const LmItem*>(item);
                 if (lm && !lm->notShown().isEmpty()) {
-                    c->showLmToast(tr("%1 The rest is kept unchanged in the lesson as long as it is not changed.")
+                    c->showLmToast(tr("%1 The rest is not shown and is kept in the lesson.")
                                        .arg(lm->notShown()));
                     break;
                 }

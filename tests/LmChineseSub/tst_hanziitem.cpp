@@ -301,7 +301,7 @@ void TestHanziItem::throughLesson()
     QFETCH(bool, toneEnabled);
 
     if (QTest::currentDataTag() == QByteArray("ten characters"))
-        QTest::ignoreMessage(QtWarningMsg, "character item: text of 10 characters, the first 7 are kept");
+        QTest::ignoreMessage(QtWarningMsg, "character item: text of 10 characters, the first 7 are shown");
     LmGraphicsHanziItem* item = importItem(extendInfo, scenario);
     item->setPos(-300, -100);
     QStringList first;
