@@ -81,6 +81,11 @@ public:
     // kept element merged with what it writes now (written), in doc; null
     // when the item keeps no element.
     static QDomElement mergedElement(QDomDocument* doc, const LmItem* item, const QString& written);
+    // What a save of these pages would not keep: for each item shown in part
+    // whose change cannot be merged with its kept element (a value the item
+    // shows in part was edited), what the item does not show. A save asks
+    // the teacher first.
+    static QStringList droppedBySave(const QList<QGraphicsScene*>& pages, const QString& resDir);
 };
 
 #endif // LMPAGECOREXML_H

@@ -45,6 +45,9 @@ public:
     }
 
 private:
+    // A value the item changed that it had read other than it was kept
+    // (and not as a noted cut) loses what it did not show: the merge is then
+    // no sound element, and lost says so.
     QString value(const QString& kept, const QString& read, const QString& now) const
     {
         if (now == read)
@@ -53,8 +56,15 @@ private:
             if (cut.first == read && cut.second == kept)
                 return now + kept.mid(read.size());
         }
+        if (kept != read)
+            m_lost = true;
         return now;
     }
+
+public:
+    bool lost() const { return m_lost; }
+
+private:
 
     static QList<QDomNode> nodes(const QDomElement& e)
     {
@@ -99,19 +109,41 @@ private:
         const QList<QDomNode> kept = nodes(keptElement);
         const QList<QDomNode> read = nodes(readElement);
         const QList<QDomNode> now = nodes(nowElement);
-        // What the item read of each kept child: the read children are kept
-        // ones, in order, with some left out.
+        // An element of text alone (on every side) is one value, whatever
+        // text nodes it came in, an empty text included.
+        auto textOnly = [](const QList<QDomNode>& list) {
+            for (const QDomNode& n : list) {
+                if (n.isElement())
+                    return false;
+            }
+            return true;
+        };
+        if (textOnly(kept) && textOnly(read) && textOnly(now)) {
+            const QString t = value(keptElement.text(), readElement.text(), nowElement.text());
+            if (!t.isEmpty())
+                out->appendChild(m_doc->createTextNode(t));
+            return;
+        }
+        // What the item read of each kept child: the n-th read child of a
+        // name is the n-th kept child of that name (an item may write its
+        // children in another order than the lesson held them, and leave
+        // some out).
         QVector<int> keptOf(read.size(), -1);
         QVector<int> readOf(kept.size(), -1);
-        for (int r = 0, k = 0; r < read.size() && k < kept.size(); ++r) {
-            int at = k;
-            while (at < kept.size() && !sameKind(kept.at(at), read.at(r)))
-                ++at;
-            if (at == kept.size())
-                continue;
-            keptOf[r] = at;
-            readOf[at] = r;
-            k = at + 1;
+        auto key = [](const QDomNode& n) { return n.isElement() ? n.toElement().tagName() : QStringLiteral("#text"); };
+        QHash<QString, QList<int>> keptByName;
+        for (int k = 0; k < kept.size(); ++k)
+            keptByName[key(kept.at(k))] << k;
+        QHash<QString, int> used;
+        for (int r = 0; r < read.size(); ++r) {
+            const QString name = key(read.at(r));
+            int& n = used[name];
+            const QList<int> candidates = keptByName.value(name);
+            if (n < candidates.size()) {
+                keptOf[r] = candidates.at(n);
+                readOf[candidates.at(n)] = r;
+            }
+            ++n;
         }
         // The children the item kept as they were read (the longest common
         // run of equal texts), and between those the changed ones, paired by
@@ -215,7 +247,8 @@ private:
     }
 
     QDomDocument* m_doc;
-    const QList<QPair<QString, QString>>& m_cuts;
+    const QList<QPair<QString, QString>> m_cuts;
+    mutable bool m_lost = false;
 };
 
 } // namespace
@@ -307,6 +340,27 @@ QList<QDomElement> LmPageCoreXml::elements(const QDomElement* section, const QSt
     return result;
 }
 
+QStringList LmPageCoreXml::droppedBySave(const QList<QGraphicsScene*>& pages, const QString& resDir)
+{
+    QStringList dropped;
+    for (QGraphicsScene* page : pages) {
+        if (!page)
+            continue;
+        for (QGraphicsItem* g : page->items()) {
+            auto* item = dynamic_cast<LmItem*>(g);
+            if (!item || !item->hasKeptElement())
+                continue;
+            const QString now = writtenText(item, resDir);
+            if (now == item->keptFingerprint())
+                continue;
+            QDomDocument doc;
+            if (mergedElement(&doc, item, now).isNull())
+                dropped << item->notShown();
+        }
+    }
+    return dropped;
+}
+
 QDomElement LmPageCoreXml::mergedElement(QDomDocument* doc, const LmItem* item, const QString& written)
 {
     if (!doc || !item || !item->hasKeptElement())
@@ -315,5 +369,6 @@ QDomElement LmPageCoreXml::mergedElement(QDomDocument* doc, const LmItem* item, 
     if (!readDoc.setContent(item->keptFingerprint()) || !nowDoc.setContent(written))
         return QDomElement();
     const LmKeptMerge merge(doc, item->cutTexts());
-    return merge.element(item->keptElement(), readDoc.documentElement(), nowDoc.documentElement());
+    const QDomElement merged = merge.element(item->keptElement(), readDoc.documentElement(), nowDoc.documentElement());
+    return merge.lost() ? QDomElement() : merged;
 }
