@@ -481,8 +481,9 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
         // Items past what a page shows, and items shown in part, say so; the
         // lesson keeps them whole unless they are changed.
         if (parsed && scene->keptElementCount() > 0) {
-            c->showLmToast(tr("A page holds %1 more items than a page shows; they are not shown and are kept "
+            c->showLmToast(tr("Page %1 holds %2 more items than a page shows; they are not shown and are kept "
                               "unchanged in the lesson.")
+                               .arg(number)
                                .arg(scene->keptElementCount()));
         }
         // Items the page does not show at all.
@@ -500,7 +501,8 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
             for (QGraphicsItem* item : scene->items()) {
                 const auto* lm = dynamic_cast<const LmItem*>(item);
                 if (lm && !lm->notShown().isEmpty()) {
-                    c->showLmToast(tr("%1 The rest is not shown and is kept in the lesson.")
+                    c->showLmToast(tr("Page %1: %2 The rest is not shown and is kept in the lesson.")
+                                       .arg(number)
                                        .arg(lm->notShown()));
                     break;
                 }

@@ -23,8 +23,8 @@
         <translation>%1 个元素无法显示（%2）。</translation>
     </message>
     <message>
-        <source>%1 The rest is not shown and is kept in the lesson.</source>
-        <translation>%1 其余部分不显示，并保留在课件中。</translation>
+        <source>Page %1: %2 The rest is not shown and is kept in the lesson.</source>
+        <translation>第 %1 页：%2 其余部分不显示，并保留在课件中。</translation>
     </message>
     <message>
         <source>The lesson holds more than one entry named %1 (%2 such names); the last one is opened, and a save keeps only that one.</source>
@@ -67,8 +67,8 @@
         <translation>没有可以打开课件的白板。</translation>
     </message>
     <message>
-        <source>A page holds %1 more items than a page shows; they are not shown and are kept unchanged in the lesson.</source>
-        <translation>有一页的元素比一页能显示的多 %1 个；它们不显示，并原样保留在课件中。</translation>
+        <source>Page %1 holds %2 more items than a page shows; they are not shown and are kept unchanged in the lesson.</source>
+        <translation>第 %1 页的元素比一页能显示的多 %2 个；它们不显示，并原样保留在课件中。</translation>
     </message>
 </context>
 <context>

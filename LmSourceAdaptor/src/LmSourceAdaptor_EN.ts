@@ -23,8 +23,8 @@
         <translation>%1 items cannot be shown (%2).</translation>
     </message>
     <message>
-        <source>%1 The rest is not shown and is kept in the lesson.</source>
-        <translation>%1 The rest is not shown and is kept in the lesson.</translation>
+        <source>Page %1: %2 The rest is not shown and is kept in the lesson.</source>
+        <translation>Page %1: %2 The rest is not shown and is kept in the lesson.</translation>
     </message>
     <message>
         <source>The lesson holds more than one entry named %1 (%2 such names); the last one is opened, and a save keeps only that one.</source>
@@ -67,8 +67,8 @@
         <translation>There is no board to open the document on.</translation>
     </message>
     <message>
-        <source>A page holds %1 more items than a page shows; they are not shown and are kept unchanged in the lesson.</source>
-        <translation>A page holds %1 more items than a page shows; they are not shown and are kept unchanged in the lesson.</translation>
+        <source>Page %1 holds %2 more items than a page shows; they are not shown and are kept unchanged in the lesson.</source>
+        <translation>Page %1 holds %2 more items than a page shows; they are not shown and are kept unchanged in the lesson.</translation>
     </message>
 </context>
 <context>

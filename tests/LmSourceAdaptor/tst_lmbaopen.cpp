@@ -334,7 +334,8 @@ private slots:
         c->showLmToast(QStringLiteral("before"));
         LmImportImpl service(nullptr);
         QVERIFY(service.importFile(file, QString(), false));
-        const QString reported = QStringLiteral("Its label is not shown. The rest is not shown and is kept in the lesson.");
+        const QString reported = QStringLiteral("Page %1: Its label is not shown. The rest is not shown and is kept in the lesson.")
+                                     .arg(partly + 1);
         QCOMPARE(c->lastToastText(), partly == 0 ? reported : QStringLiteral("before"));
         for (int i = 1; i < ids.size(); ++i) {
             c->showLmToast(QStringLiteral("before %1").arg(i));
