@@ -6,9 +6,12 @@
 #include "LmExportImpl.h"
 #include "LmFileDialogLookup.h"
 #include "LmFileSystemUtils.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
 #include "LmLeftovers.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
+#include "LmPageCoreXml.h"
 #include "LmPrepareMainUI.h"
 #include "LmShareDialog.h"
 #include "LmSourceAdaptorDialog.h"
@@ -298,6 +301,30 @@ bool LmSourceAdaptorImpl::saveTo(const QString& answer, bool askBeforeReplacing)
         ask.closeDialog();
         if (answer == AskDlg::Cancel || answer == AskDlg::Close || !self || !m_export)
             return false;
+    }
+    // An item shown in part whose shown part was edited in a way that cannot
+    // keep the rest: the teacher says first whether to save it as shown.
+    if (LmGraphicsView* view = controller->mainView()) {
+        QList<QGraphicsScene*> pages;
+        // Pages not built yet hold nothing changed.
+        for (LmGraphicsScene* page : view->sceneListAsListed())
+            pages << page;
+        const QStringList dropped = LmPageCoreXml::droppedBySave(pages, controller->getResourceDirPath());
+        if (!dropped.isEmpty()) {
+            QWidget* parent = nullptr;
+            if (scenario == LmScenarioClassing || scenario == LmScenarioPrepare)
+                parent = controller->scenarioWindow();
+            AskDlg ask(parent);
+            ask.initUI(tr("%1 It was changed: this save keeps only what it shows. Save it as it is shown?")
+                           .arg(dropped.first()),
+                       QObject::tr("cancel"), QObject::tr("ok"));
+            ask.setCloseBtnVisible(true);
+            ask.showDialog();
+            const int answer = ask.exec();
+            ask.closeDialog();
+            if (answer != AskDlg::Ok || !self || !m_export)
+                return false;
+        }
     }
     controller->showLoading(true, tr("lmba saveing"));
     bool ok = false;
