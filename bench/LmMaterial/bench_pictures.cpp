@@ -3,8 +3,11 @@
 // page at 512 pixels wide and painted once through a 1920 x 1080 view, then
 // the page redrawn. Side by side in the same run and the same view: the
 // board's picture items (each decoding its picture at its canvas size)
-// against bare QGraphicsPixmapItem(QPixmap(file)) and QGraphicsSvgItem(file)
-// items of the same files at the same size and place.
+// against bare QGraphicsPixmapItem and QGraphicsSvgItem(file) items of the
+// same files at the same size and place, the bare pixmaps decoded at the
+// size they are set to (QImageReader::setScaledSize), as the board decodes.
+// For a one-core figure run it pinned (taskset -c N): both sides then have
+// the one core, the board's canvases drawn on its thread pool included.
 //
 // Each side is timed from nothing to the first painted view ("place") and
 // for a repaint of the view ("redraw", the mean of five); best and median
@@ -24,6 +27,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 #include <QGraphicsView>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRandomGenerator>
@@ -179,7 +183,13 @@ int main(int argc, char** argv)
                 drawn->setScale(kWidth / drawn->boundingRect().width());
                 item = drawn;
             } else {
-                auto* pixmap = new QGraphicsPixmapItem(QPixmap(path));
+                // The same help the board's decoder has: the JPEG decoded
+                // at the size it is set to (libjpeg's scaled decode).
+                QImageReader reader(path);
+                const QSize full = reader.size();
+                reader.setScaledSize(QSize(kWidth, kWidth * full.height() / full.width()));
+                auto* pixmap = new QGraphicsPixmapItem(QPixmap::fromImage(reader.read()));
+                pixmap->setTransformationMode(Qt::SmoothTransformation);
                 pixmap->setScale(kWidth / pixmap->boundingRect().width());
                 item = pixmap;
             }
