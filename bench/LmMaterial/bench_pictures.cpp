@@ -162,7 +162,9 @@ int main(int argc, char** argv)
     const QRectF pageRect(0, 0, kColumns * (kWidth + 20), ((kJpegs + kSvgs) / kColumns) * 420);
 
     // One side: place every picture and paint once, then repaint.
-    auto run = [&](bool board, Figure& place, Figure& redraw) {
+    // canvases: the bare side draws each SVG once into a picture of the set
+    // size, as the board's canvas is (the floor of that design).
+    auto run = [&](bool board, Figure& place, Figure& redraw, bool canvases = false) {
         QPixmapCache::clear();
         QGraphicsScene scene(pageRect);
         view.setScene(&scene);
@@ -178,6 +180,17 @@ int main(int argc, char** argv)
                 const QSizeF source = isSvg ? QSizeF(800, 600) : QSizeF(kCamera);
                 picture->setImageEx(names.at(i), kWidth, int(kWidth * source.height() / source.width()));
                 item = picture;
+            } else if (isSvg && canvases) {
+                QSvgRenderer renderer(path);
+                QImage canvas(kWidth, kWidth * 600 / 800, QImage::Format_ARGB32_Premultiplied);
+                canvas.fill(Qt::transparent);
+                QPainter p(&canvas);
+                p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                renderer.render(&p, QRectF(canvas.rect()));
+                p.end();
+                auto* pixmap = new QGraphicsPixmapItem(QPixmap::fromImage(canvas));
+                pixmap->setTransformationMode(Qt::SmoothTransformation);
+                item = pixmap;
             } else if (isSvg) {
                 auto* drawn = new QGraphicsSvgItem(path);
                 drawn->setScale(kWidth / drawn->boundingRect().width());
@@ -212,7 +225,7 @@ int main(int argc, char** argv)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
 
-    Figure bPlace, bRedraw, rPlace, rRedraw;
+    Figure bPlace, bRedraw, rPlace, rRedraw, cPlace, cRedraw;
     {
         Figure warm[4];
         run(false, warm[0], warm[1]);
@@ -221,6 +234,7 @@ int main(int argc, char** argv)
     for (int round = 0; round < kRounds; ++round) {
         run(false, rPlace, rRedraw);
         run(true, bPlace, bRedraw);
+        run(false, cPlace, cRedraw, true);
     }
     auto line = [](const char* name, const Figure& f) {
         std::printf("%-40s %9.1f ms best %9.1f ms median\n", name, f.best(), f.median());
@@ -229,10 +243,14 @@ int main(int argc, char** argv)
     line("bare items: redraw", rRedraw);
     line("picture items: place 200 and paint", bPlace);
     line("picture items: redraw", bRedraw);
+    line("bare, SVGs drawn once at 512 px: place", cPlace);
+    line("bare, SVGs drawn once at 512 px: redraw", cRedraw);
     const double placeRatio = bPlace.median() / rPlace.median();
     const double redrawRatio = bRedraw.median() / rRedraw.median();
     std::printf("ratio place  %5.2f (median; best %5.2f), goal <= 1.0: %s\n", placeRatio,
                 bPlace.best() / rPlace.best(), placeRatio <= 1.0 ? "met" : "missed");
+    std::printf("ratio place against the bare side with canvases %5.2f (median; best %5.2f)\n",
+                bPlace.median() / cPlace.median(), bPlace.best() / cPlace.best());
     std::printf("ratio redraw %5.2f (median; best %5.2f), goal <= 1.2: %s\n", redrawRatio,
                 bRedraw.best() / rRedraw.best(), redrawRatio <= 1.2 ? "met" : "missed");
     delete controller;
