@@ -17,6 +17,9 @@
 #include "LmPageThumbnails.h"
 #include "LmStrokeItem.h"
 
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -128,7 +131,7 @@ int main(int argc, char** argv)
     // pairs' ratios.
     {
         const QString folder = out.filePath("layout");
-        QVector<double> oursMs, zipMs, ratios;
+        QVector<double> oursMs, zipMs, packMs, ratios;
         for (int run = 0; run <= kRuns; ++run) {
             const QString lesson = out.filePath(QString("board%1.lmba").arg(run));
             QElapsedTimer t;
@@ -157,8 +160,22 @@ int main(int argc, char** argv)
                 return 1;
             }
             const double bare = ms(t);
+            // The board's packing alone, of the same files, on this thread.
+            t.restart();
+            {
+                QuaZip packed(out.filePath("packed.zip"));
+                if (!packed.open(QuaZip::mdCreate))
+                    return 1;
+                QuaZipFile entry(&packed);
+                if (!LmMFileSystemUtils::compressDirInZip(QDir(folder), QString(), &entry))
+                    return 1;
+                packed.close();
+            }
+            const double pack = ms(t);
+            QFile::remove(out.filePath("packed.zip"));
             if (run == 0)
                 continue;
+            packMs << pack;
             oursMs << ours;
             zipMs << bare;
             ratios << ours / bare;
@@ -169,6 +186,8 @@ int main(int argc, char** argv)
         report("document write vs zip -r (median)", median(oursMs), median(zipMs), 1.3);
         std::printf("%-34s pairs' ratios best %.2fx median %.2fx (load %s)\n", "  document write", best(ratios),
                     median(ratios), qPrintable(loadAverage()));
+        std::printf("%-34s the board's packing alone of those files best %.1f ms, median %.1f ms\n", "  document write",
+                    best(packMs), median(packMs));
     }
 
     // 3. Page switching, five rounds of both sides; the medians are compared
