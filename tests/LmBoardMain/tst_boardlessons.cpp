@@ -259,6 +259,11 @@ private slots:
             << QStringLiteral("<LmTableItem id=\"%1\"><Pos>200,200</Pos><rowCount>60</rowCount><colCount>60</colCount>"
                               "<cells>") + cells.join(QLatin1Char(';')) + QStringLiteral("</cells><cellsEscaped>1</cellsEscaped></LmTableItem>")
             << 65569 << QStringList{"60", "50"};
+        QTest::newRow("set square of a frame no set square can have")
+            << "LmMathSub"
+            << "<gaugeTriangle id=\"%1\"><pos>400,300</pos><GaugeTriangleInfo rect=\"0,0,1e300,5\" orientation=\"0\" "
+               "angle=\"0\"/></gaugeTriangle>"
+            << 65551 << QStringList{"1"};
         QTest::newRow("compasses arc out of reach")
             << "LmMathSub"
             << "<gaugeSectorItem id=\"%1\"><GaugeSectorInfo radius=\"1e300\" startAngle=\"0\" spanAngle=\"90\" "
