@@ -12,6 +12,7 @@
 #include <LmBoardProcesses.h>
 #include <LmMainController.h>
 #include <LmMainWidget.h>
+#include <LmMessageDialog.h>
 #include <LmPluginKit.h>
 #include <LmQtROController.h>
 
@@ -132,6 +133,23 @@ bool LmShellSystemController::startProgram(const QStringList& arguments)
 void LmShellSystemController::setScenarioType(int scenario) { controller()->setScenarioType(scenario); }
 int LmShellSystemController::getScenarioType() { return controller()->getScenarioType(); }
 void LmShellSystemController::wakeWhiteBoard(bool raise) { controller()->wakeWhiteBoard(raise); }
+
+namespace {
+// How long a refusal's message stays when nobody closes it.
+constexpr int kTellTeacherMs = 6000;
+} // namespace
+
+void LmShellSystemController::tellTeacher(const QString& text)
+{
+    LmMessageDialog box;
+    box.setTitle(QCoreApplication::translate("LmMessageDialog", "Tip"));
+    box.initUI(text, QString(), QCoreApplication::translate("LmMessageDialog", "ok"));
+    box.setCloseBtnVisible(true);
+    // Read and closed, or gone after a while: the process ends after it, and
+    // a start made by a script or a desktop entry is not held up for ever.
+    QTimer::singleShot(kTellTeacherMs, &box, &QDialog::reject);
+    box.exec();
+}
 void LmShellSystemController::handOverLesson(const QString& path, int page, const QString& name)
 {
     LmBoardProcesses::handOverLesson(path, page, name);

@@ -99,6 +99,9 @@ public:
     // The lesson opened, or not: the page of the preview gives way to the
     // lesson's own pages, or to an empty page when it did not open.
     virtual void endLessonPreview(bool opened) { Q_UNUSED(opened) }
+    // Why the start was refused, where the teacher would see nothing else
+    // (no window of the board comes to the front): a message to read.
+    virtual void tellTeacher(const QString& text) { Q_UNUSED(text) }
 };
 
 // The real world: LmMainController, the board application's single-instance
@@ -140,6 +143,7 @@ public:
     void setLoading(bool loading) override;
     void startPrepare() override;
     void waitForHandOver() override;
+    void tellTeacher(const QString& text) override;
 
     void setContext(ctkPluginContext* context) override { m_context = context; }
     void preloadPlugins(const QStringList& paths) override;
