@@ -22,7 +22,7 @@ PACKAGES=(
   qttranslations5-l10n
   # test helpers
   xvfb xauth zbar-tools poppler-utils unzip zip
-  # looking at the board by hand under Xvfb (docs/building.md)
+  # looking at the board by hand under Xvfb: a window manager, screenshots, input
   openbox imagemagick xdotool
   unicode-data
   # data the subject packs draw their pictures from
