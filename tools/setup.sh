@@ -24,7 +24,7 @@ PACKAGES=(
   # test helpers
   xvfb xauth zbar-tools poppler-utils unzip zip
   desktop-file-utils # the menu entries are checked as desktops read them
-  # looking at the board by hand under Xvfb (docs/building.md)
+  # looking at the board by hand under Xvfb: a window manager, screenshots, input
   openbox imagemagick xdotool
   unicode-data
   # data the subject packs draw their pictures from

@@ -178,6 +178,11 @@ QNetworkReply* LmAiObjectPrivate::put(const QUrl& url)
     return network->put(request, data);
 }
 
+int LmAiObject::retryIntervalMs() const
+{
+    return d->timing.retryIntervalMs;
+}
+
 void LmAiObject::updateUrl()
 {
     const QString setting = boxSetting();
@@ -189,6 +194,7 @@ void LmAiObject::updateUrl()
         // Without a callback server there is nothing to register.
         d->registered = false;
         d->retry->stop();
+        emit sigRegistration(false, tr("the board could not open its callback address"));
         return;
     }
     d->boxUrl = QUrl(QStringLiteral("http://") + setting + QStringLiteral("/server/v1/flush"));
@@ -202,9 +208,13 @@ void LmAiObject::updateUrl()
             d->registered = true;
             d->acceptedSetting = setting;
             d->retry->stop();
+            emit sigRegistration(true, QString());
         } else {
             d->registered = false;
             d->retry->start();
+            emit sigRegistration(false, reply->error() != QNetworkReply::NoError
+                                            ? reply->errorString()
+                                            : tr("it did not accept the board"));
         }
     });
 }

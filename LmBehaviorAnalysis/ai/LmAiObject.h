@@ -64,7 +64,14 @@ public slots:
     // One registration attempt; also run by the retry timer.
     void updateUrl();
 
+    // Between two registration attempts after a refusal.
+    int retryIntervalMs() const;
+
 signals:
+    // The outcome of each registration attempt: accepted, or why not (the
+    // network's error, or what the box answered), retried after
+    // retryIntervalMs().
+    void sigRegistration(bool accepted, const QString& problem);
     void sigRecvCurImgData(const QMap<qint64, AiImageInfo>& curImgMap);
     void sigSelectUserImgData(const QMap<qint64, AiImageInfo>& curImgMap);
     void sigRecvCheckWorkUserData(const QMap<qint64, AiImageInfo>& curImgMap);

@@ -229,6 +229,7 @@ public:
     QPushButton* start = nullptr;
     QLabel* searchPicture = nullptr;
     QLabel* searchText = nullptr;
+    QLabel* notice = nullptr;
     QTimer* searchTimer = nullptr;
     LmRushAnswerTitle* title = nullptr;
     QList<LmUserAnswerWgt*> cards;
@@ -312,6 +313,14 @@ void AnswerOrSelectionPrivate::build()
     }
     results->hide();
     column->addWidget(results);
+    notice = new QLabel(main);
+    notice->setObjectName(QStringLiteral("lblBoxNotice"));
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setContentsMargins(20, 0, 20, 8);
+    notice->setStyleSheet(QStringLiteral("QLabel{background:rgba(0,0,0,0);color:#DE6F6F;font-size:16px}"));
+    notice->hide();
+    column->addWidget(notice);
     separatorInto(column, main);
     column->addSpacing(17);
 
@@ -488,6 +497,14 @@ void AnswerOrSelection::slotGetTimerOut()
         d->setState("ID_Start_Again");
     }
 }
+
+void AnswerOrSelection::setBoxNotice(const QString& text)
+{
+    d->notice->setText(text);
+    d->notice->setVisible(!text.isEmpty());
+}
+
+QString AnswerOrSelection::boxNotice() const { return d->notice->text(); }
 
 bool AnswerOrSelection::isRushAnswer() const { return d->rush; }
 int AnswerOrSelection::count() const { return d->chosen(); }

@@ -76,6 +76,10 @@ public:
 
     void showPanel();
     void recvUserData(const QMap<qint64, AiImageInfo>& curImgMap);
+    // A line about the camera box above the start button (connecting, not
+    // answering); empty takes it away.
+    void setBoxNotice(const QString& text);
+    QString boxNotice() const;
 
     bool isRushAnswer() const;
     int count() const;

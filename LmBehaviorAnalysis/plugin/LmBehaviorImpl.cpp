@@ -196,6 +196,11 @@ bool LmBehaviorImpl::clientReady(const QString& unreachableMessage)
 void LmBehaviorImpl::createAiObject()
 {
     m_ai = m_aiFactory ? m_aiFactory() : new LmAiObject(nullptr);
+    m_boxLink = BoxLink::Connecting;
+    connect(m_ai, &LmAiObject::sigRegistration, this, [this](bool accepted, const QString& problem) {
+        m_boxLink = accepted ? BoxLink::Linked : BoxLink::Refused;
+        m_boxProblem = problem;
+    });
     connect(m_ai, &LmAiObject::sigRecvCurImgData, this, &LmBehaviorImpl::slotRecvAiData);
     connect(m_ai, &LmAiObject::sigSelectUserImgData, this, &LmBehaviorImpl::slotRecvSelectUserData);
     connect(m_ai, &LmAiObject::sigRecvCheckWorkUserData, this, &LmBehaviorImpl::slotRecvCheckWorkUserData);
@@ -225,6 +230,7 @@ void LmBehaviorImpl::openRushAnswer()
         return;
     m_rushAnswer = new AnswerOrSelection(nullptr, true);
     connect(m_rushAnswer, &AnswerOrSelection::sigClose, this, [this] { closeAndForget(m_rushAnswer); });
+    followBoxLink(m_rushAnswer);
     m_rushAnswer->showPanel();
 }
 
@@ -238,7 +244,34 @@ void LmBehaviorImpl::openRandomSelection()
         if (m_ai)
             m_ai->getSelectionUrl(num);
     });
+    followBoxLink(m_randomPick);
     m_randomPick->showPanel();
+}
+
+void LmBehaviorImpl::followBoxLink(AnswerOrSelection* panel)
+{
+    if (!m_ai || !panel)
+        return;
+    const auto say = [this, panel] {
+        const QString box =
+            LmMainController::getInstance()->getSettingsValue(QStringLiteral("ai"), QStringLiteral("url"), QString()).toString();
+        switch (m_boxLink) {
+        case BoxLink::Connecting:
+            panel->setBoxNotice(tr("Connecting to the camera box at %1 …").arg(box));
+            break;
+        case BoxLink::Refused:
+            panel->setBoxNotice(tr("The camera box at %1 does not answer: %2. Trying again every %3 seconds.")
+                                    .arg(box, m_boxProblem)
+                                    .arg(qMax(1, m_ai->retryIntervalMs() / 1000)));
+            break;
+        case BoxLink::Linked:
+            panel->setBoxNotice(QString());
+            break;
+        }
+    };
+    say();
+    // After this object's own record of the outcome (connected before).
+    connect(m_ai, &LmAiObject::sigRegistration, panel, say);
 }
 
 void LmBehaviorImpl::openStandardClass()

@@ -82,6 +82,9 @@ private:
     bool boxToolOpen() const;
     void openRushAnswer();
     void openRandomSelection();
+    // The panel says at once how the link to the box stands and follows it:
+    // connecting, not answering (and retrying), nothing once it answers.
+    void followBoxLink(AnswerOrSelection* panel);
     void openStandardClass();
     void openEvaluationList();
     void openAttendance();
@@ -95,6 +98,10 @@ private:
     AiObjectFactory m_aiFactory;
     CountControllerFactory m_countFactory;
     QPointer<LmAiObject> m_ai;
+    // The box client's last registration: none answered yet, accepted, or
+    // refused with this problem.
+    enum class BoxLink { Connecting, Linked, Refused } m_boxLink = BoxLink::Connecting;
+    QString m_boxProblem;
     QPointer<AnswerOrSelection> m_rushAnswer;
     QPointer<AnswerOrSelection> m_randomPick;
     QPointer<LmStandardClassWgt> m_standardClass;

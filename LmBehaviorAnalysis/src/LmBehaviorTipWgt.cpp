@@ -1,5 +1,7 @@
 #include "LmBehaviorTipWgt.h"
 
+#include <QCloseEvent>
+
 #include "LmBehaviorStyle.h"
 
 #include <LmBoxAddress.h>
@@ -51,6 +53,12 @@ void LmBehaviorDialogFrame::closeWgt()
 {
     closeDialog();
     close();
+}
+
+void LmBehaviorDialogFrame::closeEvent(QCloseEvent* event)
+{
+    closeDialog();
+    QWidget::closeEvent(event);
 }
 
 QPushButton* LmBehaviorDialogFrame::makeButton(const QString& name, const QString& text, const QSize& size, int fontPx)

@@ -22,6 +22,9 @@ public:
     void closeWgt();
 
 protected:
+    // Any way it closes (its cross, Escape, the window manager) takes the
+    // dimming of the window below away too.
+    void closeEvent(QCloseEvent* event) override;
 
     // The red outlined button of these dialogs.
     QPushButton* makeButton(const QString& name, const QString& text, const QSize& size, int fontPx);

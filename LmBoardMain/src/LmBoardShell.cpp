@@ -162,6 +162,7 @@ bool LmBoardShell::decideScenario()
             setScenario(LmScenarioTab);
             c->wakeWhiteBoard(true);
             stopWithMark(645);
+            c->tellTeacher(QCoreApplication::translate("LmBoardMain", "A teaching board is open: the start window opens once it is closed."));
             return false;
         }
         setScenario(LmScenarioTab);
@@ -343,6 +344,7 @@ bool LmBoardShell::decideStart()
     if (c->getScenarioType() == LmScenarioPrepare) {
         if (!c->otherRuns(LmScenarioTab)) {
             stopWithMark(671);
+            c->tellTeacher(QCoreApplication::translate("LmBoardMain", "The preparation board opens from the start window: start the board and choose New lesson there."));
             return false;
         }
     } else if (c->isAnotherInstanceRunning()) {
@@ -434,6 +436,7 @@ void LmBoardShell::loadNextPlugin()
     }
     if (c->getScenarioType() == LmScenarioPrepare && !c->otherRuns(LmScenarioTab)) {
         stopWithMark(820);
+        c->tellTeacher(QCoreApplication::translate("LmBoardMain", "The start window closed while the preparation board was opening. Open the lesson again from the start window."));
         endStart();
         return;
     }
@@ -446,6 +449,7 @@ void LmBoardShell::endLoading()
     LmShellController* c = m_controller;
     if (c->getScenarioType() == LmScenarioPrepare && !c->otherRuns(LmScenarioTab)) {
         stopWithMark(851);
+        c->tellTeacher(QCoreApplication::translate("LmBoardMain", "The start window closed while the preparation board was opening. Open the lesson again from the start window."));
         endStart();
         return;
     }
@@ -480,8 +484,10 @@ void LmBoardShell::followUp()
     LmShellController* c = m_controller;
     const int scenario = c->getScenarioType();
     if (scenario == LmScenarioPrepare) {
-        if (!c->otherRuns(LmScenarioTab))
+        if (!c->otherRuns(LmScenarioTab)) {
             stopWithMark(902);
+            c->tellTeacher(QCoreApplication::translate("LmBoardMain", "The start window closed while the preparation board was opening. Open the lesson again from the start window."));
+        }
         return;
     }
     if (scenario == LmScenarioTab) {

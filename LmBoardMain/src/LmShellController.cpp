@@ -13,6 +13,7 @@
 #include <LmMainController.h>
 #include <LmBoardTool.h>
 #include <LmMainWidget.h>
+#include <LmMessageDialog.h>
 #include <LmPluginKit.h>
 #include <LmQtROController.h>
 
@@ -135,6 +136,23 @@ void LmShellSystemController::setScenarioType(int scenario) { controller()->setS
 int LmShellSystemController::getScenarioType() { return controller()->getScenarioType(); }
 void LmShellSystemController::wakeWhiteBoard(bool raise) { controller()->wakeWhiteBoard(raise); }
 void LmShellSystemController::wakeLessonHolder(const QString& path) { controller()->wakeLessonHolder(path); }
+
+namespace {
+// How long a refusal's message stays when nobody closes it.
+constexpr int kTellTeacherMs = 6000;
+} // namespace
+
+void LmShellSystemController::tellTeacher(const QString& text)
+{
+    LmMessageDialog box;
+    box.setTitle(QCoreApplication::translate("LmMessageDialog", "Tip"));
+    box.initUI(text, QString(), QCoreApplication::translate("LmMessageDialog", "ok"));
+    box.setCloseBtnVisible(true);
+    // Read and closed, or gone after a while: the process ends after it, and
+    // a start made by a script or a desktop entry is not held up for ever.
+    QTimer::singleShot(kTellTeacherMs, &box, &QDialog::reject);
+    box.exec();
+}
 bool LmShellSystemController::lessonOpenElsewhere(const QString& path)
 {
     return controller()->isLessonOpenElsewhere(path);

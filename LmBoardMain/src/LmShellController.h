@@ -112,6 +112,9 @@ public:
     // shown, as one undo step, and the lesson counts as changed; the tool
     // that was in the teacher's hand is in it again.
     virtual void restoreAfterOpen() {}
+    // Why the start was refused, where the teacher would see nothing else
+    // (no window of the board comes to the front): a message to read.
+    virtual void tellTeacher(const QString& text) { Q_UNUSED(text) }
 };
 
 // The real world: LmMainController, the board application's single-instance
@@ -155,6 +158,7 @@ public:
     void setLoading(bool loading) override;
     void startPrepare() override;
     void waitForHandOver() override;
+    void tellTeacher(const QString& text) override;
 
     void setContext(ctkPluginContext* context) override { m_context = context; }
     void preloadPlugins(const QStringList& paths) override;

@@ -186,6 +186,18 @@
 <context>
     <name>LmBoardMain</name>
     <message>
+        <source>A teaching board is open: the start window opens once it is closed.</source>
+        <translation>白板授课页面已打开：关闭后才能打开开始窗口。</translation>
+    </message>
+    <message>
+        <source>The start window closed while the preparation board was opening. Open the lesson again from the start window.</source>
+        <translation>备课窗口打开时开始窗口已关闭，请从开始窗口重新打开课件。</translation>
+    </message>
+    <message>
+        <source>The preparation board opens from the start window: start the board and choose New lesson there.</source>
+        <translation>备课窗口需从开始窗口打开：请先启动白板，再在开始窗口中新建课件。</translation>
+    </message>
+    <message>
         <source>Vantrel Board</source>
         <translation>Vantrel白板</translation>
     </message>

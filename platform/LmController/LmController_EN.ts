@@ -186,6 +186,18 @@
 <context>
     <name>LmBoardMain</name>
     <message>
+        <source>A teaching board is open: the start window opens once it is closed.</source>
+        <translation>A teaching board is open: the start window opens once it is closed.</translation>
+    </message>
+    <message>
+        <source>The start window closed while the preparation board was opening. Open the lesson again from the start window.</source>
+        <translation>The start window closed while the preparation board was opening. Open the lesson again from the start window.</translation>
+    </message>
+    <message>
+        <source>The preparation board opens from the start window: start the board and choose New lesson there.</source>
+        <translation>The preparation board opens from the start window: start the board and choose New lesson there.</translation>
+    </message>
+    <message>
         <source>Vantrel Board</source>
         <translation>Vantrel Board</translation>
     </message>

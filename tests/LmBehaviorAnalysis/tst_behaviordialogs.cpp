@@ -167,15 +167,22 @@ void TestBehaviorDialogs::promptThenDialog()
     QVERIFY(!alive);
     delete dialog;
 
-    // Cancel and the cross close the prompt without a signal.
-    for (const char* name : {"btnCancel", "btnClose"}) {
+    // Cancel, the cross and Escape close the prompt without a signal and
+    // take its dimming away.
+    for (const char* name : {"btnCancel", "btnClose", "Escape"}) {
         auto* other = new LmBehaviorTipWgt;
         QPointer<LmBehaviorTipWgt> otherAlive(other);
         QSignalSpy setting(other, &LmBehaviorTipWgt::sigSetting);
         other->showWgt();
-        QTest::mouseClick(other->findChild<QPushButton*>(name), Qt::LeftButton);
+        if (qstrcmp(name, "Escape") == 0) {
+            QVERIFY(QTest::qWaitForWindowExposed(other));
+            QTest::keyClick(other, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(other->findChild<QPushButton*>(name), Qt::LeftButton);
+        }
+        QVERIFY2(!otherAlive || (!other->isVisible() && !other->isDialogShown()), name);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!otherAlive);
+        QVERIFY2(!otherAlive, name);
         QCOMPARE(setting.count(), 0);
     }
 }

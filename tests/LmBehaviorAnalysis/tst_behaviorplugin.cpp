@@ -24,6 +24,9 @@
 #include <LmToolAction.h>
 #include <plugin/LmBehaviorImpl.h>
 
+#include <QLabel>
+#include <QTcpServer>
+
 #include <QtCore/QDir>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
@@ -100,6 +103,7 @@ private slots:
     void noAddressPromptsAndWipesOnce();
     void promptLeadsToAddressDialog();
     void firstClickOpensAtOnce();
+    void unreachableBoxIsSaidAtOnce();
     void laterClicksFollowRegistration();
     void randomPickAsksTheBox();
     void behaviourBatches();
@@ -296,6 +300,37 @@ void TestBehaviorPlugin::firstClickOpensAtOnce()
     QVERIFY(!m_impl->answerPanel());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!panel);
+}
+
+// The first rush answer against a box that does not answer: the panel says
+// at once that it is connecting, and once the registration fails, that the
+// box does not answer and how often it is tried again; never a blank panel.
+void TestBehaviorPlugin::unreachableBoxIsSaidAtOnce()
+{
+    QVERIFY(m_impl->initInterface());
+    quint16 port = 0;
+    {
+        QTcpServer gone;
+        QVERIFY(gone.listen(QHostAddress::LocalHost));
+        port = gone.serverPort();
+    }
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
+    setAddress(address);
+    button(38)->click();
+    QPointer<AnswerOrSelection> panel = m_impl->answerPanel();
+    QVERIFY(panel && panel->isVisible());
+    QVERIFY2(panel->boxNotice().contains(QStringLiteral("正在连接")) && panel->boxNotice().contains(address),
+             qPrintable(panel->boxNotice()));
+    QVERIFY(panel->findChild<QLabel*>(QStringLiteral("lblBoxNotice"))->isVisibleTo(panel));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->boxNotice().contains(QStringLiteral("无应答")), kPatience);
+    QVERIFY2(panel->boxNotice().contains(address) && panel->boxNotice().contains(QStringLiteral("3600")),
+             qPrintable(panel->boxNotice()));
+    // The box answers at last: the line goes.
+    setAddress(QStringLiteral("127.0.0.1:%1").arg(m_box->port()));
+    m_impl->aiObject()->updateUrl();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->boxNotice().isEmpty(), kPatience);
+    QVERIFY(!panel->findChild<QLabel*>(QStringLiteral("lblBoxNotice"))->isVisibleTo(panel));
+    QTest::mouseClick(panel->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
 }
 
 void TestBehaviorPlugin::laterClicksFollowRegistration()

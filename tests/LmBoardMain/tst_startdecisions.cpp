@@ -90,6 +90,7 @@ public:
     }
     int getScenarioType() override { return scenario; }
     void wakeWhiteBoard(bool raise) override { record(raise ? QStringLiteral("wake") : QStringLiteral("wake(false)")); }
+    void tellTeacher(const QString& text) override { record(text.isEmpty() ? QStringLiteral("tell()") : QStringLiteral("tell")); }
     void wakeLessonHolder(const QString& path) override
     {
         record(QStringLiteral("wakeHolder(%1)").arg(QFileInfo(path).fileName()));
@@ -295,7 +296,7 @@ void tst_StartDecisions::decisions_data()
     QTest::newRow("desk, start window runs: woken") << QStringList{} << world({2}) << 0 << 1 << QList<int>{}
                                                     << calls({asPrepare, "wake"});
     QTest::newRow("desk, teaching board runs") << QStringList{} << world({1}) << 2 << 1 << QList<int>{645}
-                                               << calls({"scenario(2)", "appId(2)", "wake"});
+                                               << calls({"scenario(2)", "appId(2)", "wake", "tell"});
     QTest::newRow("desk, start window identity held") << QStringList{} << world({}, {2}) << 2 << 1
                                                       << QList<int>{655}
                                                       << calls({"scenario(2)", "appId(2)", "wake"});
@@ -331,7 +332,7 @@ void tst_StartDecisions::decisions_data()
 
     // "prepare".
     QTest::newRow("prepare, no start window") << QStringList{"prepare"} << world() << 0 << 1 << QList<int>{671}
-                                              << calls({asPrepare, newDoc});
+                                              << calls({asPrepare, newDoc, "tell"});
     QTest::newRow("prepare beside the start window")
         << QStringList{"prepare"} << world({2}) << 0 << 0 << QList<int>{}
         << calls({asPrepare, newDoc, preparing});
@@ -346,17 +347,17 @@ void tst_StartDecisions::decisions_data()
     goneBeforeLoading.tabEndsAfter = QStringLiteral("readMultDocumentInfo");
     QTest::newRow("prepare, start window gone before loading")
         << QStringList{"prepare"} << goneBeforeLoading << 0 << 1 << QList<int>{820}
-        << calls({asPrepare, newDoc, "initUI", "readMultDocumentInfo", "showMain"});
+        << calls({asPrepare, newDoc, "initUI", "readMultDocumentInfo", "showMain", "tell"});
     World goneAfterLoading = world({2});
     goneAfterLoading.tabEndsAfter = QStringLiteral("load#5");
     QTest::newRow("prepare, start window gone after loading")
         << QStringList{"prepare"} << goneAfterLoading << 0 << 1 << QList<int>{851}
-        << calls({asPrepare, newDoc, "initUI", "readMultDocumentInfo", "showMain", kPrepare});
+        << calls({asPrepare, newDoc, "initUI", "readMultDocumentInfo", "showMain", kPrepare, "tell"});
     World goneWhileShown = world({2});
     goneWhileShown.tabEndsAfter = QStringLiteral("endAllPlugins");
     QTest::newRow("prepare, start window gone once loaded")
         << QStringList{"prepare"} << goneWhileShown << 0 << 1 << QList<int>{902}
-        << calls({asPrepare, newDoc, preparing});
+        << calls({asPrepare, newDoc, preparing, "tell"});
 
     // "classing".
     const QString classing = calls({"scenario(1)", "appId(1)", "docName(Week 3)", newDoc, "docName(Week 3)"});

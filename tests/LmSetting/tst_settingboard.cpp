@@ -75,6 +75,25 @@ private:
         QTRY_VERIFY(!window->isVisible());
     }
 
+    // 菜单 ▸ 设置 clicked as a teacher does: the entry clicked, null when
+    // the menu or the entry is missing.
+    QAction* openSettingsFromTheMenu()
+    {
+        LmBoardTool* tool = c->mainWidget()->getBoardTool();
+        tool->showTool();
+        QTest::mouseClick(tool->menuButton(), Qt::LeftButton);
+        auto* menu = tool->findChild<QMenu*>(QStringLiteral("LmBoardToolMenu"));
+        if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            return nullptr;
+        QAction* entry = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("menuSetting"))
+                entry = a;
+        if (entry)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        return entry;
+    }
+
     QWidget* settingsDialog() const
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -95,18 +114,10 @@ private slots:
     void settingsFromTheMainMenu()
     {
         LmBoardTool* tool = c->mainWidget()->getBoardTool();
-        tool->showTool();
-        QTest::mouseClick(tool->menuButton(), Qt::LeftButton);
-        auto* menu = tool->findChild<QMenu*>(QStringLiteral("LmBoardToolMenu"));
-        QTRY_VERIFY(menu->isVisible());
-        QAction* entry = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->objectName() == QLatin1String("menuSetting"))
-                entry = a;
+        QAction* entry = openSettingsFromTheMenu();
         QVERIFY(entry);
         QCOMPARE(entry->text(), QStringLiteral("设置"));
         QVERIFY(!entry->icon().pixmap(22, 22).isNull());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
         QTRY_VERIFY_WITH_TIMEOUT(settingsDialog(), 3000);
         QWidget* dialog = settingsDialog();
         QVERIFY(lmSaveRender(c->mainWidget(), QStringLiteral("setting_from_the_menu")));
@@ -144,16 +155,7 @@ private slots:
     {
         c->switchLanguage(QStringLiteral("CN"), QStringLiteral("EN"));
         LmBoardTool* tool = c->mainWidget()->getBoardTool();
-        tool->showTool();
-        QTest::mouseClick(tool->menuButton(), Qt::LeftButton);
-        auto* menu = tool->findChild<QMenu*>(QStringLiteral("LmBoardToolMenu"));
-        QTRY_VERIFY(menu->isVisible());
-        QAction* entry = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->objectName() == QLatin1String("menuSetting"))
-                entry = a;
-        QVERIFY(entry);
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        QVERIFY(openSettingsFromTheMenu());
         QTRY_VERIFY_WITH_TIMEOUT(settingsDialog(), 3000);
         QWidget* dialog = settingsDialog();
         QTRY_VERIFY2(notEnglishOrCut(dialog).isEmpty(), qPrintable(notEnglishOrCut(dialog).join('\n')));

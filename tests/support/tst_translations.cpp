@@ -12,6 +12,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 const QString kSource = LmTestPaths::sourceDir();
@@ -41,6 +43,23 @@ QStringList translatableTexts(const QString& code)
     for (auto it = call.globalMatch(code); it.hasNext();)
         texts << it.next().captured(1);
     return texts;
+}
+
+// Every C++ source and header of the board (not of the tests or
+// benchmarks), by its path in the tree, with its text.
+void forEachShippedSource(const std::function<void(const QString&, const QString&)>& visit)
+{
+    QDirIterator it(kSource, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = path.mid(kSource.size() + 1);
+        if (!shipped(relative))
+            continue;
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            visit(relative, QString::fromUtf8(f.readAll()));
+    }
 }
 
 // Source texts with a finished translation, in every translation file of
@@ -124,22 +143,12 @@ private slots:
         const QSet<QString> translated = translatedTexts(&files);
         QVERIFY(files.size() > 20);
         QStringList missing;
-        QDirIterator it(kSource, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString relative = path.mid(kSource.size() + 1);
-            if (!shipped(relative))
-                continue;
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QStringList texts = translatableTexts(QString::fromUtf8(f.readAll()));
-            for (const QString& text : texts) {
+        forEachShippedSource([&](const QString& relative, const QString& code) {
+            for (const QString& text : translatableTexts(code)) {
                 if (looksLikeKey(text) && !translated.contains(text))
                     missing << relative + QStringLiteral(": ") + text;
             }
-        }
+        });
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
@@ -154,22 +163,12 @@ private slots:
         QVERIFY(files.size() > 20);
         static const QRegularExpression han(QStringLiteral("\\p{Han}"));
         QStringList missing;
-        QDirIterator it(kSource, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString relative = path.mid(kSource.size() + 1);
-            if (!shipped(relative))
-                continue;
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QStringList texts = translatableTexts(QString::fromUtf8(f.readAll()));
-            for (const QString& text : texts) {
+        forEachShippedSource([&](const QString& relative, const QString& code) {
+            for (const QString& text : translatableTexts(code)) {
                 if (han.match(text).hasMatch() && !english.contains(text))
                     missing << relative + QStringLiteral(": ") + text;
             }
-        }
+        });
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
@@ -191,24 +190,14 @@ private slots:
         static const QRegularExpression installed(QStringLiteral("\":/trans/([A-Za-z0-9]+)_\""));
         QStringList unknown;
         int seen = 0;
-        QDirIterator it(kSource, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString relative = path.mid(kSource.size() + 1);
-            if (!shipped(relative))
-                continue;
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QString code = QString::fromUtf8(f.readAll());
+        forEachShippedSource([&](const QString& relative, const QString& code) {
             for (auto m = installed.globalMatch(code); m.hasNext();) {
                 const QString name = m.next().captured(1);
                 ++seen;
                 if (!names.contains(name))
                     unknown << relative + QStringLiteral(": :/trans/") + name + QLatin1Char('_');
             }
-        }
+        });
         QVERIFY(seen > 20);
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char('\n'))));
     }

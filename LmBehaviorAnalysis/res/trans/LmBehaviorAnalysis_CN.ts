@@ -179,6 +179,14 @@
 <context>
     <name>LmBehaviorImpl</name>
     <message>
+        <source>Connecting to the camera box at %1 …</source>
+        <translation>正在连接智能行为分析盒 %1 …</translation>
+    </message>
+    <message>
+        <source>The camera box at %1 does not answer: %2. Trying again every %3 seconds.</source>
+        <translation>智能行为分析盒 %1 无应答：%2。每 %3 秒重试一次。</translation>
+    </message>
+    <message>
         <source>ID_Rush_to_Answer</source>
         <translation>抢答</translation>
     </message>
@@ -293,6 +301,17 @@
     <message>
         <source>ID_LieTable</source>
         <translation>趴桌</translation>
+    </message>
+</context>
+<context>
+    <name>LmAiObject</name>
+    <message>
+        <source>the board could not open its callback address</source>
+        <translation>白板无法打开回调地址</translation>
+    </message>
+    <message>
+        <source>it did not accept the board</source>
+        <translation>它未接受白板的登记</translation>
     </message>
 </context>
 </TS>

@@ -179,6 +179,14 @@
 <context>
     <name>LmBehaviorImpl</name>
     <message>
+        <source>Connecting to the camera box at %1 …</source>
+        <translation>Connecting to the camera box at %1 …</translation>
+    </message>
+    <message>
+        <source>The camera box at %1 does not answer: %2. Trying again every %3 seconds.</source>
+        <translation>The camera box at %1 does not answer: %2. Trying again every %3 seconds.</translation>
+    </message>
+    <message>
         <source>ID_Rush_to_Answer</source>
         <translation>Rush answer</translation>
     </message>
@@ -293,6 +301,17 @@
     <message>
         <source>ID_LieTable</source>
         <translation>Lying on the desk</translation>
+    </message>
+</context>
+<context>
+    <name>LmAiObject</name>
+    <message>
+        <source>the board could not open its callback address</source>
+        <translation>the board could not open its callback address</translation>
+    </message>
+    <message>
+        <source>it did not accept the board</source>
+        <translation>it did not accept the board</translation>
     </message>
 </context>
 </TS>

@@ -77,11 +77,11 @@
     <name>LmMemoryNavigatorWidgetPrivate</name>
     <message>
         <source>pre</source>
-        <translation>Previous page</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>next</source>
-        <translation>Next page</translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Min</source>

@@ -99,7 +99,7 @@
     <message><source>顺序下移</source><translation>Move down</translation></message>
     <message><source>点击</source><translation>Click</translation></message>
     <message><source>触发</source><translation>to start</translation></message>
-    <message><source>修改动画</source><translation>Change animation</translation></message>
+    <message><source>修改动画</source><translation>Change effect</translation></message>
     <message><source>预览</source><translation>Preview</translation></message>
     <message><source>无动画效果</source><translation>No animations</translation></message>
 </context>

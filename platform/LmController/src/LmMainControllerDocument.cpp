@@ -355,7 +355,11 @@ QStringList LmMainController::installedTranslators() const
 namespace {
 // The main program has no catalogue of its own: its texts are in the
 // controller's (so that lupdate over this folder keeps them).
-[[maybe_unused]] const char* const kMainProgramTexts[] = {QT_TRANSLATE_NOOP("LmBoardMain", "WhiteBoardCourse")};
+[[maybe_unused]] const char* const kMainProgramTexts[] = {
+    QT_TRANSLATE_NOOP("LmBoardMain", "WhiteBoardCourse"),
+    QT_TRANSLATE_NOOP("LmBoardMain", "A teaching board is open: the start window opens once it is closed."),
+    QT_TRANSLATE_NOOP("LmBoardMain", "The start window closed while the preparation board was opening. Open the lesson again from the start window."),
+    QT_TRANSLATE_NOOP("LmBoardMain", "The preparation board opens from the start window: start the board and choose New lesson there.")};
 // The program's name in window titles, in the board's language.
 const char* const kProgramName = QT_TRANSLATE_NOOP("LmBoardMain", "Vantrel Board");
 

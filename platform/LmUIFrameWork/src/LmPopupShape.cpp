@@ -1,5 +1,7 @@
 #include "LmPopupShape.h"
 
+#include "LmAppFilters.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QGuiApplication>
@@ -146,30 +148,17 @@ public:
                 // are in (both come after this event).
                 if (type != QEvent::LanguageChange)
                     shapeWindow(widget);
-                later(widget);
+                m_later.add(widget);
             }
         }
         return false;
     }
 
 private:
-    void later(QWidget* window)
-    {
-        if (!m_pending.contains(window))
-            m_pending.append(window);
-        if (m_pending.size() > 1)
-            return;
-        QTimer::singleShot(0, this, [this] {
-            const QList<QPointer<QWidget>> pending = m_pending;
-            m_pending.clear();
-            for (const QPointer<QWidget>& w : pending) {
-                if (w && w->isVisible())
-                    shapeWindow(w);
-            }
-        });
-    }
-
-    QList<QPointer<QWidget>> m_pending;
+    LmWindowBatch m_later{this, [](QWidget* w) {
+                              if (w->isVisible())
+                                  shapeWindow(w);
+                          }};
 };
 
 } // namespace

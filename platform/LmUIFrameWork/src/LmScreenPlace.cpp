@@ -1,5 +1,7 @@
 #include "LmScreenPlace.h"
 
+#include "LmAppFilters.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -43,15 +45,8 @@ QRect availableArea(const QRect& near)
 class LmWindowPlacer : public QObject
 {
 public:
-    static LmWindowPlacer* instance()
-    {
-        static QPointer<LmWindowPlacer> placer;
-        if (!placer && qApp) {
-            placer = new LmWindowPlacer(qApp);
-            qApp->installEventFilter(placer);
-        }
-        return placer;
-    }
+    using QObject::QObject;
+    static LmWindowPlacer* instance() { return lmApplicationFilter<LmWindowPlacer>(); }
 
     QWidget* boardWindow() const
     {
@@ -131,8 +126,6 @@ protected:
     }
 
 private:
-    using QObject::QObject;
-
     void windowShown(QWidget* window)
     {
         const Qt::WindowType type = window->windowType();

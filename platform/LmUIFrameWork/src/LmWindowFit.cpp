@@ -1,5 +1,7 @@
 #include "LmWindowFit.h"
 
+#include "LmAppFilters.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -170,15 +172,8 @@ bool fits(const QWidget* window)
 class LmWindowFitter : public QObject
 {
 public:
-    static LmWindowFitter* instance()
-    {
-        static QPointer<LmWindowFitter> fitter;
-        if (!fitter && qApp) {
-            fitter = new LmWindowFitter(qApp);
-            qApp->installEventFilter(fitter);
-        }
-        return fitter;
-    }
+    using QObject::QObject;
+    static LmWindowFitter* instance() { return lmApplicationFilter<LmWindowFitter>(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -192,7 +187,7 @@ protected:
             // The window's widgets take their new texts as this event goes
             // down to them: fit once they have.
             if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->isVisible())
-                later(w);
+                m_afterSwitch.add(w);
             break;
         case QEvent::KeyPress: {
             auto* w = qobject_cast<QWidget*>(watched);
@@ -211,24 +206,8 @@ protected:
     }
 
 private:
-    using QObject::QObject;
-
-    void later(QWidget* window)
-    {
-        if (!m_pending.contains(window))
-            m_pending.append(window);
-        if (m_pending.size() == 1)
-            QTimer::singleShot(0, this, [this] {
-                const QList<QPointer<QWidget>> pending = m_pending;
-                m_pending.clear();
-                for (const QPointer<QWidget>& w : pending) {
-                    if (w)
-                        lmFitWindow(w, true);
-                }
-            });
-    }
-
-    QList<QPointer<QWidget>> m_pending;
+    // After a language switch, once the window's widgets have their texts.
+    LmWindowBatch m_afterSwitch{this, [](QWidget* w) { lmFitWindow(w, true); }};
 };
 
 } // namespace
