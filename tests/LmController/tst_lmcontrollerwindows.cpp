@@ -550,6 +550,19 @@ private slots:
         QVERIFY(!thumb.isNull());
         const QImage ti = thumb.toImage();
         QCOMPARE(ti.pixelColor(4, ti.height() / 2).name(), QColor("#1E4D3A").name());
+        // The view shows where the page ends: past its edge the desk, a
+        // shade off the board colour; on the page the board colour. The
+        // picture of the page (its thumbnail above) has no desk.
+        LmGraphicsView* view = c.mainView();
+        QVERIFY(view->isPageEdgeShown());
+        const QRect page = view->mapFromScene(view->lmScene()->sceneRect()).boundingRect();
+        const QImage shot = view->viewport()->grab().toImage();
+        QVERIFY(shot.rect().contains(page.center()));
+        QCOMPARE(shot.pixelColor(page.center() + QPoint(0, page.height() / 2 - 3)), QColor("#1E4D3A"));
+        const QPoint beyond = page.top() > 6 ? QPoint(page.center().x(), page.top() - 4)
+                                             : QPoint(page.left() - 4, page.center().y());
+        QVERIFY(shot.rect().contains(beyond));
+        QCOMPARE(shot.pixelColor(beyond).name(), LmGraphicsView::lmDeskColor(QColor("#1E4D3A")).name());
     }
 };
 

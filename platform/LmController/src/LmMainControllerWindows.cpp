@@ -335,6 +335,9 @@ void LmMainControllerPrivate::createView(QWidget* parent, const QColor& pageColo
     view = new LmGraphicsView(parent);
     view->setObjectName("LmBoardView");
     view->setBackColor(pageColor);
+    // The preparation window fits the page into a window of another shape:
+    // it shows where the page ends, so that nothing is put past it.
+    view->setPageEdgeShown(q->getScenarioType() == LmScenarioPrepare);
     for (LmCoreInterface* i : qAsConst(interfaces))
         view->addCoreInterface(i);
     if (view->sceneCount() == 0) {

@@ -182,6 +182,11 @@ public:
     void setDropEnable(bool on);
     void setResourceManangerService(LmResourcesManagerService* service);
     LmResourcesManagerService* resourceManangerService() const;
+    // Whether the view shows where the page ends when it shows more than the
+    // page (the preparation window): the desk beyond the edge a shade off
+    // the page's colour, and a thin edge. Off by default.
+    void setPageEdgeShown(bool on);
+    bool isPageEdgeShown() const;
     // Items wholly hidden under opaque items above them (LmCoverItem) are
     // left unpainted unless this is on; the picture is the same either way.
     void setPaintsHiddenItems(bool on);

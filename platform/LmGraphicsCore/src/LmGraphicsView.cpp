@@ -76,6 +76,7 @@ public:
     bool splitLine = false;
     QColor splitColor = QColor("#3E6475");
     bool paintsHidden = false;
+    bool pageEdge = false;
     int hiddenInLastPaint = 0;
 };
 
@@ -1039,14 +1040,15 @@ LmResourcesManagerService* LmGraphicsView::resourceManangerService() const
 // ---------------------------------------------------------------------- events
 
 // A view that shows past the page (the preparation board fits the whole
-// page into a window of another shape) shows where the page ends: the desk
-// beyond it a shade off the page's colour, and a thin edge. A see-through
-// page (a board laid over the desktop) has no edge to show.
+// page into a window of another shape) shows where the page ends, where it
+// is asked to: the desk beyond it a shade off the page's colour, and a thin
+// edge. A see-through page (a board laid over the desktop) has no edge to
+// show.
 void LmGraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawBackground(painter, rect);
     LmGraphicsScene* page = lmScene();
-    if (!page)
+    if (!page || !d->pageEdge)
         return;
     const QRectF sheet = page->normalizedSceneRect();
     const QColor back = page->getBackColor();
@@ -1094,6 +1096,19 @@ void LmGraphicsView::resizeEvent(QResizeEvent* event)
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + shift.x());
     if (shift.y() != 0)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + shift.y());
+}
+
+void LmGraphicsView::setPageEdgeShown(bool on)
+{
+    if (d->pageEdge == on)
+        return;
+    d->pageEdge = on;
+    viewport()->update();
+}
+
+bool LmGraphicsView::isPageEdgeShown() const
+{
+    return d->pageEdge;
 }
 
 void LmGraphicsView::setPaintsHiddenItems(bool on)
