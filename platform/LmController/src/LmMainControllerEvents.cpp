@@ -228,17 +228,30 @@ bool LmMainController::requestPaste()
     }
     if (hasPicture(mime))
         return pastePicture(mime);
+    QString html = mime->hasHtml() ? mime->html() : QString();
+    QString text = mime->hasText() ? mime->text() : QString();
+    if (!fitPastedText(&html, &text))
+        return false;
+    return html.isEmpty() ? postControllerEvent(LmBus::Title::PasteText, text)
+                          : postControllerEvent(LmBus::Title::PasteHtml, html);
+}
+
+bool LmMainController::fitPastedText(QString* html, QString* text)
+{
     // One rule for every pasted text: longer than the paste limit is not
     // pasted (rich text whose plain text fits goes as plain text).
     const int maxChars = pasteCharLimit();
-    const QString html = mime->hasHtml() ? mime->html() : QString();
-    if (!html.isEmpty() && html.size() <= maxChars)
-        return postControllerEvent(LmBus::Title::PasteHtml, html);
-    const QString text = mime->hasText() ? mime->text() : QString();
-    if (!text.isEmpty() && text.size() <= maxChars)
-        return postControllerEvent(LmBus::Title::PasteText, text);
-    if (!html.isEmpty() || !text.isEmpty()) {
-        const int size = qMax(html.size(), text.size());
+    const int size = qMax(html->size(), text->size());
+    if (!html->isEmpty() && html->size() <= maxChars) {
+        text->clear();
+        return true;
+    }
+    const bool any = !html->isEmpty() || !text->isEmpty();
+    html->clear();
+    if (!text->isEmpty() && text->size() <= maxChars)
+        return true;
+    text->clear();
+    if (any) {
         qWarning() << "LmMainController: pasted text refused," << size << "characters, at most" << maxChars;
         showLmToast(tr("The text is too long to paste (%1 characters; at most %2).").arg(size).arg(maxChars));
     }
