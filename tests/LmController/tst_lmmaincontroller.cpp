@@ -8,6 +8,7 @@
 #include "LmQtROController.h"
 #include "AskDlg.h"
 #include "LmCpuTimer.h"
+#include "LmFileSizeLimit.h"
 #include "LmHostileInput.h"
 
 #include <QApplication>
@@ -688,6 +689,41 @@ private slots:
                 QCOMPARE(kept.readAll(), bytes); // kept as it came
             }
         }
+        QApplication::clipboard()->clear();
+    }
+
+    // A pasted picture whose file the disk does not take whole is not
+    // pasted: no cut-short file goes to the page, and the teacher is told.
+    void pastedPictureOnAFullDisk()
+    {
+        LmMainController c;
+        c.installOwnTranslators(QStringLiteral("CN"));
+        c.setDocumentId(QStringLiteral("paste-doc"), QString());
+        QList<QVariantMap> posted;
+        c.setEventPoster([&posted](const QString&, const QVariantMap& props) {
+            posted.append(props);
+            return true;
+        });
+        QByteArray png;
+        {
+            QBuffer out(&png);
+            out.open(QIODevice::WriteOnly);
+            QImage picture(800, 600, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            QVERIFY(picture.save(&out, "PNG"));
+        }
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("image/png"), png);
+        QApplication::clipboard()->setMimeData(mime);
+        c.showToast(QString());
+        {
+            LmFileSizeLimit full(png.size() / 2);
+            QVERIFY(full.isSet());
+            QVERIFY(c.requestPaste());
+            QTRY_VERIFY_WITH_TIMEOUT(!posted.isEmpty() || !c.lastToastText().isEmpty(), 5000);
+        }
+        QVERIFY2(posted.isEmpty(), qPrintable(posted.value(0).value("content").toStringList().join(' ')));
+        QVERIFY2(c.lastToastText().contains(QString::fromUtf8("图片未粘贴")), qPrintable(c.lastToastText()));
         QApplication::clipboard()->clear();
     }
 

@@ -8,6 +8,7 @@
 #include "LmGraphicsCoreGlobal.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmFileKit.h"
 #include "LmItemClipboard.h"
 #include "LmMainWidget.h"
 #include "LmPictureReader.h"
@@ -26,7 +27,6 @@
 #include <QMimeDatabase>
 #include <QNetworkInterface>
 #include <QPointer>
-#include <QSaveFile>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -178,7 +178,7 @@ bool LmMainController::pastePicture(const QMimeData* mime)
         QDir().mkpath(QFileInfo(file).absolutePath());
         bool written = false;
         if (!bytes.isEmpty()) {
-            QSaveFile out(file);
+            LmSaveFile out(file);
             written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
         } else {
             written = decoded.save(file, "PNG");
