@@ -57,6 +57,29 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// An ordinary picture as another program puts it on the clipboard.
+QByteArray ordinaryPng()
+{
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    picture.save(&out, "PNG");
+    return png;
+}
+
+// The controller speaks Chinese and what it posts for a paste lands in posted.
+void recordPastes(LmMainController& c, QList<QVariantMap>* posted)
+{
+    c.installOwnTranslators(QStringLiteral("CN"));
+    c.setDocumentId(QStringLiteral("paste-doc"), QString());
+    c.setEventPoster([posted](const QString&, const QVariantMap& props) {
+        posted->append(props);
+        return true;
+    });
+}
+
 QByteArray mainXml(const QString& minVersion)
 {
     QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root count=\"1\" version=\"2.0.5.0\" "
@@ -619,14 +642,7 @@ private slots:
         QTest::newRow("100 megapixels") << QByteArray("image/png") << LmHostileInput::blackPng(10000, 10000) << ""
                                         << "图片未粘贴";
         QTest::newRow("not a picture") << QByteArray("image/png") << QByteArray("garbage") << "" << "图片未粘贴";
-        QByteArray ordinary;
-        {
-            QBuffer out(&ordinary);
-            out.open(QIODevice::WriteOnly);
-            QImage picture(800, 600, QImage::Format_RGB32);
-            picture.fill(Qt::darkCyan);
-            picture.save(&out, "PNG");
-        }
+        const QByteArray ordinary = ordinaryPng();
         QTest::newRow("800 x 600 PNG") << QByteArray("image/png") << ordinary << "pasteFiles" << "";
         QTest::newRow("800 x 600 picture, decoded") << QByteArray("application/x-qt-image") << ordinary
                                                     << "pasteFiles" << "";
@@ -641,13 +657,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, toast);
         LmMainController c;
-        c.installOwnTranslators(QStringLiteral("CN"));
-        c.setDocumentId(QStringLiteral("paste-doc"), QString());
         QList<QVariantMap> posted;
-        c.setEventPoster([&posted](const QString&, const QVariantMap& props) {
-            posted.append(props);
-            return true;
-        });
+        recordPastes(c, &posted);
         auto* mime = new QMimeData;
         if (format == "application/x-qt-image") {
             QImage picture = bytes == "17000" ? QImage(17000, 2, QImage::Format_RGB32) : QImage::fromData(bytes);
@@ -697,21 +708,9 @@ private slots:
     void pastedPictureOnAFullDisk()
     {
         LmMainController c;
-        c.installOwnTranslators(QStringLiteral("CN"));
-        c.setDocumentId(QStringLiteral("paste-doc"), QString());
         QList<QVariantMap> posted;
-        c.setEventPoster([&posted](const QString&, const QVariantMap& props) {
-            posted.append(props);
-            return true;
-        });
-        QByteArray png;
-        {
-            QBuffer out(&png);
-            out.open(QIODevice::WriteOnly);
-            QImage picture(800, 600, QImage::Format_RGB32);
-            picture.fill(Qt::darkCyan);
-            QVERIFY(picture.save(&out, "PNG"));
-        }
+        recordPastes(c, &posted);
+        const QByteArray png = ordinaryPng();
         auto* mime = new QMimeData;
         mime->setData(QStringLiteral("image/png"), png);
         QApplication::clipboard()->setMimeData(mime);
