@@ -428,25 +428,23 @@ void LmCommonGraphicsTextItem::keyPressEvent(QKeyEvent* event)
         const QMimeData* data = QApplication::clipboard()->mimeData(mode);
         if (!data)
             return;
-        QTextDocumentFragment fragment;
-        if (data->hasFormat(QStringLiteral("application/x-qrichtext"))) {
-            fragment = QTextDocumentFragment::fromHtml(
-                QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />")
-                    + QString::fromUtf8(data->data(QStringLiteral("application/x-qrichtext"))),
-                document());
-        } else if (data->hasHtml()) {
-            fragment = QTextDocumentFragment::fromHtml(data->html(), document());
-        } else {
-            const QString text = data->text();
-            if (text.isNull())
-                return;
-            fragment = QTextDocumentFragment::fromPlainText(text);
-        }
+        // The board's paste limit holds here too; rich text is read within
+        // the HTML bounds.
+        QString html;
+        if (data->hasFormat(QStringLiteral("application/x-qrichtext")))
+            html = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />")
+                + QString::fromUtf8(data->data(QStringLiteral("application/x-qrichtext")));
+        else if (data->hasHtml())
+            html = data->html();
+        QString text = data->hasText() ? data->text() : QString();
+        if (!LmMainController::getInstance()->fitPastedText(&html, &text))
+            return;
+        const QString pasted = html.isEmpty() ? text : getPlantextFromHtml(html);
         d->openRunBeforeChange();
         QTextCursor c = textCursor();
         c.beginEditBlock();
         c.removeSelectedText();
-        c.insertText(fragment.toPlainText());
+        c.insertText(pasted);
         c.endEditBlock();
         setTextCursor(c);
         return;

@@ -4,6 +4,7 @@
 #include "LmTextTestSupport.h"
 
 #include <LmGraphicsBaseItemUndoCommand.h>
+#include <LmMainController.h>
 #include <LmPropertyUndoCommand.h>
 
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QJsonObject>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTextList>
 
 class TstTextItemUndo : public QObject
@@ -329,6 +331,27 @@ void TstTextItemUndo::pastePlainTextOnly()
     QApplication::clipboard()->clear();
     lmSendKey(item, Qt::Key_V, QString(), Qt::ControlModifier);
     QCOMPARE(item->toPlainText(), QStringLiteral("AB"));
+
+    // The board's paste limit holds in an item being edited too: a text
+    // too long is not pasted and the teacher is told why; rich text too
+    // long whose plain text fits goes in as that plain text.
+    LmMainController* c = LmMainController::getInstance();
+    c->setSettings(QStringLiteral("paste"), QStringLiteral("maxTextChars"), 10);
+    const auto restore = qScopeGuard([c] { c->removeSettings(QStringLiteral("paste"), QStringLiteral("maxTextChars")); });
+    c->showToast(QString());
+    lmSelect(item, 2, 2);
+    QApplication::clipboard()->setText(QStringLiteral("eleven char"));
+    lmSendKey(item, Qt::Key_V, QString(), Qt::ControlModifier);
+    QCOMPARE(item->toPlainText(), QStringLiteral("AB"));
+    QVERIFY2(c->lastToastText().contains(QStringLiteral("11")), qPrintable(c->lastToastText()));
+    auto* rich = new QMimeData;
+    rich->setHtml(QStringLiteral("<p><b>far too long</b> for the limit</p>"));
+    rich->setText(QStringLiteral("ten chars!"));
+    QApplication::clipboard()->setMimeData(rich);
+    lmSelect(item, 2, 2);
+    lmSendKey(item, Qt::Key_V, QString(), Qt::ControlModifier);
+    QCOMPARE(item->toPlainText(), QStringLiteral("ABten chars!"));
+    QApplication::clipboard()->clear();
 }
 
 void TstTextItemUndo::inputMethodPreeditDropped()

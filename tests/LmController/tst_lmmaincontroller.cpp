@@ -8,6 +8,7 @@
 #include "LmQtROController.h"
 #include "AskDlg.h"
 #include "LmCpuTimer.h"
+#include "LmFileSizeLimit.h"
 #include "LmHostileInput.h"
 
 #include <QApplication>
@@ -54,6 +55,29 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// An ordinary picture as another program puts it on the clipboard.
+QByteArray ordinaryPng()
+{
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    picture.save(&out, "PNG");
+    return png;
+}
+
+// The controller speaks Chinese and what it posts for a paste lands in posted.
+void recordPastes(LmMainController& c, QList<QVariantMap>* posted)
+{
+    c.installOwnTranslators(QStringLiteral("CN"));
+    c.setDocumentId(QStringLiteral("paste-doc"), QString());
+    c.setEventPoster([posted](const QString&, const QVariantMap& props) {
+        posted->append(props);
+        return true;
+    });
 }
 
 QByteArray mainXml(const QString& minVersion)
@@ -618,14 +642,7 @@ private slots:
         QTest::newRow("100 megapixels") << QByteArray("image/png") << LmHostileInput::blackPng(10000, 10000) << ""
                                         << "图片未粘贴";
         QTest::newRow("not a picture") << QByteArray("image/png") << QByteArray("garbage") << "" << "图片未粘贴";
-        QByteArray ordinary;
-        {
-            QBuffer out(&ordinary);
-            out.open(QIODevice::WriteOnly);
-            QImage picture(800, 600, QImage::Format_RGB32);
-            picture.fill(Qt::darkCyan);
-            picture.save(&out, "PNG");
-        }
+        const QByteArray ordinary = ordinaryPng();
         QTest::newRow("800 x 600 PNG") << QByteArray("image/png") << ordinary << "pasteFiles" << "";
         QTest::newRow("800 x 600 picture, decoded") << QByteArray("application/x-qt-image") << ordinary
                                                     << "pasteFiles" << "";
@@ -640,13 +657,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, toast);
         LmMainController c;
-        c.installOwnTranslators(QStringLiteral("CN"));
-        c.setDocumentId(QStringLiteral("paste-doc"), QString());
         QList<QVariantMap> posted;
-        c.setEventPoster([&posted](const QString&, const QVariantMap& props) {
-            posted.append(props);
-            return true;
-        });
+        recordPastes(c, &posted);
         auto* mime = new QMimeData;
         if (format == "application/x-qt-image") {
             QImage picture = bytes == "17000" ? QImage(17000, 2, QImage::Format_RGB32) : QImage::fromData(bytes);
@@ -688,6 +700,29 @@ private slots:
                 QCOMPARE(kept.readAll(), bytes); // kept as it came
             }
         }
+        QApplication::clipboard()->clear();
+    }
+
+    // A pasted picture whose file the disk does not take whole is not
+    // pasted: no cut-short file goes to the page, and the teacher is told.
+    void pastedPictureOnAFullDisk()
+    {
+        LmMainController c;
+        QList<QVariantMap> posted;
+        recordPastes(c, &posted);
+        const QByteArray png = ordinaryPng();
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("image/png"), png);
+        QApplication::clipboard()->setMimeData(mime);
+        c.showToast(QString());
+        {
+            LmFileSizeLimit full(png.size() / 2);
+            QVERIFY(full.isSet());
+            QVERIFY(c.requestPaste());
+            QTRY_VERIFY_WITH_TIMEOUT(!posted.isEmpty() || !c.lastToastText().isEmpty(), 5000);
+        }
+        QVERIFY2(posted.isEmpty(), qPrintable(posted.value(0).value("content").toStringList().join(' ')));
+        QVERIFY2(c.lastToastText().contains(QString::fromUtf8("图片未粘贴")), qPrintable(c.lastToastText()));
         QApplication::clipboard()->clear();
     }
 

@@ -52,6 +52,7 @@ private slots:
     void endlessBodiesAreBounded();
     void slowWriterHoldsLittleInMemory();
     void closedMidDownloadLeavesNothing();
+    void checkOffersASkippedVersion();
     void upperCaseDigestsAreAccepted();
     void programNameFromFileStaysInFolder();
     void versionReplyBuildsLists();
@@ -739,6 +740,28 @@ void TstUpdateMain::closedMidDownloadLeavesNothing()
     }
     QVERIFY(!QFileInfo::exists(workDir));
     QCOMPARE(readFile(app("wplugins/LmPen.so")), QByteArray("old pen"));
+}
+
+// The teacher skipped version 2.1.0 in the update dialog and later asks for
+// updates: 2.1.0 is offered again, not called up to date.
+void TstUpdateMain::checkOffersASkippedVersion()
+{
+    m_server->setFile("/version", R"({"version_name": "V2.1.0", "version_code": 2010000, "compare": {}})");
+    {
+        QSettings board(LmUpdatePaths::boardSettingsPath(), QSettings::IniFormat);
+        board.setValue(QStringLiteral("update/url"), m_server->urlText("/version"));
+    }
+    const auto forget = qScopeGuard([] {
+        QSettings board(LmUpdatePaths::boardSettingsPath(), QSettings::IniFormat);
+        board.remove(QStringLiteral("update/url"));
+    });
+    writeDescription({{QStringLiteral("versionCode"), 2010000}, {QStringLiteral("ignoreCode"), 2010000}});
+    UpdateMain um;
+    um.setAppDir(m_app->path());
+    QVERIFY(!um.isNeedUpdate());
+    QVERIFY2(um.checkForUpdate(QStringLiteral("2.0.5.0")), qPrintable(m_prompt.messages.value(0).text));
+    QVERIFY(m_prompt.messages.isEmpty());
+    QCOMPARE(um.getUpdateInfo().value(QStringLiteral("ver")).toString(), QStringLiteral("V2.1.0"));
 }
 
 void TstUpdateMain::upperCaseDigestsAreAccepted()

@@ -761,6 +761,12 @@ bool UpdateMain::checkForUpdate(const QString& installedVersion)
         return false;
     }
     setCurrentCode(LmUpdatePaths::versionCode(installedVersion));
+    // The teacher asks: a version skipped in the update dialog is offered
+    // again, not called up to date.
+    if (settings) {
+        settings->remove(QStringLiteral("update/ignoreCode"));
+        settings->sync();
+    }
     qDebug() << "check for updates at" << address << "installed" << installedVersion << currentCode;
     QEventLoop loop;
     const QMetaObject::Connection answered = connect(this, &UpdateMain::checkState, &loop, &QEventLoop::quit);

@@ -86,9 +86,9 @@ public:
     // What "check for updates" of the board starts: asks the address of the
     // board's setting "update/url" for the latest version, for the board of
     // version text installedVersion ("2.0.5.0"), and waits for the answer.
-    // True when an update is offered (the description file then says so);
-    // otherwise the user is told why not (no address, no answer, none newer)
-    // and false.
+    // A version skipped before is offered again. True when an update is
+    // offered (the description file then says so); otherwise the user is
+    // told why not (no address, no answer, none newer) and false.
     bool checkForUpdate(const QString& installedVersion);
     // The failure of the last version reply; empty after a usable one.
     QString versionError() const { return m_versionError; }

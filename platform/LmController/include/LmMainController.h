@@ -276,6 +276,12 @@ public:
     static constexpr const char* MaxPasteCharsKey = "maxTextChars";
     static constexpr int DefaultMaxPasteChars = 1000000;
     int pasteCharLimit() const;
+    // The paste limit applied to a pasted text given as its HTML and its
+    // plain text: html is kept when it fits (text is then cleared), else
+    // text when it fits (html cleared). False, both cleared, when there is
+    // no text or neither fits; a text too long is refused with a toast.
+    // What a text item pasted into while editing takes goes through here too.
+    bool fitPastedText(QString* html, QString* text);
 
     bool networkIsConnected() const;
 

@@ -8,6 +8,7 @@
 #include "LmGraphicsCoreGlobal.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmFileKit.h"
 #include "LmItemClipboard.h"
 #include "LmMainWidget.h"
 #include "LmPictureReader.h"
@@ -26,7 +27,6 @@
 #include <QMimeDatabase>
 #include <QNetworkInterface>
 #include <QPointer>
-#include <QSaveFile>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -178,7 +178,7 @@ bool LmMainController::pastePicture(const QMimeData* mime)
         QDir().mkpath(QFileInfo(file).absolutePath());
         bool written = false;
         if (!bytes.isEmpty()) {
-            QSaveFile out(file);
+            LmSaveFile out(file);
             written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
         } else {
             written = decoded.save(file, "PNG");
@@ -228,17 +228,30 @@ bool LmMainController::requestPaste()
     }
     if (hasPicture(mime))
         return pastePicture(mime);
+    QString html = mime->hasHtml() ? mime->html() : QString();
+    QString text = mime->hasText() ? mime->text() : QString();
+    if (!fitPastedText(&html, &text))
+        return false;
+    return html.isEmpty() ? postControllerEvent(LmBus::Title::PasteText, text)
+                          : postControllerEvent(LmBus::Title::PasteHtml, html);
+}
+
+bool LmMainController::fitPastedText(QString* html, QString* text)
+{
     // One rule for every pasted text: longer than the paste limit is not
     // pasted (rich text whose plain text fits goes as plain text).
     const int maxChars = pasteCharLimit();
-    const QString html = mime->hasHtml() ? mime->html() : QString();
-    if (!html.isEmpty() && html.size() <= maxChars)
-        return postControllerEvent(LmBus::Title::PasteHtml, html);
-    const QString text = mime->hasText() ? mime->text() : QString();
-    if (!text.isEmpty() && text.size() <= maxChars)
-        return postControllerEvent(LmBus::Title::PasteText, text);
-    if (!html.isEmpty() || !text.isEmpty()) {
-        const int size = qMax(html.size(), text.size());
+    const int size = qMax(html->size(), text->size());
+    if (!html->isEmpty() && html->size() <= maxChars) {
+        text->clear();
+        return true;
+    }
+    const bool any = !html->isEmpty() || !text->isEmpty();
+    html->clear();
+    if (!text->isEmpty() && text->size() <= maxChars)
+        return true;
+    text->clear();
+    if (any) {
         qWarning() << "LmMainController: pasted text refused," << size << "characters, at most" << maxChars;
         showLmToast(tr("The text is too long to paste (%1 characters; at most %2).").arg(size).arg(maxChars));
     }
