@@ -13,6 +13,10 @@
 </context>
 <context>
     <name>LmGraphicsHanziItem</name>
+    <message>
+        <source>A character item of %1 characters shows its first %2.</source>
+        <translation>该汉字卡有 %1 个字，只显示前 %2 个。</translation>
+    </message>
     <message><source>Character</source><translation>汉字</translation></message>
 </context>
 <context>

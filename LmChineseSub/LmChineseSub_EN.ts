@@ -13,6 +13,10 @@ a character or word</translation></message>
 </context>
 <context>
     <name>LmGraphicsHanziItem</name>
+    <message>
+        <source>A character item of %1 characters shows its first %2.</source>
+        <translation>A character item of %1 characters shows its first %2.</translation>
+    </message>
     <message><source>Character</source><translation>Character</translation></message>
 </context>
 <context>

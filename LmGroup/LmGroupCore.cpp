@@ -76,6 +76,8 @@ void LmGroupCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const 
     // stack above the group that holds them).
     for (LmItem* group : LmPageCoreXml::itemsOfType(scene(), LmGroupItem::Type))
         group->exportItemXml(doc, section, resDir);
+    // Groups past what a page shows go back as they came.
+    LmPageCoreXml::exportKept(scene(), doc, section);
 }
 
 void LmGroupCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
@@ -85,8 +87,11 @@ void LmGroupCore::importSceneXml(QDomDocument* doc, QDomElement* section, const 
         return;
     // A group joins the page before it reads itself: it finds its members,
     // and the groups nested in it, among the page's items.
-    const QList<QDomElement> elements =
-        LmPageCoreXml::elements(section, QLatin1String(LmItemKind::GroupElement), kMaxGroupsPerPage);
+    QList<QDomElement> elements = LmPageCoreXml::elements(section, QLatin1String(LmItemKind::GroupElement));
+    if (elements.size() > kMaxGroupsPerPage) {
+        s->keepSectionElements(section->tagName(), elements.mid(kMaxGroupsPerPage));
+        elements = elements.mid(0, kMaxGroupsPerPage);
+    }
     for (QDomElement e : elements) {
         auto* group = new LmGroupItem;
         s->addItem(group);

@@ -416,8 +416,9 @@ void LmMagnifyingGlassWidget::mousePressEvent(QMouseEvent* event)
 
 void LmMagnifyingGlassWidget::dragHandle(const QPoint& p)
 {
-    const int px = p.x(), py = p.y();
+    // A handle dragged past the screen's edge stops at it.
     const int W = d->W, H = d->H;
+    const int px = qBound(0, p.x(), W), py = qBound(0, p.y(), H);
     d->follow = d->handles[LeftMiddle].x() >= 1 && d->handles[RightMiddle].x() < W && d->handles[TopMiddle].y() >= 1 &&
                 d->handles[BottomMiddle].y() < H;
     d->dragged = d->hovered;
@@ -465,16 +466,9 @@ void LmMagnifyingGlassWidget::dragHandle(const QPoint& p)
 void LmMagnifyingGlassWidget::dragLens(const QPoint& p)
 {
     const int w = d->lensRect.width(), h = d->lensRect.height();
-    d->left = p.x() - d->pressOffset.x();
-    d->top = p.y() - d->pressOffset.y();
-    if (d->left < 0 && std::abs(d->left) >= w / 2)
-        d->left = -(w / 2);
-    if (d->top < 0 && std::abs(d->top) >= h / 2)
-        d->top = -(h / 2);
-    if (d->left + w / 2 > d->W)
-        d->left = d->W - w / 2;
-    if (d->top + h / 2 > d->H)
-        d->top = d->H - h / 2;
+    // The whole lens stays on the screen, its handles and panels in reach.
+    d->left = qBound(0, p.x() - d->pressOffset.x(), qMax(0, d->W - w));
+    d->top = qBound(0, p.y() - d->pressOffset.y(), qMax(0, d->H - h));
     d->right = d->left + d->lensWidth;
     d->bottom = d->top + d->lensHeight;
     emitGeometryChanged();

@@ -48,4 +48,11 @@
         <translation>厘米</translation>
     </message>
 </context>
+<context>
+    <name>LmGaugeObject</name>
+    <message>
+        <source>An arc of the compasses holds values no arc can take.</source>
+        <translation>圆规画的弧含有无法取用的数值。</translation>
+    </message>
+</context>
 </TS>

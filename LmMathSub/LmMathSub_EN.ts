@@ -47,4 +47,11 @@
         <translation>cm</translation>
     </message>
 </context>
+<context>
+    <name>LmGaugeObject</name>
+    <message>
+        <source>An arc of the compasses holds values no arc can take.</source>
+        <translation>An arc of the compasses holds values no arc can take.</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "LmSetIPWgt.h"
 
+#include "LmBoxAddress.h"
 #include "LmMainController.h"
 #include "TwFramelessHelper.h"
 
@@ -8,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,20 +31,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 }
 
 } // namespace
-
-const QString& LmSetIPWgt::addressPattern()
-{
-    static const QString pattern = QStringLiteral(
-        "((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])[\\.]){3}"
-        "(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])");
-    return pattern;
-}
-
-bool LmSetIPWgt::isWholeAddress(const QString& text)
-{
-    static const QRegularExpression whole(QRegularExpression::anchoredPattern(addressPattern()));
-    return whole.match(text).hasMatch();
-}
 
 LmSetIPWgt::LmSetIPWgt(QWidget* parent) : QWidget(parent)
 {
@@ -100,7 +85,7 @@ LmSetIPWgt::LmSetIPWgt(QWidget* parent) : QWidget(parent)
     m_edit->setFixedSize(368, 50);
     m_edit->setContextMenuPolicy(Qt::NoContextMenu);
     m_edit->setStyleSheet(QLatin1String(kEditStyle));
-    m_edit->setValidator(new QRegularExpressionValidator(QRegularExpression(addressPattern()), m_edit));
+    m_edit->setValidator(new LmBoxAddressValidator(m_edit));
     m_edit->setText(LmMainController::getInstance()
                         ->getSettingsValue(QLatin1String(kGroup), QLatin1String(kKey), QString())
                         .toString());
@@ -108,6 +93,15 @@ LmSetIPWgt::LmSetIPWgt(QWidget* parent) : QWidget(parent)
     editRow->addStretch(1);
     editRow->addWidget(m_edit);
     editRow->addStretch(1);
+    // What the rule takes, shown while the text cannot become an address.
+    m_rule = new QLabel(m_panel);
+    m_rule->setObjectName(QStringLiteral("lbRule"));
+    m_rule->setFixedHeight(20);
+    m_rule->setStyleSheet(QStringLiteral("QLabel{background:transparent;font-size:14px;color:#DE6F6F;}"));
+    auto* ruleRow = new QHBoxLayout;
+    ruleRow->setContentsMargins(60, 4, 0, 0);
+    ruleRow->addWidget(m_rule);
+    ruleRow->addStretch(1);
 
     m_cancel = makeButton(m_panel, QStringLiteral("pbCancel"), QString());
     m_ok = makeButton(m_panel, QStringLiteral("pbOk"), QString());
@@ -128,10 +122,13 @@ LmSetIPWgt::LmSetIPWgt(QWidget* parent) : QWidget(parent)
     column->addLayout(promptRow);
     column->addSpacing(20);
     column->addLayout(editRow);
+    column->addLayout(ruleRow);
     column->addStretch(1);
     column->addLayout(buttons);
     column->addSpacing(30);
 
+    connect(m_edit, &QLineEdit::textChanged, this, &LmSetIPWgt::showRule);
+    showRule(m_edit->text());
     connect(m_ok, &QPushButton::clicked, this, &LmSetIPWgt::accept);
     connect(m_cancel, &QPushButton::clicked, this, &LmSetIPWgt::reject);
     connect(m_close, &QPushButton::clicked, this, &LmSetIPWgt::reject);
@@ -144,6 +141,17 @@ void LmSetIPWgt::retranslate()
     m_prompt->setText(tr("请输入智能行为分析盒IP:"));
     m_cancel->setText(tr("取消"));
     m_ok->setText(tr("确定"));
+    m_rule->setText(tr("四个 0–255 的数，用点隔开，不带端口"));
+}
+
+void LmSetIPWgt::showRule(const QString& text)
+{
+    // A key the rule refuses stays in the field, which says so, until the
+    // teacher takes it out: nothing typed after it is joined to the address.
+    const bool refused = !lmCanBecomeBoxAddress(text);
+    m_rule->setVisible(refused);
+    m_edit->setStyleSheet(QLatin1String(kEditStyle)
+                          + (refused ? QStringLiteral("QLineEdit{border:1px solid #DE6F6F;}") : QString()));
 }
 
 void LmSetIPWgt::changeEvent(QEvent* event)
@@ -156,7 +164,7 @@ void LmSetIPWgt::changeEvent(QEvent* event)
 void LmSetIPWgt::accept()
 {
     const QString text = m_edit->text();
-    if (!text.isEmpty() && !isWholeAddress(text)) {
+    if (!text.isEmpty() && !lmIsBoxAddress(text)) {
         // An address not typed to its end: the dialog stays, nothing stored.
         m_edit->setFocus();
         m_edit->setStyleSheet(QLatin1String(kEditStyle) + QStringLiteral("QLineEdit{border:1px solid #DE6F6F;}"));

@@ -198,6 +198,7 @@ void LmSetting::buildForm()
     m_autoSave->setFixedSize(125, 28);
     rows[0]->addWidget(m_autoSave);
     m_notes << makeNote(right, QStringLiteral("label_6"), QString());
+    m_notes.last()->setWordWrap(true);
     rows[0]->addWidget(m_notes.last(), 1);
     // 2: text under the toolbar icons.
     rows[1]->setContentsMargins(14, 0, 0, 0);
@@ -253,7 +254,9 @@ void LmSetting::retranslate()
                                QStringLiteral("语言 / Language")};
     for (int i = 0; i < m_captions.size(); ++i)
         m_captions.at(i)->setText(captions.value(i));
-    const QStringList notes{tr("保存一次课件至云课件"), tr("开启后工具栏显示图标+文字"),
+    // The interval is stored and sent to the board's other processes; this
+    // board keeps no save timer of its own, and its note says so.
+    const QStringList notes{tr("间隔交给云课件服务，白板本身不定时保存"), tr("开启后工具栏显示图标+文字"),
                             tr("开启后打开白板进入授课页面"), tr("切换后立即生效")};
     for (int i = 0; i < m_notes.size(); ++i)
         m_notes.at(i)->setText(notes.value(i));

@@ -4,6 +4,10 @@
 <context>
     <name>LmSetIPWgt</name>
     <message>
+        <source>四个 0–255 的数，用点隔开，不带端口</source>
+        <translation>四个 0–255 的数，用点隔开，不带端口</translation>
+    </message>
+    <message>
         <source>请输入智能行为分析盒IP:</source>
         <translation>请输入智能行为分析盒IP:</translation>
     </message>
@@ -53,8 +57,8 @@
         <translation>版本升级</translation>
     </message>
     <message>
-        <source>保存一次课件至云课件</source>
-        <translation>保存一次课件至云课件</translation>
+        <source>间隔交给云课件服务，白板本身不定时保存</source>
+        <translation>间隔交给云课件服务，白板本身不定时保存</translation>
     </message>
     <message>
         <source>开启后工具栏显示图标+文字</source>

@@ -4,6 +4,10 @@
 <context>
     <name>LmSetIPWgt</name>
     <message>
+        <source>四个 0–255 的数，用点隔开，不带端口</source>
+        <translation>Four numbers 0–255 joined by dots, no port</translation>
+    </message>
+    <message>
         <source>请输入智能行为分析盒IP:</source>
         <translation>AI behaviour analysis box IP:</translation>
     </message>
@@ -54,8 +58,8 @@
         <translation>Updates</translation>
     </message>
     <message>
-        <source>保存一次课件至云课件</source>
-        <translation>between saves to the cloud</translation>
+        <source>间隔交给云课件服务，白板本身不定时保存</source>
+        <translation>Handed to the cloud lessons service; the board itself does not save on a timer</translation>
     </message>
     <message>
         <source>开启后工具栏显示图标+文字</source>

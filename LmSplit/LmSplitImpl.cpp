@@ -9,7 +9,7 @@
 #include "LmToolTypes.h"
 
 namespace {
-const char* const kPrefix = ":/trans/lmsplit_";
+const char* const kPrefix = ":/trans/LmSplit_";
 }
 
 LmSplitImpl::LmSplitImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)

@@ -88,7 +88,7 @@ LmSplitOneWidget::LmSplitOneWidget(QWidget* parent) : QWidget(parent), ui(new Ui
     connect(m_erasePopup, &LmErasePopup::hideByClickedOtherArea, this, [this] { ++m_eraseClickCount; });
 
     LmToolButtonSpec exportSpec(
-        QStringLiteral("splitExportButton"), [] { return tr("Export"); },
+        QStringLiteral("splitExportButton"), [] { return tr("Insert into the board"); },
         QStringLiteral(":/split/res/imgs/icon_export"), LmToolType::SplitExport);
     m_exportAction = lmToolButton(exportSpec.iconOnly(), this, &LmSplitOneWidget::slotExport, Qt::QueuedConnection);
     m_exportAction->setRadius(0, 12, 12, 0);

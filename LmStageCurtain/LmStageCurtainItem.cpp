@@ -6,6 +6,7 @@
 #include "LmGraphicsDelegateFrame.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmInsertPlacement.h"
 #include "LmQtConvert.h"
 
 #include <QGraphicsProxyWidget>
@@ -300,9 +301,30 @@ void LmStageCurtainItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     default:
         break;
     }
+    // No edge goes past what the board shows of the page: the handles on it
+    // stay in reach, and the curtain on the screen.
+    const QRectF reach = reachableArea();
+    if (reach.isValid()) {
+        candidate.setLeft(qMax(candidate.left(), reach.left()));
+        candidate.setTop(qMax(candidate.top(), reach.top()));
+        candidate.setRight(qMin(candidate.right(), reach.right()));
+        candidate.setBottom(qMin(candidate.bottom(), reach.bottom()));
+    }
     if (candidate.width() >= kMinWidth && candidate.height() >= kMinHeight)
         applyRect(candidate);
     layoutHandles();
+}
+
+QRectF LmStageCurtainItem::reachableArea() const
+{
+    const QGraphicsScene* page = QGraphicsItem::scene();
+    QRectF area = LmInsertPlacement::pageArea(page);
+    const QList<QGraphicsView*> views = page ? page->views() : QList<QGraphicsView*>();
+    if (!views.isEmpty() && views.first()->isVisible()) {
+        const QRectF shown = views.first()->mapToScene(views.first()->viewport()->rect()).boundingRect();
+        area = area.isValid() ? area.intersected(shown) : shown;
+    }
+    return area.isValid() ? mapRectFromScene(area) : QRectF();
 }
 
 void LmStageCurtainItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
@@ -318,6 +340,20 @@ void LmStageCurtainItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 QVariant LmStageCurtainItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
+    if (change == ItemPositionChange && QGraphicsItem::scene() && data(LmDataMovable).toBool()) {
+        // Dragged by its body, the curtain stays on what the board shows of
+        // the page, as far as it fits: none of it slides off the screen. (A
+        // position read from a lesson is kept as it came.)
+        const QRectF reach = mapRectToScene(reachableArea());
+        QPointF at = value.toPointF();
+        const QRectF r = m_rect.translated(at);
+        if (reach.isValid())
+            at += LmInsertPlacement::moveInto(r, reach);
+        if (LmGraphicsItemDelegate* dg = delegate())
+            dg->itemChange(change, at);
+        LmGraphicsItem::itemChange(change, at);
+        return QGraphicsItem::itemChange(change, at);
+    }
     if (LmGraphicsItemDelegate* dg = delegate())
         dg->itemChange(change, value);
     LmGraphicsItem::itemChange(change, value);

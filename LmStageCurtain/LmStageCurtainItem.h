@@ -92,6 +92,10 @@ private:
     void applyRect(const QRectF& rect);
     static QString imagePath(const QString& name);
 
+    // What the board shows of the page, in the item's coordinates: no edge
+    // of the curtain is dragged past it. Null without a page.
+    QRectF reachableArea() const;
+
     QRectF m_rect;
     Handle m_active = NoHandle;
     QPointF m_last;

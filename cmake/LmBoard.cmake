@@ -21,7 +21,7 @@
 #                 [ACTIVATOR <Impl> [SERVICE <Interface>] [IMPL_HEADER <file>]]
 #                 [IID <text>] [SYMBOLIC_NAME <name>] [NAME <name>] [DESCRIPTION <text>]
 #                 [VENDOR <text>] [CONTACT <text>]
-#                 [TRANSLATION_PREFIX <prefix> TRANSLATIONS <x_LANG.ts> ...]
+#                 [TRANSLATION_PREFIX "trans/<Lib>_" TRANSLATIONS <Lib>_<LANG>.ts ...]
 #                 [OUTPUT_DIRECTORY <folder>] [WITH_WINDOW])
 #       Plug-in <Lib>.so in bin/wplugins, built with hidden visibility, with
 #       its manifest at ":/<Lib>/META-INF/MANIFEST.MF" (SYMBOLIC_NAME defaults
@@ -487,21 +487,36 @@ function(lm_add_lupdate name)
   add_dependencies(lm_update_translations lm_update_translations_${name})
 endfunction()
 
+function(_lm_check_catalogue_owner t owner)
+  if(NOT TARGET ${owner})
+    message(FATAL_ERROR "lm_add_translations(${t}): trans/${owner}_ is named after no target; "
+      "a catalogue is named after the plug-in, library or program it belongs to")
+  endif()
+endfunction()
+
 # Translations of target t: each <x>_<LANG>.ts is compiled with lrelease at
-# build time and embedded as ":/<PREFIX><LANG>" (PREFIX such as "trans/lmpen_").
+# build time and embedded as ":/<PREFIX><LANG>" (PREFIX such as "trans/LmPen_").
 function(lm_add_translations t name)
   _lm_parse(lm_add_translations "" "PREFIX" "FILES" "PREFIX;FILES" ${ARGN})
-  # One convention for every deliverable: ":/trans/<Name>_<LANG>" from
-  # <Name>_<LANG>.ts, the language in capitals ("CN").
-  if(NOT A_PREFIX MATCHES "^trans/[A-Za-z0-9]+_$")
+  # One rule for every deliverable: its catalogues are named after it,
+  # <Name>_<LANG>.ts embedded as ":/trans/<Name>_<LANG>", the language in
+  # capitals ("CN"); <Name> is a target of the board: the plug-in, library or
+  # program itself, or the plug-in whose library carries its texts
+  # (LmChineseCore carries LmChineseSub's).
+  if(NOT A_PREFIX MATCHES "^trans/([A-Za-z0-9]+)_$")
     message(FATAL_ERROR "lm_add_translations(${t}): the prefix is trans/<Name>_, not ${A_PREFIX}")
   endif()
+  set(_owner ${CMAKE_MATCH_1})
   foreach(_f IN LISTS A_FILES)
-    if(NOT _f MATCHES "_[A-Z][A-Z]\\.ts$")
-      message(FATAL_ERROR "lm_add_translations(${t}): ${_f} is not named <Name>_<LANG>.ts")
+    get_filename_component(_base ${_f} NAME)
+    if(NOT _base MATCHES "^${_owner}_[A-Z][A-Z]\\.ts$")
+      message(FATAL_ERROR "lm_add_translations(${t}): ${_f} is not named ${_owner}_<LANG>.ts")
     endif()
   endforeach()
-  string(REGEX REPLACE "_translations$" "" _owner ${name})
+  # Checked once every target is known (the names are put in now: a deferred
+  # call reads its variables when it runs).
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _lm_check_catalogue_owner [[${t}]] [[${_owner}]])")
   lm_add_lupdate(${_owner} ${A_FILES})
   set_source_files_properties(${A_FILES} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/${name}_qm)
   qt5_add_translation(_qm ${A_FILES})
@@ -616,6 +631,12 @@ function(lm_add_plugin lib)
     set_target_properties(${lib} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   endif()
   _lm_set_rpath(${lib})
+  # A plug-in given an OUTPUT_DIRECTORY, or made where LM_SAMPLE_PLUGIN_DIR
+  # is set (the maintainer's guide's sample, docs/examples), is neither
+  # loaded by the board nor installed.
+  if(NOT A_OUTPUT_DIRECTORY AND LM_SAMPLE_PLUGIN_DIR)
+    set(A_OUTPUT_DIRECTORY ${LM_SAMPLE_PLUGIN_DIR})
+  endif()
   if(A_OUTPUT_DIRECTORY)
     set_target_properties(${lib} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${A_OUTPUT_DIRECTORY})
   else()

@@ -6,6 +6,7 @@
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmGraphicsView.h"
+#include "LmInsertPlacement.h"
 #include "LmMainController.h"
 #include "LmPageCoreXml.h"
 #include "LmQtConvert.h"
@@ -52,6 +53,9 @@ bool LmTextItemCore::inputDevicePress(const QPointF& pos, const double& pressure
             return true;
         auto* item = new LmTextItem(nullptr);
         item->setPos(pos - item->boundingRect().center());
+        // A tap past the page's edge (the preparation board shows beyond it)
+        // still puts the text on the page.
+        LmInsertPlacement::keepOnPage(m_pageScene, item);
         insertItem(item);
         m_armed = false;
     }
@@ -176,6 +180,7 @@ void LmTextItemCore::createTextItemAt(const QPoint& globalPos)
         return;
     }
     item->setPos(view->mapToScene(view->mapFromGlobal(globalPos)));
+    LmInsertPlacement::keepOnPage(m_pageScene, item);
     insertItem(item);
     item->setSelected(true);
     m_pageScene->updateSelectionFrame();

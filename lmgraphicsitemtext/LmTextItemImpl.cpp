@@ -25,7 +25,7 @@ QString pasteContent(const ctkEvent& event, const QString& key)
     return event.getProperty(LmBus::Key::Content).toString();
 }
 
-const QString kPrefix = QStringLiteral(":/trans/lmTextItem_");
+const QString kPrefix = QStringLiteral(":/trans/LmTextItem_");
 } // namespace
 
 LmTextItemImpl::LmTextItemImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)

@@ -23,7 +23,9 @@ PACKAGES=(
   qttranslations5-l10n
   # test helpers
   xvfb xauth zbar-tools poppler-utils unzip zip
-  imagemagick xdotool # looking at the board on a virtual screen: pictures of it, input to it
+  desktop-file-utils # the menu entries are checked as desktops read them
+  # looking at the board by hand under Xvfb (docs/building.md)
+  openbox imagemagick xdotool
   unicode-data
   # data the subject packs draw their pictures from
   python3-periodictable fonts-noto-core nodejs

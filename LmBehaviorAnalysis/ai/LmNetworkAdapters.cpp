@@ -1,5 +1,7 @@
 #include "LmNetworkAdapters.h"
 
+#include "LmBoxAddress.h"
+
 #include <QtCore/QFileInfo>
 #include <QtNetwork/QNetworkInterface>
 
@@ -106,14 +108,12 @@ QString chooseCallbackAddress(const LmAdapterMap& adapters)
 
 QString boxAddressPattern()
 {
-    return QStringLiteral("((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])[\\.]){3}"
-                          "(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])");
+    return lmBoxAddressPattern();
 }
 
 bool isBoxAddress(const QString& text)
 {
-    static const QRegularExpression rule(QRegularExpression::anchoredPattern(boxAddressPattern()));
-    return rule.match(text).hasMatch();
+    return lmIsBoxAddress(text);
 }
 
 bool isBoxSetting(const QString& text)

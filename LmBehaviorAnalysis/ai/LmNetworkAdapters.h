@@ -63,7 +63,8 @@ bool isAdapterConnected(int index);
 QString chooseCallbackAddress(const LmAdapterMap& adapters);
 
 // The box address rule: four numbers 0-255 without leading zeros, joined by
-// dots, nothing before or after. The address dialogs validate with it.
+// dots, nothing before or after (the kit's lmIsBoxAddress, which the
+// address fields validate with).
 QString boxAddressPattern();
 bool isBoxAddress(const QString& text);
 // A box setting that may go into a URL: the rule, optionally followed by a

@@ -19,7 +19,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QSaveFile>
+#include "LmFileKit.h"
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUuid>
 #include <QtGui/QMouseEvent>
@@ -463,13 +463,9 @@ bool LmEvaluationWgt::eventFilter(QObject* watched, QEvent* event)
 
 QString LmEvaluationWgt::getSaveFileName()
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString path = QDir::toNativeSeparators(
-        desktop + QLatin1Char('/') + tr("ID_Class_Evaluate") + QLatin1Char('_')
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral(".pdf"));
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir(folder).exists())
-        QDir().mkpath(folder);
+    // A name only: the dialog starts in the folder last used.
+    const QString path = tr("ID_Class_Evaluate") + QLatin1Char('_')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral(".pdf");
     return LmDialogHelper::getSaveFileName(this, tr("ID_Save"), path, tr("PDF Files(*.pdf)"));
 }
 
@@ -480,7 +476,7 @@ bool LmEvaluationWgt::exportPdf(const QString& fileName)
         path += QStringLiteral(".pdf");
     // Written aside and put in place only when complete, so a failure leaves
     // an earlier file of that name as it was.
-    QSaveFile file(path);
+    LmSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "evaluation report: cannot write" << path << file.errorString();
         d->reportFailure();

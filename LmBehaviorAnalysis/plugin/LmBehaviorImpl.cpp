@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* const kTranslationPrefix = ":/trans/lmBehavior_";
+const char* const kTranslationPrefix = ":/trans/LmBehaviorAnalysis_";
 
 QString boxAddress()
 {

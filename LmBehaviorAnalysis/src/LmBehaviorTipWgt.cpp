@@ -2,9 +2,9 @@
 
 #include "LmBehaviorStyle.h"
 
+#include <LmBoxAddress.h>
 #include <LmMainController.h>
 
-#include <QtGui/QRegExpValidator>
 #include <QtWidgets/QGraphicsDropShadowEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -14,8 +14,8 @@
 
 namespace {
 
-const char kAddressPattern[] =
-    "((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])[\\.]){3}(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])";
+const char kEditStyle[] = "QLineEdit{background:#F0F0F0;font-size:20px;color:#333333;border-radius:6px;"
+                          "border:1px solid #979797;}QLineEdit:pressed{border:1px solid #DE6F6F;}";
 
 } // namespace
 
@@ -158,16 +158,24 @@ LmSetIPWgt::LmSetIPWgt(QWidget* parent) : LmBehaviorDialogFrame(parent, QSize(48
     m_edit->setObjectName(QStringLiteral("editIP"));
     m_edit->setFixedSize(368, 50);
     m_edit->setContextMenuPolicy(Qt::NoContextMenu);
-    m_edit->setStyleSheet(QStringLiteral("QLineEdit{background:#F0F0F0;font-size:20px;color:#333333;border-radius:6px;"
-                                         "border:1px solid #979797;}QLineEdit:pressed{border:1px solid #DE6F6F;}"));
-    m_validator = new QRegExpValidator(QRegExp(QLatin1String(kAddressPattern), Qt::CaseSensitive), this);
-    m_edit->setValidator(m_validator);
+    m_edit->setStyleSheet(QLatin1String(kEditStyle));
+    m_edit->setValidator(new LmBoxAddressValidator(m_edit));
     m_edit->setText(LmMainController::getInstance()
                         ->getSettingsValue(QStringLiteral("ai"), QStringLiteral("url"), QString())
                         .toString());
     editRow->addWidget(m_edit);
     editRow->addStretch();
     column->addLayout(editRow);
+    // What the rule takes, shown while the text cannot become an address.
+    auto* ruleRow = new QHBoxLayout;
+    ruleRow->setContentsMargins(60, 4, 0, 0);
+    m_rule = new QLabel(tr("ID_IP_Rule"), m_main);
+    m_rule->setObjectName(QStringLiteral("lblRule"));
+    m_rule->setFixedHeight(20);
+    m_rule->setStyleSheet(QStringLiteral("QLabel{font-size:14px;color:#DE6F6F;background:transparent;border:none;}"));
+    ruleRow->addWidget(m_rule);
+    ruleRow->addStretch();
+    column->addLayout(ruleRow);
     column->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -183,17 +191,24 @@ LmSetIPWgt::LmSetIPWgt(QWidget* parent) : LmBehaviorDialogFrame(parent, QSize(48
     connect(m_save, &QPushButton::clicked, this, &LmSetIPWgt::onSave);
     // Save stays off while the text is an unfinished address, so it never
     // closes without storing.
-    connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_save->setEnabled(storable(text)); });
-    m_save->setEnabled(storable(m_edit->text()));
+    connect(m_edit, &QLineEdit::textChanged, this, &LmSetIPWgt::showRule);
+    showRule(m_edit->text());
 }
 
-bool LmSetIPWgt::storable(const QString& text) const
+bool LmSetIPWgt::storable(const QString& text)
 {
-    if (text.isEmpty())
-        return true;
-    QString copy = text;
-    int pos = 0;
-    return m_validator->validate(copy, pos) == QValidator::Acceptable;
+    return text.isEmpty() || lmIsBoxAddress(text);
+}
+
+void LmSetIPWgt::showRule(const QString& text)
+{
+    m_save->setEnabled(storable(text));
+    // A key the rule refuses stays in the field, which says so, until the
+    // teacher takes it out: nothing typed after it is joined to the address.
+    const bool refused = !lmCanBecomeBoxAddress(text);
+    m_rule->setVisible(refused);
+    m_edit->setStyleSheet(QLatin1String(kEditStyle)
+                          + (refused ? QStringLiteral("QLineEdit{border:1px solid #DE6F6F;}") : QString()));
 }
 
 void LmSetIPWgt::onSave()

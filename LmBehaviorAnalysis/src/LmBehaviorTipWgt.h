@@ -7,7 +7,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRegExpValidator;
 
 // The small frameless dialogs of the behaviour tools share their frame: a
 // white rounded panel with a shadow, a close cross, dragging with the left
@@ -52,9 +51,10 @@ private:
     QLabel* m_tip = nullptr;
 };
 
-// Edits the camera box's IPv4 address, the setting "ai" / "url". The save
-// button is enabled only for an empty text (clears the address) or a
-// complete address.
+// Edits the camera box's IPv4 address, the setting "ai" / "url", by the
+// kit's box address rule (no port). The save button is enabled only for an
+// empty text (clears the address) or a complete address; text that cannot
+// become one stays as typed, framed red, with the rule shown under it.
 class LmSetIPWgt : public LmBehaviorDialogFrame
 {
     Q_OBJECT
@@ -63,12 +63,14 @@ public:
 
     QLineEdit* edit() const { return m_edit; }
     QPushButton* saveButton() const { return m_save; }
+    QLabel* ruleLabel() const { return m_rule; }
 
 private:
-    bool storable(const QString& text) const;
+    static bool storable(const QString& text);
+    void showRule(const QString& text);
     void onSave();
 
     QLineEdit* m_edit = nullptr;
-    QRegExpValidator* m_validator = nullptr;
+    QLabel* m_rule = nullptr;
     QPushButton* m_save = nullptr;
 };

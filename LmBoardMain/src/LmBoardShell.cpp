@@ -99,9 +99,10 @@ void LmBoardShell::setScenario(int scenario)
 void LmBoardShell::newDocumentIdentity()
 {
     m_controller->setDocumentId(QUuid::createUuid().toString(QUuid::Id128), QString());
-    m_controller->setDocumentName(
-        QCoreApplication::translate("LmMainController", "WhiteBoardCourse")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm")));
+    // The name and its time as the language writes them ("白板课件2026…",
+    // "Board lesson 2026…").
+    m_controller->setDocumentName(QCoreApplication::translate("LmMainController", "WhiteBoardCourse%1")
+                                      .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"))));
 }
 
 void LmBoardShell::emptyDocumentIdentity()
@@ -198,6 +199,14 @@ bool LmBoardShell::decideScenario()
         return true;
     }
     if (a1 == QLatin1String("classing")) {
+        // A lesson file has one board at a time: one another board holds
+        // is shown there (that board comes to the front and says so).
+        if (count() == 3 && isBoardDocument(arg(2)) && c->lessonOpenElsewhere(arg(2))) {
+            setScenario(LmScenarioClassing);
+            c->wakeLessonHolder(arg(2));
+            stopWithMark(479);
+            return false;
+        }
         setScenario(LmScenarioClassing);
         // "classing" alone leaves the name unset.
         if (count() > 2)
@@ -224,7 +233,7 @@ bool LmBoardShell::decideScenario()
     if (isBoardDocument(a1)) {
         if (!c->getSettingsValue(QStringLiteral("OpenedLocalDocList"), a1).isEmpty()) {
             setScenario(LmScenarioPrepare);
-            c->wakeWhiteBoard(true);
+            c->wakeLessonHolder(a1);
             stopWithMark(479);
             return false;
         }
@@ -511,17 +520,20 @@ bool LmBoardShell::handOverToRunningBoard()
     if (c->getScenarioType() != LmScenarioClassing || arg(1) != QLatin1String("classing"))
         return false;
     QString lesson;
+    QString file;
     int page = 0;
     if (count() >= 4 && QFileInfo(arg(3)).isDir()) {
         lesson = QFileInfo(arg(3)).absoluteFilePath();
         page = qMax(0, arg(4).toInt());
+        if (count() == 6 && isBoardDocument(arg(5)))
+            file = QFileInfo(arg(5)).absoluteFilePath();
     } else if (count() == 3 && isBoardDocument(arg(2))) {
         lesson = QFileInfo(arg(2)).absoluteFilePath();
     } else {
         return false;
     }
     qDebug() << "the lesson goes to the running teaching board:" << lesson << page;
-    c->handOverLesson(lesson, page, c->getDocumentName());
+    c->handOverLesson(lesson, page, c->getDocumentName(), file);
     c->waitForHandOver();
     return true;
 }

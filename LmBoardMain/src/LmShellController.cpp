@@ -134,9 +134,14 @@ bool LmShellSystemController::startProgram(const QStringList& arguments)
 void LmShellSystemController::setScenarioType(int scenario) { controller()->setScenarioType(scenario); }
 int LmShellSystemController::getScenarioType() { return controller()->getScenarioType(); }
 void LmShellSystemController::wakeWhiteBoard(bool raise) { controller()->wakeWhiteBoard(raise); }
-void LmShellSystemController::handOverLesson(const QString& path, int page, const QString& name)
+void LmShellSystemController::wakeLessonHolder(const QString& path) { controller()->wakeLessonHolder(path); }
+bool LmShellSystemController::lessonOpenElsewhere(const QString& path)
 {
-    LmBoardProcesses::handOverLesson(path, page, name);
+    return controller()->isLessonOpenElsewhere(path);
+}
+void LmShellSystemController::handOverLesson(const QString& path, int page, const QString& name, const QString& file)
+{
+    LmBoardProcesses::handOverLesson(path, page, name, file);
 }
 void LmShellSystemController::setDocumentId(const QString& id, const QString& folder)
 {

@@ -40,8 +40,13 @@ public:
     virtual void setScenarioType(int scenario) = 0;
     virtual int getScenarioType() = 0;
     virtual void wakeWhiteBoard(bool raise) = 0;
-    // The running teaching board takes the lesson (a folder or a file).
-    virtual void handOverLesson(const QString& path, int page, const QString& name) = 0;
+    // The board that holds the lesson file comes to the front and says so.
+    virtual void wakeLessonHolder(const QString& path) = 0;
+    // Another running board holds the lesson file.
+    virtual bool lessonOpenElsewhere(const QString& path) = 0;
+    // The running teaching board takes the lesson (a folder or a file;
+    // file: the lesson file a folder came from, or empty).
+    virtual void handOverLesson(const QString& path, int page, const QString& name, const QString& file) = 0;
     virtual void setDocumentId(const QString& id, const QString& folder) = 0;
     virtual QString getDocumentId() = 0;
     virtual void setDocumentName(const QString& name) = 0;
@@ -126,7 +131,9 @@ public:
     void setScenarioType(int scenario) override;
     int getScenarioType() override;
     void wakeWhiteBoard(bool raise) override;
-    void handOverLesson(const QString& path, int page, const QString& name) override;
+    void wakeLessonHolder(const QString& path) override;
+    bool lessonOpenElsewhere(const QString& path) override;
+    void handOverLesson(const QString& path, int page, const QString& name, const QString& file) override;
     void setDocumentId(const QString& id, const QString& folder) override;
     QString getDocumentId() override;
     void setDocumentName(const QString& name) override;

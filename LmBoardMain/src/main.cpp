@@ -84,6 +84,8 @@ int main(int argc, char* argv[])
             diagonal = screenDiagonalInches(size.width(), size.height());
         }
         qDebug() << "screen diagonal (inch):" << diagonal;
+        qDebug() << "program folder:" << LmMainController::programDir()
+                 << "font configuration:" << QFile::decodeName(qgetenv("FONTCONFIG_FILE"));
 
         const QString programFolder = QCoreApplication::applicationDirPath();
         QDir::setCurrent(programFolder);

@@ -8,4 +8,8 @@ constexpr int Pinyin = 65603;
 constexpr char Section[] = "LmChineseSub";
 constexpr char HanziElement[] = "LmGraphicsHanziItem";
 constexpr char PinyinElement[] = "LmGraphicsPinyinItem";
+// Character items a page shows (setting "document" / "maxCharacterItemsPerPage");
+// the rest of a page's character items are kept unread and written back.
+constexpr char MaxHanziKey[] = "maxCharacterItemsPerPage";
+constexpr int DefaultMaxHanzi = 200;
 } // namespace LmChineseKind

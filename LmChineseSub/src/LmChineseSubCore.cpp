@@ -6,6 +6,8 @@
 #include "LmGraphicsItem.h"
 #include "LmGraphicsPinyinItem.h"
 #include "LmGraphicsItemDelegate.h"
+#include "LmMainController.h"
+#include "LmPageCoreXml.h"
 #include "LmQtConvert.h"
 
 #include <QDomDocument>
@@ -34,15 +36,26 @@ void exportKind(QGraphicsScene* scene, int type, QDomDocument* doc, QDomElement*
 {
     if (!scene || !doc || !section)
         return;
-    for (QGraphicsItem* item : scene->items()) {
-        if (item->type() != type)
-            continue;
-        auto* lm = dynamic_cast<LmItem*>(item);
-        if (!lm)
-            continue;
-        QDomElement element;
-        if (LmQtConvert::createDomElement(doc, section, element, lm->exportName()))
-            lm->exportItemXml(doc, &element, resDir);
+    LmPageCoreXml::exportItems(doc, section, resDir, LmPageCoreXml::itemsOfType(scene, type, Qt::DescendingOrder));
+}
+
+// Reads every element named tag of section with a new Item and puts it on
+// the page.
+template <class Item>
+void importKind(QGraphicsScene* scene, const char* tag, QDomDocument* doc, QDomElement* section, const QString& resDir)
+{
+    if (!scene || !section)
+        return;
+    auto* page = dynamic_cast<LmCoreGraphicsScene*>(scene);
+    const QString name = QLatin1String(tag);
+    for (QDomElement e = section->firstChildElement(name); !e.isNull(); e = e.nextSiblingElement(name)) {
+        auto* item = new Item(nullptr);
+        item->importItemXml(doc, &e, resDir);
+        if (page)
+            page->addItem(item);
+        else
+            scene->addItem(item);
+        LmPageCoreXml::noteRead(item, resDir);
     }
 }
 } // namespace
@@ -54,50 +67,23 @@ void LmPinyinObject::exportSceneItems(QDomDocument* doc, QDomElement* section, c
 
 void LmPinyinObject::importSceneItems(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    if (!scene() || !section)
-        return;
-    for (QDomElement e = section->firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.tagName() != QLatin1String(LmChineseKind::PinyinElement))
-            continue;
-        auto* item = new LmGraphicsPinyinItem(nullptr);
-        item->importItemXml(doc, &e, resDir);
-        if (auto* page = dynamic_cast<LmCoreGraphicsScene*>(scene()))
-            page->addItem(item);
-        else
-            scene()->addItem(item);
-    }
+    importKind<LmGraphicsPinyinItem>(scene(), LmChineseKind::PinyinElement, doc, section, resDir);
 }
 
 void LmHanziObject::exportSceneItems(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    if (!scene() || !doc || !section)
-        return;
-    for (QGraphicsItem* item : scene()->items()) {
-        if (item->type() != LmChineseKind::Hanzi)
-            continue;
-        auto* lm = dynamic_cast<LmItem*>(item);
-        if (!lm)
-            continue;
-        QDomElement element;
-        if (LmQtConvert::createDomElement(doc, section, element, lm->exportName()))
-            lm->exportItemXml(doc, &element, resDir);
-    }
+    exportKind(scene(), LmChineseKind::Hanzi, doc, section, resDir);
 }
 
 void LmHanziObject::importSceneItems(QDomDocument* doc, QDomElement* section, const QString& resDir)
 {
-    if (!scene() || !section)
-        return;
-    for (QDomElement e = section->firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.tagName() != QLatin1String(LmChineseKind::HanziElement))
-            continue;
-        auto* item = new LmGraphicsHanziItem(nullptr);
-        item->importItemXml(doc, &e, resDir);
-        if (auto* page = dynamic_cast<LmCoreGraphicsScene*>(scene()))
-            page->addItem(item);
-        else
-            scene()->addItem(item);
-    }
+    // Every character is a cell of its own with its drawing and buttons: a
+    // page shows a bounded number of items, the rest is kept unread and
+    // written back.
+    const int bound = int(LmMainController::getInstance()->limitSetting(
+        QStringLiteral("document"), QLatin1String(LmChineseKind::MaxHanziKey), LmChineseKind::DefaultMaxHanzi));
+    LmPageCoreXml::importItems<LmGraphicsHanziItem>(dynamic_cast<LmCoreGraphicsScene*>(scene()), doc, section, resDir,
+                                                    QLatin1String(LmChineseKind::HanziElement), bound);
 }
 
 LmChineseSubCore::LmChineseSubCore(QObject* parent) : QObject(parent)
@@ -154,6 +140,7 @@ void LmChineseSubCore::exportSceneXml(QDomDocument* doc, QDomElement* section, c
 {
     for (LmChineseObject* o : qAsConst(m_exporters))
         o->exportSceneItems(doc, section, resDir);
+    LmPageCoreXml::exportKept(scene(), doc, section);
 }
 
 void LmChineseSubCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)

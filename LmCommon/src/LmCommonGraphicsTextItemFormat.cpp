@@ -1,6 +1,7 @@
 // Character and paragraph formatting, box size, margins and vertical alignment.
 #include "LmCommonGraphicsTextItemPrivate.h"
 #include "LmCommonHtmlBounds.h"
+#include "LmTextKit.h"
 
 #include <LmMainController.h>
 
@@ -522,7 +523,7 @@ QString LmCommonGraphicsTextItem::getPlantextFromHtml(const QString& html)
     if (html.size() > kMaxHtmlChars) {
         LmMainController::getInstance()->showLmToast(
             tr("The pasted text is too large; only its first %1 million characters are pasted.").arg(kMaxHtmlChars / (1024 * 1024)));
-        return LmCommonHtmlBounds::toPlainText(html.left(kMaxHtmlChars));
+        return LmCommonHtmlBounds::toPlainText(lmLeftCharacters(html, kMaxHtmlChars));
     }
     if (nestingDepth(html, kMaxHtmlDepth) > kMaxHtmlDepth)
         return LmCommonHtmlBounds::toPlainText(html);

@@ -10,7 +10,7 @@ windows/EquantoButtonNames.cpp: lupdate over the windows folder keeps their
 translations and adds a new button's name as unfinished.
 
 After adding or renaming buttons: run this script, then the target
-lm_update_translations_EqWindows, and translate the new entries.
+lm_update_translations_LmEquanto, and translate the new entries.
 
 Usage: gen_button_names.py
 """

@@ -4,6 +4,7 @@
 #include "EquantoGroupData.h"
 #include "LmEquantoModel.h"
 #include "LmFlowLayout.h"
+#include "LmPluginKit.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -176,7 +177,9 @@ void LmEquantoRightWidget::addGroup(const EquantoGroupData& group)
     connect(page, &LmEquantoButtonsLayout::insertButton, this, &LmEquantoRightWidget::insertButton);
     connect(page, &LmEquantoButtonsLayout::insertCommonMl, this, &LmEquantoRightWidget::insertCommonMl);
 
-    auto* button = new QPushButton(group.name, m_top);
+    auto* button = new QPushButton(m_top);
+    // In the board's language, also after a switch.
+    lmOnLanguageChange(button, [button, name = group.name] { button->setText(equantoToolbarTitle(name)); });
     button->setCheckable(true);
     button->setFixedSize(70, 30);
     button->setProperty("index", m_stack->count() - 1);

@@ -22,9 +22,9 @@
 Q_LOGGING_CATEGORY(lmEquantoLog, "lm.equanto")
 
 namespace {
-constexpr char kTranslations[] = ":/trans/lmmath_";
+constexpr char kTranslations[] = ":/trans/LmEquantoMath_";
 // The formula library's own windows and dialogs.
-constexpr char kEquantoTranslations[] = ":/trans/lmequanto_";
+constexpr char kEquantoTranslations[] = ":/trans/LmEquanto_";
 constexpr char kToolIcon[] = ":/images/btn_chemica";
 } // namespace
 
@@ -127,7 +127,8 @@ void LmEquantoMathImpl::openChemicaDialog()
     // Unless the teacher picked a colour, the equation takes the page's ink
     // colour, like the pen: it shows on a dark board as on a light one.
     LmEquantoCore* core = currentCore();
-    const QColor color = dialog.colorChosen() || !core ? dialog.color() : lmInkColor(core->scene());
+    const QColor color = core ? lmInkColor(core->scene(), dialog.colorChosen() ? dialog.color() : QColor())
+                              : dialog.color();
     if (core)
         core->insertMathSvg(dialog.mathMl(), color, LmEquanto::Chemical);
     c->setSelected();

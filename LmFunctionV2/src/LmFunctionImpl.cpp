@@ -19,7 +19,7 @@
 #include <QTimer>
 
 namespace {
-constexpr char kTranslations[] = ":/trans/lmfunction_";
+constexpr char kTranslations[] = ":/trans/LmFunction_";
 constexpr char kToolIcon[] = ":/function/res/imgs/ID_Tool_Function";
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "LmFunctionRightEdit.h"
 
 #include "LmEquantoMainEdit.h"
+#include "LmInsertPlacement.h"
 #include "LmMathMLParse.h"
 #include "LmRightFunctionKey.h"
 #include "MathPlotLog.h"
@@ -111,6 +112,13 @@ void LmRightLineEdit::initUi()
     layout->addWidget(m_inner);
 
     connect(m_editor, &LmEquantoMainEdit::editChanged, this, &LmRightLineEdit::updateHeight);
+    // The plot follows the typing, a moment after the last key: a formula
+    // that reads is drawn at once; one not yet whole waits for more keys
+    // (and is marked only when the teacher finishes it).
+    m_followTyping.setSingleShot(true);
+    m_followTyping.setInterval(kFollowTypingMs);
+    connect(m_editor, &LmEquantoMainEdit::editChanged, &m_followTyping, qOverload<>(&QTimer::start));
+    connect(&m_followTyping, &QTimer::timeout, this, &LmRightLineEdit::followTyping);
     connect(m_editor, &LmEquantoMainEdit::sigCurFocusInEdit, this, &LmRightLineEdit::focusChanged);
     connect(m_editor, &LmEquantoMainEdit::sigEditFinished, this, &LmRightLineEdit::handleEditFinished);
 }
@@ -235,13 +243,29 @@ void LmRightLineEdit::handleEditFinished()
         qCDebug(lcMathPlot) << "LmRightLineEdit::handleEditFinished" << "checkFunctionTextIsOk:" << ok;
         if (ok && converter->parseSucceeded()) {
             m_valid = true;
-            emit sigEditChanged(m_editor->getMathMl());
+            m_followTyping.stop();
+            m_followed = m_editor->getMathMl();
+            emit sigEditChanged(m_followed);
         } else {
             m_valid = false;
             emit sigUpdateCheckErrorView();
         }
     }
     applyStyle(m_valid ? Normal : Active);
+}
+
+void LmRightLineEdit::followTyping()
+{
+    if (m_editor->isEmpty())
+        return;
+    LmMathMLParse* converter = LmMathMLParse::instance();
+    const QString mathMl = m_editor->getMathMl();
+    const QString text = converter->parseMathMLToEquanto(mathMl);
+    if (!checkFunctionTextIsOk(text) || !converter->parseSucceeded() || mathMl == m_followed)
+        return;
+    m_followed = mathMl;
+    m_valid = true;
+    emit sigEditChanged(mathMl);
 }
 
 void LmRightLineEdit::slotKeyBtnClicked(const QString& keyCmd)
@@ -288,10 +312,15 @@ void LmRightLineEdit::ensureKeypad()
 QPoint LmRightLineEdit::keypadPosition() const
 {
     const QPoint p = m_inner->mapToGlobal(QPoint(m_inner->width(), 0));
-    const int h = m_keypad ? m_keypad->height() : 347;
-    if (m_index == 5 || m_index == 6)
-        return QPoint(p.x() - 243, p.y() - h - 20);
-    return QPoint(p.x() - 243, p.y() + m_inner->height());
+    const QSize size = m_keypad ? m_keypad->size() : QSize(243, 347);
+    const QRect dialog(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    // Under the row, or over it where the dialog has no room below (the
+    // last rows), and inside the dialog's edges wherever it fits.
+    QPoint at(p.x() - 243, p.y() + m_inner->height());
+    if (m_index == 5 || m_index == 6 || at.y() + size.height() > dialog.bottom())
+        at.setY(p.y() - size.height() - 20);
+    const QPointF in = LmInsertPlacement::moveInto(QRectF(at, size), dialog);
+    return at + in.toPoint();
 }
 
 void LmRightLineEdit::placeKeypad()

@@ -4,6 +4,7 @@
 #include "LmRightFunctionKey.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class LmEquantoMainEdit;
@@ -12,14 +13,16 @@ class QLabel;
 class QPushButton;
 
 // The edit box of a function row: the one-line formula editor, its keypad
-// and the keyboard and remove buttons. When editing ends the formula is
-// converted and checked; a formula that passes is announced with
-// sigEditChanged, one that fails marks the box invalid.
+// and the keyboard and remove buttons. While the teacher types, a formula
+// that reads is announced with sigEditChanged kFollowTypingMs after the last
+// change (the plot follows the typing); when editing ends the formula is
+// converted and checked, and one that fails marks the box invalid.
 class LmRightLineEdit : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int BaseHeight = 39;
+    static constexpr int kFollowTypingMs = 300;
 
     explicit LmRightLineEdit(QWidget* parent = nullptr);
     ~LmRightLineEdit() override;
@@ -68,8 +71,11 @@ private:
     void focusChanged(bool focusIn);
     void setButtonsShown(bool shown);
     void applyStyle(int which);
+    void followTyping();
 
     LmEquantoMainEdit* m_editor = nullptr;
+    QTimer m_followTyping;
+    QString m_followed; // the formula last announced
     QWidget* m_inner = nullptr;
     QPushButton* m_keyButton = nullptr;
     QPushButton* m_removeButton = nullptr;

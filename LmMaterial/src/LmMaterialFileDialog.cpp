@@ -34,8 +34,8 @@ QString getOpenFileName(QWidget* parent, const QString& caption, const QString& 
             qCWarning(lmMaterialLog) << "the file-dialog service is registered but cannot be obtained";
             return QString();
         }
-        return service->getOpenFileName(caption, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                        filter, mode);
+        // No folder: the dialog starts in the folder last used.
+        return service->getOpenFileName(caption, QString(), filter, mode);
     } catch (const ctkPluginException& e) {
         qCDebug(lmMaterialLog) << "Failed to get LmFileDialogService" << e.what();
     }

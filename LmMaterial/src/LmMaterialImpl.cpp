@@ -47,7 +47,7 @@
 namespace {
 
 const char kAnimationPlugin[] = "LmAnimation.Vantrel";
-const char kTranslationPrefix[] = ":/trans/material_";
+const char kTranslationPrefix[] = ":/trans/LmMaterial_";
 // The cover of a video comes from two program runs (ffprobe, then ffmpeg),
 // each within the capture's limit of 30 s; the margin covers the copy into
 // the lesson.
@@ -117,7 +117,10 @@ void LmMaterialImpl::addScene(LmCoreGraphicsScene* scene)
     auto* core = new LmMaterialCore(scene);
     core->currentSceneChanged(scene);
     m_cores.insert(scene, core);
-    m_currentScene = scene;
+    // A page added is not the page shown (a lesson's pages are added one
+    // after another); the board says which one it shows.
+    if (!m_currentScene)
+        m_currentScene = scene;
 }
 
 void LmMaterialImpl::removeScene(LmCoreGraphicsScene* scene)
@@ -286,7 +289,11 @@ void LmMaterialImpl::handleEvent(const ctkEvent& event)
     } else if (topic == QLatin1String(LmBus::Topic::Controller)) {
         if (title != QLatin1String(LmBus::Title::PasteFiles))
             return;
-        const QStringList files = event.getProperty(QLatin1String(LmBus::Key::Files)).toStringList();
+        // The controller's paste puts the files in the value, as it does
+        // a pasted text; "files" is taken too.
+        QStringList files = event.getProperty(QLatin1String(LmBus::Key::Content)).toStringList();
+        if (files.isEmpty())
+            files = event.getProperty(QLatin1String(LmBus::Key::Files)).toStringList();
         for (const QString& file : files) {
             if (isPictureFile(file))
                 lmRunOnGuiThread(this, [this, file] { parseFile(file); });
@@ -335,7 +342,8 @@ QPoint LmMaterialImpl::startPosition() const
     // a board that shows less of the page, 65 px in from what it shows.
     const QSize screen = screenSize();
     const QPoint start(65 - screen.width() / 2, 65 - screen.height() / 2);
-    LmGraphicsView* view = m_currentScene ? m_currentScene->getView() : nullptr;
+    LmCoreGraphicsScene* page = shownPage();
+    LmGraphicsView* view = page ? page->getView() : nullptr;
     if (!view)
         return start;
     const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
@@ -346,7 +354,8 @@ QPoint LmMaterialImpl::startPosition() const
 
 QPoint LmMaterialImpl::takeNextPosition(const QSizeF& size)
 {
-    LmGraphicsView* view = m_currentScene ? m_currentScene->getView() : nullptr;
+    LmCoreGraphicsScene* page = shownPage();
+    LmGraphicsView* view = page ? page->getView() : nullptr;
     if (view) {
         const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
         if (!visible.contains(QRectF(m_nextPosition, size)))
@@ -361,7 +370,7 @@ void LmMaterialImpl::fitToShown(LmGraphicsImageItem* item) const
 {
     if (!item)
         return;
-    const QSizeF room = LmInsertPlacement::shownArea(m_currentScene).size() * kShownShare;
+    const QSizeF room = LmInsertPlacement::shownArea(shownPage()).size() * kShownShare;
     const QSizeF size = item->size();
     if (size.isEmpty() || room.isEmpty() || (size.width() <= room.width() && size.height() <= room.height()))
         return;
@@ -385,10 +394,12 @@ void LmMaterialImpl::addSplitPixmapItem(const QString& path, const QSize& size, 
 
 void LmMaterialImpl::placePicture(const QString& path, const QSize& size, bool center, const QPointF* pos)
 {
-    LmCoreGraphicsScene* page = m_currentScene;
+    LmCoreGraphicsScene* page = shownPage();
     LmGraphicsView* view = page ? page->getView() : nullptr;
-    if (!view)
+    if (!view) {
+        noPageFor(path);
         return;
+    }
     int w = DefaultWidth;
     int h = DefaultHeight;
     if (size != QSize(0, 0)) {
@@ -424,10 +435,14 @@ void LmMaterialImpl::placePicture(const QString& path, const QSize& size, bool c
 
 void LmMaterialImpl::addImageItems(const QStringList& files)
 {
-    LmCoreGraphicsScene* page = m_currentScene;
+    LmCoreGraphicsScene* page = shownPage();
     LmGraphicsView* view = page ? page->getView() : nullptr;
-    if (!view || files.isEmpty())
+    if (files.isEmpty())
         return;
+    if (!view) {
+        noPageFor(files.first());
+        return;
+    }
     QStringList refused;
     view->beginMacro(QStringLiteral("MaterialAddImages"));
     for (const QString& path : files) {
@@ -475,8 +490,12 @@ bool LmMaterialImpl::isLessonFile(const QString& file)
 
 void LmMaterialImpl::parseFile(const QString& strFile)
 {
-    if (!m_currentScene || strFile.isEmpty())
+    if (strFile.isEmpty())
         return;
+    if (!shownPage()) {
+        noPageFor(strFile);
+        return;
+    }
     if (isPictureFile(strFile)) {
         addImageItem(strFile, QSize(0, 0), 0, false);
     } else if (isVideoFile(strFile)) {
@@ -552,7 +571,7 @@ void LmMaterialImpl::addVideo(const QString& file)
         if (!optimised.isEmpty())
             QFile::remove(optimised);
         finish();
-        LmCoreGraphicsScene* page = m_currentScene;
+        LmCoreGraphicsScene* page = shownPage();
         LmGraphicsView* view = page ? page->getView() : nullptr;
         if (!view) {
             item->deleteLater();
@@ -582,10 +601,12 @@ void LmMaterialImpl::addVideo(const QString& file)
 
 void LmMaterialImpl::addAudio(const QString& file)
 {
-    LmCoreGraphicsScene* page = m_currentScene;
+    LmCoreGraphicsScene* page = shownPage();
     LmGraphicsView* view = page ? page->getView() : nullptr;
-    if (!view)
+    if (!view) {
+        noPageFor(file);
         return;
+    }
     auto* item = new LmGraphicsAudioItem;
     LmInsertPlacement::place(page, item, takeNextPosition(item->size()));
     item->setMediaFile(file);
@@ -705,7 +726,25 @@ QPoint LmMaterialImpl::nextPosition() const
 
 LmCoreGraphicsScene* LmMaterialImpl::currentScene() const
 {
+    return shownPage();
+}
+
+LmCoreGraphicsScene* LmMaterialImpl::shownPage() const
+{
+    // The page the board shows now, as the board says; the page last made
+    // current when the board has none of this plug-in's pages.
+    if (LmGraphicsView* view = m_controller->mainView()) {
+        LmCoreGraphicsScene* shown = view->lmScene();
+        if (shown && m_cores.contains(shown))
+            return shown;
+    }
     return m_currentScene;
+}
+
+void LmMaterialImpl::noPageFor(const QString& file)
+{
+    qCWarning(lmMaterialLog) << "no page to put a material on:" << file;
+    m_controller->showLmToast(tr("There is no page to put %1 on.").arg(QFileInfo(file).fileName()));
 }
 
 LmMaterialCore* LmMaterialImpl::coreOf(LmCoreGraphicsScene* scene) const

@@ -121,6 +121,10 @@ signals:
 private:
     void buildUI();
     QSize screenSize() const;
+    // The page a material goes onto: the one the board shows.
+    LmCoreGraphicsScene* shownPage() const;
+    // Tells the teacher that file found no page to go onto.
+    void noPageFor(const QString& file);
     // Takes the next position for an item of size; starts the run again at
     // the start position when the item would leave the visible page there.
     QPoint takeNextPosition(const QSizeF& size);

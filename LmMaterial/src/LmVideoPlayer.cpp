@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QSlider>
 #include <QSpacerItem>
+#include <QCache>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -199,10 +200,23 @@ QString LmVideoPlayer::coverImage() const
     return m_cover;
 }
 
+QImage LmVideoPlayer::coverPicture(const QString& path)
+{
+    // A cover file is never written again (each capture has a name of its
+    // own): videos that share one decode it once, on this thread only.
+    static QCache<QString, QImage> decoded(64);
+    if (const QImage* known = decoded.object(path))
+        return *known;
+    const QImage picture(path);
+    if (!picture.isNull())
+        decoded.insert(path, new QImage(picture));
+    return picture;
+}
+
 void LmVideoPlayer::showCover()
 {
     // A cover that cannot be read (no picture from a failed capture) is black.
-    m_render->setImage(m_cover.isEmpty() ? QImage() : QImage(m_cover));
+    m_render->setImage(m_cover.isEmpty() ? QImage() : coverPicture(m_cover));
 }
 
 void LmVideoPlayer::play(const QString& file)

@@ -3,6 +3,8 @@
 
 #include "LmMediaPlayerBase.h"
 
+#include <QImage>
+
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -60,6 +62,7 @@ private:
     void buildForm();
     void initConnects();
     void showCover();
+    static QImage coverPicture(const QString& path);
     void onCaptureFrame(const QString& file, const QString& frame, const QSize& size, qint64 interval);
     void onStateChanged(int state);
     void showStopped();

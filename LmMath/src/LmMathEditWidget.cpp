@@ -119,7 +119,8 @@ void LmMathEditWidget::initWidget()
         connect(button, &QPushButton::clicked, this, [this, button] { pickColor(button); });
     }
     colorRow->addStretch();
-    m_colorButtons.first()->setChecked(true);
+    // No button is checked until the teacher picks a colour: the formula
+    // takes the page's ink, black on a light page, white on a dark one.
 
     auto* cardBox = new QVBoxLayout(m_card);
     cardBox->setContentsMargins(0, 0, 0, 0);
@@ -138,12 +139,19 @@ void LmMathEditWidget::pickColor(LmMathColorButton* button)
 {
     for (LmMathColorButton* b : qAsConst(m_colorButtons))
         b->setChecked(b == button);
+    m_chosen = button->color();
     if (m_editor)
         m_editor->setFontColor(button->color());
 }
 
+QColor LmMathEditWidget::chosenColor() const
+{
+    return m_chosen;
+}
+
 void LmMathEditWidget::setCheckedColor(const QColor& color)
 {
+    m_chosen = color;
     for (LmMathColorButton* b : qAsConst(m_colorButtons))
         b->setChecked(false);
     for (LmMathColorButton* b : qAsConst(m_colorButtons)) {

@@ -36,6 +36,9 @@ public:
     // Checks the first colour button of exactly this colour; none when no
     // button has it. The editor's colour stays as it is.
     void setCheckedColor(const QColor& color);
+    // The colour the teacher picked (or the edited formula came with);
+    // invalid while none was: the formula then takes the page's ink.
+    QColor chosenColor() const;
     void enableVerticalScrollBar();
 
     EquantoEditWidget* editor() const { return m_editor; }
@@ -52,6 +55,7 @@ private:
     EquantoEditWidget* m_editor = nullptr;
     QPushButton* m_recordBtn = nullptr;
     QList<LmMathColorButton*> m_colorButtons; // black, red, blue, white
+    QColor m_chosen;
     QString m_hBarStyle;
     QString m_vBarStyle;
 };

@@ -3,6 +3,7 @@
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmInkColor.h"
 #include "LmMainController.h"
 #include "LmMathCore.h"
 #include "LmMathLog.h"
@@ -18,7 +19,7 @@
 
 
 namespace {
-constexpr char kTranslations[] = ":/trans/lmmaths_";
+constexpr char kTranslations[] = ":/trans/LmMath_";
 constexpr char kToolIcon[] = ":/math/res/imgs/ID_Tool_Math";
 } // namespace
 
@@ -142,7 +143,7 @@ void LmMathImpl::insertFormula(const QString& mathMl, const QString& planText, c
     if (mathMl.isEmpty())
         return;
     if (LmMathCore* core = currentCore())
-        core->insertMathSvg(mathMl, planText, color);
+        core->insertMathSvg(mathMl, planText, lmInkColor(core->scene(), color));
     LmMainController::getInstance()->setSelected();
 }
 
@@ -151,7 +152,7 @@ void LmMathImpl::replaceFormula(const QUuid& uuid, const QString& mathMl, const 
     if (mathMl.isEmpty())
         return;
     if (LmMathCore* core = currentCore())
-        core->replaceMathSvg(uuid, mathMl, planText, color);
+        core->replaceMathSvg(uuid, mathMl, planText, lmInkColor(core->scene(), color));
     LmMainController::getInstance()->setSelected();
 }
 

@@ -260,7 +260,7 @@ void LmMathMainWidget::buildAdvancePanel()
     auto* flow = new FlowLayout(0, 8, 6);
     flowBox->addLayout(flow);
     const QString style = QStringLiteral(
-        "QPushButton{background:#F0F0F0;border:none;border-radius:4px;font-size:9px;color:#333333;}"
+        "QPushButton{background:#F0F0F0;border:none;border-radius:4px;font-size:9px;color:#333333;padding:0 4px;}"
         "QPushButton:pressed,QPushButton:checked{background:#F17F7F;color:#FFFFFF;}");
     m_advanceStack = new LmMathPushBtnCtrWidget(m_advancePanel);
     for (int i = 0; i < m_groupNames.size(); ++i) {
@@ -268,7 +268,9 @@ void LmMathMainWidget::buildAdvancePanel()
             continue;
         auto* button = new QPushButton(m_groupNames.at(i), m_advancePanel);
         button->setCheckable(true);
-        button->setFixedSize(42, 28);
+        // As wide as its name (at least 42): the flow wraps the row.
+        button->setMinimumWidth(42);
+        button->setFixedHeight(28);
         button->setFocusPolicy(Qt::NoFocus);
         button->setStyleSheet(style);
         connect(button, &QPushButton::clicked, this, [this, button, i] {
@@ -433,6 +435,10 @@ void LmMathMainWidget::insert()
         plain = e->getPlanText();
         color = e->getFontColor();
     }
+    // Without a colour picked the formula takes the page's ink (an invalid
+    // colour says so).
+    if (!m_editArea->chosenColor().isValid())
+        color = QColor();
     emit sigInsertMathBtnClicked(mathMl, plain, color);
     releaseEditor();
     close();

@@ -17,7 +17,8 @@ class QPushButton;
 
 // The formula dialog: the edit area on the left, the modes and the insert
 // button on the right, and the history pop-up against the card's left edge.
-// Insert hands the formula out through sigInsertMathBtnClicked and closes
+// Insert hands the formula out through sigInsertMathBtnClicked (its colour
+// invalid while the teacher picked none) and closes
 // the window, which deletes itself.
 class LmMathMainWidget : public QWidget, public LmDialogHelper
 {

@@ -14,6 +14,7 @@
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmItemKinds.h"
+#include "LmPageCoreXml.h"
 
 #include <QDomDocument>
 
@@ -241,6 +242,8 @@ void LmMathCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const Q
 {
     for (LmMathObject* object : qAsConst(m_objects))
         object->exportSceneXml(doc, section, resDir);
+    // Items refused on read go back as they came.
+    LmPageCoreXml::exportKept(scene(), doc, section);
 }
 
 void LmMathCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)

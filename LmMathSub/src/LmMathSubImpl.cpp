@@ -378,7 +378,7 @@ bool LmMathSubImpl::createItemByDest(const QString& dest)
             // Its rays and arcs are drawn in the pen's colour and width,
             // like the lines along the other instruments.
             auto* protractor = new LmGraphicsProtractor;
-            protractor->setLineColor(m_penColor.isValid() ? m_penColor : lmInkColor(page));
+            protractor->setLineColor(lmInkColor(page, m_penColor));
             if (m_penWidth > 0)
                 protractor->setLineWidth(m_penWidth);
             instrument = protractor;
@@ -492,7 +492,7 @@ void LmMathSubImpl::pushInsertCommand(QGraphicsItem* item)
     // Drawn in the pen's colour once the teacher picked one, else in the
     // page's ink colour, like the pen.
     if (LmMathGraphicsItem* figure = LmMathGraphicsItem::fromItem(item))
-        figure->setParameter(QStringLiteral("penColor"), m_penColor.isValid() ? m_penColor : lmInkColor(page));
+        figure->setParameter(QStringLiteral("penColor"), lmInkColor(page, m_penColor));
     // Clear of an earlier figure put at the same point.
     LmInsertPlacement::place(page, item, item->pos());
     auto* command = new LmGraphicsBaseItemUndoCommand(page, nullptr, item);

@@ -171,16 +171,30 @@ QList<int> LmConusGraphicsItem::tangentIndices() const
     QVector<double> dir(n);
     for (int i = 0; i < n; ++i)
         dir[i] = direction(m_projRim.at(i).x() - m_projApex.x(), m_projRim.at(i).y() - m_projApex.y());
+    // Which side of the line from the apex through rim point i point j lies
+    // on: 1 or 2, 0 on the line itself.
+    auto sideOf = [&dir](int i, int j) {
+        double delta = dir[j] - dir[i];
+        if (delta < 0)
+            delta += 360;
+        if (delta == 0 || delta == 180)
+            return 0;
+        return delta > 0 && delta < 180 ? 1 : 2;
+    };
     for (int i = 0; i < n; ++i) {
+        // A tangent point has the whole rim on one side, its two neighbours
+        // first: most points fail there, so the whole rim is walked only
+        // for the few that could be tangents.
+        const int next = sideOf(i, (i + 1) % n);
+        const int previous = sideOf(i, (i + n - 1) % n);
+        if (next != 0 && previous != 0 && next != previous)
+            continue;
         int side = 0;
         bool tangent = true;
         for (int step = 1; step < n; ++step) {
-            double delta = dir[(i + step) % n] - dir[i];
-            if (delta < 0)
-                delta += 360;
-            if (delta == 0 || delta == 180)
+            const int s = sideOf(i, (i + step) % n);
+            if (s == 0)
                 continue;
-            const int s = delta > 0 && delta < 180 ? 1 : 2;
             if (side == 0) {
                 side = s;
             } else if (s != side) {

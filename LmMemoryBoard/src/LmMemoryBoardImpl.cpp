@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 namespace {
-const char* const kTranslation = ":/trans/lmmemoryboard_";
+const char* const kTranslation = ":/trans/LmMemoryBoard_";
 }
 
 LmMemoryBoardImpl::LmMemoryBoardImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)

@@ -540,7 +540,7 @@ void LmMemoryMainWidget::quit()
 void LmMemoryMainWidget::exportImage()
 {
     const QString chosen = LmDialogHelper::getExistingDirectory(
-        nullptr, tr("Save Images"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        nullptr, tr("Save Images"), QString());
     if (chosen.isEmpty())
         return;
     const QString folder = QDir::toNativeSeparators(

@@ -10,6 +10,7 @@
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmGraphicsView.h"
+#include "LmPageCoreXml.h"
 #include "LmQtConvert.h"
 
 #include <QDomDocument>
@@ -64,15 +65,9 @@ void LmMindMapCore::exportSceneXml(QDomDocument* doc, QDomElement* section, cons
     LmCoreGraphicsScene* page = scene();
     if (!page || !doc || !section)
         return;
-    const QList<QGraphicsItem*> items = page->items(Qt::DescendingOrder);
-    for (QGraphicsItem* item : items) {
-        if (item->type() != LmItemKind::MindMap)
-            continue;
-        auto* diagram = static_cast<LmMindMapItem*>(item);
-        QDomElement element;
-        if (LmQtConvert::createDomElement(doc, section, element, diagram->exportName()))
-            diagram->exportItemXml(doc, &element, resDir);
-    }
+    // Diagrams the page could not show go back as they came.
+    LmPageCoreXml::exportItems(page, doc, section, resDir,
+                               LmPageCoreXml::itemsOfType(page, LmItemKind::MindMap, Qt::DescendingOrder));
 }
 
 void LmMindMapCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
@@ -86,7 +81,9 @@ void LmMindMapCore::importSceneXml(QDomDocument* doc, QDomElement* section, cons
         page->addItem(diagram);
         diagram->importItemXml(doc, &e, resDir);
         if (!diagram->importError().isEmpty()) {
-            // A diagram the board cannot read is left out, not half shown.
+            // A diagram the board cannot read is left out, not half shown,
+            // and kept as it came.
+            page->keepRefusedElement(section->tagName(), e, diagram->importError());
             page->removeItem(diagram, true);
         }
     }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr char kTranslations[] = ":/trans/lmmind_";
+constexpr char kTranslations[] = ":/trans/LmMindMap_";
 constexpr int kToolbarSlot = LmToolType::MindMap;
 constexpr int kCodeShown = 110001;
 

@@ -18,7 +18,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
+#include "LmFileKit.h"
 #include <QStandardPaths>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgGenerator>
@@ -90,7 +90,7 @@ bool LmNode::exportPixmap(const QString& file)
     QByteArray format = QFileInfo(file).suffix().toLower().toLatin1();
     if (format.isEmpty())
         format = "png";
-    QSaveFile out(file);
+    LmSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     if (!pixmap.save(&out, format.constData()) && !pixmap.save(&out, "png")) {
@@ -103,7 +103,7 @@ bool LmNode::exportPixmap(const QString& file)
 bool LmNode::exportSvg(const QString& file)
 {
     const QSize size = pictureSize(treeRect());
-    QSaveFile out(file);
+    LmSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     QSvgGenerator generator;
@@ -139,8 +139,8 @@ void LmNode::exportDiagram()
 {
     LmNode* root = exportRoot();
     LmMainController* c = LmMainController::getInstance();
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString folder = c->getSettingsValue(QStringLiteral("mind"), QStringLiteral("dir"), desktop).toString();
+    // Empty: the dialog starts in the folder last used.
+    const QString folder = c->getSettingsValue(QStringLiteral("mind"), QStringLiteral("dir")).toString();
     const QString baseName = tr("MindMap");
     auto write = [root](const QString& file) { return isSvgName(file) ? root->exportSvg(file) : root->exportPixmap(file); };
     auto failed = [c](const QString& file) {

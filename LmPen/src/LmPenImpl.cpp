@@ -18,8 +18,8 @@
 
 namespace {
 
-const char* const kTranslationPrefix = ":/trans/lmpen_";
-const char* const kPenBasePrefix = ":/trans/lmpenbase_";
+const char* const kTranslationPrefix = ":/trans/LmPen_";
+const char* const kPenBasePrefix = ":/trans/LmPenBase_";
 
 LmMainController* controller()
 {

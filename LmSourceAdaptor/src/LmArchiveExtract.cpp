@@ -250,6 +250,8 @@ bool LmFileSystemUtils::unpackPlanned(const ExtractPlan& plan, int index, QStrin
     QString why;
     if (index < 0 || index >= plan.size())
         why = tr("The file is damaged or is no board document.");
+    else if (!plan.refusals.value(index).isEmpty())
+        why = plan.refusals.at(index);
     else if (unpackEntry(plan.file, plan.records.at(index), plan.sizes.at(index), plan.targets.at(index), &why))
         return true;
     if (index >= 0 && index < plan.size()) {
@@ -319,6 +321,7 @@ bool LmFileSystemUtils::planExtract(const QString& file, const QString& folder, 
             return fail(tr("The file holds too many entries."));
         // First the table of contents: names, links, count and size.
         quint64 declared = 0;
+        const quint64 archiveSize = quint64(qMax<qint64>(raw.size(), 0));
         for (const LmZipDirectory::Record& info : directory.records()) {
             QString relative;
             if (!checkEntryName(info.name, &relative))
@@ -327,16 +330,32 @@ bool LmFileSystemUtils::planExtract(const QString& file, const QString& folder, 
             const quint32 external = info.raw.size() >= 42 ? qFromLittleEndian<quint32>(info.raw.constData() + 38) : 0;
             if (((external >> 16) & 0170000) == 0120000)
                 return fail(tr("The file holds a link: %1").arg(info.name));
-            declared += info.uncompressedSize;
-            if (declared > quint64(limits.maxTotalBytes))
-                return fail(tr("The file unpacks to more data than allowed."));
-            // A small archive that unpacks to a great deal is no lesson.
+            // A small archive that unpacks to a great deal is no lesson; a
+            // page that does is refused alone (kept as packed, its lesson
+            // opens without it).
             if (info.uncompressedSize > quint64(limits.ratioFloorBytes)
-                && info.uncompressedSize / qMax<quint64>(info.compressedSize, 1) > quint64(limits.maxEntryRatio))
+                && info.uncompressedSize / qMax<quint64>(info.compressedSize, 1) > quint64(limits.maxEntryRatio)) {
+                if (relative.startsWith(QLatin1String("sliders/")))
+                    continue;
                 return fail(tr("The file holds an entry that unpacks to more than %1 times its size: %2")
                                 .arg(limits.maxEntryRatio)
                                 .arg(info.name.left(200)));
+            }
+            declared += info.uncompressedSize;
+            if (declared > quint64(limits.maxTotalBytes))
+                return fail(tr("The file unpacks to more data than allowed."));
         }
+        // What the lesson unpacks to in all, against its own size.
+        const quint64 multiple = quint64(qMax<qint64>(limits.maxUnpackMultiple, 1));
+        const quint64 byMultiple = archiveSize > quint64(limits.maxTotalBytes) / multiple ? quint64(limits.maxTotalBytes)
+                                                                                         : archiveSize * multiple;
+        const quint64 allowedTotal =
+            qMin(quint64(qMax<qint64>(limits.maxTotalBytes, 0)), qMax(quint64(qMax<qint64>(limits.unpackFloorBytes, 0)), byMultiple));
+        if (declared > allowedTotal)
+            return fail(tr("The lesson unpacks to %1 MB, more than a lesson of %2 MB may take (%3 MB).")
+                            .arg(declared / 1048576 + 1)
+                            .arg(archiveSize / 1048576 + 1)
+                            .arg(allowedTotal / 1048576));
         // Entries that share their data would unpack the same bytes again and again.
         if (!directory.checkNoOverlap(&raw, &why))
             return fail(tr("The file is damaged or is no board document.") + QLatin1Char(' ') + why);
@@ -386,10 +405,13 @@ bool LmFileSystemUtils::planExtract(const QString& file, const QString& folder, 
         if (isDirEntry)
             continue;
         // Of two entries with one name the later one is what an unpacking in
-        // order leaves.
+        // order leaves; the lesson says so.
         const auto known = byTarget.constFind(target);
-        if (known != byTarget.constEnd())
+        if (known != byTarget.constEnd()) {
             files[known.value()] = -1;
+            if (!plan->duplicates.contains(relative))
+                plan->duplicates << relative;
+        }
         byTarget.insert(target, files.size());
         files << index;
     }
@@ -408,10 +430,15 @@ bool LmFileSystemUtils::planExtract(const QString& file, const QString& folder, 
     plan->targets.reserve(files.size());
     plan->names.reserve(files.size());
     for (const int index : qAsConst(files)) {
-        plan->records << directory.records().at(index);
+        const LmZipDirectory::Record& info = directory.records().at(index);
+        plan->records << info;
         plan->sizes << infos.at(index).uncompressedSize;
         plan->targets << targets.at(index);
         plan->names << targets.at(index).mid(base.size() + 1);
+        const bool repetitive = info.uncompressedSize > quint64(limits.ratioFloorBytes)
+            && info.uncompressedSize / qMax<quint64>(info.compressedSize, 1) > quint64(limits.maxEntryRatio);
+        plan->refusals << (repetitive ? tr("The page unpacks to more than %1 times its size.").arg(limits.maxEntryRatio)
+                                      : QString());
     }
     return true;
 }

@@ -67,14 +67,14 @@ LmExportProcessDialog::LmExportProcessDialog(QWidget* parent) : LmDialog(parent)
     QWidget* back = makePanel(this, QSize(424, 284));
     auto* layout = new QVBoxLayout(back);
     auto* header = new QHBoxLayout;
-    m_title = makeLabel(back, QStringLiteral("titleLabel"), QString::fromUtf8("保存课件"),
+    m_title = makeLabel(back, QStringLiteral("titleLabel"), tr("保存课件"),
                         QStringLiteral("font-size:18px;color:rgb(51,51,51);"));
     m_closeButton = makeCloseButton(back, QStringLiteral("closeButton"));
     header->addWidget(m_title);
     header->addStretch();
     header->addWidget(m_closeButton);
     layout->addLayout(header);
-    m_content = makeLabel(back, QStringLiteral("contentLabel"), QString::fromUtf8("正在保存至本地"),
+    m_content = makeLabel(back, QStringLiteral("contentLabel"), tr("正在保存至本地"),
                           QStringLiteral("font-size:16px;"));
     layout->addWidget(m_content, 0, Qt::AlignHCenter);
     m_bar = new QProgressBar(back);
@@ -89,7 +89,7 @@ LmExportProcessDialog::LmExportProcessDialog(QWidget* parent) : LmDialog(parent)
                                 QStringLiteral("font-size:14px;color:#666666;"));
     m_progressLabel->hide();
     layout->addWidget(m_progressLabel, 0, Qt::AlignHCenter);
-    m_cancelButton = new QPushButton(QString::fromUtf8("取消"), back);
+    m_cancelButton = new QPushButton(tr("取消"), back);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setFixedSize(120, 40);
     m_cancelButton->setStyleSheet(QStringLiteral(
@@ -222,30 +222,30 @@ LmExportQuitDialog::LmExportQuitDialog(QWidget* parent) : LmDialog(parent)
     QWidget* back = makePanel(this, QSize(424, 284));
     auto* layout = new QVBoxLayout(back);
     auto* header = new QHBoxLayout;
-    header->addWidget(makeLabel(back, QStringLiteral("label"), QString::fromUtf8("保存课件"),
+    header->addWidget(makeLabel(back, QStringLiteral("label"), tr("保存课件"),
                                 QStringLiteral("font-size:18px;")));
     header->addStretch();
     header->addWidget(makeCloseButton(back, QStringLiteral("closeButton")));
     layout->addLayout(header);
-    layout->addWidget(makeLabel(back, QStringLiteral("label_2"), QString::fromUtf8("课件已发生更改，您想"),
+    layout->addWidget(makeLabel(back, QStringLiteral("label_2"), tr("课件已发生更改，您想"),
                                 QStringLiteral("font-size:16px;color:#666666;")));
     const QString boxStyle = QStringLiteral(
         "QCheckBox::indicator:unchecked{image:url(:/LmSourceAdaptor/res/imgs/icon_uncheck.svg);}"
         "QCheckBox::indicator:checked{image:url(:/LmSourceAdaptor/res/imgs/icon_checked.svg);}"
         "QCheckBox:disabled{color:#999999;}");
-    m_cloudBox = new QCheckBox(QString::fromUtf8("同步至云课件"), back);
+    m_cloudBox = new QCheckBox(tr("同步至云课件"), back);
     m_cloudBox->setObjectName(QStringLiteral("cloudBox"));
     m_cloudBox->setStyleSheet(boxStyle);
-    m_localeBox = new QCheckBox(QString::fromUtf8("保存本地"), back);
+    m_localeBox = new QCheckBox(tr("保存本地"), back);
     m_localeBox->setObjectName(QStringLiteral("localeBox"));
     m_localeBox->setStyleSheet(boxStyle);
     m_localeBox->setChecked(true);
     layout->addWidget(m_cloudBox);
     layout->addWidget(m_localeBox);
     auto* buttons = new QHBoxLayout;
-    m_saveButton = new QPushButton(QString::fromUtf8("保存后关闭"), back);
+    m_saveButton = new QPushButton(tr("保存后关闭"), back);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
-    auto* closeDirectly = new QPushButton(QString::fromUtf8("直接关闭"), back);
+    auto* closeDirectly = new QPushButton(tr("直接关闭"), back);
     closeDirectly->setObjectName(QStringLiteral("closeButton_2"));
     for (QPushButton* b : {m_saveButton, closeDirectly}) {
         b->setFixedSize(120, 40);
@@ -339,10 +339,10 @@ LmExportResultDialog::LmExportResultDialog(QWidget* parent) : LmDialog(parent)
     auto* l1 = new QVBoxLayout(m_localPage);
     m_resultButton = makeResultButton(m_localPage, QStringLiteral("resultButton"), okIcon);
     l1->addWidget(m_resultButton, 0, Qt::AlignHCenter);
-    m_contentLabel = makeLabel(m_localPage, QStringLiteral("contentLabel"), QString::fromUtf8("已导出"),
+    m_contentLabel = makeLabel(m_localPage, QStringLiteral("contentLabel"), tr("已导出"),
                                QStringLiteral("font-size:16px;"));
     l1->addWidget(m_contentLabel, 0, Qt::AlignHCenter);
-    auto* open = new QPushButton(QString::fromUtf8("打开文件所在文件夹"), m_localPage);
+    auto* open = new QPushButton(tr("打开文件所在文件夹"), m_localPage);
     open->setObjectName(QStringLiteral("openButton"));
     open->setStyleSheet(linkStyle);
     l1->addWidget(open, 0, Qt::AlignHCenter);
@@ -355,9 +355,9 @@ LmExportResultDialog::LmExportResultDialog(QWidget* parent) : LmDialog(parent)
     m_localSaveWidget = new QWidget(m_quitPage);
     m_localSaveWidget->setObjectName(QStringLiteral("localSaveWidget"));
     auto* ls = new QHBoxLayout(m_localSaveWidget);
-    ls->addWidget(makeLabel(m_localSaveWidget, QStringLiteral("contentLabel_2"), QString::fromUtf8("已保存"),
+    ls->addWidget(makeLabel(m_localSaveWidget, QStringLiteral("contentLabel_2"), tr("已保存"),
                             QStringLiteral("font-size:16px;")));
-    auto* openLocal = new QPushButton(QString::fromUtf8("打开文件所在文件夹"), m_localSaveWidget);
+    auto* openLocal = new QPushButton(tr("打开文件所在文件夹"), m_localSaveWidget);
     openLocal->setObjectName(QStringLiteral("openLocalButton"));
     openLocal->setStyleSheet(linkStyle);
     ls->addWidget(openLocal);
@@ -366,12 +366,12 @@ LmExportResultDialog::LmExportResultDialog(QWidget* parent) : LmDialog(parent)
     m_cloudWidget->setObjectName(QStringLiteral("cloudWidget"));
     auto* cs = new QHBoxLayout(m_cloudWidget);
     const QString small = QStringLiteral("font-size:14px;color:#333333;");
-    cs->addWidget(makeLabel(m_cloudWidget, QStringLiteral("label"), QString::fromUtf8("已同步至我的云课件，可在云课件"), small));
-    auto* openCloudButton = new QPushButton(QString::fromUtf8("云课件"), m_cloudWidget);
+    cs->addWidget(makeLabel(m_cloudWidget, QStringLiteral("label"), tr("已同步至我的云课件，可在云课件"), small));
+    auto* openCloudButton = new QPushButton(tr("云课件"), m_cloudWidget);
     openCloudButton->setObjectName(QStringLiteral("openCloudButton"));
     openCloudButton->setStyleSheet(linkStyle);
     cs->addWidget(openCloudButton);
-    cs->addWidget(makeLabel(m_cloudWidget, QStringLiteral("label_2"), QString::fromUtf8("内查看"), small));
+    cs->addWidget(makeLabel(m_cloudWidget, QStringLiteral("label_2"), tr("内查看"), small));
     l2->addWidget(m_cloudWidget);
     m_stack->addWidget(m_quitPage);
 
@@ -381,7 +381,7 @@ LmExportResultDialog::LmExportResultDialog(QWidget* parent) : LmDialog(parent)
     l3->addWidget(makeResultButton(m_failedPage, QStringLiteral("resultButton_3"),
                                    QStringLiteral(":/LmSourceAdaptor/res/imgs/icon_save_failed.svg")),
                   0, Qt::AlignHCenter);
-    m_resultLabel = makeLabel(m_failedPage, QStringLiteral("resultLabel"), QString::fromUtf8("保存失败"),
+    m_resultLabel = makeLabel(m_failedPage, QStringLiteral("resultLabel"), tr("保存失败"),
                               QStringLiteral("font-size:16px;"));
     l3->addWidget(m_resultLabel, 0, Qt::AlignHCenter);
     m_causeLabel = makeLabel(m_failedPage, QStringLiteral("causeLabel"), QString(),
@@ -391,7 +391,7 @@ LmExportResultDialog::LmExportResultDialog(QWidget* parent) : LmDialog(parent)
     m_causeLabel->setTextFormat(Qt::PlainText);
     m_causeLabel->hide();
     l3->addWidget(m_causeLabel);
-    auto* retryButton = new QPushButton(QString::fromUtf8("重试"), m_failedPage);
+    auto* retryButton = new QPushButton(tr("重试"), m_failedPage);
     retryButton->setObjectName(QStringLiteral("retryButton"));
     retryButton->setFixedSize(120, 40);
     retryButton->setStyleSheet(QString::fromLatin1(kButtonStyle));

@@ -72,6 +72,18 @@ bool LmExportImpl::exportFile(const QList<int>& pages, const QString& file)
     return false;
 }
 
+// Every lesson file is written here: never one another running board holds,
+// never an older copy over a newer one.
+bool LmExportImpl::mayWriteLesson(const QString& file)
+{
+    QString why;
+    if (LmMainController::getInstance()->mayWriteLesson(file, &why))
+        return true;
+    qWarning() << "LmExportImpl: the lesson is not written" << file << why;
+    m_lastError = why;
+    return false;
+}
+
 bool LmExportImpl::exportFolder(const QString& file, const QString& folder, const QString& resFolder,
                                 const QString& suffix)
 {
@@ -81,6 +93,8 @@ bool LmExportImpl::exportFolder(const QString& file, const QString& folder, cons
         m_lastError = tr("not surport file format");
         return false;
     }
+    if (!mayWriteLesson(file))
+        return false;
     if (m_lmba->exportFolder(file, folder, resFolder, QStringLiteral(".lmba")))
         return true;
     m_lastError = m_lmba->errorString();
@@ -95,6 +109,8 @@ bool LmExportImpl::exportFolder(const QString& file, const QString& folder, cons
         m_lastError = tr("not surport file format");
         return false;
     }
+    if (!mayWriteLesson(file))
+        return false;
     if (m_lmba->exportFolder(file, folder, QString()))
         return true;
     m_lastError = m_lmba->errorString();
@@ -116,6 +132,8 @@ bool LmExportImpl::exportFile(const QString& file, const QString& suffix)
         m_lastError = tr("not surport file format");
         return false;
     }
+    if (writer == m_lmba && !mayWriteLesson(file))
+        return false;
     if (writer->exportFile(file))
         return true;
     m_lastError = writer->errorString();
@@ -345,8 +363,8 @@ QString LmExportImpl::proposedLessonPath()
     QString name = LmShareDialog::safePathName(controller->getDocumentName());
     if (name.isEmpty())
         name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
-    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
-                                    + QLatin1Char('/') + name + QStringLiteral(".lmba"));
+    // A name only: the dialog starts in the folder last used.
+    return name + QStringLiteral(".lmba");
 }
 
 QString LmExportImpl::withLessonSuffix(const QString& answer)
@@ -377,7 +395,17 @@ bool LmExportImpl::runSave(bool local, bool cloud, bool redoLocal, bool redoClou
         }
     } uploadCopy;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
-    if (local && redoLocal) {
+    LmMainController* controller = LmMainController::getInstance();
+    const QString own = controller->getLocalFilePath();
+    QString why;
+    if (local && redoLocal && !own.isEmpty() && fileIn.isEmpty() && controller->mayWriteLesson(own, &why)) {
+        // Saved where the lesson came from, as 保存 does.
+        file = own;
+    } else if (local && redoLocal) {
+        // The lesson's own file cannot take it (another board holds it, or
+        // saved it since): the teacher is told why and chooses a file.
+        if (!why.isEmpty())
+            controller->showToast(why, 4000);
         file = withLessonSuffix(
             lmAskSaveFileName(m_context, tr("Save Source File"), proposedLessonPath(), saveFileFilter()));
         // The folder the teacher chose, and only that, is made when missing.
@@ -408,9 +436,11 @@ bool LmExportImpl::runSave(bool local, bool cloud, bool redoLocal, bool redoClou
     const bool cloudFailed = cloud && !process.uploadSucceeded();
     if (r == 2)
         return false;
+    if (local && !localFailed)
+        controller->lessonWritten(file);
     if (r == 1 && !localFailed && !cloudFailed) {
         // Saved as asked: the board's changes are kept.
-        LmMainController::getInstance()->setModified(false);
+        controller->setModified(false);
         return true;
     }
 

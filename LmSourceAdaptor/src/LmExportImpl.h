@@ -70,6 +70,9 @@ signals:
 
 private:
     void slotProgress(int current, int total);
+    // The controller's rule for writing lesson files; false with the reason
+    // as errorString().
+    bool mayWriteLesson(const QString& file);
 
     ctkPluginContext* m_context;
     LmExportLmba* m_lmba;

@@ -13,7 +13,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include "LmFileKit.h"
 
 LmExportPdf::LmExportPdf(QObject* parent) : LmExportAdaptor(parent)
 {
@@ -79,7 +79,7 @@ bool LmExportPdf::write(const QList<int>& pages, const QString& file)
 
     // Written beside the target and put in place only when complete, so a
     // failed export never leaves half a PDF or destroys the old file.
-    QSaveFile out(file);
+    LmSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) {
         qDebug() << "open failed pdf:" << file << out.errorString();
         m_error = tr("The file cannot be opened: %1 (%2)").arg(file, out.errorString());

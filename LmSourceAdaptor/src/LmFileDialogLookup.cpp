@@ -5,9 +5,10 @@
 #include "LmPluginKit.h"
 
 QString lmAskSaveFileName(ctkPluginContext* context, const QString& caption, const QString& proposed,
-                          const QString& filter)
+                          const QString& filter, bool callerAsks)
 {
     if (auto* service = lmService<LmFileDialogService>(context))
-        return service->getSaveFileName(caption, proposed, filter, 0);
-    return LmDialogHelper::getSaveFileName(nullptr, caption, proposed, filter);
+        return service->getSaveFileName(caption, proposed, filter,
+                                        callerAsks ? LmFileDialogService::CallerAsksBeforeReplacing : 0);
+    return LmDialogHelper::getSaveFileName(nullptr, caption, proposed, filter, callerAsks);
 }

@@ -136,7 +136,13 @@ public:
     struct ExtractLimits
     {
         int maxEntries = 100000;
-        qint64 maxTotalBytes = Q_INT64_C(8) * 1024 * 1024 * 1024;
+        // What an archive may unpack to in all: at most maxTotalBytes, and
+        // at most maxUnpackMultiple times the archive's size where that is
+        // more than unpackFloorBytes (a small archive may always unpack to
+        // that much).
+        qint64 maxTotalBytes = Q_INT64_C(4) * 1024 * 1024 * 1024;
+        qint64 maxUnpackMultiple = 20;
+        qint64 unpackFloorBytes = Q_INT64_C(256) * 1024 * 1024;
         // Largest unpacked-to-packed ratio of one entry; entries smaller
         // than ratioFloorBytes unpacked are not held to it.
         qint64 maxEntryRatio = 200;
@@ -167,14 +173,19 @@ public:
         QVector<quint64> sizes;
         QStringList targets; // absolute paths
         QStringList names;   // relative to the folder ("sliders/x.xml")
-        quint64 declaredBytes = 0; // what all entries unpack to
+        // Why a file is not unpacked but kept as packed (a page more
+        // repetitive than an entry may be), empty for the others.
+        QStringList refusals;
+        // Names held by more than one entry (the last one is unpacked).
+        QStringList duplicates;
+        quint64 declaredBytes = 0; // what all entries unpack to (refused ones aside)
         int size() const { return records.size(); }
     };
     static bool planExtract(const QString& file, const QString& folder, QString* error, const ExtractLimits& limits,
                             ExtractPlan* plan);
     // Unpacks the plan's file at index, checking its size and CRC. A file
     // that cannot be unpacked (damaged data, a method or encryption not
-    // known here) keeps its entry as packed: the file is left as far as it
+    // known here, a page refused by the plan) keeps its entry as packed: the file is left as far as it
     // could be unpacked, and packs write the packed entry back in its place
     // as long as that file is not replaced (keptEntryOf).
     static bool unpackPlanned(const ExtractPlan& plan, int index, QString* error);

@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <limits>
 #include <memory>
 
 #include <quazip/quazip.h>
@@ -163,8 +164,18 @@ bool LmImportLmba::initDir(const QString& file)
     // takes it for a leftover.
     LmLeftovers::claimFolder(staging);
     LmFileSystemUtils::ExtractLimits limits = LmFileSystemUtils::extractLimits();
-    limits.freeSpacePercent = c->getSettingsValue(QStringLiteral("document"), QStringLiteral("unpackFreeSpacePercent"),
+    const QString group = QStringLiteral("document");
+    limits.freeSpacePercent = c->getSettingsValue(group, QStringLiteral("unpackFreeSpacePercent"),
                                                   limits.freeSpacePercent).toInt();
+    // A setting that is there replaces the bound in force.
+    auto setting = [c, &group](const char* key, qint64 current, qint64 unit) {
+        const qint64 value = c->limitSetting(group, QLatin1String(key), -1);
+        return value > 0 && value <= std::numeric_limits<qint64>::max() / unit ? value * unit : current;
+    };
+    const qint64 megabyte = 1024 * 1024;
+    limits.maxUnpackMultiple = setting("unpackMaxMultiple", limits.maxUnpackMultiple, 1);
+    limits.maxTotalBytes = setting("unpackMaxMegabytes", limits.maxTotalBytes, megabyte);
+    limits.unpackFloorBytes = setting("unpackFloorMegabytes", limits.unpackFloorBytes, megabyte);
 
     // The lesson shown now goes on unpacking after this one is shown, or
     // again when this one cannot be opened; meanwhile the threads are this one's.
@@ -186,9 +197,22 @@ bool LmImportLmba::initDir(const QString& file)
     QDomDocument header;
     const bool headerOk = unpack && readXml(staging + QStringLiteral("/main.xml"), &header);
     const QStringList pageIds = headerOk ? readablePages(header) : QStringList();
-    // The page shown first must be there before anything of the board changes.
-    const bool firstOk = !pageIds.isEmpty()
-        && unpack->ensure(QStringLiteral("sliders/") + pageIds.first() + QStringLiteral(".xml"), &error);
+    // A page that can be read must be there before anything of the board
+    // changes: the first one, or the next when it cannot be (a damaged page
+    // opens empty with its message and is kept as it came).
+    bool firstOk = false;
+    QString firstError;
+    for (const QString& pageId : pageIds) {
+        QString why;
+        if (unpack->ensure(QStringLiteral("sliders/") + pageId + QStringLiteral(".xml"), &why)) {
+            firstOk = true;
+            break;
+        }
+        if (firstError.isEmpty())
+            firstError = why;
+    }
+    if (!firstOk && !firstError.isEmpty())
+        error = firstError;
     if (!firstOk) {
         m_docFolder = previousFolder;
         LmLessonUnpack::stopFolder(staging);
@@ -202,6 +226,15 @@ bool LmImportLmba::initDir(const QString& file)
                              : tr("The file is damaged or is no board document."));
     }
 
+    // Two entries of one name: the last is opened, and a save keeps only it.
+    const QStringList duplicates = unpack->duplicateNames();
+    if (!duplicates.isEmpty()) {
+        qWarning() << "LmImportLmba: entries named more than once:" << duplicates;
+        c->showLmToast(tr("The lesson holds more than one entry named %1 (%2 such names); the last one is opened, and "
+                          "a save keeps only that one.")
+                           .arg(duplicates.first().left(200))
+                           .arg(duplicates.size()));
+    }
     c->setOriginDocumentId(info.value(QStringLiteral("docId")).toString());
     c->setLocalFilePath(file);
     c->setDocumentId(id, QString());
@@ -362,7 +395,10 @@ bool LmImportLmba::importDocument(const int& page)
         order.reserve(pageIds.size());
         for (const QString& pageId : pageIds)
             order << QStringLiteral("sliders/") + pageId + QStringLiteral(".xml");
-        unpack->startRest(order);
+        // Pages found damaged while the rest is unpacked are named at once,
+        // not only when the teacher goes to them.
+        const QString folder = m_docFolder;
+        unpack->startRest(order, [folder](const QStringList& names) { reportDamagedPages(folder, names); });
     }
     c->setSelected();
     return true;
@@ -376,15 +412,52 @@ void LmImportLmba::importScene(LmGraphicsScene* scene)
     QCoreApplication::processEvents();
 }
 
+void LmImportLmba::reportDamagedPages(const QString& folder, const QStringList& names)
+{
+    LmMainController* c = LmMainController::getInstance();
+    LmGraphicsView* view = c->mainView();
+    // Only while the lesson is the one shown.
+    if (!view || !LmLessonUnpack::forFolder(folder)
+        || QDir::cleanPath(LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"))) != QDir::cleanPath(folder))
+        return;
+    QSet<QString> ids;
+    for (const QString& name : names) {
+        if (name.startsWith(QLatin1String("sliders/")) && name.endsWith(QLatin1String(".xml")))
+            ids.insert(name.mid(8, name.size() - 12));
+    }
+    QStringList numbers;
+    const QList<LmGraphicsScene*> pages = view->sceneListAsListed();
+    for (int i = 0; i < pages.size(); ++i) {
+        // A page built already said so itself.
+        if (ids.contains(LmItem::uuidText(pages.at(i)->uuid())) && !view->isSceneBuilt(pages.at(i)))
+            numbers << QString::number(i + 1);
+    }
+    if (numbers.isEmpty())
+        return;
+    qWarning() << "LmImportLmba: damaged pages:" << numbers;
+    c->showLmToast(tr("Damaged pages of the lesson cannot be shown: %1. They are kept unchanged in the lesson.")
+                       .arg(numbers.join(QStringLiteral(", "))));
+}
+
+int LmImportLmba::pageNumberOf(LmGraphicsScene* scene)
+{
+    LmGraphicsView* view = scene ? scene->getView() : nullptr;
+    if (!view)
+        view = LmMainController::getInstance()->mainView();
+    return view ? view->indexOfScene(scene) + 1 : 0;
+}
+
 void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const LmPageReadAhead::PageFile& file)
 {
     LmMainController* c = LmMainController::getInstance();
+    const int number = pageNumberOf(scene);
     if (!file.unpacked) {
         // What the unpack left of the file stands for it; a save writes the
         // archive's entry back as it came.
         scene->keepUnreadPage(file.bytes);
-        c->showLmToast(tr("A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson as long as "
-                          "nothing is put on it.")
+        c->showLmToast(tr("Page %1 of the lesson cannot be read: %2 The page is kept unchanged in the lesson as long "
+                          "as nothing is put on it.")
+                           .arg(number)
                            .arg(file.unpackError));
         return;
     }
@@ -398,8 +471,9 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
         qDebug() << "LmImportLmba::importScene" << parsed << error;
         if (!parsed) {
             qWarning() << "LmImportLmba: page refused:" << LmItem::uuidText(scene->uuid()) << error;
-            c->showLmToast(tr("A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson "
+            c->showLmToast(tr("Page %1 of the lesson cannot be read: %2 The page is kept unchanged in the lesson "
                               "as long as nothing is put on it.")
+                               .arg(number)
                                .arg(error));
         } else if (!scene->backPixError().isEmpty()) {
             c->showLmToast(tr("The background picture of a page is not shown: %1").arg(scene->backPixError()));
@@ -407,16 +481,28 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
         // Items past what a page shows, and items shown in part, say so; the
         // lesson keeps them whole unless they are changed.
         if (parsed && scene->keptElementCount() > 0) {
-            c->showLmToast(tr("A page holds %1 more items than a page shows; they are not shown and are kept "
+            c->showLmToast(tr("Page %1 holds %2 more items than a page shows; they are not shown and are kept "
                               "unchanged in the lesson.")
+                               .arg(number)
                                .arg(scene->keptElementCount()));
+        }
+        // Items the page does not show at all.
+        const QStringList refused = scene->refusedReasons();
+        if (parsed && !refused.isEmpty()) {
+            c->showLmToast(tr("Page %1: %2 It is not shown and is kept unchanged in the lesson.")
+                               .arg(number)
+                               .arg(refused.size() == 1 ? refused.first()
+                                                        : tr("%1 items cannot be shown (%2).")
+                                                              .arg(refused.size())
+                                                              .arg(refused.first())));
         }
         // Items shown in part were made only if the count grew.
         if (parsed && LmItem::partlyShownCount() != partlyShownBefore) {
             for (QGraphicsItem* item : scene->items()) {
                 const auto* lm = dynamic_cast<const LmItem*>(item);
                 if (lm && !lm->notShown().isEmpty()) {
-                    c->showLmToast(tr("%1 The rest is kept unchanged in the lesson as long as it is not changed.")
+                    c->showLmToast(tr("Page %1: %2 The rest is not shown and is kept in the lesson.")
+                                       .arg(number)
                                        .arg(lm->notShown()));
                     break;
                 }

@@ -56,6 +56,11 @@ private:
     static QJsonObject infoFromHeader(const QByteArray& bytes);
     // Fills scene from its page file of folder, as read.
     static void readPage(LmGraphicsScene* scene, const QString& folder, const LmPageReadAhead::PageFile& file);
+    // The page's number in its board (from 1; 0 when it is on none).
+    static int pageNumberOf(LmGraphicsScene* scene);
+    // Tells the teacher which pages of the lesson in folder could not be
+    // unpacked (names: the files that failed).
+    static void reportDamagedPages(const QString& folder, const QStringList& names);
     // The ids of the pages the header lists whose page file lies in the
     // document folder and opens, in header order.
     QStringList readablePages(const QDomDocument& header) const;

@@ -148,7 +148,7 @@ bool LmLessonUnpack::ensure(const QString& name, QString* error)
     return unpackIndex(it.value(), error);
 }
 
-void LmLessonUnpack::startRest(const QStringList& names)
+void LmLessonUnpack::startRest(const QStringList& names, std::function<void(const QStringList&)> failed)
 {
     stop();
     m_stop = false;
@@ -170,7 +170,7 @@ void LmLessonUnpack::startRest(const QStringList& names)
                 order.end());
     if (order.isEmpty())
         return;
-    m_worker = std::thread([this, order]() {
+    m_worker = std::thread([this, order, failed]() {
         // Side by side on the packing threads; a failed file does not stop
         // the others (its page says so when it is read).
         LmParallelDeflate::runAll(order.size(), [this, &order](int i) {
@@ -178,6 +178,16 @@ void LmLessonUnpack::startRest(const QStringList& names)
                 unpackIndex(order.at(i), nullptr);
             return true;
         });
+        if (!failed || m_stop.load())
+            return;
+        QStringList names;
+        for (int i = 0; i < m_plan.size(); ++i) {
+            if (m_states[size_t(i)].load() == Failed)
+                names << m_plan.names.at(i);
+        }
+        if (!names.isEmpty())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [failed, names]() { failed(names); },
+                                      Qt::QueuedConnection);
     });
 }
 

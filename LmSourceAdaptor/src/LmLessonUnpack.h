@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -53,7 +54,11 @@ public:
     bool ensure(const QString& name, QString* error = nullptr);
     // Starts the worker on every file not unpacked yet: first those of
     // names, in that order, then the others.
-    void startRest(const QStringList& names);
+    // When files could not be unpacked, failed gets their names, on the
+    // GUI thread, once the worker is done.
+    void startRest(const QStringList& names, std::function<void(const QStringList&)> failed = {});
+    // Names the archive held more than once (the last entry is unpacked).
+    QStringList duplicateNames() const { return m_plan.duplicates; }
     // Waits until every file is unpacked (unpacking what the worker left);
     // false with the first error when one could not be.
     bool finish(QString* error = nullptr);

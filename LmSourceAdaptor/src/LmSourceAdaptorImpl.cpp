@@ -6,9 +6,12 @@
 #include "LmExportImpl.h"
 #include "LmFileDialogLookup.h"
 #include "LmFileSystemUtils.h"
+#include "LmGraphicsScene.h"
+#include "LmGraphicsView.h"
 #include "LmLeftovers.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
+#include "LmPageCoreXml.h"
 #include "LmPrepareMainUI.h"
 #include "LmShareDialog.h"
 #include "LmSourceAdaptorDialog.h"
@@ -174,10 +177,8 @@ void LmSourceAdaptorImpl::exportImage()
         return;
     LmMainController* controller = LmMainController::getInstance();
     const QString pictures = tr("White board picture");
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/')
-        + tr("LmBoard File") + QLatin1Char('/') + pictures;
-    QDir().mkpath(start);
-    QString folder = LmDialogHelper::getExistingDirectory(nullptr, tr("Save Images"), start);
+    // The dialog starts in the folder last used.
+    QString folder = LmDialogHelper::getExistingDirectory(nullptr, tr("Save Images"), QString());
     if (folder.isEmpty())
         return;
     if (!folder.endsWith(pictures))
@@ -193,11 +194,10 @@ void LmSourceAdaptorImpl::exportPdf()
     if (!m_export)
         return;
     LmMainController* controller = LmMainController::getInstance();
-    const QString proposed = QDir::toNativeSeparators(
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/') + tr("LmBoard File")
-        + QLatin1Char('/') + LmShareDialog::safePathName(controller->getDocumentName()) + QStringLiteral(".pdf"));
-    QDir().mkpath(QFileInfo(proposed).absolutePath());
-    const QString path = lmAskSaveFileName(m_context, tr("Save Pdf File"), proposed, tr("Pdf File( *.pdf)")).trimmed();
+    // A name only: the dialog starts in the folder last used.
+    const QString proposed = LmShareDialog::safePathName(controller->getDocumentName()) + QStringLiteral(".pdf");
+    const QString path =
+        lmAskSaveFileName(m_context, tr("Save Pdf File"), proposed, tr("Pdf File( *.pdf)"), true).trimmed();
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path)) {
@@ -247,7 +247,7 @@ void LmSourceAdaptorImpl::exportLmba()
         return;
     }
     const QString path = lmAskSaveFileName(m_context, tr("Save Source File"), LmExportImpl::proposedLessonPath(),
-                                           m_export->saveFileFilter());
+                                           m_export->saveFileFilter(), true);
     if (path.isEmpty())
         return;
     saveTo(path);
@@ -275,9 +275,8 @@ void LmSourceAdaptorImpl::exportLmbaSaveAs()
     }
     if (!m_export)
         return;
-    const QString path = lmAskSaveFileName(m_context, tr("Save Source File"),
-                                           QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                           m_export->saveFileFilter());
+    const QString path = lmAskSaveFileName(m_context, tr("Save Source File"), LmExportImpl::proposedLessonPath(),
+                                           m_export->saveFileFilter(), true);
     if (path.isEmpty())
         return;
     saveTo(path);
@@ -303,6 +302,30 @@ bool LmSourceAdaptorImpl::saveTo(const QString& answer, bool askBeforeReplacing)
         if (answer == AskDlg::Cancel || answer == AskDlg::Close || !self || !m_export)
             return false;
     }
+    // An item shown in part whose shown part was edited in a way that cannot
+    // keep the rest: the teacher says first whether to save it as shown.
+    if (LmGraphicsView* view = controller->mainView()) {
+        QList<QGraphicsScene*> pages;
+        // Pages not built yet hold nothing changed.
+        for (LmGraphicsScene* page : view->sceneListAsListed())
+            pages << page;
+        const QStringList dropped = LmPageCoreXml::droppedBySave(pages, controller->getResourceDirPath());
+        if (!dropped.isEmpty()) {
+            QWidget* parent = nullptr;
+            if (scenario == LmScenarioClassing || scenario == LmScenarioPrepare)
+                parent = controller->scenarioWindow();
+            AskDlg ask(parent);
+            ask.initUI(tr("%1 It was changed: this save keeps only what it shows. Save it as it is shown?")
+                           .arg(dropped.first()),
+                       QObject::tr("cancel"), QObject::tr("ok"));
+            ask.setCloseBtnVisible(true);
+            ask.showDialog();
+            const int answer = ask.exec();
+            ask.closeDialog();
+            if (answer != AskDlg::Ok || !self || !m_export)
+                return false;
+        }
+    }
     controller->showLoading(true, tr("lmba saveing"));
     bool ok = false;
     if (scenario == LmScenarioClassing) {
@@ -323,7 +346,9 @@ bool LmSourceAdaptorImpl::saveTo(const QString& answer, bool askBeforeReplacing)
     controller->showLoading(false, QString());
     if (ok) {
         controller->showLmToast(tr("lmba save success"));
-        controller->setLocalFilePath(path);
+        // The lesson is this file now, as written; the other boards that
+        // show it are told.
+        controller->lessonWritten(path);
         // The lesson is now this file: the window title shows its name.
         controller->setDocumentName(QFileInfo(path).completeBaseName());
         // Only a real save of a local lesson clears the mark; a failed one

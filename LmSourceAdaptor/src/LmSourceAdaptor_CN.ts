@@ -11,6 +11,30 @@
 <context>
     <name>LmImportLmba</name>
     <message>
+        <source>Page %1 of the lesson cannot be read: %2 The page is kept unchanged in the lesson as long as nothing is put on it.</source>
+        <translation>课件第 %1 页无法读取：%2 只要不在该页上添加内容，该页就原样保留在课件中。</translation>
+    </message>
+    <message>
+        <source>Page %1: %2 It is not shown and is kept unchanged in the lesson.</source>
+        <translation>第 %1 页：%2 它不显示，并原样保留在课件中。</translation>
+    </message>
+    <message>
+        <source>%1 items cannot be shown (%2).</source>
+        <translation>%1 个元素无法显示（%2）。</translation>
+    </message>
+    <message>
+        <source>Page %1: %2 The rest is not shown and is kept in the lesson.</source>
+        <translation>第 %1 页：%2 其余部分不显示，并保留在课件中。</translation>
+    </message>
+    <message>
+        <source>The lesson holds more than one entry named %1 (%2 such names); the last one is opened, and a save keeps only that one.</source>
+        <translation>课件中有多个名为 %1 的条目（共 %2 个这样的名称）；打开的是最后一个，保存时只保留它。</translation>
+    </message>
+    <message>
+        <source>Damaged pages of the lesson cannot be shown: %1. They are kept unchanged in the lesson.</source>
+        <translation>课件中已损坏的页无法显示：第 %1 页。它们原样保留在课件中。</translation>
+    </message>
+    <message>
         <source>The background picture of a page is not shown: %1</source>
         <translation>有一页的背景图片无法显示：%1</translation>
     </message>
@@ -43,16 +67,8 @@
         <translation>没有可以打开课件的白板。</translation>
     </message>
     <message>
-        <source>A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson as long as nothing is put on it.</source>
-        <translation>课件中有一页无法读取：%1 只要不在该页上添加内容，该页就原样保留在课件中。</translation>
-    </message>
-    <message>
-        <source>A page holds %1 more items than a page shows; they are not shown and are kept unchanged in the lesson.</source>
-        <translation>有一页的元素比一页能显示的多 %1 个；它们不显示，并原样保留在课件中。</translation>
-    </message>
-    <message>
-        <source>%1 The rest is kept unchanged in the lesson as long as it is not changed.</source>
-        <translation>%1 其余部分只要不被修改，就原样保留在课件中。</translation>
+        <source>Page %1 holds %2 more items than a page shows; they are not shown and are kept unchanged in the lesson.</source>
+        <translation>第 %1 页的元素比一页能显示的多 %2 个；它们不显示，并原样保留在课件中。</translation>
     </message>
 </context>
 <context>
@@ -64,6 +80,14 @@
 </context>
 <context>
     <name>LmFileSystemUtils</name>
+    <message>
+        <source>The lesson unpacks to %1 MB, more than a lesson of %2 MB may take (%3 MB).</source>
+        <translation>课件解压后有 %1 MB，超过了 %2 MB 的课件可以占用的大小（%3 MB）。</translation>
+    </message>
+    <message>
+        <source>The page unpacks to more than %1 times its size.</source>
+        <translation>该页解压后超过其大小的 %1 倍。</translation>
+    </message>
     <message>
         <source>There is not enough free disk space to open the file: it needs %1 MB, and a lesson may take %2 MB (%3% of the free space).</source>
         <translation>磁盘空间不足，无法打开文件：需要 %1 MB，而一个课件最多可占用 %2 MB（可用空间的 %3%）。</translation>
@@ -249,6 +273,38 @@
 <context>
     <name>LmExportResultDialog</name>
     <message>
+        <source>已导出</source>
+        <translation>已导出</translation>
+    </message>
+    <message>
+        <source>打开文件所在文件夹</source>
+        <translation>打开文件所在文件夹</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>已保存</translation>
+    </message>
+    <message>
+        <source>已同步至我的云课件，可在云课件</source>
+        <translation>已同步至我的云课件，可在云课件</translation>
+    </message>
+    <message>
+        <source>云课件</source>
+        <translation>云课件</translation>
+    </message>
+    <message>
+        <source>内查看</source>
+        <translation>内查看</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重试</translation>
+    </message>
+    <message>
         <source>Export failed</source>
         <translation>导出失败</translation>
     </message>
@@ -259,6 +315,10 @@
 </context>
 <context>
     <name>LmSourceAdaptorImpl</name>
+    <message>
+        <source>%1 It was changed: this save keeps only what it shows. Save it as it is shown?</source>
+        <translation>%1 它已被修改：这次保存只保留显示的部分。要按显示的样子保存吗？</translation>
+    </message>
     <message>
         <source>LmBoard File</source>
         <translation>白板课件</translation>
@@ -446,6 +506,48 @@
     <message>
         <source>The entries %1 and %2 share their data.</source>
         <translation>条目 %1 与 %2 共用同一份数据。</translation>
+    </message>
+</context>
+<context>
+    <name>LmExportProcessDialog</name>
+    <message>
+        <source>保存课件</source>
+        <translation>保存课件</translation>
+    </message>
+    <message>
+        <source>正在保存至本地</source>
+        <translation>正在保存至本地</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>LmExportQuitDialog</name>
+    <message>
+        <source>保存课件</source>
+        <translation>保存课件</translation>
+    </message>
+    <message>
+        <source>课件已发生更改，您想</source>
+        <translation>课件已发生更改，您想</translation>
+    </message>
+    <message>
+        <source>同步至云课件</source>
+        <translation>同步至云课件</translation>
+    </message>
+    <message>
+        <source>保存本地</source>
+        <translation>保存本地</translation>
+    </message>
+    <message>
+        <source>保存后关闭</source>
+        <translation>保存后关闭</translation>
+    </message>
+    <message>
+        <source>直接关闭</source>
+        <translation>直接关闭</translation>
     </message>
 </context>
 </TS>

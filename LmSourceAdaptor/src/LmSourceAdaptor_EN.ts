@@ -11,6 +11,30 @@
 <context>
     <name>LmImportLmba</name>
     <message>
+        <source>Page %1 of the lesson cannot be read: %2 The page is kept unchanged in the lesson as long as nothing is put on it.</source>
+        <translation>Page %1 of the lesson cannot be read: %2 The page is kept unchanged in the lesson as long as nothing is put on it.</translation>
+    </message>
+    <message>
+        <source>Page %1: %2 It is not shown and is kept unchanged in the lesson.</source>
+        <translation>Page %1: %2 It is not shown and is kept unchanged in the lesson.</translation>
+    </message>
+    <message>
+        <source>%1 items cannot be shown (%2).</source>
+        <translation>%1 items cannot be shown (%2).</translation>
+    </message>
+    <message>
+        <source>Page %1: %2 The rest is not shown and is kept in the lesson.</source>
+        <translation>Page %1: %2 The rest is not shown and is kept in the lesson.</translation>
+    </message>
+    <message>
+        <source>The lesson holds more than one entry named %1 (%2 such names); the last one is opened, and a save keeps only that one.</source>
+        <translation>The lesson holds more than one entry named %1 (%2 such names); the last one is opened, and a save keeps only that one.</translation>
+    </message>
+    <message>
+        <source>Damaged pages of the lesson cannot be shown: %1. They are kept unchanged in the lesson.</source>
+        <translation>Damaged pages of the lesson cannot be shown: %1. They are kept unchanged in the lesson.</translation>
+    </message>
+    <message>
         <source>The background picture of a page is not shown: %1</source>
         <translation>The background picture of a page is not shown: %1</translation>
     </message>
@@ -43,16 +67,8 @@
         <translation>There is no board to open the document on.</translation>
     </message>
     <message>
-        <source>A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson as long as nothing is put on it.</source>
-        <translation>A page of the lesson cannot be read: %1 The page is kept unchanged in the lesson as long as nothing is put on it.</translation>
-    </message>
-    <message>
-        <source>A page holds %1 more items than a page shows; they are not shown and are kept unchanged in the lesson.</source>
-        <translation>A page holds %1 more items than a page shows; they are not shown and are kept unchanged in the lesson.</translation>
-    </message>
-    <message>
-        <source>%1 The rest is kept unchanged in the lesson as long as it is not changed.</source>
-        <translation>%1 The rest is kept unchanged in the lesson as long as it is not changed.</translation>
+        <source>Page %1 holds %2 more items than a page shows; they are not shown and are kept unchanged in the lesson.</source>
+        <translation>Page %1 holds %2 more items than a page shows; they are not shown and are kept unchanged in the lesson.</translation>
     </message>
 </context>
 <context>
@@ -64,6 +80,14 @@
 </context>
 <context>
     <name>LmFileSystemUtils</name>
+    <message>
+        <source>The lesson unpacks to %1 MB, more than a lesson of %2 MB may take (%3 MB).</source>
+        <translation>The lesson unpacks to %1 MB, more than a lesson of %2 MB may take (%3 MB).</translation>
+    </message>
+    <message>
+        <source>The page unpacks to more than %1 times its size.</source>
+        <translation>The page unpacks to more than %1 times its size.</translation>
+    </message>
     <message>
         <source>There is not enough free disk space to open the file: it needs %1 MB, and a lesson may take %2 MB (%3% of the free space).</source>
         <translation>There is not enough free disk space to open the file: it needs %1 MB, and a lesson may take %2 MB (%3% of the free space).</translation>
@@ -249,6 +273,38 @@
 <context>
     <name>LmExportResultDialog</name>
     <message>
+        <source>已导出</source>
+        <translation>Exported</translation>
+    </message>
+    <message>
+        <source>打开文件所在文件夹</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>已同步至我的云课件，可在云课件</source>
+        <translation>Synced to my cloud lessons; see it in</translation>
+    </message>
+    <message>
+        <source>云课件</source>
+        <translation>cloud lessons</translation>
+    </message>
+    <message>
+        <source>内查看</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
         <source>Export failed</source>
         <translation>Export failed</translation>
     </message>
@@ -259,6 +315,10 @@
 </context>
 <context>
     <name>LmSourceAdaptorImpl</name>
+    <message>
+        <source>%1 It was changed: this save keeps only what it shows. Save it as it is shown?</source>
+        <translation>%1 It was changed: this save keeps only what it shows. Save it as it is shown?</translation>
+    </message>
     <message>
         <source>LmBoard File</source>
         <translation>Board lesson</translation>
@@ -446,6 +506,48 @@
     <message>
         <source>The entries %1 and %2 share their data.</source>
         <translation>The entries %1 and %2 share their data.</translation>
+    </message>
+</context>
+<context>
+    <name>LmExportProcessDialog</name>
+    <message>
+        <source>保存课件</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>正在保存至本地</source>
+        <translation>Saving on this computer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LmExportQuitDialog</name>
+    <message>
+        <source>保存课件</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>课件已发生更改，您想</source>
+        <translation>The lesson has changed. Do you want to</translation>
+    </message>
+    <message>
+        <source>同步至云课件</source>
+        <translation>Sync to cloud lessons</translation>
+    </message>
+    <message>
+        <source>保存本地</source>
+        <translation>Save on this computer</translation>
+    </message>
+    <message>
+        <source>保存后关闭</source>
+        <translation>Save and close</translation>
+    </message>
+    <message>
+        <source>直接关闭</source>
+        <translation>Close without saving</translation>
     </message>
 </context>
 </TS>

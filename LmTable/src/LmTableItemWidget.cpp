@@ -33,7 +33,12 @@ LmTableItemWidget::LmTableItemWidget(QWidget* parent) : QWidget(parent), d(new L
     resize(653, 470);
     setWindowTitle(tr("Form"));
     setStyleSheet(QStringLiteral("QWidget#LmTableItemWidget{background-color:rgba(255,255,255,0);}"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The page shows through the margins around the cells. Not a see-through
+    // window: on the X server such a window is painted by itself, and its
+    // cells came out a second time at its corner, besides the copy the page
+    // draws where the cells are.
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
     d->outer = new QVBoxLayout(this);
     d->outer->setObjectName(QStringLiteral("verticalLayout_2"));
     d->outer->setSpacing(0);

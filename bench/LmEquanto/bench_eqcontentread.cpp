@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -112,12 +111,9 @@ double readTree(const QString &text)
 
 int main(int argc, char **argv)
 {
-    // The heap keeps what is freed: memory given back to the system when a
-    // side frees what it built is faulted in again, timed, by its next round,
-    // and whether the heap is trimmed so depends on what the other side left
-    // in it (the DOM took 10,000 faults a round beside the pooled nodes).
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // The heap runs with the C library's own settings, as in the board and
+    // the formula editor, which tune none: a process-wide threshold set here
+    // alone would time a heap that no teacher's process has.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     initLibraryFromSettings();

@@ -1,7 +1,7 @@
 // Memory board benchmarks on a 50-page board with ink, each measured side by
 // side with its bare counterpart in the same run:
 //   1. exportPageImages                vs. render into a QImage + QImage::save, page by page (goal <= 1.0x)
-//   2. LmMExportLmba::compareFile      vs. zip -r of the same folder                       (goal <= 1.3x)
+//   2. LmMExportLmba::compareFile      vs. zip -r of the files it wrote                    (goal <= 1.3x)
 //   3. page switch through the window  vs. QGraphicsView::setScene of the same pages      (goal <= 1.5x),
 //      from the page button to the page painted and the events it left done (on the board:
 //      the page's journal frame and the window's repaint; on the bare side: its repaint)
@@ -17,9 +17,13 @@
 #include "LmPageThumbnails.h"
 #include "LmStrokeItem.h"
 
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -34,6 +38,26 @@
 namespace {
 
 const int kPages = 50;
+const int kRuns = 5;
+
+double best(QVector<double> v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
+}
 
 void ink(LmGraphicsScene* page, int seed)
 {
@@ -100,26 +124,70 @@ int main(int argc, char** argv)
         report("exportPageImages (50 pages)", ours, ms(t), 1.0);
     }
 
-    // 2. Document.
+    // 2. Document: the board's write of the whole lesson (its folder of
+    // page files, then the archive) against zip -r of the very files the
+    // board wrote (its archive unpacked untimed into a folder), each in
+    // pairs after a warm-up pair, best and median of each side and of the
+    // pairs' ratios.
     {
-        QElapsedTimer t;
-        t.start();
-        surface->exporter()->compareFile(out.filePath("board.lmba"));
-        const double ours = ms(t);
-        // The same files laid out once more for zip -r (the writer removes its own folder).
         const QString folder = out.filePath("layout");
-        QDir().mkpath(folder + "/sliders");
-        for (LmGraphicsScene* page : view->sceneList()) {
-            QFile f(folder + "/sliders/" + page->uuid().toString(QUuid::WithoutBraces) + ".xml");
-            if (f.open(QIODevice::WriteOnly))
-                f.write(page->exportPageXml(folder + "/res"));
+        QVector<double> oursMs, zipMs, packMs, ratios;
+        for (int run = 0; run <= kRuns; ++run) {
+            const QString lesson = out.filePath(QString("board%1.lmba").arg(run));
+            QElapsedTimer t;
+            t.start();
+            if (!surface->exporter()->compareFile(lesson)) {
+                std::fprintf(stderr, "the board's write failed\n");
+                return 1;
+            }
+            const double ours = ms(t);
+            QDir(folder).removeRecursively();
+            QProcess unzip;
+            unzip.start("unzip", {"-qo", lesson, "-d", folder});
+            if (!unzip.waitForFinished(-1) || unzip.exitCode() != 0) {
+                std::fprintf(stderr, "unzip failed\n");
+                return 1;
+            }
+            QFile::remove(lesson);
+            const QString archive = out.filePath("bare.zip");
+            QFile::remove(archive);
+            t.restart();
+            QProcess zip;
+            zip.setWorkingDirectory(folder);
+            zip.start("zip", {"-q", "-r", archive, "."});
+            if (!zip.waitForFinished(-1) || zip.exitCode() != 0) {
+                std::fprintf(stderr, "zip failed\n");
+                return 1;
+            }
+            const double bare = ms(t);
+            // The board's packing alone, of the same files, on this thread.
+            t.restart();
+            {
+                QuaZip packed(out.filePath("packed.zip"));
+                if (!packed.open(QuaZip::mdCreate))
+                    return 1;
+                QuaZipFile entry(&packed);
+                if (!LmMFileSystemUtils::compressDirInZip(QDir(folder), QString(), &entry))
+                    return 1;
+                packed.close();
+            }
+            const double pack = ms(t);
+            QFile::remove(out.filePath("packed.zip"));
+            if (run == 0)
+                continue;
+            packMs << pack;
+            oursMs << ours;
+            zipMs << bare;
+            ratios << ours / bare;
         }
-        t.restart();
-        QProcess zip;
-        zip.setWorkingDirectory(folder);
-        zip.start("zip", {"-q", "-r", out.filePath("bare.zip"), "."});
-        zip.waitForFinished(-1);
-        report("document write vs zip -r", ours, ms(t), 1.3);
+        std::printf("%-34s best ours %.1f ms, zip %.1f ms; median ours %.1f ms, zip %.1f ms\n", "  document write rounds",
+                    best(oursMs), best(zipMs), median(oursMs), median(zipMs));
+        report("document write vs zip -r (best)", best(oursMs), best(zipMs), 1.3);
+        report("document write vs zip -r (median)", median(oursMs), median(zipMs), 1.3);
+        std::printf("%-34s pairs' ratios best %.2fx median %.2fx (load %s)\n", "  document write", best(ratios),
+                    median(ratios), qPrintable(loadAverage()));
+        std::printf("%-34s the board's packing alone of those files best %.1f ms, median %.1f ms\n", "  document write",
+                    best(packMs), median(packMs));
     }
 
     // 3. Page switching, five rounds of both sides; the medians are compared

@@ -1,7 +1,8 @@
 // Board document benchmark. A generated lesson of 100 pages with 200 items
 // each and 50 one-megabyte pictures, in the preparation and in the teaching
 // scenario (each in a process of its own): full save beside `zip -r` of the
-// same folder, opening beside `unzip` of the same archive (to the first page
+// same folder (storing the pictures, as the board's writer does: they are
+// random bytes that do not shrink), opening beside `unzip` of the same archive (to the first page
 // shown and to every page built), and an incremental save after one page
 // changed beside the full save (in pairs). Every step runs once to warm up,
 // then five times; best and median are reported. Each open is paired with an unzip of
@@ -332,7 +333,11 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     const Figure zip = measure([&]() {
         const QString target = out.filePath(QStringLiteral("byzip.zip"));
         QFile::remove(target);
-        return runTool(QStringLiteral("zip"), {QStringLiteral("-qr"), target, QStringLiteral(".")}, folder);
+        // zip stores the pictures as the board's writer does (they do not
+        // shrink) and deflates the rest at the same level.
+        return runTool(QStringLiteral("zip"),
+                       {QStringLiteral("-qr"), QStringLiteral("-n"), QStringLiteral(".png"), target, QStringLiteral(".")},
+                       folder);
     });
 
     // The archive that is opened.

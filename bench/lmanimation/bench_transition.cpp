@@ -3,12 +3,14 @@
 //   first frame: from the next-page key (SceneController::onNextPage) to the
 //                first frame painted over the view (both page pictures
 //                rendered, the fade's first step drawn), against two bare
-//                QGraphicsScene::render calls of the same pages into pixmaps;
-//                goal at most 1.2 times;
+//                QGraphicsScene::render calls of the same pages into pixmaps
+//                and the bare cross-fade's first step drawn from them (the
+//                same work to the same first frame); goal at most 1.2 times;
 //   per frame:   one step of the running fade drawn into the viewport's size,
 //                against a bare QPainter cross-fade of the same two pictures
 //                into an image of the same size; goal at most 1.2 times.
-// A warm-up round, then seven rounds; the medians are reported.
+// A warm-up round, then seven rounds; best and median of each side and of
+// the ratio of each round's pair are reported, with the load average.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QPainter>
@@ -72,6 +75,27 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+double best(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> r;
+    for (size_t i = 0; i < a.size(); ++i)
+        r.push_back(a[i] / b[i]);
+    return r;
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -95,6 +119,7 @@ int main(int argc, char** argv)
         controller->setCurrentPage(index);
     });
 
+    const QString loadBefore = loadAverage();
     std::vector<double> firstBoard, firstBare, frameBoard, frameBare;
     QImage target(kSize, QImage::Format_ARGB32_Premultiplied);
     for (int round = 0; round <= kRounds; ++round) {
@@ -129,6 +154,13 @@ int main(int argc, char** argv)
         controller->stopTransition();
 
         // The reference: two bare renders, then a bare cross-fade.
+        auto crossFade = [&](const QPixmap& a, const QPixmap& b, double p) {
+            QPainter painter(&target);
+            painter.setOpacity(1 - p);
+            painter.drawPixmap(target.rect(), a);
+            painter.setOpacity(p);
+            painter.drawPixmap(target.rect(), b);
+        };
         t.restart();
         QPixmap a(kSize), b(kSize);
         a.fill(Qt::transparent);
@@ -141,16 +173,11 @@ int main(int argc, char** argv)
             pb.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
             pages.at(1)->QGraphicsScene::render(&pb, QRectF(b.rect()), pages.at(1)->normalizedSceneRect());
         }
+        crossFade(a, b, 0);
         const double bare = t.nsecsElapsed() / 1e6;
         t.restart();
-        for (int f = 0; f < kFrames; ++f) {
-            QPainter painter(&target);
-            const double p = double(f) / kFrames;
-            painter.setOpacity(1 - p);
-            painter.drawPixmap(target.rect(), a);
-            painter.setOpacity(p);
-            painter.drawPixmap(target.rect(), b);
-        }
+        for (int f = 0; f < kFrames; ++f)
+            crossFade(a, b, double(f) / kFrames);
         const double bareFrame = t.nsecsElapsed() / 1e6 / kFrames;
         if (round > 0) {
             firstBoard.push_back(board);
@@ -163,11 +190,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the pages' document area is not %d x %d\n", kSize.width(), kSize.height());
         return 1;
     }
-    std::printf("transition between two pages of %d items at %d x %d\n", kItems, kSize.width(), kSize.height());
-    std::printf("  key to first frame   median %8.2f ms | two bare renders  median %8.2f ms | ratio %.3f (goal <= 1.2)\n",
-                median(firstBoard), median(firstBare), median(firstBoard) / median(firstBare));
-    std::printf("  per frame            median %8.2f ms | bare cross-fade   median %8.2f ms | ratio %.3f (goal <= 1.2)\n",
-                median(frameBoard), median(frameBare), median(frameBoard) / median(frameBare));
+    const std::vector<double> firstRatio = ratios(firstBoard, firstBare), frameRatio = ratios(frameBoard, frameBare);
+    std::printf("transition between two pages of %d items at %d x %d, %d rounds after a warm-up (load %s before, %s after)\n",
+                kItems, kSize.width(), kSize.height(), kRounds, qPrintable(loadBefore), qPrintable(loadAverage()));
+    std::printf("  key to first frame   best %8.2f median %8.2f ms | two bare renders, first step  best %8.2f median %8.2f ms"
+                " | ratio of the pairs best %.3f median %.3f (goal <= 1.2)\n",
+                best(firstBoard), median(firstBoard), best(firstBare), median(firstBare), best(firstRatio),
+                median(firstRatio));
+    std::printf("  per frame            best %8.2f median %8.2f ms | bare cross-fade               best %8.2f median %8.2f ms"
+                " | ratio of the pairs best %.3f median %.3f (goal <= 1.2)\n",
+                best(frameBoard), median(frameBoard), best(frameBare), median(frameBare), best(frameRatio),
+                median(frameRatio));
     qDeleteAll(pages);
     return 0;
 }

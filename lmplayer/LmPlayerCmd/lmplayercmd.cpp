@@ -25,6 +25,13 @@ LmPlayerCmd::LmPlayerCmd(QObject* parent)
     // One frame is wanted: decoding on several threads only delays it (each
     // thread takes a frame of its own before the first one comes out).
     LmMpvPlayer::instance()->setExtraOption(QStringLiteral("vd-lavc-threads"), QStringLiteral("1"));
+    // Started paused: the first frame is shown and kept, never one that
+    // playback reached meanwhile.
+    LmMpvPlayer::instance()->setExtraOption(QStringLiteral("pause"), QStringLiteral("yes"));
+    // No on-screen statistics, console or profile scripts: a capture shows
+    // nothing, and each of them starts a script interpreter of its own.
+    for (const char* script : {"load-stats-overlay", "load-osd-console", "load-auto-profiles"})
+        LmMpvPlayer::instance()->setExtraOption(QString::fromLatin1(script), QStringLiteral("no"));
     restrictToLocalFile();
     m_player = PlayerCreator::create(1);
     m_player->setIsHard(false);

@@ -10,7 +10,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDateTime>
+#include <QHash>
 #include <QMutex>
+#include <QWaitCondition>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUuid>
@@ -26,6 +29,30 @@ QString g_program;
 int g_timeLimit = LmFrameCapture::kDefaultTimeLimitMs;
 
 enum class WaitResult { Finished, FailedToStart, Crashed, TimedOut, Cancelled };
+
+// The covers taken by ffmpeg, one per file as it is now (path, size, time)
+// and per pair of tools: a lesson that shows one video three hundred times
+// runs the tools once, and a request for a cover being taken waits for it.
+struct Cover
+{
+    bool done = false;
+    QString picture;
+    QSize size;
+    qint64 durationMs = 0;
+};
+struct CoverCache
+{
+    QMutex lock;
+    QWaitCondition changed;
+    QHash<QString, Cover> covers;
+};
+constexpr int kMaxCovers = 4096;
+
+CoverCache& coverCache()
+{
+    static CoverCache cache;
+    return cache;
+}
 
 QString executableName(const QString& base)
 {
@@ -297,15 +324,58 @@ LmFrameCapture::ProbeInfo LmFrameCapture::parseProbe(const QByteArray& json)
 void LmFrameCapture::captureByFFmpeg(const QString& file, const QSize& size, const Answer& answer,
                                      const std::atomic_bool& cancel)
 {
+    const QString ffprobe = findTool(QStringLiteral("ffprobe"));
+    const QString ffmpeg = findTool(QStringLiteral("ffmpeg"));
+    const QFileInfo media(file);
+    const QString key = media.isFile()
+        ? QStringList{media.canonicalFilePath(), QString::number(media.size()),
+                      QString::number(media.lastModified().toMSecsSinceEpoch()), ffprobe, ffmpeg}
+              .join(QLatin1Char('\n'))
+        : QString();
+    CoverCache& cache = coverCache();
+    bool owner = false;
+    if (!key.isEmpty()) {
+        QMutexLocker lock(&cache.lock);
+        while (!cancel.load()) {
+            auto it = cache.covers.find(key);
+            if (it == cache.covers.end()) {
+                if (cache.covers.size() >= kMaxCovers)
+                    cache.covers.clear();
+                cache.covers.insert(key, Cover());
+                owner = true;
+                break;
+            }
+            if (it->done) {
+                if (QFile::exists(it->picture)) {
+                    const Cover cover = *it;
+                    lock.unlock();
+                    answer(file, cover.picture, cover.size, cover.durationMs);
+                    return;
+                }
+                cache.covers.erase(it); // the picture went: take it again
+                continue;
+            }
+            cache.changed.wait(&cache.lock, 100);
+        }
+    }
     const QString folder = ffmpegCaptureFolder();
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString picture = folder + QLatin1Char('/') + uuid + QStringLiteral(".png");
     QDir().mkpath(folder);
     const int limit = timeLimit();
+    auto remember = [&](bool ok, const QSize& frameSize, qint64 ms) {
+        if (!owner)
+            return;
+        QMutexLocker lock(&cache.lock);
+        if (ok)
+            cache.covers.insert(key, Cover{true, picture, frameSize, ms});
+        else
+            cache.covers.remove(key);
+        cache.changed.wakeAll();
+    };
 
     QByteArray probeOut;
     {
-        const QString ffprobe = findTool(QStringLiteral("ffprobe"));
         QProcess probe;
         probe.setProcessChannelMode(QProcess::SeparateChannels);
         probe.setStandardErrorFile(QProcess::nullDevice());
@@ -331,7 +401,6 @@ void LmFrameCapture::captureByFFmpeg(const QString& file, const QSize& size, con
 
     bool pictureOk = false;
     if (!cancel.load()) {
-        const QString ffmpeg = findTool(QStringLiteral("ffmpeg"));
         if (ffmpeg.isEmpty()) {
             qWarning() << "ffmpeg not found";
         } else {
@@ -364,9 +433,11 @@ void LmFrameCapture::captureByFFmpeg(const QString& file, const QSize& size, con
     if (pictureOk) {
         const qint64 ms = qint64(info.duration * 1000.0);
         qDebug() << "captureByFFmpeg:" << file << picture << frameSize << ms;
+        remember(true, frameSize, ms);
         answer(file, picture, frameSize, ms);
         return;
     }
+    remember(false, QSize(), 0);
     removeIfExists(picture);
     qWarning() << "capture failed:" << file << size;
     answer(file, picture, kFallbackSize, 0);

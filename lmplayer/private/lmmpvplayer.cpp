@@ -31,6 +31,8 @@ constexpr char kFrameFormat[] = "bgr0";
 constexpr char kFrameFormat[] = "0rgb";
 #endif
 constexpr int kSpareFrames = 2;
+// Side of the buffer a frame is drawn into before its size is known.
+constexpr int kScrapSide = 4;
 
 // Runs a capture request on the engine's capture threads.
 class CaptureRunnable : public QRunnable
@@ -310,6 +312,7 @@ void LmMpvPlayer::release()
         QMutexLocker lock(&m_frameLock);
         m_spare.clear();
         m_frameUntaken = false;
+        m_frameMissed.store(false);
         m_frameTaken.wakeAll();
     }
     m_pauseFlag = -1;
@@ -341,7 +344,11 @@ bool LmMpvPlayer::initMpv()
     }
     mpv_set_option_string(mpv, "input-default-bindings", "yes");
     mpv_set_option_string(mpv, "input-vo-keyboard", "yes");
-    mpv_set_option_string(mpv, "terminal", "yes");
+    // No status lines of libmpv's own on standard error (about a hundred for
+    // a short clip); its errors come as log messages into our log.
+    mpv_set_option_string(mpv, "terminal", "no");
+    mpv_set_option_string(mpv, "msg-level", "all=error");
+    mpv_request_log_messages(mpv, "error");
     lmmpv::setOption(mpv, QStringLiteral("hwdec"), m_hard ? QStringLiteral("auto-safe") : QStringLiteral("no"));
     for (auto it = m_extraOptions.constBegin(); it != m_extraOptions.constEnd(); ++it) {
         if (mpv_set_option_string(mpv, it.key().toUtf8().constData(), it.value().toUtf8().constData()) < 0)
@@ -451,11 +458,11 @@ void LmMpvPlayer::handle_mpv_event(mpv_event* event)
         qint64 w = 0;
         qint64 h = 0;
         bool ok = false;
-        {
-            QMutexLocker lock(&m_mpvLock);
-            ok = mpv_get_property(m_mpv, "dwidth", MPV_FORMAT_INT64, &w) >= 0
-                 && mpv_get_property(m_mpv, "dheight", MPV_FORMAT_INT64, &h) >= 0;
-        }
+        // Without m_mpvLock: the instance changes on this thread only, and
+        // libmpv answers only once its video output goes on, which waits for
+        // the render worker to take its update under that lock.
+        ok = mpv_get_property(m_mpv, "dwidth", MPV_FORMAT_INT64, &w) >= 0
+             && mpv_get_property(m_mpv, "dheight", MPV_FORMAT_INT64, &h) >= 0;
         if (!ok || w <= 0 || h <= 0 || w > kMaxRenderSide || h > kMaxRenderSide)
             break;
         m_frameWidth.store(int(w));
@@ -469,6 +476,9 @@ void LmMpvPlayer::handle_mpv_event(mpv_event* event)
             }
             target = QSize(m_targetWidth, m_targetHeight);
         }
+        // A frame that came before the size is drawn now.
+        if (m_frameMissed.load())
+            renderUpdate(this);
         const qint64 rotation = m_rotation.load();
         qDebug() << "----------mpv reconfig---------" << w << h << rotation << target;
         if (rotation == 90 || rotation == 270)
@@ -533,6 +543,12 @@ void LmMpvPlayer::handle_mpv_event(mpv_event* event)
         }
         break;
     }
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto* message = static_cast<const mpv_event_log_message*>(event->data);
+        if (message)
+            qWarning().noquote() << "mpv" << message->prefix << QString::fromUtf8(message->text).trimmed();
+        break;
+    }
     default:
         break;
     }
@@ -571,12 +587,38 @@ void LmMpvPlayer::renderFrame()
         w = m_targetWidth;
         h = m_targetHeight;
     }
-    if (m_frameWidth.load() <= 0 || m_frameHeight.load() <= 0 || w <= 0 || h <= 0)
-        return;
     QMutexLocker mpvLock(&m_mpvLock);
-    // Other changes (a redraw that only repeats the frame shown) cost no render.
-    if (!m_render || !(mpv_render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME))
+    if (!m_render)
         return;
+    // Other changes (a redraw that only repeats the frame shown) cost no
+    // render; a frame that came before its size was known is drawn again
+    // once it is (the size's event queues this job).
+    const bool newFrame = (mpv_render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME) != 0;
+    if (!m_frameMissed.exchange(false) && !newFrame)
+        return;
+    if (m_frameWidth.load() <= 0 || m_frameHeight.load() <= 0 || w <= 0 || h <= 0) {
+        m_frameMissed.store(true);
+        if (newFrame) {
+            // libmpv's video output waits (up to 200 ms) for its first frame
+            // to be drawn before it goes on, and the size's answer waits for
+            // it: the frame is drawn into a scrap buffer at once, so the
+            // size comes without that wait, and drawn again at its size.
+            int scrapSize[2] = {kScrapSide, kScrapSide};
+            char format[sizeof kFrameFormat];
+            std::memcpy(format, kFrameFormat, sizeof kFrameFormat);
+            size_t stride = kScrapSide * 4;
+            quint32 scrap[kScrapSide * kScrapSide];
+            mpv_render_param params[] = {
+                {MPV_RENDER_PARAM_SW_SIZE, scrapSize},
+                {MPV_RENDER_PARAM_SW_FORMAT, format},
+                {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+                {MPV_RENDER_PARAM_SW_POINTER, scrap},
+                {MPV_RENDER_PARAM_INVALID, nullptr},
+            };
+            mpv_render_context_render(m_render, params);
+        }
+        return;
+    }
     if (m_fresh.load() && m_rotation.load() != 0) {
         m_fresh.store(false);
         return;

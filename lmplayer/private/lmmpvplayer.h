@@ -132,6 +132,8 @@ private:
     QWaitCondition m_frameTaken;
     // A render job is queued and has not yet started.
     std::atomic_bool m_renderQueued{false};
+    // libmpv had a new frame while the frame size was not known yet.
+    std::atomic_bool m_frameMissed{false};
     QMutex m_sizeLock;
     int m_targetWidth = 0;
     int m_targetHeight = 0;

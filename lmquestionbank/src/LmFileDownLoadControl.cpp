@@ -69,7 +69,7 @@ bool LmFileDownLoadThread::startDownload()
     QDir().mkpath(folder);
     delete m_file;
     m_written = 0;
-    m_file = new QSaveFile(folder + QLatin1Char('/') + name, this);
+    m_file = new LmSaveFile(folder + QLatin1Char('/') + name, this);
     if (!m_file->open(QIODevice::WriteOnly)) {
         qCWarning(lmQuestionBankLog) << "LmFileDownLoadThread: cannot write" << m_file->fileName()
                                      << m_file->errorString();
@@ -161,7 +161,7 @@ bool LmFileDownLoadThread::stopDownload()
     if (m_file)
         m_file->cancelWriting();
     releaseReply();
-    // The temporary file goes with the QSaveFile.
+    // The temporary file goes with the LmSaveFile.
     delete m_file;
     m_file = nullptr;
     return true;

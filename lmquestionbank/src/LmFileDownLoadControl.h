@@ -1,7 +1,7 @@
 #ifndef LMFILEDOWNLOADCONTROL_H
 #define LMFILEDOWNLOADCONTROL_H
 
-#include <QSaveFile>
+#include "LmFileKit.h"
 #include <QJsonObject>
 #include <QList>
 #include <QNetworkReply>
@@ -59,7 +59,7 @@ private:
 
     QString m_taskId;
     QJsonObject m_task;
-    QSaveFile* m_file = nullptr;
+    LmSaveFile* m_file = nullptr;
     qint64 m_written = 0;
     QNetworkAccessManager* m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;

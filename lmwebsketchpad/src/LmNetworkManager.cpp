@@ -13,7 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSaveFile>
+#include "LmFileKit.h"
 #include <QUuid>
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 // under the name.
 bool writeWhole(const QString& path, const QByteArray& body)
 {
-    QSaveFile file(path);
+    LmSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
 }
 

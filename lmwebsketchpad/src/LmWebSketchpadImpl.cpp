@@ -21,7 +21,7 @@
 Q_LOGGING_CATEGORY(lmSketchpadLog, "lm.websketchpad")
 
 namespace {
-constexpr char kTranslations[] = ":/trans/lmwebsketchpad_";
+constexpr char kTranslations[] = ":/trans/LmWebSketchpad_";
 constexpr char kIcon[] = ":/LmWebSketchpad/res/icon/lmwebsketchpad";
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "LmLineEditTextAttr.h"
 #include "LmLineTextEdit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -308,6 +309,30 @@ private slots:
         cursor.deletePreviousChar();
         QCOMPARE(w.findChild<QLabel*>("countLabel")->text(), QStringLiteral("9/10"));
         QVERIFY(add->isEnabled());
+    }
+
+    // After 添加填空 the new blank's answer box holds the keyboard: the word
+    // typed next is its answer, and the question stays as it was.
+    void addedBlankTakesTheAnswer()
+    {
+        LmGapFillingSettingWidget w;
+        w.resize(902, 576);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        LmLineTextEdit* q = question(w);
+        q->setFocus();
+        QTest::keyClicks(q, QStringLiteral("I like "));
+        QTest::mouseClick(w.findChild<QToolButton*>("addContainerButton"), Qt::LeftButton);
+        QVERIFY(q->answerEditor()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(q->answerEditor()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("apples"));
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(q->answerEditor(), &out);
+        const QList<LmGapFillingRecord> records = q->getList();
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0).Name, QStringLiteral("I like "));
+        QVERIFY(records.at(1).IsContainer);
+        QCOMPARE(records.at(1).Name, QStringLiteral("apples"));
     }
 
     // A picture of the editor with Chinese text, for review.

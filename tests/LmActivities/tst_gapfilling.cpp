@@ -192,7 +192,7 @@ private slots:
         if (hit) {
             QCOMPARE(found, key);
             QCOMPARE(index, key == "k1" ? 0 : 1);
-            QCOMPARE(point, gaps.value(key).topLeft() + QPointF(12, 0));
+            QCOMPARE(point, LmGapFillingContainerItem::seat(gaps.value(key), QSizeF(right - left, bottom - top)));
         }
         QCOMPARE(c->gapDrawer()->isHighlighted("k1"), key == "k1");
         QCOMPARE(c->gapDrawer()->isHighlighted("k2"), key == "k2");
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(!c->findGap(before, point, key, index) || key != QLatin1String("k2"));
         QVERIFY(c->findGap(after.adjusted(5, 5, -5, -5), point, key, index));
         QCOMPARE(key, QStringLiteral("k2"));
-        QCOMPARE(point, after.topLeft() + QPointF(12, 0));
+        QCOMPARE(point, LmGapFillingContainerItem::seat(after, after.adjusted(5, 5, -5, -5).size()));
     }
 
     // Drops in class: into a gap the card moves to the gap; onto a gap that
@@ -237,7 +237,13 @@ private slots:
         QVERIFY(apple->isPlaced());
         QVERIFY(apple->isCorrect());
         QCOMPARE(apple->gapIndex(), 0);
-        QCOMPARE(apple->pos(), a->container()->gapSceneRects().value("k1").topLeft() + QPointF(12, 0));
+        // The card sits in its blank: on the gap's underline, in its middle,
+        // within the line of text rather than over it.
+        const QRectF k1 = a->container()->gapSceneRects().value("k1");
+        const QRectF seated = apple->sceneBoundingRect();
+        QCOMPARE(seated.bottom(), k1.bottom());
+        QVERIFY(qAbs(seated.center().x() - k1.center().x()) < 0.5);
+        QVERIFY(k1.contains(seated) || seated.height() > k1.height());
         QVERIFY(!a->judgeButton()->isVisible()); // one of two gaps
 
         // Over the occupied gap the card there is shown faded.

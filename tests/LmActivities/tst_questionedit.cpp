@@ -107,6 +107,11 @@ private slots:
         edit.insertPlainText(QStringLiteral("问题"));
         edit.onAddLine();
         paint(edit);
+        // The new blank's answer box opened on it; a click elsewhere closes it.
+        QVERIFY(edit.answerEditor()->isVisible());
+        QFocusEvent away(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(edit.answerEditor(), &away);
+        QVERIFY(!edit.answerEditor()->isVisible());
         const QString id = edit.getList().at(1).ContainerId;
         const QRectF box = edit.blankHandler()->blankRect(id);
         QVERIFY(!box.isEmpty());

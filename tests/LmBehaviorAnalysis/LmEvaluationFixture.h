@@ -161,7 +161,7 @@ class EvaluationFixture : public QObject
 protected:
     void fixtureInitTestCase()
     {
-        QVERIFY(m_translator.load(QStringLiteral(":/trans/lmBehavior_CN")));
+        QVERIFY(m_translator.load(QStringLiteral(":/trans/LmBehaviorAnalysis_CN")));
         qApp->installTranslator(&m_translator);
         LmDialogHelper::setProvider(&m_save);
         QVERIFY(m_files.isValid());

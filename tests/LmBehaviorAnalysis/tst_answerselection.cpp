@@ -92,7 +92,7 @@ private:
 
 void TestAnswerSelection::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(":/trans/lmBehavior_CN")));
+    QVERIFY(m_translator.load(QStringLiteral(":/trans/LmBehaviorAnalysis_CN")));
     qApp->installTranslator(&m_translator);
 }
 

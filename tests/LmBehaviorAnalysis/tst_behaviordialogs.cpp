@@ -3,6 +3,7 @@
 // the dialog opens, and dragging these and the other small behaviour windows.
 
 #include <LmBehaviorTipWgt.h>
+#include <LmBoxAddress.h>
 #include <LmCheckWorkNumWgt.h>
 #include <LmSaveRecordWgt.h>
 #include <LmMainController.h>
@@ -48,7 +49,7 @@ private:
 
 void TestBehaviorDialogs::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(":/trans/lmBehavior_CN")));
+    QVERIFY(m_translator.load(QStringLiteral(":/trans/LmBehaviorAnalysis_CN")));
     qApp->installTranslator(&m_translator);
 }
 
@@ -74,30 +75,38 @@ void TestBehaviorDialogs::opensWithStoredAddress()
 void TestBehaviorDialogs::validator_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letters") << "19a2.168" << "192.168";
-    QTest::newRow("a fifth group") << "10.1.2.3.4" << "10.1.2.34";
-    QTest::newRow("256") << "256" << "25";
-    QTest::newRow("complete") << "172.16.0.255" << "172.16.0.255";
-    QTest::newRow("a port is no address here") << "10.0.0.1:80" << "10.0.0.180";
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("letters") << "19a2.168" << true;
+    QTest::newRow("a fifth group") << "10.1.2.3.4" << true;
+    QTest::newRow("256") << "256" << true;
+    QTest::newRow("typed so far") << "172.16." << false;
+    QTest::newRow("complete") << "172.16.0.255" << false;
+    QTest::newRow("a port") << "10.0.0.1:80" << true;
 }
 
 void TestBehaviorDialogs::validator()
 {
     QFETCH(QString, typed);
-    QFETCH(QString, shown);
+    QFETCH(bool, refused);
     setStoredAddress(QString());
     LmSetIPWgt dialog;
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     dialog.edit()->setFocus();
     QTest::keyClicks(dialog.edit(), typed);
-    // What cannot become an address is refused key by key; a key that
-    // would make it wrong changes nothing.
-    QCOMPARE(dialog.edit()->text().left(shown.size()), shown.left(dialog.edit()->text().size()));
-    QVERIFY(!dialog.edit()->text().contains(QRegularExpression("[^0-9.]")));
-    QVERIFY(!dialog.edit()->text().contains("256"));
-    QVERIFY(dialog.edit()->text().count('.') <= 3);
+    // What was typed stays in sight: a key the rule refuses is shown, with
+    // the rule under the field, and never joined to the digits after it.
+    QCOMPARE(dialog.edit()->text(), typed);
+    QCOMPARE(dialog.ruleLabel()->isVisible(), refused);
+    QCOMPARE(dialog.ruleLabel()->text(), QString("四个 0–255 的数，用点隔开，不带端口"));
+    QCOMPARE(dialog.saveButton()->isEnabled(), lmIsBoxAddress(typed));
+    // Taking the refused keys out again leaves the address typed before them.
+    int back = 0;
+    while (!lmCanBecomeBoxAddress(dialog.edit()->text()) && back++ < typed.size())
+        QTest::keyClick(dialog.edit(), Qt::Key_Backspace);
+    QCOMPARE(back > 0, refused);
+    QVERIFY(!dialog.ruleLabel()->isVisible());
+    QVERIFY(typed.startsWith(dialog.edit()->text()));
 }
 
 void TestBehaviorDialogs::save_data()

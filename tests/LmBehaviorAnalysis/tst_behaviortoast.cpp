@@ -28,7 +28,7 @@ private:
 
 void TestBehaviorToast::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(":/trans/lmBehavior_CN")));
+    QVERIFY(m_translator.load(QStringLiteral(":/trans/LmBehaviorAnalysis_CN")));
     qApp->installTranslator(&m_translator);
 }
 

@@ -151,7 +151,7 @@ private:
 
 void TestCameraCount::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(":/trans/lmBehavior_CN")));
+    QVERIFY(m_translator.load(QStringLiteral(":/trans/LmBehaviorAnalysis_CN")));
     qApp->installTranslator(&m_translator);
 }
 

@@ -120,7 +120,7 @@ private:
 
 void TestCheckWorkList::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(":/trans/lmBehavior_CN")));
+    QVERIFY(m_translator.load(QStringLiteral(":/trans/LmBehaviorAnalysis_CN")));
     qApp->installTranslator(&m_translator);
     lmRegisterAiImageInfo();
 }

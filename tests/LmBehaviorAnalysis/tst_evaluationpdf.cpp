@@ -1,7 +1,8 @@
 // The class evaluation's PDF report: pages, file names, the names printed,
-// the first page's rows and an unwritable place.
+// the first page's rows and a place that cannot be written.
 
 #include "LmEvaluationFixture.h"
+#include "LmFileSizeLimit.h"
 
 class TestEvaluationPdf : public EvaluationFixture
 {
@@ -144,12 +145,16 @@ void TestEvaluationPdf::pdfUnwritable()
     QVERIFY(keep.open(QIODevice::WriteOnly));
     keep.write("earlier report");
     keep.close();
-    QVERIFY(QFile::setPermissions(m_files.path(), QFile::ReadOwner | QFile::ExeOwner));
-    const bool written = panel->exportPdf(keep.fileName());
-    QFile::setPermissions(m_files.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (QFileInfo(m_files.path()).isWritable() && written)
-        QSKIP("the folder stays writable for this user");
+    // The disk fills while the report is written: a file-size limit fails
+    // the writes for every user, root included.
+    bool written = true;
+    {
+        LmFileSizeLimit full(256);
+        QVERIFY(full.isSet());
+        written = panel->exportPdf(keep.fileName());
+    }
     QVERIFY(!written);
+    QVERIFY(panel->toast()->isVisible());
     QVERIFY(keep.open(QIODevice::ReadOnly));
     QCOMPARE(keep.readAll(), QByteArray("earlier report"));
 }

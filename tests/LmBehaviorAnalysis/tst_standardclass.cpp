@@ -104,7 +104,7 @@ private:
 
 void TestStandardClass::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(":/trans/lmBehavior_CN")));
+    QVERIFY(m_translator.load(QStringLiteral(":/trans/LmBehaviorAnalysis_CN")));
     qApp->installTranslator(&m_translator);
     LmDialogHelper::setProvider(&m_save);
     QVERIFY(m_files.isValid());

@@ -47,8 +47,8 @@ private slots:
     void ownTranslationsAreLoaded()
     {
         const QStringList loaded = c->installedTranslators();
-        for (const char* name : {":/trans/lmuiframework_CN", ":/trans/lmcontroller_CN", ":/trans/lmgraphicscore_CN",
-                                 ":/trans/lmpen_CN", ":/trans/lmpenbase_CN"})
+        for (const char* name : {":/trans/LmUIFrameWork_CN", ":/trans/LmController_CN", ":/trans/LmGraphicsCore_CN",
+                                 ":/trans/LmPen_CN", ":/trans/LmPenBase_CN"})
             QVERIFY2(loaded.contains(QLatin1String(name)), name);
     }
 

@@ -73,6 +73,7 @@ private slots:
         QTest::newRow("font substitutes") << "fonts" << QStringList{"*"};
         QTest::newRow("lesson templates") << "data/Activities" << QStringList{"*"};
         QTest::newRow("character database") << "data/hanzi" << QStringList{"*"};
+        QTest::newRow("chemistry pictures") << "data/chemica" << QStringList{"*"};
     }
 
     void programFolderIsComplete()
@@ -128,6 +129,14 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("\nIcon=%1\n").arg(QFileInfo(icon).completeBaseName())), qPrintable(text));
         QVERIFY(QFileInfo::exists(installed(icon)));
         QVERIFY2(!text.contains(LmTestPaths::buildDir()), qPrintable(text));
+        // Errors and hints alike: two main categories list an entry twice in
+        // some menus.
+        QProcess validate;
+        validate.setProcessChannelMode(QProcess::MergedChannels);
+        validate.start(QStringLiteral("desktop-file-validate"), {f.fileName()});
+        QVERIFY(validate.waitForFinished(30000));
+        const QString said = QString::fromLocal8Bit(validate.readAll());
+        QVERIFY2(validate.exitCode() == 0 && said.trimmed().isEmpty(), qPrintable(said));
     }
 
     // Every installed program, library and plug-in finds its libraries
@@ -148,20 +157,39 @@ private slots:
         QVERIFY(checked > 10);
     }
 
-    // The installed teaching board starts with its own data folder, loads
-    // every plug-in of the installed folder and shows its window.
+    // The installed teaching board, started the way a user starts it (by the
+    // link in bin/, or by its name found on PATH), takes the real program
+    // folder for its own: it uses the shipped font configuration, copies the
+    // shipped chemistry pictures, finds the activity templates beside it,
+    // and loads every plug-in of the installed folder.
+    void installedBoardStarts_data()
+    {
+        QTest::addColumn<bool>("byName");
+        QTest::newRow("by the link") << false;
+        QTest::newRow("by name on PATH") << true;
+    }
+
     void installedBoardStarts()
     {
+        QFETCH(bool, byName);
         QTemporaryDir data;
         QVERIFY(data.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LMBOARD_DATA_DIR"), data.path());
         env.remove(QStringLiteral("LD_LIBRARY_PATH"));
         env.remove(QStringLiteral("FONTCONFIG_FILE"));
+        if (byName)
+            env.insert(QStringLiteral("PATH"), installed(QStringLiteral("bin")) + QLatin1Char(':') + env.value("PATH"));
+        const QString programFolder = QFileInfo(installed(kProgramFolder)).canonicalFilePath();
         QProcess board;
         board.setProcessEnvironment(env);
         board.setProcessChannelMode(QProcess::MergedChannels);
-        board.start(installed(QStringLiteral("bin/LmBoardMain")), {QStringLiteral("classing")});
+        // A bare name is looked up on PATH by the system, as a shell does.
+        board.setProgram(byName ? QStringLiteral("/usr/bin/env") : installed(QStringLiteral("bin/LmBoardMain")));
+        board.setArguments(byName ? QStringList{QStringLiteral("LmBoardMain"), QStringLiteral("classing")}
+                                  : QStringList{QStringLiteral("classing")});
+        board.setWorkingDirectory(data.path());
+        board.start();
         QVERIFY(board.waitForStarted(30000));
         QString log;
         QElapsedTimer t;
@@ -171,17 +199,61 @@ private slots:
             board.waitForReadyRead(200);
             log += QString::fromLocal8Bit(board.readAll());
         }
+        // The shipped chemistry pictures are copied in the background once the
+        // plug-ins have started, into a folder of its own that is then renamed.
+        const QString chemica = data.filePath(QStringLiteral("data/chemica"));
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(chemica).entryList(QDir::Files).isEmpty(), 30000);
         board.kill();
         board.waitForFinished(10000);
         log += QString::fromLocal8Bit(board.readAll());
         QVERIFY2(log.contains(QLatin1String("total time cost:")), qPrintable(log.right(4000)));
         QVERIFY2(!log.contains(QLatin1String("Plugin error")), qPrintable(log.right(4000)));
+        // The folder it took for its own, and the font configuration it used.
+        const QString folders = QStringLiteral("program folder: \"%1\" font configuration: \"%1/fonts/lmboard-fonts.conf\"")
+                                    .arg(programFolder);
+        QVERIFY2(log.contains(folders), qPrintable(folders + '\n' + log.left(4000)));
+        QCOMPARE(QDir(chemica).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 QDir(programFolder + QStringLiteral("/data/chemica")).entryList(QDir::Files | QDir::Hidden, QDir::Name));
+        const QStringList templates = fileNames(programFolder + QStringLiteral("/data/Activities"), {QStringLiteral("*")});
+        QVERIFY2(!templates.isEmpty(), qPrintable(programFolder));
         const QStringList plugins = fileNames(installed(kProgramFolder + "/wplugins"), {QStringLiteral("*.so")});
         for (const QString& plugin : plugins) {
             if (plugin.startsWith(QLatin1String("org_commontk_eventadmin")))
                 continue;
             QVERIFY2(log.contains(plugin + QLatin1String("\" load end")), qPrintable(plugin + '\n' + log.right(4000)));
         }
+    }
+
+    // Uninstalling removes every installed file and the folders they leave
+    // empty, the prefix included; a folder holding something of the user's
+    // stays with it. Runs last: it takes the installation away.
+    void uninstallLeavesNothing()
+    {
+        const QString own = installed(QStringLiteral("share/applications/users-own.desktop"));
+        QFile mine(own);
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.close();
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"), {QStringLiteral(LM_SOURCE_DIR "/tools/uninstall.sh"), LmTestPaths::buildDir(),
+                                         m_prefix.path()});
+        QVERIFY(p.waitForFinished(120000));
+        const QString said = QString::fromLocal8Bit(p.readAll());
+        QVERIFY2(p.exitCode() == 0, qPrintable(said));
+        QStringList left;
+        QDirIterator it(m_prefix.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            left << QDir(m_prefix.path()).relativeFilePath(it.next());
+        left.sort();
+        QCOMPARE(left, (QStringList{"share", "share/applications", "share/applications/users-own.desktop"}));
+        QVERIFY(QFile::remove(own));
+        p.start(QStringLiteral("bash"), {QStringLiteral(LM_SOURCE_DIR "/tools/uninstall.sh"), LmTestPaths::buildDir(),
+                                         m_prefix.path()});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        // Once the user's file is gone, a second run takes the empty folders.
+        QVERIFY(!QFileInfo::exists(m_prefix.path()));
     }
 };
 

@@ -90,9 +90,17 @@ public:
     }
     int getScenarioType() override { return scenario; }
     void wakeWhiteBoard(bool raise) override { record(raise ? QStringLiteral("wake") : QStringLiteral("wake(false)")); }
-    void handOverLesson(const QString& path, int page, const QString& name) override
+    void wakeLessonHolder(const QString& path) override
     {
-        record(QStringLiteral("handOver(%1,%2,%3)").arg(QFileInfo(path).fileName()).arg(page).arg(name));
+        record(QStringLiteral("wakeHolder(%1)").arg(QFileInfo(path).fileName()));
+    }
+    bool lessonOpenElsewhere(const QString& path) override { return w.opened.contains(path); }
+    void handOverLesson(const QString& path, int page, const QString& name, const QString& file) override
+    {
+        record(QStringLiteral("handOver(%1,%2,%3%4)")
+                   .arg(QFileInfo(path).fileName())
+                   .arg(page)
+                   .arg(name, file.isEmpty() ? QString() : QLatin1Char(',') + QFileInfo(file).fileName()));
     }
     void setDocumentId(const QString& newId, const QString& folder) override
     {
@@ -385,7 +393,12 @@ void tst_StartDecisions::decisions_data()
     World lessonOpen = world();
     lessonOpen.opened.insert(lesson, QStringLiteral("4242"));
     QTest::newRow("lesson open elsewhere") << QStringList{lesson} << lessonOpen << 0 << 1 << QList<int>{479}
-                                           << calls({asPrepare, "wake"});
+                                           << calls({asPrepare, "wakeHolder(" + QFileInfo(lesson).fileName() + ")"});
+    // The teaching board given a lesson another board holds: that board
+    // shows it, no second board opens it.
+    QTest::newRow("classing, lesson open elsewhere")
+        << QStringList{"classing", lesson} << lessonOpen << 1 << 1 << QList<int>{479}
+        << calls({"scenario(1)", "appId(1)", "wakeHolder(" + QFileInfo(lesson).fileName() + ")"});
     QTest::newRow("lesson, teaching board runs") << QStringList{lesson} << world({1}) << 0 << 1
                                                  << QList<int>{490} << calls({asPrepare, "wake"});
     QTest::newRow("lesson beside the start window")

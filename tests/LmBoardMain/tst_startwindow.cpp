@@ -85,6 +85,12 @@ private slots:
         QCOMPARE(handed.size(), 2);
         QCOMPARE(handed.last().first().toString(), older);
         QCOMPARE(listed(list), (QStringList{older, third, newer}));
+
+        // A second click (a double click) while its window starts opens no
+        // second window on the same lesson.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+        QCOMPARE(handed.size(), 2);
+        QCOMPARE(prepare.size(), 2);
     }
 
     // A preparation window saves and opens lessons in a process of its own,

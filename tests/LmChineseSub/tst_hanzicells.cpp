@@ -335,8 +335,10 @@ void TestHanziCells::cellTable()
     QCOMPARE(cell->currentReading(), current);
     QCOMPARE(cell->radical(), radical);
     QStringList entries;
-    for (int i = 0; i < cell->readingBox()->count(); ++i)
+    for (int i = 0; i < cell->readingCount(); ++i)
         entries << cell->readingBox()->itemText(i);
+    // A character of one reading has no box (no widget on the page).
+    QCOMPARE(cell->readingBox() != nullptr, box.size() >= 2);
     QCOMPARE(entries, box);
     QCOMPARE(cell->continuationButton()->isEnabled(), animation);
     QCOMPARE(cell->stepButton()->isEnabled(), animation);
@@ -348,7 +350,7 @@ void TestHanziCells::cellTable()
     img.save(QDir(LmTestPaths::testBuildDir())
                  .filePath(QStringLiteral("cell_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'))));
     QCOMPARE(cell->strokeCount(), strokes);
-    QCOMPARE(cell->readingBoxProxy()->isVisible(), box.size() >= 2);
+    QCOMPARE(cell->readingBoxProxy() && cell->readingBoxProxy()->isVisible(), box.size() >= 2);
     if (box.size() >= 2)
         QCOMPARE(cell->readingBoxProxy()->pos(), QPointF(58, 0.5));
     // Grid colour on the square's edge; the character drawn as text only

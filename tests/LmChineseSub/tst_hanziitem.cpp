@@ -16,22 +16,27 @@
 #include "LmImportImpl.h"
 #include "LmMainController.h"
 #include "LmPageCoreXml.h"
+#include "LmQtConvert.h"
 #include "LmScenario.h"
+#include "LmTextKit.h"
 #include "LmTonePlayer.h"
 
 #include <LmHandWritingInterface.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDomDocument>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsSceneMouseEvent>
 #include <QInputMethodEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QUndoStack>
 #include <QScopeGuard>
+
 #include <QtTest>
 
 namespace {
@@ -80,8 +85,11 @@ private slots:
     void cleanup();
     void throughLesson_data();
     void throughLesson();
+    void textShownInPartIsKept_data();
+    void textShownInPartIsKept();
     void typedInput_data();
     void typedInput();
+    void typedKeyByKey();
     void emptiedCells_data();
     void emptiedCells();
     void undoAfterLoading();
@@ -301,7 +309,7 @@ void TestHanziItem::throughLesson()
     QFETCH(bool, toneEnabled);
 
     if (QTest::currentDataTag() == QByteArray("ten characters"))
-        QTest::ignoreMessage(QtWarningMsg, "character item: text of 10 characters, the first 7 are kept");
+        QTest::ignoreMessage(QtWarningMsg, "character item: text of 10 characters, the first 7 are shown");
     LmGraphicsHanziItem* item = importItem(extendInfo, scenario);
     item->setPos(-300, -100);
     QStringList first;
@@ -359,6 +367,76 @@ void TestHanziItem::throughLesson()
     QCOMPARE(again->cells().at(0)->toneButton()->isEnabled(), toneEnabled);
 }
 
+// A text longer than the seven cells, or of characters outside the basic
+// plane: the cells show whole characters, and the page writes back every
+// character the lesson held, moved or edited.
+void TestHanziItem::textShownInPartIsKept_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("edit"); // the cells' new text, empty: only moved
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("written");
+    QString hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred += QChar(0x4E00 + i);
+    QStringList firstSeven;
+    for (int i = 0; i < 7; ++i)
+        firstSeven << QString(QChar(0x4E00 + i));
+    QString wide;
+    QStringList wideShown;
+    for (int i = 0; i < 10; ++i) {
+        const QString c = QString::fromUcs4(std::u32string(1, char32_t(0x20000 + i)).c_str(), 1);
+        wide += c;
+        if (i < 7)
+            wideShown << c;
+    }
+    const QString wideSeven = wideShown.join(QString());
+    QTest::newRow("100 characters, moved") << hundred << QString() << firstSeven << hundred;
+    QTest::newRow("100 characters, cells edited")
+        << hundred << QStringLiteral("天地人") << firstSeven << QStringLiteral("天地人") + hundred.mid(7);
+    QTest::newRow("7 wide characters, moved") << wideSeven << QString() << wideShown << wideSeven;
+    QTest::newRow("10 wide characters, moved") << wide << QString() << wideShown << wide;
+}
+
+void TestHanziItem::textShownInPartIsKept()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, edit);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, written);
+    c->setScenarioType(LmScenarioPrepare);
+    auto* core = page()->findChild<LmChineseSubCore*>();
+    QVERIFY(core);
+    QDomDocument doc;
+    QDomElement section = doc.createElement(QStringLiteral("LmChineseSub"));
+    doc.appendChild(section);
+    QDomElement e = doc.createElement(QStringLiteral("LmGraphicsHanziItem"));
+    section.appendChild(e);
+    QDomElement info = doc.createElement(QStringLiteral("extendInfo"));
+    info.setAttribute(QStringLiteral("text"), text);
+    e.appendChild(info);
+    if (shown.size() < lmCharacterCount(text))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("character item: text of .* are shown")));
+    core->importSceneXml(&doc, &section, c->getResourceDirPath());
+    QCOMPARE(pageItems().size(), 1);
+    LmGraphicsHanziItem* item = pageItems().first();
+    QStringList cells;
+    for (LmGraphicsSingleHanziItem* cell : item->cells())
+        cells << cell->character();
+    QCOMPARE(cells, shown);
+    QCOMPARE(item->notShown().isEmpty(), shown.join(QString()) == text);
+    item->moveBy(30, 20);
+    if (!edit.isEmpty())
+        item->onSetItemFullText(edit);
+    QDomDocument out;
+    QDomElement outSection = out.createElement(QStringLiteral("LmChineseSub"));
+    out.appendChild(outSection);
+    core->exportSceneXml(&out, &outSection, c->getResourceDirPath());
+    const QDomElement back = outSection.firstChildElement(QStringLiteral("LmGraphicsHanziItem"));
+    QCOMPARE(back.firstChildElement(QStringLiteral("extendInfo")).attribute(QStringLiteral("text")), written);
+    QCOMPARE(LmQtConvert::readDomString(&back, QStringLiteral("pos")), LmQtConvert::pointFToString(item->pos()));
+}
+
 void TestHanziItem::typedInput_data()
 {
     QTest::addColumn<QString>("typed");
@@ -404,6 +482,33 @@ void TestHanziItem::typedInput()
         m_view->undoStack()->redo();
         QCOMPARE(item->text(), text);
         QCOMPARE(item->cells().size(), text.size());
+    }
+}
+
+// Characters typed one at a time (an input method commits each word or
+// character as it is chosen): the cell keeps the typing, and every further
+// character makes the next cell, up to seven; no caret is drawn in a cell.
+void TestHanziItem::typedKeyByKey()
+{
+    LmGraphicsHanziItem* item = newItem(LmScenarioPrepare);
+    type(item->cells().at(0), QStringLiteral("你"));
+    const QString more = QStringLiteral("好们一二三四五");
+    for (const QChar c : more) {
+        QGraphicsItem* focus = page()->focusItem();
+        QVERIFY2(focus, qPrintable(QStringLiteral("no cell takes %1").arg(c)));
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        page()->sendEvent(focus, &commit);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (item->cells().size() == 7)
+            break;
+    }
+    QCOMPARE(item->text(), QStringLiteral("你好们一二三四"));
+    QCOMPARE(item->cells().size(), 7);
+    for (int i = 0; i < item->cells().size(); ++i) {
+        LmHanziTextItem* t = item->cells().at(i)->textItem();
+        QCOMPARE(t->toPlainText(), item->text().mid(i, 1));
+        QCOMPARE(t->document()->documentLayout()->property("cursorWidth").toInt(), 0);
     }
 }
 

@@ -222,6 +222,7 @@ void TestPinyinItem::toneRowStaysShown()
     const QRectF card = item->sceneBoundingRect();
     item->setPos(item->pos() + QPointF(shown.right() - 10 - card.right(), shown.center().y() - card.center().y()));
     const qreal y = item->pos().y();
+    const QPointF stood = item->pos();
     emit item->toneButton()->clicked(false);
     QVERIFY(item->tonesShown());
     const QRectF withTones = item->sceneBoundingRect();
@@ -239,6 +240,18 @@ void TestPinyinItem::toneRowStaysShown()
                                 .arg(withTones.top()).arg(withTones.bottom()).arg(shown.top()).arg(shown.bottom())));
     for (LmGraphicsPinyinToneItem* tone : item->toneItems())
         QVERIFY(shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(tone->sceneBoundingRect()) || withTones.width() > shown.width());
+    // A tone picked, the row closes and the card goes back where it stood
+    // (it does not jump left onto what stands beside it); so it does when
+    // the row is closed with its button.
+    QVERIFY(item->pos() != stood); // moved in for the row
+    emit item->toneItems().at(2)->markButton()->clicked(false);
+    QVERIFY(!item->tonesShown());
+    QCOMPARE(item->pos(), stood);
+    emit item->toneButton()->clicked(false);
+    QVERIFY(item->tonesShown());
+    emit item->toneButton()->clicked(false);
+    QVERIFY(!item->tonesShown());
+    QCOMPARE(item->pos(), stood);
 }
 
 // Typing widens the card to the right: near the screen's edge the card moves

@@ -7,8 +7,11 @@
 #include "LmMainController.h"
 #include "LmQtROController.h"
 #include "AskDlg.h"
+#include "LmCpuTimer.h"
+#include "LmHostileInput.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
@@ -593,6 +596,121 @@ private slots:
         QCOMPARE(posted.size(), before);
     }
 
+    // One rule for every pasted kind: a text longer than the paste limit
+    // and a picture the board would not read are refused at once with a
+    // toast that says why, nothing decoded; what fits is pasted, a picture
+    // as the bytes it came as, written off the screen's thread.
+    void pasteBounds_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("toast");
+        const QByteArray mb(1024 * 1024, 'a');
+        QTest::newRow("5 MB of text") << QByteArray("text/plain") << mb.repeated(5) << "" << "文本太长";
+        QTest::newRow("50 MB of text") << QByteArray("text/plain") << mb.repeated(50) << "" << "文本太长";
+        QTest::newRow("text at the limit") << QByteArray("text/plain")
+                                           << QByteArray(LmMainController::DefaultMaxPasteChars, 'a') << "pasteText" << "";
+        QTest::newRow("5 MB of HTML, short text") << QByteArray("text/html") << "<p>" + mb.repeated(5) + "</p>"
+                                                  << "pasteText" << "";
+        QTest::newRow("400 megapixels") << QByteArray("image/png") << LmHostileInput::pngHeader(20000, 20000) << ""
+                                        << "图片未粘贴";
+        QTest::newRow("100 megapixels") << QByteArray("image/png") << LmHostileInput::blackPng(10000, 10000) << ""
+                                        << "图片未粘贴";
+        QTest::newRow("not a picture") << QByteArray("image/png") << QByteArray("garbage") << "" << "图片未粘贴";
+        QByteArray ordinary;
+        {
+            QBuffer out(&ordinary);
+            out.open(QIODevice::WriteOnly);
+            QImage picture(800, 600, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            picture.save(&out, "PNG");
+        }
+        QTest::newRow("800 x 600 PNG") << QByteArray("image/png") << ordinary << "pasteFiles" << "";
+        QTest::newRow("800 x 600 picture, decoded") << QByteArray("application/x-qt-image") << ordinary
+                                                    << "pasteFiles" << "";
+        QTest::newRow("decoded, too wide") << QByteArray("application/x-qt-image") << QByteArray("17000") << ""
+                                           << "图片未粘贴";
+    }
+
+    void pasteBounds()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, title);
+        QFETCH(QString, toast);
+        LmMainController c;
+        c.installOwnTranslators(QStringLiteral("CN"));
+        c.setDocumentId(QStringLiteral("paste-doc"), QString());
+        QList<QVariantMap> posted;
+        c.setEventPoster([&posted](const QString&, const QVariantMap& props) {
+            posted.append(props);
+            return true;
+        });
+        auto* mime = new QMimeData;
+        if (format == "application/x-qt-image") {
+            QImage picture = bytes == "17000" ? QImage(17000, 2, QImage::Format_RGB32) : QImage::fromData(bytes);
+            picture.fill(Qt::darkCyan);
+            mime->setImageData(picture);
+        } else if (format == "text/html") {
+            mime->setHtml(QString::fromLatin1(bytes));
+            mime->setText(QStringLiteral("short"));
+        } else {
+            mime->setData(QString::fromLatin1(format), bytes);
+        }
+        QApplication::clipboard()->setMimeData(mime);
+        c.showToast(QString());
+        LmCpuTimer cpu;
+        const bool accepted = c.requestPaste();
+        QVERIFY2(cpu.elapsedMs() < 1000, qPrintable(QString::number(cpu.elapsedMs())));
+        QCOMPARE(accepted, !title.isEmpty());
+        if (!title.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(posted.size(), 1, 5000);
+        QTest::qWait(50);
+        QCOMPARE(posted.size(), title.isEmpty() ? 0 : 1);
+        QVERIFY2(toast.isEmpty() ? c.lastToastText().isEmpty() : c.lastToastText().contains(toast),
+                 qPrintable(c.lastToastText()));
+        if (title.isEmpty())
+            return;
+        QCOMPARE(posted.first().value("title").toString(), title);
+        if (title == QLatin1String("pasteText")) {
+            const QString text = posted.first().value("content").toString();
+            QVERIFY(text.size() <= LmMainController::DefaultMaxPasteChars);
+        } else {
+            const QStringList files = posted.first().value("content").toStringList();
+            QCOMPARE(files.size(), 1);
+            const QImage written(files.first());
+            QCOMPARE(written.size(), QSize(800, 600));
+            if (format == "image/png")
+            {
+                QFile kept(files.first());
+                QVERIFY(kept.open(QIODevice::ReadOnly));
+                QCOMPARE(kept.readAll(), bytes); // kept as it came
+            }
+        }
+        QApplication::clipboard()->clear();
+    }
+
+    // The limit of a pasted text is a setting.
+    void pasteLimitIsASetting()
+    {
+        LmMainController c;
+        QCOMPARE(c.pasteCharLimit(), LmMainController::DefaultMaxPasteChars);
+        c.setSettings(QStringLiteral("paste"), QStringLiteral("maxTextChars"), 10);
+        QList<QVariantMap> posted;
+        c.setEventPoster([&posted](const QString&, const QVariantMap& props) {
+            posted.append(props);
+            return true;
+        });
+        QApplication::clipboard()->setText(QStringLiteral("eleven char"));
+        QVERIFY(!c.requestPaste());
+        QApplication::clipboard()->setText(QStringLiteral("ten chars!"));
+        QVERIFY(c.requestPaste());
+        QCOMPARE(posted.size(), 1);
+        c.removeSettings(QStringLiteral("paste"), QStringLiteral("maxTextChars"));
+        QApplication::clipboard()->clear();
+    }
+
     void insertResourceWithoutService()
     {
         LmMainController c;
@@ -750,8 +868,8 @@ private slots:
         QTRY_COMPARE(preparePlugin.calls, QStringList{"CN>EN"});
         QCOMPARE(prepare.language(), QString("EN"));
         QCOMPARE(switched.count(), 1);
-        QVERIFY(prepare.installedTranslators().contains(":/trans/lmcontroller_EN"));
-        QVERIFY(!prepare.installedTranslators().contains(":/trans/lmcontroller_CN"));
+        QVERIFY(prepare.installedTranslators().contains(":/trans/LmController_EN"));
+        QVERIFY(!prepare.installedTranslators().contains(":/trans/LmController_CN"));
         QTest::qWait(100);
         QCOMPARE(tabPlugin.calls, QStringList{"CN>EN"});
 
@@ -759,8 +877,8 @@ private slots:
         prepare.switchLanguage("EN", "CN");
         QTRY_COMPARE(tabPlugin.calls, (QStringList{"CN>EN", "EN>CN"}));
         QCOMPARE(tab.language(), QString("CN"));
-        QVERIFY(tab.installedTranslators().contains(":/trans/lmcontroller_CN"));
-        QVERIFY(!tab.installedTranslators().contains(":/trans/lmcontroller_EN"));
+        QVERIFY(tab.installedTranslators().contains(":/trans/LmController_CN"));
+        QVERIFY(!tab.installedTranslators().contains(":/trans/LmController_EN"));
         QTest::qWait(100);
         QCOMPARE(preparePlugin.calls, (QStringList{"CN>EN", "EN>CN"}));
 
@@ -773,7 +891,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(preparePlugin.calls.size(), 2);
         QCOMPARE(prepare.language(), QString("CN"));
-        QVERIFY(prepare.installedTranslators().contains(":/trans/lmcontroller_CN"));
+        QVERIFY(prepare.installedTranslators().contains(":/trans/LmController_CN"));
     }
 
     // A lesson handed to a teaching board that still loads its plug-ins is

@@ -678,6 +678,40 @@ private slots:
         p.end();
         QVERIFY(image.save(pngPath("document_cards.png")));
     }
+
+    // A card's file name is written in the page's ink: dark on a light page,
+    // light on the teaching board's dark one (never black on black).
+    void nameInThePageInk_data()
+    {
+        QTest::addColumn<QColor>("page");
+        QTest::addColumn<bool>("lightName");
+        QTest::newRow("light page") << QColor(Qt::white) << false;
+        QTest::newRow("teaching board's dark page") << QColor(0x21, 0x21, 0x21) << true;
+    }
+    void nameInThePageInk()
+    {
+        QFETCH(QColor, page);
+        QFETCH(bool, lightName);
+        LmGraphicsScene scene;
+        scene.setBackColor(page);
+        auto* card = new LmDocumentItem;
+        card->setDocumentFile(file(QStringLiteral("lesson.pptx"), "slides"), false);
+        scene.addItem(card);
+        const QRectF name = card->mapRectToScene(card->nameRect());
+        QImage image(name.size().toSize(), QImage::Format_ARGB32);
+        image.fill(page);
+        QPainter p(&image);
+        scene.render(&p, QRectF(QPointF(0, 0), name.size()), name);
+        p.end();
+        QVERIFY(image.save(pngPath(lightName ? "document_card_name_dark_page.png" : "document_card_name_light_page.png")));
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                ink += (lightName ? grey > 160 : grey < 100) ? 1 : 0;
+            }
+        QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+    }
 };
 
 QTEST_MAIN(tst_DocumentCard)

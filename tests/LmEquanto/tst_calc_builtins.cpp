@@ -523,7 +523,7 @@ void TestCalcBuiltins::randomAndEigenvectors()
 void TestCalcBuiltins::oddArguments_data()
 {
     QTest::addColumn<QString>("formula");
-    QTest::addColumn<QString>("expected"); // the value, or "!" and one message
+    QTest::addColumn<QString>("expected"); // the value, or "!" and the refusal's message
 
     const QString zero = apply("<times/>", real("0") + polynomialX);
     const QString square = realMatrix({{1, 2}, {3, 4}});
@@ -531,12 +531,18 @@ void TestCalcBuiltins::oddArguments_data()
     QTest::newRow("roots of a constant") << call("polyroots", apply("<plus/>", zero + real("3"))) << "<vector></vector>";
     QTest::newRow("derivative of zero") << call("polyder", zero + integer(1)) << "<cn>0</cn>";
     QTest::newRow("gcd with zero") << call("polygcd", zero + polynomialX) << "!Size of polynom can't be 0";
+    // A tolerance that can never be met ends the iteration with a refusal.
     QTest::newRow("roots with tolerance 0") << call("polyroots", apply("<minus/>", xPower(2) + real("2")) + real("0"))
-                                            << "";
-    QTest::newRow("eigenvalues with a negative tolerance") << call("eigenvals", square + real("-1")) << "";
+                                            << "!Iteration counter limit exceeded";
+    QTest::newRow("eigenvalues with a negative tolerance") << call("eigenvals", square + real("-1"))
+                                                           << "!Iteration counter limit exceeded";
+    // x / 2 has no fractions to part: the polynomial itself.
     QTest::newRow("ratfpart of a constant denominator")
-        << call("ratfpart", apply("<divide/>", polynomialX + apply("<plus/>", zero + real("2")))) << "";
-    QTest::newRow("ratfder of x over x") << call("ratfder", apply("<divide/>", polynomialX + polynomialX)) << "";
+        << call("ratfpart", apply("<divide/>", polynomialX + apply("<plus/>", zero + real("2"))))
+        << "<cstring>0.5*x</cstring>";
+    // x / x is constant: its derivative is 0, never nan.
+    QTest::newRow("ratfder of x over x") << call("ratfder", apply("<divide/>", polynomialX + polynomialX))
+                                         << "<apply><divide/><cn>0</cn><cn>1</cn></apply>";
     QTest::newRow("eigenvalues of a zero matrix") << call("eigenvals", realMatrix({{0, 0}, {0, 0}}))
                                                   << rowResult({complexCn("0", "0"), complexCn("0", "0")});
     QTest::newRow("inverse of a zero matrix") << call("inverse", realMatrix({{0, 0}, {0, 0}}))
@@ -555,9 +561,10 @@ void TestCalcBuiltins::oddArguments()
     QFETCH(QString, formula);
     QFETCH(QString, expected);
     const QString out = evaluate(QString(), formula);
+    QVERIFY(!expected.isEmpty());
     if (expected.startsWith(QLatin1Char('!')))
         QVERIFY2(failedWith(out, expected.mid(1)), qPrintable(out));
-    else if (!expected.isEmpty())
+    else
         QCOMPARE(out, expected);
     if (!out.startsWith(QLatin1Char('!')))
         QVERIFY2(parses(out), qPrintable(out));

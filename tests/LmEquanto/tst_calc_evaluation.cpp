@@ -175,10 +175,8 @@ void TestCalcEvaluation::values_data()
     QTest::newRow("ff base 16") << "" << "<cn base=\"16\">ff</cn>" << "<cn>255</cn>";
     QTest::newRow("ff base 16 integer") << "" << "<cn base=\"16\" type=\"integer\">ff</cn>" << "<cn>255</cn>";
     QTest::newRow("1_000 base 2") << "" << "<cn base=\"2\">1_000</cn>" << "<cn>8</cn>";
-    QTest::newRow("12 base 2") << "" << "<cn base=\"2\">12</cn>" << "<cn>1</cn>";
     QTest::newRow("E base 16") << "" << "<cn base=\"16\">E</cn>" << "<cn>14</cn>";
     QTest::newRow("17 base 8") << "" << "<cn base=\"8\">17</cn>" << "<cn>15</cn>";
-    QTest::newRow("1g base 16") << "" << "<cn base=\"16\">1g</cn>" << "<cn>1</cn>";
     QTest::newRow("rational") << "" << "<cn type=\"rational\">3<sep/>4</cn>" << "<cn type='rational'>3<sep/>4</cn>";
     QTest::newRow("complex") << "" << "<cn type=\"complex-cartesian\">1<sep/>2</cn>"
                              << "<cn type='complex-cartesian'>1<sep/>2</cn>";
@@ -281,6 +279,11 @@ void TestCalcEvaluation::failures_data()
         << ""
         << apply("<determinant/>", QString("<matrix><matrixrow>%1</matrixrow></matrix>").arg(integer(2)))
         << "Function is not supported in the current version";
+    // A digit at or above the base, or a letter past the digits, is no part
+    // of the number: the formula is refused, never read as the digits
+    // before it.
+    QTest::newRow("12 base 2") << "" << "<cn base=\"2\">12</cn>" << "'2' after a number cannot be read (only a degree sign ° may follow a number)";
+    QTest::newRow("1g base 16") << "" << "<cn base=\"16\">1g</cn>" << "'g' after a number cannot be read (only a degree sign ° may follow a number)";
     QTest::newRow("rational with a real part") << "" << "<cn type=\"rational\">3.5<sep/>4</cn>"
                                                << "Syntax error in the token element 'cn'";
     // Digits past 32 bits are refused, never wrapped.
@@ -482,8 +485,11 @@ void TestCalcEvaluation::numberConversions_data()
     QTest::newRow("lone point") << "." << "10" << -1 << 0.0 << -1 << 0;
     QTest::newRow("lone minus") << "-" << "8" << -1 << 0.0 << -1 << 0;
     QTest::newRow("fraction base 2") << "1.1" << "2" << 0 << 1.5 << -2 << 1;
-    QTest::newRow("e is no exponent in base 8") << "1e2" << "8" << 0 << 1.0 << 0 << 1;
-    QTest::newRow("E stops base 14") << "1E" << "14" << 0 << 1.0 << 0 << 1;
+    // The letter stops the number; what is left refuses it.
+    QTest::newRow("e is no exponent in base 8") << "1e2" << "8" << -4 << 0.0 << -4 << 0;
+    QTest::newRow("E stops base 14") << "1E" << "14" << -4 << 0.0 << -4 << 0;
+    QTest::newRow("comma") << "1,5" << "10" << -4 << 0.0 << -4 << 0;
+    QTest::newRow("blanks after") << "12 " << "10" << 0 << 12.0 << 0 << 12;
     QTest::newRow("E is a digit in base 15") << "1E" << "15" << 0 << 29.0 << 0 << 29;
     QTest::newRow("negative hex") << "-10" << "16" << 0 << -16.0 << 0 << -16;
     QTest::newRow("smallest integer") << "-80000000" << "16" << 0 << -2147483648.0 << 0 << int(-2147483647 - 1);

@@ -114,6 +114,7 @@ private slots:
     void failures_data();
     void failures();
     void assignmentTemplate();
+    void numberInsideLayoutTemplate();
     void everyPrefix();
     void savedAndReopened_data();
     void savedAndReopened();
@@ -136,6 +137,10 @@ void TestEqEvaluate::values_data()
         << twoArgumentFunction() + "<apply><ci>f</ci><cn>7</cn><cn>2</cn></apply>"
         << "5";
     QTest::newRow("formula alone") << "<apply><times/><cn>6</cn><cn>7</cn></apply>" << "42";
+    // A degree sign after a number, as a file or an older editor keeps it.
+    QTest::newRow("degrees") << "<apply><sin/><cn>30&#xB0;</cn></apply>" << "0.5";
+    QTest::newRow("degrees by name") << "<apply><cos/><cn>60&deg;</cn></apply>" << "0.5";
+    QTest::newRow("degrees in a template place") << "<apply><tan/><ci>45°</ci></apply>" << "1";
 }
 
 // The value of the last formula is written after it, behind "=".
@@ -240,6 +245,14 @@ void TestEqEvaluate::failures_data()
     // The "=" an evaluation wrote before its value is no formula to evaluate.
     QTest::newRow("sign of an evaluation") << "<apply><times/><cn>6</cn><cn>7</cn></apply><csymbol>=</csymbol>"
                                            << "Evaluation is unavailable.";
+    // Characters after a number refuse the formula, named in the message;
+    // the number before them is no answer.
+    QTest::newRow("letters after a number") << "<apply><plus/><cn>12abc</cn><cn>1</cn></apply>"
+                                            << "'abc' after a number cannot be read";
+    QTest::newRow("decimal comma") << "<apply><plus/><cn>1,5</cn><cn>1</cn></apply>"
+                                   << "',5' after a number cannot be read";
+    QTest::newRow("degrees of an integer") << "<apply><sin/><cn type=\"integer\">30°</cn></apply>"
+                                           << "'°' after a number cannot be read";
     QTest::newRow("endless recursion")
         << "<declare type=\"function\"><ci>g</ci><lambda><bvar><ci>n</ci></bvar><apply><plus/><apply><ci>g</ci>"
            "<ci>n</ci></apply><cn>1</cn></apply></lambda></declare><apply><ci>g</ci><cn>1</cn></apply>"
@@ -308,6 +321,34 @@ void TestEqEvaluate::assignmentTemplate()
     QTRY_COMPARE_WITH_TIMEOUT(view.undoStack()->scheduledTimer(), 0, 20000);
     view.editUndo();
     QCOMPARE(tokens(view), before);
+}
+
+// A number inside a presentation template (a root or fraction of the
+// presentation buttons, from an older file) is not the formula: the
+// evaluation is refused and nothing is written into the template.
+void TestEqEvaluate::numberInsideLayoutTemplate()
+{
+    EvaluatedView e(QStringLiteral("<msqrt><apply><plus/><cn>9</cn><cn>7</cn></apply></msqrt>"));
+    QVERIFY(e.loaded);
+    CRootNode *root = e.view.root();
+    std::function<CNode *(CNode *)> nine = [&nine](CNode *node) -> CNode * {
+        if (node->nodeType == NODE_TOKEN)
+            return static_cast<CPlaneText *>(node)->text == QLatin1String("9") ? node : nullptr;
+        for (CNode *child : static_cast<CParentNode *>(node)->children())
+            if (CNode *found = nine(child))
+                return found;
+        return nullptr;
+    };
+    CNode *token = nine(root);
+    QVERIFY(token);
+    root->caret.node = token;
+    root->caret.index = 1;
+    const bool r = e.view.evaluate();
+    QVERIFY(!r);
+    QCOMPARE(e.warnings.texts.size(), 1);
+    QVERIFY2(e.warnings.texts.first().contains(QStringLiteral("presentation template")),
+             qPrintable(e.warnings.texts.first()));
+    QCOMPARE(tokens(e.view), e.before);
 }
 
 // Every prefix of a content document that the view reads evaluates to a

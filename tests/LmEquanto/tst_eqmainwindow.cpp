@@ -24,6 +24,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
+#include <QtCore/QXmlStreamReader>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -173,6 +174,80 @@ QString largeDocument()
     return text + QStringLiteral("</math>\n");
 }
 
+// The Insert menu's entry of a button, its groups filled as on first opening.
+QAction *insertEntry(QEquantoMainWindow &main, const QString &id)
+{
+    emit main.insertMenu()->aboutToShow();
+    QList<QAction *> actions = main.insertMenu()->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i)->data().toString() == id)
+            return actions.at(i);
+        if (QMenu *menu = actions.at(i)->menu())
+            actions += menu->actions();
+    }
+    return nullptr;
+}
+
+// Types keys as the teacher does: "|" goes down to the next place, "\n"
+// is Return at the end of the line, "=" is Ctrl+=.
+void typeInto(QWidget *doc, const QString &keys)
+{
+    for (const QChar c : keys) {
+        if (c == QLatin1Char('|')) {
+            QTest::keyClick(doc, Qt::Key_Down);
+        } else if (c == QLatin1Char('\n')) {
+            QTest::keyClick(doc, Qt::Key_End);
+            QTest::keyClick(doc, Qt::Key_Return);
+        } else if (c == QLatin1Char('=')) {
+            QTest::keyClick(doc, Qt::Key_Equal, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(doc, QString(c));
+        }
+    }
+}
+
+// The preset as its menu entry chooses it (2 presentation, 3 content, 4
+// content with presentation, 5 content with ASCII-like typing).
+void applyPreset(QEquantoMainWindow &main, int preset)
+{
+    switch (preset) {
+    case 2:
+        main.presetPmml();
+        break;
+    case 3:
+        main.presetCmml();
+        break;
+    case 4:
+        main.presetCmmlPmml();
+        break;
+    default:
+        main.presetCmmlA();
+        break;
+    }
+}
+
+// A shown main window with a new document in the preset, its document
+// focused; its boxes noted and answered; the options as they were after it.
+struct PresetWindow
+{
+    explicit PresetWindow(int preset)
+    {
+        main.resize(1200, 800);
+        main.show();
+        ready = QTest::qWaitForWindowActive(&main);
+        main.newFile();
+        applyPreset(main, preset);
+        main.activeViewWindow()->documentWidget()->setFocus();
+    }
+    ~PresetWindow() { options->optionWord = saved; }
+    OptionSet *const options = globalsStorage().currentOptions();
+    const quint32 saved = options->optionWord;
+    Runs runs;
+    EqDialogTest::Answers answers{std::ref(runs)};
+    QEquantoMainWindow main;
+    bool ready = false;
+};
+
 } // namespace
 
 class TestEqMainWindow : public QObject
@@ -199,6 +274,7 @@ private slots:
     void styleBox();
     void evaluateAction();
     void buttonGroups();
+    void programOpensCommandLineFile_data();
     void programOpensCommandLineFile();
     void programSpeaksTheBoardLanguage_data();
     void programSpeaksTheBoardLanguage();
@@ -209,6 +285,10 @@ private slots:
     void buttonNamesTranslated();
     void paneFollowsTypingOnFirstStart();
     void picture();
+    void teacherCalculates_data();
+    void teacherCalculates();
+    void twoLinesSavedAndReopened_data();
+    void twoLinesSavedAndReopened();
 
 private:
     QTemporaryDir m_dir;
@@ -218,7 +298,7 @@ private:
 void TestEqMainWindow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(m_chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
+    QVERIFY(m_chinese.load(QStringLiteral(":/trans/LmEquanto_CN")));
     initLibraryFromSettings();
 }
 
@@ -681,22 +761,40 @@ void TestEqMainWindow::buttonGroups()
 }
 
 // The editor program opens the file named on its command line: the file
-// becomes the first entry of the program's recent-file list.
+// becomes the first entry of the program's recent-file list, kept in the
+// board's data folder (the one named, else the board's own in the user's
+// home, never one named after the editor).
+void TestEqMainWindow::programOpensCommandLineFile_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::newRow("data folder named") << true;
+    QTest::newRow("the board's own") << false;
+}
+
 void TestEqMainWindow::programOpensCommandLineFile()
 {
+    QFETCH(bool, named);
     QTemporaryDir data;
     QVERIFY(data.isValid());
     const QString path = m_dir.filePath(QStringLiteral("from-command-line.mml"));
     QVERIFY(writeMathML(path));
     QProcess editor;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LMBOARD_DATA_DIR"), data.path());
+    QString folder = data.path();
+    if (named) {
+        env.insert(QStringLiteral("LMBOARD_DATA_DIR"), data.path());
+    } else {
+        env.remove(QStringLiteral("LMBOARD_DATA_DIR"));
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.insert(QStringLiteral("HOME"), data.path());
+        folder = data.filePath(QStringLiteral(".local/share/vantrel/LmBoardMain"));
+    }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     editor.setProcessEnvironment(env);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     editor.start(LmTestPaths::binDir("/LmEquantoEditor"), {path});
     QVERIFY(editor.waitForStarted(30000));
-    const QString ini = data.filePath(QStringLiteral("Tolvarine Laboratory/LmEquantoEditor.ini"));
+    const QString ini = folder + QStringLiteral("/Tolvarine Laboratory/LmEquantoEditor.ini");
     auto recent = [&ini]() {
         QSettings settings(ini, QSettings::IniFormat);
         return settings.value(QStringLiteral("EqoIde/recentFileList")).toStringList();
@@ -777,7 +875,7 @@ void TestEqMainWindow::windowInChinese()
     const QString path = m_dir.filePath(QStringLiteral("status.mml"));
     QVERIFY(writeMathML(path, mathML));
     QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
+    QVERIFY(chinese.load(QStringLiteral(":/trans/LmEquanto_CN")));
     QCoreApplication::installTranslator(&chinese);
     const quint32 word = globalsStorage().currentOptions()->optionWord;
     auto restore = qScopeGuard([word] { globalsStorage().currentOptions()->optionWord = word; });
@@ -858,7 +956,7 @@ void TestEqMainWindow::windowInChinese()
 void TestEqMainWindow::messagesAndDialogsInChinese()
 {
     QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/trans/lmequanto_CN")));
+    QVERIFY(chinese.load(QStringLiteral(":/trans/LmEquanto_CN")));
     QCoreApplication::installTranslator(&chinese);
     auto removal = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
     {
@@ -1007,6 +1105,115 @@ void TestEqMainWindow::picture()
     QVERIFY(EqDialogTest::savePicture(&main, QStringLiteral("eqmainwindow")));
     const QImage image(LmTestPaths::testBuildDir() + QStringLiteral("/png/eqmainwindow.png"));
     QCOMPARE(image.size(), main.size());
+}
+
+
+void TestEqMainWindow::teacherCalculates_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    const char *presets[] = {"", "", "", "content", "content with presentation", "content, ascii rules"};
+    for (int p = 3; p <= 5; ++p) {
+        QTest::addRow("%s: sin 30 degrees", presets[p]) << p << QString() << QStringLiteral("sin(30°)=") << "0.5"
+                                                       << QString();
+        QTest::addRow("%s: square root", presets[p]) << p << "@sqrt" << "16=" << "4" << QString();
+        QTest::addRow("%s: fraction", presets[p]) << p << "@fraction" << "1|4=" << "0.25" << QString();
+        // One refusal for the three factorials.
+        QTest::addRow("%s: binomial coefficient", presets[p])
+            << p << "@cm_binomial_coefficient" << "5=" << QString() << "'factorial'";
+    }
+    QTest::newRow("presentation: says how to calculate")
+        << 2 << QString() << QStringLiteral("sin(30°)=") << QString()
+        << QStringLiteral("Options → Presets → Content MathML");
+    QTest::newRow("presentation: square root") << 2 << "@sqrt" << "16=" << QString() << "Options → Presets";
+}
+
+// What a teacher types and inserts from the Insert menu, then Ctrl+=: the
+// whole formula is calculated and its value written after it; a refusal is
+// one box with one message and leaves the document as it was.
+void TestEqMainWindow::teacherCalculates()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, button);
+    QFETCH(QString, keys);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    PresetWindow window(preset);
+    QVERIFY(window.ready);
+    QEquantoMainWindow &main = window.main;
+    Runs &runs = window.runs;
+    QEquantoWidget *doc = main.activeViewWindow()->documentWidget();
+    if (!button.isEmpty()) {
+        QAction *entry = insertEntry(main, button);
+        QVERIFY(entry);
+        entry->trigger();
+    }
+    typeInto(doc, keys.left(keys.size() - 1));
+    const QString before = doc->getPlainText();
+    const QString lineBefore = doc->getMathML();
+    typeInto(doc, QStringLiteral("="));
+    if (message.isEmpty()) {
+        QVERIFY2(runs.texts.isEmpty(), qPrintable(runs.texts.join('|')));
+        QCOMPARE(doc->getPlainText(), before + QStringLiteral("=") + value);
+        // The value stands at the top level of the line, after the formula.
+        CLineNode *line = doc->root()->lineAt(0);
+        QVERIFY(line->childCount() >= 3);
+        QVERIFY(findToken(line->childAt(line->childCount() - 1), value));
+        return;
+    }
+    QCOMPARE(runs.texts.size(), 1);
+    QVERIFY2(runs.texts.first().contains(message), qPrintable(runs.texts.first()));
+    QCOMPARE(runs.texts.first().count(message), 1);
+    QCOMPARE(doc->getMathML(), lineBefore);
+}
+
+void TestEqMainWindow::twoLinesSavedAndReopened_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::newRow("content") << 3;
+    QTest::newRow("content with presentation") << 4;
+    QTest::newRow("content, ascii rules") << 5;
+}
+
+// Two calculations typed on two lines, saved and opened again, are two lines
+// with their values; the saved file is XML that a standard reader takes.
+void TestEqMainWindow::twoLinesSavedAndReopened()
+{
+    QFETCH(int, preset);
+    FileAnswers files;
+    files.saveName = m_dir.filePath(QStringLiteral("two-lines-%1.mml").arg(preset));
+    ProviderScope provider(&files);
+    QString shown;
+    {
+        PresetWindow window(preset);
+        QVERIFY(window.ready);
+        QEquantoMainWindow &main = window.main;
+        QEquantoWidget *doc = main.activeViewWindow()->documentWidget();
+        typeInto(doc, QStringLiteral("6*7=\n2^10="));
+        QVERIFY2(window.runs.texts.isEmpty(), qPrintable(window.runs.texts.join('|')));
+        QCOMPARE(doc->root()->childCount(), 2);
+        shown = doc->getPlainText();
+        QCOMPARE(shown.remove(QChar(0xD7)).remove(QLatin1Char('^')), QStringLiteral("67=42210=1024"));
+        main.saveAs();
+    }
+    QFile file(files.saveName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    file.close();
+
+    QEquantoMainWindow reopened;
+    reopened.show();
+    reopened.openFile(files.saveName);
+    QEquantoWidget *doc = reopened.activeViewWindow()->documentWidget();
+    QCOMPARE(doc->root()->childCount(), 2);
+    QString again = doc->getPlainText();
+    QCOMPARE(again.remove(QChar(0xD7)).remove(QLatin1Char('^')), QStringLiteral("67=42210=1024"));
 }
 
 QTEST_MAIN(TestEqMainWindow)

@@ -51,6 +51,9 @@ QString readWrite(const QString &text)
     if (!readMathMLText(&root, text, QStringLiteral("test")))
         return QStringLiteral("refused");
     QString written = root.getMathML();
+    // The declarations of the named references in front of the document.
+    if (written.startsWith(QLatin1String("<!DOCTYPE ")))
+        written = written.mid(written.indexOf(QLatin1String("]>\n")) + 3);
     const QString head = QStringLiteral("<math display = 'block'>\n");
     const QString tail = QStringLiteral("</math>\n");
     if (written.startsWith(head) && written.endsWith(tail))

@@ -5,6 +5,7 @@
 
 #include "CEquantoDoc.h"
 #include "CPlaneText.h"
+#include "EqDocumentOutput.h"
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqLibraryStart.h"
@@ -23,7 +24,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTouchDevice>
+#include <QSettings>
 #include <QVBoxLayout>
+#include <QXmlStreamReader>
 
 #include <functional>
 #include <memory>
@@ -114,6 +117,10 @@ class TestEqWidgets : public QObject
 private slots:
     void initTestCase();
     void init();
+    void writtenFormsAreXml_data();
+    void writtenFormsAreXml();
+    void pasteBounded_data();
+    void pasteBounded();
     void storedScale_data();
     void storedScale();
     void zoomLimits();
@@ -159,6 +166,141 @@ private slots:
     void caretLineFrame();
     void cleanupTestCase();
 };
+
+void TestEqWidgets::writtenFormsAreXml_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("presentation") << 2 << QString() << QStringLiteral("x-1\u2264\u03B1\u2192b");
+    // The Greek letters' buttons write the letters by their names.
+    QTest::newRow("content with presentation") << 4 << "alpha" << QStringLiteral("-1");
+    QTest::newRow("content only") << 3 << "alpha" << QStringLiteral("-1");
+}
+
+// What a teacher types with signs that have entity names (minus, less or
+// equal, alpha, arrow, the invisible times of 2x) is written as XML that a
+// standard reader takes without a DTD or network, in every form: the saved
+// file, the board's formula item, the clipboard text; and read back by this
+// library to the same document.
+void TestEqWidgets::writtenFormsAreXml()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    OptionSet *options = globalsStorage().currentOptions();
+    const quint32 saved = options->optionWord;
+    const auto restore = qScopeGuard([options, saved] { options->optionWord = saved; });
+    void (*const presets[])() = {nullptr, nullptr, applyPresetPmml, applyPresetCmml, applyPresetCmmlPmml};
+    presets[preset]();
+    EquantoEditWidget item;
+    item.show();
+    if (!button.isEmpty())
+        QVERIFY(item.editor()->insertButton(button));
+    // Signs beyond ASCII come as a keyboard's text does.
+    for (const QChar c : typed) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(item.editor(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, item.editor(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QEquantoEditWidget *editor = item.editor();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("typed.mml"));
+    QVERIFY(editor->output().writeTextFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString fileText = QString::fromUtf8(file.readAll());
+    QVERIFY(editor->output().copyAllToClipboard());
+    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(clip);
+    const QString forms[] = {fileText, item.getMathMl(), clip->text()};
+    const char *names[] = {"file", "item", "clipboard"};
+    for (int i = 0; i < 3; ++i) {
+        const QString &text = forms[i];
+        QVERIFY2(text.contains(QLatin1Char('&')), qPrintable(text));
+        QXmlStreamReader xml(text);
+        int elements = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement)
+                ++elements;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(QStringLiteral("%1: %2\n%3").arg(names[i], xml.errorString(), text)));
+        QVERIFY(elements > 3);
+        EquantoEditWidget again;
+        again.setMathMl(text);
+        QCOMPARE(again.getMathMl(), item.getMathMl());
+    }
+}
+
+void TestEqWidgets::pasteBounded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("characterLimit"); // 0: the default
+    QTest::addColumn<bool>("pasted");
+    QString megabyte;
+    while (megabyte.size() < 1024 * 1024)
+        megabyte += QStringLiteral("x+1-");
+    QTest::newRow("1 MB of text") << megabyte << 0 << false;
+    QTest::newRow("5 MB of text") << megabyte.repeated(5) << 0 << false;
+    QTest::newRow("a 100,000-deep row") << QString(100000, QLatin1Char('(')) + QLatin1Char('1')
+                                                 + QString(100000, QLatin1Char(')'))
+                                         << 0 << false;
+    QTest::newRow("a 100,000-deep MathML row")
+        << QStringLiteral("<math>") + QStringLiteral("<mrow>").repeated(100000) + QStringLiteral("<mn>1</mn>")
+               + QStringLiteral("</mrow>").repeated(100000) + QStringLiteral("</math>")
+        << 0 << false;
+    // Within the size, past the depth.
+    QTest::newRow("a 1,000-deep row") << QString(1000, QLatin1Char('(')) + QLatin1Char('1')
+                                               + QString(1000, QLatin1Char(')'))
+                                       << 0 << false;
+    QTest::newRow("a 1,000-deep MathML row")
+        << QStringLiteral("<math>") + QStringLiteral("<mrow>").repeated(1000) + QStringLiteral("<mn>1</mn>")
+               + QStringLiteral("</mrow>").repeated(1000) + QStringLiteral("</math>")
+        << 0 << false;
+    QTest::newRow("a formula") << QStringLiteral("(a+b)(a-b)") << 0 << true;
+    QTest::newRow("a MathML formula") << QStringLiteral("<math><mrow><mi>a</mi><mo>+</mo><mn>1</mn></mrow></math>")
+                                      << 0 << true;
+    QTest::newRow("past the setting") << QStringLiteral("(a+b)(a-b)") << 9 << false;
+}
+
+// Text pasted with Ctrl+V is bounded by the settings before it is read: a
+// text past them is refused with one message, and the document, the
+// teacher's selection in it and the clipboard stay as they were.
+void TestEqWidgets::pasteBounded()
+{
+    QFETCH(QString, text);
+    QFETCH(int, characterLimit);
+    QFETCH(bool, pasted);
+    if (characterLimit > 0) {
+        QSettings settings(equantoSettingsFilePath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Settings/paste-max-characters"), characterLimit);
+    }
+    QStringList boxes;
+    EqDialogTest::Answers answers([&boxes](QDialog *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            boxes << box->text();
+        return int(QMessageBox::Ok);
+    });
+    QEquantoEditWidget editor;
+    editor.show();
+    QTest::keyClicks(&editor, QStringLiteral("y=2"));
+    QTest::keyClick(&editor, Qt::Key_Left, Qt::ShiftModifier);
+    const QString before = editor.getMathML();
+    QVERIFY(editor.root()->hasSelection());
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    if (pasted) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+        QVERIFY(editor.getMathML() != before);
+        return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(QStringLiteral("Nothing was pasted")), qPrintable(boxes.first()));
+    QCOMPARE(editor.getMathML(), before);
+    QVERIFY(editor.root()->hasSelection());
+    QCOMPARE(QGuiApplication::clipboard()->text().size(), text.size());
+}
 
 void TestEqWidgets::initTestCase()
 {
@@ -823,7 +965,9 @@ void TestEqWidgets::dialogRowTakesTheCaret()
     QTest::keyClick(widget.editor(), Qt::Key_X);
     const QString mathml = widget.getMathMl().remove(QRegularExpression(QStringLiteral("\\s+")));
     QVERIFY2(mathml.contains(typed), qPrintable(mathml));
-    QVERIFY2(mathml.startsWith(QStringLiteral("<math")) && mathml.contains(QStringLiteral("<mi>y</mi><mo>=</mo>")),
+    // The document, after the declarations of its named references.
+    const QString document = mathml.mid(mathml.indexOf(QStringLiteral("<math")));
+    QVERIFY2(document.startsWith(QStringLiteral("<mathdisplay")) && mathml.contains(QStringLiteral("<mi>y</mi><mo>=</mo>")),
              qPrintable(mathml));
 }
 

@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QSvgRenderer>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -281,6 +282,28 @@ private slots:
         page.setButtons(list);
         QCOMPARE(page.buttonCount(), buttons);
         QCOMPARE(page.buttonContents()->size(), QSize(400, height));
+    }
+
+    // The base groups are named in Chinese in the library's toolbars; in
+    // English their buttons read English, also when the language switches
+    // while the dialog is open.
+    void groupNamesFollowTheLanguage()
+    {
+        LmEquantoMainDialog dialog;
+        dialog.show();
+        const QList<QPushButton*> groups = dialog.basePage()->groupButtons();
+        QVERIFY(!groups.isEmpty());
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/trans/LmEquanto_EN")));
+        QCoreApplication::installTranslator(&english);
+        QStringList names;
+        for (QPushButton* b : groups)
+            names << b->text();
+        QCoreApplication::removeTranslator(&english);
+        static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+        for (const QString& name : qAsConst(names))
+            QVERIFY2(!han.match(name).hasMatch(), qPrintable(names.join(QLatin1Char('|'))));
+        QVERIFY2(names.contains(QStringLiteral("Logarithms")), qPrintable(names.join(QLatin1Char('|'))));
     }
 
     // The formula dialog opens in the base mode; each mode keeps its group;

@@ -7,6 +7,7 @@
 
 #include "LmDocFixture.h"
 #include "LmExportLmba.h"
+#include "LmFileSizeLimit.h"
 #include "LmImportImpl.h"
 #include "LmTestEventBus.h"
 
@@ -35,8 +36,6 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 class tst_EquantoCore : public QObject
 {
@@ -330,15 +329,12 @@ private slots:
             QVERIFY(big.open(QIODevice::WriteOnly));
             big.write(QByteArray(5000, 'x'));
         }
-        struct rlimit before;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = before;
-        small.rlim_cur = 100;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool copied = LmChemicaFolder::prepare(source, target);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
-        signal(SIGXFSZ, oldHandler);
+        bool copied = true;
+        {
+            LmFileSizeLimit full(100);
+            QVERIFY(full.isSet());
+            copied = LmChemicaFolder::prepare(source, target);
+        }
         QVERIFY(!copied);
         QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),

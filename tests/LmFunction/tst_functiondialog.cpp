@@ -431,23 +431,62 @@ private slots:
         QCOMPARE(grown.size(), grownCount);
     }
 
-    // The keypad opens below rows 1 to 4 and above rows 5 and 6, its left
-    // edge 243 pixels left of the edit box's right edge.
+    // The keypad opens below rows 1 to 4 and above rows 5 and 6, whole
+    // inside the dialog: its left edge 243 pixels left of the edit box's
+    // right edge where the dialog has room for it, else as far in as it fits.
     void keypadPlace()
     {
         LmFunctionMainWidget* d = open();
         addRows(d, 6);
+        const QRect dialog(d->window()->mapToGlobal(QPoint(0, 0)), d->window()->size());
         for (int row = 1; row <= 6; ++row) {
             LmRightLineEdit* edit = d->rows().at(row - 1)->lineEdit();
             edit->ensureKeypad();
             const QPoint corner = edit->innerPanel()->mapToGlobal(QPoint(edit->innerPanel()->width(), 0));
             const QPoint at = edit->keypadPosition();
-            QCOMPARE(at.x(), corner.x() - 243);
+            const QRect pad(at, edit->keypad()->size());
+            QVERIFY2(dialog.contains(pad), qPrintable(QStringLiteral("row %1").arg(row)));
+            QVERIFY(at.x() <= corner.x() - 243);
+            if (pad.width() <= dialog.right() - (corner.x() - 243))
+                QCOMPARE(at.x(), corner.x() - 243);
             if (row >= 5)
                 QCOMPARE(at.y(), corner.y() - edit->keypad()->height() - 20);
-            else
+            else if (corner.y() + edit->innerPanel()->height() + pad.height() <= dialog.bottom())
                 QCOMPARE(at.y(), corner.y() + edit->innerPanel()->height());
         }
+    }
+
+    // The plot follows the typing: a formula that reads is announced a
+    // moment after the last key, without Enter, once; one not yet whole is
+    // neither announced nor marked while the teacher types on.
+    void plotFollowsTyping()
+    {
+        LmFunctionMainWidget* d = open();
+        d->addFunction();
+        LmFunctionRightEdit* row = d->rows().first();
+        row->showKeyBoard(false);
+        row->switchKeyBoard();
+        LmRightFunctionKey* pad = row->lineEdit()->keypad();
+        QVERIFY(pad && pad->isVisible());
+        QSignalSpy changed(row, &LmFunctionRightEdit::sigEditChanged);
+        QSignalSpy failed(row, &LmFunctionRightEdit::sigUpdateCheckErrorView);
+        QTest::mouseClick(pad->keys().at(7), Qt::LeftButton); // x
+        QTest::mouseClick(pad->keys().at(3), Qt::LeftButton); // +
+        QTest::qWait(LmRightLineEdit::kFollowTypingMs * 2);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(failed.size(), 0);
+        QTest::mouseClick(pad->keys().at(17), Qt::LeftButton); // 1
+        QCOMPARE(changed.size(), 0); // not at every key
+        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 2000);
+        QCOMPARE(LmMathMLParse::instance()->parseMathMLToEquanto(changed.first().at(2).toString()),
+                 QStringLiteral("x+1"));
+        QVERIFY(pad->isVisible());
+        // Enter still checks and announces it, and marks nothing.
+        QTest::mouseClick(pad->keys().at(25), Qt::LeftButton);
+        QCOMPARE(LmMathMLParse::instance()->parseMathMLToEquanto(changed.last().at(2).toString()),
+                 QStringLiteral("x+1"));
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(row->isValid());
     }
 };
 

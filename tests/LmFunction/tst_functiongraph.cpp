@@ -321,23 +321,44 @@ private slots:
         QCOMPARE(item->notShown().isEmpty(), inFile <= functions);
     }
 
-    // A graph shown in part and then changed is written as it is shown.
-    void changedGraphIsWrittenAsShown()
+    // A graph shown in part keeps the functions it does not show behind the
+    // shown ones: moved, or with its shown functions edited.
+    void graphShownInPartKeepsTheRest_data()
     {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<int>("written");
+        QTest::newRow("moved") << false << 8;
+        QTest::newRow("shown functions edited") << true << 5;
+    }
+
+    void graphShownInPartKeepsTheRest()
+    {
+        QFETCH(bool, edit);
+        QFETCH(int, written);
+        const QJsonArray eight = LmFunctionTest::lines(8);
         QDomDocument doc;
         QDomElement section = doc.createElement(QStringLiteral("LmFunction"));
-        section.appendChild(graphElement(doc, dataOf(LmFunctionTest::lines(8)), QStringList()));
+        section.appendChild(graphElement(doc, dataOf(eight), QStringList()));
         core()->importSceneXml(&doc, &section, QString());
         QCOMPARE(graphs().size(), 1);
-        graphs().first()->moveBy(40, 0);
+        LmGraphicsFuctionItem* item = graphs().first();
+        item->moveBy(40, 0);
+        if (edit)
+            item->setFunctionData(QStringLiteral("-5"), QStringLiteral("-5"), QStringLiteral("5"), QStringLiteral("5"),
+                                  LmFunctionTest::lines(3));
         QDomDocument out;
         QDomElement outSection = out.createElement(QStringLiteral("LmFunction"));
         core()->exportSceneXml(&out, &outSection, QString());
-        const QDomElement written = outSection.firstChildElement(QStringLiteral("functionItem"));
-        const QJsonObject json =
-            QJsonDocument::fromJson(LmQtConvert::readDomString(&written, QStringLiteral("functionData")).toUtf8())
-                .object();
-        QCOMPARE(json.value(QStringLiteral("functionArray")).toArray().size(), LmFunctionList::MaxFunctions);
+        const QDomElement element = outSection.firstChildElement(QStringLiteral("functionItem"));
+        const QJsonArray list =
+            QJsonDocument::fromJson(LmQtConvert::readDomString(&element, QStringLiteral("functionData")).toUtf8())
+                .object()
+                .value(QStringLiteral("functionArray"))
+                .toArray();
+        QCOMPARE(list.size(), written);
+        // The last two are the lesson's seventh and eighth, whatever came before.
+        QCOMPARE(list.at(written - 2), eight.at(6));
+        QCOMPARE(list.at(written - 1), eight.at(7));
     }
 
     // Formula text a lesson keeps that the formula library cannot take as it

@@ -64,6 +64,12 @@ private slots:
         QTest::newRow("e to the x") << doc("<msup><mi>e</mi><mi>x</mi></msup>") << "e^x" << std::exp(2.0)
                                     << std::exp(3.0);
         QTest::newRow("pi") << doc("<mi>&pi;</mi><mi>x</mi>") << "pix" << 2 * M_PI << 3 * M_PI;
+        // The editor writes the declarations of its named references in
+        // front of the document; the converter's own declarations win.
+        QTest::newRow("declared references")
+            << "<!DOCTYPE math [\n<!ENTITY minus \"&#x2212;\">\n<!ENTITY pi \"&#x3C0;\">\n]>\n"
+                   + doc("<mi>&pi;</mi><mi>x</mi><mo>&minus;</mo><mn>1</mn>")
+            << "pix-1" << 2 * M_PI - 1 << 3 * M_PI - 1;
         QTest::newRow("cube root") << doc("<mroot><mrow><mi>x</mi><mo>+</mo><mn>6</mn></mrow><mn>3</mn></mroot>")
                                    << "(x+6)^(1/3)" << 2.0 << std::cbrt(9.0);
         QTest::newRow("fraction of sums")

@@ -1,7 +1,8 @@
 // Where new items land: every kind keeps its insertion point, and an item put
-// where an earlier one stands moves on down and to the right by whole steps of
-// 24 screen pixels until the earlier one shows; a small item does not land on
-// a large one at all.
+// where an earlier one stands moves on by whole steps of 24 screen pixels
+// (down and to the right first) until it covers no part of any earlier item,
+// while the page shown has room; only on a full page does it lie on earlier
+// ones, and then so that they show. What is shown never reaches past the page.
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmInsertPlacement.h"
@@ -65,6 +66,14 @@ bool hides(const QRectF& earlier, const QRectF& later, qreal step)
 QRectF shownArea(const LmGraphicsView& view)
 {
     return view.mapToScene(view.viewport()->rect()).boundingRect();
+}
+
+// Whether the later item covers any part of the earlier one (more than a
+// pixel's strip).
+bool covers(const QRectF& earlier, const QRectF& later)
+{
+    const QRectF common = earlier.intersected(later);
+    return common.width() > 1 && common.height() > 1;
 }
 
 } // namespace
@@ -140,27 +149,29 @@ private slots:
         const QPointF secondAt = insertionPoint(view, Anchor(secondAnchor), secondSize);
         LmInsertPlacement::place(page, second, secondAt);
         page->addItem(second);
-        QVERIFY(!hides(first->sceneBoundingRect(), second->sceneBoundingRect(), step));
+        QVERIFY(!covers(first->sceneBoundingRect(), second->sceneBoundingRect()));
         const QPointF moved = second->pos() - secondAt;
         if (!movesOn) {
             QCOMPARE(moved, QPointF(0, 0));
             return;
         }
-        // Moved on along the diagonal by whole steps, at least one.
-        QCOMPARE(moved.x(), moved.y());
-        QVERIFY2(moved.x() >= step - 1e-6, qPrintable(QString::number(moved.x())));
-        const qreal steps = moved.x() / step;
-        QCOMPARE(steps, qreal(qRound(steps)));
-        // One step less would still stand on the earlier item.
-        const QRectF oneLess = second->sceneBoundingRect().translated(-step, -step);
-        QVERIFY(hides(first->sceneBoundingRect(), oneLess, step));
+        // Moved on by whole steps, at least one.
+        QVERIFY2(qMax(qAbs(moved.x()), qAbs(moved.y())) >= step - 1e-6, qPrintable(QString::number(moved.x())));
+        QCOMPARE(moved.x() / step, qreal(qRound(moved.x() / step)));
+        QCOMPARE(moved.y() / step, qreal(qRound(moved.y() / step)));
+        // Along the cascade, one step less would still cover the earlier item.
+        if (qFuzzyCompare(moved.x(), moved.y())) {
+            const QRectF oneLess = second->sceneBoundingRect().translated(-step, -step);
+            QVERIFY(covers(first->sceneBoundingRect(), oneLess));
+        }
         // The new item stays in what is shown.
         QVERIFY(shownArea(view).contains(second->sceneBoundingRect()));
     }
 
-    // A page full at the insertion point: the new item goes to the free place
-    // nearest along the cascade, never further than the steps allowed.
-    void crowdedPage()
+    // Items put one after another at one point each cover nothing of the
+    // earlier ones while the page shown has room; a hidden item does not
+    // count.
+    void onePointManyTimes()
     {
         LmGraphicsView view;
         view.resize(800, 600);
@@ -169,27 +180,107 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         const QSizeF size(100, 50);
         QList<TstBoxItem*> boxes;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 8; ++i) {
             TstBoxItem* item = box(size);
             LmInsertPlacement::place(page, item, QPointF(-50, -25));
             page->addItem(item);
+            QVERIFY(LmInsertPlacement::shownArea(page).contains(item->sceneBoundingRect()));
+            for (const TstBoxItem* earlier : qAsConst(boxes))
+                QVERIFY(!covers(earlier->sceneBoundingRect(), item->sceneBoundingRect()));
             boxes << item;
         }
         const qreal step = LmInsertPlacement::step(page);
-        for (int i = 0; i < boxes.size(); ++i)
-            QCOMPARE(boxes.at(i)->pos(), QPointF(-50, -25) + QPointF(step, step) * i);
-        // A hidden item does not count: its place is taken again.
+        // The first along the cascade: three steps clear the first box.
+        QCOMPARE(boxes.at(1)->pos(), QPointF(-50, -25) + QPointF(step, step) * 3);
         boxes.at(1)->hide();
         TstBoxItem* again = box(size);
-        LmInsertPlacement::place(page, again, QPointF(-50, -25) + QPointF(step, step));
-        QCOMPARE(again->pos(), QPointF(-50, -25) + QPointF(step, step));
+        LmInsertPlacement::place(page, again, QPointF(-50, -25));
+        QCOMPARE(again->pos(), boxes.at(1)->pos());
         delete again;
+    }
+
+    // A page full of items (no place in view covers nothing): the new item
+    // goes to the nearest place along the cascade where the earlier ones
+    // still show beside it, never further than the steps allowed.
+    void crowdedPage()
+    {
+        LmGraphicsView view;
+        view.resize(800, 600);
+        LmGraphicsScene* page = view.insertNewScene();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.centerOn(0, 0);
+        const QSizeF size(100, 50);
+        const QRectF shown = LmInsertPlacement::shownArea(page);
+        for (qreal y = shown.top() - 25; y < shown.bottom(); y += 50) {
+            for (qreal x = shown.left() - 50; x < shown.right(); x += 100) {
+                TstBoxItem* tile = box(size);
+                tile->setPos(x, y);
+                page->addItem(tile);
+            }
+        }
+        const qreal step = LmInsertPlacement::step(page);
+        const QPointF at(shown.left() + 150, shown.top() + 75);
+        for (int i = 1; i <= 2; ++i) {
+            TstBoxItem* item = box(size);
+            LmInsertPlacement::place(page, item, at);
+            for (QGraphicsItem* other : page->items(item->mapRectToScene(item->boundingRect())))
+                QVERIFY(!hides(other->sceneBoundingRect(), item->mapRectToScene(item->boundingRect()), step));
+            page->addItem(item);
+            QCOMPARE(item->pos(), at + QPointF(step, step) * i);
+        }
+    }
+
+    // A view that shows past the page (the preparation board fits the page
+    // into a window of another shape, or the teacher zoomed out): new items
+    // are fitted to the page, not to the desk around it, and one put where
+    // the teacher tapped past its edge comes onto the page.
+    void shownNeverPastThePage_data()
+    {
+        QTest::addColumn<QSize>("viewSize");
+        QTest::addColumn<qreal>("zoom");
+        QTest::addColumn<QRectF>("shown");
+        QTest::newRow("taller than the page") << QSize(1500, 1000) << 0.78125 << QRectF(-960, -540, 1920, 1080);
+        QTest::newRow("zoomed out") << QSize(1600, 900) << 0.5 << QRectF(-960, -540, 1920, 1080);
+        QTest::newRow("inside the page") << QSize(1600, 900) << 1.0 << QRectF(-800, -450, 1600, 900);
+    }
+    void shownNeverPastThePage()
+    {
+        QFETCH(QSize, viewSize);
+        QFETCH(qreal, zoom);
+        QFETCH(QRectF, shown);
+        LmGraphicsView view;
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.resize(viewSize);
+        LmGraphicsScene* page = view.insertNewScene();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setTransform(QTransform::fromScale(zoom, zoom));
+        view.centerOn(0, 0);
+        QCOMPARE(LmInsertPlacement::pageArea(page), QRectF(-960, -540, 1920, 1080));
+        const QRectF area = LmInsertPlacement::shownArea(page);
+        QVERIFY2(qAbs(area.left() - shown.left()) < 1 && qAbs(area.top() - shown.top()) < 1
+                     && qAbs(area.width() - shown.width()) < 2 && qAbs(area.height() - shown.height()) < 2,
+                 qPrintable(QString("%1 %2 %3 %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())));
+        // A title put at the top of what the view shows, and a diagram
+        // reaching past the bottom, land on the page.
+        for (const QRectF& wanted : {QRectF(-300, -620, 600, 60), QRectF(-200, 421, 420, 220)}) {
+            std::unique_ptr<TstBoxItem> item(box(wanted.size()));
+            LmInsertPlacement::place(page, item.get(), wanted.topLeft());
+            QVERIFY(area.contains(item->mapRectToScene(item->boundingRect())) || !area.intersects(wanted));
+            QVERIFY(LmInsertPlacement::pageArea(page).contains(item->mapRectToScene(item->boundingRect())));
+            item->setPos(wanted.topLeft());
+            LmInsertPlacement::keepOnPage(page, item.get());
+            QVERIFY(LmInsertPlacement::pageArea(page).contains(item->mapRectToScene(item->boundingRect())));
+        }
     }
 
     // A large item reaching the bottom-right of what is shown leaves no free
     // place along the cascade: a small item goes to the nearest free place
-    // in view instead of out of it. A background filling the view is stood
-    // on like any item of its size (one step), never fled from.
+    // in view instead of out of it. A background filling the view does not
+    // count: the new item stays at its insertion point on it.
     void noFreePlaceAlongTheCascade_data()
     {
         QTest::addColumn<QRectF>("large");
@@ -219,13 +310,13 @@ private slots:
         if (clear) // the nearest free place: above the large item
             QCOMPARE(small->pos(), QPointF(-50, -25 - 10 * LmInsertPlacement::step(page)));
         else
-            QCOMPARE(small->pos(), QPointF(-50, -25) + QPointF(1, 1) * LmInsertPlacement::step(page));
+            QCOMPARE(small->pos(), QPointF(-50, -25));
     }
 
     // An item that would reach past what is shown at its insertion point (off
     // the view, or under the board's bars at the bottom, "coveredBottom") moves
     // in first, two steps from the edge where it fits so, else as far as it fits;
-    // one put outside what is shown stays there.
+    // one put outside what is shown stays there, but never past the page.
     void keptInWhatIsShown_data()
     {
         QTest::addColumn<int>("covered");
@@ -238,7 +329,9 @@ private slots:
         QTest::newRow("fits where it is") << 100 << QRectF(-100, -100, 200, 200) << QPointF(-100, -100);
         QTest::newRow("past the right edge: two steps from it") << 0 << QRectF(700, 0, 300, 100) << QPointF(452, 0);
         QTest::newRow("no bar") << 0 << QRectF(-200, -400, 400, 800) << QPointF(-200, -400);
-        QTest::newRow("outside what is shown") << 100 << QRectF(2000, 2000, 50, 50) << QPointF(2000, 2000);
+        QTest::newRow("outside what is shown") << 100 << QRectF(-700, 420, 50, 50) << QPointF(-700, 420);
+        QTest::newRow("past the page's edge: onto the page, two steps in")
+            << 100 << QRectF(2000, 2000, 50, 50) << QPointF(960 - 48 - 50, 540 - 48 - 50);
     }
     void keptInWhatIsShown()
     {

@@ -4,6 +4,7 @@
 #include "tst_support.h"
 
 #include "LmPageCoreXml.h"
+#include "LmTextKit.h"
 
 #include <QtTest>
 
@@ -33,6 +34,50 @@ QStringList labels(const QList<TstBoxItem*>& boxes)
         out << b->label;
     return out;
 }
+
+// An item that shows part of its element: its label cut to three
+// characters, its first two "part" children, its position, a "size" of at
+// most 10; an attribute of another board ("extra") it does not read at all.
+class TstPartItem : public QGraphicsRectItem, public LmItem
+{
+public:
+    enum { Type = 65601 };
+    QString label;
+    QStringList parts;
+    int size = -1;
+
+    TstPartItem() : QGraphicsRectItem(0, 0, 10, 10) {}
+    int type() const override { return Type; }
+    LmCoreGraphicsScene* scene() const override { return LmItem::scene(); }
+    QString exportName() const override { return QStringLiteral("TstPart"); }
+
+    void exportItemXml(QDomDocument* doc, QDomElement* element, const QString&) override
+    {
+        LmQtConvert::insertDomString(doc, element, QStringLiteral("pos"), LmQtConvert::pointFToString(pos()));
+        element->setAttribute(QStringLiteral("label"), label);
+        if (size >= 0)
+            element->setAttribute(QStringLiteral("size"), size);
+        for (const QString& part : qAsConst(parts))
+            LmQtConvert::insertDomString(doc, element, QStringLiteral("part"), part);
+    }
+    void importItemXml(QDomDocument*, QDomElement* element, const QString&) override
+    {
+        setPos(LmQtConvert::stringToPointF(LmQtConvert::readDomString(element, QStringLiteral("pos"))));
+        const QString full = element->attribute(QStringLiteral("label"));
+        QDomElement part = element->firstChildElement(QStringLiteral("part"));
+        int count = 0;
+        for (QDomElement e = part; !e.isNull(); e = e.nextSiblingElement(QStringLiteral("part")))
+            ++count;
+        if (element->hasAttribute(QStringLiteral("size")))
+            size = element->attribute(QStringLiteral("size")).toInt();
+        if (lmCharacterCount(full) > 3 || count > 2 || size > 10)
+            keepElementRead(*element, QStringLiteral("Shown in part."));
+        label = cutCharacters(full, 3);
+        size = qMin(size, 10);
+        for (; !part.isNull() && parts.size() < 2; part = part.nextSiblingElement(QStringLiteral("part")))
+            parts << part.text();
+    }
+};
 
 } // namespace
 
@@ -129,6 +174,91 @@ private slots:
         for (const QDomElement& e : page.keptSectionElements(QStringLiteral("boxes")))
             keptLabels << e.firstChildElement(QStringLiteral("label")).text();
         QCOMPARE(keptLabels, kept);
+    }
+
+    // An item shown in part is written back as its element merged with what
+    // the teacher changed: nothing it did not show, or did not read, is lost.
+    void itemShownInPartKeepsTheRest_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("dropped"); // the save must ask first
+        const QString lesson = QStringLiteral("<TstPart extra=\"e\" label=\"abcdef\"><pos>1,2</pos>"
+                                              "<part>p1</part><part>p2</part><part>p3</part><part>p4</part></TstPart>");
+        QTest::newRow("unchanged") << lesson << "" << lesson << false;
+        QTest::newRow("moved") << lesson << "move"
+                               << "<TstPart extra=\"e\" label=\"abcdef\"><pos>41,2</pos>"
+                                  "<part>p1</part><part>p2</part><part>p3</part><part>p4</part></TstPart>"
+                               << false;
+        QTest::newRow("cut label edited")
+            << lesson << "label" << "<TstPart extra=\"e\" label=\"xydef\"><pos>1,2</pos>"
+                                    "<part>p1</part><part>p2</part><part>p3</part><part>p4</part></TstPart>"
+            << false;
+        QTest::newRow("second part edited")
+            << lesson << "part" << "<TstPart extra=\"e\" label=\"abcdef\"><pos>1,2</pos>"
+                                   "<part>p1</part><part>new</part><part>p3</part><part>p4</part></TstPart>"
+            << false;
+        QTest::newRow("first part removed")
+            << lesson << "remove" << "<TstPart extra=\"e\" label=\"abcdef\"><pos>1,2</pos>"
+                                     "<part>p2</part><part>p3</part><part>p4</part></TstPart>"
+            << false;
+        QTest::newRow("part added after the shown ones")
+            << lesson << "add" << "<TstPart extra=\"e\" label=\"abcdef\"><pos>1,2</pos>"
+                                  "<part>p1</part><part>p2</part><part>p3</part><part>p4</part><part>added</part></TstPart>"
+            << false;
+        // Characters outside the basic plane are cut whole.
+        const QString wide = QString::fromUtf8("\xf0\xa0\x80\x80\xf0\xa0\x80\x81\xf0\xa0\x80\x82\xf0\xa0\x80\x83");
+        QTest::newRow("wide characters, moved")
+            << QStringLiteral("<TstPart label=\"%1\"><pos>1,2</pos></TstPart>").arg(wide) << "move"
+            << QStringLiteral("<TstPart label=\"%1\"><pos>41,2</pos></TstPart>").arg(wide) << false;
+        // A value the item shows other than it came, not as a cut, cannot
+        // keep it once edited: written as shown, and the save asks first.
+        QTest::newRow("clamped value edited")
+            << QStringLiteral("<TstPart label=\"ab\" size=\"25\"><pos>1,2</pos></TstPart>") << "size"
+            << QStringLiteral("<TstPart label=\"ab\" size=\"7\"><pos>1,2</pos></TstPart>") << true;
+        QTest::newRow("clamped value kept while moved")
+            << QStringLiteral("<TstPart label=\"ab\" size=\"25\"><pos>1,2</pos></TstPart>") << "move"
+            << QStringLiteral("<TstPart label=\"ab\" size=\"25\"><pos>41,2</pos></TstPart>") << false;
+    }
+
+    void itemShownInPartKeepsTheRest()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, change);
+        QFETCH(QString, written);
+        QFETCH(bool, dropped);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QStringLiteral("<section>%1</section>").arg(element)));
+        QDomElement section = doc.documentElement();
+        LmCoreGraphicsScene page;
+        const QList<TstPartItem*> read =
+            LmPageCoreXml::importItems<TstPartItem>(&page, &doc, &section, QString(), QStringLiteral("TstPart"));
+        QCOMPARE(read.size(), 1);
+        TstPartItem* item = read.first();
+        QVERIFY(!item->notShown().isEmpty());
+        if (change == QLatin1String("move"))
+            item->moveBy(40, 0);
+        else if (change == QLatin1String("label"))
+            item->label = QStringLiteral("xy");
+        else if (change == QLatin1String("part"))
+            item->parts[1] = QStringLiteral("new");
+        else if (change == QLatin1String("remove"))
+            item->parts.removeFirst();
+        else if (change == QLatin1String("add"))
+            item->parts << QStringLiteral("added");
+        else if (change == QLatin1String("size"))
+            item->size = 7;
+        QCOMPARE(LmPageCoreXml::droppedBySave({&page}, QString()).size(), dropped ? 1 : 0);
+        QDomDocument out;
+        QDomElement outSection = out.createElement(QStringLiteral("section"));
+        out.appendChild(outSection);
+        LmPageCoreXml::exportItems(&out, &outSection, QString(), {item});
+        QDomDocument expected;
+        QVERIFY(expected.setContent(written));
+        QDomDocument got;
+        got.appendChild(got.importNode(outSection.firstChildElement(), true));
+        QCOMPARE(got.toString(-1), expected.toString(-1));
     }
 
     void importWithoutPageOrSectionReadsNothing()

@@ -97,6 +97,7 @@ class TstXmlStream : public QObject
     Q_OBJECT
 private slots:
     void writerWritesTheDomText_data();
+    void writerIndentsDeepTreesBoundedly();
     void writerWritesTheDomText();
     void writerMatchesTheDomOnRandomTrees();
     void writerOrdersAndReplacesAttributes();
@@ -169,6 +170,29 @@ void TstXmlStream::writerOrdersAndReplacesAttributes()
     QCOMPARE(w.data(), QByteArray("<root>\n    <item id=\"second\" z=\"3\">\n        <pos>1,2</pos>\n        <empty/>\n"
                                   "    </item>\n</root>\n"));
     QCOMPARE(w.depth(), 0);
+}
+
+void TstXmlStream::writerIndentsDeepTreesBoundedly()
+{
+    // A chain of 600 elements (a mind map's topics 300 deep): its lines are
+    // indented no further than the bound, so the text grows with the depth,
+    // and it reads back as the same tree.
+    QDomDocument doc;
+    QDomElement at = doc.createElement(QStringLiteral("root"));
+    doc.appendChild(at);
+    for (int i = 0; i < 600; ++i) {
+        QDomElement child = doc.createElement(QStringLiteral("n"));
+        at.appendChild(child);
+        at = child;
+    }
+    const QByteArray text = LmXmlWriter::fromDom(doc);
+    const QByteArray widest(LmXmlWriter::MaxIndentLevels * 4, ' ');
+    QVERIFY(text.contains("\n" + widest + "<n>"));
+    QVERIFY(!text.contains("\n" + widest + ' '));
+    QVERIFY2(text.size() < 600 * (LmXmlWriter::MaxIndentLevels * 4 + 10) * 2, QByteArray::number(text.size()));
+    QDomDocument back;
+    QVERIFY(back.setContent(text));
+    QCOMPARE(LmXmlWriter::fromDom(back), text);
 }
 
 void TstXmlStream::streamedElementsMatchDomBuiltOnes()

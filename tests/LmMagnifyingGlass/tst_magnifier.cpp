@@ -171,18 +171,22 @@ private slots:
         }
     }
 
-    void lensStopsHalfOffTheScreen()
+    // Dragged far past an edge, the lens stops at it, whole on the screen;
+    // so does a handle dragged past the edge.
+    void lensStaysOnTheScreen()
     {
         Opened o;
         o.dragLens(QPoint(-3000, 0));
-        QCOMPARE(o.m->corners().left(), -189);
-        QCOMPARE(o.m->lensPlace(), Place::Left);
-        QCOMPARE(o.m->lensPictureAt(), QPoint(0, 352));
-        QCOMPARE(o.m->lensPicture().width(), 378 - 189);
+        QCOMPARE(o.m->corners().left(), 0);
         o.dragLens(QPoint(0, 5000));
-        QCOMPARE(o.m->corners().top(), 1080 - 189);
+        QCOMPARE(o.m->corners().top(), 1080 - 378);
         o.dragLens(QPoint(9000, 0));
-        QCOMPARE(o.m->corners().left(), 1920 - 189);
+        QCOMPARE(o.m->corners().left(), 1920 - 378);
+        o.dragHandle(LmMagnifyingGlassWidget::RightMiddle, QPoint(2600, 900));
+        QVERIFY(QRect(0, 0, 1921, 1081).contains(o.m->lensRect()));
+        o.dragHandle(LmMagnifyingGlassWidget::LeftMiddle, QPoint(-700, 900));
+        QVERIFY(o.m->corners().left() >= 0);
+        QVERIFY(QRect(0, 0, 1921, 1081).contains(o.m->lensRect()));
     }
 
     void circleKeepsItsSquareOnScreen()
@@ -214,38 +218,37 @@ private slots:
         QCOMPARE(o.m->lensRect().topLeft(), QPoint(406, 7));
     }
 
-    // The lens moved against each edge of the picture: where its picture is
-    // drawn and how much of it.
+    // The lens moved against each edge of the screen stops there, whole:
+    // its enlargement is drawn within it, wherever it is.
     void lensPictureByPlace_data()
     {
         QTest::addColumn<QPoint>("move");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<QPoint>("drawAt");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("inside") << QPoint(0, 0) << Place::Inside << QPoint(772, 352) << QSize(378, 378);
-        QTest::newRow("left") << QPoint(-872, 0) << Place::Left << QPoint(0, 352) << QSize(278, 378);
-        QTest::newRow("top") << QPoint(0, -402) << Place::Top << QPoint(772, 0) << QSize(378, 328);
-        QTest::newRow("top-left") << QPoint(-872, -402) << Place::TopLeft << QPoint(0, 0) << QSize(278, 328);
-        QTest::newRow("bottom-left") << QPoint(-872, 500) << Place::BottomLeft << QPoint(0, 852) << QSize(278, 267);
-        QTest::newRow("right") << QPoint(900, 0) << Place::Right << QPoint(1672, 352) << QSize(307, 378);
-        QTest::newRow("bottom") << QPoint(0, 500) << Place::Bottom << QPoint(772, 852) << QSize(378, 267);
-        QTest::newRow("top-right") << QPoint(900, -402) << Place::TopRight << QPoint(1672, 0) << QSize(307, 328);
-        QTest::newRow("bottom-right") << QPoint(900, 500) << Place::BottomRight << QPoint(1672, 852)
-                                      << QSize(307, 267);
+        QTest::addColumn<QPoint>("corner"); // the lens's top-left corner
+        const int far = 1920 - 378, low = 1080 - 378;
+        QTest::newRow("inside") << QPoint(0, 0) << QPoint(772, 352);
+        QTest::newRow("left") << QPoint(-872, 0) << QPoint(0, 352);
+        QTest::newRow("top") << QPoint(0, -402) << QPoint(772, 0);
+        QTest::newRow("top-left") << QPoint(-872, -402) << QPoint(0, 0);
+        QTest::newRow("bottom-left") << QPoint(-872, 500) << QPoint(0, low);
+        QTest::newRow("right") << QPoint(900, 0) << QPoint(far, 352);
+        QTest::newRow("bottom") << QPoint(0, 500) << QPoint(772, low);
+        QTest::newRow("top-right") << QPoint(900, -402) << QPoint(far, 0);
+        QTest::newRow("bottom-right") << QPoint(900, 500) << QPoint(far, low);
     }
 
     void lensPictureByPlace()
     {
         QFETCH(QPoint, move);
-        QFETCH(Place, place);
-        QFETCH(QPoint, drawAt);
-        QFETCH(QSize, size);
+        QFETCH(QPoint, corner);
         Opened o;
         o.dragLens(move);
-        QCOMPARE(o.m->lensPlace(), place);
-        QCOMPARE(o.m->lensPictureAt(), drawAt);
-        QCOMPARE(o.m->lensPicture().size(), size);
-        if (place == Place::Inside) {
+        QCOMPARE(o.m->lensRect().topLeft(), corner);
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(o.m->lensRect()));
+        QVERIFY(!o.m->lensPicture().isNull());
+        QVERIFY(o.m->lensRect().contains(QRect(o.m->lensPictureAt(), o.m->lensPicture().size() / 2)));
+        if (move.isNull()) {
+            QCOMPARE(o.m->lensPlace(), Place::Inside);
+            QCOMPARE(o.m->lensPicture().size(), QSize(378, 378));
             // The middle of the lens shows the picture under the lens middle
             // (smooth scaling blends neighbours: one step of tolerance).
             const QImage lens = o.m->lensPicture().toImage();

@@ -21,14 +21,18 @@
 #include "LmDialogHelper.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmInsertPlacement.h"
 #include "LmMainController.h"
 #include "LmMainWidget.h"
 #include "LmNavigatorWidget.h"
 #include "LmToolAction.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -50,6 +54,13 @@ public:
 };
 
 const QSize kScreen(1920, 1080);
+
+// Whether the later picture covers any part of the earlier one.
+bool covers(const QRectF& earlier, const QRectF& later)
+{
+    const QRectF common = earlier.intersected(later);
+    return common.width() > 1 && common.height() > 1;
+}
 
 } // namespace
 
@@ -296,7 +307,7 @@ private slots:
         }
     }
 
-    // "addimages": one macro, at the start position and 20 and 40 further.
+    // "addimages": one macro; the pictures cover none of each other.
     void addImagesIsOneStep()
     {
         const QStringList files{picture("a.png"), picture("b.jpg"), picture("c.bmp")};
@@ -307,19 +318,18 @@ private slots:
         QCOMPARE(stack()->command(0)->childCount(), 3);
         const auto pictures = itemsOf<LmGraphicsImageItem>(page());
         QCOMPARE(pictures.size(), 3);
-        const QPointF start = pictures.first()->pos();
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(pictures.at(i)->pos(), start + QPointF(20, 20) * i);
             QVERIFY(pictures.at(i)->isSelected());
+            for (int j = 0; j < i; ++j)
+                QVERIFY(!covers(pictures.at(j)->sceneBoundingRect(), pictures.at(i)->sceneBoundingRect()));
         }
         stack()->undo();
         QVERIFY(itemsOf<LmGraphicsImageItem>(page()).isEmpty());
     }
 
     // Pictures put at the page centre (the subject panels' pictures): each
-    // one that would stand exactly on an earlier one moves on 24 screen
-    // pixels down and to the right, so none hides another; a picture of
-    // another size centred there also moves on.
+    // one that would stand on an earlier one moves on by steps of 24 screen
+    // pixels until it covers none of them, while the page shown has room.
     void centredPicturesDoNotStack_data()
     {
         QTest::addColumn<QSize>("second");
@@ -334,6 +344,10 @@ private slots:
         QFETCH(QSize, second);
         QFETCH(qreal, zoom);
         const QTransform before = m_view->transform();
+        const QSize window = c->mainWidget()->size();
+        // Room for three pictures beside each other.
+        c->mainWidget()->resize(1800, 1000);
+        QCoreApplication::processEvents();
         m_view->setTransform(QTransform::fromScale(zoom, zoom));
         const QString file = picture("centred.png");
         m_impl->addImageItem(file, QSize(0, 0), 0, true);
@@ -342,20 +356,19 @@ private slots:
         const auto pictures = itemsOf<LmGraphicsImageItem>(page());
         QCOMPARE(pictures.size(), 3);
         const QPointF centre = pictures.first()->sceneBoundingRect().center();
-        if (second == QSize(0, 0)) {
-            for (int i = 1; i < 3; ++i)
-                QCOMPARE(pictures.at(i)->sceneBoundingRect().center(), centre + QPointF(24, 24) / zoom * i);
-        }
-        // Whatever the sizes, no picture hides an earlier one: each moved on
-        // (down the diagonal, or where the diagonal leaves the view, to the
-        // nearest free place in view) until the earlier ones show beside it.
-        const QRectF shown = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
+        // Whatever the sizes, no picture covers an earlier one: each moved on
+        // by whole steps (down the diagonal, or where the diagonal leaves
+        // the view, to the nearest free place in view).
+        const QRectF shown = LmInsertPlacement::shownArea(page());
+        const qreal step = 24 / zoom;
         for (int i = 1; i < 3; ++i) {
             const QRectF mine = pictures.at(i)->sceneBoundingRect();
+            const QPointF moved = mine.center() - centre;
             QVERIFY(mine.center() != centre);
+            QCOMPARE(moved.x() / step, qreal(qRound(moved.x() / step)));
             QVERIFY(shown.contains(mine));
             for (int j = 0; j < i; ++j)
-                QVERIFY(!mine.contains(pictures.at(j)->sceneBoundingRect()));
+                QVERIFY(!covers(pictures.at(j)->sceneBoundingRect(), mine));
         }
         // Only the newest is selected: a drag moves it alone.
         QVERIFY(pictures.last()->isSelected());
@@ -364,6 +377,8 @@ private slots:
             stack()->undo();
         QVERIFY(itemsOf<LmGraphicsImageItem>(page()).isEmpty());
         m_view->setTransform(before);
+        c->mainWidget()->resize(window);
+        QCoreApplication::processEvents();
     }
 
     // A picture larger than the part of the page shown (a tall table of a
@@ -479,6 +494,40 @@ private slots:
         QCOMPARE(itemsOf<LmGraphicsImageItem>(page()).size(), 1);
         QCOMPARE(started, 0);
         m_impl->setDetachedStarter({});
+    }
+
+    // A picture pasted from the clipboard lands on the page the board
+    // shows, also when pages were added after it (a lesson's pages are
+    // added without being shown); without a page the teacher is told.
+    void pastedPictureGoesOnShownPage()
+    {
+        LmGraphicsScene* shown = page();
+        LmGraphicsScene* added = m_view->addImportScene();
+        QVERIFY(added && added != shown);
+        if (!c->getContext())
+            c->setContext(m_context);
+        QByteArray png;
+        {
+            QBuffer out(&png);
+            out.open(QIODevice::WriteOnly);
+            QImage picture(800, 600, QImage::Format_RGB32);
+            picture.fill(Qt::darkMagenta);
+            QVERIFY(picture.save(&out, "PNG"));
+        }
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("image/png"), png);
+        QApplication::clipboard()->setMimeData(mime);
+        QVERIFY(c->requestPaste());
+        QTRY_COMPARE_WITH_TIMEOUT(itemsOf<LmGraphicsImageItem>(shown).size(), 1, 5000);
+        QCOMPARE(itemsOf<LmGraphicsImageItem>(added).size(), 0);
+        QCOMPARE(stack()->count(), 1);
+
+        m_view->clearScenes(false, true);
+        c->showToast(QString());
+        post(LmBus::Topic::Controller, LmBus::Title::PasteFiles, QVariant(),
+             {{LmBus::Key::Files, QStringList{picture("nowhere.png")}}});
+        QTRY_VERIFY(c->lastToastText().contains(QStringLiteral("nowhere.png")));
+        QApplication::clipboard()->clear();
     }
 
     void suffixes_data()

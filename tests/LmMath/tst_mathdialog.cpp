@@ -162,6 +162,42 @@ private slots:
         QVERIFY(formulas().isEmpty());
     }
 
+    // Unless the teacher picks a colour, an inserted formula takes the
+    // page's ink: black on a light page, white on the teaching board's dark
+    // one; a colour picked is kept on either.
+    void inkOfTheFormula_data()
+    {
+        QTest::addColumn<QColor>("page");
+        QTest::addColumn<int>("picked"); // colour button, -1 for none
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("light page") << QColor(Qt::white) << -1 << QColor(Qt::black);
+        QTest::newRow("dark page") << QColor(0x21, 0x21, 0x21) << -1 << QColor(Qt::white);
+        QTest::newRow("dark page, red picked") << QColor(0x21, 0x21, 0x21) << 1 << QColor(0xB6, 0x3D, 0x3D);
+        QTest::newRow("dark page, black picked") << QColor(0x21, 0x21, 0x21) << 0 << QColor(Qt::black);
+    }
+    void inkOfTheFormula()
+    {
+        QFETCH(QColor, page);
+        QFETCH(int, picked);
+        QFETCH(QColor, ink);
+        const QColor kept = this->page()->getBackColor();
+        this->page()->setBackColor(page);
+        m_impl.showMathDialog();
+        LmMathMainWidget* dialog = m_impl.dialog();
+        QVERIFY(dialog);
+        // No colour looks picked before the teacher picks one.
+        for (LmMathColorButton* b : dialog->editArea()->colorButtons())
+            QCOMPARE(b->isChecked(), false);
+        type(editorOf(dialog), QStringLiteral("x+1"));
+        QTRY_VERIFY(dialog->insertButton()->isEnabled());
+        if (picked >= 0)
+            dialog->editArea()->colorButtons().at(picked)->click();
+        QTest::mouseClick(dialog->insertButton(), Qt::LeftButton);
+        QCOMPARE(formulas().size(), 1);
+        QCOMPARE(formulas().first()->mathColor(), ink);
+        this->page()->setBackColor(kept);
+    }
+
     // Close places nothing and emits nothing.
     void closeWithoutInsert()
     {

@@ -230,7 +230,7 @@ private slots:
         // The panel's texts are identifiers; the plug-in's translation
         // shows them.
         QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/trans/lmmaths_CN")));
+        QVERIFY(translator.load(QStringLiteral(":/trans/LmMath_CN")));
         QCOMPARE(translator.translate("LmHistoryWidget", "ID_History"), QStringLiteral("\u5386\u53f2\u8bb0\u5f55"));
         LmHistoryWidget panel;
         panel.setAllRecords({});
@@ -269,7 +269,7 @@ private slots:
         LmFakeFormulaEditor* editor = new LmFakeFormulaEditor;
         LmMathMLEditManager::instance()->setEditWidget(editor);
         QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/trans/lmmaths_CN")));
+        QVERIFY(translator.load(QStringLiteral(":/trans/LmMath_CN")));
         QCoreApplication::installTranslator(&translator);
         LmMathFileDataManager* history = LmMathFileDataManager::instance();
         history->addRecord(writeFormula("h1.svg"), LmMathTest::fraction(), "h1");

@@ -9,6 +9,8 @@
 #include "LmGauge/LmGraphicsProtractor.h"
 #include "LmMathCore.h"
 
+#include "LmCpuTimer.h"
+
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
@@ -18,6 +20,8 @@
 #include <QDomDocument>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QScopeGuard>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -76,6 +80,17 @@ QByteArray protractorSection(const QString& attributes)
         .arg(attributes)
         .toUtf8();
 }
+
+// A protractor that counts how often it is painted.
+struct CountingProtractor : LmGraphicsProtractor
+{
+    int paints = 0;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++paints;
+        LmGraphicsProtractor::paint(painter, option, widget);
+    }
+};
 
 } // namespace
 
@@ -542,6 +557,50 @@ private slots:
         QCOMPARE(stack()->count(), steps + 1);
         QCOMPARE(p->pos(), QPointF());
         QCOMPARE(view->getStylus(), 0);
+    }
+
+    // A page of protractors that nobody touches is painted once and then
+    // left alone: painting places the buttons, and placing them where they
+    // already are asks for no repaint. A small picture cache makes every
+    // repaint paint again, as a hundred protractors do with the default.
+    void idlePageIsNotRepainted()
+    {
+        const int cacheLimit = QPixmapCache::cacheLimit();
+        const auto restore = qScopeGuard([cacheLimit] { QPixmapCache::setCacheLimit(cacheLimit); });
+        QPixmapCache::setCacheLimit(256);
+        c->mainWidget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c->mainWidget()));
+        QList<CountingProtractor*> all;
+        for (int i = 0; i < 100; ++i) {
+            auto* p = new CountingProtractor;
+            p->setPos((i % 10) * 60 - 300, (i / 10) * 40 - 200);
+            page->addItem(p);
+            all << p;
+        }
+        c->mainView()->centerOn(all.first());
+        auto paints = [&all] {
+            int n = 0;
+            for (CountingProtractor* p : qAsConst(all))
+                n += p->paints;
+            return n;
+        };
+        QTRY_VERIFY(paints() > 0);
+        // What showing the window asks for comes first (a layout, the
+        // page's thumbnail half a second later).
+        int settled = paints();
+        for (int k = 0; k < 10; ++k) {
+            QTest::qWait(700);
+            if (paints() == settled)
+                break;
+            settled = paints();
+        }
+        LmCpuTimer cpu;
+        QTest::qWait(500);
+        QCOMPARE(paints(), settled);
+        QVERIFY2(cpu.elapsedMs() < 250, qPrintable(QString::number(cpu.elapsedMs())));
+        // A change is still shown.
+        all.first()->setCurrentAngle(30);
+        QTRY_VERIFY(paints() > settled);
     }
 
     // In the board's window, once a gesture has shown it, the reset button

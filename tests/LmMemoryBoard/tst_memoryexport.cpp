@@ -264,7 +264,7 @@ private slots:
     void chinesePageNames()
     {
         QTranslator tr;
-        QVERIFY(tr.load(QStringLiteral(":/trans/lmmemoryboard_CN")));
+        QVERIFY(tr.load(QStringLiteral(":/trans/LmMemoryBoard_CN")));
         QCoreApplication::installTranslator(&tr);
         const QString prefix = QCoreApplication::translate("LmMemoryMainWidget", "The");
         const QString name = LmMExportImage::pageImageName("/f", prefix, 1, "png");

@@ -127,7 +127,7 @@ private slots:
     void translationsAreTheCompiledOnes()
     {
         m_impl->updateTranslator("CN", "CN");
-        QVERIFY(c->installedTranslators().contains(":/trans/lmmemoryboard_CN"));
+        QVERIFY(c->installedTranslators().contains(":/trans/LmMemoryBoard_CN"));
         QCOMPARE(QCoreApplication::translate("LmMemoryMainWidget", "Save"), QStringLiteral("保存"));
     }
 

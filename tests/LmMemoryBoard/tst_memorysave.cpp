@@ -70,7 +70,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(m_server.start());
-        QVERIFY(m_translator.load(QStringLiteral(":/trans/lmmemoryboard_CN")));
+        QVERIFY(m_translator.load(QStringLiteral(":/trans/LmMemoryBoard_CN")));
         qApp->installTranslator(&m_translator);
         LmDialogHelper::setProvider(&m_provider);
         Uploader::setDefaultTimeout(2000);

@@ -174,29 +174,48 @@ private slots:
     void addressTyping_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("an address") << "192.168.1.10" << "192.168.1.10";
-        QTest::newRow("letters") << "1a0b.c0" << "10.0";
-        QTest::newRow("a space") << "10 .1" << "10.1";
-        QTest::newRow("a colon") << "10.0.0.1:8" << "10.0.0.18";
-        QTest::newRow("a fourth dot") << "1.2.3.4.5" << "1.2.3.45";
-        QTest::newRow("above 255") << "256" << "25";
-        QTest::newRow("a leading zero") << "01.2" << "0.2";
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("an address") << "192.168.1.10" << false;
+        QTest::newRow("typed so far") << "192.168." << false;
+        QTest::newRow("letters") << "1a0b.c0" << true;
+        QTest::newRow("a space") << "10 .1" << true;
+        QTest::newRow("a port") << "127.0.0.1:8080" << true;
+        QTest::newRow("a fourth dot") << "1.2.3.4.5" << true;
+        QTest::newRow("above 255") << "256" << true;
+        QTest::newRow("a leading zero") << "01.2" << true;
     }
 
-    // Only text that is, or can still grow into, an address can be typed.
+    // The field keeps what was typed: a key the rule refuses stays in sight,
+    // framed and with the rule shown, and the digits after it are never
+    // joined to the address before it ("127.0.0.1:8080" is not "127.0.0.180").
     void addressTyping()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
+        QFETCH(bool, refused);
         LmMainController::getInstance()->setSettings(QStringLiteral("ai"), QStringLiteral("url"), QString());
         QPointer<LmSetIPWgt> dialog = new LmSetIPWgt;
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QLineEdit* edit = dialog->addressEdit();
         edit->setFocus();
+        LmMainController::getInstance()->setSettings(QStringLiteral("ai"), QStringLiteral("url"),
+                                                     QStringLiteral("10.0.0.1"));
         QTest::keyClicks(edit, typed);
-        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(dialog->ruleLabel()->isVisible(), refused);
+        QVERIFY(!dialog->ruleLabel()->text().isEmpty());
+        if (refused) {
+            QVERIFY(dialog->ruleLabel()->geometry().right() < dialog->ruleLabel()->parentWidget()->width());
+            QVERIFY(dialog->grab().save(pngPath("setting_address_refused.png")));
+        }
+        // Only a whole address is stored; what the rule refuses never is.
+        const bool whole = !refused && !typed.endsWith('.');
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QCOMPARE(storedAddress(), whole ? typed : QStringLiteral("10.0.0.1"));
+        if (whole)
+            QTRY_VERIFY(!dialog);
+        else
+            QVERIFY(dialog && dialog->isVisible());
         delete dialog.data();
     }
 

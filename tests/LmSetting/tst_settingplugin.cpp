@@ -8,6 +8,7 @@
 #include "ComboBox.h"
 #include "LmCloudImpl.h"
 #include "LmSetIPWgt.h"
+#include "LmPanelFit.h"
 #include "LmSetting.h"
 #include "LmSettingImpl.h"
 #include "LmTestEventBus.h"
@@ -355,13 +356,18 @@ private slots:
         c->installOwnTranslators(QStringLiteral("CN"));
         c->setSettings(QStringLiteral("update"), QStringLiteral("url"), address);
         int calls = 0;
-        c->setProgramStarter([&](const QString&, const QStringList&) {
+        QStringList arguments;
+        c->setProgramStarter([&](const QString&, const QStringList& args) {
             ++calls;
+            arguments = args;
             return startWorks;
         });
         c->showToast(QString());
         QCOMPARE(c->updateProgram(), started);
         QCOMPARE(calls, updaterThere && !address.isEmpty() ? 1 : 0);
+        // The updater asks the server itself, for the version running here.
+        if (calls)
+            QCOMPARE(arguments, (QStringList{QStringLiteral("--check"), c->getVersionInfo()}));
         QCOMPARE(c->lastToastText(), toast);
         c->setProgramStarter(nullptr);
     }
@@ -515,7 +521,13 @@ private slots:
             QVERIFY(newLesson);
             QTRY_COMPARE(newLesson->text(), text);
         }
-        dialog->close();
+        // Laid out again in the new language: every text whole, the close
+        // control inside the window; Escape closes it (it is modal to the
+        // board, which takes no input while it is open).
+        QTRY_VERIFY2(LmPanelFit::textsCut(dialog).isEmpty(), qPrintable(LmPanelFit::textsCut(dialog).join('\n')));
+        QVERIFY(dialog->rect().contains(QRect(dialog->closeButton()->mapTo(dialog, QPoint()),
+                                              dialog->closeButton()->size())));
+        QTest::keyClick(dialog, Qt::Key_Escape);
         QTRY_VERIFY(!m_impl->dialog());
         // The next opening shows the language kept.
         dialog = open();

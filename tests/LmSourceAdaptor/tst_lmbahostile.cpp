@@ -250,6 +250,7 @@ private slots:
         QTest::newRow("entries that share their data") << "overlap";
         QTest::newRow("entry that unpacks to a thousand times its size") << "ratio";
         QTest::newRow("more than the lesson's share of the free space") << "freespace";
+        QTest::newRow("40 entries at a ratio of 150: more than the lesson's size may unpack to") << "total";
         QTest::newRow("entry that unpacks to more than its directory says") << "liar";
         // Headers whose pages cannot be read: opening would leave no page.
         QTest::newRow("page files missing") << "nopagefiles";
@@ -393,6 +394,35 @@ private slots:
             QVERIFY(f.seek(0));
             QCOMPARE(f.write(all), qint64(all.size()));
             f.close();
+        } else if (kind == QLatin1String("total")) {
+            // 40 entries of 24 MB that each pack to about a 150th: each under
+            // the ratio an entry may have, some 8 MB of lesson unpacking to
+            // nearly a gigabyte. Written a piece at a time.
+            QByteArray piece(1024 * 1024, '\0');
+            quint32 seed = 12345;
+            for (int i = 0; i < piece.size(); i += 600) {
+                seed = seed * 1103515245u + 12345u;
+                piece[i] = char(seed >> 24);
+            }
+            QuaZip zip(archive);
+            QVERIFY(zip.open(QuaZip::mdCreate));
+            for (const auto& e : entries) {
+                QuaZipFile f(&zip);
+                QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(e.first)));
+                f.write(e.second);
+                f.close();
+            }
+            for (int n = 0; n < 40; ++n) {
+                QuaZipFile f(&zip);
+                QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("res/r%1.bin").arg(n)), nullptr, 0,
+                               Z_DEFLATED, 1));
+                for (int k = 0; k < 24; ++k)
+                    QCOMPARE(f.write(piece), qint64(piece.size()));
+                f.close();
+            }
+            zip.close();
+            QCOMPARE(zip.getZipError(), 0);
+            QVERIFY(QFileInfo(archive).size() < 16 * 1024 * 1024);
         } else if (kind == QLatin1String("freespace")) {
             LmMainController::getInstance()->setSettings(QStringLiteral("document"),
                                                          QStringLiteral("unpackFreeSpacePercent"), 0);
@@ -422,6 +452,9 @@ private slots:
         compareState(before);
         QVERIFY(!service.reader()->errorString().isEmpty());
         QVERIFY(LmMainController::getInstance()->lastToastText().startsWith(QStringLiteral("The lesson cannot be opened")));
+        if (kind == QLatin1String("total"))
+            QVERIFY2(service.reader()->errorString().contains(QLatin1String("more than a lesson of")),
+                     qPrintable(service.reader()->errorString()));
         for (const QString& path : mustNotExist)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         Q_UNUSED(toastBefore)
@@ -433,6 +466,7 @@ private slots:
         QTest::newRow("stored entries, none shared") << "stored";
         QTest::newRow("compressible entry under the ratio floor") << "ratio";
         QTest::newRow("one name twice: the later entry") << "twice";
+        QTest::newRow("one page name twice: the later entry") << "page twice";
     }
 
     void sameArchivesOpenWithinTheBounds()
@@ -452,13 +486,25 @@ private slots:
             entries << qMakePair(QStringLiteral("res/pic.bin"), QByteArray(300000, 'a'))
                     << qMakePair(QStringLiteral("res/pic.bin"), mixed(200000));
             QVERIFY(LmDocFixture::writeZip(archive, entries));
+        } else if (kind == QLatin1String("page twice")) {
+            entries << entries.last();
+            QVERIFY(LmDocFixture::writeZip(archive, entries));
         } else {
             entries << qMakePair(QStringLiteral("res/flat.bin"), QByteArray(512 * 1024, '\0'));
             QVERIFY(LmDocFixture::writeZip(archive, entries));
         }
         LmImportImpl service(nullptr);
+        LmMainController::getInstance()->showLmToast(QStringLiteral("before"));
         QVERIFY(service.importFile(archive, QString(), false));
         QCOMPARE(pageIds(m_view), QStringList(pageId));
+        // Two entries of one name: the teacher is told which.
+        const QString twice = kind == QLatin1String("twice") ? QStringLiteral("res/pic.bin")
+                                                              : QStringLiteral("sliders/") + pageId + QStringLiteral(".xml");
+        const QString toast = LmMainController::getInstance()->lastToastText();
+        if (kind.endsWith(QLatin1String("twice")))
+            QVERIFY2(toast.startsWith(QStringLiteral("The lesson holds more than one entry named ") + twice), qPrintable(toast));
+        else
+            QCOMPARE(toast, QStringLiteral("before"));
         if (kind == QLatin1String("twice")) {
             QFile unpacked(docFolder() + QStringLiteral("/res/pic.bin"));
             QVERIFY(unpacked.open(QIODevice::ReadOnly));

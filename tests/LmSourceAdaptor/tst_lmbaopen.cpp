@@ -334,8 +334,8 @@ private slots:
         c->showLmToast(QStringLiteral("before"));
         LmImportImpl service(nullptr);
         QVERIFY(service.importFile(file, QString(), false));
-        const QString reported =
-            QStringLiteral("Its label is not shown. The rest is kept unchanged in the lesson as long as it is not changed.");
+        const QString reported = QStringLiteral("Page %1: Its label is not shown. The rest is not shown and is kept in the lesson.")
+                                     .arg(partly + 1);
         QCOMPARE(c->lastToastText(), partly == 0 ? reported : QStringLiteral("before"));
         for (int i = 1; i < ids.size(); ++i) {
             c->showLmToast(QStringLiteral("before %1").arg(i));
@@ -348,8 +348,8 @@ private slots:
     void damagedPageFile_data()
     {
         QTest::addColumn<int>("damaged");
-        QTest::newRow("the first page: the lesson is refused") << 0;
-        QTest::newRow("a later page: only that page is missing") << 4;
+        QTest::newRow("the first page") << 0;
+        QTest::newRow("a later page") << 4;
     }
 
     void damagedPageFile()
@@ -367,22 +367,21 @@ private slots:
 
         LmImportImpl service(nullptr);
         LmMainController* c = LmMainController::getInstance();
-        if (damaged == 0) {
-            QVERIFY(!service.importFile(file, QString(), false));
-            QVERIFY(c->lastToastText().startsWith(QStringLiteral("The lesson cannot be opened")));
-            QCOMPARE(pageIds(), shownIds);
-            QCOMPARE(c->getDocumentDirPath(), shownFolder);
-            QCOMPARE(rectsOn(m_view->sceneAt(1)), 5);
-            return;
-        }
+        Q_UNUSED(shownIds)
+        Q_UNUSED(shownFolder)
+        c->showLmToast(QStringLiteral("before"));
+        // The lesson opens (on its first page, damaged or not), and the
+        // teacher learns which page is damaged without going to it.
         QVERIFY(service.importFile(file, QString(), false));
-        QCOMPARE(pageIds(), ids);
+        const QString number = QString::number(damaged + 1);
+        QTRY_VERIFY2(c->lastToastText() == QStringLiteral("Damaged pages of the lesson cannot be shown: %1. They are kept unchanged in the lesson.").arg(number)
+                         || c->lastToastText().startsWith(QStringLiteral("Page %1 of the lesson cannot be read").arg(number)),
+                     qPrintable(c->lastToastText()));
         for (int i = 0; i < ids.size(); ++i) {
             LmGraphicsScene* page = m_view->sceneAt(i);
             if (i == damaged) {
                 QCOMPARE(rectsOn(page), 0);
-                QVERIFY2(c->lastToastText().startsWith(QStringLiteral("A page of the lesson cannot be read")),
-                         qPrintable(c->lastToastText()));
+                QCOMPARE(m_view->indexOfScene(page), damaged);
             } else {
                 QCOMPARE(rectsOn(page), 3 * (i + 1));
             }
@@ -412,6 +411,10 @@ private slots:
                 << d.first << d.second << false << false;
         }
         QTest::newRow("damaged deflate data, drawn on") << "damaged deflate data" << false << true << true;
+        // A page more repetitive than an entry may be (100,000 equal path
+        // segments): refused alone, kept as it came; the rest opens.
+        QTest::newRow("more repetitive than 200:1, shown") << "repetitive" << false << true << false;
+        QTest::newRow("more repetitive than 200:1, never shown") << "repetitive" << false << false << false;
         QTest::newRow("XML cut short, drawn on") << "XML cut short" << false << true << true;
     }
 
@@ -440,6 +443,8 @@ private slots:
                 e.second = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + e.second;
             else if (damage == QLatin1String("unknown encoding"))
                 e.second = "<?xml version=\"1.0\" encoding=\"x-no-such-encoding\"?>\n" + e.second;
+            else if (damage == QLatin1String("repetitive"))
+                e.second.replace("</root>", "<path>" + QByteArray("L 100.5 200.25 ").repeated(100000) + "</path></root>");
         }
         if (damage == QLatin1String("damaged deflate data")) {
             QVERIFY(QFile::copy(good, file));
@@ -471,7 +476,7 @@ private slots:
         } else if (shown) {
             QVERIFY(m_view->setActiveScene(1));
             QCOMPARE(rectsOn(m_view->lmScene()), 0);
-            QVERIFY2(c->lastToastText().startsWith(QStringLiteral("A page of the lesson cannot be read")),
+            QVERIFY2(c->lastToastText().startsWith(QStringLiteral("Page 2 of the lesson cannot be read")),
                      qPrintable(c->lastToastText()));
             QVERIFY(c->lastToastText().contains(QLatin1String("kept unchanged")));
         }

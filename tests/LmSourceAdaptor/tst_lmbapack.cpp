@@ -6,6 +6,7 @@
 
 #include "LmDocFixture.h"
 #include "LmExportLmba.h"
+#include "LmFileSizeLimit.h"
 #include "LmFileSystemUtils.h"
 #include "LmImportImpl.h"
 #include "LmLeftovers.h"
@@ -313,6 +314,48 @@ private slots:
         QString error;
         QTemporaryDir unpacked;
         QVERIFY2(LmFileSystemUtils::extractArchive(file, unpacked.path(), &error), qPrintable(error));
+    }
+
+    // A save that runs out of disk fails and leaves the lesson as it was:
+    // whole (the archive written anew) and incremental (the copy made, then
+    // the changed page appended) alike.
+    void fullDiskKeepsTheOldLesson_data()
+    {
+        QTest::addColumn<bool>("incremental");
+        QTest::newRow("whole save") << false;
+        QTest::newRow("incremental save") << true;
+    }
+
+    void fullDiskKeepsTheOldLesson()
+    {
+        QFETCH(bool, incremental);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("doc"));
+        QVERIFY(writeBytes(folder + QStringLiteral("/main.xml"), QByteArray("<root/>")));
+        QVERIFY(writeBytes(folder + QStringLiteral("/sliders/a.xml"), mixedBytes(40000, 1)));
+        QVERIFY(writeBytes(folder + QStringLiteral("/res/big.bin"), mixedBytes(3 * 1024 * 1024, 3)));
+        const QString file = dir.filePath(QStringLiteral("lesson.lmba"));
+        LmFileSystemUtils::PackRecord record;
+        QVERIFY(LmFileSystemUtils::packDocFolder(file, folder, nullptr, record, &record, "test"));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+        if (!incremental)
+            record.clear();
+        QTest::qWait(15);
+        QVERIFY(writeBytes(folder + QStringLiteral("/sliders/a.xml"), mixedBytes(41000, 5)));
+        QVERIFY(writeBytes(folder + QStringLiteral("/main.xml"), QByteArray("<root n=\"2\"/>")));
+        bool packed = true;
+        {
+            // Room for a copy of the lesson, not for what is added to it.
+            LmFileSizeLimit full(incremental ? before.size() + 100 : before.size() / 2);
+            QVERIFY(full.isSet());
+            packed = LmFileSystemUtils::packDocFolder(file, folder, nullptr, record, &record, "test");
+        }
+        QVERIFY(!packed);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll() == before);
     }
 
     // After one page changed, a lesson small enough to compress again in

@@ -187,10 +187,10 @@ private slots:
             << header(entityReferences(), entityBomb()) << good << none << false
             << "The lesson cannot be opened";
         QTest::newRow("page nested 25,000 deep")
-            << header() << page(nested("<x>", "</x>", 25000)) << none << true << "A page of the lesson cannot be read";
+            << header() << page(nested("<x>", "</x>", 25000)) << none << true << "Page 2 of the lesson cannot be read";
         QTest::newRow("page expanding entities to 2 GB")
             << header() << page(entityReferences(), entityBomb()) << none << true
-            << "A page of the lesson cannot be read";
+            << "Page 2 of the lesson cannot be read";
         QTest::newRow("text of 5,000 nested tables")
             << header() << page(textItem(nested("<table><tr><td>", "</td></tr></table>", 5000))) << none << true
             << "A text box nests its formatting too deeply";
@@ -199,7 +199,7 @@ private slots:
             << "A text box nests its formatting too deeply";
         QTest::newRow("text of 50 MiB")
             << header() << page(textItem("<p>" + QByteArray(50 * 1024 * 1024, 'x') + "</p>")) << none << true
-            << "A page of the lesson cannot be read";
+            << "Page 2 of the lesson cannot be read";
         QTest::newRow("text of 8 MiB")
             << header() << page(textItem("<p>" + QByteArray(8 * 1024 * 1024, 'x') + "</p>")) << none << true
             << "A text box is too large to show";

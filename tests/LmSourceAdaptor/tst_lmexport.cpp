@@ -592,7 +592,9 @@ private slots:
         QVERIFY(!LmMainController::getInstance()->isModified());
         QCOMPARE(shown, QStringList({QStringLiteral("LmExportQuitDialog"), QStringLiteral("LmExportProcessDialog")}));
 
-        // A save that fails shows the failure and keeps the board open.
+        // A save that fails shows the failure and keeps the board open (a
+        // lesson of no file of its own, so the teacher is asked where).
+        LmMainController::getInstance()->setLocalFilePath(QString());
         LmMainController::getInstance()->setModified(true);
         files.answer = target + QStringLiteral("/inside.lmba");
         shown.clear();
@@ -613,13 +615,14 @@ private slots:
         QCOMPARE(cause, m_export->errorString());
     }
 
-    // "Save then close" proposes the lesson's own file, else its name on the
-    // desktop, and makes no folder there before the teacher chose one.
+    // "Save then close" writes back to the lesson's own file without asking,
+    // as 保存 does; a lesson of no file proposes its name in the folder last
+    // used (never the desktop), and makes no folder before the teacher chose.
     void saveBeforeQuitProposesTheLesson_data()
     {
         QTest::addColumn<QString>("localFile");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("proposed"); // relative to the desktop; empty: the local file
+        QTest::addColumn<QString>("proposed"); // in the last folder; empty: written to the local file
         QTest::newRow("saved before") << "saved/lesson 7.lmba" << "lesson 7" << "";
         QTest::newRow("never saved") << "" << "Fractions" << "Fractions.lmba";
         QTest::newRow("name with a slash") << "" << "a/b" << "a_b.lmba";
@@ -635,10 +638,15 @@ private slots:
         qputenv("HOME", QFile::encodeName(home.path()));
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
         QVERIFY(desktop.startsWith(home.path()));
+        const QString last = home.filePath(QStringLiteral("lessons"));
+        QVERIFY(QDir().mkpath(last));
         LmMainController* controller = LmMainController::getInstance();
         LmDocFixture::newDocument(1);
         controller->setDocumentName(name);
+        if (!localFile.isEmpty())
+            QVERIFY(QDir().mkpath(QFileInfo(home.filePath(localFile)).absolutePath()));
         controller->setLocalFilePath(localFile.isEmpty() ? QString() : home.filePath(localFile));
+        LmDialogHelper::rememberFolder(last);
         SaveAnswer files; // cancels: only the proposal is looked at
         LmDialogHelper::setProvider(&files);
         LmDialogHelper::setAnswerProvider([](QDialog* d) {
@@ -647,12 +655,19 @@ private slots:
             return d->result();
         });
         controller->setModified(true);
-        QVERIFY(!m_export->exportBeforeQuit());
+        const bool closed = m_export->exportBeforeQuit();
         qputenv("HOME", oldHome);
-        QCOMPARE(files.asked.size(), 1);
-        const QString expected = proposed.isEmpty() ? home.filePath(localFile) : desktop + QLatin1Char('/') + proposed;
-        QCOMPARE(QDir::fromNativeSeparators(files.asked.first()), expected);
         QVERIFY2(!QFileInfo::exists(desktop), "a folder was made on the desktop");
+        if (proposed.isEmpty()) {
+            QVERIFY(closed);
+            QVERIFY(files.asked.isEmpty());
+            QVERIFY(QFileInfo(home.filePath(localFile)).size() > 0);
+            QVERIFY(!controller->isModified());
+            return;
+        }
+        QVERIFY(!closed);
+        QCOMPARE(files.asked.size(), 1);
+        QCOMPARE(QDir::fromNativeSeparators(files.asked.first()), last + QLatin1Char('/') + proposed);
         QVERIFY(controller->isModified());
     }
 

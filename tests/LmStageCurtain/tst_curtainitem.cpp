@@ -205,7 +205,7 @@ private slots:
     // release ends that.
     void bodyPressLetsTheBoardMoveIt()
     {
-        LmStageCurtainItem* curtain = addCurtain();
+        LmStageCurtainItem* curtain = addCurtain(QRectF(200, 100, 1200, 700));
         QCOMPARE(curtain->data(LmDataHasFrame).toBool(), true);
         QCOMPARE(curtain->data(LmDataResizable).toBool(), true);
         QCOMPARE(curtain->data(LmDataMovable).toBool(), false);
@@ -218,11 +218,51 @@ private slots:
         lmSceneRelease(m_page, QPointF(640, 330));
         QCOMPARE(curtain->data(LmDataMovable).toBool(), false);
         QCOMPARE(curtain->data(LmDataSelectable).toBool(), false);
-        QCOMPARE(curtain->curtainRect(), QRectF(0, 0, 1920, 1080));
+        QCOMPARE(curtain->curtainRect(), QRectF(200, 100, 1200, 700));
 
         lmScenePress(m_page, handleCentre(curtain, H::LeftResize));
         QCOMPARE(curtain->data(LmDataMovable).toBool(), false);
         lmSceneRelease(m_page, handleCentre(curtain, H::LeftResize));
+    }
+
+    // Nothing slides the curtain off the page: an edge dragged past the
+    // page's edge stops there, with its handle in reach, and the curtain
+    // moved far stops at the edge, whole (a curtain over the whole page
+    // stays where it is).
+    void keptOnThePage_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<int>("handle");    // -1: the curtain's body
+        QTest::addColumn<QPointF>("step");
+        QTest::addColumn<QRectF>("onPage"); // where the curtain then lies
+        QTest::newRow("left edge outwards") << QRectF(400, 0, 1520, 1080) << int(H::LeftResize) << QPointF(-40, 0)
+                                            << QRectF(0, 0, 1920, 1080);
+        QTest::newRow("top edge outwards") << QRectF(0, 540, 1920, 540) << int(H::TopResize) << QPointF(0, -40)
+                                           << QRectF(0, 0, 1920, 1080);
+        QTest::newRow("half curtain moved left") << QRectF(0, 540, 1920, 540) << -1 << QPointF(-40, 0)
+                                                 << QRectF(0, 540, 1920, 540);
+        QTest::newRow("small curtain moved past the corner") << QRectF(600, 300, 600, 400) << -1 << QPointF(40, 40)
+                                                             << QRectF(1320, 680, 600, 400);
+        QTest::newRow("whole page moved") << QRectF(0, 0, 1920, 1080) << -1 << QPointF(30, 20)
+                                          << QRectF(0, 0, 1920, 1080);
+    }
+    void keptOnThePage()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(int, handle);
+        QFETCH(QPointF, step);
+        QFETCH(QRectF, onPage);
+        LmStageCurtainItem* curtain = addCurtain(rect);
+        QPointF p = handle < 0 ? rect.center() + QPointF(0, 100) : handleCentre(curtain, H(handle));
+        lmScenePress(m_page, p);
+        for (int i = 0; i < 60; ++i) {
+            p += step;
+            lmSceneMove(m_page, p);
+        }
+        lmSceneRelease(m_page, p);
+        QCOMPARE(curtain->mapRectToScene(curtain->curtainRect()), onPage);
+        for (H h : {H::LeftResize, H::TopResize, H::RightResize, H::BottomResize})
+            QVERIFY(m_page->sceneRect().contains(handleCentre(curtain, h)));
     }
 
     void nothingToCopy()

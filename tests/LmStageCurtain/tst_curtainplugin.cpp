@@ -105,8 +105,8 @@ private slots:
     }
 
     // In the preparation window the button joins the tools pop-up as group
-    // 1, order 10: a row of its own after group 0, between lower and higher
-    // orders of its group.
+    // 1, order 10: after group 0, between lower and higher orders of its
+    // group, in the row group 0 left (the pop-up has no holes).
     void preparationToolsPopup()
     {
         c = LmMainController::getInstance();
@@ -120,6 +120,10 @@ private slots:
         prepare->addToolsPopupButton(1, 20, later);
         prepare->addToolsPopupButton(0, 50, first);
         prepare->addToolsPopupButton(1, 3, earlier);
+        // A tool the window does not offer takes no place.
+        auto* withdrawn = new QPushButton(QStringLiteral("group 0, hidden"));
+        prepare->addToolsPopupButton(0, 60, withdrawn);
+        withdrawn->hide();
         m_impl = new LmStageCurtainImpl(nullptr);
         m_impl->installTranslator(QStringLiteral("CN"));
         c->addCoreInterface(m_impl);
@@ -140,9 +144,10 @@ private slots:
             return QPoint(column, row);
         };
         QCOMPARE(cell(first), QPoint(0, 0));
-        QCOMPARE(cell(earlier), QPoint(0, 1));
-        QCOMPARE(cell(button), QPoint(1, 1));
-        QCOMPARE(cell(later), QPoint(2, 1));
+        QCOMPARE(cell(earlier), QPoint(1, 0));
+        QCOMPARE(cell(button), QPoint(2, 0));
+        QCOMPARE(cell(later), QPoint(3, 0));
+        QCOMPARE(grid->indexOf(withdrawn), -1);
 
         // A pick there covers the preparation page; the pop-up belongs to
         // the preparation window and sits in the middle of the screen.

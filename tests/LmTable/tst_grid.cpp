@@ -1,18 +1,26 @@
 // The grid of a table: its size and add buttons, the limits, inserting and
 // deleting, fitted row heights (also as cells are typed) and the text wrap,
-// the two resize modes, the header notifications, and the cell painting.
+// the two resize modes, the header notifications, and the cell painting,
+// also of a table on a page (once, where its lines are: run on the X server
+// too, whose windows may be see-through).
 
 #include "LmTableTestKit.h"
 
 #include "LmTableCells.h"
 #include "LmTableGlobal.h"
+#include "LmTableItem.h"
 #include "LmTableItemWidget.h"
 #include "LmTableTextEditDelegate.h"
 #include "LmTableTextMeasure.h"
 #include "LmTableView.h"
 
+#include "LmMainController.h"
+#include "LmScenario.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -545,6 +553,49 @@ private slots:
         QCOMPARE(grid.cellDelegate()->color(), QColor());
         picture = grid.view()->viewport()->grab().toImage();
         QCOMPARE(picture.pixelColor(plain.left() + 40, plain.top()), QColor(QStringLiteral("#979797")));
+    }
+
+    // A table on a dark page is drawn once: its cells where its outer lines
+    // are, inside the grid's margins, and nothing of it in the margins,
+    // where the page shows through (no second copy at the grid's corner).
+    void drawnOnceOnAPage()
+    {
+        LmMainController::getInstance()->setScenarioType(LmScenarioClassing);
+        QGraphicsScene page;
+        page.setBackgroundBrush(QColor(0x21, 0x21, 0x21));
+        auto* table = new LmTableItem;
+        table->createTable(2, 2);
+        setText(table->grid(), 0, 0, QStringLiteral("Leaf"));
+        page.addItem(table);
+        // As the class sees it: without the add buttons of the editing grid.
+        for (QAbstractButton* b : table->grid()->findChildren<QAbstractButton*>())
+            b->hide();
+        QGraphicsView view(&page);
+        view.setFrameShape(QFrame::NoFrame);
+        view.resize(900, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.centerOn(table);
+        QCoreApplication::processEvents();
+        const QImage shot = view.viewport()->grab().toImage();
+        QVERIFY(reviewPicture(shot, QStringLiteral("table-on-a-dark-page")));
+        const QRect item = view.mapFromScene(table->sceneBoundingRect()).boundingRect();
+        const QRect cells(view.mapFromScene(table->mapToScene(QPointF(table->grid()->view()->mapTo(table->grid(), QPoint(0, 0))))),
+                          table->grid()->view()->size());
+        QVERIFY(item.contains(cells));
+        const auto light = [&shot](const QRect& r) {
+            int count = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    count += qGray(shot.pixel(x, y)) > 90 ? 1 : 0;
+            return count;
+        };
+        // The margins above and left of the cells show the page alone.
+        QCOMPARE(light(QRect(item.left() + 1, item.top() + 1, item.width() - 2, cells.top() - item.top() - 3)), 0);
+        QCOMPARE(light(QRect(item.left() + 1, item.top() + 1, cells.left() - item.left() - 3, item.height() - 2)), 0);
+        // The cells are there.
+        QVERIFY(light(cells) > cells.width() * cells.height() / 2);
+        LmMainController::getInstance()->setScenarioType(LmScenarioPrepare);
     }
 
     void wrappedPainting_data()

@@ -47,7 +47,7 @@ private slots:
         QVERIFY(service->qt_metacast("org.commontk.service.event.EventHandler"));
 
         iface->installTranslator(QStringLiteral("CN"));
-        QVERIFY(c->installedTranslators().contains(QStringLiteral(":/trans/lmTextItem_CN")));
+        QVERIFY(c->installedTranslators().contains(QStringLiteral(":/trans/LmTextItem_CN")));
         QVERIFY(iface->initInterface());
         c->addCoreInterface(iface);
 

@@ -324,26 +324,33 @@ private slots:
         QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, from);
         QVERIFY(!tool->isHideTimerActive());
 
-        tool->setHideInterval(2000);
+        // A count far longer than the test: every move of the stroke must
+        // start it again, which shows as more time left after the move than
+        // before it, however slow the machine.
+        tool->setHideInterval(600000);
         tool->forceStartHideTool();
-        QTest::qWait(1200);
-        if (tool->isToolHidden())
-            QSKIP("the machine is too slow for this timing");
-        QElapsedTimer sinceStroke;
-        QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, from);
+        QVERIFY(tool->isHideTimerActive());
+        auto countRestartsWith = [&](auto&& input) {
+            QTest::qWait(5);
+            const int before = tool->hideRemainingTime();
+            input();
+            return tool->hideRemainingTime() > before;
+        };
+        QVERIFY(countRestartsWith([&] { QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, from); }));
         for (int i = 1; i <= 10; ++i) {
-            QMouseEvent move(QEvent::MouseMove, from + QPoint(10 * i, 0), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QCoreApplication::sendEvent(page, &move);
-            QTest::qWait(150);
+            QVERIFY2(countRestartsWith([&] {
+                         QMouseEvent move(QEvent::MouseMove, from + QPoint(10 * i, 0), Qt::NoButton, Qt::LeftButton,
+                                          Qt::NoModifier);
+                         QCoreApplication::sendEvent(page, &move);
+                     }),
+                     qPrintable(QStringLiteral("move %1").arg(i)));
         }
-        QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, from + QPoint(100, 0));
-        sinceStroke.start();
+        QVERIFY(countRestartsWith(
+            [&] { QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, from + QPoint(100, 0)); }));
         QVERIFY(!tool->isToolHidden());
-        QTest::qWait(1200);
-        QVERIFY(!tool->isToolHidden());
+        // Left alone for the quiet time, the bar folds.
+        tool->setHideInterval(20);
         QTRY_VERIFY_WITH_TIMEOUT(tool->isToolHidden(), 20000);
-        QVERIFY2(sinceStroke.elapsed() >= 1900, qPrintable(QString::number(sinceStroke.elapsed())));
     }
 
     // While the pointer rests on the bar it does not hide; once the pointer

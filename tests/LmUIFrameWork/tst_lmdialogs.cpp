@@ -3,15 +3,87 @@
 #include "AskDlg.h"
 #include "LmDialogHelper.h"
 #include "LmMessageDialog.h"
+#include "LmPanelFit.h"
+#include "LmWindowFit.h"
 #include "TwFramelessHelper.h"
 
 #include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
+#include <QVBoxLayout>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 namespace {
+// Another language whose texts are longer than the first one's.
+class LongerTexts : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "FitFixture") != 0)
+            return QString();
+        return QString::fromUtf8(source) == QStringLiteral("设置") ? QStringLiteral("Settings of the board")
+                                                                   : QStringLiteral("Check for updates now");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A frameless settings window as the plug-ins build them: a fixed size, a
+// header with its title and close button, and two buttons of a fixed size
+// that fit their Chinese texts.
+class FitFixture : public QWidget
+{
+public:
+    FitFixture() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    {
+        setFixedSize(260, 120);
+        auto* column = new QVBoxLayout(this);
+        auto* header = new QHBoxLayout;
+        m_title = new QLabel(this);
+        header->addWidget(m_title);
+        header->addStretch();
+        close = new QPushButton(QStringLiteral("x"), this);
+        close->setObjectName(QStringLiteral("close"));
+        close->setFixedSize(14, 14);
+        header->addWidget(close);
+        column->addLayout(header);
+        auto* row = new QHBoxLayout;
+        for (QPushButton** b : {&set, &update}) {
+            *b = new QPushButton(this);
+            (*b)->setFixedSize(66, 28);
+            row->addWidget(*b);
+        }
+        row->addStretch();
+        column->addLayout(row);
+        retranslate();
+    }
+    QPushButton* close = nullptr;
+    QPushButton* set = nullptr;
+    QPushButton* update = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange)
+            retranslate();
+    }
+
+private:
+    void retranslate()
+    {
+        m_title->setText(QCoreApplication::translate("FitFixture", "设置"));
+        set->setText(QCoreApplication::translate("FitFixture", "设置"));
+        update->setText(QCoreApplication::translate("FitFixture", "更新"));
+    }
+    QLabel* m_title = nullptr;
+};
+
 // Answers modal runs by clicking the named button of the dialog.
 std::function<int(QDialog*)> clickButton(const QString& name, QStringList* seenTexts = nullptr)
 {
@@ -135,18 +207,64 @@ private slots:
                  expected);
     }
 
+    // Every file dialog starts in the folder last used: a proposed file keeps
+    // its name there, a proposed folder (the desktop a caller passes) gives
+    // way to it; without a last folder the proposal stands.
+    void dialogsStartInTheLastFolder_data()
+    {
+        QTest::addColumn<bool>("withLast");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("expected"); // "<last>" and "<other>" stand for the folders
+        QTest::newRow("nothing") << true << "" << "<last>";
+        QTest::newRow("the desktop") << true << "<other>" << "<last>";
+        QTest::newRow("a file on the desktop") << true << "<other>/lesson.lmba" << "<last>/lesson.lmba";
+        QTest::newRow("a bare name") << true << "Week 3.pdf" << "<last>/Week 3.pdf";
+        QTest::newRow("no last: a folder") << false << "<other>" << "<other>";
+        QTest::newRow("no last: a file") << false << "<other>/lesson.lmba" << "<other>/lesson.lmba";
+    }
+    void dialogsStartInTheLastFolder()
+    {
+        QFETCH(bool, withLast);
+        QFETCH(QString, proposed);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString lastFolder = dir.filePath("last");
+        const QString other = dir.filePath("Desktop");
+        QVERIFY(QDir().mkpath(lastFolder) && QDir().mkpath(other));
+        QString last = withLast ? lastFolder : QString();
+        LmDialogHelper::setFolderStore([&last] { return last; }, [&last](const QString& f) { last = f; });
+        auto fill = [&](QString text) { return text.replace("<last>", lastFolder).replace("<other>", other); };
+        RecordingProvider p;
+        LmDialogHelper::setProvider(&p);
+        LmDialogHelper::getSaveFileName(nullptr, "Save", fill(proposed), "*.lmba");
+        LmDialogHelper::setProvider(nullptr);
+        LmDialogHelper::setFolderStore({}, {});
+        QCOMPARE(p.calls.value(0), "save:Save|" + fill(expected) + "|*.lmba");
+        // A last folder that is gone is not offered.
+        QVERIFY(QDir(lastFolder).removeRecursively());
+        last = lastFolder;
+        LmDialogHelper::setFolderStore([&last] { return last; }, [&last](const QString& f) { last = f; });
+        QVERIFY(LmDialogHelper::lastFolder().isEmpty());
+        LmDialogHelper::setFolderStore({}, {});
+    }
+
     void providerAnswersFileDialogs()
     {
         RecordingProvider p;
         p.answer = "/tmp/chosen.lmba";
         LmDialogHelper::setProvider(&p);
+        QString last;
+        LmDialogHelper::setFolderStore([&last] { return last; }, [&last](const QString& f) { last = f; });
         QCOMPARE(LmDialogHelper::getSaveFileName(nullptr, "Save Source File", "/home/x/a.lmba", "*.lmba"),
                  QString("/tmp/chosen.lmba"));
+        // The folder of the answer is where the next dialog starts.
+        QCOMPARE(last, QString("/tmp"));
         QCOMPARE(LmDialogHelper::getExistingDirectory(nullptr, "Save Images", "/home/x"),
                  QString("/tmp/chosen.lmba"));
         QVERIFY(LmDialogHelper::openUrl(QUrl("https://example.invalid/")));
-        QCOMPARE(p.calls, (QStringList{"save:Save Source File|/home/x/a.lmba|*.lmba", "dir:Save Images|/home/x",
+        QCOMPARE(p.calls, (QStringList{"save:Save Source File|/home/x/a.lmba|*.lmba", "dir:Save Images|/tmp",
                                        "url:https://example.invalid/"}));
+        LmDialogHelper::setFolderStore({}, {});
         LmDialogHelper::setProvider(nullptr);
         QVERIFY(LmDialogHelper::provider() != &p);
     }
@@ -247,6 +365,31 @@ private slots:
         QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, QPoint(338, 100));
         QCOMPARE(w.width(), before.width() + 40);
         QCOMPARE(w.height(), before.height());
+    }
+
+    // A language switched while a window is open: its texts come in whole,
+    // the window grows about its centre so that its close control stays
+    // inside, and Escape closes it (a frameless window has no other way out
+    // on a touch screen but its close control).
+    void windowFitsAfterLanguageSwitch()
+    {
+        lmFitWindowsToTexts();
+        FitFixture window;
+        window.move(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(LmPanelFit::textsCut(&window).isEmpty(), qPrintable(LmPanelFit::textsCut(&window).join('\n')));
+        const QPoint centre = window.geometry().center();
+        LongerTexts longer;
+        QCoreApplication::installTranslator(&longer);
+        QTRY_COMPARE(window.update->text(), QStringLiteral("Check for updates now"));
+        QTRY_VERIFY2(LmPanelFit::textsCut(&window).isEmpty(), qPrintable(LmPanelFit::textsCut(&window).join('\n')));
+        QVERIFY(window.width() > 260);
+        QVERIFY(window.rect().contains(QRect(window.close->mapTo(&window, QPoint()), window.close->size())));
+        QVERIFY(qAbs(window.geometry().center().x() - centre.x()) <= 1);
+        QCoreApplication::removeTranslator(&longer);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
     }
 
     void renderAskDialog()

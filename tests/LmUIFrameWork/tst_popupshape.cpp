@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -122,6 +123,31 @@ private slots:
             QTRY_VERIFY(panel.mask().contains(QPoint(size.width() + 50, size.height() / 2)));
             QVERIFY(!panel.mask().contains(QPoint(size.width() + 98, size.height() + 98)));
         }
+    }
+
+    // The panel a window's layout places (as the settings dialogs draw
+    // theirs): when the window grows, the cut takes the panel at its new
+    // size, which the layout gives it only after the window's resize.
+    void cutFollowsTheLayout()
+    {
+        if (!onX11())
+            QSKIP("windows are cut on X11 only");
+        QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        window.setAttribute(Qt::WA_TranslucentBackground);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(10, 10, 10, 10);
+        auto* panel = new QWidget(&window);
+        panel->setAttribute(Qt::WA_StyledBackground);
+        panel->setStyleSheet(QStringLiteral("background:white;"));
+        layout->addWidget(panel);
+        window.resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.mask().contains(QPoint(280, 100)));
+        QVERIFY(!window.mask().contains(QPoint(295, 100)));
+        window.resize(400, 200);
+        QTRY_VERIFY(window.mask().contains(QPoint(380, 100)));
+        QVERIFY(!window.mask().contains(QPoint(395, 100)));
     }
 
     void compositorTakesTheCutAway()

@@ -65,18 +65,23 @@ private slots:
         QTest::addColumn<QString>("press");
         QTest::addColumn<bool>("ownerMoves");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("modal");
         QTest::newRow("tool window after a press") << int(Qt::Tool | Qt::FramelessWindowHint) << "button" << false
-                                                   << "next";
+                                                   << "next" << false;
         QTest::newRow("prompt without a press") << int(Qt::Dialog | Qt::FramelessWindowHint) << "" << false
-                                                << "centred";
-        QTest::newRow("plain window after a press") << int(Qt::Window) << "button" << false << "next";
-        QTest::newRow("placed by its owner") << int(Qt::Tool) << "button" << true << "owner";
-        QTest::newRow("pop-up") << int(Qt::Popup) << "button" << true << "popup";
+                                                << "centred" << false;
+        QTest::newRow("plain window after a press") << int(Qt::Window) << "button" << false << "next" << false;
+        QTest::newRow("placed by its owner") << int(Qt::Tool) << "button" << true << "owner" << false;
+        QTest::newRow("pop-up") << int(Qt::Popup) << "button" << true << "popup" << false;
         // A window opened by a menu's entry has no control of its own beside
         // which it could open (the menu bar spans the window, the menu is
         // gone): it opens centred on the board.
-        QTest::newRow("dialog from a menu bar") << int(Qt::Dialog) << "menu bar" << false << "centred";
-        QTest::newRow("dialog from a pop-up menu") << int(Qt::Dialog) << "menu" << false << "centred";
+        QTest::newRow("dialog from a menu bar") << int(Qt::Dialog) << "menu bar" << false << "centred" << false;
+        QTest::newRow("dialog from a pop-up menu") << int(Qt::Dialog) << "menu" << false << "centred" << false;
+        // A modal prompt holds the whole board (the quit dialog after the
+        // page bar's exit button): centred on it, not beside the control.
+        QTest::newRow("modal prompt after a press") << int(Qt::Dialog | Qt::FramelessWindowHint) << "button" << false
+                                                    << "centred" << true;
     }
     void shownWindows()
     {
@@ -84,6 +89,7 @@ private slots:
         QFETCH(QString, press);
         QFETCH(bool, ownerMoves);
         QFETCH(QString, expected);
+        QFETCH(bool, modal);
         QWidget board;
         board.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         auto* button = new QPushButton(QStringLiteral("open"), &board);
@@ -109,6 +115,8 @@ private slots:
         }
         QWidget window(nullptr, Qt::WindowFlags(flags));
         window.resize(300, 200);
+        if (modal)
+            window.setWindowModality(Qt::ApplicationModal);
         const QPoint ownPlace(40, 50);
         if (ownerMoves)
             window.move(ownPlace);

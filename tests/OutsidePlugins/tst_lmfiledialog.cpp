@@ -151,8 +151,8 @@ private slots:
     }
 
     // The folder the user chose is where the next dialog starts, also in a
-    // new service (another process of the board); a proposed bare name goes
-    // into it, an absolute proposal stays.
+    // new service (another process of the board); a proposed name goes into
+    // it, also one a caller proposes in another folder (the desktop).
     void lastFolderIsShared()
     {
         const QString first = folder(QStringLiteral("first"));
@@ -170,7 +170,7 @@ private slots:
 
         m_recorder.answers << QString();
         service.getSaveFileName(QStringLiteral("Save"), second + QStringLiteral("/b.lmba"), kLessons, 0);
-        QCOMPARE(m_recorder.calls.last().dir, second + QStringLiteral("/b.lmba"));
+        QCOMPARE(m_recorder.calls.last().dir, first + QStringLiteral("/b.lmba"));
 
         // A ready picture offered for the cloud disk: its name in the last folder.
         m_recorder.answers << QString();

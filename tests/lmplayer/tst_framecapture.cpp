@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using namespace mediafixture;
 
@@ -47,6 +48,7 @@ private slots:
     void ffmpegTimeLimits_data();
     void ffmpegTimeLimits();
     void ffmpegMediaPathIsAFile();
+    void ffmpegCoverOncePerFile();
 
 private:
     // Runs one request and waits for its single answer.
@@ -368,6 +370,54 @@ void TestFrameCapture::ffmpegTimeLimits()
     QVERIFY2(a.elapsedMs < 2 * limit + 10000, qPrintable(QString::number(a.elapsedMs)));
     if (picture)
         QFile::remove(a.picture);
+}
+
+// Many videos of one file (a lesson that shows one video three hundred
+// times): its cover is taken once, the requests that come while it is being
+// taken wait for it; a changed file is taken again.
+void TestFrameCapture::ffmpegCoverOncePerFile()
+{
+    QTemporaryDir bin;
+    for (const char* tool : {"ffmpeg", "ffprobe"}) {
+        const QString name = QString::fromLatin1(tool);
+        QVERIFY(writeScript(bin.filePath(name), "echo run >> \"$(dirname \"$0\")/" + name.toLatin1() + ".log\"\nexec \""
+                                                   + realTool(name).toLocal8Bit() + "\" \"$@\"\n"));
+    }
+    usePath(bin.path());
+    const QString video = m_dir.filePath("once.mp4");
+    QVERIFY(QFile::copy(m_pattern, video));
+    auto runs = [&bin](const char* tool) {
+        QFile log(bin.filePath(QString::fromLatin1(tool) + ".log"));
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0;
+    };
+    std::vector<std::unique_ptr<LmPlayer>> players;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (int i = 0; i < 12; ++i) {
+        players.emplace_back(PlayerCreator::create(1));
+        spies.emplace_back(new QSignalSpy(players.back().get(), &LmPlayer::captureFrame));
+    }
+    for (auto& p : players)
+        p->captureByFFmpeg(video, QSize(0, 0));
+    for (auto& spy : spies)
+        QTRY_COMPARE_WITH_TIMEOUT(spy->count(), 1, 60000);
+    const QString picture = spies.front()->at(0).at(1).toString();
+    QVERIFY(QFile::exists(picture));
+    for (auto& spy : spies) {
+        QCOMPARE(spy->at(0).at(1).toString(), picture);
+        QCOMPARE(spy->at(0).at(2).toSize(), QSize(160, 120));
+    }
+    QCOMPARE(runs("ffmpeg"), 1);
+    QCOMPARE(runs("ffprobe"), 1);
+
+    // Another file under the same name is another video.
+    QVERIFY(QFile::remove(video));
+    QVERIFY(QFile::copy(m_tone, video));
+    QFile(video).setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    const CaptureAnswer again = request(true, video);
+    QCOMPARE(again.file, video);
+    QCOMPARE(runs("ffprobe"), 2);
+    QFile::remove(picture);
+    QFile::remove(again.picture);
 }
 
 void TestFrameCapture::ffmpegMediaPathIsAFile()

@@ -78,6 +78,7 @@ private slots:
     void audio();
     void notMedia_data();
     void notMedia();
+    void keepsTheFirstFrame();
     void timeLimit();
     void resultNotWritable();
     void outputIsTheMedia_data();
@@ -261,6 +262,25 @@ void TestLmPlayerCmd::notMedia()
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY(!QFile::exists(result));
     QVERIFY(!QFile::exists(picture));
+}
+
+void TestLmPlayerCmd::keepsTheFirstFrame()
+{
+    // Black first frame, white ever after, 100 frames a second: a capture
+    // that lets playback run on keeps a white one.
+    const QString media = m_dir.filePath("firstblack.mp4");
+    QVERIFY(run({"-f", "lavfi", "-i",
+                 "color=c=black:size=320x240:rate=100:duration=2,geq=lum='if(eq(N,0),16,235)':cb=128:cr=128",
+                 "-pix_fmt", "yuv420p", media}));
+    for (int i = 0; i < 3; ++i) {
+        const QString picture = m_dir.filePath(QString("first%1.png").arg(i));
+        const QString result = m_dir.filePath(QString("first%1.json").arg(i));
+        const Run r = runProgram(args(media, picture, result, 0, 0));
+        QVERIFY(!r.crashed);
+        QCOMPARE(r.exitCode, 0);
+        const double level = brightness(QImage(picture));
+        QVERIFY2(level >= 0 && level < 40, qPrintable(QString("capture %1: brightness %2").arg(i).arg(level)));
+    }
 }
 
 void TestLmPlayerCmd::timeLimit()

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace mediafixture;
 
 namespace {
@@ -64,6 +67,7 @@ private slots:
     void framesInOrderAndKeptWhileHeld();
     void pausedSeekRendersTheTarget_data();
     void pausedSeekRendersTheTarget();
+    void quietOnStandardError();
 
 private:
     QTemporaryDir m_dir;
@@ -431,6 +435,35 @@ void TestMpvPlayer::pausedSeekRendersTheTarget()
                               qPrintable(QString("%1 for %2").arg(brightness(p->currentFrame())).arg(rampLevel(target))),
                               20000);
     QCOMPARE(p->state(), 4);
+}
+
+// A clip played from start to end writes nothing of libmpv's own to the
+// board's standard error (its status lines, a hundred for a few seconds);
+// what goes wrong still reaches our log as a warning.
+void TestMpvPlayer::quietOnStandardError()
+{
+    const QString captured = m_dir.filePath("stderr.txt");
+    fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = ::open(QFile::encodeName(captured).constData(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+    QVERIFY(saved >= 0 && file >= 0);
+    dup2(file, STDERR_FILENO);
+    ::close(file);
+    {
+        std::unique_ptr<LmPlayer> p(PlayerCreator::create(1));
+        StateLog log(p.get());
+        p->play(m_pattern);
+        const bool ended = log.waitFor(6);
+        fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        QVERIFY(ended);
+    }
+    QFile f(captured);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray written = f.readAll();
+    // ("V: 00:00:01 / 00:00:02 (50%)" and the like, one for each step.)
+    QVERIFY2(written.trimmed().isEmpty(), written.left(400).constData());
 }
 
 QTEST_MAIN(TestMpvPlayer)

@@ -2,7 +2,9 @@
 // button descriptions, the formula dialog's template groups, icons drawn as
 // SVG): each script runs into a temporary folder, and every file it writes
 // must equal the committed one. After changing a script, run it and commit
-// its output with it.
+// its output with it. Likewise the maintainer's guide shows the files of its
+// sample plug-in, which docs/examples builds and tests: every file shown
+// must equal the one there.
 
 #include <QDir>
 #include <QDirIterator>
@@ -119,6 +121,33 @@ private slots:
         QVERIFY2(compared > 0, qPrintable(script + QStringLiteral(" wrote nothing")));
         QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("not as %1 writes them now:\n").arg(script)
                                              + stale.join(QLatin1Char('\n'))));
+    }
+
+    // The guide's "A new plug-in" names each file on a line of its own
+    // (`LmClock/LmClockImpl.h`:) followed by the file in a fenced block.
+    void maintainerGuideShowsTheSample_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* file : {"LmClock/LmClockImpl.h", "LmClock/LmClockImpl.cpp", "LmClock/CMakeLists.txt",
+                                 "tests/LmClock/CMakeLists.txt", "tests/LmClock/tst_clockplugin.cpp"})
+            QTest::newRow(file) << QString::fromLatin1(file);
+    }
+
+    void maintainerGuideShowsTheSample()
+    {
+        QFETCH(QString, file);
+        const QString guide = QString::fromUtf8(contents(kSource + QStringLiteral("/docs/maintainer.md")));
+        const QString heading = QLatin1Char('`') + file + QStringLiteral("`:");
+        const int at = guide.indexOf(QLatin1Char('\n') + heading);
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("the guide does not show ") + file));
+        QVERIFY2(guide.indexOf(QLatin1Char('\n') + heading, at + 1) < 0, qPrintable(file + " is shown twice"));
+        const int fence = guide.indexOf(QStringLiteral("\n```"), at + 1);
+        const int body = guide.indexOf(QLatin1Char('\n'), fence + 1) + 1;
+        const int close = guide.indexOf(QStringLiteral("\n```\n"), body - 1);
+        QVERIFY2(fence > 0 && body > 0 && close >= body - 1, qPrintable(file));
+        const QString shown = guide.mid(body, close - body + 1);
+        const QString example = QString::fromUtf8(contents(kSource + QStringLiteral("/docs/examples/") + file));
+        QCOMPARE(shown, example);
     }
 };
 

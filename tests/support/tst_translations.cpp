@@ -1,7 +1,8 @@
 // Texts the board shows must read as text: a source text that looks like a
 // key ("ID_SET_IP", "ED_TL2BR", "ToolButtonLmTimer", "MindMap") has a
-// finished translation in a translation file of the tree, and every
-// translation file of a deliverable is named <Name>_<LANG>.ts.
+// finished translation in a translation file of the tree, a Chinese one has
+// its English, every translation file of a deliverable is named
+// <Name>_<LANG>.ts and every catalogue a source installs is one of them.
 
 #include <QDirIterator>
 #include <QFile>
@@ -43,8 +44,9 @@ QStringList translatableTexts(const QString& code)
 }
 
 // Source texts with a finished translation, in every translation file of
-// the tree.
-QSet<QString> translatedTexts(QStringList* files)
+// the tree (with language, only in the files of that language: "EN" reads
+// the *_EN.ts files).
+QSet<QString> translatedTexts(QStringList* files, const QString& language = QString())
 {
     QSet<QString> done;
     QDirIterator it(kSource, {QStringLiteral("*.ts")}, QDir::Files, QDirIterator::Subdirectories);
@@ -52,6 +54,8 @@ QSet<QString> translatedTexts(QStringList* files)
         const QString path = it.next();
         const QString relative = path.mid(kSource.size() + 1);
         if (!shipped(relative) || relative.contains(QLatin1String("node_modules")))
+            continue;
+        if (!language.isEmpty() && !relative.endsWith(QLatin1Char('_') + language + QStringLiteral(".ts")))
             continue;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
@@ -67,7 +71,8 @@ QSet<QString> translatedTexts(QStringList* files)
                 source = xml.readElementText();
             } else if (xml.name() == QLatin1String("translation")) {
                 const QString type = xml.attributes().value(QLatin1String("type")).toString();
-                const QString text = xml.readElementText();
+                // A text with a count has its forms as children.
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 if (!text.trimmed().isEmpty() && type.isEmpty())
                     done.insert(source);
             }
@@ -136,6 +141,76 @@ private slots:
             }
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+
+    // What a teacher reads in Chinese has its English: every Chinese text a
+    // source hands to the translators (tr, QT_TRANSLATE_NOOP, translate) has
+    // a finished translation in an English catalogue. A context missing from
+    // a plug-in's English file shows its texts in Chinese after the switch.
+    void everyChineseTextHasEnglish()
+    {
+        QStringList files;
+        const QSet<QString> english = translatedTexts(&files, QStringLiteral("EN"));
+        QVERIFY(files.size() > 20);
+        static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+        QStringList missing;
+        QDirIterator it(kSource, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = path.mid(kSource.size() + 1);
+            if (!shipped(relative))
+                continue;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QStringList texts = translatableTexts(QString::fromUtf8(f.readAll()));
+            for (const QString& text : texts) {
+                if (han.match(text).hasMatch() && !english.contains(text))
+                    missing << relative + QStringLiteral(": ") + text;
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+
+    // Every catalogue a source installs (":/trans/<Name>_" + language) is one
+    // of the tree's: a name that is not its deliverable's, or a catalogue
+    // renamed under the code, loads nothing and leaves the texts untranslated.
+    void installedCataloguesExist()
+    {
+        QStringList files;
+        translatedTexts(&files);
+        QSet<QString> names;
+        static const QRegularExpression catalogue(QStringLiteral("([A-Za-z0-9]+)_[A-Z]{2}\\.ts$"));
+        for (const QString& file : qAsConst(files)) {
+            const QRegularExpressionMatch m = catalogue.match(file);
+            if (m.hasMatch())
+                names.insert(m.captured(1));
+        }
+        QVERIFY(names.contains(QStringLiteral("LmUIFrameWork")));
+        static const QRegularExpression installed(QStringLiteral("\":/trans/([A-Za-z0-9]+)_\""));
+        QStringList unknown;
+        int seen = 0;
+        QDirIterator it(kSource, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = path.mid(kSource.size() + 1);
+            if (!shipped(relative))
+                continue;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString code = QString::fromUtf8(f.readAll());
+            for (auto m = installed.globalMatch(code); m.hasNext();) {
+                const QString name = m.next().captured(1);
+                ++seen;
+                if (!names.contains(name))
+                    unknown << relative + QStringLiteral(": :/trans/") + name + QLatin1Char('_');
+            }
+        }
+        QVERIFY(seen > 20);
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char('\n'))));
     }
 
     void translationFilesAreNamedByLanguage()

@@ -3,9 +3,14 @@
 #include "updatedialog.h"
 #include "updatelog.h"
 #include "updatemain.h"
+#include "updatestart.h"
 #include "updatetestutil.h"
 
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
@@ -28,8 +33,15 @@ private slots:
     void percentText_data();
     void percentText();
     void translationsLoaded();
+    void checkForUpdatesInstalls();
+    void checkForUpdatesTellsWhy_data();
+    void checkForUpdatesTellsWhy();
 
 private:
+    // Runs the updater as "check for updates" starts it, pressing Update
+    // and then Restart in its dialog as a teacher would; answers whether
+    // the dialog was shown.
+    bool runCheck(const QString& address, const QString& version);
     void render(QWidget* w, const QString& name);
     QVariantMap info() const
     {
@@ -192,6 +204,105 @@ void TstUpdateDialog::translationsLoaded()
     QCOMPARE(QCoreApplication::translate("QObject", "Information"), QString::fromUtf8("\u4fe1\u606f"));
     QVERIFY(!QImage(QStringLiteral(":/resource/update_back.png")).isNull());
     QCOMPARE(QImage(QStringLiteral(":/resource/update_back.png")).size(), QSize(677, 346));
+}
+
+bool TstUpdateDialog::runCheck(const QString& address, const QString& version)
+{
+    {
+        QSettings board(LmUpdatePaths::boardSettingsPath(), QSettings::IniFormat);
+        board.setValue(QStringLiteral("update/url"), address);
+    }
+    QFile::remove(LmUpdatePaths::updateIniPath());
+    bool shown = false, updatePressed = false, restartPressed = false;
+    QTimer teacher;
+    teacher.setInterval(20);
+    connect(&teacher, &QTimer::timeout, this, [&] {
+        auto* dlg = qobject_cast<UpdateDialog*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        shown = true;
+        const auto& ui = dlg->widgets();
+        if (!updatePressed && ui.btnUpdate->isVisible()) {
+            updatePressed = true;
+            QTest::mouseClick(ui.btnUpdate, Qt::LeftButton);
+        } else if (updatePressed && !restartPressed && ui.btnReboot->isVisible()) {
+            restartPressed = true;
+            QTest::mouseClick(ui.btnReboot, Qt::LeftButton);
+        } else if (updatePressed && ui.stackedWidget->currentWidget() == ui.pageInfo) {
+            dlg->reject(); // the download failed
+        }
+    });
+    teacher.start();
+    UpdateMain um;
+    um.setAppDir(m_app->path());
+    lmRunUpdater(um, {QStringLiteral("--check"), version});
+    return shown;
+}
+
+// From "check for updates" to the installed update: the updater asks the
+// address of the board's settings, offers the newer version, downloads and
+// verifies its files, installs them and starts the new board.
+void TstUpdateDialog::checkForUpdatesInstalls()
+{
+    const QByteArray board = fakeMainProgram("v2"), text = "new data";
+    m_server.setFile("/files/LmBoardMain", board);
+    m_server.setFile("/files/data/new.txt", text);
+    const QJsonObject data{{QStringLiteral("is_dir"), 1}, {QStringLiteral("action"), 3},
+                           {QStringLiteral("compare"), QJsonObject{
+                                {QStringLiteral("new.txt"), QJsonObject{{QStringLiteral("action"), 1},
+                                                                        {QStringLiteral("md5"), md5Of(text)},
+                                                                        {QStringLiteral("size"), text.size()}}},
+                                {QStringLiteral("old.txt"), QJsonObject{{QStringLiteral("action"), 2}}}}}};
+    const QJsonObject reply{
+        {QStringLiteral("version_name"), QStringLiteral("V2.1.0")},
+        {QStringLiteral("version_code"), 2010000},
+        {QStringLiteral("version_content"), QStringLiteral("Faster pens")},
+        {QStringLiteral("url_file_root"), m_server.urlText("/files/")},
+        {QStringLiteral("total_size"), board.size() + text.size()},
+        {QStringLiteral("compare"), QJsonObject{{QStringLiteral("LmBoardMain"),
+                                                 QJsonObject{{QStringLiteral("action"), 3},
+                                                             {QStringLiteral("md5"), md5Of(board)},
+                                                             {QStringLiteral("size"), board.size()}}},
+                                                {QStringLiteral("data"), data}}}};
+    m_server.setFile("/version", QJsonDocument(reply).toJson());
+    QVERIFY(writeFile(m_app->filePath(QStringLiteral("data/old.txt")), "old"));
+    m_server.clearRequests();
+
+    QVERIFY(runCheck(m_server.urlText("/version"), QStringLiteral("2.0.5.0")));
+    QCOMPARE(m_server.requestCount("/version"), 1);
+    QVERIFY2(m_prompt.messages.isEmpty(), qPrintable(m_prompt.messages.value(0).text));
+    QCOMPARE(readFile(m_app->filePath(QStringLiteral("LmBoardMain"))), board);
+    QCOMPARE(readFile(m_app->filePath(QStringLiteral("data/new.txt"))), text);
+    QVERIFY(!QFile::exists(m_app->filePath(QStringLiteral("data/old.txt"))));
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(m_app->filePath(QStringLiteral("started.txt"))).startsWith("v2\n"), 10000);
+    QCOMPARE(descriptionValue(QStringLiteral("update/need")).toInt(), 0);
+}
+
+void TstUpdateDialog::checkForUpdatesTellsWhy_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no address") << QString() << 200 << QByteArray() << QString::fromUtf8("未设置更新地址");
+    QTest::newRow("server error") << "/v" << 500 << QByteArray("{}") << QString::fromUtf8("没有可用的回答");
+    QTest::newRow("not JSON") << "/v" << 200 << QByteArray("<html>") << QString::fromUtf8("没有可用的回答");
+    QTest::newRow("up to date") << "/v" << 200 << QByteArray("{\"version_code\": 2000500}")
+                                << QString::fromUtf8("已是最新版本");
+}
+
+// Whatever keeps an update from being offered, the teacher is told.
+void TstUpdateDialog::checkForUpdatesTellsWhy()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, said);
+    m_server.setFile("/v", body, status);
+    QVERIFY(!runCheck(path.isEmpty() ? QString() : m_server.urlText(path), QStringLiteral("2.0.5.0")));
+    QCOMPARE(m_prompt.messages.size(), 1);
+    QVERIFY2(m_prompt.messages.at(0).text.contains(said), qPrintable(m_prompt.messages.at(0).text));
+    QCOMPARE(readFile(m_app->filePath(QStringLiteral("LmBoardMain"))), fakeMainProgram("v1"));
 }
 
 QTEST_MAIN(TstUpdateDialog)

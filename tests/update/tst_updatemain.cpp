@@ -11,6 +11,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
@@ -47,6 +48,10 @@ private slots:
     void plainHttpToOtherHostsIsRefused_data();
     void plainHttpToOtherHostsIsRefused();
     void tricklingServerFails();
+    void endlessBodiesAreBounded_data();
+    void endlessBodiesAreBounded();
+    void slowWriterHoldsLittleInMemory();
+    void closedMidDownloadLeavesNothing();
     void upperCaseDigestsAreAccepted();
     void programNameFromFileStaysInFolder();
     void versionReplyBuildsLists();
@@ -608,6 +613,132 @@ void TstUpdateMain::tricklingServerFails()
     const QString log = QString::fromUtf8(readFile(UpdateLog::logFilePath()));
     QVERIFY2(log.contains(QStringLiteral("bytes a second")), qPrintable(log.right(800)));
     qDeleteAll(clients);
+}
+
+void TstUpdateMain::endlessBodiesAreBounded_data()
+{
+    QTest::addColumn<qint64>("listedSize");
+    QTest::addColumn<qint64>("streamBytes");
+    QTest::addColumn<bool>("announce");
+    QTest::addColumn<bool>("asked");
+    const qint64 mb = 1024 * 1024;
+    // A size of 0 gets the small cap of a file nobody sized, not gigabytes.
+    QTest::newRow("no size, endless") << qint64(0) << 4096 * mb << false << true;
+    QTest::newRow("sized, endless") << 2 * mb << 4096 * mb << false << true;
+    QTest::newRow("announced larger") << 2 * mb << 4096 * mb << true << true;
+    // Larger than the disk: refused before anything is asked for.
+    QTest::newRow("no room") << (qint64(1) << 50) << mb << true << false;
+}
+
+// A fast server with a body that does not end: the download stops at the
+// size the update listed, nothing of it stays on the disk, and the teacher
+// is told why.
+void TstUpdateMain::endlessBodiesAreBounded()
+{
+    QFETCH(qint64, listedSize);
+    QFETCH(qint64, streamBytes);
+    QFETCH(bool, announce);
+    QFETCH(bool, asked);
+    LmFakeHttpServer server;
+    QVERIFY(server.start());
+    LmFakeHttpServer::Route route;
+    route.behaviour = LmFakeHttpServer::Stream;
+    route.streamBytes = streamBytes;
+    route.announce = announce;
+    server.setRoute("/endless", route);
+    writeDescription({{QStringLiteral("need"), 1}},
+                     {addEntry(QStringLiteral("wplugins/LmPen.so"), server.urlText("/endless"), md5Of("x"), listedSize)});
+    UpdateMain um;
+    um.setAppDir(m_app->path());
+    QVERIFY(um.isNeedUpdate());
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!runDownload(um));
+    QVERIFY2(t.elapsed() < 15000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(server.requestCount("/endless"), asked ? 1 : 0);
+    // What was sent is bounded by the cap and the socket buffers.
+    QVERIFY2(server.streamedBytes() < qMax<qint64>(listedSize, UpdateDownloader::DefaultUnsizedBytes) + 48 * 1024 * 1024,
+             qPrintable(QString::number(server.streamedBytes())));
+    QCOMPARE(m_prompt.messages.size(), 1);
+    const QString text = m_prompt.messages.at(0).text;
+    QVERIFY2(asked ? text.contains(server.urlText("/endless")) : text.contains(QStringLiteral("MB")), qPrintable(text));
+    QVERIFY(!QFileInfo::exists(um.workDir()));
+    QCOMPARE(readFile(app("wplugins/LmPen.so")), QByteArray("old pen"));
+}
+
+// The network thread never runs ahead of a writer that is slow: with the
+// updater's thread held, the server can hand over no more than the read
+// buffer and the sockets take; a cancelled download leaves no file.
+void TstUpdateMain::slowWriterHoldsLittleInMemory()
+{
+    QThread serverThread;
+    auto* server = new LmFakeHttpServer;
+    LmFakeHttpServer::Route route;
+    route.behaviour = LmFakeHttpServer::Stream;
+    route.streamBytes = qint64(256) * 1024 * 1024;
+    route.announce = false;
+    server->setRoute("/big", route);
+    server->moveToThread(&serverThread);
+    connect(&serverThread, &QThread::finished, server, &QObject::deleteLater);
+    serverThread.start();
+    const auto stop = qScopeGuard([&serverThread] {
+        serverThread.quit();
+        serverThread.wait();
+    });
+    bool started = false;
+    QMetaObject::invokeMethod(server, [&] { started = server->start(); }, Qt::BlockingQueuedConnection);
+    QVERIFY(started);
+    auto streamed = [server] {
+        qint64 n = 0;
+        QMetaObject::invokeMethod(server, [&] { n = server->streamedBytes(); }, Qt::BlockingQueuedConnection);
+        return n;
+    };
+
+    writeDescription({{QStringLiteral("need"), 1}},
+                     {addEntry(QStringLiteral("big.bin"), server->urlText("/big"), md5Of("x"), route.streamBytes)});
+    UpdateMain um;
+    um.setAppDir(m_app->path());
+    QVERIFY(um.isNeedUpdate());
+    QSignalSpy done(&um, &UpdateMain::downloadFinished);
+    um.startDown();
+    QTRY_VERIFY_WITH_TIMEOUT(streamed() > 0, 10000);
+    QThread::msleep(1500); // the updater's thread is busy elsewhere
+    const qint64 held = streamed();
+    QVERIFY2(held < 48 * 1024 * 1024, qPrintable(QString::number(held)));
+    QVERIFY(done.isEmpty());
+    um.onCancelDown();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
+    QVERIFY(!done.at(0).at(0).toBool());
+    QVERIFY(!QFileInfo::exists(um.workDir() + QStringLiteral("/big.bin")));
+}
+
+// The updater ends while a file is coming (its dialog closed): neither the
+// files already fetched nor the one half written stay.
+void TstUpdateMain::closedMidDownloadLeavesNothing()
+{
+    m_server->setFile("/first", "first file");
+    LmFakeHttpServer::Route drip;
+    drip.behaviour = LmFakeHttpServer::Drip;
+    drip.body = QByteArray(1000, 'd');
+    drip.dripIntervalMs = 50;
+    m_server->setRoute("/drip", drip);
+    writeDescription({{QStringLiteral("need"), 1}},
+                     {addEntry(QStringLiteral("a.txt"), m_server->urlText("/first"), md5Of("first file"), 10),
+                      addEntry(QStringLiteral("wplugins/b.so"), m_server->urlText("/drip"), md5Of(drip.body), 1000)});
+    QString workDir;
+    {
+        UpdateMain um;
+        um.setAppDir(m_app->path());
+        QVERIFY(um.isNeedUpdate());
+        workDir = um.workDir();
+        um.startDown();
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount("/drip") == 1, 10000);
+        QTest::qWait(200); // a few bytes of it have come
+        QVERIFY(QFile::exists(workDir + QStringLiteral("/wplugins/b.so")));
+        QVERIFY(QFile::exists(workDir + QStringLiteral("/a.txt")));
+    }
+    QVERIFY(!QFileInfo::exists(workDir));
+    QCOMPARE(readFile(app("wplugins/LmPen.so")), QByteArray("old pen"));
 }
 
 void TstUpdateMain::upperCaseDigestsAreAccepted()

@@ -1,9 +1,9 @@
 // The updater: installs a pending update of the board and starts it again,
-// or offers the update in its dialog.
+// or asks the update server and offers the update in its dialog.
 #include "qtsingleapplication.h"
-#include "updatedialog.h"
 #include "updatelog.h"
 #include "updatemain.h"
+#include "updatestart.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QLibraryInfo>
@@ -29,15 +29,5 @@ int main(int argc, char* argv[])
 
     UpdateMain updateMain;
     updateMain.setAppDir(appDir);
-    if (updateMain.isNeedMove()) {
-        updateMain.startUpdate();
-        return 0;
-    }
-    if (updateMain.isNeedUpdate()) {
-        UpdateDialog dialog;
-        dialog.setUpdateInfo(updateMain.getUpdateInfo());
-        dialog.exec();
-        return 0;
-    }
-    return 0;
+    return lmRunUpdater(updateMain, QCoreApplication::arguments().mid(1));
 }

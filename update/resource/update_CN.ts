@@ -20,6 +20,9 @@
 <context>
     <name>UpdateDownloader</name>
     <message><source>write %1 file failed</source><translation>写入%1文件失败</translation></message>
+    <message><source>There is not enough free disk space for the update: %1 MB are needed, %2 MB are free</source><translation>磁盘空间不足，无法下载更新：需要 %1 MB，可用 %2 MB</translation></message>
+    <message><source>The update server sent %1 without saying how large it is, and it is larger than %2 KB</source><translation>更新服务器发送的 %1 未标明大小，且超过 %2 KB</translation></message>
+    <message><source>The update server sent %1 larger than it announced (%2 bytes)</source><translation>更新服务器发送的 %1 大于其声明的大小（%2 字节）</translation></message>
 </context>
 <context>
     <name>UpdateMain</name>
@@ -27,6 +30,11 @@
     <message><source>OK</source><translation>确认</translation></message>
     <message><source>The upgrade failed, please go to the official website to download again</source><translation>升级失败，请去官网进行下载</translation></message>
     <message><source>error</source><translation>错误</translation></message>
+    <message><source>Information</source><translation>信息</translation></message>
+    <message><source>No update address is set: updates cannot be looked for</source><translation>未设置更新地址，无法检查更新</translation></message>
+    <message><source>The update address %1 is refused: %2</source><translation>更新地址 %1 被拒绝：%2</translation></message>
+    <message><source>The update server at %1 gave no usable answer: %2</source><translation>更新服务器 %1 没有可用的回答：%2</translation></message>
+    <message><source>The board is up to date (version %1)</source><translation>白板已是最新版本（%1）</translation></message>
     <message><source>The board could not be closed, so the update was not installed. Close the board and start the update again.</source><translation>白板无法关闭，因此未安装更新。请关闭白板后重新开始升级。</translation></message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStorageInfo>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkAccessManager>
@@ -36,12 +37,47 @@ UpdateDownloader::~UpdateDownloader()
         m_reply->disconnect(this);
         m_reply->abort();
     }
+    // A download that never finished leaves no file behind.
+    if (m_file && !m_done) {
+        m_file->close();
+        m_file->remove();
+    }
     delete m_file;
 }
 
 void UpdateDownloader::setMaxBytes(qint64 maxBytes)
 {
-    m_maxBytes = maxBytes > 0 ? maxBytes : DefaultMaxBytes;
+    m_sized = maxBytes > 0;
+    m_maxBytes = m_sized ? maxBytes : m_unsizedCap;
+}
+
+void UpdateDownloader::setUnsizedCap(qint64 bytes)
+{
+    m_unsizedCap = bytes > 0 ? bytes : DefaultUnsizedBytes;
+    if (!m_sized)
+        m_maxBytes = m_unsizedCap;
+}
+
+void UpdateDownloader::setMinFreeBytes(qint64 bytes)
+{
+    m_minFree = qMax<qint64>(0, bytes);
+}
+
+QString UpdateDownloader::freeSpaceProblem(const QString& folder, qint64 bytes, qint64 minFree)
+{
+    QString existing = QFileInfo(folder).absoluteFilePath();
+    while (!existing.isEmpty() && !QFileInfo(existing).isDir() && existing != QFileInfo(existing).absolutePath())
+        existing = QFileInfo(existing).absolutePath();
+    const QStorageInfo storage(existing);
+    if (!storage.isValid() || !storage.isReady())
+        return QString();
+    const qint64 available = storage.bytesAvailable();
+    if (available >= 0 && available - bytes >= minFree)
+        return QString();
+    const qint64 mb = 1024 * 1024;
+    return tr("There is not enough free disk space for the update: %1 MB are needed, %2 MB are free")
+        .arg((bytes + minFree + mb - 1) / mb)
+        .arg(qMax<qint64>(0, available) / mb);
 }
 
 void UpdateDownloader::setTimeouts(int idleTimeoutMs, int totalTimeoutMs)
@@ -103,6 +139,12 @@ void UpdateDownloader::startDownload(const QString& url, const QString& path, bo
             target = path + QLatin1Char('/') + name;
         }
         m_filePath = target;
+        const QString space = freeSpaceProblem(QFileInfo(target).absolutePath(), m_maxBytes, m_minFree);
+        if (!space.isEmpty()) {
+            m_filePath.clear();
+            finish(QByteArray(), space);
+            return;
+        }
         const QFileInfo fi(target);
         if (fi.isSymLink() || fi.isDir()) {
             finish(QByteArray(), tr("write %1 file failed").arg(path));
@@ -124,6 +166,7 @@ void UpdateDownloader::startDownload(const QString& url, const QString& path, bo
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(ReadBufferBytes);
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         m_idleTimer->start();
         emit downloadProgress(received, total);
@@ -156,8 +199,7 @@ bool UpdateDownloader::checkHeaders()
     }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > m_maxBytes) {
-        fail(QStringLiteral("the file at %1 is larger than expected (%2 > %3 bytes)")
-                 .arg(m_url).arg(length.toLongLong()).arg(m_maxBytes));
+        fail(tooLarge());
         return false;
     }
     return true;
@@ -170,19 +212,33 @@ void UpdateDownloader::httpReadyRead()
     m_idleTimer->start();
     if (!checkHeaders())
         return;
-    const QByteArray chunk = m_reply->readAll();
-    m_received += chunk.size();
-    if (m_received > m_maxBytes) {
-        fail(QStringLiteral("the file at %1 is larger than expected (more than %2 bytes)")
-                 .arg(m_url).arg(m_maxBytes));
-        return;
+    // A bounded piece at a time, straight into the file.
+    while (!m_done && m_reply && m_reply->bytesAvailable() > 0) {
+        const QByteArray chunk = m_reply->read(qMin(ChunkBytes, m_maxBytes - m_received + 1));
+        if (chunk.isEmpty())
+            break;
+        m_received += chunk.size();
+        if (m_received > m_maxBytes) {
+            fail(tooLarge());
+            return;
+        }
+        if (m_file) {
+            if (m_file->write(chunk) != chunk.size()) {
+                fail(tr("write %1 file failed").arg(m_path));
+                return;
+            }
+        } else {
+            m_memory += chunk;
+        }
     }
-    if (m_file) {
-        if (m_file->write(chunk) != chunk.size())
-            fail(tr("write %1 file failed").arg(m_path));
-    } else {
-        m_memory += chunk;
-    }
+}
+
+QString UpdateDownloader::tooLarge() const
+{
+    if (!m_sized)
+        return tr("The update server sent %1 without saying how large it is, and it is larger than %2 KB")
+            .arg(m_url).arg(m_maxBytes / 1024);
+    return tr("The update server sent %1 larger than it announced (%2 bytes)").arg(m_url).arg(m_maxBytes);
 }
 
 void UpdateDownloader::onFinished()
@@ -210,7 +266,10 @@ void UpdateDownloader::onFinished()
         finish(m_memory, QStringLiteral("local file is empty"));
         return;
     }
-    m_file->flush();
+    if (!m_file->flush()) {
+        fail(tr("write %1 file failed").arg(m_path));
+        return;
+    }
     m_file->close();
     finish(QByteArray(), QString());
 }

@@ -23,9 +23,13 @@ public:
     void startDownload(const QString& url, const QString& path, bool isDir);
     void abortDownload();
 
-    // Bounds: at most maxBytes of body (0: the default cap), no more than
-    // idleTimeoutMs without data, no more than totalTimeoutMs in all.
+    // Bounds: at most maxBytes of body (0, a size nobody declared: the
+    // unsized cap), no more than idleTimeoutMs without data, no more than
+    // totalTimeoutMs in all. A file is written only when its folder keeps
+    // minFreeBytes free beside maxBytes.
     void setMaxBytes(qint64 maxBytes);
+    void setUnsizedCap(qint64 bytes);
+    void setMinFreeBytes(qint64 bytes);
     void setTimeouts(int idleTimeoutMs, int totalTimeoutMs);
     // Fails a download that receives less than bytesPerSecond on average
     // in a window of windowMs (windows follow each other from the request
@@ -33,7 +37,18 @@ public:
     void setMinimumRate(qint64 bytesPerSecond, int windowMs);
     QString filePath() const { return m_filePath; }
 
-    static constexpr qint64 DefaultMaxBytes = qint64(1) << 31; // 2 GiB
+    // Why bytes cannot be written into folder (its nearest existing
+    // ancestor) and leave minFree free there; empty when they can, or when
+    // the disk cannot be asked.
+    static QString freeSpaceProblem(const QString& folder, qint64 bytes, qint64 minFree);
+
+    static constexpr qint64 DefaultUnsizedBytes = 1024 * 1024;
+    static constexpr qint64 DefaultMinFreeBytes = 64 * 1024 * 1024;
+    // What the network thread may hold for us before it stops reading the
+    // socket, and the most read from it at once: a fast server never
+    // fills the memory, however slow the writing is.
+    static constexpr qint64 ReadBufferBytes = 256 * 1024;
+    static constexpr qint64 ChunkBytes = 64 * 1024;
     static constexpr int DefaultIdleTimeoutMs = 30000;
     static constexpr int DefaultTotalTimeoutMs = 60 * 60 * 1000;
     static constexpr qint64 DefaultMinBytesPerSecond = 1024;
@@ -52,6 +67,7 @@ private:
     bool checkHeaders();
     void finish(const QByteArray& data, const QString& error);
     void checkRate();
+    QString tooLarge() const;
 
     QString m_url;
     QString m_path;
@@ -66,7 +82,10 @@ private:
     QTimer* m_rateTimer = nullptr;
     qint64 m_minRate = DefaultMinBytesPerSecond;
     qint64 m_windowStart = 0;
-    qint64 m_maxBytes = DefaultMaxBytes;
+    qint64 m_maxBytes = DefaultUnsizedBytes;
+    qint64 m_unsizedCap = DefaultUnsizedBytes;
+    bool m_sized = false;
+    qint64 m_minFree = DefaultMinFreeBytes;
     qint64 m_received = 0;
     QByteArray m_memory;
     QString m_error;

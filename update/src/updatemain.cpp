@@ -7,7 +7,9 @@
 #include "updatepaths.h"
 #include "updateprompt.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -86,6 +88,10 @@ UpdateMain::~UpdateMain()
 {
     md5Check->requestInterruption();
     md5Check->wait();
+    // Ended in the middle of a download (the dialog closed): nothing of it
+    // stays; the downloader removes the file it was writing.
+    if (m_downloadRunning && !isDown && !updateDir.isEmpty())
+        removeDir(updateDir);
 }
 
 void UpdateMain::setAppDir(const QString& dir)
@@ -100,6 +106,16 @@ void UpdateMain::setAppDir(const QString& dir)
     settings = new QSettings(iniPath, QSettings::IniFormat, this);
     settings->setIniCodec("UTF-8");
     exeName = settings->value(QStringLiteral("exe/exeName")).toString();
+
+    // The limits a teacher's admin may set, in the board's settings file.
+    const QSettings board(LmUpdatePaths::boardSettingsPath(), QSettings::IniFormat);
+    bool ok = false;
+    const qint64 unsized = board.value(QStringLiteral("update/maxUnsizedBytes")).toLongLong(&ok);
+    m_unsizedCap = ok && unsized > 0 ? unsized : UpdateDownloader::DefaultUnsizedBytes;
+    const qint64 minFree = board.value(QStringLiteral("update/minFreeBytes")).toLongLong(&ok);
+    m_minFreeBytes = ok && minFree >= 0 ? minFree : UpdateDownloader::DefaultMinFreeBytes;
+    downloader->setUnsizedCap(m_unsizedCap);
+    downloader->setMinFreeBytes(m_minFreeBytes);
 }
 
 void UpdateMain::setTimeouts(int idleTimeoutMs, int totalTimeoutMs)
@@ -229,7 +245,8 @@ QVariantMap UpdateMain::getUpdateInfo() const
 {
     return {{QStringLiteral("ver"), versionName},
             {QStringLiteral("content"), versionContent},
-            {QStringLiteral("state"), state}};
+            {QStringLiteral("state"), state},
+            {QStringLiteral("appDir"), m_appDir}};
 }
 
 void UpdateMain::ignoreVersion()
@@ -349,6 +366,8 @@ void UpdateMain::onStartDown()
         }
         qDebug() << "down file:" << packageFile;
         makeParentDir(packageFile);
+        downloader->setUnsizedCap(m_unsizedCap);
+        downloader->setMinFreeBytes(m_minFreeBytes);
         downloader->setMaxBytes(totalSize);
         downloader->startDownload(downUrl, packageFile, false);
         return;
@@ -359,6 +378,19 @@ void UpdateMain::onStartDown()
         return;
     }
     removeDir(updateDir);
+    // Room for every file before the first byte is fetched; a file without
+    // a size counts as large as the cap it gets.
+    qint64 needed = 0;
+    for (const QVariant& v : qAsConst(addList)) {
+        const qint64 size = v.toMap().value(QStringLiteral("size")).toLongLong();
+        needed += size > 0 ? size : m_unsizedCap;
+    }
+    const QString space = UpdateDownloader::freeSpaceProblem(updateDir, needed, m_minFreeBytes);
+    if (!space.isEmpty()) {
+        qWarning() << "update: nothing is downloaded:" << space;
+        failDownload(false, space);
+        return;
+    }
     downIndex = 0;
     downBytes = 0;
     downFiles();
@@ -379,6 +411,8 @@ void UpdateMain::downFiles()
         connect(one, &UpdateDownloader::downloadProgress, this, &UpdateMain::onDownOneloadProgress);
         connect(one, &UpdateDownloader::finished, this, &UpdateMain::onDownOneFinished);
         one->setProperty("data", entry);
+        one->setUnsizedCap(m_unsizedCap);
+        one->setMinFreeBytes(m_minFreeBytes);
         one->setMaxBytes(entry.value(QStringLiteral("size")).toLongLong());
         one->setTimeouts(m_idleTimeoutMs, m_totalTimeoutMs);
         one->setMinimumRate(m_minRate, m_rateWindowMs);
@@ -416,7 +450,7 @@ void UpdateMain::onDownOneFinished(QByteArray /*data*/, QString error)
         return;
     if (!error.isEmpty()) {
         qWarning() << "download failed:" << entry.value(QStringLiteral("url")).toString() << error;
-        failDownload(false);
+        failDownload(false, error);
         return;
     }
     ++downIndex;
@@ -424,14 +458,17 @@ void UpdateMain::onDownOneFinished(QByteArray /*data*/, QString error)
     downFiles();
 }
 
-void UpdateMain::failDownload(bool verification)
+void UpdateMain::failDownload(bool verification, const QString& reason)
 {
     m_downloadRunning = false;
+    // Nothing of an update that did not arrive whole stays on the disk.
+    removeDir(updateDir);
     emit downloadFinished(false);
     qWarning() << "failed";
-    LmUpdatePrompt::instance()->showMessage(
-        LmUpdatePrompt::Critical, tr("error"),
-        tr("The upgrade failed, please go to the official website to download again"), tr("OK"));
+    QString text = tr("The upgrade failed, please go to the official website to download again");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    LmUpdatePrompt::instance()->showMessage(LmUpdatePrompt::Critical, tr("error"), text, tr("OK"));
     if (verification)
         LmUpdatePrompt::instance()->openUrl(downloadPage());
 }
@@ -491,6 +528,21 @@ bool UpdateMain::requestVersion(const QUrl& url)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = m_versionManager->get(request);
+    // The answer is gathered as it comes, never more than the reply limit.
+    reply->setReadBufferSize(UpdateDownloader::ReadBufferBytes);
+    auto* body = new QBuffer(reply);
+    body->setObjectName(QStringLiteral("versionBody"));
+    body->open(QIODevice::WriteOnly);
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, body] {
+        while (reply->bytesAvailable() > 0 && body->size() <= MaxReplyBytes) {
+            const QByteArray chunk = reply->read(qMin<qint64>(UpdateDownloader::ChunkBytes, MaxReplyBytes + 1 - body->size()));
+            if (chunk.isEmpty())
+                break;
+            body->write(chunk);
+        }
+        if (body->size() > MaxReplyBytes)
+            reply->abort();
+    });
     auto* timer = new QTimer(reply);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, reply, &QNetworkReply::abort);
@@ -589,11 +641,18 @@ void UpdateMain::compareFiles(const QVariantMap& tree, const QString& keyDir, in
 void UpdateMain::handleVersionReply(QNetworkReply* reply)
 {
     qDebug() << "onGetNewUpdate";
+    m_versionError.clear();
     auto fail = [this](const QString& why) {
         qWarning() << "update: version reply refused:" << why;
+        m_versionError = why;
         state = 0;
         emit checkState(0, versionName, versionContent);
     };
+    const auto* body = reply->findChild<QBuffer*>(QStringLiteral("versionBody"), Qt::FindDirectChildrenOnly);
+    if (body && body->size() > MaxReplyBytes) {
+        fail(QStringLiteral("reply too large"));
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         fail(reply->errorString());
         return;
@@ -603,7 +662,9 @@ void UpdateMain::handleVersionReply(QNetworkReply* reply)
         fail(QStringLiteral("HTTP status %1").arg(status));
         return;
     }
-    const QByteArray data = reply->read(MaxReplyBytes + 1);
+    QByteArray data = body ? body->data() : QByteArray();
+    if (data.size() <= MaxReplyBytes)
+        data += reply->read(MaxReplyBytes + 1 - data.size());
     if (data.size() > MaxReplyBytes) {
         fail(QStringLiteral("reply too large"));
         return;
@@ -686,4 +747,44 @@ void UpdateMain::handleVersionReply(QNetworkReply* reply)
     settings->sync();
     qDebug() << "add" << addList << "del" << delList;
     emit checkState(state, versionName, versionContent);
+}
+
+bool UpdateMain::checkForUpdate(const QString& installedVersion)
+{
+    LmUpdatePrompt* prompt = LmUpdatePrompt::instance();
+    const QSettings board(LmUpdatePaths::boardSettingsPath(), QSettings::IniFormat);
+    const QString address = board.value(QStringLiteral("update/url")).toString().trimmed();
+    if (address.isEmpty()) {
+        qWarning() << "update: no update address in" << LmUpdatePaths::boardSettingsPath();
+        prompt->showMessage(LmUpdatePrompt::Information, tr("Information"),
+                            tr("No update address is set: updates cannot be looked for"), tr("OK"));
+        return false;
+    }
+    setCurrentCode(LmUpdatePaths::versionCode(installedVersion));
+    qDebug() << "check for updates at" << address << "installed" << installedVersion << currentCode;
+    QEventLoop loop;
+    const QMetaObject::Connection answered = connect(this, &UpdateMain::checkState, &loop, &QEventLoop::quit);
+    m_versionError.clear();
+    if (!requestVersion(QUrl(address, QUrl::TolerantMode))) {
+        disconnect(answered);
+        QString why;
+        LmUpdatePaths::isAllowedAddress(QUrl(address, QUrl::TolerantMode), &why);
+        prompt->showMessage(LmUpdatePrompt::Critical, tr("error"),
+                            tr("The update address %1 is refused: %2").arg(address, why), tr("OK"));
+        return false;
+    }
+    loop.exec();
+    disconnect(answered);
+    if (!m_versionError.isEmpty()) {
+        prompt->showMessage(LmUpdatePrompt::Critical, tr("error"),
+                            tr("The update server at %1 gave no usable answer: %2").arg(address, m_versionError),
+                            tr("OK"));
+        return false;
+    }
+    if (!isNeedUpdate()) {
+        prompt->showMessage(LmUpdatePrompt::Information, tr("Information"),
+                            tr("The board is up to date (version %1)").arg(installedVersion), tr("OK"));
+        return false;
+    }
+    return true;
 }

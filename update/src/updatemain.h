@@ -83,6 +83,15 @@ public:
     // Asks the update server for the latest version; the answer is read by
     // onGetNewUpdate. currentCode is the installed version's code.
     bool requestVersion(const QUrl& url);
+    // What "check for updates" of the board starts: asks the address of the
+    // board's setting "update/url" for the latest version, for the board of
+    // version text installedVersion ("2.0.5.0"), and waits for the answer.
+    // True when an update is offered (the description file then says so);
+    // otherwise the user is told why not (no address, no answer, none newer)
+    // and false.
+    bool checkForUpdate(const QString& installedVersion);
+    // The failure of the last version reply; empty after a usable one.
+    QString versionError() const { return m_versionError; }
     void setCurrentCode(int code) { currentCode = code; }
     bool parseReply(const QByteArray& data, QJsonObject* object, QJsonArray* array, QString* error);
     // Reads a version reply (as onGetNewUpdate does with its sender).
@@ -122,7 +131,7 @@ private:
     void readUpdateSection();
     bool validateLists();
     void downFiles();
-    void failDownload(bool verification);
+    void failDownload(bool verification, const QString& reason = QString());
     void compareFiles(const QVariantMap& tree, const QString& keyDir, int depth, bool* ok);
     // Ends the running board programs in up to ten rounds; false when one
     // still runs after the last round.
@@ -173,6 +182,9 @@ private:
     void rollback();
     QNetworkAccessManager* m_versionManager = nullptr;
     bool m_boardStillRuns = false;
+    QString m_versionError;
+    qint64 m_unsizedCap = 0;
+    qint64 m_minFreeBytes = 0;
 
 protected:
     // Renames an entry of the program folder into the install's backup, the

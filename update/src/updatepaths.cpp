@@ -71,6 +71,22 @@ QString LmUpdatePaths::packagePath(const QString& appDir)
     return packageDir(appDir) + QStringLiteral("/update-package");
 }
 
+int LmUpdatePaths::versionCode(const QString& version)
+{
+    const QStringList parts = version.trimmed().split(QLatin1Char('.'));
+    if (parts.isEmpty() || parts.size() > 4)
+        return 0;
+    qint64 code = 0;
+    for (int i = 0; i < 4; ++i) {
+        bool ok = true;
+        const int part = i < parts.size() ? parts.at(i).toInt(&ok) : 0;
+        if (!ok || part < 0 || (i > 0 && part > 99) || part > 2000)
+            return 0;
+        code = code * 100 + part;
+    }
+    return int(code);
+}
+
 static bool refuse(QString* why, const QString& text)
 {
     if (why)

@@ -29,6 +29,11 @@ public:
     static QString packageDir(const QString& appDir);
     static QString packagePath(const QString& appDir);
 
+    // The code of a version text "a.b.c.d" (each part after the first 0-99,
+    // missing parts 0): a*1000000 + b*10000 + c*100 + d, as the update
+    // server's "version_code" counts; 0 for a text that is no version.
+    static int versionCode(const QString& version);
+
     // Where program files and the version may come from: https, or plain
     // http to a loopback address (127.0.0.0/8, ::1; for tests on this
     // machine). why receives the reason of a refusal.

@@ -19,7 +19,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
+#include "LmFileKit.h"
 #include <QTimer>
 #include <QUuid>
 
@@ -388,7 +388,7 @@ bool LmActivitiesBaseObject::writeActivity(const QString& folder, const QString&
             return false;
         }
     }
-    QSaveFile out(folder + QLatin1Char('/') + id + QStringLiteral(".xml"));
+    LmSaveFile out(folder + QLatin1Char('/') + id + QStringLiteral(".xml"));
     if (!out.open(QIODevice::WriteOnly) || out.write(doc.toByteArray(1)) < 0 || !out.commit()) {
         qCWarning(lmActivitiesLog) << "saveActivity: cannot write" << out.fileName() << out.errorString();
         return false;

@@ -19,7 +19,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QSaveFile>
+#include "LmFileKit.h"
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -438,7 +438,7 @@ void LmActivityHttp::downloadFile(const QString& url, const QString& savePath, c
     // takes savePath's name only when it is whole; a failed or ended
     // download leaves nothing behind.
     const QString folder = QFileInfo(savePath).absolutePath();
-    auto file = std::make_shared<QSaveFile>(savePath);
+    auto file = std::make_shared<LmSaveFile>(savePath);
     if (!QDir().mkpath(folder) || !file->open(QIODevice::WriteOnly)) {
         failLater(callback, nullptr, openFailed(savePath));
         return;

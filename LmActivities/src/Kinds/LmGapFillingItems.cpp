@@ -243,7 +243,7 @@ bool LmGapFillingContainerItem::findGap(const QRectF& cardSceneRect, QPointF& dr
             continue;
         found = true;
         gapIndex = m_gaps->gapKeys().indexOf(it.key());
-        dropPoint = r.topLeft() + QPointF(12, 0);
+        dropPoint = seat(r, cardSceneRect.size());
         gapKey = it.key();
         const bool was = m_gaps->isHighlighted(it.key());
         m_gaps->setHighlighted(it.key(), true);
@@ -256,6 +256,12 @@ bool LmGapFillingContainerItem::findGap(const QRectF& cardSceneRect, QPointF& dr
         update();
     }
     return found;
+}
+
+QPointF LmGapFillingContainerItem::seat(const QRectF& gap, const QSizeF& card)
+{
+    const qreal x = card.width() < gap.width() ? gap.center().x() - card.width() / 2 : gap.left();
+    return QPointF(x, gap.bottom() - card.height());
 }
 
 QRectF LmGapFillingContainerItem::highlightedGapRect() const

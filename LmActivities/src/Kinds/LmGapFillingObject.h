@@ -82,8 +82,13 @@ public:
     int gapCount() const;
     LmLineTextAtrr* gapDrawer() const;
     // The gap under a card: the one its scene rectangle overlaps highest (of
-    // equal heights the later key), highlighted; false when none.
+    // equal heights the later key), highlighted; false when none. The drop
+    // point is where the card's top-left corner goes to sit in the gap.
     bool findGap(const QRectF& cardSceneRect, QPointF& dropPoint, QString& gapKey, int& gapIndex);
+    // Where a card of that size sits in a gap (scene rectangles): on the
+    // gap's underline, in its middle (from its left edge where the card is
+    // wider), so that it stands in the line of text, in its blank.
+    static QPointF seat(const QRectF& gap, const QSizeF& card);
     // Scene rectangles of the gaps where the container is now.
     QMap<QString, QRectF> gapSceneRects() const;
     QRectF highlightedGapRect() const;

@@ -16,7 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonObject>
-#include <QtCore/QSaveFile>
+#include "LmFileKit.h"
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
@@ -344,13 +344,9 @@ void LmStandardClassWgt::slotTimeOut()
 
 QString LmStandardClassWgt::getPdfSavePath()
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString path = QDir::toNativeSeparators(
-        desktop + QLatin1Char('/') + tr("ID_StandarClass") + QLatin1Char('_')
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral(".pdf"));
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir(folder).exists())
-        QDir().mkpath(folder);
+    // A name only: the dialog starts in the folder last used.
+    const QString path = tr("ID_StandarClass") + QLatin1Char('_')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral(".pdf");
     return LmDialogHelper::getSaveFileName(this, tr("ID_Save"), path, QStringLiteral("PDF Files(*.pdf)"));
 }
 
@@ -384,7 +380,7 @@ bool LmStandardClassWgt::savePdfFile(const QString& fileName)
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     // Written aside and put in place only when complete.
-    QSaveFile file(path);
+    LmSaveFile file(path);
     bool painted = false;
     if (file.open(QIODevice::WriteOnly)) {
         LmBehaviorDataManager* store = LmBehaviorDataManager::instance();

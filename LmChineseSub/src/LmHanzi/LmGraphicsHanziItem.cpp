@@ -9,6 +9,7 @@
 #include "LmHanziDatabase.h"
 #include "LmMainController.h"
 #include "LmScenario.h"
+#include "LmTextKit.h"
 #include "LmTonePlayer.h"
 
 #include <QDomDocument>
@@ -350,14 +351,12 @@ void LmGraphicsHanziItem::onChangCurrentText(QString text)
     const int i = indexOfSender();
     if (i < 0)
         return;
-    if (!m_text.isEmpty()) {
-        if (i < m_text.size())
-            m_text.replace(i, 1, text);
-        else
-            m_text += text;
-    } else {
-        m_text = text;
-    }
+    QStringList characters = lmCharacters(m_text);
+    if (i < characters.size())
+        characters[i] = text;
+    else
+        characters << text;
+    m_text = characters.join(QString());
     commitText();
     update();
 }
@@ -391,7 +390,8 @@ void LmGraphicsHanziItem::onInputTextParser(QString text, int charsRemoved)
     if (i < 0)
         return;
     const int n = m_cells.size();
-    if (text.size() < 2) {
+    const QStringList typed = lmCharacters(text);
+    if (typed.size() < 2) {
         if (n == 1 && i == 0) {
             removeCell(0);
             addFirstCell();
@@ -420,11 +420,11 @@ void LmGraphicsHanziItem::onInputTextParser(QString text, int charsRemoved)
         }
     } else {
         int last = i;
-        for (int k = 1; k < text.size(); ++k) {
+        for (int k = 1; k < typed.size(); ++k) {
             if (m_cells.size() >= kMaxCells)
                 break;
             LmGraphicsSingleHanziItem* cell = createCell();
-            const QString c = text.mid(k, 1);
+            const QString& c = typed.at(k);
             cell->setTextInputBlocked(true);
             cell->setTypedText(c);
             cell->setTextInputBlocked(false);
@@ -441,8 +441,9 @@ void LmGraphicsHanziItem::onInputTextParser(QString text, int charsRemoved)
         onSetItemFullText(m_text);
         applyWordReadings(text);
         onSetAllFoucs();
+        // The typing goes on after the last character typed.
         if (f < 6 && f < m_cells.size())
-            m_cells.at(f)->focusTextInput();
+            m_cells.at(f)->focusTextInput(false);
         if (m_cells.size() >= kMaxCells)
             onClearAllFoucs();
     }
@@ -461,13 +462,14 @@ void LmGraphicsHanziItem::showOn(LmGraphicsSingleHanziItem* cell, const QString&
 
 void LmGraphicsHanziItem::onSetItemFullText(const QString& fullText)
 {
-    const QString text = fullText.left(kMaxCells);
+    const QStringList characters = lmCharacters(fullText, kMaxCells);
+    const QString text = characters.join(QString());
     clearCells();
     addFirstCell();
-    for (int i = 0; i < text.size(); ++i) {
+    for (int i = 0; i < characters.size(); ++i) {
         if (i > 0)
             m_cells.insert(i, createCell());
-        showOn(m_cells.at(i), text.mid(i, 1));
+        showOn(m_cells.at(i), characters.at(i));
     }
     if (!text.isEmpty())
         applyWordReadings(text);
@@ -533,16 +535,23 @@ void LmGraphicsHanziItem::importItemXml(QDomDocument* doc, QDomElement* element,
     clearCells();
     importBaseXml(doc, element);
     const QDomElement info = element->firstChildElement(QStringLiteral("extendInfo"));
-    QString text = info.attribute(QStringLiteral("text"));
+    const QString full = info.attribute(QStringLiteral("text"));
     const QString tonesText = info.attribute(QStringLiteral("tones"));
-    if (text.size() > kMaxCells) {
-        qCWarning(lmChineseLog) << "character item: text of" << text.size() << "characters, the first"
-                                << kMaxCells << "are kept";
-        text = text.left(kMaxCells);
-    }
+    const QStringList characters = lmCharacters(full, kMaxCells);
+    const QString text = characters.join(QString());
     QStringList tones = tonesText.split(QLatin1Char('_'));
-    while (tones.size() > text.size())
+    while (tones.size() > characters.size())
         tones.removeLast();
+    if (text != full) {
+        // Shown cut; the rest of the text, and of its readings, stays in the
+        // lesson behind what the cells show.
+        const int count = lmCharacterCount(full);
+        qCWarning(lmChineseLog) << "character item: text of" << count << "characters, the first" << kMaxCells
+                                << "are shown";
+        keepElementRead(*element, tr("A character item of %1 characters shows its first %2.").arg(count).arg(kMaxCells));
+        noteCutText(text, full);
+        noteCutText(tones.join(QLatin1Char('_')), tonesText);
+    }
     m_text = text;
     m_pending.clear();
     if (text.isEmpty()) {
@@ -550,9 +559,9 @@ void LmGraphicsHanziItem::importItemXml(QDomDocument* doc, QDomElement* element,
         m_pending << 0;
         m_width = kCellWidth;
     }
-    for (int i = 0; i < text.size(); ++i) {
+    for (int i = 0; i < characters.size(); ++i) {
         LmGraphicsSingleHanziItem* cell = createCell();
-        const QString c = text.mid(i, 1);
+        const QString& c = characters.at(i);
         cell->onHanziDisplay(c);
         if (m_scenario == LmScenarioPrepare) {
             cell->setTextInputBlocked(true);
@@ -613,9 +622,10 @@ void LmGraphicsHanziItem::copyItemParameters(LmItem* target) const
     const QVariantMap link = m_delegate->getSuperLinkInfo();
     if (!link.isEmpty())
         to->m_delegate->setSuperLinkInfo(link, false);
+    const QStringList characters = lmCharacters(m_text);
     for (int i = 0; i < to->m_cells.size(); ++i) {
         LmGraphicsSingleHanziItem* cell = to->m_cells.at(i);
-        const QString c = m_text.mid(i, 1);
+        const QString c = characters.value(i);
         if (m_scenario == LmScenarioPrepare) {
             cell->setTextInputBlocked(true);
             cell->setTypedText(c);

@@ -9,8 +9,10 @@
 #include "LmMainController.h"
 #include "LmScenario.h"
 #include "LmTonePlayer.h"
+#include "LmTextKit.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QResource>
@@ -100,6 +102,10 @@ LmHanziTextItem::LmHanziTextItem(QGraphicsItem* parent) : QGraphicsTextItem(pare
         setFont(f);
     }
     document()->setDocumentMargin(12);
+    // The typed text is never seen (the cell draws its character), and
+    // neither is its caret: no bar stays standing in the cell.
+    if (QAbstractTextDocumentLayout* layout = document()->documentLayout())
+        layout->setProperty("cursorWidth", 0);
 }
 
 void LmHanziTextItem::focusOutEvent(QFocusEvent* event)
@@ -216,11 +222,6 @@ LmGraphicsSingleHanziItem::LmGraphicsSingleHanziItem(QGraphicsItem* parent)
 
     m_continuation = new LmDelegateButton(icon("icon_uncontinuation_new.svg"), parentItem(), this, Qt::TopLeftSection);
     m_step = new LmDelegateButton(icon("icon_unstep_new.svg"), parentItem(), this, Qt::TopLeftSection);
-    m_box = new LmPinyinComboBox;
-    m_boxProxy = new QGraphicsProxyWidget(this);
-    m_boxProxy->setData(14, true);
-    m_boxProxy->setWidget(m_box);
-    m_boxProxy->hide();
     m_hint = new QGraphicsSimpleTextItem(this);
     m_tone = new LmDelegateButton(icon("icon_unyinliang.svg"), parentItem(), this, Qt::TopLeftSection);
 
@@ -259,14 +260,6 @@ LmGraphicsSingleHanziItem::LmGraphicsSingleHanziItem(QGraphicsItem* parent)
     m_tone->setPos(188, 16);
     m_tone->hide();
 
-    connect(m_box, &QComboBox::currentTextChanged, this, &LmGraphicsSingleHanziItem::onPlayAudioFile);
-    m_box->setView(new QListView);
-    auto* line = new QLineEdit;
-    line->setReadOnly(true);
-    line->setStyleSheet(QStringLiteral("QLineEdit{height: 36px}"));
-    line->setAlignment(Qt::AlignCenter);
-    m_box->setLineEdit(line);
-    m_box->lineEdit()->setAlignment(Qt::AlignCenter);
 
     if (!classing) {
         m_textItem = new LmHanziTextItem(this);
@@ -277,6 +270,32 @@ LmGraphicsSingleHanziItem::LmGraphicsSingleHanziItem(QGraphicsItem* parent)
 }
 
 LmGraphicsSingleHanziItem::~LmGraphicsSingleHanziItem() = default;
+
+void LmGraphicsSingleHanziItem::ensureReadingBox()
+{
+    // A widget on the page costs far more than the cell's own items: only a
+    // character of several readings gets its box, when it first shows one.
+    if (m_box)
+        return;
+    m_box = new LmPinyinComboBox;
+    m_box->setView(new QListView);
+    auto* line = new QLineEdit;
+    line->setReadOnly(true);
+    line->setStyleSheet(QStringLiteral("QLineEdit{height: 36px}"));
+    line->setAlignment(Qt::AlignCenter);
+    m_box->setLineEdit(line);
+    m_box->lineEdit()->setAlignment(Qt::AlignCenter);
+    connect(m_box, &QComboBox::currentTextChanged, this, &LmGraphicsSingleHanziItem::onPlayAudioFile);
+    m_boxProxy = new QGraphicsProxyWidget(this);
+    m_boxProxy->setData(14, true);
+    m_boxProxy->setWidget(m_box);
+    m_boxProxy->hide();
+}
+
+int LmGraphicsSingleHanziItem::readingCount() const
+{
+    return m_box ? m_box->count() : 0;
+}
 
 void LmGraphicsSingleHanziItem::connectTextInput(bool on)
 {
@@ -323,7 +342,7 @@ void LmGraphicsSingleHanziItem::showCharacter(const QString& ch)
     m_drawing->setStrokes(LmHanziDatabase::parseStrokeSet(record.strokes, record.medians));
     m_radical = record.radical;
     m_reading.clear();
-    {
+    if (m_box) {
         const QSignalBlocker block(m_box);
         m_box->clear();
     }
@@ -333,6 +352,7 @@ void LmGraphicsSingleHanziItem::showCharacter(const QString& ch)
         setAudioFile(record.pinyin);
         emit currentToneChanged();
     } else {
+        ensureReadingBox();
         const QSignalBlocker block(m_box);
         const QStringList parts = record.pinyin.left(record.pinyin.size() - 1).split(QLatin1Char(' '));
         for (const QString& part : parts)
@@ -433,7 +453,7 @@ void LmGraphicsSingleHanziItem::setTypedText(const QString& text)
 
 void LmGraphicsSingleHanziItem::setTone(const QString& reading)
 {
-    if (!m_boxProxy->isVisible()) {
+    if (!m_boxProxy || !m_boxProxy->isVisible()) {
         m_reading = reading;
         return;
     }
@@ -452,7 +472,7 @@ void LmGraphicsSingleHanziItem::setTone(const QString& reading)
 
 QString LmGraphicsSingleHanziItem::typedFirstCharacter() const
 {
-    return m_textItem ? m_textItem->toPlainText().left(1) : QString();
+    return m_textItem ? lmLeftCharacters(m_textItem->toPlainText(), 1) : QString();
 }
 
 void LmGraphicsSingleHanziItem::clearInputFocus()
@@ -469,13 +489,14 @@ void LmGraphicsSingleHanziItem::enableTextEditing()
         m_textItem->setTextInteractionFlags(Qt::TextEditorInteraction);
 }
 
-void LmGraphicsSingleHanziItem::focusTextInput()
+void LmGraphicsSingleHanziItem::focusTextInput(bool selectCharacter)
 {
     if (!m_textItem)
         return;
     QTextCursor cursor(m_textItem->document());
     cursor.setPosition(0);
-    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    cursor.movePosition(selectCharacter ? QTextCursor::NextCharacter : QTextCursor::End,
+                        selectCharacter ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
     m_textItem->setTextCursor(cursor);
     m_textItem->setTextInteractionFlags(Qt::TextEditorInteraction);
     m_textItem->setFocus(Qt::OtherFocusReason);
@@ -538,7 +559,7 @@ void LmGraphicsSingleHanziItem::onStepDrawHanzi(bool)
 
 void LmGraphicsSingleHanziItem::onSetAudioFile(bool)
 {
-    const QString reading = m_box->count() < 2 ? m_reading : m_box->currentText();
+    const QString reading = readingCount() < 2 ? m_reading : m_box->currentText();
     setAudioFile(reading);
     m_currentReading = reading;
     emit currentToneChanged();
@@ -563,8 +584,8 @@ void LmGraphicsSingleHanziItem::onFinishTextInput(int from, int charsRemoved, in
         return;
     const QString typed = m_textItem->toPlainText();
     QString text;
-    for (const QChar c : typed) {
-        if (isCellCharacter(QString(c)))
+    for (const QString& c : lmCharacters(typed)) {
+        if (isCellCharacter(c))
             text += c;
     }
     if (text != typed) {
@@ -572,22 +593,25 @@ void LmGraphicsSingleHanziItem::onFinishTextInput(int from, int charsRemoved, in
         m_textItem->setPlainText(text);
         m_filtering = false;
     }
-    text = text.left(kMaxTyped);
+    text = lmLeftCharacters(text, kMaxTyped);
+    const QString first = lmLeftCharacters(text, 1);
     m_textItem->setPos(28, 38);
     if (text.isEmpty()) {
         emit itemFinishedInput(text, charsRemoved);
-    } else if (text.size() == 1) {
+    } else if (text == first) {
         showCharacter(text);
         m_hint->hide();
         emit itemChangedCurrentInput(text);
-        emit singleClearAllFocus();
+        // The cell keeps the typing, its caret after the character: a
+        // further character typed makes the next cell (the item splits what
+        // a cell holds into one cell per character) instead of being lost.
         update(0, 0, kWidth, kHeight);
     } else {
         emit itemFinishedInput(text, charsRemoved);
         m_filtering = true;
-        m_textItem->setPlainText(text.left(1));
+        m_textItem->setPlainText(first);
         m_filtering = false;
-        showCharacter(text.left(1));
+        showCharacter(first);
         m_hint->hide();
         update(0, 0, kWidth, kHeight);
     }
@@ -620,8 +644,9 @@ void LmGraphicsSingleHanziItem::paint(QPainter* painter, const QStyleOptionGraph
     painter->drawText(QRectF(24, 258, 60, 20), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                       tr("radical:") + (m_radical.isEmpty() ? tr("null") : m_radical));
 
-    if (m_box->count() < 2) {
-        m_boxProxy->hide();
+    if (readingCount() < 2) {
+        if (m_boxProxy)
+            m_boxProxy->hide();
         QFont big = painter->font();
         big.setPixelSize(28);
         painter->setFont(big);

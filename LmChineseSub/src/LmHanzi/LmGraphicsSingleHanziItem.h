@@ -71,7 +71,9 @@ public:
     QString typedFirstCharacter() const;
     void clearInputFocus();
     void enableTextEditing();
-    void focusTextInput();
+    // Takes the typing; with its character selected (typing replaces it),
+    // or with the caret after it (typing goes on into the next cell).
+    void focusTextInput(bool selectCharacter = true);
     bool beginTextInputAt(const QPointF& posInParent);
     void clearHandWritingInk();
 
@@ -91,7 +93,10 @@ public:
     LmDelegateButton* continuationButton() const { return m_continuation; }
     LmDelegateButton* stepButton() const { return m_step; }
     LmDelegateButton* toneButton() const { return m_tone; }
+    // The box of a character of several readings (null until one is shown).
     LmPinyinComboBox* readingBox() const { return m_box; }
+    // How many readings the box offers (0 without a box).
+    int readingCount() const;
     QGraphicsProxyWidget* readingBoxProxy() const { return m_boxProxy; }
     QGraphicsSimpleTextItem* hintLabel() const { return m_hint; }
     LmGraphicsHanziDrawItem* drawing() const { return m_drawing; }
@@ -133,6 +138,7 @@ private:
     LmDelegateButton* m_continuation = nullptr;
     LmDelegateButton* m_step = nullptr;
     LmDelegateButton* m_tone = nullptr;
+    void ensureReadingBox();
     LmPinyinComboBox* m_box = nullptr;
     QGraphicsProxyWidget* m_boxProxy = nullptr;
     QGraphicsSimpleTextItem* m_hint = nullptr;

@@ -387,6 +387,7 @@ void LmGraphicsPinyinItem::onShowTones(bool)
     if (!m_tonesShown) {
         setToneIcon(QStringLiteral("icon_pinyin_tone.svg"));
         m_width = qMax(m_width - 4 * m_baseWidth, m_baseWidth);
+        returnFromTones();
     } else {
         setToneIcon(QStringLiteral("icon_pinyin_tone_pressed.svg"));
         for (int k = 0; k < m_toneForms.size(); ++k) {
@@ -399,11 +400,23 @@ void LmGraphicsPinyinItem::onShowTones(bool)
         m_width += m_baseWidth * m_toneForms.size();
         m_processNext = true;
         // The row grows to the right: near the screen's edge the card moves
-        // in so that every tone shows.
+        // in so that every tone shows (and back when the row closes).
+        m_beforeTones = pos();
         LmInsertPlacement::keepShown(this);
+        m_forTones = pos();
+        m_movedForTones = m_forTones != m_beforeTones;
     }
     m_delegate->update();
     update();
+}
+
+void LmGraphicsPinyinItem::returnFromTones()
+{
+    // The card does not jump: where the tone row moved it in, it goes back
+    // to where it stood, beside what it stood beside.
+    if (m_movedForTones && pos() == m_forTones)
+        setPos(m_beforeTones);
+    m_movedForTones = false;
 }
 
 void LmGraphicsPinyinItem::onMarkPinyinTone(int index)
@@ -421,6 +434,7 @@ void LmGraphicsPinyinItem::onMarkPinyinTone(int index)
     m_tonesShown = false;
     prepareGeometryChange();
     m_width = qMax(m_width - 4 * m_baseWidth, m_baseWidth);
+    returnFromTones();
     // The form is a step of its own (from the toneless text), whether or
     // not the text's size changed; the forms stay the syllable's.
     m_processNext = true;

@@ -73,6 +73,7 @@ public:
     QString currentText() const { return m_currentText; }
     QString committedText() const { return m_committed; }
     bool tonesShown() const { return m_tonesShown; }
+
     QStringList toneForms() const { return m_toneForms; }
     QVector<LmGraphicsPinyinToneItem*> toneItems() const { return m_toneItems; }
     LmGraphicsTextItem* textLine() const { return m_textLine; }
@@ -99,6 +100,7 @@ protected:
 private:
     void updateToneForms(const QString& text);
     void deleteToneItems();
+    void returnFromTones();
     void setToneIcon(const QString& name);
     void commit();
 
@@ -116,6 +118,12 @@ private:
     QString m_currentText;
     QString m_committed;
     bool m_tonesShown = false;
+    // Where the card stood before its tone row moved it in from the screen's
+    // edge, and where the row put it: the card goes back when the row
+    // closes, unless the teacher moved it meanwhile.
+    QPointF m_beforeTones;
+    QPointF m_forTones;
+    bool m_movedForTones = false;
     bool m_processNext = true;
     bool m_replacing = false;
     QVector<LmGraphicsPinyinToneItem*> m_toneItems;

@@ -42,7 +42,8 @@ QString stem(const QString& plain)
 QByteArray document(const QString& mathMl)
 {
     const QString text = mathMl.trimmed();
-    if (text.startsWith(QLatin1String("<math")))
+    // A whole document, with or without the declarations of its references.
+    if (text.startsWith(QLatin1String("<math")) || text.startsWith(QLatin1String("<!DOCTYPE")))
         return text.toUtf8();
     return (QStringLiteral("<math display = 'block'>") + text + QStringLiteral("</math>")).toUtf8();
 }

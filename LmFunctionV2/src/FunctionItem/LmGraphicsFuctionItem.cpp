@@ -464,6 +464,7 @@ void LmGraphicsFuctionItem::copyItemParameters(LmItem* target) const
         if (!link.isEmpty())
             other->delegate()->setSuperLinkInfo(link, false);
     }
+    other->m_notShown = m_notShown;
     if (other->m_widget && m_widget) {
         other->m_functions = m_functions;
         other->m_widget->setPlotView(m_widget->plotViewMinX(), m_widget->plotViewMinY(), m_widget->plotViewMaxX(),
@@ -485,8 +486,11 @@ void LmGraphicsFuctionItem::exportItemXml(QDomDocument* doc, QDomElement* elemen
     LmQtConvert::insertDomString(doc, element, QLatin1String(kMinY), m_widget->plotViewMinY());
     LmQtConvert::insertDomString(doc, element, QLatin1String(kMaxX), m_widget->plotViewMaxX());
     LmQtConvert::insertDomString(doc, element, QLatin1String(kMaxY), m_widget->plotViewMaxY());
+    QJsonArray all = m_functions;
+    for (const QJsonValue& hidden : qAsConst(m_notShown))
+        all.append(hidden);
     QJsonObject data;
-    data.insert(QLatin1String(kArray), m_functions);
+    data.insert(QLatin1String(kArray), all);
     LmQtConvert::insertDomString(doc, element, QLatin1String(kData),
                                  QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
 }
@@ -508,11 +512,15 @@ void LmGraphicsFuctionItem::importItemXml(QDomDocument* doc, QDomElement* elemen
     else
         object = json.object();
     const QJsonArray functions = object.value(QLatin1String(kArray)).toArray();
+    m_notShown = QJsonArray();
     if (functions.size() > LmFunctionList::MaxFunctions) {
-        // Shown in part; the lesson keeps every function while the graph is not changed.
+        // Shown in part; the graph keeps the other functions behind the
+        // shown ones, moved or edited.
         keepElementRead(*element, tr("A function graph of %1 functions shows its first %2.")
                                       .arg(functions.size())
                                       .arg(LmFunctionList::MaxFunctions));
+        for (int i = LmFunctionList::MaxFunctions; i < functions.size(); ++i)
+            m_notShown.append(functions.at(i));
     }
     if (m_widget) {
         m_widget->setPlotView(minX, minY, maxX, maxY);

@@ -125,6 +125,9 @@ protected:
 private:
     QPointer<LmFunctionItemWidget> m_widget;
     QJsonArray m_functions;
+    // Functions of the lesson past those a graph shows: written after the
+    // shown ones, whatever is done to the graph.
+    QJsonArray m_notShown;
     QPointF m_pressScenePos;
     QPointF m_pressPos;
     bool m_movedWhileCopying = false;

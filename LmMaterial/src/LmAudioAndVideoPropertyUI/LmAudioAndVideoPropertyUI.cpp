@@ -7,6 +7,8 @@
 #include "LmItem.h"
 #include "LmMainController.h"
 
+#include "LmPluginKit.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -73,7 +75,8 @@ void LmAudioAndVideoPropertyForm::setupUi(QWidget* page)
     column->setContentsMargins(0, 0, 0, 0);
 
     auto* titleRow = new QHBoxLayout;
-    label = new QLabel(QStringLiteral("设置"), widget);
+    label = new QLabel(QString(), widget);
+    lmTranslateText(label, "LmAudioAndVideoPropertyUI", QT_TRANSLATE_NOOP("LmAudioAndVideoPropertyUI", "设置"));
     label->setObjectName(QStringLiteral("label"));
     titleRow->addWidget(label);
     titleRow->addStretch();
@@ -81,9 +84,11 @@ void LmAudioAndVideoPropertyForm::setupUi(QWidget* page)
 
     auto* playRow = new QHBoxLayout;
     playRow->setSpacing(12);
-    btnSinglePlay = new QPushButton(QStringLiteral("播放一次"), widget);
+    btnSinglePlay = new QPushButton(QString(), widget);
+    lmTranslateText(btnSinglePlay, "LmAudioAndVideoPropertyUI", QT_TRANSLATE_NOOP("LmAudioAndVideoPropertyUI", "播放一次"));
     btnSinglePlay->setObjectName(QStringLiteral("btnSinglePlay"));
-    btnLoopPlayBack = new QPushButton(QStringLiteral("循环播放"), widget);
+    btnLoopPlayBack = new QPushButton(QString(), widget);
+    lmTranslateText(btnLoopPlayBack, "LmAudioAndVideoPropertyUI", QT_TRANSLATE_NOOP("LmAudioAndVideoPropertyUI", "循环播放"));
     btnLoopPlayBack->setObjectName(QStringLiteral("btnLoopPlayBack"));
     buttonGroup = new QButtonGroup(page);
     buttonGroup->setObjectName(QStringLiteral("buttonGroup"));
@@ -113,12 +118,14 @@ void LmAudioAndVideoPropertyForm::setupUi(QWidget* page)
     auto* spreadRow = new QHBoxLayout(widget_2);
     spreadRow->setSpacing(10);
     spreadRow->setContentsMargins(0, 0, 0, 0);
-    chkSpreadPage = new QCheckBox(QStringLiteral("跨页面播放"), widget_2);
+    chkSpreadPage = new QCheckBox(QString(), widget_2);
+    lmTranslateText(chkSpreadPage, "LmAudioAndVideoPropertyUI", QT_TRANSLATE_NOOP("LmAudioAndVideoPropertyUI", "跨页面播放"));
     chkSpreadPage->setObjectName(QStringLiteral("chkSpreadPage"));
     spbSpreadPage = new QSpinBox(widget_2);
     spbSpreadPage->setObjectName(QStringLiteral("spbSpreadPage"));
     spbSpreadPage->setFixedSize(58, 27);
-    label_2 = new QLabel(QStringLiteral("页后停止"), widget_2);
+    label_2 = new QLabel(QString(), widget_2);
+    lmTranslateText(label_2, "LmAudioAndVideoPropertyUI", QT_TRANSLATE_NOOP("LmAudioAndVideoPropertyUI", "页后停止"));
     label_2->setObjectName(QStringLiteral("label_2"));
     spreadRow->addWidget(chkSpreadPage);
     spreadRow->addWidget(spbSpreadPage);
@@ -126,7 +133,8 @@ void LmAudioAndVideoPropertyForm::setupUi(QWidget* page)
     spreadRow->addStretch();
     column->addWidget(widget_2);
 
-    chkAutopaly = new QCheckBox(QStringLiteral("自动播放"), widget);
+    chkAutopaly = new QCheckBox(QString(), widget);
+    lmTranslateText(chkAutopaly, "LmAudioAndVideoPropertyUI", QT_TRANSLATE_NOOP("LmAudioAndVideoPropertyUI", "自动播放"));
     chkAutopaly->setObjectName(QStringLiteral("chkAutopaly"));
     column->addWidget(chkAutopaly);
     column->addStretch();

@@ -1,5 +1,6 @@
 #include "LmBorderWidget.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMetaObject>
@@ -43,7 +44,7 @@ LmBorderWidget::LmBorderWidget(QWidget* parent) : QWidget(parent)
     second->addWidget(lineButton(this, "dashDotLineBtn", "border_dashdotline.svg"));
     column->addLayout(second);
 
-    auto* none = new QPushButton(QStringLiteral("无边框"), this);
+    auto* none = new QPushButton(QCoreApplication::translate("LmBorderWidget", "无边框"), this);
     none->setObjectName(QStringLiteral("noneBtn"));
     none->setFixedSize(100, 23);
     none->setIcon(QIcon(QLatin1String(kImages) + QLatin1String("select_none.svg")));

@@ -13,6 +13,8 @@
 #include "LmItemKinds.h"
 #include "LmMainController.h"
 
+#include "LmPluginKit.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFileInfo>
@@ -130,35 +132,40 @@ void LmPicturePropertyForm::setupUi(QWidget* page)
     line = separator(page, "line");
     column->addWidget(line);
 
-    label = ::label(page, "label", QStringLiteral("名称"));
+    label = ::label(page, "label", QString());
+    lmTranslateText(label, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "名称"));
     column->addWidget(label);
     auto* nameRow = new QHBoxLayout;
     lblPath = ::label(page, "lblPath", QString());
     lblPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    btnReplace = button(page, "btnReplace", QStringLiteral("替换"), QSize(74, 32));
-    btnReplace->setToolTip(QStringLiteral("替换图片"));
+    btnReplace = button(page, "btnReplace", QString(), QSize(74, 32));
+    lmTranslateText(btnReplace, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "替换"));
+    lmTranslateText(btnReplace, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "替换图片"), &QWidget::setToolTip);
     nameRow->addWidget(lblPath, 1);
     nameRow->addWidget(btnReplace);
     column->addLayout(nameRow);
     line_2 = separator(page, "line_2");
     column->addWidget(line_2);
 
-    label_2 = ::label(page, "label_2", QStringLiteral("调整"));
+    label_2 = ::label(page, "label_2", QString());
+    lmTranslateText(label_2, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "调整"));
     column->addWidget(label_2);
-    btnMantle = button(page, "btnMantle", QStringLiteral("蒙层"), QSize(74, 32));
-    btnMantle->setToolTip(QStringLiteral("添加蒙层"));
+    btnMantle = button(page, "btnMantle", QString(), QSize(74, 32));
+    lmTranslateText(btnMantle, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "蒙层"));
+    lmTranslateText(btnMantle, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "添加蒙层"), &QWidget::setToolTip);
     btnMantle->setCheckable(true);
     column->addWidget(btnMantle);
     line_4 = separator(page, "line_4");
     column->addWidget(line_4);
 
     auto* borderRow = new QHBoxLayout;
-    borderWidgetBtn = button(page, "borderWidgetBtn", QStringLiteral("边框"), QSize(74, 27));
+    borderWidgetBtn = button(page, "borderWidgetBtn", QString(), QSize(74, 27));
+    lmTranslateText(borderWidgetBtn, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "边框"));
     borderWidgetBtn->setLayoutDirection(Qt::RightToLeft);
     borderTypeBtn = new LmSelectBtn(page);
     borderTypeBtn->setObjectName(QStringLiteral("borderTypeBtn"));
     borderTypeBtn->setFixedSize(74, 27);
-    borderTypeBtn->setToolTip(QStringLiteral("边框样式"));
+    lmTranslateText(borderTypeBtn, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "边框样式"), &QWidget::setToolTip);
     borderRow->addWidget(borderWidgetBtn);
     borderRow->addWidget(borderTypeBtn);
     borderRow->addStretch();
@@ -168,16 +175,18 @@ void LmPicturePropertyForm::setupUi(QWidget* page)
     borderWidget->setObjectName(QStringLiteral("borderWidget"));
     auto* colourRow = new QHBoxLayout(borderWidget);
     colourRow->setContentsMargins(0, 0, 0, 0);
-    label_6 = ::label(borderWidget, "label_6", QStringLiteral("颜色"));
+    label_6 = ::label(borderWidget, "label_6", QString());
+    lmTranslateText(label_6, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "颜色"));
     borderColorBtn = new LmSelectBtn(borderWidget);
     borderColorBtn->setObjectName(QStringLiteral("borderColorBtn"));
     borderColorBtn->setFixedSize(74, 27);
-    borderColorBtn->setToolTip(QStringLiteral("边框颜色"));
-    label_3 = ::label(borderWidget, "label_3", QStringLiteral("粗细"));
+    lmTranslateText(borderColorBtn, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "边框颜色"), &QWidget::setToolTip);
+    label_3 = ::label(borderWidget, "label_3", QString());
+    lmTranslateText(label_3, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "粗细"));
     weightSpinBox = new QSpinBox(borderWidget);
     weightSpinBox->setObjectName(QStringLiteral("weightSpinBox"));
     weightSpinBox->setFixedSize(58, 27);
-    weightSpinBox->setToolTip(QStringLiteral("边框粗细"));
+    lmTranslateText(weightSpinBox, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "边框粗细"), &QWidget::setToolTip);
     colourRow->addWidget(label_6);
     colourRow->addWidget(borderColorBtn);
     colourRow->addSpacing(12);
@@ -188,13 +197,14 @@ void LmPicturePropertyForm::setupUi(QWidget* page)
     line_3 = separator(page, "line_3");
     column->addWidget(line_3);
 
-    label_4 = ::label(page, "label_4", QStringLiteral("透明度"));
+    label_4 = ::label(page, "label_4", QString());
+    lmTranslateText(label_4, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "透明度"));
     column->addWidget(label_4);
     auto* sliderRow = new QHBoxLayout;
     transparencySlider = new LmElementSlider(page);
     transparencySlider->setObjectName(QStringLiteral("transparencySlider"));
     transparencySlider->setOrientation(Qt::Horizontal);
-    transparencySlider->setToolTip(QStringLiteral("图片透明度"));
+    lmTranslateText(transparencySlider, "LmPicturePropertyUI", QT_TRANSLATE_NOOP("LmPicturePropertyUI", "图片透明度"), &QWidget::setToolTip);
     lblTransparency = ::label(page, "lblTransparency", QStringLiteral("100%"));
     sliderRow->addWidget(transparencySlider);
     sliderRow->addWidget(lblTransparency);

@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
+#include "LmFileKit.h"
 
 LmMathCoreStyle LmMathCoreStyle::formula()
 {
@@ -94,7 +94,7 @@ bool LmHandleMathSvg::tintPicture(const QString& path, const QColor& color)
         return false;
     in.close();
     tintElement(doc.documentElement(), color.name(QColor::HexRgb));
-    QSaveFile out(path);
+    LmSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     out.write(doc.toByteArray(1));

@@ -359,6 +359,9 @@ void LmGaugeObject::importSceneXml(QDomDocument* doc, QDomElement* section, cons
         lm->importItemXml(doc, &element, resDir);
         auto* arc = dynamic_cast<LmGaugeCompassDraw*>(item);
         if (arc && !arc->isUsable()) {
+            if (auto* page = dynamic_cast<LmCoreGraphicsScene*>(scene()))
+                page->keepRefusedElement(section->tagName(), element,
+                                         tr("An arc of the compasses holds values no arc can take."));
             delete item;
             continue;
         }

@@ -346,15 +346,25 @@ void LmGraphicsProtractor::placeButtons()
         QGraphicsSvgItem* icon = entry.first;
         if (!icon)
             continue;
-        icon->setPos(entry.second.topLeft());
-        icon->setTransformOriginPoint(-entry.second.topLeft() / m_buttonScale);
+        // Only what moved is set: Qt's setters announce a geometry change
+        // (and so a repaint) even for the value an icon already has, and
+        // this runs from paint(): a repaint must not ask for the next one.
+        const QPointF origin = -entry.second.topLeft() / m_buttonScale;
         double turn = rotation() - m_startAngle;
         if (icon == m_marker1Icon)
             turn -= m_currentAngle;
         else if (icon == m_marker2Icon)
             turn -= m_marker2CurrentAngle;
-        icon->setRotation(std::fmod(turn, 360.0));
-        icon->setVisible(icon != m_resetIcon || m_resetVisible);
+        turn = std::fmod(turn, 360.0);
+        if (icon->pos() != entry.second.topLeft())
+            icon->setPos(entry.second.topLeft());
+        if (icon->transformOriginPoint() != origin)
+            icon->setTransformOriginPoint(origin);
+        if (icon->rotation() != turn)
+            icon->setRotation(turn);
+        const bool visible = icon != m_resetIcon || m_resetVisible;
+        if (icon->isVisible() != visible)
+            icon->setVisible(visible);
     }
 }
 

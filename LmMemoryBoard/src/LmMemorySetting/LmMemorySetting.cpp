@@ -16,7 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
+#include "LmFileKit.h"
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -105,7 +105,7 @@ bool LmMemorySettingBase::setAutoStart(bool on, const QString& appPath)
     current.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
+    LmSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         return false;
     return file.commit();

@@ -97,12 +97,20 @@ bool LmMExportLmba::writeMainXml(LmGraphicsView* view)
     LmQtConvert::insertDomVariant(&doc, &back, QStringLiteral("color"), QVariant(view->getBackColor().name()));
 
     bool ok = writeFile(m_workFolder + QStringLiteral("/main.xml"), doc.toByteArray(4));
-    for (LmGraphicsScene* page : pages)
-        ok = writePageXml(page) && ok;
-    return ok;
+    // Each page's text is made and written on the thread pool while the
+    // next page's XML is built here (the items are read on this thread only).
+    QSemaphore done;
+    QAtomicInt failures;
+    int queued = 0;
+    for (LmGraphicsScene* page : pages) {
+        ok = writePageXml(page, &done, &failures) && ok;
+        ++queued;
+    }
+    done.acquire(queued);
+    return ok && failures.loadRelaxed() == 0;
 }
 
-bool LmMExportLmba::writePageXml(LmGraphicsScene* page)
+bool LmMExportLmba::writePageXml(LmGraphicsScene* page, QSemaphore* done, QAtomicInt* failures)
 {
     QDomDocument doc;
     QDomElement root = doc.createElement(QStringLiteral("root"));
@@ -137,7 +145,12 @@ bool LmMExportLmba::writePageXml(LmGraphicsScene* page)
         root.appendChild(doc.importNode(e, true));
     }
     const QString file = m_workFolder + QStringLiteral("/sliders/") + pageId(page) + QStringLiteral(".xml");
-    ok = writeFile(file, doc.toByteArray(4)) && ok;
+    // The document is the task's alone from here on.
+    QThreadPool::globalInstance()->start(QRunnable::create([doc, file, done, failures]() {
+        if (!writeFile(file, doc.toByteArray(4)))
+            failures->ref();
+        done->release();
+    }));
     return ok;
 }
 

@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QString>
 
+class QAtomicInt;
 class QDir;
 class QImage;
+class QSemaphore;
 class QuaZipFile;
 class LmGraphicsScene;
 class LmGraphicsView;
@@ -36,7 +38,9 @@ public:
 
 private:
     bool writeMainXml(LmGraphicsView* view);
-    bool writePageXml(LmGraphicsScene* page);
+    // The page's file: its XML built here, written out on the thread pool
+    // (done is released once it is; failures counts a file that failed).
+    bool writePageXml(LmGraphicsScene* page, QSemaphore* done, QAtomicInt* failures);
 
     QPointer<QWidget> m_view;
     QString m_workFolder;

@@ -7,6 +7,8 @@
 
 #include "LmMainController.h"
 
+#include "LmPluginKit.h"
+
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -28,11 +30,6 @@ constexpr int kStartDuration = 600;
 QString key(const char* k)
 {
     return QLatin1String(k);
-}
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("ItemEffectWidget", source);
 }
 
 QString iconOf(int type)
@@ -212,7 +209,7 @@ void ItemEffectWidget::buildSection(int action, QVBoxLayout* layout)
     auto* durationLayout = new QHBoxLayout(section->durationRow);
     durationLayout->setContentsMargins(0, 0, 0, 0);
     durationLayout->setSpacing(20);
-    durationLayout->addWidget(rowLabel(text("时长"), section->durationRow));
+    durationLayout->addWidget(lmTranslated(rowLabel(QString(), section->durationRow), "ItemEffectWidget", QT_TRANSLATE_NOOP("ItemEffectWidget", "时长")));
     durationLayout->addStretch();
     section->slider = new Slider(section->durationRow);
     section->slider->setObjectName(QStringLiteral("hs") + suffix);
@@ -228,7 +225,7 @@ void ItemEffectWidget::buildSection(int action, QVBoxLayout* layout)
     auto* directionLayout = new QHBoxLayout(section->directionRow);
     directionLayout->setContentsMargins(0, 0, 0, 0);
     directionLayout->setSpacing(0);
-    directionLayout->addWidget(rowLabel(text("方向"), section->directionRow));
+    directionLayout->addWidget(lmTranslated(rowLabel(QString(), section->directionRow), "ItemEffectWidget", QT_TRANSLATE_NOOP("ItemEffectWidget", "方向")));
     directionLayout->addStretch();
     section->combo = new ComboBox(section->directionRow);
     section->combo->setObjectName(QStringLiteral("cbDrct") + suffix);

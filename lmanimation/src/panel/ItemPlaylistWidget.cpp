@@ -5,6 +5,8 @@
 #include "PanelStyle.h"
 #include "SceneController.h"
 
+#include "LmPluginKit.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGridLayout>
@@ -30,10 +32,8 @@ QString key(const char* k)
     return QLatin1String(k);
 }
 
-QString listText(const char* source)
-{
-    return QCoreApplication::translate("ItemPlaylistWidget", source);
-}
+// The list's own translation context.
+const char* const kList = "ItemPlaylistWidget";
 
 QString rowText(const char* source)
 {
@@ -56,12 +56,12 @@ QString pictureButtonStyle(const QString& normal, const QString& disabled, const
     return style;
 }
 
-QPushButton* pictureButton(const QSize& size, const QString& tip, const QString& normal, const QString& disabled,
-                           const QString& pressed, QWidget* parent)
+QPushButton* pictureButton(const QSize& size, const char* context, const char* tip, const QString& normal,
+                           const QString& disabled, const QString& pressed, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setFixedSize(size);
-    button->setToolTip(tip);
+    lmTranslateText(button, context, tip, &QWidget::setToolTip);
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(pictureButtonStyle(normal, disabled, pressed));
     return button;
@@ -124,11 +124,11 @@ PlayItemWidget::PlayItemWidget(SubPlaylistWidget* parent) : QWidget(parent)
     auto* controls = new QHBoxLayout(m_controls);
     controls->setContentsMargins(0, 0, 0, 0);
     controls->setSpacing(10);
-    m_preview = pictureButton(QSize(14, 14), rowText("Preview"), QStringLiteral("preview.svg"), QString(),
+    m_preview = pictureButton(QSize(14, 14), "PlayItemWidget", QT_TRANSLATE_NOOP("PlayItemWidget", "Preview"), QStringLiteral("preview.svg"), QString(),
                               QStringLiteral("preview_selected.svg"), m_controls);
-    m_source = pictureButton(QSize(16, 16), rowText("TriggerSource"), QStringLiteral("chufayuan.svg"), QString(),
+    m_source = pictureButton(QSize(16, 16), "PlayItemWidget", QT_TRANSLATE_NOOP("PlayItemWidget", "TriggerSource"), QStringLiteral("chufayuan.svg"), QString(),
                              QStringLiteral("chufayuan_selected.svg"), m_controls);
-    m_more = pictureButton(QSize(14, 14), rowText("More"), QStringLiteral("shiji.svg"), QString(),
+    m_more = pictureButton(QSize(14, 14), "PlayItemWidget", QT_TRANSLATE_NOOP("PlayItemWidget", "More"), QStringLiteral("shiji.svg"), QString(),
                            QStringLiteral("shiji_selected.svg"), m_controls);
     controls->addWidget(m_preview);
     controls->addWidget(m_source);
@@ -162,9 +162,9 @@ void PlayItemWidget::setEffectData(const QVariantHash& record)
     QString effectName = ItemController::typeNames.value(type);
     // Names two sections share get the section.
     if (type == ET_ShuttersIn || type == ET_RotateIn)
-        effectName += rowText("(In)");
+        effectName += rowText(QT_TRANSLATE_NOOP("PlayItemWidget", "(In)"));
     else if (type == ET_ShuttersOut || type == ET_RotateOut)
-        effectName += rowText("(Out)");
+        effectName += rowText(QT_TRANSLATE_NOOP("PlayItemWidget", "(Out)"));
 
     const QString number = record.value(key(RowKey::Number)).toString();
     if (number == QLatin1String("-1")) {
@@ -187,7 +187,7 @@ Menu* PlayItemWidget::openMenu() const
 
 void PlayItemWidget::onTriggerSourceClicked()
 {
-    Menu* menu = newMenu(this, rowText("选择触发源"));
+    Menu* menu = newMenu(this, rowText(QT_TRANSLATE_NOOP("PlayItemWidget", "选择触发源")));
     const QString source = m_record.value(key(EffectKey::TriggerSource)).toString();
     menu->addItem(pageKeyGroupName(), QString::fromLatin1(kPageKeyEntry), source.isEmpty(), true);
     for (const auto& pair : PanelCalls::current()->triggerSources())
@@ -207,19 +207,19 @@ void PlayItemWidget::onTriggerSourceClicked()
 
 void PlayItemWidget::onTriggerClicked()
 {
-    Menu* menu = newMenu(this, rowText("更多"));
+    Menu* menu = newMenu(this, rowText(QT_TRANSLATE_NOOP("PlayItemWidget", "更多")));
     const QString source = m_record.value(key(EffectKey::TriggerSource)).toString();
     const int trigger = m_record.value(key(EffectKey::Trigger)).toInt();
     const bool hasSource = !source.isEmpty();
     if (hasSource)
-        menu->addItem(rowText("点击%1触发").arg(m_groupName), kMenuSourceEntry, true, true);
+        menu->addItem(rowText(QT_TRANSLATE_NOOP("PlayItemWidget", "点击%1触发")).arg(m_groupName), kMenuSourceEntry, true, true);
     else
         menu->addItem(ItemController::triggerNames.value(ETR_Page), int(ETR_Page), trigger == ETR_Page, true);
     menu->addItem(ItemController::triggerNames.value(ETR_Sync), int(ETR_Sync), !hasSource && trigger == ETR_Sync,
                   m_record.value(QStringLiteral("sync_enable")).toBool());
     menu->addItem(ItemController::triggerNames.value(ETR_After), int(ETR_After), !hasSource && trigger == ETR_After,
                   m_record.value(QStringLiteral("after_enable")).toBool());
-    menu->addItem(rowText("删除"), kMenuDelete, false, true);
+    menu->addItem(rowText(QT_TRANSLATE_NOOP("PlayItemWidget", "删除")), kMenuDelete, false, true);
     const QString id = m_id;
     connect(menu, &Menu::idClicked, this, [id](int choice) {
         if (choice == kMenuDelete)
@@ -259,11 +259,13 @@ SubPlaylistWidget::SubPlaylistWidget(ItemPlaylistWidget* parent) : QWidget(paren
     header->setContentsMargins(20, 20, 0, 10);
     header->setSpacing(10);
     const QString style = QStringLiteral("font-size:14px;color:#333333;");
-    auto* left = new QLabel(listText("点击"), this);
+    auto* left = new QLabel(this);
+    lmTranslateText(left, kList, QT_TRANSLATE_NOOP("ItemPlaylistWidget", "点击"));
     left->setObjectName(QStringLiteral("lbTL"));
     m_nameLabel = new QLabel(this);
     m_nameLabel->setObjectName(QStringLiteral("m_lbName"));
-    auto* right = new QLabel(listText("触发"), this);
+    auto* right = new QLabel(this);
+    lmTranslateText(right, kList, QT_TRANSLATE_NOOP("ItemPlaylistWidget", "触发"));
     right->setObjectName(QStringLiteral("lbTR"));
     for (QLabel* label : {left, m_nameLabel, right}) {
         label->setStyleSheet(style);
@@ -336,13 +338,14 @@ ItemPlaylistWidget::ItemPlaylistWidget(QWidget* parent) : QWidget(parent)
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(20, 0, 20, 0);
     topLayout->setSpacing(10);
-    m_up = pictureButton(QSize(28, 28), listText("顺序上移"), QStringLiteral("up.svg"),
+    m_up = pictureButton(QSize(28, 28), kList, QT_TRANSLATE_NOOP("ItemPlaylistWidget", "顺序上移"), QStringLiteral("up.svg"),
                          QStringLiteral("up_disable.svg"), QStringLiteral("up_pressed.svg"), top);
     m_up->setObjectName(QStringLiteral("pbUp"));
-    m_down = pictureButton(QSize(28, 28), listText("顺序下移"), QStringLiteral("down.svg"),
+    m_down = pictureButton(QSize(28, 28), kList, QT_TRANSLATE_NOOP("ItemPlaylistWidget", "顺序下移"), QStringLiteral("down.svg"),
                            QStringLiteral("down_disable.svg"), QStringLiteral("down_pressed.svg"), top);
     m_down->setObjectName(QStringLiteral("pbDownload"));
-    m_change = new QPushButton(listText("修改动画"), top);
+    m_change = new QPushButton(top);
+    lmTranslateText(m_change, kList, QT_TRANSLATE_NOOP("ItemPlaylistWidget", "修改动画"));
     m_change->setObjectName(QStringLiteral("pbChange"));
     m_change->setFixedHeight(28);
     m_change->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -359,7 +362,8 @@ ItemPlaylistWidget::ItemPlaylistWidget(QWidget* parent) : QWidget(parent)
     arrow->setStyleSheet(QStringLiteral("QLabel{image:url(:/images/xiala.svg);}"
                                         "QLabel:disabled{image:url(:/images/xiala_disable.svg);}"));
     changeLayout->addWidget(arrow);
-    m_preview = new QPushButton(QIcon(QStringLiteral(":/images/play.svg")), listText("预览"), top);
+    m_preview = new QPushButton(QIcon(QStringLiteral(":/images/play.svg")), QString(), top);
+    lmTranslateText(m_preview, kList, QT_TRANSLATE_NOOP("ItemPlaylistWidget", "预览"));
     m_preview->setObjectName(QStringLiteral("pbPreview"));
     m_preview->setFixedSize(75, 28);
     m_preview->setFocusPolicy(Qt::NoFocus);
@@ -403,7 +407,8 @@ ItemPlaylistWidget::ItemPlaylistWidget(QWidget* parent) : QWidget(parent)
     picture->setFixedSize(136, 88);
     picture->setStyleSheet(QStringLiteral("image:url(:/images/none_tip.svg);"));
     tipLayout->addWidget(picture, 0, Qt::AlignHCenter);
-    auto* tip = new QLabel(listText("无动画效果"), m_tipPage);
+    auto* tip = new QLabel(m_tipPage);
+    lmTranslateText(tip, kList, QT_TRANSLATE_NOOP("ItemPlaylistWidget", "无动画效果"));
     tip->setObjectName(QStringLiteral("lbTip"));
     tip->setAlignment(Qt::AlignCenter);
     tip->setStyleSheet(QStringLiteral("font-size:16px;color:#666666;"));

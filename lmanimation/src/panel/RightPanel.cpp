@@ -8,6 +8,7 @@
 #include "SceneEffectWidget.h"
 
 #include "LmBus.h"
+#include "LmPluginKit.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,7 +23,8 @@ namespace {
 
 QPushButton* makeTab(const char* name, const char* text, QWidget* parent)
 {
-    auto* button = new QPushButton(QCoreApplication::translate("RightPanel", text), parent);
+    auto* button = new QPushButton(parent);
+    lmTranslateText(button, "RightPanel", text);
     button->setObjectName(QLatin1String(name));
     button->setFlat(true);
     button->setCheckable(true);
@@ -53,9 +55,9 @@ RightPanel::RightPanel(QWidget* parent) : QWidget(parent)
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 20, 0, 10);
     rowLayout->setSpacing(0);
-    m_pbPageEffect = makeTab("pbPageEffect", "页面", row);
-    m_pbItemEffect = makeTab("pbItemEffect", "元素", row);
-    m_pbItemList = makeTab("pbItemList", "顺序", row);
+    m_pbPageEffect = makeTab("pbPageEffect", QT_TRANSLATE_NOOP("RightPanel", "页面"), row);
+    m_pbItemEffect = makeTab("pbItemEffect", QT_TRANSLATE_NOOP("RightPanel", "元素"), row);
+    m_pbItemList = makeTab("pbItemList", QT_TRANSLATE_NOOP("RightPanel", "顺序"), row);
     m_pair = new QStackedLayout;
     m_pair->setStackingMode(QStackedLayout::StackAll);
     m_pair->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,8 @@
 
 #include "LmMainController.h"
 
+#include "LmPluginKit.h"
+
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -23,11 +25,6 @@ constexpr int kStartDuration = 500;
 
 const char* const kTypeIcons[] = {"page_none.svg",   "page_dan.svg",   "page_push.svg",   "page_rotate.svg",
                                   "page_split.svg",  "page_float.svg", "page_circle.svg", "page_rect.svg"};
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("SceneEffectWidget", source);
-}
 
 bool hasDirection(int type)
 {
@@ -53,7 +50,7 @@ SceneEffectWidget::SceneEffectWidget(QWidget* parent) : QWidget(parent)
     layout->setSpacing(20);
     layout->setContentsMargins(10, 10, 10, 10);
 
-    auto* title = new QLabel(text("页面切换"), this);
+    auto* title = lmTranslated(new QLabel(this), "SceneEffectWidget", QT_TRANSLATE_NOOP("SceneEffectWidget", "页面切换"));
     title->setObjectName(QStringLiteral("label"));
     title->setStyleSheet(QStringLiteral("font-size:16px;color:#333333;"));
     layout->addWidget(title);
@@ -84,7 +81,7 @@ SceneEffectWidget::SceneEffectWidget(QWidget* parent) : QWidget(parent)
     durationLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     durationLayout->setSpacing(20);
     durationLayout->setContentsMargins(0, 0, 0, 0);
-    QLabel* timeLabel = rowLabel(text("时间"), m_durationRow);
+    QLabel* timeLabel = lmTranslated(rowLabel(QString(), m_durationRow), "SceneEffectWidget", QT_TRANSLATE_NOOP("SceneEffectWidget", "时间"));
     timeLabel->setObjectName(QStringLiteral("label_14"));
     durationLayout->addWidget(timeLabel);
     durationLayout->addStretch();
@@ -103,7 +100,7 @@ SceneEffectWidget::SceneEffectWidget(QWidget* parent) : QWidget(parent)
     directionLayout->setObjectName(QStringLiteral("horizontalLayout"));
     directionLayout->setSpacing(0);
     directionLayout->setContentsMargins(0, 0, 0, 10);
-    QLabel* directionLabel = rowLabel(text("方向"), m_directionRow);
+    QLabel* directionLabel = lmTranslated(rowLabel(QString(), m_directionRow), "SceneEffectWidget", QT_TRANSLATE_NOOP("SceneEffectWidget", "方向"));
     directionLabel->setObjectName(QStringLiteral("label_13"));
     directionLayout->addWidget(directionLabel);
     directionLayout->addStretch();
@@ -113,7 +110,7 @@ SceneEffectWidget::SceneEffectWidget(QWidget* parent) : QWidget(parent)
     directionLayout->addWidget(m_combo);
     layout->addWidget(m_directionRow);
 
-    auto* applyAll = new QPushButton(text("应用到全部"), this);
+    auto* applyAll = lmTranslated(new QPushButton(this), "SceneEffectWidget", QT_TRANSLATE_NOOP("SceneEffectWidget", "应用到全部"));
     applyAll->setObjectName(QStringLiteral("pbApplyAll"));
     applyAll->setFixedHeight(32);
     applyAll->setStyleSheet(QStringLiteral("QPushButton{background:#E4E6EB;border:none;border-radius:3px;"

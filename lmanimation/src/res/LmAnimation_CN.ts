@@ -82,5 +82,37 @@
     <message><source>Preview</source><translation>预览</translation></message>
     <message><source>TriggerSource</source><translation>触发源</translation></message>
     <message><source>More</source><translation>更多</translation></message>
+    <message><source>选择触发源</source><translation>选择触发源</translation></message>
+    <message><source>更多</source><translation>更多</translation></message>
+    <message><source>点击%1触发</source><translation>点击%1触发</translation></message>
+    <message><source>删除</source><translation>删除</translation></message>
+</context>
+<context>
+    <name>RightPanel</name>
+    <message><source>页面</source><translation>页面</translation></message>
+    <message><source>元素</source><translation>元素</translation></message>
+    <message><source>顺序</source><translation>顺序</translation></message>
+</context>
+<context>
+    <name>ItemPlaylistWidget</name>
+    <message><source>顺序上移</source><translation>顺序上移</translation></message>
+    <message><source>顺序下移</source><translation>顺序下移</translation></message>
+    <message><source>点击</source><translation>点击</translation></message>
+    <message><source>触发</source><translation>触发</translation></message>
+    <message><source>修改动画</source><translation>修改动画</translation></message>
+    <message><source>预览</source><translation>预览</translation></message>
+    <message><source>无动画效果</source><translation>无动画效果</translation></message>
+</context>
+<context>
+    <name>ItemEffectWidget</name>
+    <message><source>时长</source><translation>时长</translation></message>
+    <message><source>方向</source><translation>方向</translation></message>
+</context>
+<context>
+    <name>SceneEffectWidget</name>
+    <message><source>页面切换</source><translation>页面切换</translation></message>
+    <message><source>时间</source><translation>时间</translation></message>
+    <message><source>方向</source><translation>方向</translation></message>
+    <message><source>应用到全部</source><translation>应用到全部</translation></message>
 </context>
 </TS>

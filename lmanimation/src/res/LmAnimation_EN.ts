@@ -82,5 +82,37 @@
     <message><source>Preview</source><translation>Preview</translation></message>
     <message><source>TriggerSource</source><translation>Trigger</translation></message>
     <message><source>More</source><translation>More</translation></message>
+    <message><source>选择触发源</source><translation>Choose a trigger</translation></message>
+    <message><source>更多</source><translation>More</translation></message>
+    <message><source>点击%1触发</source><translation>Start on a click on %1</translation></message>
+    <message><source>删除</source><translation>Delete</translation></message>
+</context>
+<context>
+    <name>RightPanel</name>
+    <message><source>页面</source><translation>Page</translation></message>
+    <message><source>元素</source><translation>Items</translation></message>
+    <message><source>顺序</source><translation>Order</translation></message>
+</context>
+<context>
+    <name>ItemPlaylistWidget</name>
+    <message><source>顺序上移</source><translation>Move up</translation></message>
+    <message><source>顺序下移</source><translation>Move down</translation></message>
+    <message><source>点击</source><translation>Click</translation></message>
+    <message><source>触发</source><translation>to start</translation></message>
+    <message><source>修改动画</source><translation>Change animation</translation></message>
+    <message><source>预览</source><translation>Preview</translation></message>
+    <message><source>无动画效果</source><translation>No animations</translation></message>
+</context>
+<context>
+    <name>ItemEffectWidget</name>
+    <message><source>时长</source><translation>Duration</translation></message>
+    <message><source>方向</source><translation>Direction</translation></message>
+</context>
+<context>
+    <name>SceneEffectWidget</name>
+    <message><source>页面切换</source><translation>Page transition</translation></message>
+    <message><source>时间</source><translation>Duration</translation></message>
+    <message><source>方向</source><translation>Direction</translation></message>
+    <message><source>应用到全部</source><translation>Apply to all</translation></message>
 </context>
 </TS>

@@ -22,7 +22,7 @@
 #include <QTimer>
 
 namespace {
-const char kTranslations[] = ":/trans/lmquestionbank_";
+const char kTranslations[] = ":/trans/LmQuestionBank_";
 } // namespace
 
 LmQuestionBankImpl::LmQuestionBankImpl(ctkPluginContext* context, QObject* parent) : QObject(parent), m_context(context)

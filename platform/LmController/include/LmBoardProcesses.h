@@ -29,8 +29,10 @@ public:
     // Gives the running teaching board a lesson: an unpacked lesson folder
     // (from page on) or a lesson file, named name. It opens the lesson and
     // comes to the front, or, holding changes not saved, comes to the front
-    // and says why it keeps its own.
-    static void handOverLesson(const QString& lesson, int page, const QString& name);
+    // and says why it keeps its own. file: the lesson's own file a folder
+    // came from (the board saves back to it), or empty.
+    static void handOverLesson(const QString& lesson, int page, const QString& name,
+                               const QString& file = QString());
 };
 
 #endif // LMBOARDPROCESSES_H

@@ -20,6 +20,7 @@ class LmMainControllerPrivate;
 class LmMainWidget;
 class LmPrepareMainUI;
 class LmQtROController;
+class QMimeData;
 class QWidget;
 
 // The board's process-wide controller: scenario and single-instance names,
@@ -145,8 +146,42 @@ public:
     QString getDocumentDirPath() const;
     void setDocumentName(const QString& name);
     QString getDocumentName() const;
+    // The lesson's own file. Setting it (a lesson opened, saved, or handed
+    // over by the preparation window) also notes the file as it is on the
+    // disk now: the copy this board holds.
     void setLocalFilePath(const QString& path);
     QString getLocalFilePath() const;
+
+    // ---- the lesson file's one owner
+    // A lesson file is held by one running board at a time (the list
+    // "OpenedLocalDocList" of the settings); the preparation window hands
+    // its lesson to the teaching board while it is taught, and takes it back
+    // when that board lets go of it.
+    // The lesson file on the disk is no longer the copy this board read or
+    // wrote: another board saved it since.
+    bool lessonFileChangedElsewhere() const;
+    // Whether this board may write a lesson file at path. False, with the
+    // reason for the teacher, when another running board holds that file,
+    // or when it is this board's own file and another board saved it since
+    // (the write would put an older copy over a newer one).
+    bool mayWriteLesson(const QString& path, QString* why = nullptr) const;
+    // This board has written its lesson to path: the lesson's file is path,
+    // as it is now, and the other boards that show it are told.
+    void lessonWritten(const QString& path);
+    // Lets go of the lesson file for the board the lesson is handed to; the
+    // lesson stays shown here, and comes back when that board lets go.
+    void handOverLessonFile();
+    // Whether another running board holds the lesson file at path.
+    bool isLessonOpenElsewhere(const QString& path) const;
+    // The running board that holds the lesson file comes to the front and
+    // says so in its own window (a start that was refused for it ends).
+    void wakeLessonHolder(const QString& path);
+    // Takes up what another board saved of this lesson: a lesson not changed
+    // here is opened again from its file; one changed here asks first. Then
+    // holds the file again when no other board does. mayAsk false: a lesson
+    // changed here is left as it is (asked later). False when the lesson
+    // shown is not the file's newest copy afterwards.
+    bool takeUpLessonFile(bool mayAsk = true);
     void setIsCloudDocument(bool cloud);
     bool isCloudDocument() const;
     void setModified(bool modified);
@@ -232,7 +267,15 @@ public:
     // chooseDocumentToOpen, then openDocument.
     bool requestDocumentOpen();
     // Posts "pasteFiles", "pasteHtml" or "pasteText" for the clipboard.
+    // A text longer than the paste limit (setting "paste"/"maxTextChars")
+    // and a picture the board would not read (its size read from its
+    // header) are refused with a toast that says why; a picture's file is
+    // written on a worker thread and posted when it is there.
     bool requestPaste();
+    static constexpr const char* PasteGroup = "paste";
+    static constexpr const char* MaxPasteCharsKey = "maxTextChars";
+    static constexpr int DefaultMaxPasteChars = 1000000;
+    int pasteCharLimit() const;
 
     bool networkIsConnected() const;
 
@@ -250,7 +293,9 @@ public:
     bool requestQuit();
 
     // ---- updates: updateProgram() starts the board's updater ("update"
-    // beside the program) as a detached process and returns at once. With no
+    // beside the program) as a detached process with "--check" and the
+    // board's version, and returns at once; the updater asks the update
+    // address for a newer version and offers it. With no
     // update address (setting group "update", key "url") or no updater it
     // says so in a toast and starts nothing; false when nothing started.
     // Programs are started through the starter (default
@@ -289,6 +334,9 @@ signals:
     void sigTabProcessExited();
 
 private:
+    static bool hasPicture(const QMimeData* mime);
+    bool pastePicture(const QMimeData* mime);
+
     LmMainControllerPrivate* d;
     friend class LmMainControllerPrivate;
 };

@@ -37,7 +37,7 @@ QString LmBoardProcesses::qtTranslationFile(const QString& language)
     return QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + locale;
 }
 
-void LmBoardProcesses::handOverLesson(const QString& lesson, int page, const QString& name)
+void LmBoardProcesses::handOverLesson(const QString& lesson, int page, const QString& name, const QString& file)
 {
     LmQtROController::MsgContext ctx;
     ctx.receiver = LmScenarioClassing;
@@ -46,5 +46,7 @@ void LmBoardProcesses::handOverLesson(const QString& lesson, int page, const QSt
     ctx.data.insert(QStringLiteral("folder"), QFileInfo(lesson).absoluteFilePath());
     ctx.data.insert(QStringLiteral("page"), page);
     ctx.data.insert(QStringLiteral("name"), name);
+    if (!file.isEmpty())
+        ctx.data.insert(QStringLiteral("file"), QFileInfo(file).absoluteFilePath());
     LmQtROController::getInstance()->sendMsg(ctx);
 }

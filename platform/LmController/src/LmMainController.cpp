@@ -4,12 +4,14 @@
 #include "LmQtROController.h"
 
 #include "LmCoreInterface.h"
+#include "LmDialogHelper.h"
 #include "LmGraphicsView.h"
 #include "LmMessageDialog.h"
 #include "LmMainWidget.h"
 #include "LmPrepareMainUI.h"
 #include "LmPopupShape.h"
 #include "LmScreenPlace.h"
+#include "LmWindowFit.h"
 #include "LmLoading.h"
 #include "LmToast.h"
 #include "LmXmlReader.h"
@@ -42,6 +44,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -149,6 +152,10 @@ void LmMainControllerPrivate::takeLesson(const QJsonObject& data)
         q->showToast(LmMainController::tr("The lesson cannot be opened on the teaching board."), 4000);
         return;
     }
+    // A folder saves back to the lesson file it came from, and to no file of
+    // an earlier lesson; a lesson file is its own (the import said so).
+    if (QFileInfo(lesson).isDir())
+        q->setLocalFilePath(data.value("file").toString());
     const QString name = data.value("name").toString();
     if (!name.isEmpty())
         q->setDocumentName(name);
@@ -164,11 +171,19 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
     if (ctx.receiver >= 0 && ctx.receiver != scenario)
         return;
     switch (ctx.command) {
-    case LmControllerMessage::Wake:
+    case LmControllerMessage::Wake: {
+        // A wake for a lesson is for the board that holds it alone: that
+        // board comes to the front and says so where the teacher sees it.
+        const QString file = ctx.data.value("file").toString();
+        if (!file.isEmpty() && (localPath.isEmpty() || QFileInfo(file).absoluteFilePath() != localPath))
+            break;
         if (ctx.data.value("raise").toBool(true) && raiseWindow())
-            q->showLmToast(LmMainController::tr("The board is already open."));
+            q->showToast(file.isEmpty() ? LmMainController::tr("The board is already open.")
+                                        : LmMainController::tr("This lesson is open in this window."),
+                         file.isEmpty() ? 2000 : 4000);
         emit q->sigWakeUp();
         break;
+    }
     case LmControllerMessage::TeachLesson:
         if (pluginsLoaded)
             takeLesson(ctx.data);
@@ -178,6 +193,17 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
     case LmControllerMessage::SwitchAccount:
         emit q->sigSwitchAccount(ctx.data.value("user").toString(),
                                  ctx.data.value("password").toString(), false);
+        break;
+    case LmControllerMessage::LessonFile:
+        handedToPreparation.remove(QFileInfo(ctx.data.value("file").toString()).absoluteFilePath());
+        // Another board saved this lesson or let go of it: this one shows
+        // what was saved (when nothing changed here) and holds it again.
+        if (pluginsLoaded && !localPath.isEmpty()
+            && QFileInfo(ctx.data.value("file").toString()).absoluteFilePath() == localPath) {
+            // The board it was handed to has it now, or let go of it.
+            handedOver = false;
+            q->takeUpLessonFile(false);
+        }
         break;
     case LmControllerMessage::OpenNewDoc:
         emit q->sigOpenNewDoc();
@@ -190,7 +216,7 @@ void LmMainControllerPrivate::onMessage(const LmQtROController::MsgContext& ctx)
         const QString from = language.isEmpty() ? ctx.data.value("from").toString().trimmed() : language;
         if (to.isEmpty() || to == from)
             break;
-        if (!QFile::exists(QStringLiteral(":/trans/lmcontroller_") + to)) {
+        if (!QFile::exists(QStringLiteral(":/trans/LmController_") + to)) {
             qWarning() << "LmMainController: a switch to an unknown language was refused" << to;
             break;
         }
@@ -225,13 +251,46 @@ void LmMainControllerPrivate::setSearchPaths()
 void LmMainControllerPrivate::registerOpenDocument(const QString& oldPath, const QString& newPath)
 {
     const qint64 pid = QCoreApplication::applicationPid();
-    if (!oldPath.isEmpty() &&
-        q->getSettingsValue(kOpenedDocs, oldPath).toLongLong() == pid)
+    if (!oldPath.isEmpty() && oldPath != newPath && q->getSettingsValue(kOpenedDocs, oldPath).toLongLong() == pid) {
         q->removeSettings(kOpenedDocs, oldPath);
-    if (!newPath.isEmpty()) {
-        q->setSettings(kOpenedDocs, newPath, pid);
-        q->addRecentDocument(newPath);
+        announceLessonFile(oldPath);
     }
+    if (newPath.isEmpty())
+        return;
+    // One board holds a lesson file: while another running board has it,
+    // this one takes it up only when that one lets go.
+    if (!openElsewhere(newPath))
+        q->setSettings(kOpenedDocs, newPath, pid);
+    q->addRecentDocument(newPath);
+    LmDialogHelper::rememberFolder(QFileInfo(newPath).absolutePath());
+}
+
+QByteArray LmMainControllerPrivate::lessonStamp(const QString& path)
+{
+    if (path.isEmpty())
+        return QByteArray();
+#ifdef Q_OS_UNIX
+    // A save writes a new file and renames it over the old one: another
+    // file, whatever its size and time.
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QByteArray();
+    return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino)) + ':'
+        + QByteArray::number(qlonglong(st.st_size)) + ':' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+#else
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QByteArray();
+    return QByteArray::number(info.size()) + ':'
+        + QByteArray::number(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
+#endif
+}
+
+void LmMainControllerPrivate::announceLessonFile(const QString& path)
+{
+    if (!path.isEmpty())
+        sendCommand(-1, LmControllerMessage::LessonFile, QJsonObject{{"file", path}});
 }
 
 bool LmMainControllerPrivate::startPreparation(const QStringList& args)
@@ -275,8 +334,21 @@ LmMainController::LmMainController(QObject* parent) : QObject(parent), d(new LmM
         const QPointer<LmMainController> self(this);
         lmPlaceWindowsInFront([self]() -> QWidget* { return self ? self->scenarioWindow() : nullptr; });
         lmShapeTranslucentWindows();
+        // Each shows its texts whole in every language, and can be left.
+        lmFitWindowsToTexts();
     }
     applyLimitSettings();
+    // File dialogs of every board process start in the folder last used.
+    const QPointer<LmMainController> store(this);
+    LmDialogHelper::setFolderStore(
+        [store]() {
+            return store ? store->getSettingsValue(QStringLiteral("FileDialog"), QStringLiteral("lastFolder")).toString()
+                         : QString();
+        },
+        [store](const QString& folder) {
+            if (store)
+                store->setSettings(QStringLiteral("FileDialog"), QStringLiteral("lastFolder"), folder);
+        });
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                 [this] { d->registerOpenDocument(d->localPath, QString()); });
@@ -315,7 +387,18 @@ LmMainController* LmMainController::getInstance()
 
 void LmMainController::initApp(const QString& path)
 {
-    LmMainControllerPrivate::programPath() = QFileInfo(path).absoluteFilePath();
+    // The program folder is the real executable's: the board is started
+    // through links (<prefix>/bin/LmBoardMain) and by a bare name found on
+    // PATH, and its shipped data lies beside the program, not beside the link.
+    QString program = path;
+    if (!program.contains(QLatin1Char('/'))) {
+        const QString found = QStandardPaths::findExecutable(program);
+        if (!found.isEmpty())
+            program = found;
+    }
+    const QFileInfo info(program);
+    const QString real = info.canonicalFilePath();
+    LmMainControllerPrivate::programPath() = real.isEmpty() ? info.absoluteFilePath() : real;
     if (QCoreApplication::applicationName().isEmpty() || !QCoreApplication::instance())
         QCoreApplication::setApplicationName(QFileInfo(path).completeBaseName());
     if (QCoreApplication::organizationName().isEmpty())
@@ -348,8 +431,11 @@ bool LmMainController::updateProgram()
         showLmToast(tr("The updater is missing"));
         return false;
     }
-    const bool started = d->programStarter ? d->programStarter(updater.absoluteFilePath(), QStringList())
-                                           : QProcess::startDetached(updater.absoluteFilePath(), QStringList());
+    // The updater asks the address itself and offers what it finds, for
+    // the version that runs here.
+    const QStringList arguments{QStringLiteral("--check"), d->version};
+    const bool started = d->programStarter ? d->programStarter(updater.absoluteFilePath(), arguments)
+                                           : QProcess::startDetached(updater.absoluteFilePath(), arguments);
     if (!started) {
         qWarning() << "LmMainController: the updater cannot be started" << updater.absoluteFilePath();
         showLmToast(tr("The updater cannot be started"));

@@ -3,6 +3,9 @@
 #include "LmMainControllerPrivate.h"
 
 #include "LmCoreInterface.h"
+#include "LmImportService.h"
+#include "LmMessageDialog.h"
+#include "LmPluginKit.h"
 #include "LmGraphicsView.h"
 #include "LmPictureReader.h"
 #include "LmXmlReader.h"
@@ -17,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
@@ -128,14 +132,109 @@ QString LmMainController::getDocumentName() const { return d->docName; }
 void LmMainController::setLocalFilePath(const QString& path)
 {
     const QString abs = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    if (abs == d->localPath)
-        return;
+    // The copy this board holds is the file as it is now (just read,
+    // written or handed over).
+    d->localStamp = LmMainControllerPrivate::lessonStamp(abs);
+    d->handedOver = false;
+    const bool same = abs == d->localPath;
     d->registerOpenDocument(d->localPath, abs);
     d->localPath = abs;
-    emit sigDocumentChanged();
+    if (!same)
+        emit sigDocumentChanged();
 }
 
 QString LmMainController::getLocalFilePath() const { return d->localPath; }
+
+// ---- the lesson file's one owner ------------------------------------------------
+
+bool LmMainController::lessonFileChangedElsewhere() const
+{
+    if (d->localPath.isEmpty() || d->localStamp.isEmpty())
+        return false;
+    const QByteArray now = LmMainControllerPrivate::lessonStamp(d->localPath);
+    // A file that is gone holds no newer copy.
+    return !now.isEmpty() && now != d->localStamp;
+}
+
+bool LmMainController::mayWriteLesson(const QString& path, QString* why) const
+{
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    QString reason;
+    if (d->openElsewhere(abs))
+        reason = tr("This lesson is open in another window: save it there, or save this one under another name.");
+    else if (abs == d->localPath && lessonFileChangedElsewhere() && !readDocumentInfo(abs).isEmpty())
+        // (A file there that holds no lesson is no newer copy: the save
+        // writes the lesson there again.)
+        reason = tr("This lesson was saved in another window since it was opened here: save this one under "
+                    "another name, or open the saved lesson again.");
+    if (why)
+        *why = reason;
+    return reason.isEmpty();
+}
+
+void LmMainController::lessonWritten(const QString& path)
+{
+    setLocalFilePath(path);
+    d->announceLessonFile(d->localPath);
+}
+
+bool LmMainController::isLessonOpenElsewhere(const QString& path) const
+{
+    return d->openElsewhere(QFileInfo(path).absoluteFilePath());
+}
+
+void LmMainController::wakeLessonHolder(const QString& path)
+{
+    d->sendCommand(-1, LmControllerMessage::Wake,
+                   QJsonObject{{"raise", true}, {"file", QFileInfo(path).absoluteFilePath()}});
+}
+
+void LmMainController::handOverLessonFile()
+{
+    if (d->localPath.isEmpty())
+        return;
+    if (getSettingsValue(QStringLiteral("OpenedLocalDocList"), d->localPath).toLongLong()
+        == QCoreApplication::applicationPid())
+        removeSettings(QStringLiteral("OpenedLocalDocList"), d->localPath);
+    d->handedOver = true;
+}
+
+bool LmMainController::takeUpLessonFile(bool mayAsk)
+{
+    if (d->localPath.isEmpty() || d->takingUp)
+        return true;
+    d->takingUp = true;
+    const auto done = qScopeGuard([this] { d->takingUp = false; });
+    if (lessonFileChangedElsewhere() && !readDocumentInfo(d->localPath).isEmpty()) {
+        bool reopen = !isModified();
+        if (!reopen && !mayAsk)
+            return false;
+        if (!reopen)
+            reopen = LmMessageDialog::question(scenarioWindow(), tr("Lesson saved in another window"),
+                                               tr("This lesson was saved in another window. Open what was saved "
+                                                  "there? The changes made here since would be replaced."))
+                != 0;
+        if (!reopen)
+            return false;
+        auto* import = lmService<LmImportService>(d->context);
+        const QString file = d->localPath;
+        if (!import || !import->importFile(file, QString(), false)) {
+            qWarning() << "LmMainController: the lesson saved in another window cannot be opened" << file;
+            return false;
+        }
+        setModified(false);
+        documentOpenFinished();
+        qDebug() << "LmMainController: the lesson saved in another window is shown" << file;
+        showToast(tr("The lesson shows what was saved in the other window."), 3000);
+    }
+    // Held again here once no other board has it (a lesson handed to the
+    // teaching board only once that board let go of it).
+    if (!d->handedOver && !d->openElsewhere(d->localPath)) {
+        setSettings(QStringLiteral("OpenedLocalDocList"), d->localPath, QCoreApplication::applicationPid());
+        d->handedOver = false;
+    }
+    return true;
+}
 void LmMainController::setIsCloudDocument(bool cloud) { d->cloud = cloud; }
 bool LmMainController::isCloudDocument() const { return d->cloud; }
 
@@ -277,8 +376,8 @@ void applyProgramName()
     }
 }
 
-const char* const kOwnTranslations[] = {":/trans/lmuiframework_", ":/trans/lmcontroller_",
-                                        ":/trans/lmgraphicscore_"};
+const char* const kOwnTranslations[] = {":/trans/LmUIFrameWork_", ":/trans/LmController_",
+                                        ":/trans/LmGraphicsCore_"};
 } // namespace
 
 bool LmMainController::installOwnTranslators(const QString& language)

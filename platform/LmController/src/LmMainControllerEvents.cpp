@@ -10,6 +10,8 @@
 #include "LmGraphicsView.h"
 #include "LmItemClipboard.h"
 #include "LmMainWidget.h"
+#include "LmPictureReader.h"
+#include "LmThreadPool.h"
 #include "LmToolAction.h"
 
 #include <QApplication>
@@ -18,9 +20,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonDocument>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QNetworkInterface>
+#include <QPointer>
+#include <QSaveFile>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -107,6 +113,92 @@ bool LmMainController::requestDocumentSave() { return postControllerEvent(LmBus:
 bool LmMainController::requestDocumentSaveAs() { return postControllerEvent(LmBus::Title::DocumentSaveAs); }
 bool LmMainController::requestLocalDocumentSave() { return postControllerEvent(LmBus::Title::LocalDocumentSave); }
 
+namespace {
+
+// The clipboard's picture in a format of its own that can be read: its
+// size comes from its header, and its bytes are kept as they came.
+QString pictureFormat(const QMimeData* mime)
+{
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    for (const QString& format : mime->formats()) {
+        if (format.startsWith(QLatin1String("image/")) && readable.contains(format.toLatin1()))
+            return format;
+    }
+    return QString();
+}
+
+} // namespace
+
+bool LmMainController::hasPicture(const QMimeData* mime)
+{
+    return mime && (!pictureFormat(mime).isEmpty() || mime->hasImage());
+}
+
+int LmMainController::pasteCharLimit() const
+{
+    return int(qMin<qint64>(limitSetting(QLatin1String(PasteGroup), QLatin1String(MaxPasteCharsKey), DefaultMaxPasteChars),
+                            std::numeric_limits<int>::max()));
+}
+
+bool LmMainController::pastePicture(const QMimeData* mime)
+{
+    // The size is read from the picture's header before anything decodes
+    // it; the picture the board would not read is refused with its reason.
+    const QString format = pictureFormat(mime);
+    QByteArray bytes;
+    QImage decoded;
+    QString suffix = QStringLiteral("png");
+    QString why;
+    if (!format.isEmpty()) {
+        bytes = mime->data(format);
+        const QString own = QMimeDatabase().mimeTypeForName(format).preferredSuffix();
+        if (!own.isEmpty())
+            suffix = own;
+        if (!LmPictureReader::pictureSize(bytes, &why).isValid())
+            bytes.clear();
+    } else {
+        // Only a picture already decoded (the board's own process put it
+        // there): it is written out as PNG.
+        decoded = qvariant_cast<QImage>(mime->imageData());
+        if (decoded.isNull())
+            why = tr("The clipboard holds no picture that can be read.");
+        else if (!LmPictureReader::takesSize(decoded.size(), &why))
+            decoded = QImage();
+    }
+    if (bytes.isEmpty() && decoded.isNull()) {
+        qWarning() << "LmMainController: pasted picture refused:" << why;
+        showLmToast(tr("The picture is not pasted: %1").arg(why));
+        return false;
+    }
+    const QString file = getTempDirPath() + "/paste-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss-zzz")
+        + QLatin1Char('.') + suffix;
+    // Written off the screen's thread; the page takes it when it is there.
+    QPointer<LmMainController> self(this);
+    const bool queued = rtc::LmThreadPool::getInstance().start([self, file, bytes, decoded] {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        bool written = false;
+        if (!bytes.isEmpty()) {
+            QSaveFile out(file);
+            written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+        } else {
+            written = decoded.save(file, "PNG");
+        }
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, file, written] {
+            if (!self)
+                return;
+            if (!written) {
+                qWarning() << "LmMainController: pasted picture not written" << file;
+                self->showLmToast(tr("The picture is not pasted: it cannot be written to %1.").arg(file));
+                return;
+            }
+            self->postControllerEvent(LmBus::Title::PasteFiles, QStringList{file});
+        }, Qt::QueuedConnection);
+    });
+    if (!queued)
+        showLmToast(tr("The picture is not pasted: the board is closing."));
+    return queued;
+}
+
 bool LmMainController::requestPaste()
 {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -134,19 +226,22 @@ bool LmMainController::requestPaste()
         if (!files.isEmpty())
             return postControllerEvent(LmBus::Title::PasteFiles, files);
     }
-    if (mime->hasImage()) {
-        const QImage img = qvariant_cast<QImage>(mime->imageData());
-        if (!img.isNull()) {
-            const QString file = getTempDirPath() + "/paste-" +
-                                 QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss-zzz") + ".png";
-            if (img.save(file, "PNG"))
-                return postControllerEvent(LmBus::Title::PasteFiles, QStringList{file});
-        }
+    if (hasPicture(mime))
+        return pastePicture(mime);
+    // One rule for every pasted text: longer than the paste limit is not
+    // pasted (rich text whose plain text fits goes as plain text).
+    const int maxChars = pasteCharLimit();
+    const QString html = mime->hasHtml() ? mime->html() : QString();
+    if (!html.isEmpty() && html.size() <= maxChars)
+        return postControllerEvent(LmBus::Title::PasteHtml, html);
+    const QString text = mime->hasText() ? mime->text() : QString();
+    if (!text.isEmpty() && text.size() <= maxChars)
+        return postControllerEvent(LmBus::Title::PasteText, text);
+    if (!html.isEmpty() || !text.isEmpty()) {
+        const int size = qMax(html.size(), text.size());
+        qWarning() << "LmMainController: pasted text refused," << size << "characters, at most" << maxChars;
+        showLmToast(tr("The text is too long to paste (%1 characters; at most %2).").arg(size).arg(maxChars));
     }
-    if (mime->hasHtml())
-        return postControllerEvent(LmBus::Title::PasteHtml, mime->html());
-    if (mime->hasText() && !mime->text().isEmpty())
-        return postControllerEvent(LmBus::Title::PasteText, mime->text());
     return false;
 }
 
@@ -202,6 +297,9 @@ void LmMainController::removeQuitGuard(HookId id) { LmMainControllerPrivate::rem
 
 bool LmMainController::requestQuit()
 {
+    // What another board saved of this lesson first: what follows asks
+    // about this board's own changes only.
+    takeUpLessonFile(true);
     bool allowed = true;
     if (!d->quitGuards.isEmpty()) {
         // A copy: a guard may add or remove guards while it is asked.
@@ -223,6 +321,11 @@ bool LmMainController::requestQuit()
     }
     if (!allowed)
         return false;
+    // The lesson file is let go of: a board that shows it too (the
+    // preparation window it was taught from) takes it up.
+    d->registerOpenDocument(d->localPath, QString());
+    if (d->channel)
+        d->channel->flushSent(1000);
     d->quitting = true;
     if (QWidget* w = scenarioWindow())
         w->close();

@@ -73,7 +73,16 @@ bool LmMainController::openDocument(const QString& path)
     }
     const QString abs = file.absoluteFilePath();
     if (getScenarioType() == LmScenarioTab) {
-        // The start window hands the lesson to a preparation window of its own.
+        // The start window hands the lesson to a preparation window of its
+        // own, once: a lesson a board holds, or one just handed to a window
+        // that is still starting (a double click), is not opened twice.
+        const auto last = d->handedToPreparation.constFind(abs);
+        if (d->openElsewhere(abs)
+            || (last != d->handedToPreparation.constEnd() && last->elapsed() < 15000)) {
+            showLmToast(tr("This lesson is open in another window."));
+            return false;
+        }
+        d->handedToPreparation[abs].start();
         addRecentDocument(abs);
         if (!d->startPreparation({abs}))
             return false;

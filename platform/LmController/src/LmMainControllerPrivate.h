@@ -5,6 +5,7 @@
 #include "LmQtROController.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -37,7 +38,9 @@ enum Command {
     CheckDocVersion = 4,
     TeachLesson = 5,
     // {"from", "to"}: the language switched in another process.
-    SwitchLanguage = 6
+    SwitchLanguage = 6,
+    // {"file"}: a board saved this lesson file, or let go of it.
+    LessonFile = 7
 };
 } // namespace LmControllerMessage
 
@@ -63,6 +66,17 @@ public:
     QList<QJsonObject> lessonsWaiting;
 
     QString docId, docDir, docName, localPath, originId, docVersion, tempDir;
+    // The lesson file as this board last read or wrote it (lessonStamp).
+    QByteArray localStamp;
+    // The lesson was handed to the teaching board: this board holds the
+    // file again once that one lets go.
+    bool handedOver = false;
+    // takeUpLessonFile() is running (it may ask, and the question's events
+    // may ask for it again).
+    bool takingUp = false;
+    // The start window: lessons just handed to a preparation window that
+    // may still be starting, until that window holds or lets go of them.
+    QHash<QString, QElapsedTimer> handedToPreparation;
     bool cloud = false;
     bool modified = false;
     // requestQuit() is closing the windows itself.
@@ -125,6 +139,11 @@ public:
     void applyLanguage(const QString& from, const QString& to);
     void setSearchPaths();
     void registerOpenDocument(const QString& oldPath, const QString& newPath);
+    // Who has the file, size and time of the last write of a lesson file;
+    // empty when there is no such file.
+    static QByteArray lessonStamp(const QString& path);
+    // Tells the other boards that this one saved path or let go of it.
+    void announceLessonFile(const QString& path);
     // Whether another board process has the lesson file open.
     bool openElsewhere(const QString& path) const;
 

@@ -224,6 +224,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::WindowActivate && m_d->pluginsLoaded && !m_d->localPath.isEmpty()) {
+            // Back to this window: what another board saved of its lesson
+            // meanwhile is taken up (not inside the activation itself).
+            QTimer::singleShot(0, m_d->q, [controller = m_d->q] { controller->takeUpLessonFile(true); });
+        }
         if (event->type() != QEvent::Close || m_d->quitting)
             return QObject::eventFilter(watched, event);
         event->ignore();
@@ -482,11 +487,22 @@ bool LmMainControllerPrivate::startTeaching()
         q->showLmToast(LmMainController::tr("The lesson cannot be handed to the teaching board"));
         return false;
     }
-    const QStringList args{QStringLiteral("classing"), docName, docDir, QString::number(view->currentSceneIndex())};
+    QStringList args{QStringLiteral("classing"), docName, docDir, QString::number(view->currentSceneIndex())};
+    // The lesson's own file goes with it: the teaching board saves back to
+    // it, and holds it while the lesson is taught.
+    if (!localPath.isEmpty() && !cloud)
+        args << localPath;
     qDebug() << "teach:" << args;
-    if (programPath().isEmpty() || !QProcess::startDetached(programPath(), args)) {
+    if (args.size() > 4)
+        q->handOverLessonFile();
+    const bool started = programStarter ? programStarter(programPath(), args)
+                                        : !programPath().isEmpty() && QProcess::startDetached(programPath(), args);
+    if (!started) {
         qWarning() << "LmMainController: the teaching board cannot be started" << programPath();
         q->showLmToast(LmMainController::tr("The teaching board cannot be started"));
+        // The lesson stays here.
+        handedOver = false;
+        q->takeUpLessonFile(false);
         return false;
     }
     return true;

@@ -23,7 +23,16 @@ public:
     virtual void removeScene(LmCoreGraphicsScene* scene) { Q_UNUSED(scene) }
     // Another page became the active one.
     virtual void setCurrentScene(LmCoreGraphicsScene* scene) { Q_UNUSED(scene) }
-    // Builds the plug-in's entries for the current scenario.
+    // Builds the plug-in's entries for the current scenario (tool buttons,
+    // menu entries, side panels), once the plug-in is started and its
+    // translator installed. True: the plug-in takes part in the board's
+    // pages, and outside the start window the shell hands it to the
+    // controller (addCoreInterface), so it hears addScene, removeScene and
+    // setCurrentScene for every page from then on. False: it stays loaded,
+    // its services and event handlers work, but it hears of no page; a
+    // plug-in answers false where the scenario has no window for it. Neither
+    // answer is a failure: a plug-in that fails to load or start is logged
+    // ("Plugin error") and skipped before it is asked.
     virtual bool initInterface() = 0;
     virtual void reservedHook1() {}
     virtual void installTranslator(const QString& language) { Q_UNUSED(language) }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
@@ -54,6 +55,42 @@ inline bool lmReplaceFile(const QString& partial, const QString& target)
     ::chmod(from.constData(), mode);
     return std::rename(from.constData(), to.constData()) == 0;
 }
+
+// A QSaveFile that does not commit a short file. Qt 5.15's QSaveFile commits
+// a file the disk took only part of (a full disk, a file-size limit): a
+// write the system cut short is counted as written, and a writer such as
+// QPdfWriter never looks. This one keeps where the last byte it was given
+// goes and, on commit, puts the file in place only when the file on disk
+// reaches it; otherwise the
+// earlier file of that name stays as it was and commit() answers false.
+class LmSaveFile : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+
+    bool commit()
+    {
+        if (!isOpen())
+            return false;
+        if (!flush() || size() < m_end) {
+            setErrorString(QStringLiteral("the disk took %1 of %2 bytes").arg(size()).arg(m_end));
+            cancelWriting();
+            QSaveFile::commit();
+            return false;
+        }
+        return QSaveFile::commit();
+    }
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        m_end = qMax(m_end, pos() + len);
+        return QSaveFile::writeData(data, len);
+    }
+
+private:
+    qint64 m_end = 0;
+};
 
 // path (cleaned) is folder itself or lies below it.
 inline bool lmIsInsideFolder(const QString& path, const QString& folder)

@@ -8,6 +8,7 @@
 //   lmRegisterEventHandler           one handler for a list of topics
 //   lmRunOnGuiThread                 the way back from the event delivery
 //   lmOnLanguageChange               texts set again when the language switches
+//   lmTranslateText, lmTranslated    one text of a widget or action kept in the board's language
 //   lmAfterStartUp                   work left until every plug-in started
 //   lmAddPropertyPage                a property page whose title follows the language
 //   LmPluginActivator<Impl>          start and stop of a plug-in whose start only
@@ -180,6 +181,28 @@ inline void lmOnLanguageChange(QObject* owner, std::function<void()> apply)
     new LmKitDetail::LanguageWatcher(owner, std::move(apply));
 }
 
+// Sets a text of target (its text, or what set sets: a tool tip, a title)
+// to the translation of source in context, now and again after every
+// language switch. Mark the source for the translators where it is written:
+//   lmTranslateText(label, "RightPanel", QT_TRANSLATE_NOOP("RightPanel", "元素"));
+template <class T, class Setter = void (T::*)(const QString&)>
+void lmTranslateText(T* target, const char* context, const char* source, Setter set = &T::setText)
+{
+    if (!target || !context || !source)
+        return;
+    lmOnLanguageChange(target, [target, context, source, set] {
+        (target->*set)(QCoreApplication::translate(context, source));
+    });
+}
+
+// lmTranslateText on a widget's text, answering the widget: for building.
+//   layout->addWidget(lmTranslated(new QLabel(this), "LmExportQuitDialog",
+//                                  QT_TRANSLATE_NOOP("LmExportQuitDialog", "保存本地")));
+template <class W>
+W* lmTranslated(W* widget, const char* context, const char* source)
+{
+    lmTranslateText(widget, context, source);
+    return widget;
 namespace LmKitDetail {
 // Runs its work once the application's StartingBehindWindow turns false,
 // unless its owner went first.

@@ -44,6 +44,7 @@ constexpr int Evaluation = 41;
 constexpr int WebPage = 42;
 constexpr int Attendance = 43;
 constexpr int ExhibitionStand = 44;  // the document camera
+constexpr int Clock = 45;            // the maintainer's guide's sample plug-in (docs/examples), not shipped
 } // namespace LmToolType
 
 struct LmToolTypeInfo
@@ -83,6 +84,7 @@ inline const std::vector<LmToolTypeInfo>& lmToolTypes()
         {WebPage, "WebPage"},
         {Attendance, "Attendance"},
         {ExhibitionStand, "ExhibitionStand"},
+        {Clock, "Clock"},
     };
     return types;
 }

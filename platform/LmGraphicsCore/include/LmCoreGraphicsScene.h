@@ -83,7 +83,15 @@ public:
     // many items of a kind a page takes): kept, and written back after the
     // section's own items (LmPageCoreXml), so nothing of the lesson is lost.
     void keepSectionElements(const QString& section, const QList<QDomElement>& elements);
+    // An element of a section whose item the page does not show at all (its
+    // kind refuses it on read: too deep, too large): kept as it came beside
+    // the section's items, written back on save, and why is told to the
+    // teacher when the page is opened (refusedReasons).
+    void keepRefusedElement(const QString& section, const QDomElement& element, const QString& why);
+    QStringList refusedReasons() const;
+    // Both kinds of kept elements of a section, in the order they were kept.
     QList<QDomElement> keptSectionElements(const QString& section) const;
+    // Elements kept past a page's bound (keepSectionElements).
     int keptElementCount() const;
 
 private:

@@ -129,6 +129,9 @@ public:
     void setBackColor(const QColor& color);
     QColor getBackColor() const;
     QString getBackPixPath() const;
+    // The colour shown past the page's edge where the view shows more than
+    // the page: a shade off the page's own colour.
+    static QColor lmDeskColor(const QColor& page);
 
     // --- thumbnails
     // The page's picture at a third of the document size (kept current by
@@ -213,6 +216,7 @@ signals:
     void scenePixmapChanged(int index, const QPixmap& pixmap);
 
 protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

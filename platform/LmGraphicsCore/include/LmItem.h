@@ -4,7 +4,9 @@
 #include "LmGraphicsCoreGlobal.h"
 
 #include <QColor>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QObject>
 #include <QScopedPointer>
 #include <QStringList>
@@ -105,9 +107,20 @@ public:
     // bound, a part it cannot show): the item keeps the element while it
     // reads it, with what is not shown. LmPageCoreXml writes the kept element
     // back unchanged as long as the item writes what it wrote right after
-    // it was read (nothing of it was changed); a changed item is written as
-    // it is shown.
+    // it was read (nothing of it was changed); a changed item (moved, or
+    // edited in what it shows) is written as the kept element merged with
+    // the changes: values and children the item did not change, or never
+    // took, come from the kept element, the changed ones from the item.
     void keepElementRead(const QDomElement& element, const QString& notShown);
+    // A text value the item shows cut to its first characters: shown is what
+    // it writes, full what the element held. When the item writes another
+    // text in its place, the rest of full follows it (the cut-off part is
+    // kept behind whatever the teacher made of the shown part).
+    void noteCutText(const QString& shown, const QString& full);
+    // The first max characters of text (by characters, LmTextKit.h), noted
+    // as a cut text when text is longer.
+    QString cutCharacters(const QString& text, int max);
+    QList<QPair<QString, QString>> cutTexts() const;
     // What is not shown, or empty for an item read in full.
     QString notShown() const;
     // Grows each time an item is kept read in part (keepElementRead with a

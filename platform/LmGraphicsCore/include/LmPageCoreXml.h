@@ -31,6 +31,10 @@ public:
     // The same, then the elements page keeps of this section (past its bound).
     static void exportItems(LmCoreGraphicsScene* page, QDomDocument* doc, QDomElement* section,
                             const QString& resDir, const QList<LmItem*>& items);
+    // The elements page keeps of this section (past its bound, or refused on
+    // read), appended to it; a core that writes its items its own way calls
+    // it after them.
+    static void exportKept(LmCoreGraphicsScene* page, QDomDocument* doc, QDomElement* section);
 
     // The direct child elements of section named tag, in document order; at
     // most maxCount of them (negative: all), with a warning when the section
@@ -73,6 +77,15 @@ public:
     static void noteRead(LmItem* item, const QString& resDir);
     // The element the item writes, as text.
     static QString writtenText(LmItem* item, const QString& resDir);
+    // The element an item shown in part writes after it was changed: its
+    // kept element merged with what it writes now (written), in doc; null
+    // when the item keeps no element.
+    static QDomElement mergedElement(QDomDocument* doc, const LmItem* item, const QString& written);
+    // What a save of these pages would not keep: for each item shown in part
+    // whose change cannot be merged with its kept element (a value the item
+    // shows in part was edited), what the item does not show. A save asks
+    // the teacher first.
+    static QStringList droppedBySave(const QList<QGraphicsScene*>& pages, const QString& resDir);
 };
 
 #endif // LMPAGECOREXML_H

@@ -56,6 +56,14 @@ public:
     // Size of the picture in path, read without decoding it; an invalid size
     // with the reason in error when it cannot be read or a side is above maxSide.
     static QSize pictureSize(const QString& path, QString* error = nullptr);
+    // Size of the picture in data as read() would take it, from its header
+    // alone: an invalid size with the reason in error when read() would
+    // refuse it (too many bytes, a side above maxSide, more than maxPixels
+    // in a format that cannot decode scaled, an SVG above maxSvgElements).
+    static QSize pictureSize(const QByteArray& data, QString* error = nullptr);
+    // Whether a picture already decoded, of size, is one read() would take;
+    // the reason in error when not.
+    static bool takesSize(const QSize& size, QString* error = nullptr);
     // The text of the SVG file in path when it may be drawn (not compressed, not
     // larger than maxFileBytes, at most maxSvgElements); empty with the reason.
     static QByteArray svgData(const QString& path, QString* error = nullptr);

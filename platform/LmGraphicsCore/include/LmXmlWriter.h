@@ -17,13 +17,17 @@ class LmXmlWriterPrivate;
 // and a ">" after "]]" everywhere; quotes, tabs and line ends in attributes; a
 // carriage return in text), with one difference: the attributes of an element are
 // written in name order, so the same content always gives the same bytes (the DOM
-// writes them in the order of its hash table, which changes from run to run).
+// writes them in the order of its hash table, which changes from run to run),
+// and another: no line is indented deeper than MaxIndentLevels levels (a tree
+// nested hundreds deep would otherwise be mostly blanks, growing with the
+// square of its depth).
 //
 // Content that a plug-in builds as a DOM is written with writeDomNode, so streamed
 // and DOM-built parts meet in one text; fromDom writes a whole DOM tree this way.
 class LMGRAPHICSCORE_EXPORT LmXmlWriter
 {
 public:
+    static constexpr int MaxIndentLevels = 32;
     explicit LmXmlWriter(int indent = 4);
     ~LmXmlWriter();
 

@@ -32,6 +32,8 @@ public:
     // Elements past a section's bound, by section, in a document of their own.
     QDomDocument keptDoc;
     QHash<QString, QList<QDomElement>> kept;
+    QHash<QString, QList<QDomElement>> refused;
+    QStringList refusedWhy;
 
     static LmGraphicsItemDelegate* delegateOf(QGraphicsItem* item)
     {
@@ -417,9 +419,25 @@ void LmCoreGraphicsScene::keepSectionElements(const QString& section, const QLis
         d_core->kept.remove(section);
 }
 
+void LmCoreGraphicsScene::keepRefusedElement(const QString& section, const QDomElement& element, const QString& why)
+{
+    if (element.isNull())
+        return;
+    d_core->refused[section] << d_core->keptDoc.importNode(element, true).toElement();
+    if (!why.isEmpty())
+        d_core->refusedWhy << why;
+}
+
+QStringList LmCoreGraphicsScene::refusedReasons() const
+{
+    return d_core->refusedWhy;
+}
+
 QList<QDomElement> LmCoreGraphicsScene::keptSectionElements(const QString& section) const
 {
-    return d_core->kept.value(section);
+    if (d_core->refused.isEmpty())
+        return d_core->kept.value(section);
+    return d_core->refused.value(section) + d_core->kept.value(section);
 }
 
 int LmCoreGraphicsScene::keptElementCount() const

@@ -25,6 +25,8 @@ public:
     bool mirror = false;
     QPainterPath revealed;   // parts of the mask wiped away
     QPainterPath clip;       // area the mask covers; empty: the bounding rectangle
+    // Shown or hidden as last told; a new item is shown.
+    bool visible = true;
 };
 
 namespace {
@@ -382,9 +384,16 @@ QVariant LmGraphicsItem::itemChange(QGraphicsItem::GraphicsItemChange change, co
     case QGraphicsItem::ItemRotationHasChanged:
     case QGraphicsItem::ItemScaleHasChanged:
     case QGraphicsItem::ItemZValueHasChanged:
-    case QGraphicsItem::ItemVisibleHasChanged:
     case QGraphicsItem::ItemOpacityHasChanged:
         markModified(toGraphicsItem());
+        break;
+    case QGraphicsItem::ItemVisibleHasChanged:
+        // The scene also tells an item that was just added, when it first
+        // paints it, that it is shown: no change of the page.
+        if (value.toBool() != d_lmgraphicsitem->visible) {
+            d_lmgraphicsitem->visible = value.toBool();
+            markModified(toGraphicsItem());
+        }
         break;
     default:
         break;

@@ -15,6 +15,7 @@
 #include "UndoCommands_p.h"
 
 #include <QApplication>
+#include <QPainterPath>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -1036,6 +1037,40 @@ LmResourcesManagerService* LmGraphicsView::resourceManangerService() const
 }
 
 // ---------------------------------------------------------------------- events
+
+// A view that shows past the page (the preparation board fits the whole
+// page into a window of another shape) shows where the page ends: the desk
+// beyond it a shade off the page's colour, and a thin edge. A see-through
+// page (a board laid over the desktop) has no edge to show.
+void LmGraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawBackground(painter, rect);
+    LmGraphicsScene* page = lmScene();
+    if (!page)
+        return;
+    const QRectF sheet = page->normalizedSceneRect();
+    const QColor back = page->getBackColor();
+    if (sheet.contains(rect) || back.alpha() < 255)
+        return;
+    const QColor desk = lmDeskColor(back);
+    QPainterPath outside;
+    outside.addRect(rect);
+    QPainterPath inside;
+    inside.addRect(sheet);
+    painter->save();
+    painter->fillPath(outside.subtracted(inside), desk);
+    QPen edge(back.lightness() >= 128 ? desk.darker(140) : desk.lighter(160), 0);
+    edge.setCosmetic(true);
+    painter->setPen(edge);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(sheet);
+    painter->restore();
+}
+
+QColor LmGraphicsView::lmDeskColor(const QColor& page)
+{
+    return page.lightness() >= 128 ? page.darker(118) : page.lighter(175);
+}
 
 void LmGraphicsView::drawForeground(QPainter* painter, const QRectF& rect)
 {

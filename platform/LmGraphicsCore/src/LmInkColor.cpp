@@ -16,3 +16,8 @@ QColor lmInkColor(const QGraphicsScene* page)
     const auto* board = qobject_cast<const LmGraphicsScene*>(page);
     return board ? inkColorOn(board->getBackColor()) : QColor(Qt::black);
 }
+
+QColor lmInkColor(const QGraphicsScene* page, const QColor& chosen)
+{
+    return chosen.isValid() ? chosen : lmInkColor(page);
+}

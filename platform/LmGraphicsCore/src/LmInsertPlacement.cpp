@@ -1,6 +1,7 @@
 #include "LmInsertPlacement.h"
 
 #include "LmCoreGraphicsScene.h"
+#include "LmGraphicsScene.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -70,6 +71,40 @@ int hiddenCount(const Earlier& earlier, const QRectF& mine)
     return count;
 }
 
+// How many earlier items a new item at mine would cover any part of (edges
+// that only touch aside). An item that fills most of what is shown (a
+// background picture) is left out: nothing in view could avoid it.
+int coveredCount(const Earlier& earlier, const QRectF& mine)
+{
+    int count = 0;
+    for (const QGraphicsItem* other : earlier.page->items(mine, Qt::IntersectsItemBoundingRect)) {
+        if (!earlier.items.contains(other))
+            continue;
+        const QRectF r = other->sceneBoundingRect();
+        const QRectF common = r.intersected(mine);
+        if (r.width() * r.height() <= earlier.fills && common.width() > 1 && common.height() > 1)
+            ++count;
+    }
+    return count;
+}
+
+// The offsets of the grid of steps over what is shown, nearest first.
+QVector<QPoint> nearestOffsets(const QRectF& shown, qreal d)
+{
+    const int columns = qMin(LmInsertPlacement::kMaxSteps, int(shown.width() / d) + 1);
+    const int rows = qMin(LmInsertPlacement::kMaxSteps, int(shown.height() / d) + 1);
+    QVector<QPoint> offsets;
+    offsets.reserve((2 * columns + 1) * (2 * rows + 1));
+    for (int j = -rows; j <= rows; ++j) {
+        for (int i = -columns; i <= columns; ++i)
+            offsets << QPoint(i, j);
+    }
+    std::stable_sort(offsets.begin(), offsets.end(), [](const QPoint& a, const QPoint& b) {
+        return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+    });
+    return offsets;
+}
+
 } // namespace
 
 namespace LmInsertPlacement {
@@ -102,7 +137,31 @@ QRectF shownArea(const QGraphicsScene* page)
     const int covered = view->property(kCoveredBottom).toInt();
     if (covered > 0 && covered < visible.height())
         visible.setBottom(visible.bottom() - covered);
-    return view->mapToScene(visible).boundingRect();
+    const QRectF shown = view->mapToScene(visible).boundingRect();
+    // A view that shows more than the page (the preparation board, zoomed
+    // out) shows its edge: what lies past it is no part of the lesson.
+    const QRectF sheet = pageArea(page);
+    if (sheet.isNull())
+        return shown;
+    const QRectF onPage = shown.intersected(sheet);
+    return onPage.isEmpty() ? QRectF() : onPage;
+}
+
+QRectF pageArea(const QGraphicsScene* page)
+{
+    const auto* board = qobject_cast<const LmGraphicsScene*>(page);
+    return board ? board->sceneRect() : QRectF();
+}
+
+void keepOnPage(const QGraphicsScene* page, QGraphicsItem* item)
+{
+    const QRectF sheet = pageArea(page);
+    if (sheet.isNull() || !item)
+        return;
+    const QRectF r = item->scene() ? item->sceneBoundingRect() : item->mapRectToParent(item->boundingRect());
+    const QPointF d = moveInto(r, sheet, kEdgeSteps * step(page));
+    if (!d.isNull())
+        item->moveBy(d.x(), d.y());
 }
 
 qreal step(const QGraphicsScene* page)
@@ -124,6 +183,11 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
     QPointF pos = wanted;
     if (shown.isValid() && shown.intersects(own.translated(pos)))
         pos += moveInto(own.translated(pos), shown, kEdgeSteps * step(page));
+    // One meant for elsewhere stays there, but on the page: nothing new
+    // goes past its edge.
+    const QRectF sheet = pageArea(page);
+    if (sheet.isValid())
+        pos += moveInto(own.translated(pos), sheet, kEdgeSteps * step(page));
     Earlier earlier;
     earlier.page = page;
     for (const QGraphicsItem* other : page->items()) {
@@ -136,8 +200,30 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
     const bool startsShown = shown.isValid() && shown.contains(own.translated(pos));
     earlier.step = d;
     earlier.fills = shown.isValid() ? shown.width() * shown.height() / 2 : std::numeric_limits<qreal>::max();
-    // The first free place in what is shown, else the first free place at
-    // all, else the shown place that hides the fewest earlier items.
+    // While what is shown has room, the new item covers nothing: the first
+    // place along the cascade where it meets no earlier item, else the
+    // nearest such place on the grid of steps.
+    QVector<QPoint> offsets;
+    if (startsShown) {
+        QPointF at = pos;
+        for (int i = 0; i < kMaxSteps; ++i, at += QPointF(d, d)) {
+            const QRectF mine = own.translated(at);
+            if (!shown.contains(mine))
+                break;
+            if (coveredCount(earlier, mine) == 0)
+                return at;
+        }
+        offsets = nearestOffsets(shown, d);
+        for (const QPoint& o : qAsConst(offsets)) {
+            const QPointF candidate = pos + QPointF(o.x() * d, o.y() * d);
+            const QRectF mine = own.translated(candidate);
+            if (shown.contains(mine) && coveredCount(earlier, mine) == 0)
+                return candidate;
+        }
+    }
+    // A full page: the first place in what is shown where the earlier
+    // items show beside the new one, else the first such place at all, else
+    // the shown place that hides the fewest earlier items.
     QPointF best = pos;
     int bestCount = earlier.items.size() + 1;
     QPointF freeOutside;
@@ -163,17 +249,6 @@ QPointF freePosition(const QGraphicsScene* page, const QGraphicsItem* item, cons
     // it): the free place in what is shown nearest to the insertion point,
     // on the grid of steps.
     if (startsShown) {
-        const int columns = qMin(kMaxSteps, int(shown.width() / d) + 1);
-        const int rows = qMin(kMaxSteps, int(shown.height() / d) + 1);
-        QVector<QPoint> offsets;
-        offsets.reserve((2 * columns + 1) * (2 * rows + 1));
-        for (int j = -rows; j <= rows; ++j) {
-            for (int i = -columns; i <= columns; ++i)
-                offsets << QPoint(i, j);
-        }
-        std::stable_sort(offsets.begin(), offsets.end(), [](const QPoint& a, const QPoint& b) {
-            return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
-        });
         for (const QPoint& o : qAsConst(offsets)) {
             const QPointF candidate = pos + QPointF(o.x() * d, o.y() * d);
             const QRectF mine = own.translated(candidate);

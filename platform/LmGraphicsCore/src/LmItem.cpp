@@ -4,6 +4,7 @@
 #include "LmCoreGraphicsScene.h"
 #include "LmItemXmlRecord_p.h"
 #include "LmQtConvert.h"
+#include "LmTextKit.h"
 #include "LmXmlWriter.h"
 #include "SceneEffectData.h"
 
@@ -37,6 +38,7 @@ public:
     QDomElement kept;
     QString notShown;
     QString fingerprint;
+    QList<QPair<QString, QString>> cuts;
 };
 
 LmItem::LmItem() : d_lmitem(new LmItemPrivate) {}
@@ -354,8 +356,27 @@ void LmItem::keepElementRead(const QDomElement& element, const QString& notShown
         d_lmitem->keptDoc.appendChild(d_lmitem->kept);
     d_lmitem->notShown = notShown;
     d_lmitem->fingerprint.clear();
+    d_lmitem->cuts.clear();
     if (!notShown.isEmpty())
         ++g_partlyShown;
+}
+
+void LmItem::noteCutText(const QString& shown, const QString& full)
+{
+    if (shown != full && full.startsWith(shown))
+        d_lmitem->cuts.append(qMakePair(shown, full));
+}
+
+QString LmItem::cutCharacters(const QString& text, int max)
+{
+    const QString shown = lmLeftCharacters(text, max);
+    noteCutText(shown, text);
+    return shown;
+}
+
+QList<QPair<QString, QString>> LmItem::cutTexts() const
+{
+    return d_lmitem->cuts;
 }
 
 quint64 LmItem::partlyShownCount()

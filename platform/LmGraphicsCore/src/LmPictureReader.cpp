@@ -87,45 +87,24 @@ QImage LmPictureReader::read(const QString& path, QString* error, const QSize& f
 
 QImage LmPictureReader::read(const QByteArray& data, QString* error, const QSize& fitSize)
 {
+    // Everything that can refuse the picture is known from its header.
+    const QSize size = pictureSize(data, error);
+    if (!size.isValid())
+        return QImage();
     const Limits l = limits();
-    if (data.size() > l.maxFileBytes)
-        return fail(error, tr("The picture file is too large (%1 MB; at most %2 MB).")
-                               .arg(data.size() / (1024 * 1024)).arg(l.maxFileBytes / (1024 * 1024)));
     QByteArray bytes = data;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
-    if (format.isEmpty())
-        return fail(error, tr("The picture cannot be read: %1").arg(reader.errorString()));
-    if (format == "svgz")
-        return fail(error, tr("Compressed SVG pictures are not read."));
     const bool svg = format == "svg";
-    if (svg) {
-        QString why;
-        const qint64 count = svgElementCount(data, l.maxSvgElements, &why);
-        if (count < 0)
-            return fail(error, tr("The picture cannot be read: %1").arg(why));
-        if (count > l.maxSvgElements)
-            return fail(error, tr("The picture is too complex to draw (more than %1 elements).").arg(l.maxSvgElements));
-    }
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return fail(error, tr("The picture cannot be read: its size is unknown."));
-    if (!svg && (size.width() > l.maxSide || size.height() > l.maxSide))
-        return fail(error, sideError(size, l.maxSide));
     QSize target = size;
     if (fitSize.isValid() && !fitSize.isEmpty()
         && (svg || size.width() > fitSize.width() || size.height() > fitSize.height()))
         target = size.scaled(fitSize, Qt::KeepAspectRatio);
-    // What decoding holds: the whole picture, unless the format decodes scaled.
-    const QSize decoded = readsScaled(format) ? target : size;
-    if (qint64(decoded.width()) * decoded.height() > l.maxPixels) {
-        if (!readsScaled(format))
-            return fail(error, tr("The picture is too large (%1 x %2 pixels; at most %3 million).")
-                                   .arg(size.width()).arg(size.height()).arg(l.maxPixels / (1024 * 1024)));
+    // A format that decodes scaled holds only what it is scaled to.
+    if (readsScaled(format) && qint64(target.width()) * target.height() > l.maxPixels)
         target = fitPixels(target, l.scaledPixels);
-    }
     if (target != size)
         reader.setScaledSize(target);
     const QImage image = reader.read();
@@ -253,6 +232,70 @@ QSize LmPictureReader::pictureSize(const QString& path, QString* error)
         return QSize();
     }
     return size;
+}
+
+QSize LmPictureReader::pictureSize(const QByteArray& data, QString* error)
+{
+    const Limits l = limits();
+    if (data.size() > l.maxFileBytes) {
+        fail(error, tr("The picture file is too large (%1 MB; at most %2 MB).")
+                        .arg(data.size() / (1024 * 1024)).arg(l.maxFileBytes / (1024 * 1024)));
+        return QSize();
+    }
+    QByteArray bytes = data;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format.isEmpty()) {
+        fail(error, tr("The picture cannot be read: %1").arg(reader.errorString()));
+        return QSize();
+    }
+    if (format == "svgz") {
+        fail(error, tr("Compressed SVG pictures are not read."));
+        return QSize();
+    }
+    if (format == "svg") {
+        QString why;
+        const qint64 count = svgElementCount(data, l.maxSvgElements, &why);
+        if (count < 0 || count > l.maxSvgElements) {
+            fail(error, count < 0 ? tr("The picture cannot be read: %1").arg(why)
+                                  : tr("The picture is too complex to draw (more than %1 elements).").arg(l.maxSvgElements));
+            return QSize();
+        }
+    }
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        fail(error, tr("The picture cannot be read: its size is unknown."));
+        return QSize();
+    }
+    if (format == "svg")
+        return size;
+    if (size.width() > l.maxSide || size.height() > l.maxSide) {
+        fail(error, sideError(size, l.maxSide));
+        return QSize();
+    }
+    if (!readsScaled(format) && qint64(size.width()) * size.height() > l.maxPixels) {
+        fail(error, tr("The picture is too large (%1 x %2 pixels; at most %3 million).")
+                        .arg(size.width()).arg(size.height()).arg(l.maxPixels / (1024 * 1024)));
+        return QSize();
+    }
+    return size;
+}
+
+bool LmPictureReader::takesSize(const QSize& size, QString* error)
+{
+    const Limits l = limits();
+    if (size.width() > l.maxSide || size.height() > l.maxSide) {
+        fail(error, sideError(size, l.maxSide));
+        return false;
+    }
+    if (qint64(size.width()) * size.height() > l.maxPixels) {
+        fail(error, tr("The picture is too large (%1 x %2 pixels; at most %3 million).")
+                        .arg(size.width()).arg(size.height()).arg(l.maxPixels / (1024 * 1024)));
+        return false;
+    }
+    return true;
 }
 
 QByteArray LmPictureReader::svgData(const QString& path, QString* error)

@@ -46,10 +46,12 @@ public:
         pendingNewline = NoBreak;
     }
 
+    // Deep trees (a mind map's chain of topics) indent no further than
+    // LmXmlWriter::MaxIndentLevels: the text of n levels grows with n, not n².
     void appendIndent(int level)
     {
         if (indent > 0 && level > 0)
-            out.append(level * indent, ' ');
+            out.append(qMin(level, int(LmXmlWriter::MaxIndentLevels)) * indent, ' ');
     }
 
     void appendRaw(const QString& text) { out.append(text.toUtf8()); }

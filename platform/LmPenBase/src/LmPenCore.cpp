@@ -616,7 +616,7 @@ void LmPenCore::exportSceneXml(QDomDocument* doc, QDomElement* section, const QS
         if (!item->isLive())
             finished << item;
     }
-    LmPageCoreXml::exportItems(doc, section, resDir, finished);
+    LmPageCoreXml::exportItems(scene(), doc, section, resDir, finished);
 }
 
 void LmPenCore::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
@@ -633,6 +633,11 @@ void LmPenCore::writeSceneXml(LmXmlWriter& writer, const QString& resDir)
         if (!item->isLive())
             item->writeXml(writer, resDir);
     }
+    // Strokes past what a page shows go back as they came.
+    if (LmCoreGraphicsScene* s = scene()) {
+        for (const QDomElement& kept : s->keptSectionElements(exportName()))
+            writer.writeDomNode(kept);
+    }
 }
 
 void LmPenCore::readSceneXml(LmXmlReader& reader, const QString& resDir)
@@ -644,14 +649,18 @@ void LmPenCore::readSceneXml(LmXmlReader& reader, const QString& resDir)
     }
     int count = 0;
     const QLatin1String tag("LmStrokeItem");
+    QDomDocument keptDoc;
+    QList<QDomElement> kept;
     while (reader.readNextStartElement()) {
-        if (reader.name() != tag || count > kMaxStrokesPerPage) {
+        if (reader.name() != tag) {
             reader.skipCurrentElement();
             continue;
         }
         if (++count > kMaxStrokesPerPage) {
-            qWarning() << "LmPenCore: too many strokes in the page, the rest is skipped";
-            reader.skipCurrentElement();
+            // Not shown; kept as they came and written back.
+            if (kept.isEmpty())
+                qWarning() << "LmPenCore: more strokes in the page than it shows, the rest is kept unread";
+            kept << reader.readDomElement(keptDoc);
             continue;
         }
         auto* item = new LmStrokeItem;
@@ -662,6 +671,8 @@ void LmPenCore::readSceneXml(LmXmlReader& reader, const QString& resDir)
         }
         s->addItem(item);
     }
+    if (!kept.isEmpty())
+        s->keepSectionElements(exportName(), kept);
 }
 
 void LmPenCore::pasteItem(QDomDocument& doc, QDomElement& element, QList<QGraphicsItem*>& items)

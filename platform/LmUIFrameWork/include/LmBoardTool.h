@@ -78,6 +78,8 @@ public:
     void setHideInterval(int msec);
     int hideInterval() const;
     bool isHideTimerActive() const;
+    // Milliseconds left of the count, -1 while it does not run.
+    int hideRemainingTime() const;
     bool isToolHidden() const;
     void showTool();
     // The bar's size with all its buttons shown, also while it is hidden:

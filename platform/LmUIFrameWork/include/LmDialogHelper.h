@@ -53,10 +53,29 @@ public:
     // empty function removes it again. Takes precedence over the provider.
     static void setAnswerProvider(std::function<int(QDialog*)> answer);
 
-    // The calls the board makes; all of them go through the provider.
+    // Where every file dialog starts: the folder last used. The store keeps
+    // it (the controller keeps it in the settings, "FileDialog/lastFolder");
+    // without one the folder lives as long as the process.
+    using FolderReader = std::function<QString()>;
+    using FolderWriter = std::function<void(const QString&)>;
+    static void setFolderStore(FolderReader read, FolderWriter write);
+    // The folder last used when it still exists, else empty.
+    static QString lastFolder();
+    // A folder used (a file chosen in it, a lesson opened or saved there).
+    static void rememberFolder(const QString& folder);
+    // The path a dialog starts at for what the caller proposes: a proposed
+    // file keeps its name but goes into the last folder, a proposed folder
+    // gives way to it; without a last folder the proposal stands (an empty
+    // or relative one in the documents folder).
+    static QString startPath(const QString& proposed);
+
+    // The calls the board makes; all of them go through the provider, start
+    // at startPath(dir) and remember the folder of the answer.
     static int execDialog(QDialog* dialog);
+    // callerAsks: the caller asks before it replaces an existing file, so
+    // the dialog does not ask as well.
     static QString getSaveFileName(QWidget* parent, const QString& caption,
-                                   const QString& dir, const QString& filter);
+                                   const QString& dir, const QString& filter, bool callerAsks = false);
     static QString getOpenFileName(QWidget* parent, const QString& caption,
                                    const QString& dir, const QString& filter);
     static QStringList getOpenFileNames(QWidget* parent, const QString& caption,

@@ -35,7 +35,9 @@ LMUIFRAMEWORK_EXPORT QPoint lmPlaceCentred(const QRect& rect, const QSize& size,
 //    above a full-screen board);
 //  - a window that its owner did not place (no move before it is shown) goes
 //    next to the control pressed just before (when that control is still
-//    shown), else centred on the board window, whole on the screen.
+//    shown), else centred on the board window, whole on the screen; a modal
+//    one (a prompt that holds the board, such as the quit dialog) always
+//    centred on the board window.
 // Pop-up menus, tool tips, maximised and full-screen windows and the board
 // window itself are left alone. boardWindow answers the scenario's window
 // (null while there is none). Installed once per application; a second call

@@ -198,6 +198,9 @@ LmBoardTool::LmBoardTool(QWidget* parent) : QWidget(parent), d(new LmBoardToolPr
     connect(d->handleBtn, &QToolButton::clicked, this, &LmBoardTool::showTool);
 
     d->hideTimer.setSingleShot(true);
+    // Counted to the millisecond: a coarse timer of this length may fold the
+    // bar up to a second off, and what is left of it could not be told.
+    d->hideTimer.setTimerType(Qt::PreciseTimer);
     d->hideTimer.setInterval(8000);
     connect(&d->hideTimer, &QTimer::timeout, this, [this] {
         if (!d->hideHeld && !d->pointerInside)
@@ -559,6 +562,11 @@ int LmBoardTool::hideInterval() const
 bool LmBoardTool::isHideTimerActive() const
 {
     return d->hideTimer.isActive();
+}
+
+int LmBoardTool::hideRemainingTime() const
+{
+    return d->hideTimer.remainingTime();
 }
 
 bool LmBoardTool::isToolHidden() const

@@ -4,11 +4,16 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -61,6 +66,38 @@ std::function<int(QDialog*)>& answerFunction()
     return f;
 }
 
+bool& callerAsksBeforeReplacing()
+{
+    static bool asks = false;
+    return asks;
+}
+
+struct FolderStore
+{
+    LmDialogHelper::FolderReader read;
+    LmDialogHelper::FolderWriter write;
+    QString kept; // without a store
+};
+
+FolderStore& folderStore()
+{
+    static FolderStore s;
+    return s;
+}
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// The folder of a file the user chose.
+void rememberFileFolder(const QString& file)
+{
+    if (!file.isEmpty())
+        LmDialogHelper::rememberFolder(QFileInfo(file).absolutePath());
+}
+
 } // namespace
 
 class LmDialogHelperPrivate
@@ -80,7 +117,11 @@ int LmDialogProvider::execDialog(QDialog* dialog)
 QString LmDialogProvider::getSaveFileName(QWidget* parent, const QString& caption,
                                           const QString& dir, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    // A caller that asks itself before it replaces a file is the only one
+    // to ask: the teacher is asked once.
+    const QFileDialog::Options options =
+        callerAsksBeforeReplacing() ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options();
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, options);
 }
 
 QString LmDialogProvider::getOpenFileName(QWidget* parent, const QString& caption,
@@ -200,28 +241,79 @@ int LmDialogHelper::execDialog(QDialog* dialog)
     return provider()->execDialog(dialog);
 }
 
-QString LmDialogHelper::getSaveFileName(QWidget* parent, const QString& caption,
-                                        const QString& dir, const QString& filter)
+void LmDialogHelper::setFolderStore(FolderReader read, FolderWriter write)
 {
-    return provider()->getSaveFileName(parent, caption, dir, filter);
+    folderStore().read = std::move(read);
+    folderStore().write = std::move(write);
+}
+
+QString LmDialogHelper::lastFolder()
+{
+    const FolderStore& store = folderStore();
+    const QString last = store.read ? store.read() : store.kept;
+    return !last.isEmpty() && QFileInfo(last).isDir() ? QFileInfo(last).absoluteFilePath() : QString();
+}
+
+void LmDialogHelper::rememberFolder(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    FolderStore& store = folderStore();
+    if (store.write)
+        store.write(absolute);
+    else
+        store.kept = absolute;
+}
+
+QString LmDialogHelper::startPath(const QString& proposed)
+{
+    const QString last = lastFolder();
+    if (proposed.trimmed().isEmpty())
+        return last.isEmpty() ? documentsFolder() : last;
+    const QFileInfo info(proposed);
+    if (info.isDir())
+        return last.isEmpty() ? info.absoluteFilePath() : last;
+    if (last.isEmpty())
+        return info.isAbsolute() ? proposed : QDir(documentsFolder()).filePath(proposed);
+    return QDir(last).filePath(info.fileName());
+}
+
+QString LmDialogHelper::getSaveFileName(QWidget* parent, const QString& caption,
+                                        const QString& dir, const QString& filter, bool callerAsks)
+{
+    const bool before = std::exchange(callerAsksBeforeReplacing(), callerAsks);
+    const QString answer = provider()->getSaveFileName(parent, caption, startPath(dir), filter);
+    callerAsksBeforeReplacing() = before;
+    rememberFileFolder(answer);
+    return answer;
 }
 
 QString LmDialogHelper::getOpenFileName(QWidget* parent, const QString& caption,
                                         const QString& dir, const QString& filter)
 {
-    return provider()->getOpenFileName(parent, caption, dir, filter);
+    const QString answer = provider()->getOpenFileName(parent, caption, startPath(dir), filter);
+    rememberFileFolder(answer);
+    return answer;
 }
 
 QStringList LmDialogHelper::getOpenFileNames(QWidget* parent, const QString& caption,
                                              const QString& dir, const QString& filter)
 {
-    return provider()->getOpenFileNames(parent, caption, dir, filter);
+    const QStringList answers = provider()->getOpenFileNames(parent, caption, startPath(dir), filter);
+    if (!answers.isEmpty())
+        rememberFileFolder(answers.first());
+    return answers;
 }
 
 QString LmDialogHelper::getExistingDirectory(QWidget* parent, const QString& caption,
                                              const QString& dir)
 {
-    return provider()->getExistingDirectory(parent, caption, dir);
+    // A folder is chosen: no name to keep, the last folder it is.
+    const QString last = lastFolder();
+    const QString answer = provider()->getExistingDirectory(parent, caption, last.isEmpty() ? startPath(dir) : last);
+    rememberFolder(answer);
+    return answer;
 }
 
 bool LmDialogHelper::openUrl(const QUrl& url)

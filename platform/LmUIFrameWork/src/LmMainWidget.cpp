@@ -52,6 +52,7 @@ LmMainWidget::LmMainWidget(QWidget* parent) : QWidget(parent), d(new LmMainWidge
     connect(open, &QAction::triggered, this, &LmMainWidget::sigOpen);
     d->tool->addMenuAction(1, open);
     auto* save = d->save = new QAction(QIcon(":/lmui/icons/save.svg"), QString(), this);
+    save->setObjectName("menuSave");
     connect(save, &QAction::triggered, this, &LmMainWidget::sigSave);
     d->tool->addMenuAction(1, save);
     auto* saveAs = d->saveAs = new QAction(QIcon(":/lmui/icons/saveas.svg"), QString(), this);

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QLibrary>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -134,13 +136,40 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) && watched->isWidgetType()) {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Resize || type == QEvent::LanguageChange)
+            && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && widget->isVisible())
-                shapeWindow(widget);
+            if (widget->isWindow() && widget->isVisible()) {
+                // Cut now, so that it shows cut at once, and again once its
+                // layout has placed the panel at the new size and its texts
+                // are in (both come after this event).
+                if (type != QEvent::LanguageChange)
+                    shapeWindow(widget);
+                later(widget);
+            }
         }
         return false;
     }
+
+private:
+    void later(QWidget* window)
+    {
+        if (!m_pending.contains(window))
+            m_pending.append(window);
+        if (m_pending.size() > 1)
+            return;
+        QTimer::singleShot(0, this, [this] {
+            const QList<QPointer<QWidget>> pending = m_pending;
+            m_pending.clear();
+            for (const QPointer<QWidget>& w : pending) {
+                if (w && w->isVisible())
+                    shapeWindow(w);
+            }
+        });
+    }
+
+    QList<QPointer<QWidget>> m_pending;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "LmPrepareMainUI.h"
+#include "LmScreenPlace.h"
 
 #include "LmPopupTap.h"
 #include "LmLoading.h"
@@ -217,26 +218,23 @@ public:
         return b;
     }
 
-    // Each group of the tools pop-up starts a row of its own; four buttons a row.
+    // The tools pop-up's buttons group by group, each group by order, four a
+    // row without holes: a group goes on in the row the one before it left,
+    // and a button that is hidden (a tool this window does not offer) takes
+    // no place.
     void relayoutToolsPopup()
     {
         while (toolsPopupLayout->count() > 0)
             delete toolsPopupLayout->takeAt(0);
-        int row = 0;
+        int place = 0;
         for (const QList<Ordered>& group : qAsConst(toolsPopupGroups)) {
-            int column = 0;
             for (const Ordered& o : group) {
                 auto* w = qobject_cast<QWidget*>(o.object.data());
-                if (!w)
+                if (!w || w->isHidden())
                     continue;
-                if (column == kToolsPopupColumns) {
-                    column = 0;
-                    ++row;
-                }
-                toolsPopupLayout->addWidget(w, row, column++);
+                toolsPopupLayout->addWidget(w, place / kToolsPopupColumns, place % kToolsPopupColumns);
+                ++place;
             }
-            if (column > 0)
-                ++row;
         }
     }
 
@@ -334,8 +332,11 @@ LmPrepareMainUI::LmPrepareMainUI(QWidget* parent) : QWidget(parent), d(new LmPre
     LmPopupTap::consumeBoardTaps(d->toolsPopup);
     d->toolsPopupLayout->setContentsMargins(8, 8, 8, 8);
     connect(d->toolsBtn, &QPushButton::clicked, this, [this] {
+        d->relayoutToolsPopup(); // buttons shown or hidden since
         d->toolsPopup->adjustSize();
-        d->toolsPopup->move(d->toolsBtn->mapToGlobal(QPoint(0, d->toolsBtn->height() + 4)));
+        d->toolsPopup->move(lmKeepOnScreen(d->toolsBtn->screen(),
+                                           d->toolsBtn->mapToGlobal(QPoint(0, d->toolsBtn->height() + 4)),
+                                           d->toolsPopup->size()));
         d->toolsPopup->show();
     });
 
@@ -558,8 +559,8 @@ void LmPrepareMainUI::addToolsPopupButton(const int& group, const int& order, QW
     button->setParent(d->toolsPopup);
     QList<Ordered>& list = d->toolsPopupGroups[group];
     list.insert(insertPos(list, order), Ordered{order, button});
+    button->show(); // (a new parent hid it) before it takes its place
     d->relayoutToolsPopup();
-    button->show();
     d->toolsBtn->show();
     if (auto* b = qobject_cast<QAbstractButton*>(button))
         connect(b, &QAbstractButton::clicked, d->toolsPopup, &QWidget::hide);

@@ -145,6 +145,8 @@ private:
             return;
         if (window->testAttribute(Qt::WA_Moved))
             keepInFront(window, board); // placed by its owner
+        else if (window->isModal())
+            putInFront(window, QRect()); // a prompt about the board: on its centre
         else
             putInFront(window, recentOpener(window));
     }

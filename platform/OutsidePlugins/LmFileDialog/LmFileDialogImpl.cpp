@@ -13,9 +13,6 @@ Q_LOGGING_CATEGORY(lmFileDialogLog, "lm.filedialog")
 
 namespace {
 
-const QString kGroup = QStringLiteral("FileDialog");
-const QString kLastFolder = QStringLiteral("lastFolder");
-
 QWidget* dialogParent()
 {
     return LmMainController::getInstance()->scenarioWindow();
@@ -31,39 +28,20 @@ LmFileDialogImpl::~LmFileDialogImpl() = default;
 
 QString LmFileDialogImpl::lastFolder()
 {
-    const QString last =
-        LmMainController::getInstance()->getSettingsValue(kGroup, kLastFolder, QString()).toString();
-    if (!last.isEmpty() && QFileInfo(last).isDir())
+    const QString last = LmDialogHelper::lastFolder();
+    if (!last.isEmpty())
         return last;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
-}
-
-void LmFileDialogImpl::remember(const QString& folder)
-{
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        return;
-    LmMainController::getInstance()->setSettings(kGroup, kLastFolder, QFileInfo(folder).absoluteFilePath());
+    return LmDialogHelper::startPath(QString());
 }
 
 QString LmFileDialogImpl::startPath(const QString& dir)
 {
-    if (dir.trimmed().isEmpty())
-        return lastFolder();
     // "clouddisk$" + a ready file: a picture that could also go to the
-    // cloud disk. There is no cloud disk here: its name is proposed in the
-    // last folder.
+    // cloud disk. There is no cloud disk here: its name is proposed.
     const QString cloudDisk = QStringLiteral("clouddisk$");
     if (dir.startsWith(cloudDisk))
-        return QDir(lastFolder()).filePath(QFileInfo(dir.mid(cloudDisk.size())).fileName());
-    const QFileInfo info(dir);
-    if (info.isAbsolute())
-        return dir;
-    // A relative folder or path would be taken against the working folder,
-    // which is the program's: a proposed name goes into the last folder.
-    return QDir(lastFolder()).filePath(dir);
+        return LmDialogHelper::startPath(QFileInfo(dir.mid(cloudDisk.size())).fileName());
+    return LmDialogHelper::startPath(dir);
 }
 
 QStringList LmFileDialogImpl::filterSuffixes(const QString& filter)
@@ -97,7 +75,8 @@ QString LmFileDialogImpl::withDefaultSuffix(const QString& path, const QString& 
 QString LmFileDialogImpl::getSaveFileName(const QString& caption, const QString& dir, const QString& filter,
                                           int options)
 {
-    QString answer = LmDialogHelper::getSaveFileName(dialogParent(), caption, startPath(dir), filter);
+    QString answer = LmDialogHelper::getSaveFileName(dialogParent(), caption, startPath(dir), filter,
+                                                     options & CallerAsksBeforeReplacing);
     if (answer.isEmpty()) {
         qCDebug(lmFileDialogLog) << "save dialog cancelled:" << caption;
         return QString();
@@ -105,7 +84,6 @@ QString LmFileDialogImpl::getSaveFileName(const QString& caption, const QString&
     answer = QFileInfo(answer).absoluteFilePath();
     if (options & DefaultSuffix)
         answer = withDefaultSuffix(answer, filter);
-    remember(QFileInfo(answer).absolutePath());
     qCDebug(lmFileDialogLog) << "save as" << answer;
     return answer;
 }
@@ -118,7 +96,6 @@ QString LmFileDialogImpl::getOpenFileName(const QString& caption, const QString&
     if (answer.isEmpty())
         return QString();
     const QFileInfo info(answer);
-    remember(info.absolutePath());
     qCDebug(lmFileDialogLog) << "open" << info.absoluteFilePath();
     return info.absoluteFilePath();
 }
@@ -133,8 +110,6 @@ QStringList LmFileDialogImpl::getOpenFileNames(const QString& caption, const QSt
         if (!answer.isEmpty())
             answers << QFileInfo(answer).absoluteFilePath();
     }
-    if (!answers.isEmpty())
-        remember(QFileInfo(answers.first()).absolutePath());
     return answers;
 }
 
@@ -144,7 +119,5 @@ QString LmFileDialogImpl::getExistingDirectory(const QString& caption, const QSt
     const QString answer = LmDialogHelper::getExistingDirectory(dialogParent(), caption, startPath(dir));
     if (answer.isEmpty())
         return QString();
-    const QString folder = QFileInfo(answer).absoluteFilePath();
-    remember(folder);
-    return folder;
+    return QFileInfo(answer).absoluteFilePath();
 }

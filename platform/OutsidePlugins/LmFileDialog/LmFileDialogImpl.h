@@ -8,9 +8,9 @@
 
 // The file dialogs of the board. Every dialog runs through LmDialogHelper
 // (so a headless caller answers it) with the scenario's window as parent.
-// A dialog without a folder starts in the folder the user last chose (the
-// controller setting "FileDialog"/"lastFolder", shared by the board's
-// processes), else in the documents folder.
+// Every dialog starts where LmDialogHelper::startPath says: in the folder
+// last used (the controller setting "FileDialog"/"lastFolder", shared by
+// the board's processes), else in the documents folder.
 class LmFileDialogImpl : public QObject, public LmFileDialogService
 {
     Q_OBJECT
@@ -27,10 +27,8 @@ public:
                                  int options) override;
     QString getExistingDirectory(const QString& caption, const QString& dir, int options) override;
 
-    // Where a dialog given dir starts: dir itself when it names a folder or
-    // an absolute path, a bare name inside the last folder, nothing: the
-    // last folder; "clouddisk$" + a ready file: that file's name inside the
-    // last folder.
+    // Where a dialog given dir starts (LmDialogHelper::startPath);
+    // "clouddisk$" + a ready file: that file's name proposed.
     static QString startPath(const QString& dir);
     // The last folder the user chose, or the documents folder (or home).
     static QString lastFolder();
@@ -39,9 +37,6 @@ public:
     // path with the filter's first suffix appended unless it ends with one
     // of them (ignoring case).
     static QString withDefaultSuffix(const QString& path, const QString& filter);
-
-private:
-    static void remember(const QString& folder);
 };
 
 #endif // LMFILEDIALOGIMPL_H

@@ -25,12 +25,12 @@ LmLoginImpl::LmLoginImpl(QObject* parent) : QObject(parent)
     LmMainController* c = LmMainController::getInstance();
     // The sign-in texts in the board's language (the controller installs a
     // translation once, however many services are made).
-    c->installTranslator(QStringLiteral(":/trans/lmlogin_") +
+    c->installTranslator(QStringLiteral(":/trans/LmLogin_") +
                          c->getSettingsValue(QStringLiteral("system"), QStringLiteral("language"), QStringLiteral("CN"))
                              .toString());
     // A language switched later (in this process or another) swaps it.
     connect(c, &LmMainController::sigLanguageSwitched, this, [c](const QString& from, const QString& to) {
-        c->updateTranslator(QStringLiteral(":/trans/lmlogin_") + from, QStringLiteral(":/trans/lmlogin_") + to);
+        c->updateTranslator(QStringLiteral(":/trans/LmLogin_") + from, QStringLiteral(":/trans/LmLogin_") + to);
     });
     connect(c, &LmMainController::sigSwitchAccount, this,
             [this](const QString& user, const QString& password, bool local) {

@@ -19,6 +19,9 @@ public:
         // A save answer that ends with none of the filter's suffixes gets the
         // first one appended ("lesson" -> "lesson.lmba" for "*.lmba").
         DefaultSuffix = 0x1,
+        // The caller asks before it replaces an existing file: the save
+        // dialog does not ask as well.
+        CallerAsksBeforeReplacing = 0x2,
     };
 
     virtual ~LmFileDialogService() {}

@@ -29,6 +29,8 @@ public:
     int blankCount() const;
     QString blankAt(const QPoint& pos) const;
     QRectF blankRect(const QString& blankId);
+    // Whether the blank has been drawn (its rectangle is known).
+    bool isDrawn(const QString& blankId) const { return m_rects.contains(blankId); }
     QString answer(const QString& blankId) const;
     void setAnswer(const QString& blankId, const QString& text);
     void clearBlanks();

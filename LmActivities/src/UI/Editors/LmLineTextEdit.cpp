@@ -95,6 +95,27 @@ void LmLineTextEdit::onAddLine()
     const QString blankId = newId();
     m_answerIds.insert(blankId, newId());
     m_attr->insertBlank(textCursor(), QString(), blankId);
+    // The new blank's answer is typed next: its answer box opens over it
+    // with the focus, so the word does not land in the question. The blank
+    // is drawn first, which tells where it is.
+    if (isVisible())
+        viewport()->repaint();
+    openAnswerEditor(blankId);
+}
+
+bool LmLineTextEdit::openAnswerEditor(const QString& id)
+{
+    if (id.isEmpty() || !m_attr->isDrawn(id))
+        return false;
+    m_overlay->setProperty("id", id);
+    m_overlay->setText(m_attr->answer(id));
+    // The rectangles are in the document's coordinates.
+    const QRect r = m_attr->blankRect(id).toRect();
+    m_overlay->setGeometry(r.translated(viewport()->pos() - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())));
+    m_overlay->show();
+    m_overlay->raise();
+    m_overlay->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void LmLineTextEdit::setList(const QList<LmGapFillingRecord>& records)
@@ -141,8 +162,10 @@ void LmLineTextEdit::clearAll()
 bool LmLineTextEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_overlay && event->type() == QEvent::FocusOut) {
-        m_overlay->hide();
+        // Closed once: hiding the box moves the focus away again.
         const QString id = m_overlay->property("id").toString();
+        m_overlay->setProperty("id", QString());
+        m_overlay->hide();
         if (!id.isEmpty()) {
             m_attr->setAnswer(id, m_overlay->text());
             updateList();
@@ -156,17 +179,9 @@ void LmLineTextEdit::mousePressEvent(QMouseEvent* event)
     // The rectangles are in the document's coordinates.
     const QPoint at = event->pos() + QPoint(horizontalScrollBar() ? horizontalScrollBar()->value() : 0,
                                             verticalScrollBar() ? verticalScrollBar()->value() : 0);
-    const QString id = m_attr->blankAt(at);
-    if (!id.isEmpty()) {
-        m_overlay->setProperty("id", id);
-        m_overlay->setText(m_attr->answer(id));
-        const QRect r = m_attr->blankRect(id).toRect();
-        m_overlay->setGeometry(r.translated(viewport()->pos() - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())));
-        m_overlay->show();
-        m_overlay->raise();
+    if (openAnswerEditor(m_attr->blankAt(at))) {
         // The press stays with the answer box: handed on, the question would
         // take the focus back and the typed word would land in it.
-        m_overlay->setFocus(Qt::MouseFocusReason);
         event->accept();
         return;
     }

@@ -43,6 +43,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Opens the answer box over a drawn blank, with the focus; false for a
+    // blank not drawn yet.
+    bool openAnswerEditor(const QString& blankId);
+
     static QString newId();
 
     LmLineEditTextAttr* m_attr = nullptr;

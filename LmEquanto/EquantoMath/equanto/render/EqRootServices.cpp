@@ -8,6 +8,7 @@
 #include "CRootNode.h"
 #include "EqGlobals.h"
 #include "EqNodePosition.h"
+#include "MathMLContentReader.h"
 
 #include <QtCore/QStringList>
 
@@ -146,6 +147,19 @@ CNode *outermostFormulaAtCaret(const CRootNode &root)
         outermost = up;
     }
     return outermost;
+}
+
+CNode *layoutSchemaAround(CNode *formula)
+{
+    // A formula read or built as presentation MathML has no content format,
+    // even where it took the content bit from what it holds; the parts a
+    // content construct adds (fences, separators) are marked auxiliary.
+    CNode *schema = nullptr;
+    for (CNode *up = formula; up && up->parent; up = up->parent) {
+        if (up->nodeType == NODE_FORMULA && up->content.contentKind == 0 && !up->hasFlag(CONTENT_AUXILIARY))
+            schema = up;
+    }
+    return schema;
 }
 
 CNode *contentParentOf(CNode *node)

@@ -28,6 +28,12 @@ EQUANTO_EXPORT QString webPageText(const CRootNode &root, const QString &stylesh
 // none.
 EQUANTO_EXPORT CNode *outermostFormulaAtCaret(const CRootNode &root);
 
+// The outermost layout schema (a formula of presentation MathML, such as
+// msqrt or mfrac) that holds formula inside its line; null when every
+// formula around it is content. The engine cannot calculate such a schema,
+// and the content-only form drops it.
+EQUANTO_EXPORT CNode *layoutSchemaAround(CNode *formula);
+
 // The enclosing formula of a node with the content bit, else the node.
 EQUANTO_EXPORT CNode *contentParentOf(CNode *node);
 

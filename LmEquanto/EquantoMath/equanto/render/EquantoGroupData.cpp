@@ -55,7 +55,8 @@ std::unique_ptr<EquantoRenderer> previewRenderer()
 // The formulas of the file are rows; the reader takes a math element.
 QString asMathElement(const QString &mathml)
 {
-    if (mathml.trimmed().startsWith(QLatin1String("<math")))
+    const QString text = mathml.trimmed();
+    if (text.startsWith(QLatin1String("<math")) || text.startsWith(QLatin1String("<!DOCTYPE")))
         return mathml;
     return QStringLiteral("<math>") + mathml + QStringLiteral("</math>");
 }
@@ -201,6 +202,11 @@ void equantoToolbarGroupsFrom(const FBtnToolbarSet &set, const QByteArray &json,
 QString equantoButtonTitle(const QString &name)
 {
     return QCoreApplication::translate("EquantoButtons", name.toUtf8().constData());
+}
+
+QString equantoToolbarTitle(const QString &name)
+{
+    return QCoreApplication::translate("EquantoToolbars", name.toUtf8().constData());
 }
 
 QList<EquantoGroupData> equantoBaseGroupInfos()

@@ -52,10 +52,16 @@ EQUANTO_EXPORT QList<EquantoGroupData> equantoAdvanceGroupInfos();
 EQUANTO_EXPORT QList<EquantoGroupData> equantoCommonList();
 
 // A button's name as the screen shows it: translated in the context
-// "EquantoButtons" of the formula library's translations (lmequanto_<LANG>),
+// "EquantoButtons" of the formula library's translations (LmEquanto_<LANG>),
 // the name itself where no translation is installed. Identifiers and icon
 // files keep the English name.
 EQUANTO_EXPORT QString equantoButtonTitle(const QString &name);
+
+// A group's name as the screen shows it: translated in the context
+// "EquantoToolbars" (the base groups are named in Chinese in the toolbars'
+// files, the others in English), the name itself where no translation is
+// installed.
+EQUANTO_EXPORT QString equantoToolbarTitle(const QString &name);
 
 // The pieces the lists are made of.
 // The preview folder: "<data folder>/data/math/", made when missing.

@@ -496,7 +496,18 @@ bool QEquantoWidget::evaluate()
     };
     CNode *node = r ? outermostFormulaAtCaret(*r) : nullptr;
     if (!node) {
-        showWarning(tr("Evaluation is unavailable.\n\nFailed to find Content MathML node under the caret."));
+        showWarning(tr("Evaluation is unavailable.\n\nFailed to find Content MathML node under the caret.\n\n"
+                       "Only formulas typed as content MathML are calculated: choose Options → Presets → "
+                       "Content MathML, type the formula again and choose Calculation → Evaluate (Ctrl+=)."));
+        return false;
+    }
+    // Only the whole formula answers: a number inside a layout template (a
+    // fraction or root from the presentation buttons) is no formula of its
+    // own, and its value written there would be a wrong answer.
+    if (layoutSchemaAround(node)) {
+        showWarning(tr("Evaluation is unavailable.\n\nThe formula at the caret stands inside a presentation template, "
+                       "which is not calculated. Switch to a content preset (Options) and insert the fraction or "
+                       "root again: it then goes in as a content template."));
         return false;
     }
     // The state the document goes back to when the evaluation fails. When

@@ -515,8 +515,8 @@ void LmDocumentImpl::savePixmap(QPixmap pixmap)
     const QString fileName =
         QStringLiteral("截图") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
         QStringLiteral(".jpg");
-    const QString proposed =
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/') + fileName;
+    // A name only: the dialog starts in the folder last used.
+    const QString proposed = fileName;
     const QString caption = QStringLiteral("保存图片");
     const QString filter = QStringLiteral("*.jpg");
     QString path;

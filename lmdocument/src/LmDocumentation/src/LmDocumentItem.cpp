@@ -5,6 +5,7 @@
 #include "LmDocumentLog.h"
 #include "LmDocumentResources.h"
 #include "LmGraphicsItemDelegate.h"
+#include "LmInkColor.h"
 #include "LmLessonNames.h"
 #include "LmMainController.h"
 #include "LmPictureReader.h"
@@ -275,6 +276,9 @@ void LmDocumentItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     if (!m_renderer)
         return;
     m_renderer->render(painter, m_iconRect);
+    // The file name in the page's ink: it shows on a dark page as on a
+    // light one, and follows the page's colour.
+    painter->setPen(lmInkColor(QGraphicsItem::scene()));
     painter->drawText(m_nameRect, kTextFlags, m_name);
 }
 

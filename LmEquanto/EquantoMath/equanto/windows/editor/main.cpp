@@ -5,9 +5,11 @@
 #include "QEquantoMainWindow.h"
 
 #include <LmBoardProcesses.h>
+#include <LmMainController.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTranslator>
 #include <QtGui/QIcon>
@@ -23,9 +25,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("vantrel"));
     QCoreApplication::setApplicationName(QStringLiteral("LmBoardMain"));
     const QString language = LmBoardProcesses::language();
+    // The editor keeps its own settings in the board's data folder too, not
+    // in a folder named after the editor's names set below.
+    if (qEnvironmentVariableIsEmpty("LMBOARD_DATA_DIR"))
+        qputenv("LMBOARD_DATA_DIR", QFile::encodeName(LmMainController::dataDir()));
     QTranslator translators[3];
-    const QString translations[3] = {QStringLiteral(":/trans/lmequanto_") + language,
-                                     QStringLiteral(":/trans/lmuiframework_") + language,
+    const QString translations[3] = {QStringLiteral(":/trans/LmEquanto_") + language,
+                                     QStringLiteral(":/trans/LmUIFrameWork_") + language,
                                      LmBoardProcesses::qtTranslationFile(language)};
     for (int i = 0; i < 3; ++i) {
         if (!translations[i].isEmpty() && translators[i].load(translations[i]))

@@ -11,7 +11,9 @@
 #include "MathMLWriter.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -32,6 +34,67 @@ bool optionOn(quint32 bit)
     return globalsStorage().currentOptions() && globalsStorage().optionSet(bit);
 }
 
+// How deep the text nests, counted no further than cap + 1: elements in a
+// text that begins as markup, brackets in any other.
+int pastedTextDepth(const QString &text, int cap)
+{
+    const bool markup = text.trimmed().startsWith(QLatin1Char('<'));
+    int depth = 0;
+    int deepest = 0;
+    const int n = text.size();
+    for (int i = 0; i < n && deepest <= cap; ++i) {
+        const QChar c = text.at(i);
+        if (markup) {
+            if (c != QLatin1Char('<') || i + 1 >= n)
+                continue;
+            const QChar next = text.at(i + 1);
+            if (next == QLatin1Char('/')) {
+                depth = qMax(0, depth - 1);
+            } else if (next.isLetter() || next == QLatin1Char('_')) {
+                const int end = text.indexOf(QLatin1Char('>'), i);
+                if (end < 0 || text.at(end - 1) != QLatin1Char('/'))
+                    deepest = qMax(deepest, ++depth);
+            }
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            deepest = qMax(deepest, ++depth);
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            depth = qMax(0, depth - 1);
+        }
+    }
+    return deepest;
+}
+
+} // namespace
+
+int pasteCharacterLimit()
+{
+    return qMax(1, readSettingInt(QStringLiteral("Settings"), QStringLiteral("paste-max-characters"), 100000));
+}
+
+int pasteDepthLimit()
+{
+    return qMax(1, readSettingInt(QStringLiteral("Settings"), QStringLiteral("paste-max-depth"), 100));
+}
+
+QString pastedTextRefusal(const QString &text)
+{
+    const int characters = pasteCharacterLimit();
+    if (text.size() > characters)
+        return QCoreApplication::translate("CEquantoDoc",
+                                           "The pasted text is too large for a formula: %1 characters, at most %2 "
+                                           "are pasted at once. Nothing was pasted.")
+            .arg(text.size())
+            .arg(characters);
+    const int depth = pasteDepthLimit();
+    if (pastedTextDepth(text, depth) > depth)
+        return QCoreApplication::translate("CEquantoDoc",
+                                           "The pasted text nests more than %1 levels deep, more than a formula "
+                                           "shows. Nothing was pasted.")
+            .arg(depth);
+    return QString();
+}
+
+namespace {
 } // namespace
 
 QString documentMathML(const CRootNode &root)
@@ -232,8 +295,20 @@ bool CEquantoDoc::pasteMimeData(const QMimeData *mime, bool replaceSelection)
         }
         qWarning("Formula document: the private clipboard record does not read; its text is pasted instead");
     }
-    if (mime->hasText())
-        return insertMathMLText(mime->text());
+    if (mime->hasText()) {
+        // Text from elsewhere is bounded before it is read: a refused text
+        // leaves the document and its selection as they were.
+        const QString text = mime->text();
+        const QString refusal = pastedTextRefusal(text);
+        if (refusal.isEmpty())
+            return insertMathMLText(text);
+        qWarning("Formula document: a pasted text of %d characters was refused", int(text.size()));
+        if (m_owner && m_owner->showMessages) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Equanto"), refusal, QMessageBox::Ok);
+            m_owner->execDialog(&box);
+        }
+        return false;
+    }
     return false;
 }
 

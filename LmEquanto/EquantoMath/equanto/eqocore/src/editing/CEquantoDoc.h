@@ -81,5 +81,12 @@ EQUANTO_EXPORT QMimeData *makeClipboardMimeData(const CRootNode &root, const QIm
 EQUANTO_EXPORT bool putRootOnClipboard(const CRootNode &root, const QImage *image);
 // The root drawn as for output.
 EQUANTO_EXPORT QImage renderRootImage(CRootNode &root);
+// Text pasted or dropped into a formula is bounded by two settings of the
+// library ("Settings"): "paste-max-characters" (100000) and "paste-max-depth"
+// (100 nested elements or brackets). The message that refuses a text, empty
+// when the text is within both.
+EQUANTO_EXPORT int pasteCharacterLimit();
+EQUANTO_EXPORT int pasteDepthLimit();
+EQUANTO_EXPORT QString pastedTextRefusal(const QString &text);
 
 #endif // CEQUANTODOC_H

@@ -135,6 +135,36 @@ void openFilledTokenSlots(CFormulaNode *templateNode)
     }
 }
 
+// With content input, a layout schema that has a content template of the
+// same meaning goes in as that template: what it holds can then be
+// calculated, and the content-only form keeps it (the schema itself would be
+// stripped from that form). The toolbar set gives both buttons.
+const FXmlBtn *contentCounterpart(const FXmlBtn *button)
+{
+    static const struct
+    {
+        const char *schema;
+        const char *content;
+    } counterparts[] = {{"@fraction", "@cm_divide2"},
+                        {"@sqrt", "@cm_root1"},
+                        {"@root", "@cm_root_degree"},
+                        {"@sup", "@cm_power2"}};
+    if (!button || !globalsStorage().optionSet(OPT_CONTENT_INPUT))
+        return button;
+    FBtnToolbarSet *set = globalsStorage().toolbarSet();
+    for (const auto &c : counterparts) {
+        if (button->id != QLatin1String(c.schema))
+            continue;
+        int toolbar = -1, index = -1;
+        if (!set || set->findButton(QLatin1String(c.content), toolbar, index) != 0)
+            return button;
+        const FBtnToolbar *bar = set->toolbarAt(toolbar);
+        const FXmlBtn *content = bar ? bar->buttonAt(index) : nullptr;
+        return content ? content : button;
+    }
+    return button;
+}
+
 } // namespace
 
 AST_TXML_Compound *parseMathMLText(const QString &name, const QString &text)
@@ -391,6 +421,7 @@ int CRootNode::insertReadFrame(CFrameNode *frame, const QString &name, CFormulaN
 
 int CRootNode::insertButton(const FXmlBtn *button, int lock)
 {
+    button = contentCounterpart(button);
     if (!button)
         return -1;
     ensureCaret();

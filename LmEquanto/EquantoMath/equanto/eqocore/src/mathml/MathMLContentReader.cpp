@@ -1266,9 +1266,8 @@ CNode *CLineNode::convertNumber(AST_TXML_Tag *element)
     case 2:
         return convertRational(copy.get(), base);
     case 3:
-        return convertComplexCartesian(copy.get(), base);
     case 4:
-        return convertComplexPolar(copy.get(), base);
+        return convertComplexNumber(copy.get(), base, type);
     default:
         break;
     }
@@ -1357,76 +1356,87 @@ void makePartEditable(CNode *node)
 
 } // namespace
 
-CNode *CLineNode::convertComplexCartesian(AST_TXML_Tag *element, const QString &base)
+namespace {
+
+// The real and imaginary parts of a cartesian number's line, editable.
+void markCartesianParts(CLineNode *line, bool hasFirst)
 {
-    AST_TXML_Tag *sep = nullptr;
-    int position = -1, type = 0;
-    if (findNumberSeparator(element, sep, position, type))
-        return convertPlainNumber(element, base);
-    if (position == 0 && element->children->count() == 1) {
-        element->children->insertChild(0, new AST_TXML_Value(QString()));
-        position = 1;
-    }
-    const bool hasFirst = position > 0;
-    MMLContent_TT_ciComplexCartesian complex;
-    AST_TXML_Compound first, second;
-    splitNumberParts(element, complex, position, first, second);
-    CFormulaNode *msub = nullptr;
-    CNode *read = readWithBase(this, complex.root, base, msub);
-    complex.release();
-    first.detachChildren();
-    second.detachChildren();
-    if (!read)
-        return nullptr;
-    CFormulaNode *number = asFormula(read);
-    if (msub) {
-        markBaseSubscript(msub);
-        if (CFormulaNode *wrapper = slotFormula(msub, 0)) {
-            wrapper->content.extraText = wrapper->content.elementName;
-            wrapper->content.elementName.clear();
-            wrapper->content.contentKind = 2;
-            number = slotFormula(wrapper, 0);
+    if (hasFirst) {
+        if (CNode *real = line->childAt(0)) {
+            makePartEditable(real);
+            real->content.right = sepMarkText();
+            real->content.contentKind = 3;
         }
-    }
-    if (!number)
-        return read;
-    for (CNode *frame : number->children())
-        setTreeBits(frame, CONTENT_FIXED_PART);
-    number->clearFlag(CONTENT_FIXED_PART);
-    setContentInfoWithType(number, element, QStringLiteral("cn"), 3);
-    CLineNode *line = firstInnerLine(number);
-    if (line) {
-        if (hasFirst) {
-            if (CNode *real = line->childAt(0)) {
-                makePartEditable(real);
-                real->content.right = sepMarkText();
-                real->content.contentKind = 3;
-            }
-            if (CNode *imaginary = line->childAt(4)) {
-                makePartEditable(imaginary);
-                imaginary->content.contentKind = 3;
-            }
-        } else if (CNode *imaginary = line->childAt(2)) {
+        if (CNode *imaginary = line->childAt(4)) {
             makePartEditable(imaginary);
-            imaginary->content.left = sepMarkText();
             imaginary->content.contentKind = 3;
         }
+    } else if (CNode *imaginary = line->childAt(2)) {
+        makePartEditable(imaginary);
+        imaginary->content.left = sepMarkText();
+        imaginary->content.contentKind = 3;
     }
-    return msub ? static_cast<CNode *>(msub) : read;
 }
 
-CNode *CLineNode::convertComplexPolar(AST_TXML_Tag *element, const QString &base)
+// A formula of the template that stands for a part of the number's layout.
+void keepAsLayoutPart(CFormulaNode *formula)
+{
+    formula->content.extraText = formula->content.elementName;
+    formula->content.elementName.clear();
+    formula->clearFlag(CONTENT_AUXILIARY);
+    formula->content.contentKind = 2;
+}
+
+// The modulus and, in the exponent of e, the angle of a polar number's line,
+// editable.
+void markPolarParts(CLineNode *line, bool hasFirst)
+{
+    if (hasFirst) {
+        if (CNode *modulus = line->childAt(0)) {
+            makePartEditable(modulus);
+            modulus->content.right = sepMarkText();
+            modulus->content.contentKind = 4;
+        }
+    }
+    CFormulaNode *power = asFormula(line->childAt(hasFirst ? 2 : 0));
+    if (!power)
+        return;
+    keepAsLayoutPart(power);
+    CFormulaNode *script = slotFormula(power, 1);
+    if (!script)
+        return;
+    keepAsLayoutPart(script);
+    CLineNode *scriptLine = firstInnerLine(script);
+    if (CNode *angle = scriptLine ? scriptLine->childAt(2) : nullptr) {
+        makePartEditable(angle);
+        angle->content.contentKind = 4;
+        if (!hasFirst)
+            angle->content.left = sepMarkText();
+    }
+}
+
+} // namespace
+
+// A complex number (type 3 cartesian, 4 polar) through its type's template:
+// the two parts around the sep element are its editable places, the rest of
+// the layout is fixed.
+CNode *CLineNode::convertComplexNumber(AST_TXML_Tag *element, const QString &base, int type)
 {
     AST_TXML_Tag *sep = nullptr;
-    int position = -1, type = 0;
-    if (findNumberSeparator(element, sep, position, type))
+    int position = -1, separatorType = 0;
+    if (findNumberSeparator(element, sep, position, separatorType))
         return convertPlainNumber(element, base);
     if (position == 0 && element->children->count() == 1) {
         element->children->insertChild(0, new AST_TXML_Value(QString()));
         position = 1;
     }
     const bool hasFirst = position > 0;
-    MMLContent_TT_ciComplexPolar complex;
+    std::unique_ptr<MMLContent_TT_Root> layout;
+    if (type == 4)
+        layout.reset(new MMLContent_TT_ciComplexPolar);
+    else
+        layout.reset(new MMLContent_TT_ciComplexCartesian);
+    MMLContent_TT_Root &complex = *layout;
     AST_TXML_Compound first, second;
     splitNumberParts(element, complex, position, first, second);
     CFormulaNode *msub = nullptr;
@@ -1451,36 +1461,12 @@ CNode *CLineNode::convertComplexPolar(AST_TXML_Tag *element, const QString &base
     for (CNode *frame : number->children())
         setTreeBits(frame, CONTENT_FIXED_PART);
     number->clearFlag(CONTENT_FIXED_PART);
-    setContentInfoWithType(number, element, QStringLiteral("cn"), 4);
-    CLineNode *line = firstInnerLine(number);
-    if (line) {
-        if (hasFirst) {
-            if (CNode *modulus = line->childAt(0)) {
-                makePartEditable(modulus);
-                modulus->content.right = sepMarkText();
-                modulus->content.contentKind = 4;
-            }
-        }
-        CFormulaNode *power = asFormula(line->childAt(hasFirst ? 2 : 0));
-        if (power) {
-            power->content.extraText = power->content.elementName;
-            power->content.elementName.clear();
-            power->clearFlag(CONTENT_AUXILIARY);
-            power->content.contentKind = 2;
-            if (CFormulaNode *script = slotFormula(power, 1)) {
-                script->content.extraText = script->content.elementName;
-                script->content.elementName.clear();
-                script->clearFlag(CONTENT_AUXILIARY);
-                script->content.contentKind = 2;
-                CLineNode *scriptLine = firstInnerLine(script);
-                if (CNode *angle = scriptLine ? scriptLine->childAt(2) : nullptr) {
-                    makePartEditable(angle);
-                    angle->content.contentKind = 4;
-                    if (!hasFirst)
-                        angle->content.left = sepMarkText();
-                }
-            }
-        }
+    setContentInfoWithType(number, element, QStringLiteral("cn"), type);
+    if (CLineNode *line = firstInnerLine(number)) {
+        if (type == 4)
+            markPolarParts(line, hasFirst);
+        else
+            markCartesianParts(line, hasFirst);
     }
     return msub ? static_cast<CNode *>(msub) : read;
 }

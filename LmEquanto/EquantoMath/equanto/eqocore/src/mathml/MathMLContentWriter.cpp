@@ -911,6 +911,54 @@ void stripPresentation(AST_TXML_Tag *tag, int depth, int &removed)
     }
 }
 
+} // namespace
+
+QVector<AST_TXML_Tag *> documentLineCells(AST_TXML_Tag *math)
+{
+    QVector<AST_TXML_Tag *> cells;
+    if (!math || !math->children)
+        return cells;
+    AST_TXML_Tag *table = nullptr;
+    for (int i = 0; i < math->children->count(); ++i) {
+        AST_TXML_Node *n = math->children->item(i);
+        if (!n)
+            continue;
+        if (n->kind == AST_TXML_Node::KindTag) {
+            if (table)
+                return cells;
+            table = static_cast<AST_TXML_Tag *>(n);
+        } else if (n->kind == AST_TXML_Node::KindValue && !n->text().trimmed().isEmpty()) {
+            return cells;
+        }
+    }
+    if (!table || table->localName != QLatin1String("mtable") || !table->children)
+        return cells;
+    AST_TXML_Attribute *lineBreak = table->getAttribute(QStringLiteral("linebreak"));
+    if (!lineBreak || lineBreak->getStringValue() != QLatin1String("true"))
+        return cells;
+    for (int r = 0; r < table->children->count(); ++r) {
+        AST_TXML_Node *row = table->children->item(r);
+        if (!row || row->kind != AST_TXML_Node::KindTag)
+            continue;
+        auto *rowTag = static_cast<AST_TXML_Tag *>(row);
+        AST_TXML_Tag *cell = nullptr;
+        for (int c = 0; rowTag->children && c < rowTag->children->count(); ++c) {
+            AST_TXML_Node *n = rowTag->children->item(c);
+            if (!n || n->kind != AST_TXML_Node::KindTag)
+                continue;
+            if (cell || static_cast<AST_TXML_Tag *>(n)->localName != QLatin1String("mtd"))
+                return {};
+            cell = static_cast<AST_TXML_Tag *>(n);
+        }
+        if (rowTag->localName != QLatin1String("mtr") || !cell)
+            return {};
+        cells.append(cell);
+    }
+    return cells;
+}
+
+namespace {
+
 bool hasElementChild(const AST_TXML_Tag *tag)
 {
     for (int i = 0; tag->children && i < tag->children->count(); ++i) {
@@ -950,13 +998,34 @@ QString rewriteContentOnly(const QString &text, int level, int &count, bool *onl
         return text;
     }
     int removed = 0;
-    stripPresentation(math, 0, removed);
-    if (keepWritten && removed == 0 && !hasTextBesideElements(math) && hasElementChild(math))
-        return text;
-    math->deleteTextChildren();
-    math->update();
-    if (onlyEmptyMath)
-        *onlyEmptyMath = !hasElementChild(math);
+    // The document's lines stay lines: in their table each line's cell is
+    // rewritten on its own.
+    const QVector<AST_TXML_Tag *> cells = documentLineCells(math);
+    if (cells.isEmpty()) {
+        stripPresentation(math, 0, removed);
+        if (keepWritten && removed == 0 && !hasTextBesideElements(math) && hasElementChild(math))
+            return text;
+        math->deleteTextChildren();
+        math->update();
+        if (onlyEmptyMath)
+            *onlyEmptyMath = !hasElementChild(math);
+    } else {
+        bool anyElement = false;
+        bool textBeside = false;
+        for (AST_TXML_Tag *cell : cells) {
+            stripPresentation(cell, 3, removed);
+            textBeside = textBeside || hasTextBesideElements(cell);
+            anyElement = anyElement || hasElementChild(cell);
+        }
+        if (keepWritten && removed == 0 && !textBeside && anyElement)
+            return text;
+        for (AST_TXML_Tag *cell : cells) {
+            cell->deleteTextChildren();
+            cell->update();
+        }
+        if (onlyEmptyMath)
+            *onlyEmptyMath = !anyElement;
+    }
     CRootNode frame;
     frame.deleteAllChildren();
     {

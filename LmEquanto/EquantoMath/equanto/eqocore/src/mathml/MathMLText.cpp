@@ -444,3 +444,63 @@ QString escapeCharacterNotation(const QString &text)
 {
     return escapeSingleQuoted(text, true);
 }
+
+void declareNamedReferences(QString &document)
+{
+    const int first = document.indexOf(QLatin1Char('&'));
+    if (first < 0)
+        return;
+    static const QStringList xmlNames = {QStringLiteral("&amp;"), QStringLiteral("&lt;"), QStringLiteral("&gt;"),
+                                         QStringLiteral("&quot;"), QStringLiteral("&apos;")};
+    QString body;
+    body.reserve(document.size() + 16);
+    body += document.leftRef(first);
+    QStringList declared;
+    QString declarations;
+    for (int i = first; i < document.size();) {
+        const QChar c = document.at(i);
+        if (c != QLatin1Char('&')) {
+            body += c;
+            ++i;
+            continue;
+        }
+        uint code = 0;
+        int n = numericReferenceLength(document, i, code);
+        if (n == 0) {
+            n = namedReferenceLength(document, i);
+            const QString reference = n > 0 ? document.mid(i, n) : QString();
+            if (n > 0 && !xmlNames.contains(reference) && !declared.contains(reference)) {
+                const QString characters = entityNameText(reference);
+                if (characters.isEmpty()) {
+                    n = 0;
+                } else {
+                    declared << reference;
+                    QString value;
+                    for (const uint u : characters.toUcs4())
+                        value += QLatin1String("&#x") + QString::number(u, 16).toUpper() + QLatin1Char(';');
+                    declarations += QLatin1String("<!ENTITY ") + reference.midRef(1, n - 2) + QLatin1String(" \"")
+                                    + value + QLatin1String("\">\n");
+                }
+            }
+        }
+        if (n == 0) {
+            body += QLatin1String("&amp;");
+            ++i;
+            continue;
+        }
+        body += document.midRef(i, n);
+        i += n;
+    }
+    if (declarations.isEmpty()) {
+        document = body;
+        return;
+    }
+    // The root element's name, as the declaration names it.
+    int nameStart = body.indexOf(QLatin1Char('<')) + 1;
+    int nameEnd = nameStart;
+    while (nameEnd < body.size() && !body.at(nameEnd).isSpace() && body.at(nameEnd) != QLatin1Char('>')
+           && body.at(nameEnd) != QLatin1Char('/'))
+        ++nameEnd;
+    document = QLatin1String("<!DOCTYPE ") + body.midRef(nameStart, nameEnd - nameStart) + QLatin1String(" [\n")
+               + declarations + QLatin1String("]>\n") + body;
+}

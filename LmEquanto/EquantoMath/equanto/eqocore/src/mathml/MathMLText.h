@@ -109,5 +109,12 @@ EQUANTO_EXPORT QString escapeCharacterNotation(const QString &text);
 // table knows, or a numeric one) replaced by its character; other text, a
 // lone "&" and unknown names stay as they are.
 EQUANTO_EXPORT QString resolveCharacterReferences(const QString &text);
+// A written document as XML that any reader takes without an outside DTD:
+// the named references it uses (other than XML's own five) are declared in
+// an internal subset in front of it, each as the numeric references of its
+// characters; the references themselves stay, as this library writes and
+// reads them. A reference of an unknown name and a lone "&" become text
+// ("&amp;"). A text without references is left as it is.
+EQUANTO_EXPORT void declareNamedReferences(QString &document);
 
 #endif // MATHMLTEXT_H

@@ -644,11 +644,13 @@ void CFrameNode::writeMathML(QString &out, int depth, int &written) const
     const int choice = options ? options->namespaceMode : 0;
     if (choice == 2) {
         makeMathBlockElementWithNamespace(out, inner, 0, false);
-        return;
+    } else {
+        makeMathBlockElement(out, inner, 0, false);
+        if (choice == 1)
+            out = prefixMathMLNames(out);
     }
-    makeMathBlockElement(out, inner, 0, false);
-    if (choice == 1)
-        out = prefixMathMLNames(out);
+    // The document is XML of its own: its named references are declared.
+    declareNamedReferences(out);
 }
 
 QString CFrameNode::getMathML() const

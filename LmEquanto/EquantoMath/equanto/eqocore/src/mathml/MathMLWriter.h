@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 
+class AST_TXML_Tag;
 class CFormulaNode;
 class CFrameNode;
 class CNode;
@@ -60,6 +61,10 @@ EQUANTO_EXPORT void writeFormulaTemplate(const CFormulaNode &node, QString &out,
 EQUANTO_EXPORT QString contentOnlyMathML(const QString &text, int level, int &count, bool *onlyEmptyMath = nullptr);
 // contentOnlyMathML at level 0.
 EQUANTO_EXPORT QString normalizeMathMLText(const QString &text);
+// The cells of a document's line table (the only element of math: an mtable
+// with linebreak "true" whose rows hold one mtd each), one per line; empty
+// when math holds no such table. The content-only form keeps that table.
+EQUANTO_EXPORT QVector<AST_TXML_Tag *> documentLineCells(AST_TXML_Tag *math);
 
 // Whether the content-only rewrite would keep a text the writer gave as it
 // is, told without parsing it: a math element comes first, every element

@@ -227,8 +227,8 @@ public:
     CNode *convertNumber(AST_TXML_Tag *element);
     CNode *convertPlainNumber(AST_TXML_Tag *element, const QString &base);
     CNode *convertRational(AST_TXML_Tag *element, const QString &base);
-    CNode *convertComplexCartesian(AST_TXML_Tag *element, const QString &base);
-    CNode *convertComplexPolar(AST_TXML_Tag *element, const QString &base);
+    // A complex number, type 3 (cartesian) or 4 (polar).
+    CNode *convertComplexNumber(AST_TXML_Tag *element, const QString &base, int type);
     void setContentInfoWithType(CNode *node, AST_TXML_Tag *element, const QString &name, int type);
     // The layouts of operators with a notation of their own.
     CNode *buildSpecialOperator(struct ApplyConversion &conversion);

@@ -482,6 +482,13 @@ void rationalDerivative(const CalcCoefficients &n, const CalcCoefficients &d, Ca
     for (double &x : right)
         x = -x;
     polySum(left, right, u);
+    // A constant function (x / x): its derivative is the zero polynomial,
+    // not a division by the greatest common divisor of 0 and d^2.
+    if (std::all_of(u.begin(), u.end(), [](double c) { return c == 0.0; })) {
+        n2 = CalcCoefficients(1, 0.0);
+        d2 = CalcCoefficients(1, 1.0);
+        return;
+    }
     polyProduct(d, d, v);
     polyGcd(u, v, g);
     polyDivide(u, g, n2, rest);

@@ -285,7 +285,16 @@ std::int32_t rationalFunction(const Args &a)
     CalcCoefficients bottom = d;
     while (bottom.size() > 1 && bottom[0] == 0.0)
         bottom.erase(bottom.begin());
-    if (bottom.size() > 1 && top.size() >= bottom.size()) {
+    if (bottom.size() == 1) {
+        // A constant denominator leaves no fractions: the polynomial itself.
+        if (bottom[0] == 0.0)
+            calcRaise(CalcMessage::DivisionByZero);
+        for (double &c : top)
+            c /= bottom[0];
+        a.result().setString(context.adopt(new MMD_String(&context, polynomialOf(context, top)->toLanguageText())));
+        return a.change();
+    }
+    if (top.size() >= bottom.size()) {
         CalcCoefficients whole;
         polyDivide(top, bottom, whole, rest);
         terms << polynomialOf(context, whole)->toLanguageText();

@@ -2,6 +2,7 @@
 
 #include "AST_TXML.h"
 #include "CalcCatalogue.h"
+#include "EqEntityQueries.h"
 #include "LDigit.h"
 
 #include <cmath>
@@ -36,6 +37,36 @@ int baseOf(const QString &text)
     bool ok = false;
     const int b = text.toInt(&ok, 10);
     return ok ? b : 10;
+}
+
+bool decimalBase(int base)
+{
+    return base < 2 || base > 36 || base == 10;
+}
+
+// How many characters of text the base's automaton reads as a number (0 when
+// none starts it).
+int numberLength(const QString &text, int base)
+{
+    if (decimalBase(base)) {
+        LSDigit d;
+        d.restart();
+        return d.run(text) == 0 ? 0 : d.consumed;
+    }
+    LSDigitBase d(base);
+    d.restart();
+    return d.run(text) == 0 ? 0 : d.consumed;
+}
+
+// True when something other than blanks follows the number.
+bool hasTrailingText(const QString &text, int base)
+{
+    const int n = numberLength(text, base);
+    for (int i = n; n > 0 && i < text.size(); ++i) {
+        if (!text.at(i).isSpace())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -167,7 +198,9 @@ void LSDigitBase::step()
 int cnToReal(const QString &text, const QString &baseText, double *out)
 {
     const int base = baseOf(baseText);
-    if (base < 2 || base > 36 || base == 10) {
+    if (hasTrailingText(text, base))
+        return CnTrailingText;
+    if (decimalBase(base)) {
         LSDigit d;
         d.restart();
         const int accepted = d.run(text);
@@ -206,7 +239,9 @@ int cnToInteger(const QString &text, const QString &baseText, std::int32_t *out)
     int accepted = 0;
     bool overflow = false;
     double real = 0.0;
-    if (base < 2 || base > 36 || base == 10) {
+    if (hasTrailingText(text, base))
+        return CnTrailingText;
+    if (decimalBase(base)) {
         LSDigit d;
         d.restart();
         accepted = d.run(text);
@@ -240,6 +275,24 @@ int cnToInteger(const QString &text, const QString &baseText, std::int32_t *out)
     if (out)
         *out = static_cast<std::int32_t>(sign < 0 ? -static_cast<qint64>(magnitude) : static_cast<qint64>(magnitude));
     return CnNumberOk;
+}
+
+QString cnTrailingText(const QString &text, const QString &baseText)
+{
+    const int n = numberLength(text, baseOf(baseText));
+    return n > 0 ? text.mid(n).trimmed() : QString();
+}
+
+QString cnNumberText(const QString &text, bool *degrees)
+{
+    QString number = entityReferencesDecoded(text).trimmed();
+    number.replace(QChar(0x2212), QLatin1Char('-'));
+    const bool degreeSign = number.endsWith(QChar(0x00B0));
+    if (degreeSign)
+        number = number.left(number.size() - 1).trimmed();
+    if (degrees)
+        *degrees = degreeSign;
+    return number;
 }
 
 LDsr2Var::LDsr2Var()

@@ -51,14 +51,25 @@ public:
 };
 
 // Conversion results.
-enum { CnNumberOk = 0, CnNotANumber = -1, CnRealNumber = -2, CnOutOfRange = -3 };
+enum { CnNumberOk = 0, CnNotANumber = -1, CnRealNumber = -2, CnOutOfRange = -3, CnTrailingText = -4 };
 
 // The text as a real in the base: 0, -1 for no number, -3 when integer digits
-// pass 32 bits.
+// pass 32 bits, -4 when characters are left after the number (cnTrailingText
+// names them).
 EQUANTO_EXPORT int cnToReal(const QString &text, const QString &base, double *out);
 // The text as a 32-bit integer: 0; -2 for a real (out = the real truncated);
-// -1 for no number; -3 for a value outside 32 bits.
+// -1 for no number; -3 for a value outside 32 bits; -4 when characters are
+// left after the number.
 EQUANTO_EXPORT int cnToInteger(const QString &text, const QString &base, std::int32_t *out);
+// What is left of the text after the number the base's automaton reads from
+// its start, blanks around it dropped; empty when the whole text is the
+// number (or no number starts it).
+EQUANTO_EXPORT QString cnTrailingText(const QString &text, const QString &base);
+
+// A number text as the engine reads it: character references decoded, the
+// minus sign as "-", and a trailing degree sign (°) taken off; degrees tells
+// whether there was one.
+EQUANTO_EXPORT QString cnNumberText(const QString &text, bool *degrees);
 
 // Names of the calculation language: an identifier, optionally "$" and a
 // second identifier.

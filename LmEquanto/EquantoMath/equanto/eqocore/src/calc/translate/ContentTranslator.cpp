@@ -12,6 +12,7 @@
 #include "SymbolTable.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QtMath>
 #include <QtCore/QVector>
 
 namespace {
@@ -47,6 +48,10 @@ const char *const messages[28] = {
     QT_TRANSLATE_NOOP("EquantoCalc", "Syntax error in the token element '%1' (each 'piece' element must contain exactly two children)"),
     QT_TRANSLATE_NOOP("EquantoCalc", "Syntax error in the token element '%1' (the second children of the 'piece' element should be 'apply' expression)"),
     QT_TRANSLATE_NOOP("EquantoCalc", "Semantic error(s)")};
+
+// Characters after a number (the record's argument names them).
+const char TrailingTextMessage[] =
+    QT_TRANSLATE_NOOP("EquantoCalc", "'%1' after a number cannot be read (only a degree sign ° may follow a number)");
 
 enum Code {
     MsgOk = 0,
@@ -433,10 +438,13 @@ CDsrAST_Node *ContentTranslator::identifier(AST_TXML_Tag *element)
         return nullptr;
     }
     // The editor's template places are ci elements: a number typed into
-    // one is that number (real, as a cn without a type), never a name.
+    // one is that number (real, as a cn without a type, in degrees with a
+    // degree sign after it), never a name.
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    if (number.match(text).hasMatch())
-        return positioned(new CDsrAST_ConstReal(text.toDouble(), text), line);
+    bool degrees = false;
+    const QString numberText = cnNumberText(text, &degrees);
+    if (number.match(numberText).hasMatch())
+        return positioned(new CDsrAST_ConstReal(numberText.toDouble() * (degrees ? (M_PI / 180.0) : 1.0), text), line);
     SymbolTable *scope = nullptr;
     int index = lookupName(text, &scope);
     if (index < 0 && m_polynomialArguments > 0 && !element->getAttribute(QStringLiteral("type"))) {
@@ -1214,40 +1222,54 @@ CDsrAST_Node *ContentTranslator::translateNumber(AST_TXML_Tag *cn)
         report(MsgTokenSyntax, cnName, line);
         return nullptr;
     }
-    for (QString &p : parts) {
-        const int at = p.indexOf(QLatin1String("&minus;"));
-        if (at >= 0)
-            p.replace(at, 7, QStringLiteral("-"));
+    // A degree sign after a real part means degrees; integers and
+    // rationals take none.
+    QVector<bool> degrees(parts.size(), false);
+    for (int i = 0; i < parts.size(); ++i) {
+        bool inDegrees = false;
+        const QString number = cnNumberText(parts.at(i), &inDegrees);
+        if (!inDegrees || attributes.type == CnReal || attributes.type == CnComplexCartesian
+            || attributes.type == CnComplexPolar) {
+            parts[i] = number;
+            degrees[i] = inDegrees;
+        }
     }
     const QString &base = attributes.base;
     bool outOfRange = false;
-    auto readReal = [&](const QString &text, double *v) {
-        const int r = cnToReal(text, base, v);
+    QString trailing;
+    const auto noted = [&](int r, const QString &text) {
         outOfRange = outOfRange || r == CnOutOfRange;
+        if (r == CnTrailingText && trailing.isEmpty())
+            trailing = cnTrailingText(text, base);
         return r == CnNumberOk;
     };
-    auto readInteger = [&](const QString &text, std::int32_t *v) {
-        const int r = cnToInteger(text, base, v);
-        outOfRange = outOfRange || r == CnOutOfRange;
-        return r == CnNumberOk;
+    auto readReal = [&](int i, double *v) {
+        if (!noted(cnToReal(parts.at(i), base, v), parts.at(i)))
+            return false;
+        if (degrees.at(i))
+            *v *= (M_PI / 180.0);
+        return true;
+    };
+    auto readInteger = [&](int i, std::int32_t *v) {
+        return noted(cnToInteger(parts.at(i), base, v), parts.at(i));
     };
     CDsrAST_Node *node = nullptr;
     switch (attributes.type) {
     case CnReal: {
         double v = 0.0;
-        if (parts.size() == 1 && readReal(parts.first(), &v))
+        if (parts.size() == 1 && readReal(0, &v))
             node = positioned(new CDsrAST_ConstReal(v, parts.first()), line);
         break;
     }
     case CnInteger: {
         std::int32_t v = 0;
-        if (parts.size() == 1 && readInteger(parts.first(), &v))
+        if (parts.size() == 1 && readInteger(0, &v))
             node = positioned(new CDsrAST_ConstInt(v, parts.first()), line);
         break;
     }
     case CnRational: {
         std::int32_t p = 0, q = 0;
-        if (parts.size() == 2 && readInteger(parts.at(0), &p) && readInteger(parts.at(1), &q))
+        if (parts.size() == 2 && readInteger(0, &p) && readInteger(1, &q))
             node = expr(OP_Divide, positioned(new CDsrAST_ConstInt(p, parts.at(0)), line),
                         positioned(new CDsrAST_ConstInt(q, parts.at(1)), line), line);
         break;
@@ -1255,7 +1277,7 @@ CDsrAST_Node *ContentTranslator::translateNumber(AST_TXML_Tag *cn)
     case CnComplexCartesian: {
         double re = 0.0, im = 0.0;
         const int i = m_topScope->indexOf(QStringLiteral("@imaginaryi"));
-        if (parts.size() == 2 && readReal(parts.at(0), &re) && readReal(parts.at(1), &im) && i >= 0) {
+        if (parts.size() == 2 && readReal(0, &re) && readReal(1, &im) && i >= 0) {
             // The unit is read from its constant's slot, as the imaginaryi
             // element is; as a special operation it would compute nothing.
             CDsrAST_Node *unit = idNode(i, nullptr, line);
@@ -1267,7 +1289,7 @@ CDsrAST_Node *ContentTranslator::translateNumber(AST_TXML_Tag *cn)
     case CnComplexPolar: {
         double r = 0.0, angle = 0.0;
         const int polar = m_topScope->indexOf(QStringLiteral("polar"));
-        if (parts.size() == 2 && readReal(parts.at(0), &r) && readReal(parts.at(1), &angle) && polar >= 0) {
+        if (parts.size() == 2 && readReal(0, &r) && readReal(1, &angle) && polar >= 0) {
             auto *args = new CDsrAST_ArgList();
             args->setPosition(line);
             args->add(positioned(new CDsrAST_ConstReal(r, parts.at(0)), line));
@@ -1281,20 +1303,25 @@ CDsrAST_Node *ContentTranslator::translateNumber(AST_TXML_Tag *cn)
         return nullptr;
     }
     if (!node) {
-        if (outOfRange) {
-            // Digits past 32 bits: refused, never wrapped.
+        // Characters after the number, or digits past 32 bits: the formula
+        // is refused, never read as the number before them or wrapped.
+        const auto refuse = [this, line](const QString &text, const QString &argument) {
             ++m_errorCount;
             DiagnosticRecord r;
-            r.text = QString::fromLatin1(CalcMessage::OutOfRange);
+            r.text = text;
             r.sourceName = m_sourceName;
-            r.secondText = cnName;
+            r.secondText = argument;
             r.line = line;
             r.kind = m_diagnosticKind;
             if (m_diagnostics)
                 m_diagnostics->appendRecord(r);
-        } else {
+        };
+        if (!trailing.isEmpty())
+            refuse(QString::fromUtf8(TrailingTextMessage), trailing);
+        else if (outOfRange)
+            refuse(QString::fromLatin1(CalcMessage::OutOfRange), cnName);
+        else
             report(MsgTokenSyntax, cnName, line);
-        }
     }
     return node;
 }

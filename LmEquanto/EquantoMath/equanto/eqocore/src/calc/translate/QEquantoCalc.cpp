@@ -3,6 +3,7 @@
 #include "AST_TXML.h"
 #include "CDSR_VMEval.h"
 #include "ContentTranslator.h"
+#include "MathMLWriter.h"
 #include "SymbolTable.h"
 #include "TXML_Parser.h"
 #include "UniWord.h"
@@ -21,6 +22,20 @@ bool isAssignment(AST_TXML_Tag *tag)
         return false;
     const QString t = children.first()->getText().trimmed();
     return t == QString(QChar(0x2254)) || t == QLatin1String("&Assign;") || t == QLatin1String(":=");
+}
+
+// Every element of the list (or every assignment), moved in order to the
+// end of into.
+void takeElements(AST_TXML_Compound *list, AST_TXML_Compound &into, bool assignmentsOnly)
+{
+    for (int i = 0; list && i < list->count(); ++i) {
+        AST_TXML_Node *n = list->item(i);
+        if (n && n->kind == AST_TXML_Node::KindTag
+            && (!assignmentsOnly || isAssignment(static_cast<AST_TXML_Tag *>(n)))) {
+            into.addChild(list->takeChildAt(i));
+            --i;
+        }
+    }
 }
 
 } // namespace
@@ -81,23 +96,14 @@ int QEquantoCalc::load(const QString &contextText, const QString &nodeText, bool
         AST_TXML_Tag *math = m_tree->findTag(QStringLiteral("math"));
         AST_TXML_Compound *children = math ? math->children : nullptr;
         if (children) {
-            if (assignmentsOnly) {
-                for (int i = 0; i < children->count(); ++i) {
-                    AST_TXML_Node *n = children->item(i);
-                    if (n && n->kind == AST_TXML_Node::KindTag && isAssignment(static_cast<AST_TXML_Tag *>(n))) {
-                        collected.addChild(children->takeChildAt(i));
-                        --i;
-                    }
-                }
-            } else {
-                for (int i = 0; i < children->count(); ++i) {
-                    AST_TXML_Node *n = children->item(i);
-                    if (n && n->kind == AST_TXML_Node::KindTag) {
-                        collected.addChild(children->takeChildAt(i));
-                        --i;
-                    }
-                }
-            }
+            // A document of lines: the elements of each line, in order.
+            QVector<AST_TXML_Compound *> lists;
+            for (AST_TXML_Tag *line : documentLineCells(math))
+                lists.append(line->children);
+            if (lists.isEmpty())
+                lists.append(children);
+            for (AST_TXML_Compound *list : lists)
+                takeElements(list, collected, assignmentsOnly);
         }
     }
     delete m_tree;
@@ -156,11 +162,15 @@ QStringList QEquantoCalc::messages() const
 
 QStringList QEquantoCalc::messages(QString (*wording)(const QString &english)) const
 {
+    // One refusal is one message: the same message for each place of a
+    // formula (every factorial of a binomial coefficient) is said once.
     QStringList out;
     for (DiagnosticRecord r : m_diagnostics.records()) {
         if (wording)
             r.text = wording(r.text);
-        out << formatCalcMessage(r);
+        const QString text = formatCalcMessage(r);
+        if (!out.contains(text))
+            out << text;
     }
     return out;
 }

@@ -46,6 +46,10 @@
         <translation>无法读取图片：尺寸未知。</translation>
     </message>
     <message>
+        <source>The picture is too large (%1 x %2 pixels; at most %3 a side).</source>
+        <translation>图片过大（%1 x %2 像素；每边最多 %3 像素）。</translation>
+    </message>
+    <message>
         <source>The picture is too large (%1 x %2 pixels; at most %3 million).</source>
         <translation>图片过大（%1 x %2 像素；最多 %3 百万像素）。</translation>
     </message>

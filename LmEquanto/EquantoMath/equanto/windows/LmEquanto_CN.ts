@@ -1393,6 +1393,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>CEquantoDoc</name>
+    <message>
+        <source>The pasted text is too large for a formula: %1 characters, at most %2 are pasted at once. Nothing was pasted.</source>
+        <translation>粘贴的文本对公式来说太大：共 %1 个字符，一次最多粘贴 %2 个。未粘贴任何内容。</translation>
+    </message>
+    <message>
+        <source>The pasted text nests more than %1 levels deep, more than a formula shows. Nothing was pasted.</source>
+        <translation>粘贴的文本嵌套超过 %1 层，超出公式能显示的范围。未粘贴任何内容。</translation>
+    </message>
+</context>
+<context>
     <name>CRootNode</name>
     <message>
         <source>'mode'</source>
@@ -1572,10 +1583,22 @@ Do you want to save your changes?</source>
     <message>
         <source>Evaluation is unavailable.
 
-Failed to find Content MathML node under the caret.</source>
+Failed to find Content MathML node under the caret.
+
+Only formulas typed as content MathML are calculated: choose Options → Presets → Content MathML, type the formula again and choose Calculation → Evaluate (Ctrl+=).</source>
         <translation>无法求值。
 
-光标处没有内容型 MathML 节点。</translation>
+光标处没有内容型 MathML 节点。
+
+只有以内容型 MathML 输入的公式才能求值：请选择“选项 → 预设 → 内容型 MathML”，重新输入公式，再选择“计算 → 求值”（Ctrl+=）。</translation>
+    </message>
+    <message>
+        <source>Evaluation is unavailable.
+
+The formula at the caret stands inside a presentation template, which is not calculated. Switch to a content preset (Options) and insert the fraction or root again: it then goes in as a content template.</source>
+        <translation>无法求值。
+
+光标处的公式位于表现型模板之中，表现型模板不参与计算。请切换到内容型预设（选项），再重新插入分式或根式：它们将作为内容型模板插入。</translation>
     </message>
     <message>
         <source>Font Size (pt):</source>
@@ -4779,6 +4802,34 @@ Failed to find Content MathML node under the caret.</source>
 <context>
     <name>EquantoToolbars</name>
     <message>
+        <source>对数</source>
+        <translation>对数</translation>
+    </message>
+    <message>
+        <source>数列</source>
+        <translation>数列</translation>
+    </message>
+    <message>
+        <source>基本符号</source>
+        <translation>基本符号</translation>
+    </message>
+    <message>
+        <source>括号</source>
+        <translation>括号</translation>
+    </message>
+    <message>
+        <source>分式</source>
+        <translation>分式</translation>
+    </message>
+    <message>
+        <source>上下标</source>
+        <translation>上下标</translation>
+    </message>
+    <message>
+        <source>三角函数</source>
+        <translation>三角函数</translation>
+    </message>
+    <message>
         <source>Relational and logical symbols</source>
         <translation>关系与逻辑符号</translation>
     </message>
@@ -4937,6 +4988,10 @@ Failed to find Content MathML node under the caret.</source>
 </context>
 <context>
     <name>EquantoCalc</name>
+    <message>
+        <source>'%1' after a number cannot be read (only a degree sign ° may follow a number)</source>
+        <translation>数字后的 '%1' 无法识别（数字后只能跟表示度数的 °）</translation>
+    </message>
     <message>
         <source>Abstract syntax tree is empty, there is no data to init Virtual Machine</source>
         <translation>抽象语法树为空，没有可供初始化虚拟机的数据</translation>

@@ -1,294 +1,298 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="zh_CN">
+<TS version="2.1" language="en_US">
 <context>
     <name>AnswerOrSelection</name>
     <message>
         <source>ID_RushAnswer</source>
-        <translation>抢答</translation>
+        <translation>Rush answer</translation>
     </message>
     <message>
         <source>ID_RandomSelect</source>
-        <translation>随机选人</translation>
+        <translation>Random pick</translation>
     </message>
     <message>
         <source>ID_Start</source>
-        <translation>开始</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>ID_Stop</source>
-        <translation>停止</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>ID_Answer_Again</source>
-        <translation>再次抢答</translation>
+        <translation>Answer again</translation>
     </message>
     <message>
         <source>ID_Start_Again</source>
-        <translation>重新选择</translation>
+        <translation>Pick again</translation>
     </message>
     <message>
         <source>selecting</source>
-        <translation>正在搜索中</translation>
+        <translation>Searching…</translation>
     </message>
     <message>
         <source>find not</source>
-        <translation>未查到用户</translation>
+        <translation>No student found</translation>
     </message>
 </context>
 <context>
     <name>LmUserAnswerWgt</name>
     <message>
         <source>ID_Good</source>
-        <translation>真棒</translation>
+        <translation>Well done</translation>
     </message>
     <message>
         <source>ID_ComeOn</source>
-        <translation>继续加油</translation>
+        <translation>Keep it up</translation>
     </message>
 </context>
 <context>
     <name>LmEvaluationWgt</name>
     <message>
         <source>PDF Files(*.pdf)</source>
-        <translation>PDF 文件(*.pdf)</translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <source>ID_Good</source>
-        <translation>真棒</translation>
+        <translation>Well done</translation>
     </message>
     <message>
         <source>ID_ComeOn</source>
-        <translation>继续努力</translation>
+        <translation>Keep it up</translation>
     </message>
     <message>
         <source>ID_Class_Evaluate</source>
-        <translation>班级评价</translation>
+        <translation>Class evaluation</translation>
     </message>
     <message>
         <source>ID_Save</source>
-        <translation>保存</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>ID_Save_Ok</source>
-        <translation>保存成功</translation>
+        <translation>Saved</translation>
     </message>
     <message>
         <source>ID_Save_Fail</source>
-        <translation>保存失败，请换一个位置</translation>
+        <translation>Saving failed; please choose another place</translation>
     </message>
 </context>
 <context>
     <name>LmEvaluationListTitle</name>
     <message>
         <source>ID_Class_Evaluate</source>
-        <translation>班级评价</translation>
+        <translation>Class evaluation</translation>
     </message>
 </context>
 <context>
     <name>LmUserEvaluationWgt</name>
     <message>
         <source>Who is this</source>
-        <translation>这是谁</translation>
+        <translation>Who is this?</translation>
     </message>
 </context>
 <context>
     <name>LmEvaluationShareQRCodeWgt</name>
     <message>
         <source>ID_Clicked_Again</source>
-        <translation>分享失败，请点击重试</translation>
+        <translation>Sharing failed; click to try again</translation>
     </message>
     <message>
         <source>ID_Loading</source>
-        <translation>正在加载中</translation>
+        <translation>Loading…</translation>
     </message>
 </context>
 <context>
     <name>LmSaveRecordWgt</name>
     <message>
         <source>ID_Bool_Save</source>
-        <translation>是否保存记录</translation>
+        <translation>Save the record?</translation>
     </message>
     <message>
         <source>ID_Save</source>
-        <translation>保存</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>ID_Cancle</source>
-        <translation>关闭</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>LmCheckWorkNumWgt</name>
     <message>
         <source>ID_CheckWork</source>
-        <translation>考勤</translation>
+        <translation>Attendance</translation>
     </message>
     <message>
         <source>ID_CheckWork_Count</source>
-        <translation>考勤人数</translation>
+        <translation>Students present</translation>
     </message>
     <message>
         <source>ID_Camera</source>
-        <translation>摄像头</translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>ID_Btn_Ok</source>
-        <translation>确定</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ID_Btn_Cancel</source>
-        <translation>取消</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>ID_CheckWork_Close</source>
-        <translation>确定关闭考勤</translation>
+        <translation>Close the attendance?</translation>
     </message>
     <message>
         <source>ID_No_Camera</source>
-        <translation>未找到摄像头，请连接摄像头</translation>
+        <translation>No camera found; please connect a camera</translation>
     </message>
     <message>
         <source>ID_No_Face_Count</source>
-        <translation>人脸计数不可用</translation>
+        <translation>Face counting is not available</translation>
     </message>
 </context>
 <context>
     <name>LmCheckWorkListWgt</name>
     <message>
         <source>ID_CheckWork</source>
-        <translation>考勤</translation>
+        <translation>Attendance</translation>
     </message>
     <message>
         <source>ID_CheckWork_Count</source>
-        <translation>考勤人数</translation>
+        <translation>Students present</translation>
     </message>
     <message>
         <source>ID_Btn_Ok</source>
-        <translation>确定</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ID_Btn_Cancel</source>
-        <translation>取消</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>ID_CheckWork_Close</source>
-        <translation>确定关闭考勤</translation>
+        <translation>Close the attendance?</translation>
     </message>
 </context>
 <context>
     <name>LmBehaviorImpl</name>
     <message>
         <source>ID_Rush_to_Answer</source>
-        <translation>抢答</translation>
+        <translation>Rush answer</translation>
     </message>
     <message>
         <source>ID_Random_Selection</source>
-        <translation>随机选人</translation>
+        <translation>Random pick</translation>
     </message>
     <message>
         <source>ID_Standard_Class</source>
-        <translation>行为识别</translation>
+        <translation>Behaviour recognition</translation>
     </message>
     <message>
         <source>ID_Evaluation_List</source>
-        <translation>评价列表</translation>
+        <translation>Evaluation list</translation>
     </message>
     <message>
         <source>ID_CheckWork</source>
-        <translation>考勤</translation>
+        <translation>Attendance</translation>
     </message>
     <message>
         <source>ID_SET_IP</source>
-        <translation>请输入智能行为分析盒的IP进行配置</translation>
+        <translation>Enter the IP address of the behaviour analysis box to set it up</translation>
     </message>
     <message>
         <source>ID_Check_IP</source>
-        <translation>智能行为分析盒的IP配置可能不正确</translation>
+        <translation>The behaviour analysis box's IP address may be wrong</translation>
     </message>
     <message>
         <source>ID_USE</source>
-        <translation>配置完成后可使用行为分析功能</translation>
+        <translation>Behaviour analysis can be used once it is set up</translation>
     </message>
 </context>
 <context>
     <name>LmBehaviorTipWgt</name>
     <message>
         <source>ID_Cancle</source>
-        <translation>取消</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>ID_OK</source>
-        <translation>配置</translation>
+        <translation>Set up</translation>
     </message>
 </context>
 <context>
     <name>LmSetIPWgt</name>
     <message>
         <source>ID_Cancle</source>
-        <translation>取消</translation>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ID_IP_Rule</source>
+        <translation>Four numbers 0–255 joined by dots, no port</translation>
     </message>
     <message>
         <source>ID_IP_Save</source>
-        <translation>确定</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ID_Edit_IP</source>
-        <translation>请输入智能行为分析盒IP</translation>
+        <translation>Enter the behaviour analysis box's IP address</translation>
     </message>
 </context>
 <context>
     <name>LmStandardClassWgt</name>
     <message>
         <source>ID_StandardClass</source>
-        <translation>行为识别</translation>
+        <translation>Behaviour recognition</translation>
     </message>
     <message>
         <source>ID_StandarClass</source>
-        <translation>行为识别</translation>
+        <translation>Behaviour recognition</translation>
     </message>
     <message>
         <source>ID_Save</source>
-        <translation>保存</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>ID_Standard_Class_Violation_Count</source>
-        <translation>行为识别统计</translation>
+        <translation>Behaviour statistics</translation>
     </message>
     <message>
         <source>ID_Save_Ok</source>
-        <translation>保存成功</translation>
+        <translation>Saved</translation>
     </message>
     <message>
         <source>ID_Save_Fail</source>
-        <translation>保存失败，请换一个位置</translation>
+        <translation>Saving failed; please choose another place</translation>
     </message>
     <message>
         <source>ID_HeadEar</source>
-        <translation>交头接耳</translation>
+        <translation>Whispering</translation>
     </message>
     <message>
         <source>ID_StandUp</source>
-        <translation>起立</translation>
+        <translation>Standing up</translation>
     </message>
     <message>
         <source>ID_LieTable</source>
-        <translation>趴桌</translation>
+        <translation>Lying on the desk</translation>
     </message>
 </context>
 <context>
     <name>LmClassUserStateWgt</name>
     <message>
         <source>ID_HeadEar</source>
-        <translation>交头接耳</translation>
+        <translation>Whispering</translation>
     </message>
     <message>
         <source>ID_StandUp</source>
-        <translation>起立</translation>
+        <translation>Standing up</translation>
     </message>
     <message>
         <source>ID_LieTable</source>
-        <translation>趴桌</translation>
+        <translation>Lying on the desk</translation>
     </message>
 </context>
 </TS>

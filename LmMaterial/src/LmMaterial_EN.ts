@@ -32,6 +32,10 @@
         <translation>The file size is too large which may affect the smoothness of the application. Should you optimize it?</translation>
     </message>
     <message>
+        <source>There is no page to put %1 on.</source>
+        <translation>There is no page to put %1 on.</translation>
+    </message>
+    <message>
         <source>The video cannot be shown: %1</source>
         <translation>The video cannot be shown: %1</translation>
     </message>
@@ -76,6 +80,30 @@
 <context>
     <name>LmAudioAndVideoPropertyUI</name>
     <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>播放一次</source>
+        <translation>Play once</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>跨页面播放</source>
+        <translation>Play across pages</translation>
+    </message>
+    <message>
+        <source>页后停止</source>
+        <translation>pages, then stop</translation>
+    </message>
+    <message>
+        <source>自动播放</source>
+        <translation>Play on its own</translation>
+    </message>
+    <message>
         <source>Spread page</source>
         <translation>Play across pages</translation>
     </message>
@@ -86,6 +114,62 @@
 </context>
 <context>
     <name>LmPicturePropertyUI</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>替换图片</source>
+        <translation>Replace the picture</translation>
+    </message>
+    <message>
+        <source>调整</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>蒙层</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>添加蒙层</source>
+        <translation>Add a mask</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>边框样式</source>
+        <translation>Border style</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>边框颜色</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>粗细</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>边框粗细</source>
+        <translation>Border width</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>图片透明度</source>
+        <translation>Picture opacity</translation>
+    </message>
     <message>
         <source>Open File</source>
         <translation>Open File</translation>
@@ -126,6 +210,13 @@
     <message>
         <source>Files</source>
         <translation>Files</translation>
+    </message>
+</context>
+<context>
+    <name>LmBorderWidget</name>
+    <message>
+        <source>无边框</source>
+        <translation>No border</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,30 @@
         <translation>Board lesson</translation>
     </message>
     <message>
+        <source>WhiteBoardCourse%1</source>
+        <translation>Board lesson %1</translation>
+    </message>
+    <message>
+        <source>The text is too long to paste (%1 characters; at most %2).</source>
+        <translation>The text is too long to paste (%1 characters; at most %2).</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture that can be read.</source>
+        <translation>The clipboard holds no picture that can be read.</translation>
+    </message>
+    <message>
+        <source>The picture is not pasted: %1</source>
+        <translation>The picture is not pasted: %1</translation>
+    </message>
+    <message>
+        <source>The picture is not pasted: it cannot be written to %1.</source>
+        <translation>The picture is not pasted: it cannot be written to %1.</translation>
+    </message>
+    <message>
+        <source>The picture is not pasted: the board is closing.</source>
+        <translation>The picture is not pasted: the board is closing.</translation>
+    </message>
+    <message>
         <source>No update address is set: updates cannot be looked for</source>
         <translation>No update address is set: updates cannot be looked for</translation>
     </message>
@@ -102,6 +126,30 @@
     <message>
         <source>The lesson cannot be opened: %1</source>
         <translation>The lesson cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>This lesson is open in another window: save it there, or save this one under another name.</source>
+        <translation>This lesson is open in another window: save it there, or save this one under another name.</translation>
+    </message>
+    <message>
+        <source>This lesson was saved in another window since it was opened here: save this one under another name, or open the saved lesson again.</source>
+        <translation>This lesson was saved in another window since it was opened here: save this one under another name, or open the saved lesson again.</translation>
+    </message>
+    <message>
+        <source>Lesson saved in another window</source>
+        <translation>Lesson saved in another window</translation>
+    </message>
+    <message>
+        <source>This lesson was saved in another window. Open what was saved there? The changes made here since would be replaced.</source>
+        <translation>This lesson was saved in another window. Open what was saved there? The changes made here since would be replaced.</translation>
+    </message>
+    <message>
+        <source>The lesson shows what was saved in the other window.</source>
+        <translation>The lesson shows what was saved in the other window.</translation>
+    </message>
+    <message>
+        <source>This lesson is open in this window.</source>
+        <translation>This lesson is open in this window.</translation>
     </message>
     <message>
         <source>This lesson is open in another window.</source>

@@ -1,294 +1,298 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="zh_CN">
 <context>
     <name>AnswerOrSelection</name>
     <message>
         <source>ID_RushAnswer</source>
-        <translation>Rush answer</translation>
+        <translation>抢答</translation>
     </message>
     <message>
         <source>ID_RandomSelect</source>
-        <translation>Random pick</translation>
+        <translation>随机选人</translation>
     </message>
     <message>
         <source>ID_Start</source>
-        <translation>Start</translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>ID_Stop</source>
-        <translation>Stop</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>ID_Answer_Again</source>
-        <translation>Answer again</translation>
+        <translation>再次抢答</translation>
     </message>
     <message>
         <source>ID_Start_Again</source>
-        <translation>Pick again</translation>
+        <translation>重新选择</translation>
     </message>
     <message>
         <source>selecting</source>
-        <translation>Searching…</translation>
+        <translation>正在搜索中</translation>
     </message>
     <message>
         <source>find not</source>
-        <translation>No student found</translation>
+        <translation>未查到用户</translation>
     </message>
 </context>
 <context>
     <name>LmUserAnswerWgt</name>
     <message>
         <source>ID_Good</source>
-        <translation>Well done</translation>
+        <translation>真棒</translation>
     </message>
     <message>
         <source>ID_ComeOn</source>
-        <translation>Keep it up</translation>
+        <translation>继续加油</translation>
     </message>
 </context>
 <context>
     <name>LmEvaluationWgt</name>
     <message>
         <source>PDF Files(*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
+        <translation>PDF 文件(*.pdf)</translation>
     </message>
     <message>
         <source>ID_Good</source>
-        <translation>Well done</translation>
+        <translation>真棒</translation>
     </message>
     <message>
         <source>ID_ComeOn</source>
-        <translation>Keep it up</translation>
+        <translation>继续努力</translation>
     </message>
     <message>
         <source>ID_Class_Evaluate</source>
-        <translation>Class evaluation</translation>
+        <translation>班级评价</translation>
     </message>
     <message>
         <source>ID_Save</source>
-        <translation>Save</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>ID_Save_Ok</source>
-        <translation>Saved</translation>
+        <translation>保存成功</translation>
     </message>
     <message>
         <source>ID_Save_Fail</source>
-        <translation>Saving failed; please choose another place</translation>
+        <translation>保存失败，请换一个位置</translation>
     </message>
 </context>
 <context>
     <name>LmEvaluationListTitle</name>
     <message>
         <source>ID_Class_Evaluate</source>
-        <translation>Class evaluation</translation>
+        <translation>班级评价</translation>
     </message>
 </context>
 <context>
     <name>LmUserEvaluationWgt</name>
     <message>
         <source>Who is this</source>
-        <translation>Who is this?</translation>
+        <translation>这是谁</translation>
     </message>
 </context>
 <context>
     <name>LmEvaluationShareQRCodeWgt</name>
     <message>
         <source>ID_Clicked_Again</source>
-        <translation>Sharing failed; click to try again</translation>
+        <translation>分享失败，请点击重试</translation>
     </message>
     <message>
         <source>ID_Loading</source>
-        <translation>Loading…</translation>
+        <translation>正在加载中</translation>
     </message>
 </context>
 <context>
     <name>LmSaveRecordWgt</name>
     <message>
         <source>ID_Bool_Save</source>
-        <translation>Save the record?</translation>
+        <translation>是否保存记录</translation>
     </message>
     <message>
         <source>ID_Save</source>
-        <translation>Save</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>ID_Cancle</source>
-        <translation>Cancel</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>LmCheckWorkNumWgt</name>
     <message>
         <source>ID_CheckWork</source>
-        <translation>Attendance</translation>
+        <translation>考勤</translation>
     </message>
     <message>
         <source>ID_CheckWork_Count</source>
-        <translation>Students present</translation>
+        <translation>考勤人数</translation>
     </message>
     <message>
         <source>ID_Camera</source>
-        <translation>Camera</translation>
+        <translation>摄像头</translation>
     </message>
     <message>
         <source>ID_Btn_Ok</source>
-        <translation>OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>ID_Btn_Cancel</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>ID_CheckWork_Close</source>
-        <translation>Close the attendance?</translation>
+        <translation>确定关闭考勤</translation>
     </message>
     <message>
         <source>ID_No_Camera</source>
-        <translation>No camera found; please connect a camera</translation>
+        <translation>未找到摄像头，请连接摄像头</translation>
     </message>
     <message>
         <source>ID_No_Face_Count</source>
-        <translation>Face counting is not available</translation>
+        <translation>人脸计数不可用</translation>
     </message>
 </context>
 <context>
     <name>LmCheckWorkListWgt</name>
     <message>
         <source>ID_CheckWork</source>
-        <translation>Attendance</translation>
+        <translation>考勤</translation>
     </message>
     <message>
         <source>ID_CheckWork_Count</source>
-        <translation>Students present</translation>
+        <translation>考勤人数</translation>
     </message>
     <message>
         <source>ID_Btn_Ok</source>
-        <translation>OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>ID_Btn_Cancel</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>ID_CheckWork_Close</source>
-        <translation>Close the attendance?</translation>
+        <translation>确定关闭考勤</translation>
     </message>
 </context>
 <context>
     <name>LmBehaviorImpl</name>
     <message>
         <source>ID_Rush_to_Answer</source>
-        <translation>Rush answer</translation>
+        <translation>抢答</translation>
     </message>
     <message>
         <source>ID_Random_Selection</source>
-        <translation>Random pick</translation>
+        <translation>随机选人</translation>
     </message>
     <message>
         <source>ID_Standard_Class</source>
-        <translation>Behaviour recognition</translation>
+        <translation>行为识别</translation>
     </message>
     <message>
         <source>ID_Evaluation_List</source>
-        <translation>Evaluation list</translation>
+        <translation>评价列表</translation>
     </message>
     <message>
         <source>ID_CheckWork</source>
-        <translation>Attendance</translation>
+        <translation>考勤</translation>
     </message>
     <message>
         <source>ID_SET_IP</source>
-        <translation>Enter the IP address of the behaviour analysis box to set it up</translation>
+        <translation>请输入智能行为分析盒的IP进行配置</translation>
     </message>
     <message>
         <source>ID_Check_IP</source>
-        <translation>The behaviour analysis box's IP address may be wrong</translation>
+        <translation>智能行为分析盒的IP配置可能不正确</translation>
     </message>
     <message>
         <source>ID_USE</source>
-        <translation>Behaviour analysis can be used once it is set up</translation>
+        <translation>配置完成后可使用行为分析功能</translation>
     </message>
 </context>
 <context>
     <name>LmBehaviorTipWgt</name>
     <message>
         <source>ID_Cancle</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>ID_OK</source>
-        <translation>Set up</translation>
+        <translation>配置</translation>
     </message>
 </context>
 <context>
     <name>LmSetIPWgt</name>
     <message>
         <source>ID_Cancle</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ID_IP_Rule</source>
+        <translation>四个 0–255 的数，用点隔开，不带端口</translation>
     </message>
     <message>
         <source>ID_IP_Save</source>
-        <translation>OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>ID_Edit_IP</source>
-        <translation>Enter the behaviour analysis box's IP address</translation>
+        <translation>请输入智能行为分析盒IP</translation>
     </message>
 </context>
 <context>
     <name>LmStandardClassWgt</name>
     <message>
         <source>ID_StandardClass</source>
-        <translation>Behaviour recognition</translation>
+        <translation>行为识别</translation>
     </message>
     <message>
         <source>ID_StandarClass</source>
-        <translation>Behaviour recognition</translation>
+        <translation>行为识别</translation>
     </message>
     <message>
         <source>ID_Save</source>
-        <translation>Save</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>ID_Standard_Class_Violation_Count</source>
-        <translation>Behaviour statistics</translation>
+        <translation>行为识别统计</translation>
     </message>
     <message>
         <source>ID_Save_Ok</source>
-        <translation>Saved</translation>
+        <translation>保存成功</translation>
     </message>
     <message>
         <source>ID_Save_Fail</source>
-        <translation>Saving failed; please choose another place</translation>
+        <translation>保存失败，请换一个位置</translation>
     </message>
     <message>
         <source>ID_HeadEar</source>
-        <translation>Whispering</translation>
+        <translation>交头接耳</translation>
     </message>
     <message>
         <source>ID_StandUp</source>
-        <translation>Standing up</translation>
+        <translation>起立</translation>
     </message>
     <message>
         <source>ID_LieTable</source>
-        <translation>Lying on the desk</translation>
+        <translation>趴桌</translation>
     </message>
 </context>
 <context>
     <name>LmClassUserStateWgt</name>
     <message>
         <source>ID_HeadEar</source>
-        <translation>Whispering</translation>
+        <translation>交头接耳</translation>
     </message>
     <message>
         <source>ID_StandUp</source>
-        <translation>Standing up</translation>
+        <translation>起立</translation>
     </message>
     <message>
         <source>ID_LieTable</source>
-        <translation>Lying on the desk</translation>
+        <translation>趴桌</translation>
     </message>
 </context>
 </TS>

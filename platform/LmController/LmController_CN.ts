@@ -32,6 +32,30 @@
         <translation>白板课件</translation>
     </message>
     <message>
+        <source>WhiteBoardCourse%1</source>
+        <translation>白板课件%1</translation>
+    </message>
+    <message>
+        <source>The text is too long to paste (%1 characters; at most %2).</source>
+        <translation>文本太长，无法粘贴（%1 个字符；最多 %2 个）。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture that can be read.</source>
+        <translation>剪贴板中没有可读取的图片。</translation>
+    </message>
+    <message>
+        <source>The picture is not pasted: %1</source>
+        <translation>图片未粘贴：%1</translation>
+    </message>
+    <message>
+        <source>The picture is not pasted: it cannot be written to %1.</source>
+        <translation>图片未粘贴：无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>The picture is not pasted: the board is closing.</source>
+        <translation>图片未粘贴：白板正在关闭。</translation>
+    </message>
+    <message>
         <source>No update address is set: updates cannot be looked for</source>
         <translation>未设置更新地址，无法检查更新</translation>
     </message>
@@ -102,6 +126,30 @@
     <message>
         <source>The lesson cannot be opened: %1</source>
         <translation>无法打开课件：%1</translation>
+    </message>
+    <message>
+        <source>This lesson is open in another window: save it there, or save this one under another name.</source>
+        <translation>此课件已在另一个窗口中打开：请在那里保存，或将这里的课件另存为其他名称。</translation>
+    </message>
+    <message>
+        <source>This lesson was saved in another window since it was opened here: save this one under another name, or open the saved lesson again.</source>
+        <translation>此课件在这里打开后已在另一个窗口中保存：请将这里的课件另存为其他名称，或重新打开已保存的课件。</translation>
+    </message>
+    <message>
+        <source>Lesson saved in another window</source>
+        <translation>课件已在另一个窗口中保存</translation>
+    </message>
+    <message>
+        <source>This lesson was saved in another window. Open what was saved there? The changes made here since would be replaced.</source>
+        <translation>此课件已在另一个窗口中保存。要打开在那里保存的内容吗？这里此后所做的更改将被替换。</translation>
+    </message>
+    <message>
+        <source>The lesson shows what was saved in the other window.</source>
+        <translation>课件已更新为在另一个窗口中保存的内容。</translation>
+    </message>
+    <message>
+        <source>This lesson is open in this window.</source>
+        <translation>此课件已在此窗口中打开。</translation>
     </message>
     <message>
         <source>This lesson is open in another window.</source>

@@ -26,7 +26,7 @@
         <translation>橡皮</translation>
     </message>
     <message>
-        <source>Export</source>
+        <source>Insert into the board</source>
         <translation>插入白板</translation>
     </message>
     <message>

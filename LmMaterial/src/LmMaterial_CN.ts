@@ -32,6 +32,10 @@
         <translation>文件太大可能影响应用流畅性，是否进行优化？</translation>
     </message>
     <message>
+        <source>There is no page to put %1 on.</source>
+        <translation>没有可放置 %1 的页面。</translation>
+    </message>
+    <message>
         <source>The video cannot be shown: %1</source>
         <translation>视频无法显示：%1</translation>
     </message>
@@ -76,6 +80,30 @@
 <context>
     <name>LmAudioAndVideoPropertyUI</name>
     <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>播放一次</source>
+        <translation>播放一次</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>循环播放</translation>
+    </message>
+    <message>
+        <source>跨页面播放</source>
+        <translation>跨页面播放</translation>
+    </message>
+    <message>
+        <source>页后停止</source>
+        <translation>页后停止</translation>
+    </message>
+    <message>
+        <source>自动播放</source>
+        <translation>自动播放</translation>
+    </message>
+    <message>
         <source>Spread page</source>
         <translation>跨页播放</translation>
     </message>
@@ -86,6 +114,62 @@
 </context>
 <context>
     <name>LmPicturePropertyUI</name>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>替换图片</source>
+        <translation>替换图片</translation>
+    </message>
+    <message>
+        <source>调整</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>蒙层</source>
+        <translation>蒙层</translation>
+    </message>
+    <message>
+        <source>添加蒙层</source>
+        <translation>添加蒙层</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>边框</translation>
+    </message>
+    <message>
+        <source>边框样式</source>
+        <translation>边框样式</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>边框颜色</source>
+        <translation>边框颜色</translation>
+    </message>
+    <message>
+        <source>粗细</source>
+        <translation>粗细</translation>
+    </message>
+    <message>
+        <source>边框粗细</source>
+        <translation>边框粗细</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>图片透明度</source>
+        <translation>图片透明度</translation>
+    </message>
     <message>
         <source>Open File</source>
         <translation>打开文件</translation>
@@ -126,6 +210,13 @@
     <message>
         <source>Files</source>
         <translation>文件</translation>
+    </message>
+</context>
+<context>
+    <name>LmBorderWidget</name>
+    <message>
+        <source>无边框</source>
+        <translation>无边框</translation>
     </message>
 </context>
 </TS>
