@@ -203,6 +203,8 @@ W* lmTranslated(W* widget, const char* context, const char* source)
 {
     lmTranslateText(widget, context, source);
     return widget;
+}
+
 namespace LmKitDetail {
 // Runs its work once the application's StartingBehindWindow turns false,
 // unless its owner went first.
