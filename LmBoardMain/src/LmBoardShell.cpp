@@ -399,24 +399,25 @@ void LmBoardShell::start()
     int page = 0;
     if (lessonFolder(&folder, &page))
         m_previewShown = c->showLessonPreview(folder, page);
-    // The plug-ins whose tools are on the teaching board's own toolbar (the
-    // pen) start before the window: its first frame shows the toolbar the
-    // teacher uses and takes a stroke. The rest start behind it.
-    m_waiting.clear();
-    // What those plug-ins leave until they all started (lmAfterStartUp)
-    // waits for this to turn false.
+    m_starting = true;
+    // Until every plug-in is there, a tap on the menu or the tools panel is
+    // kept; what the plug-ins leave until then (lmAfterStartUp) waits for
+    // this to turn false.
+    c->setLoading(true);
     if (QCoreApplication* app = QCoreApplication::instance())
         app->setProperty(LmBus::AppProperty::StartingBehindWindow, true);
+    c->showMain();
+    // The plug-ins whose tools are on the teaching board's own toolbar (the
+    // pen) start now, while the window is being mapped and before it is
+    // first painted: its first frame shows the toolbar the teacher uses and
+    // takes a stroke. The rest start behind it.
+    m_waiting.clear();
     for (const QString& path : plugins) {
         if (c->getScenarioType() == LmScenarioClassing && startsWithWindow(path))
             loadPlugin(path);
         else
             m_waiting << path;
     }
-    m_starting = true;
-    // Until they are all there, a tap on the menu or the tools panel is kept.
-    c->setLoading(true);
-    c->showMain();
     qDebug() << "window shown:" << m_clock.elapsed();
     c->whenShown([this] {
         // Linked on a worker from now on (earlier it would hold up the

@@ -513,17 +513,21 @@ bool startPreparationBoard(const QString& board, const QString& storage, int pag
     return true;
 }
 
-// Board processes other than those given, ended by their ids.
-void endOtherBoards(const QString& board, const QList<qint64>& keep)
+// The boards this benchmark's teach started (the board program, with the
+// benchmark's data folder), other than those given, ended by their ids.
+void endOtherBoards(const QString& board, const QString& dataDir, const QList<qint64>& keep)
 {
+    const QByteArray ownData = "LMBOARD_DATA_DIR=" + QFile::encodeName(dataDir);
     const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& pid : pids) {
         bool ok = false;
         const qint64 id = pid.toLongLong(&ok);
         QFile cmd(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
-        if (!ok || keep.contains(id) || !cmd.open(QIODevice::ReadOnly))
+        QFile env(QStringLiteral("/proc/") + pid + QStringLiteral("/environ"));
+        if (!ok || keep.contains(id) || !cmd.open(QIODevice::ReadOnly) || !env.open(QIODevice::ReadOnly))
             continue;
-        if (cmd.readAll().split('\0').value(0) == QFile::encodeName(board))
+        if (cmd.readAll().split('\0').value(0) == QFile::encodeName(board)
+            && env.readAll().split('\0').contains(ownData))
             ::kill(pid_t(id), SIGKILL);
     }
 }
@@ -627,7 +631,7 @@ int main(int argc, char** argv)
         if (r.stroke < 0 && qEnvironmentVariableIsSet("LM_BENCH_SHOT"))
             QProcess::execute(QStringLiteral("import"),
                               {QStringLiteral("-window"), QStringLiteral("root"), qEnvironmentVariable("LM_BENCH_SHOT")});
-        endOtherBoards(board, {self, tab});
+        endOtherBoards(board, shared.path(), {self, tab});
         // The teaching board's end reaches the preparation window.
         QElapsedTimer settle;
         settle.start();

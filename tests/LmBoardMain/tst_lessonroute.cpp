@@ -109,8 +109,10 @@ QJsonObject teach(LmMainController* c, LmE2EDialogs& dialogs)
     LmGraphicsView* view = c->mainView();
     report.insert("handedFile", c->getLocalFilePath());
     report.insert("modifiedAtStart", c->isModified());
-    // The pen, as the teacher picks it.
-    if (QWidget* pen = main->findChild<QWidget*>(QStringLiteral("penButton")))
+    // The pen, as the teacher picks it (the board starts with it in hand: a
+    // click on it then would open its pop-up).
+    auto* pen = main->findChild<QAbstractButton*>(QStringLiteral("penButton"));
+    if (pen && !pen->isChecked())
         QTest::mouseClick(pen, Qt::LeftButton);
     QTest::qWait(50);
     for (int i = 0; i < 7; ++i) {
