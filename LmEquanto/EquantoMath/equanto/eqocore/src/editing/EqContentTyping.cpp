@@ -305,6 +305,30 @@ const CPlaneText *findOperatorNeighbour(CNode *&node, const QString &typed, cons
     return before ? lengthenedName(token, typed, tables) : nullptr;
 }
 
+// The typed token ends with an operator sign just typed: the caret stands
+// after it.
+bool isOperatorSignAtEnd(const CPlaneText *typed, const NodePosition &caret)
+{
+    const bool atEnd = caret.node == typed ? caret.index == typed->text.size()
+                                           : caret.node == typed->parent
+                                               && static_cast<CParentNode *>(caret.node)->childAt(caret.index - 1)
+                                                      == typed;
+    return atEnd && isPlainTextOperatorSign(typed->text.back());
+}
+
+// Letters typed right after a number ("2x"): the number times the
+// identifier, as it is written on the board. No reading keeps them in the
+// number (they are not a number) or joins them into one identifier.
+bool lettersAfterNumber(const CPlaneText *typed, const QString &text)
+{
+    for (const QChar c : text) {
+        if (!c.isLetter())
+            return false;
+    }
+    const CPlaneText *before = asToken(typed->previous);
+    return before && !before->text.isEmpty() && before->text.front().isDigit() && before->text.back().isDigit();
+}
+
 // The formula node represented by its inner first (or last) node.
 CNode *representative(CNode *node, bool last)
 {
@@ -589,8 +613,19 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
     if (!typed || !isLine(typed->parent) || typed->text.isEmpty())
         return ContentNothing;
     auto *line = static_cast<CLineNode *>(typed->parent);
-    QString text = typed->text;
-    text.replace(QChar(0x2212), QLatin1Char('-'));
+    // An operator sign typed at the end of a token that holds other text
+    // (a sign after "°", say) is an operator of its own: it never joins a
+    // number or an identifier.
+    if (typed->text.size() > 1 && isOperatorSignAtEnd(typed, caret)) {
+        NodePosition at{typed, int(typed->text.size()) - 1};
+        if (splitTokenAt(at, 1, &caret))
+            typed = asToken(line->childAt(at.index));
+        if (!typed)
+            return ContentNothing;
+    }
+    // Signs typed in another spelling than the table's ("\u00D7", "\u2264",
+    // the minus sign) are read as the table spells them.
+    const QString text = plainTextOperatorSpelling(typed->text);
 
     CNode *enclosing = typed->enclosingContentFormula(true);
     const bool inContent = typed->content.contentKind != 0 || typed->hasFlag(FBTN_CONTENT | FBTN_EDITABLE_SLOT)
@@ -728,7 +763,8 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
             if (!binary.isEmpty()) {
                 templateName = binary;
                 result = ContentBinaryTemplate;
-            } else if (text.back().isLetterOrNumber() && option(OPT_INSERT_TIMES_AND_POWER)) {
+            } else if (text.back().isLetterOrNumber()
+                       && (option(OPT_INSERT_TIMES_AND_POWER) || lettersAfterNumber(typed, text))) {
                 result = analyseTypedIdentifier(typed, text, templateName, code, previousIdentifier);
                 if (isLine(caret.node) ? false : caret.index >= typed->text.size())
                     caret = NodePosition{line, line->indexOf(typed) + 1};
