@@ -305,6 +305,19 @@ const CPlaneText *findOperatorNeighbour(CNode *&node, const QString &typed, cons
     return before ? lengthenedName(token, typed, tables) : nullptr;
 }
 
+// The identifier, number or symbol slot around node that a template is
+// about to be put into stops being a token: it takes the content bit and
+// gives up its element, so that it writes what it holds and no "cn" or "ci"
+// around a formula.
+void releaseTokenHolder(CNode *node)
+{
+    CNode *holder = node ? node->enclosingContentFormula(false) : nullptr;
+    if (holder && !holder->hasFlag(FBTN_CONTENT) && isContentTokenTag(holder->content.elementName)) {
+        holder->setFlag(FBTN_CONTENT);
+        holder->content.elementName.clear();
+    }
+}
+
 // The typed token ends with an operator sign just typed: the caret stands
 // after it.
 bool isOperatorSignAtEnd(const CPlaneText *typed, const NodePosition &caret)
@@ -314,6 +327,21 @@ bool isOperatorSignAtEnd(const CPlaneText *typed, const NodePosition &caret)
                                                && static_cast<CParentNode *>(caret.node)->childAt(caret.index - 1)
                                                       == typed;
     return atEnd && isPlainTextOperatorSign(typed->text.back());
+}
+
+// A token of digits with at most one decimal point.
+bool isNumberText(const CPlaneText *token)
+{
+    if (!token || token->text.isEmpty())
+        return false;
+    bool point = false;
+    for (const QChar c : token->text) {
+        if (c == QLatin1Char('.') && !point)
+            point = true;
+        else if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+    }
+    return token->text.back().isDigit();
 }
 
 // Letters typed right after a number ("2x"): the number times the
@@ -551,9 +579,11 @@ CPlaneText *ContentTypingTables::typedOperatorToken(const QString &text) const
 
 namespace {
 
-// Digits with at most one decimal point.
-bool isTypedNumber(const QString &text)
+// Digits with at most one decimal point, and a degree sign after them.
+bool isTypedNumber(QString text)
 {
+    if (text.endsWith(QChar(0x00B0)))
+        text.chop(1);
     bool digit = false, point = false;
     for (const QChar c : text) {
         if (c == QLatin1Char('.') && !point)
@@ -613,6 +643,19 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
     if (!typed || !isLine(typed->parent) || typed->text.isEmpty())
         return ContentNothing;
     auto *line = static_cast<CLineNode *>(typed->parent);
+    // A degree sign typed after a number belongs to it ("30\u00B0" is one
+    // number, in degrees): whatever is typed next takes the whole of it.
+    if (typed->text == QString(QChar(0x00B0)) && isNumberText(asToken(typed->previous))
+        && caret == NodePosition{line, line->indexOf(typed) + 1}) {
+        auto *number = static_cast<CPlaneText *>(typed->previous);
+        number->text += typed->text;
+        line->deleteChildAt(line->indexOf(typed));
+        number->recalcSize(1);
+        line->recalcSize(1);
+        caret = NodePosition{line, line->indexOf(number) + 1};
+        selection.clear();
+        return ContentNothing;
+    }
     // An operator sign typed at the end of a token that holds other text
     // (a sign after "°", say) is an operator of its own: it never joins a
     // number or an identifier.
@@ -788,12 +831,7 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
                 selection.clear();
                 stepCaretHorizontal(caret, selection, true, true, true, false);
                 deleteSelection(caret, selection);
-                if (CNode *holder = caret.node ? caret.node->enclosingContentFormula(false) : nullptr) {
-                    if (!holder->hasFlag(FBTN_CONTENT) && isContentTokenTag(holder->content.elementName)) {
-                        holder->setFlag(FBTN_CONTENT);
-                        holder->content.elementName.clear();
-                    }
-                }
+                releaseTokenHolder(caret.node);
                 return result;
             }
             if (result == ContentChangedInPlace)
@@ -809,6 +847,11 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
     // Follow-up.
     if (!templateName.isEmpty() && undo)
         undo->takeSnapshot(true);
+    if (result == ContentProductBefore || result == ContentProductAfter) {
+        // The product goes where the typed token stands: an identifier or
+        // number slot around it holds a formula from now on.
+        releaseTokenHolder(typed);
+    }
     if (result == ContentProductBefore) {
         selection.clear();
         stepCaretHorizontal(caret, selection, true, false, false, true);
@@ -836,12 +879,7 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
             selection.clear();
             placeCaretBesideNode(enclosingApply(caret.node), true, caret);
         }
-        if (CNode *holder = caret.node ? caret.node->enclosingContentFormula(false) : nullptr) {
-            if (!holder->hasFlag(FBTN_CONTENT) && isContentTokenTag(holder->content.elementName)) {
-                holder->setFlag(FBTN_CONTENT);
-                holder->content.elementName.clear();
-            }
-        }
+        releaseTokenHolder(caret.node);
     }
     return result;
 }
