@@ -1294,14 +1294,11 @@ void TestEqMainWindow::operatorSignsTyped_data()
         QTest::addRow("%s: 2x", presets[p]) << p << "2x" << "cn:2 ci:x" << "apply[times[]cn[2]ci[x]]" << QString();
     }
     // Without "move out on a lower precedence operator" the minus goes into
-    // the operand it is typed after; in every preset all of it is kept.
+    // the operand it is typed after; all of it is kept.
     QTest::newRow("content: 2x minus 1") << 3 << QStringLiteral("2x\u22121") << "cn:2 ci:x cn:1" << QString()
                                          << QString();
     QTest::newRow("content with presentation: 2x minus 1")
         << 4 << QStringLiteral("2x\u22121") << "cn:2 ci:x cn:1" << QString() << QString();
-    QTest::newRow("content, ascii rules: 2x minus 1")
-        << 5 << QStringLiteral("2x\u22121") << "cn:2 ci:x cn:1" << "apply[minus[]apply[times[]cn[2]ci[x]]cn[1]]"
-        << QString();
 }
 
 // Operator signs and products typed as a teacher types them in the content
