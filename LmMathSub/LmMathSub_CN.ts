@@ -55,4 +55,18 @@
         <translation>圆规画的弧含有无法取用的数值。</translation>
     </message>
 </context>
+<context>
+    <name>LmPlaneFigureGraphicsItem</name>
+    <message>
+        <source>A figure&apos;s points cannot be shown; it shows its first points.</source>
+        <translation>图形的顶点无法显示；显示的是它最初的顶点。</translation>
+    </message>
+</context>
+<context>
+    <name>LmGraphicsSetSquare</name>
+    <message>
+        <source>A set square&apos;s frame cannot be shown; it shows its first frame.</source>
+        <translation>三角板的外框无法显示；显示的是它最初的外框。</translation>
+    </message>
+</context>
 </TS>

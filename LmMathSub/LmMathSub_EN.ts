@@ -54,4 +54,18 @@
         <translation>An arc of the compasses holds values no arc can take.</translation>
     </message>
 </context>
+<context>
+    <name>LmPlaneFigureGraphicsItem</name>
+    <message>
+        <source>A figure&apos;s points cannot be shown; it shows its first points.</source>
+        <translation>A figure&apos;s points cannot be shown; it shows its first points.</translation>
+    </message>
+</context>
+<context>
+    <name>LmGraphicsSetSquare</name>
+    <message>
+        <source>A set square&apos;s frame cannot be shown; it shows its first frame.</source>
+        <translation>A set square&apos;s frame cannot be shown; it shows its first frame.</translation>
+    </message>
+</context>
 </TS>

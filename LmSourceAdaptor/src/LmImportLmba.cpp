@@ -108,9 +108,11 @@ QJsonObject LmImportLmba::getDocumentInfo(const QString& path, const bool& isArc
             entry.close();
             return QJsonObject();
         }
-        const QByteArray bytes = entry.read(kMaxXmlSize);
+        // As much as the entry says it holds, and one byte more to see a lie:
+        // read(max) would take a buffer of max bytes first.
+        const QByteArray bytes = entry.read(entry.usize() + 1);
         entry.close();
-        if (entry.getZipError() != 0)
+        if (entry.getZipError() != 0 || bytes.size() > entry.usize())
             return QJsonObject();
         return infoFromHeader(bytes);
     }

@@ -259,6 +259,11 @@ private slots:
             << QStringLiteral("<LmTableItem id=\"%1\"><Pos>200,200</Pos><rowCount>60</rowCount><colCount>60</colCount>"
                               "<cells>") + cells.join(QLatin1Char(';')) + QStringLiteral("</cells><cellsEscaped>1</cellsEscaped></LmTableItem>")
             << 65569 << QStringList{"60", "50"};
+        QTest::newRow("set square of a frame no set square can have")
+            << "LmMathSub"
+            << "<gaugeTriangle id=\"%1\"><pos>400,300</pos><GaugeTriangleInfo rect=\"0,0,1e300,5\" orientation=\"0\" "
+               "angle=\"0\"/></gaugeTriangle>"
+            << 65551 << QStringList{"1"};
         QTest::newRow("compasses arc out of reach")
             << "LmMathSub"
             << "<gaugeSectorItem id=\"%1\"><GaugeSectorInfo radius=\"1e300\" startAngle=\"0\" spanAngle=\"90\" "
@@ -410,6 +415,56 @@ private slots:
         // 另存为 writes this board's copy under another name.
         saveAs(m_dir.filePath("third.lmba"));
         QCOMPARE(bytes(first), newer);
+    }
+
+    // What another window saved of the lesson shown: a lesson not changed
+    // here shows it at once; one changed here asks, keeps its own on "no"
+    // (and then saves only under another name), shows the saved one on "yes".
+    void takesUpWhatAnotherWindowSaved()
+    {
+        const QString first = QFileInfo(m_dir.filePath("first.lmba")).absoluteFilePath();
+        const QString fourth = m_dir.filePath("fourth.lmba");
+        m_dialogs.modalAnswer = 1;
+        QVERIFY(c->openDocument(first));
+        QTRY_COMPARE(c->getLocalFilePath(), first);
+        const int before = inkCount();
+        // Another window saves the lesson with one stroke more.
+        QTest::mouseClick(main()->findChild<QWidget*>(QStringLiteral("penButton")), Qt::LeftButton);
+        lmDrawStroke(view()->viewport(), QPoint(200, 500), QPoint(350, 600));
+        saveAs(fourth);
+        QVERIFY(c->openDocument(first));
+        QTRY_COMPARE(c->getLocalFilePath(), first);
+        QCOMPARE(inkCount(), before);
+        QVERIFY(QFile::remove(first));
+        QVERIFY(QFile::copy(fourth, first));
+
+        // Not changed here: shown at once, nothing asked.
+        m_dialogs.shown.clear();
+        QVERIFY(c->takeUpLessonFile(true));
+        QCOMPARE(inkCount(), before + 1);
+        QVERIFY(m_dialogs.shown.isEmpty());
+        QVERIFY(!c->isModified());
+        QVERIFY(!c->lessonFileChangedElsewhere());
+
+        // Changed here, saved there again: "no" keeps this board's lesson.
+        QTest::mouseClick(main()->findChild<QWidget*>(QStringLiteral("penButton")), Qt::LeftButton);
+        lmDrawStroke(view()->viewport(), QPoint(500, 500), QPoint(650, 600));
+        QCOMPARE(inkCount(), before + 2);
+        QVERIFY(QFile::remove(first));
+        QVERIFY(QFile::copy(fourth, first));
+        QVERIFY(!c->takeUpLessonFile(false)); // a message from the other window: asks nothing
+        QVERIFY(m_dialogs.shown.isEmpty());
+        m_dialogs.modalAnswer = 0;
+        QVERIFY(!c->takeUpLessonFile(true));
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(inkCount(), before + 2);
+        QVERIFY(c->isModified());
+        // "yes": the lesson saved there.
+        m_dialogs.modalAnswer = 1;
+        QVERIFY(c->takeUpLessonFile(true));
+        QCOMPARE(m_dialogs.shown.size(), 2);
+        QCOMPARE(inkCount(), before + 1);
+        QVERIFY(!c->isModified());
     }
 };
 

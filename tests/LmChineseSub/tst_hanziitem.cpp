@@ -3,6 +3,7 @@
 // mode in class with a fake recogniser, and pictures for a reviewer.
 #include "LmCandidateItems.h"
 #include "LmCheckDelegateButton.h"
+#include "LmChineseKinds.h"
 #include "LmChineseSubCore.h"
 #include "LmDelegateButton.h"
 #include "LmDocFixture.h"
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QUndoStack>
+#include <QUuid>
 #include <QScopeGuard>
 
 #include <QtTest>
@@ -87,6 +89,7 @@ private slots:
     void throughLesson();
     void textShownInPartIsKept_data();
     void textShownInPartIsKept();
+    void pageOfManyItemsIsBounded();
     void typedInput_data();
     void typedInput();
     void typedKeyByKey();
@@ -435,6 +438,35 @@ void TestHanziItem::textShownInPartIsKept()
     const QDomElement back = outSection.firstChildElement(QStringLiteral("LmGraphicsHanziItem"));
     QCOMPARE(back.firstChildElement(QStringLiteral("extendInfo")).attribute(QStringLiteral("text")), written);
     QCOMPARE(LmQtConvert::readDomString(&back, QStringLiteral("pos")), LmQtConvert::pointFToString(item->pos()));
+}
+
+// 2,000 items of seven characters on one page: the page shows as many as
+// its bound, keeps the others unread, and writes every one back.
+void TestHanziItem::pageOfManyItemsIsBounded()
+{
+    c->setScenarioType(LmScenarioPrepare);
+    auto* core = page()->findChild<LmChineseSubCore*>();
+    QVERIFY(core);
+    QDomDocument doc;
+    QDomElement section = doc.createElement(QStringLiteral("LmChineseSub"));
+    doc.appendChild(section);
+    for (int i = 0; i < 2000; ++i) {
+        QDomElement e = doc.createElement(QStringLiteral("LmGraphicsHanziItem"));
+        e.setAttribute(QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces));
+        QDomElement info = doc.createElement(QStringLiteral("extendInfo"));
+        info.setAttribute(QStringLiteral("text"), QStringLiteral("一二三四五六七"));
+        e.appendChild(info);
+        section.appendChild(e);
+    }
+    core->importSceneXml(&doc, &section, c->getResourceDirPath());
+    QCOMPARE(pageItems().size(), int(LmChineseKind::DefaultMaxHanzi));
+    QCOMPARE(page()->keptElementCount(), 2000 - LmChineseKind::DefaultMaxHanzi);
+    QDomDocument out;
+    QDomElement outSection = out.createElement(QStringLiteral("LmChineseSub"));
+    out.appendChild(outSection);
+    core->exportSceneXml(&out, &outSection, c->getResourceDirPath());
+    QCOMPARE(outSection.elementsByTagName(QStringLiteral("LmGraphicsHanziItem")).count(), 2000);
+    page()->keepSectionElements(QStringLiteral("LmChineseSub"), {});
 }
 
 void TestHanziItem::typedInput_data()

@@ -480,6 +480,9 @@ private slots:
         dialogs.answer = answer.isEmpty() || answer.startsWith(QLatin1Char('/')) ? answer : m_dir.filePath(answer);
         QFile::remove(dialogs.answer);
         LmDialogHelper::setProvider(&dialogs);
+        const QString last = m_dir.filePath(QStringLiteral("last"));
+        QVERIFY(QDir().mkpath(last));
+        LmDialogHelper::rememberFolder(last);
         m_impl->toast()->hide();
         QPixmap shot(320, 180);
         shot.fill(QColor("#2e7d32"));
@@ -487,8 +490,8 @@ private slots:
         LmDialogHelper::setProvider(nullptr);
         QCOMPARE(dialogs.asked.value(0), QStringLiteral("保存图片"));
         QVERIFY(QRegularExpression(QStringLiteral("/截图\\d{14}\\.jpg$")).match(dialogs.asked.value(1)).hasMatch());
-        QCOMPARE(QFileInfo(dialogs.asked.value(1)).path(),
-                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        // The name proposed, in the folder last used.
+        QCOMPARE(QFileInfo(dialogs.asked.value(1)).path(), last);
         QCOMPARE(dialogs.asked.value(2), QStringLiteral("*.jpg"));
         QCOMPARE(m_impl->toast()->isVisible(), !toast.isEmpty());
         if (toast.isEmpty())

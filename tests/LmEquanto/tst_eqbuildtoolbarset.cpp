@@ -237,7 +237,8 @@ void TestEqBuildToolbarset::listKept()
     QVERIFY(again.buildButton()->isEnabled());
 }
 
-// Browsing and cancelling keeps the folder; a chosen folder replaces it.
+// Browsing starts in the folder last used; cancelling keeps the folder, a
+// chosen folder replaces it.
 void TestEqBuildToolbarset::browse()
 {
     FileAnswers answers;
@@ -245,8 +246,11 @@ void TestEqBuildToolbarset::browse()
     CBuildToolbarsetDlg dialog;
     const QString before = dialog.destinationField()->text();
     QVERIFY(!before.startsWith(QLatin1Char(':')));
+    const QString last = m_dir.filePath(QStringLiteral("last"));
+    QVERIFY(QDir().mkpath(last));
+    LmDialogHelper::rememberFolder(last);
     dialog.slotBrowse();
-    QCOMPARE(answers.askedFolder, before);
+    QCOMPARE(answers.askedFolder, last);
     QCOMPARE(dialog.destinationField()->text(), before);
     answers.folder = m_dir.path();
     dialog.slotBrowse();

@@ -538,8 +538,8 @@ void TestEqMainWindow::exports_data()
     QTest::newRow("web") << "html" << "Save Document as Web Page" << QByteArray("<?xml");
 }
 
-// The file dialog starts in "./" and comes up also without a document; only
-// a chosen name with an active document writes a file.
+// The file dialog starts in the folder last used and comes up also without a
+// document; only a chosen name with an active document writes a file.
 void TestEqMainWindow::exports()
 {
     QFETCH(QString, kind);
@@ -562,9 +562,12 @@ void TestEqMainWindow::exports()
     const QString path = m_dir.filePath(QStringLiteral("export.") + kind);
     QFile::remove(path);
     files.saveName = path;
+    const QString last = m_dir.filePath(QStringLiteral("last"));
+    QVERIFY(QDir().mkpath(last));
+    LmDialogHelper::rememberFolder(last);
     run();
     QCOMPARE(files.captions, QStringList{caption});
-    QCOMPARE(files.starts, QStringList{QStringLiteral("./")});
+    QCOMPARE(files.starts, QStringList{last});
     QVERIFY(!QFileInfo::exists(path));
     main.newFile();
     QVERIFY(main.activeViewWindow()->documentWidget()->setMathML(kFormula));

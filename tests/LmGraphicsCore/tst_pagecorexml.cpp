@@ -5,6 +5,7 @@
 
 #include "LmPageCoreXml.h"
 #include "LmTextKit.h"
+#include "LmXmlWriter.h"
 
 #include <QtTest>
 
@@ -258,7 +259,8 @@ private slots:
         QVERIFY(expected.setContent(written));
         QDomDocument got;
         got.appendChild(got.importNode(outSection.firstChildElement(), true));
-        QCOMPARE(got.toString(-1), expected.toString(-1));
+        // Attributes in name order: the DOM writes them in the order of its hash.
+        QCOMPARE(LmXmlWriter::fromDom(got, -1), LmXmlWriter::fromDom(expected, -1));
     }
 
     void importWithoutPageOrSectionReadsNothing()

@@ -16,7 +16,27 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's allocator counts what it holds.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Bytes the heap holds for the program now.
+qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    return qint64(mallinfo2().uordblks);
+#endif
+}
 
 struct Board
 {
@@ -501,6 +521,58 @@ private slots:
                 if (qAlpha(img.pixel(x, y)) && !inside.contains(x, y))
                     QFAIL(qPrintable(QString("ink at %1,%2 outside %3,%4 %5x%6").arg(x).arg(y)
                                          .arg(inside.x()).arg(inside.y()).arg(inside.width()).arg(inside.height())));
+    }
+
+    // Painting strokes leaves no copy of their pieces behind: every page's
+    // strokes are painted for its thumbnail, whether or not it is shown.
+    void paintingKeepsNoCopyOfTheStroke_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("pen") << int(LmStrokeItem::KindPen);
+        QTest::newRow("highlighter") << int(LmStrokeItem::KindMarker);
+    }
+
+    void paintingKeepsNoCopyOfTheStroke()
+    {
+        QFETCH(int, kind);
+        auto wave = [](int s) {
+            QVector<QPointF> pts;
+            for (int i = 0; i < 100; ++i)
+                pts << QPointF(-380 + i * 7.5, -250 + (s % 50) * 10 + 30 * std::sin((i + s) * 0.3));
+            return pts;
+        };
+        QImage img(800, 600, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.translate(400, 300);
+        QStyleOptionGraphicsItem option;
+        // The painter's own buffers grow on a first stroke like the others.
+        LmStrokeItem first(LmStrokeItem::Kind(kind), Qt::red, 4);
+        first.setPoints(wave(0));
+        option.exposedRect = first.boundingRect();
+        first.paint(&p, &option, nullptr);
+
+        const qint64 empty = heapInUse();
+        std::vector<std::unique_ptr<LmStrokeItem>> strokes;
+        for (int s = 1; s <= 100; ++s) {
+            strokes.emplace_back(new LmStrokeItem(LmStrokeItem::Kind(kind), Qt::red, 4));
+            strokes.back()->setPoints(wave(s));
+        }
+        const qint64 made = heapInUse();
+        for (const auto& stroke : strokes) {
+            option.exposedRect = stroke->boundingRect();
+            stroke->paint(&p, &option, nullptr);
+        }
+        const qint64 painted = heapInUse();
+        p.end();
+        int inked = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                inked += qAlpha(img.pixel(x, y)) > 0;
+        QVERIFY(inked > 10000); // the strokes were drawn
+        QVERIFY2(painted - made < (made - empty) / 10,
+                 qPrintable(QString("the strokes took %1 bytes, painting them kept %2 more")
+                                .arg(made - empty).arg(painted - made)));
     }
 
     void renderPageWithStrokes()

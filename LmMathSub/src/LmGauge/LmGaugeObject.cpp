@@ -13,6 +13,7 @@
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmPageCoreXml.h"
 #include "LmMainController.h"
 #include "LmQtConvert.h"
 
@@ -307,18 +308,16 @@ void LmGaugeObject::exportSceneXml(QDomDocument* doc, QDomElement* section, cons
 {
     if (!scene() || !doc || !section)
         return;
-    const QList<QGraphicsItem*> items = scene()->items(Qt::DescendingOrder);
-    for (QGraphicsItem* item : items) {
+    QList<LmItem*> instruments;
+    for (QGraphicsItem* item : scene()->items(Qt::DescendingOrder)) {
         if (!isGaugeType(item->type()))
             continue;
-        auto* lm = dynamic_cast<LmItem*>(item);
-        if (!lm)
-            continue;
-        QDomElement element;
-        if (!LmQtConvert::createDomElement(doc, section, element, lm->exportName()))
-            continue;
-        lm->exportItemXml(doc, &element, resDir);
+        if (auto* lm = dynamic_cast<LmItem*>(item))
+            instruments << lm;
     }
+    // An instrument that showed a default in place of what it read writes
+    // that back while it keeps it.
+    LmPageCoreXml::exportItems(doc, section, resDir, instruments);
 }
 
 void LmGaugeObject::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
@@ -366,5 +365,6 @@ void LmGaugeObject::importSceneXml(QDomDocument* doc, QDomElement* section, cons
             continue;
         }
         addToPage(scene(), item);
+        LmPageCoreXml::noteRead(lm, resDir);
     }
 }

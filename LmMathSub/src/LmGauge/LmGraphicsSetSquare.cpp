@@ -426,6 +426,8 @@ void LmGraphicsSetSquare::importItemXml(QDomDocument* doc, QDomElement* element,
         || frame.height() <= 0 || frame.width() > kLargestWidth || frame.height() > kLargestWidth) {
         qCWarning(lmMathLog) << "set square: unusable saved frame, the first one is used";
         frame = QRectF(m_kind.initialFrame.toRect());
+        if (info.hasAttribute(QStringLiteral("rect")))
+            keepElementRead(*element, tr("A set square's frame cannot be shown; it shows its first frame."));
     }
     const int orientation = info.attribute(QStringLiteral("orientation"), QString()).toInt();
     applyFrame(frame, orientation);

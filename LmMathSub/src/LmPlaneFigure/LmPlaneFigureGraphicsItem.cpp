@@ -283,10 +283,13 @@ void LmPlaneFigureGraphicsItem::readFigureAttributes(const QDomElement& element)
     c.setAlphaF(qBound(0.0, 1.0 - (std::isfinite(r) ? r : 0.0), 1.0));
     m_pen.setColor(c);
     QVector<QPointF> points;
-    if (parsePoints(element.attribute(QStringLiteral("handlePos"), QString()), pointCount(), &points))
+    if (parsePoints(element.attribute(QStringLiteral("handlePos"), QString()), pointCount(), &points)) {
         m_points = points;
-    else
+    } else if (element.hasAttribute(QStringLiteral("handlePos"))) {
+        // Shown with the default points; the lesson's are kept.
         qCWarning(lmMathLog) << "plane figure" << type() << ": unusable handlePos, the default points stay";
+        keepElementRead(element, tr("A figure's points cannot be shown; it shows its first points."));
+    }
 }
 
 void LmPlaneFigureGraphicsItem::setPointsChecked(const QVector<QPointF>& points)

@@ -9,6 +9,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmPageCoreXml.h"
 #include "LmQtConvert.h"
 
 #include <QDomDocument>
@@ -79,18 +80,16 @@ void LmPlaneFigureObject::exportSceneXml(QDomDocument* doc, QDomElement* section
 {
     if (!scene() || !doc || !section)
         return;
-    const QList<QGraphicsItem*> items = scene()->items();
-    for (QGraphicsItem* item : items) {
+    QList<LmItem*> figures;
+    for (QGraphicsItem* item : scene()->items()) {
         if (item->type() < LmMathKind::PlaneFirst || item->type() > LmMathKind::PlaneLast)
             continue;
-        auto* lm = dynamic_cast<LmItem*>(item);
-        if (!lm)
-            continue;
-        QDomElement element;
-        if (!LmQtConvert::createDomElement(doc, section, element, lm->exportName()))
-            continue;
-        lm->exportItemXml(doc, &element, resDir);
+        if (auto* lm = dynamic_cast<LmItem*>(item))
+            figures << lm;
     }
+    // A figure that showed a default in place of what it read writes that
+    // back while it keeps it.
+    LmPageCoreXml::exportItems(doc, section, resDir, figures);
 }
 
 void LmPlaneFigureObject::importSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir)
@@ -127,5 +126,6 @@ void LmPlaneFigureObject::importSceneXml(QDomDocument* doc, QDomElement* section
             page->addItem(item);
         else
             scene()->addItem(item);
+        LmPageCoreXml::noteRead(item, resDir);
     }
 }

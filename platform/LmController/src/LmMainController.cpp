@@ -289,7 +289,9 @@ QByteArray LmMainControllerPrivate::lessonStamp(const QString& path)
 
 void LmMainControllerPrivate::announceLessonFile(const QString& path)
 {
-    if (!path.isEmpty())
+    // Only over the channel the board's windows opened (never one made as
+    // the process ends).
+    if (!path.isEmpty() && channel)
         sendCommand(-1, LmControllerMessage::LessonFile, QJsonObject{{"file", path}});
 }
 

@@ -229,12 +229,13 @@ bool LmMainController::takeUpLessonFile(bool mayAsk)
     }
     // Held again here once no other board has it (a lesson handed to the
     // teaching board only once that board let go of it).
-    if (!d->handedOver && !d->openElsewhere(d->localPath)) {
-        setSettings(QStringLiteral("OpenedLocalDocList"), d->localPath, QCoreApplication::applicationPid());
-        d->handedOver = false;
-    }
+    const qint64 pid = QCoreApplication::applicationPid();
+    if (!d->handedOver && !d->openElsewhere(d->localPath)
+        && getSettingsValue(QStringLiteral("OpenedLocalDocList"), d->localPath).toLongLong() != pid)
+        setSettings(QStringLiteral("OpenedLocalDocList"), d->localPath, pid);
     return true;
 }
+
 void LmMainController::setIsCloudDocument(bool cloud) { d->cloud = cloud; }
 bool LmMainController::isCloudDocument() const { return d->cloud; }
 

@@ -1,8 +1,7 @@
 #include "LmPageCoreXml.h"
 
 #include "LmQtConvert.h"
-
-#include <QTextStream>
+#include "LmXmlWriter.h"
 
 #include <QDebug>
 #include <QGraphicsItem>
@@ -22,6 +21,10 @@ class LmKeptMerge
 {
 public:
     LmKeptMerge(QDomDocument* doc, const QList<QPair<QString, QString>>& cuts) : m_doc(doc), m_cuts(cuts) {}
+
+    // After element(): whether a value the item changed lost what the item
+    // did not show of it (the merged element is then no sound one).
+    bool lost() const { return m_lost; }
 
     QDomElement element(const QDomElement& kept, const QDomElement& read, const QDomElement& now) const
     {
@@ -46,8 +49,7 @@ public:
 
 private:
     // A value the item changed that it had read other than it was kept
-    // (and not as a noted cut) loses what it did not show: the merge is then
-    // no sound element, and lost says so.
+    // (and not as a noted cut) loses what it did not show.
     QString value(const QString& kept, const QString& read, const QString& now) const
     {
         if (now == read)
@@ -60,11 +62,6 @@ private:
             m_lost = true;
         return now;
     }
-
-public:
-    bool lost() const { return m_lost; }
-
-private:
 
     static QList<QDomNode> nodes(const QDomElement& e)
     {
@@ -83,13 +80,9 @@ private:
         return true; // text and CDATA alike
     }
 
-    static QString text(const QDomNode& n)
-    {
-        QString t;
-        QTextStream s(&t);
-        n.save(s, -1);
-        return t;
-    }
+    // The node's text, attributes in name order (so that equal nodes give
+    // equal texts).
+    static QByteArray text(const QDomNode& n) { return LmXmlWriter::fromDom(n, -1); }
 
     QDomNode copy(const QDomNode& n) const { return m_doc->importNode(n, true); }
 
@@ -148,7 +141,7 @@ private:
         // The children the item kept as they were read (the longest common
         // run of equal texts), and between those the changed ones, paired by
         // position where they are of one kind.
-        QStringList readText, nowText;
+        QList<QByteArray> readText, nowText;
         for (const QDomNode& n : read)
             readText << text(n);
         for (const QDomNode& n : now)

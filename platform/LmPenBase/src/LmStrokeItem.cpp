@@ -87,6 +87,21 @@ QRectF boundsOf(const QPointF& a, const QPointF& b, const QPointF& c, double m)
     return QRectF(QPointF(l - m, t - m), QPointF(r + m, btm + m));
 }
 
+// Draws path through a copy of its own: the raster engine keeps a converted
+// copy of every path it draws with the path's data, for as long as the path
+// lives. A page's strokes are painted for its thumbnail whether or not the
+// page is ever shown, so every stroke of a lesson kept that copy of each of
+// its pieces (most of a stroke's memory); converting again costs far less
+// than stroking.
+void drawWithoutKeptCopy(QPainter* painter, const QPainterPath& path)
+{
+    QPainterPath drawn;
+    drawn.reserve(path.elementCount());
+    drawn.addPath(path);
+    drawn.setFillRule(path.fillRule());
+    painter->drawPath(drawn);
+}
+
 bool finitePoint(const QPointF& p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
@@ -693,11 +708,11 @@ void LmStrokeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
             QPainterPath path = d->full;
             if (!d->tailAdded)
                 path.lineTo(d->pts.last());
-            painter->drawPath(path);
+            drawWithoutKeptCopy(painter, path);
         } else {
             for (const Chunk& c : qAsConst(d->chunks)) {
                 if (c.bounds.intersects(exposed))
-                    painter->drawPath(c.path);
+                    drawWithoutKeptCopy(painter, c.path);
             }
             if (!d->tailAdded)
                 painter->drawLine(d->lastMid, d->pts.last());

@@ -1554,6 +1554,26 @@ Do you want to save your changes?</translation>
 <context>
     <name>QEquantoWidget</name>
     <message>
+        <source>Evaluation is unavailable.
+
+Failed to find Content MathML node under the caret.
+
+Only formulas typed as content MathML are calculated: choose Options → Presets → Content MathML, type the formula again and choose Calculation → Evaluate (Ctrl+=).</source>
+        <translation>Evaluation is unavailable.
+
+Failed to find Content MathML node under the caret.
+
+Only formulas typed as content MathML are calculated: choose Options → Presets → Content MathML, type the formula again and choose Calculation → Evaluate (Ctrl+=).</translation>
+    </message>
+    <message>
+        <source>Evaluation is unavailable.
+
+The formula at the caret stands inside a presentation template, which is not calculated. Switch to a content preset (Options) and insert the fraction or root again: it then goes in as a content template.</source>
+        <translation>Evaluation is unavailable.
+
+The formula at the caret stands inside a presentation template, which is not calculated. Switch to a content preset (Options) and insert the fraction or root again: it then goes in as a content template.</translation>
+    </message>
+    <message>
         <source>Current MathML text cannot be converted into expression because of error(s). Do you wish to insert this MathML text as a plain text?</source>
         <translation>Current MathML text cannot be converted into expression because of error(s). Do you wish to insert this MathML text as a plain text?</translation>
     </message>
@@ -4966,6 +4986,10 @@ Failed to find Content MathML node under the caret.</translation>
 <context>
     <name>EquantoCalc</name>
     <message>
+        <source>'%1' after a number cannot be read (only a degree sign ° may follow a number)</source>
+        <translation>'%1' after a number cannot be read (only a degree sign ° may follow a number)</translation>
+    </message>
+    <message>
         <source>Abstract syntax tree is empty, there is no data to init Virtual Machine</source>
         <translation>Abstract syntax tree is empty, there is no data to init Virtual Machine</translation>
     </message>
@@ -5131,6 +5155,17 @@ Failed to find Content MathML node under the caret.</translation>
     <message>
         <source>auxiliary element</source>
         <translation>auxiliary element</translation>
+    </message>
+</context>
+<context>
+    <name>CEquantoDoc</name>
+    <message>
+        <source>The pasted text is too large for a formula: %1 characters, at most %2 are pasted at once. Nothing was pasted.</source>
+        <translation>The pasted text is too large for a formula: %1 characters, at most %2 are pasted at once. Nothing was pasted.</translation>
+    </message>
+    <message>
+        <source>The pasted text nests more than %1 levels deep, more than a formula shows. Nothing was pasted.</source>
+        <translation>The pasted text nests more than %1 levels deep, more than a formula shows. Nothing was pasted.</translation>
     </message>
 </context>
 </TS>
