@@ -4,6 +4,7 @@
 // program started with a file, and a picture of the whole window.
 #include <QtTest>
 
+#include "CFormulaNode.h"
 #include "CPlaneText.h"
 #include "CRootNode.h"
 #include "CStyleDialogs.h"
@@ -274,6 +275,20 @@ QString elementShape(const QString &text, QString *error = nullptr)
     if (error)
         *error = xml.hasError() ? xml.errorString() : QString();
     return shape;
+}
+
+// The formula as it is drawn: the texts of its tokens in order, operators
+// included, and its content brackets as "(" and ")".
+QString drawnText(const CNode *node)
+{
+    if (node->nodeType == NODE_TOKEN)
+        return node->hasFlag(FBTN_HIDDEN) ? QString() : static_cast<const CPlaneText *>(node)->text;
+    QString text;
+    for (const CNode *child : static_cast<const CParentNode *>(node)->children())
+        text += drawnText(child);
+    if (node->nodeType == NODE_FORMULA && static_cast<const CFormulaNode *>(node)->buttonId == QLatin1String("()"))
+        return QLatin1Char('(') + text + QLatin1Char(')');
+    return text;
 }
 
 // The token elements of a shape in order, each as name:text ("cn:2 ci:x").
@@ -1240,7 +1255,7 @@ void TestEqMainWindow::twoLinesSavedAndReopened()
         typeInto(doc, QStringLiteral("6*7=\n2^10="));
         QVERIFY2(window.runs.texts.isEmpty(), qPrintable(window.runs.texts.join('|')));
         QCOMPARE(doc->root()->childCount(), 2);
-        shown = doc->getPlainText();
+        shown = drawnText(doc->root());
         QCOMPARE(shown.remove(QChar(0xD7)).remove(QLatin1Char('^')), QStringLiteral("67=42210=1024"));
         main.saveAs();
     }
@@ -1307,7 +1322,7 @@ void TestEqMainWindow::operatorSignsTyped_data()
 // Operator signs and products typed as a teacher types them in the content
 // presets: the written MathML (the saved file, and the content-only form)
 // holds each number, name and operator as typed, a calculation gives its
-// value, and the file opens again as it was.
+// value, and the file opens again showing what the typing showed.
 void TestEqMainWindow::operatorSignsTyped()
 {
     QFETCH(int, preset);
@@ -1318,7 +1333,7 @@ void TestEqMainWindow::operatorSignsTyped()
     FileAnswers files;
     files.saveName = m_dir.filePath(QStringLiteral("typed-%1.mml").arg(QTest::currentDataTag()).replace(' ', '-'));
     ProviderScope provider(&files);
-    QString saved;
+    QString saved, shown;
     {
         PresetWindow window(preset);
         QVERIFY(window.ready);
@@ -1335,6 +1350,7 @@ void TestEqMainWindow::operatorSignsTyped()
             QCOMPARE(contentOnly, shape);
         window.main.saveAs();
         saved = doc->getMathML();
+        shown = drawnText(doc->root());
     }
     QFile file(files.saveName);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -1349,7 +1365,10 @@ void TestEqMainWindow::operatorSignsTyped()
     QEquantoMainWindow reopened;
     reopened.show();
     reopened.openFile(files.saveName);
-    QCOMPARE(elementShape(reopened.activeViewWindow()->documentWidget()->getMathML()), elementShape(saved));
+    QEquantoWidget *again = reopened.activeViewWindow()->documentWidget();
+    QCOMPARE(elementShape(again->getMathML()), elementShape(saved));
+    // What the typing showed is what the file shows, brackets included.
+    QCOMPARE(drawnText(again->root()), shown);
 }
 
 QTEST_MAIN(TestEqMainWindow)

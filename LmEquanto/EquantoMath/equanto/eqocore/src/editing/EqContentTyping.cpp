@@ -612,6 +612,18 @@ void matchTokenSlotToText(CFormulaNode *slot)
     slot->content.elementName = isTypedNumber(token->text) ? QStringLiteral("cn") : QStringLiteral("ci");
 }
 
+void bracketTypedOperand(const NodePosition &caret)
+{
+    CFormulaNode *made = enclosingApply(caret.node);
+    CFormulaNode *holder = made && made->parent ? enclosingApply(made->parent) : nullptr;
+    if (!holder)
+        return;
+    holder->adjustFractionSlots();
+    holder->recalcTree();
+    if (holder->parent)
+        holder->parent->recalcSize(1);
+}
+
 bool isNaryOperator(int code)
 {
     static const char *const names[] = {"compose", "max",       "min",    "plus",    "times",    "gcd",  "and",
