@@ -4,6 +4,7 @@
 // program started with a file, and a picture of the whole window.
 #include <QtTest>
 
+#include "CFormulaNode.h"
 #include "CPlaneText.h"
 #include "CRootNode.h"
 #include "CStyleDialogs.h"
@@ -17,6 +18,7 @@
 #include "QEquantoMainWindow.h"
 #include "QMathMLFileViewer.h"
 #include "QMathMLTextEdit.h"
+#include "MathMLWriter.h"
 #include "eq_dialog_helpers.h"
 
 #include <QtCore/QProcess>
@@ -200,6 +202,11 @@ void typeInto(QWidget *doc, const QString &keys)
             QTest::keyClick(doc, Qt::Key_Return);
         } else if (c == QLatin1Char('=')) {
             QTest::keyClick(doc, Qt::Key_Equal, Qt::ControlModifier);
+        } else if (c.unicode() > 0x7E) {
+            // A sign the keyboard has no key for (an input method or the
+            // on-screen keyboard gives it): a key event carrying its text.
+            QTest::sendKeyEvent(QTest::Press, doc, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, doc, Qt::Key_unknown, QString(c), Qt::NoModifier);
         } else {
             QTest::keyClicks(doc, QString(c));
         }
@@ -248,6 +255,54 @@ struct PresetWindow
     bool ready = false;
 };
 
+// The elements of a MathML text inside its math element, read with a
+// standard XML reader: each element as its name with what it holds in
+// brackets, token texts as they are ("apply[plus[]cn[1]ci[x]]"); error is
+// the reader's message when the text is no well-formed XML.
+QString elementShape(const QString &text, QString *error = nullptr)
+{
+    QXmlStreamReader xml(text);
+    QString shape;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() != QLatin1String("math"))
+            shape += xml.name() + QLatin1Char('[');
+        else if (xml.isEndElement() && xml.name() != QLatin1String("math"))
+            shape += QLatin1Char(']');
+        else if (xml.isCharacters() && !xml.isWhitespace())
+            shape += xml.text().trimmed();
+    }
+    if (error)
+        *error = xml.hasError() ? xml.errorString() : QString();
+    return shape;
+}
+
+// The formula as it is drawn: the texts of its tokens in order, operators
+// included, and its content brackets as "(" and ")".
+QString drawnText(const CNode *node)
+{
+    if (node->nodeType == NODE_TOKEN)
+        return node->hasFlag(FBTN_HIDDEN) ? QString() : static_cast<const CPlaneText *>(node)->text;
+    QString text;
+    for (const CNode *child : static_cast<const CParentNode *>(node)->children())
+        text += drawnText(child);
+    if (node->nodeType == NODE_FORMULA && static_cast<const CFormulaNode *>(node)->buttonId == QLatin1String("()"))
+        return QLatin1Char('(') + text + QLatin1Char(')');
+    return text;
+}
+
+// The token elements of a shape in order, each as name:text ("cn:2 ci:x").
+QString shapeLeaves(const QString &shape)
+{
+    QStringList leaves;
+    static const QRegularExpression token(QStringLiteral("(c[in])\\[([^\\[\\]]*)\\]"));
+    for (auto it = token.globalMatch(shape); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        leaves << m.captured(1) + QLatin1Char(':') + m.captured(2);
+    }
+    return leaves.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestEqMainWindow : public QObject
@@ -289,6 +344,8 @@ private slots:
     void teacherCalculates();
     void twoLinesSavedAndReopened_data();
     void twoLinesSavedAndReopened();
+    void operatorSignsTyped_data();
+    void operatorSignsTyped();
 
 private:
     QTemporaryDir m_dir;
@@ -1198,7 +1255,7 @@ void TestEqMainWindow::twoLinesSavedAndReopened()
         typeInto(doc, QStringLiteral("6*7=\n2^10="));
         QVERIFY2(window.runs.texts.isEmpty(), qPrintable(window.runs.texts.join('|')));
         QCOMPARE(doc->root()->childCount(), 2);
-        shown = doc->getPlainText();
+        shown = drawnText(doc->root());
         QCOMPARE(shown.remove(QChar(0xD7)).remove(QLatin1Char('^')), QStringLiteral("67=42210=1024"));
         main.saveAs();
     }
@@ -1217,6 +1274,101 @@ void TestEqMainWindow::twoLinesSavedAndReopened()
     QCOMPARE(doc->root()->childCount(), 2);
     QString again = doc->getPlainText();
     QCOMPARE(again.remove(QChar(0xD7)).remove(QLatin1Char('^')), QStringLiteral("67=42210=1024"));
+}
+
+void TestEqMainWindow::operatorSignsTyped_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("leaves");
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("value");
+    const char *presets[] = {"", "", "", "content", "content with presentation", "content, ascii rules"};
+    for (int p = 3; p <= 5; ++p) {
+        // The operators as the board's keyboard, an input method or the
+        // on-screen keyboard types them: never part of a number or name.
+        QTest::addRow("%s: 1 less or equal y", presets[p])
+            << p << QStringLiteral("1\u2264y") << "cn:1 ci:y" << "apply[leq[]cn[1]ci[y]]" << QString();
+        QTest::addRow("%s: 2 greater or equal x", presets[p])
+            << p << QStringLiteral("2\u2265x") << "cn:2 ci:x" << "apply[geq[]cn[2]ci[x]]" << QString();
+        QTest::addRow("%s: a not equal b", presets[p])
+            << p << QStringLiteral("a\u2260b") << "ci:a ci:b" << "apply[neq[]ci[a]ci[b]]" << QString();
+        QTest::addRow("%s: 6 times 7", presets[p])
+            << p << QStringLiteral("6\u00D77=") << "cn:6 cn:7 cn:42" << "apply[times[]cn[6]cn[7]]csymbol[=]cn[42]"
+            << "42";
+        QTest::addRow("%s: 12 times 3 with the dot", presets[p])
+            << p << QStringLiteral("12\u22C53=") << "cn:12 cn:3 cn:36" << "apply[times[]cn[12]cn[3]]csymbol[=]cn[36]"
+            << "36";
+        QTest::addRow("%s: 8 divided by 2", presets[p])
+            << p << QStringLiteral("8\u00F72=") << "cn:8 cn:2 cn:4" << "apply[divide[]cn[8]cn[2]]csymbol[=]cn[4]"
+            << "4";
+        QTest::addRow("%s: full-width plus", presets[p])
+            << p << QStringLiteral("7\uFF0B5=") << "cn:7 cn:5 cn:12" << "apply[plus[]cn[7]cn[5]]csymbol[=]cn[12]"
+            << "12";
+        QTest::addRow("%s: times after degrees", presets[p])
+            << p << QStringLiteral("30\u00B0\u00D72") << QStringLiteral("cn:30\u00B0 cn:2")
+            << QStringLiteral("apply[times[]cn[30\u00B0]cn[2]]") << QString();
+        // A number and a letter written together are their product.
+        QTest::addRow("%s: 2x", presets[p]) << p << "2x" << "cn:2 ci:x" << "apply[times[]cn[2]ci[x]]" << QString();
+    }
+    // Without "move out on a lower precedence operator" the minus goes into
+    // the operand it is typed after; all of it is kept.
+    QTest::newRow("content: 2x minus 1") << 3 << QStringLiteral("2x\u22121") << "cn:2 ci:x cn:1" << QString()
+                                         << QString();
+    QTest::newRow("content with presentation: 2x minus 1")
+        << 4 << QStringLiteral("2x\u22121") << "cn:2 ci:x cn:1" << QString() << QString();
+}
+
+// Operator signs and products typed as a teacher types them in the content
+// presets: the written MathML (the saved file, and the content-only form)
+// holds each number, name and operator as typed, a calculation gives its
+// value, and the file opens again showing what the typing showed.
+void TestEqMainWindow::operatorSignsTyped()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, keys);
+    QFETCH(QString, leaves);
+    QFETCH(QString, shape);
+    QFETCH(QString, value);
+    FileAnswers files;
+    files.saveName = m_dir.filePath(QStringLiteral("typed-%1.mml").arg(QTest::currentDataTag()).replace(' ', '-'));
+    ProviderScope provider(&files);
+    QString saved, shown;
+    {
+        PresetWindow window(preset);
+        QVERIFY(window.ready);
+        QEquantoWidget *doc = window.main.activeViewWindow()->documentWidget();
+        typeInto(doc, keys);
+        QVERIFY2(window.runs.texts.isEmpty(), qPrintable(window.runs.texts.join('|')));
+        if (!value.isEmpty())
+            QVERIFY2(doc->getPlainText().endsWith(QLatin1Char('=') + value), qPrintable(doc->getPlainText()));
+        QString error;
+        const QString contentOnly = elementShape(normalizeMathMLText(doc->root()->getMathML()), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(shapeLeaves(contentOnly), leaves);
+        if (!shape.isEmpty())
+            QCOMPARE(contentOnly, shape);
+        window.main.saveAs();
+        saved = doc->getMathML();
+        shown = drawnText(doc->root());
+    }
+    QFile file(files.saveName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString error;
+    const QString written = elementShape(QString::fromUtf8(file.readAll()), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(shapeLeaves(written), leaves);
+    if (!shape.isEmpty())
+        QCOMPARE(written, shape);
+    file.close();
+
+    QEquantoMainWindow reopened;
+    reopened.show();
+    reopened.openFile(files.saveName);
+    QEquantoWidget *again = reopened.activeViewWindow()->documentWidget();
+    QCOMPARE(elementShape(again->getMathML()), elementShape(saved));
+    // What the typing showed is what the file shows, brackets included.
+    QCOMPARE(drawnText(again->root()), shown);
 }
 
 QTEST_MAIN(TestEqMainWindow)

@@ -209,6 +209,8 @@ int CRootNode::typeChar(QChar ch, CUndoRedo *undo)
                 result = insertButtonContents(button, code, 1);
             else
                 result = insertButton(button, 1);
+            if (result == 0)
+                bracketTypedOperand(caret);
         }
         // A number typed into an identifier's slot is a number.
         CNode *holder = caret.node ? caret.node->enclosingContentFormula(false) : nullptr;

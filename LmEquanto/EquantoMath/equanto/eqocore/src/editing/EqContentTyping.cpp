@@ -305,6 +305,58 @@ const CPlaneText *findOperatorNeighbour(CNode *&node, const QString &typed, cons
     return before ? lengthenedName(token, typed, tables) : nullptr;
 }
 
+// The identifier, number or symbol slot around node that a template is
+// about to be put into stops being a token: it takes the content bit and
+// gives up its element, so that it writes what it holds and no "cn" or "ci"
+// around a formula.
+void releaseTokenHolder(CNode *node)
+{
+    CNode *holder = node ? node->enclosingContentFormula(false) : nullptr;
+    if (holder && !holder->hasFlag(FBTN_CONTENT) && isContentTokenTag(holder->content.elementName)) {
+        holder->setFlag(FBTN_CONTENT);
+        holder->content.elementName.clear();
+    }
+}
+
+// The typed token ends with an operator sign just typed: the caret stands
+// after it.
+bool isOperatorSignAtEnd(const CPlaneText *typed, const NodePosition &caret)
+{
+    const bool atEnd = caret.node == typed ? caret.index == typed->text.size()
+                                           : caret.node == typed->parent
+                                               && static_cast<CParentNode *>(caret.node)->childAt(caret.index - 1)
+                                                      == typed;
+    return atEnd && isPlainTextOperatorSign(typed->text.back());
+}
+
+// A token of digits with at most one decimal point.
+bool isNumberText(const CPlaneText *token)
+{
+    if (!token || token->text.isEmpty())
+        return false;
+    bool point = false;
+    for (const QChar c : token->text) {
+        if (c == QLatin1Char('.') && !point)
+            point = true;
+        else if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+    }
+    return token->text.back().isDigit();
+}
+
+// Letters typed right after a number ("2x"): the number times the
+// identifier, as it is written on the board. No reading keeps them in the
+// number (they are not a number) or joins them into one identifier.
+bool lettersAfterNumber(const CPlaneText *typed, const QString &text)
+{
+    for (const QChar c : text) {
+        if (!c.isLetter())
+            return false;
+    }
+    const CPlaneText *before = asToken(typed->previous);
+    return before && !before->text.isEmpty() && before->text.front().isDigit() && before->text.back().isDigit();
+}
+
 // The formula node represented by its inner first (or last) node.
 CNode *representative(CNode *node, bool last)
 {
@@ -527,9 +579,11 @@ CPlaneText *ContentTypingTables::typedOperatorToken(const QString &text) const
 
 namespace {
 
-// Digits with at most one decimal point.
-bool isTypedNumber(const QString &text)
+// Digits with at most one decimal point, and a degree sign after them.
+bool isTypedNumber(QString text)
 {
+    if (text.endsWith(QChar(0x00B0)))
+        text.chop(1);
     bool digit = false, point = false;
     for (const QChar c : text) {
         if (c == QLatin1Char('.') && !point)
@@ -556,6 +610,18 @@ void matchTokenSlotToText(CFormulaNode *slot)
     if (!token || token->text.isEmpty())
         return;
     slot->content.elementName = isTypedNumber(token->text) ? QStringLiteral("cn") : QStringLiteral("ci");
+}
+
+void bracketTypedOperand(const NodePosition &caret)
+{
+    CFormulaNode *made = enclosingApply(caret.node);
+    CFormulaNode *holder = made && made->parent ? enclosingApply(made->parent) : nullptr;
+    if (!holder)
+        return;
+    holder->adjustFractionSlots();
+    holder->recalcTree();
+    if (holder->parent)
+        holder->parent->recalcSize(1);
 }
 
 bool isNaryOperator(int code)
@@ -589,8 +655,32 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
     if (!typed || !isLine(typed->parent) || typed->text.isEmpty())
         return ContentNothing;
     auto *line = static_cast<CLineNode *>(typed->parent);
-    QString text = typed->text;
-    text.replace(QChar(0x2212), QLatin1Char('-'));
+    // A degree sign typed after a number belongs to it ("30\u00B0" is one
+    // number, in degrees): whatever is typed next takes the whole of it.
+    if (typed->text == QString(QChar(0x00B0)) && isNumberText(asToken(typed->previous))
+        && caret == NodePosition{line, line->indexOf(typed) + 1}) {
+        auto *number = static_cast<CPlaneText *>(typed->previous);
+        number->text += typed->text;
+        line->deleteChildAt(line->indexOf(typed));
+        number->recalcSize(1);
+        line->recalcSize(1);
+        caret = NodePosition{line, line->indexOf(number) + 1};
+        selection.clear();
+        return ContentNothing;
+    }
+    // An operator sign typed at the end of a token that holds other text
+    // (a sign after "°", say) is an operator of its own: it never joins a
+    // number or an identifier.
+    if (typed->text.size() > 1 && isOperatorSignAtEnd(typed, caret)) {
+        NodePosition at{typed, int(typed->text.size()) - 1};
+        if (splitTokenAt(at, 1, &caret))
+            typed = asToken(line->childAt(at.index));
+        if (!typed)
+            return ContentNothing;
+    }
+    // Signs typed in another spelling than the table's ("\u00D7", "\u2264",
+    // the minus sign) are read as the table spells them.
+    const QString text = plainTextOperatorSpelling(typed->text);
 
     CNode *enclosing = typed->enclosingContentFormula(true);
     const bool inContent = typed->content.contentKind != 0 || typed->hasFlag(FBTN_CONTENT | FBTN_EDITABLE_SLOT)
@@ -728,7 +818,8 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
             if (!binary.isEmpty()) {
                 templateName = binary;
                 result = ContentBinaryTemplate;
-            } else if (text.back().isLetterOrNumber() && option(OPT_INSERT_TIMES_AND_POWER)) {
+            } else if (text.back().isLetterOrNumber()
+                       && (option(OPT_INSERT_TIMES_AND_POWER) || lettersAfterNumber(typed, text))) {
                 result = analyseTypedIdentifier(typed, text, templateName, code, previousIdentifier);
                 if (isLine(caret.node) ? false : caret.index >= typed->text.size())
                     caret = NodePosition{line, line->indexOf(typed) + 1};
@@ -752,12 +843,7 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
                 selection.clear();
                 stepCaretHorizontal(caret, selection, true, true, true, false);
                 deleteSelection(caret, selection);
-                if (CNode *holder = caret.node ? caret.node->enclosingContentFormula(false) : nullptr) {
-                    if (!holder->hasFlag(FBTN_CONTENT) && isContentTokenTag(holder->content.elementName)) {
-                        holder->setFlag(FBTN_CONTENT);
-                        holder->content.elementName.clear();
-                    }
-                }
+                releaseTokenHolder(caret.node);
                 return result;
             }
             if (result == ContentChangedInPlace)
@@ -773,6 +859,11 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
     // Follow-up.
     if (!templateName.isEmpty() && undo)
         undo->takeSnapshot(true);
+    if (result == ContentProductBefore || result == ContentProductAfter) {
+        // The product goes where the typed token stands: an identifier or
+        // number slot around it holds a formula from now on.
+        releaseTokenHolder(typed);
+    }
     if (result == ContentProductBefore) {
         selection.clear();
         stepCaretHorizontal(caret, selection, true, false, false, true);
@@ -800,12 +891,7 @@ int contentTyping(QChar ch, NodePosition &caret, NodeRange &selection, QString &
             selection.clear();
             placeCaretBesideNode(enclosingApply(caret.node), true, caret);
         }
-        if (CNode *holder = caret.node ? caret.node->enclosingContentFormula(false) : nullptr) {
-            if (!holder->hasFlag(FBTN_CONTENT) && isContentTokenTag(holder->content.elementName)) {
-                holder->setFlag(FBTN_CONTENT);
-                holder->content.elementName.clear();
-            }
-        }
+        releaseTokenHolder(caret.node);
     }
     return result;
 }

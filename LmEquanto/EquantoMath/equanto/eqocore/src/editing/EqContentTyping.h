@@ -79,6 +79,12 @@ EQUANTO_EXPORT int contentTyping(QChar ch, NodePosition &caret, NodeRange &selec
 // taken into it: a number is a content number, anything else an identifier.
 EQUANTO_EXPORT void matchTokenSlotToText(CFormulaNode *slot);
 
+// After an operator's template went in at caret: the application that holds
+// the new one as an operand brackets it when the precedences ask for it
+// ("2\u00D7(x\u22121)" when the minus went into the second factor), as the
+// formula reads back from its MathML.
+EQUANTO_EXPORT void bracketTypedOperand(const NodePosition &caret);
+
 // The operators that take any number of operands.
 EQUANTO_EXPORT bool isNaryOperator(int code);
 

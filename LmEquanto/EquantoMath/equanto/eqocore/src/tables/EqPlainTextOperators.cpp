@@ -274,6 +274,59 @@ bool isTypedOperatorText(const QString &text)
     return !automaton.wordsAt(state - 1).empty();
 }
 
+namespace {
+
+// Signs typed for the operators of the table, and the table's spelling.
+const struct
+{
+    char16_t sign;
+    const char *spelling;
+} kSignSpellings[] = {
+    {0x00D7, "*"},  // multiplication sign
+    {0x22C5, "*"},  // dot operator
+    {0x00B7, "*"},  // middle dot
+    {0x2219, "*"},  // bullet operator
+    {0x00F7, "/"},  // division sign
+    {0x2215, "/"},  // division slash
+    {0x2212, "-"},  // minus sign
+    {0x2264, "<="}, {0x2A7D, "<="}, {0x2265, ">="}, {0x2A7E, ">="},
+    {0x2260, "!="}, {0x00B1, "+-"}, {0x2227, "&"},  {0x2228, "|"},
+    // The full-width forms of a Chinese input method.
+    {0xFF0B, "+"},  {0xFF0D, "-"},  {0xFF0A, "*"},  {0xFF0F, "/"},
+    {0xFF1D, "="},  {0xFF1C, "<"},  {0xFF1E, ">"},  {0xFF3E, "^"},
+};
+
+} // namespace
+
+QString plainTextOperatorSpelling(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char *spelling = nullptr;
+        for (const auto &row : kSignSpellings) {
+            if (c.unicode() == row.sign) {
+                spelling = row.spelling;
+                break;
+            }
+        }
+        if (spelling)
+            out += QLatin1String(spelling);
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool isPlainTextOperatorSign(QChar c)
+{
+    if (c.isLetterOrNumber() || c.isSpace())
+        return false;
+    const QString spelling = plainTextOperatorSpelling(QString(c));
+    const PlainTextOperatorMap &map = plainTextOperatorMap();
+    return map.buttonBySymbol.count(spelling) != 0 || map.buttonBySymbol.count(QLatin1Char(' ') + spelling) != 0;
+}
+
 int typedOperatorElementCode(const QString &text)
 {
     for (int row = 0; row < PLAIN_TEXT_OPERATOR_COUNT; ++row) {

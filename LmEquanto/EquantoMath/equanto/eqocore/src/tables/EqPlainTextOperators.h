@@ -52,6 +52,16 @@ EQUANTO_EXPORT int plainTextOperatorValue(const QString &symbol, QString &entity
 // lies on the path of at least one symbol.
 EQUANTO_EXPORT bool isTypedOperatorText(const QString &text);
 
+// The typed text in the spelling of the typed-operator table: a sign the
+// table knows under another spelling (the times signs, the division sign,
+// the minus sign, the comparison and logic signs, the full-width forms an
+// input method gives) is replaced by that spelling, so that "\u2264" is typed
+// as "<=" and "\u00D7" as "*". Other characters stay as they are.
+EQUANTO_EXPORT QString plainTextOperatorSpelling(const QString &text);
+// True when c is a sign that stands for an operator of the table by itself
+// (in its own or in another spelling, binary or unary).
+EQUANTO_EXPORT bool isPlainTextOperatorSign(QChar c);
+
 // Element code of the first typed-operator row whose symbol equals text and
 // whose code is not 179; 179 when none.
 EQUANTO_EXPORT int typedOperatorElementCode(const QString &text);
