@@ -17,15 +17,23 @@ if [ ! -f "$manifest" ]; then
   exit 1
 fi
 folders=()
+removed=0
+left=0
 while IFS= read -r file || [ -n "$file" ]; do
   [ -n "$file" ] || continue
-  path=$(realpath -m -s -- "$file")
+  # The folder resolved as the prefix is (a prefix reached through a link),
+  # the file itself not: an installed link goes as a link.
+  path=$(realpath -m -- "$(dirname -- "$file")")/$(basename -- "$file")
   case $path in
     "$prefix"/*) ;;
-    *) echo "uninstall: $file is not below $prefix, left alone" >&2; continue ;;
+    *)
+      [ "$left" -gt 0 ] || echo "uninstall: $file is not below $prefix, left alone" >&2
+      left=$((left + 1))
+      continue
+      ;;
   esac
   if [ -e "$path" ] || [ -L "$path" ]; then
-    rm -f -- "$path"
+    rm -f -- "$path" && removed=$((removed + 1))
   fi
   folders+=("$(dirname -- "$path")")
 done < "$manifest"
@@ -37,4 +45,8 @@ printf '%s\n' "${folders[@]}" | sort -u | awk '{ print length($0) "\t" $0 }' | s
       dir=$(dirname -- "$dir")
     done
   done
-echo "uninstall: removed the installation below $prefix"
+if [ "$left" -gt 0 ]; then
+  echo "uninstall: $left installed files are not below $prefix (left alone): is it the prefix they were installed to?" >&2
+  exit 1
+fi
+echo "uninstall: removed $removed files below $prefix"

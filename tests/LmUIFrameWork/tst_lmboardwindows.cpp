@@ -325,16 +325,20 @@ private slots:
         QVERIFY(!tool->isHideTimerActive());
 
         // A count far longer than the test: every move of the stroke must
-        // start it again, which shows as more time left after the move than
-        // before it, however slow the machine.
-        tool->setHideInterval(600000);
+        // start it again. Started during the input, the count has at least
+        // the interval less the input's own time left; not started, it has
+        // less, by the wait before the input at least: so it holds however
+        // slow the machine.
+        constexpr int kInterval = 600000;
+        tool->setHideInterval(kInterval);
         tool->forceStartHideTool();
         QVERIFY(tool->isHideTimerActive());
         auto countRestartsWith = [&](auto&& input) {
-            QTest::qWait(5);
-            const int before = tool->hideRemainingTime();
+            QTest::qWait(20);
+            QElapsedTimer during;
+            during.start();
             input();
-            return tool->hideRemainingTime() > before;
+            return tool->hideRemainingTime() >= kInterval - during.elapsed() - 1;
         };
         QVERIFY(countRestartsWith([&] { QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, from); }));
         for (int i = 1; i <= 10; ++i) {

@@ -63,6 +63,8 @@ inline bool lmReplaceFile(const QString& partial, const QString& target)
 // goes and, on commit, puts the file in place only when the file on disk
 // reaches it; otherwise the
 // earlier file of that name stays as it was and commit() answers false.
+// Use it as an LmSaveFile, never through a QSaveFile pointer or reference:
+// commit() hides QSaveFile's, which is not virtual.
 class LmSaveFile : public QSaveFile
 {
 public:
