@@ -235,7 +235,10 @@ bool TstUpdateDialog::runCheck(const QString& address, const QString& version)
     teacher.start();
     UpdateMain um;
     um.setAppDir(m_app->path());
-    lmRunUpdater(um, {QStringLiteral("--check"), version});
+    QStringList arguments{QStringLiteral("--check")};
+    if (!version.isNull())
+        arguments << version;
+    lmRunUpdater(um, arguments);
     return shown;
 }
 
@@ -283,12 +286,19 @@ void TstUpdateDialog::checkForUpdatesTellsWhy_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("said");
-    QTest::newRow("no address") << QString() << 200 << QByteArray() << QString::fromUtf8("未设置更新地址");
-    QTest::newRow("server error") << "/v" << 500 << QByteArray("{}") << QString::fromUtf8("没有可用的回答");
-    QTest::newRow("not JSON") << "/v" << 200 << QByteArray("<html>") << QString::fromUtf8("没有可用的回答");
-    QTest::newRow("up to date") << "/v" << 200 << QByteArray("{\"version_code\": 2000500}")
-                                << QString::fromUtf8("已是最新版本");
+    const QString installed = QStringLiteral("2.0.5.0");
+    const QByteArray upToDate("{\"version_code\": 2000500}");
+    QTest::newRow("no address") << QString() << 200 << QByteArray() << installed << QString::fromUtf8("未设置更新地址");
+    QTest::newRow("server error") << "/v" << 500 << QByteArray("{}") << installed << QString::fromUtf8("没有可用的回答");
+    QTest::newRow("not JSON") << "/v" << 200 << QByteArray("<html>") << installed << QString::fromUtf8("没有可用的回答");
+    QTest::newRow("up to date") << "/v" << 200 << upToDate << installed << QString::fromUtf8("已是最新版本");
+    // The board's own version unread: any server version would look newer.
+    QTest::newRow("version not readable") << "/v" << 200 << upToDate << "2.0.x" << QString::fromUtf8("无法读取白板的版本");
+    QTest::newRow("version too long") << "/v" << 200 << upToDate << "2.0.5.0.1" << QString::fromUtf8("无法读取白板的版本");
+    QTest::newRow("version empty") << "/v" << 200 << upToDate << "" << QString::fromUtf8("无法读取白板的版本");
+    QTest::newRow("version missing") << "/v" << 200 << upToDate << QString() << QString::fromUtf8("无法读取白板的版本");
 }
 
 // Whatever keeps an update from being offered, the teacher is told.
@@ -297,12 +307,16 @@ void TstUpdateDialog::checkForUpdatesTellsWhy()
     QFETCH(QString, path);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(QString, version);
     QFETCH(QString, said);
     m_server.setFile("/v", body, status);
-    QVERIFY(!runCheck(path.isEmpty() ? QString() : m_server.urlText(path), QStringLiteral("2.0.5.0")));
+    m_server.clearRequests();
+    QVERIFY(!runCheck(path.isEmpty() ? QString() : m_server.urlText(path), version));
     QCOMPARE(m_prompt.messages.size(), 1);
     QVERIFY2(m_prompt.messages.at(0).text.contains(said), qPrintable(m_prompt.messages.at(0).text));
     QCOMPARE(readFile(m_app->filePath(QStringLiteral("LmBoardMain"))), fakeMainProgram("v1"));
+    if (said.startsWith(QString::fromUtf8("无法读取")))
+        QCOMPARE(m_server.requestCount("/v"), 0); // refused before asking the server
 }
 
 QTEST_MAIN(TstUpdateDialog)

@@ -32,6 +32,7 @@
     <message><source>error</source><translation>错误</translation></message>
     <message><source>Information</source><translation>信息</translation></message>
     <message><source>No update address is set: updates cannot be looked for</source><translation>未设置更新地址，无法检查更新</translation></message>
+    <message><source>The board's version &quot;%1&quot; cannot be read: updates cannot be looked for</source><translation>无法读取白板的版本“%1”，无法检查更新</translation></message>
     <message><source>The update address %1 is refused: %2</source><translation>更新地址 %1 被拒绝：%2</translation></message>
     <message><source>The update server at %1 gave no usable answer: %2</source><translation>更新服务器 %1 没有可用的回答：%2</translation></message>
     <message><source>The board is up to date (version %1)</source><translation>白板已是最新版本（%1）</translation></message>

@@ -760,7 +760,17 @@ bool UpdateMain::checkForUpdate(const QString& installedVersion)
                             tr("No update address is set: updates cannot be looked for"), tr("OK"));
         return false;
     }
-    setCurrentCode(LmUpdatePaths::versionCode(installedVersion));
+    // Without the board's own version every server version would look newer.
+    const int installedCode = LmUpdatePaths::versionCode(installedVersion);
+    if (installedCode <= 0) {
+        qWarning() << "update: the board's version cannot be read:" << installedVersion;
+        prompt->showMessage(LmUpdatePrompt::Critical, tr("error"),
+                            tr("The board's version \"%1\" cannot be read: updates cannot be looked for")
+                                .arg(installedVersion),
+                            tr("OK"));
+        return false;
+    }
+    setCurrentCode(installedCode);
     // The teacher asks: a version skipped in the update dialog is offered
     // again, not called up to date.
     if (settings) {
