@@ -29,6 +29,7 @@ private slots:
     void infoPage();
     void ignoreRemembersVersion();
     void downloadAndRestart();
+    void failedDownloadReturnsToInfo_data();
     void failedDownloadReturnsToInfo();
     void percentText_data();
     void percentText();
@@ -152,23 +153,49 @@ void TstUpdateDialog::downloadAndRestart()
     QTRY_VERIFY(readFile(m_app->filePath(QStringLiteral("started.txt"))).startsWith("v2\n"));
 }
 
+void TstUpdateDialog::failedDownloadReturnsToInfo_data()
+{
+    QTest::addColumn<bool>("package");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("reason");
+    const qint64 huge = qint64(1) << 50;
+    const QString space = QString::fromUtf8("磁盘空间不足");
+    QTest::newRow("files, digest differs") << false << qint64(6) << QString::fromUtf8("下载的文件与服务器列出的不一致");
+    QTest::newRow("files, no room") << false << huge << space;
+    QTest::newRow("package, no room") << true << huge << space;
+    QTest::newRow("package, digest differs") << true << qint64(6) << QString::fromUtf8("下载的更新与服务器列出的不一致");
+}
+
+// A download that fails while the dialog is open: one message, from the
+// dialog, that says why, in either download mode; the old board stays.
 void TstUpdateDialog::failedDownloadReturnsToInfo()
 {
+    QFETCH(bool, package);
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
     m_server.setFile("/LmBoardMain", "broken");
-    writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("versionCode"), 5}},
-                     {addEntry(QStringLiteral("LmBoardMain"), m_server.urlText("/LmBoardMain"), md5Of("good"), 6)});
+    if (package)
+        writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("versionCode"), 5}, {QStringLiteral("isDown"), true},
+                          {QStringLiteral("downUrl"), m_server.urlText("/LmBoardMain")},
+                          {QStringLiteral("packageMd5"), md5Of("good")}, {QStringLiteral("total_size"), size}});
+    else
+        writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("versionCode"), 5}},
+                         {addEntry(QStringLiteral("LmBoardMain"), m_server.urlText("/LmBoardMain"), md5Of("good"), size)});
     UpdateDialog dlg;
     dlg.setUpdateInfo(info());
     dlg.show();
     QSignalSpy done(dlg.updateMain(), &UpdateMain::downloadFinished);
     QTest::mouseClick(dlg.widgets().btnUpdate, Qt::LeftButton);
-    QVERIFY(done.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000); // a refusal comes at once
+    QVERIFY(!done.at(0).at(0).toBool());
+    QTest::qWait(50);
     QCOMPARE(dlg.widgets().stackedWidget->currentWidget(), dlg.widgets().pageInfo);
-    // The dialog's own message first, then the controller's.
-    QCOMPARE(m_prompt.messages.size(), 2);
-    QCOMPARE(m_prompt.messages.at(0).title, QString::fromUtf8("\u9519\u8bef"));
-    QCOMPARE(m_prompt.messages.at(0).text, QString::fromUtf8("\u5347\u7ea7\u5931\u8d25\uff0c\u8bf7\u53bb\u5b98\u7f51\u8fdb\u884c\u4e0b\u8f7d"));
-    QCOMPARE(m_prompt.messages.at(1).button, QString::fromUtf8("\u786e\u8ba4"));
+    QCOMPARE(m_prompt.messages.size(), 1);
+    const auto& said = m_prompt.messages.at(0);
+    QCOMPARE(said.title, QString::fromUtf8("\u9519\u8bef"));
+    QVERIFY2(said.text.startsWith(QString::fromUtf8("\u5347\u7ea7\u5931\u8d25\uff0c\u8bf7\u53bb\u5b98\u7f51\u8fdb\u884c\u4e0b\u8f7d")),
+             qPrintable(said.text));
+    QVERIFY2(said.text.contains(reason), qPrintable(said.text));
     QCOMPARE(readFile(m_app->filePath(QStringLiteral("LmBoardMain"))), fakeMainProgram("v1"));
 }
 
