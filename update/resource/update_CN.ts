@@ -40,6 +40,11 @@
     <message><source>The update server listed no usable package address or digest</source><translation>更新服务器没有给出可用的安装包地址或校验值</translation></message>
     <message><source>A downloaded file differs from the one the server listed</source><translation>下载的文件与服务器列出的不一致</translation></message>
     <message><source>The update lists files it may not write: %1</source><translation>更新列出了不允许写入的文件：%1</translation></message>
+    <message><source>Ask the administrator to update the installed board.</source><translation>请联系管理员更新已安装的白板。</translation></message>
+    <message><source>The program folder %1 cannot be written, so no update can be installed. %2</source><translation>无法写入程序文件夹 %1，因此无法安装更新。%2</translation></message>
+    <message><source>%1 is in the way of %2, so the update cannot be installed. %3</source><translation>%1 挡住了 %2，因此无法安装更新。%3</translation></message>
+    <message><source>The folder %1 cannot be written, so the update cannot be installed. %2</source><translation>无法写入文件夹 %1，因此无法安装更新。%2</translation></message>
+    <message><source>A folder is in the way of %1, so the update cannot be installed. %2</source><translation>%1 处有一个文件夹，因此无法安装更新。%2</translation></message>
     <message><source>The board could not be closed, so the update was not installed. Close the board and start the update again.</source><translation>白板无法关闭，因此未安装更新。请关闭白板后重新开始升级。</translation></message>
 </context>
 </TS>

@@ -376,6 +376,13 @@ void UpdateMain::onStartDown()
         failDownload(false, tr("The update lists files it may not write: %1").arg(m_refused.mid(0, 5).join(QStringLiteral("; "))));
         return;
     }
+    // Nothing is fetched that could not be installed.
+    const QString install = installProblem();
+    if (!install.isEmpty()) {
+        qWarning() << "update: nothing is downloaded:" << install;
+        failDownload(false, install);
+        return;
+    }
     removeDir(updateDir);
     // Room for every file before the first byte is fetched; a file without
     // a size counts as large as the cap it gets.

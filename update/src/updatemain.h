@@ -111,6 +111,10 @@ public:
     QUrl downloadPage() const;
     // The text that tells the teacher a download failed, with its reason.
     static QString failureText(const QString& reason);
+    // Why the files of the update could not be installed into the program
+    // folder (a folder that cannot be written, a file or folder in the
+    // way); empty when they can. Asked before anything is downloaded.
+    QString installProblem() const;
     // Whether a failed download is told here; the update dialog tells it
     // itself while it is open, so the teacher sees one message.
     void setTellsFailures(bool tells) { m_tellsFailures = tells; }
