@@ -436,6 +436,7 @@ void TstUpdateMain::unwritableProgramFolderDownloadsNothing()
     QCOMPARE(m_prompt.messages.size(), 1);
     const QString text = m_prompt.messages.at(0).text;
     QVERIFY2(text.contains(QString::fromUtf8("管理员")), qPrintable(text));
+    QVERIFY2(!text.contains(QString::fromUtf8("官网")), qPrintable(text)); // no download from the web site helps
     QVERIFY2(text.contains(locked.isEmpty() ? appDir.left(appDir.lastIndexOf(QLatin1Char('/'))) : locked), qPrintable(text));
     QVERIFY(!QFileInfo::exists(um.workDir()));
     QCOMPARE(readFile(app("wplugins/LmPen.so")), QByteArray("old pen"));

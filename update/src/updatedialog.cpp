@@ -183,7 +183,7 @@ void UpdateDialog::onDownloadFinished(bool isSuccessed, const QString& reason)
     ui.stackedWidget->setCurrentWidget(ui.pageInfo);
     LmUpdatePrompt::instance()->showMessage(
         LmUpdatePrompt::Critical, tr("error"),
-        UpdateMain::failureText(reason), tr("OK"));
+        reason.isEmpty() ? UpdateMain::failureText(QString()) : reason, tr("OK"));
 }
 
 void UpdateDialog::on_btnReboot_clicked()

@@ -380,7 +380,9 @@ void UpdateMain::onStartDown()
     const QString install = installProblem();
     if (!install.isEmpty()) {
         qWarning() << "update: nothing is downloaded:" << install;
-        failDownload(false, install);
+        // Not a download to try again from the web site: the message says
+        // who can update this board.
+        finishFailed(install, false);
         return;
     }
     removeDir(updateDir);
@@ -486,12 +488,13 @@ QString UpdateMain::failureText(const QString& reason)
     return text;
 }
 
-void UpdateMain::finishFailed(const QString& reason)
+void UpdateMain::finishFailed(const QString& reason, bool withAdvice)
 {
     m_downloadRunning = false;
-    emit downloadFinished(false, reason);
+    const QString text = withAdvice ? failureText(reason) : reason;
+    emit downloadFinished(false, text);
     if (m_tellsFailures)
-        LmUpdatePrompt::instance()->showMessage(LmUpdatePrompt::Critical, tr("error"), failureText(reason), tr("OK"));
+        LmUpdatePrompt::instance()->showMessage(LmUpdatePrompt::Critical, tr("error"), text, tr("OK"));
 }
 
 void UpdateMain::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)

@@ -122,7 +122,8 @@ public:
 signals:
     void checkState(int state, QString versionName, QString versionContent);
     void downloadPercent(qint64 current, qint64 total);
-    // reason: why a download failed, for the teacher (empty on success).
+    // reason: the text that tells the teacher why a download failed
+    // (empty on success).
     void downloadFinished(bool isSuccessed, QString reason);
 
 public slots:
@@ -142,9 +143,10 @@ private:
     bool validateLists();
     void downFiles();
     void failDownload(bool verification, const QString& reason = QString());
-    // Ends a download that failed: emits the reason and tells it unless the
-    // dialog does.
-    void finishFailed(const QString& reason);
+    // Ends a download that failed: emits the teacher's text (the reason
+    // after the advice to download from the web site, or the reason alone)
+    // and tells it unless the dialog does.
+    void finishFailed(const QString& reason, bool withAdvice = true);
     void compareFiles(const QVariantMap& tree, const QString& keyDir, int depth, bool* ok);
     // Ends the running board programs in up to ten rounds; false when one
     // still runs after the last round.
