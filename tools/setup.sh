@@ -25,7 +25,7 @@ PACKAGES=(
   xvfb xauth zbar-tools poppler-utils unzip zip
   desktop-file-utils # the menu entries are checked as desktops read them
   # looking at the board by hand under Xvfb (docs/building.md)
-  openbox imagemagick xdotool
+  openbox imagemagick xdotool xclip
   unicode-data
   # data the subject packs draw their pictures from
   python3-periodictable fonts-noto-core nodejs
