@@ -24,8 +24,8 @@ PACKAGES=(
   # test helpers
   xvfb xauth zbar-tools poppler-utils unzip zip
   desktop-file-utils # the menu entries are checked as desktops read them
-  # looking at the board by hand under Xvfb: a window manager, screenshots, input
-  openbox imagemagick xdotool
+  # looking at the board by hand under Xvfb: a window manager, screenshots, input, the clipboard
+  openbox imagemagick xdotool xclip
   unicode-data
   # data the subject packs draw their pictures from
   python3-periodictable fonts-noto-core nodejs

@@ -519,13 +519,19 @@ void LmCommonGraphicsTextItem::setTextItemHtml(const QString& html)
 QString LmCommonGraphicsTextItem::getPlantextFromHtml(const QString& html)
 {
     using namespace LmCommonHtmlBounds;
-    // HTML from the clipboard: what Qt's parser cannot take safely is read without it.
-    if (html.size() > kMaxHtmlChars) {
-        LmMainController::getInstance()->showLmToast(
-            tr("The pasted text is too large; only its first %1 million characters are pasted.").arg(kMaxHtmlChars / (1024 * 1024)));
-        return LmCommonHtmlBounds::toPlainText(lmLeftCharacters(html, kMaxHtmlChars));
-    }
-    if (nestingDepth(html, kMaxHtmlDepth) > kMaxHtmlDepth)
-        return LmCommonHtmlBounds::toPlainText(html);
-    return QTextDocumentFragment::fromHtml(html, document()).toPlainText();
+    // HTML from the clipboard keeps the board's one rule for pasted text:
+    // the HTML when it fits the paste limit, else its plain text, else
+    // nothing (the controller tells the teacher).
+    QString fitted = html;
+    QString text;
+    if (html.size() > LmMainController::getInstance()->pasteCharLimit())
+        text = LmCommonHtmlBounds::toPlainText(html);
+    if (!LmMainController::getInstance()->fitPastedText(&fitted, &text))
+        return QString();
+    if (fitted.isEmpty())
+        return text;
+    // What Qt's parser cannot take safely is read without it.
+    if (fitted.size() > kMaxHtmlChars || nestingDepth(fitted, kMaxHtmlDepth) > kMaxHtmlDepth)
+        return LmCommonHtmlBounds::toPlainText(fitted);
+    return QTextDocumentFragment::fromHtml(fitted, document()).toPlainText();
 }

@@ -10,10 +10,13 @@
 #include "LmMainWidget.h"
 #include "LmScenario.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QStyleOptionGraphicsItem>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -145,11 +148,26 @@ void LmGraphicsTextItem::focusOutEvent(QFocusEvent* event)
 
 void LmGraphicsTextItem::keyPressEvent(QKeyEvent* event)
 {
-    QGraphicsTextItem::keyPressEvent(event);
-    if (event->key() == Qt::Key_V && event->modifiers() == Qt::ControlModifier) {
+    if (event->matches(QKeySequence::Paste)) {
+        // A card takes the clipboard's plain text, within the board's paste
+        // limit (a text too long is refused with a toast).
+        event->accept();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QString html;
+        QString text = data && data->hasText() ? data->text() : QString();
+        if (!LmMainController::getInstance()->fitPastedText(&html, &text))
+            return;
+        QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
+        cursor.removeSelectedText();
+        cursor.insertText(text);
+        cursor.endEditBlock();
+        setTextCursor(cursor);
         applyLineFormat();
         sendRefreshKey();
+        return;
     }
+    QGraphicsTextItem::keyPressEvent(event);
 }
 
 void LmGraphicsTextItem::keyReleaseEvent(QKeyEvent* event)

@@ -294,9 +294,20 @@ void LmMaterialImpl::handleEvent(const ctkEvent& event)
         QStringList files = event.getProperty(QLatin1String(LmBus::Key::Content)).toStringList();
         if (files.isEmpty())
             files = event.getProperty(QLatin1String(LmBus::Key::Files)).toStringList();
+        QStringList refused;
         for (const QString& file : files) {
             if (isPictureFile(file))
                 lmRunOnGuiThread(this, [this, file] { parseFile(file); });
+            else
+                refused << QFileInfo(file).fileName();
+        }
+        // What a page does not take from a paste is named, never dropped silently.
+        if (!refused.isEmpty()) {
+            const QString names = refused.join(QStringLiteral(", "));
+            lmRunOnGuiThread(this, [this, names] {
+                qCWarning(lmMaterialLog) << "pasted files not taken:" << names;
+                m_controller->showLmToast(tr("This file cannot be put on the board: %1").arg(names));
+            });
         }
     }
     // Remote pen input ("org/vantrel/remote/receive") is not the plug-in's.

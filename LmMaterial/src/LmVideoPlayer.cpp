@@ -200,17 +200,41 @@ QString LmVideoPlayer::coverImage() const
     return m_cover;
 }
 
+namespace {
+
+// Decoded covers, costed in KiB: a cover is a full frame (8 MB at 1080p,
+// 33 MB at 4K), so the budget is in bytes, not in covers.
+QCache<QString, QImage>& decodedCovers()
+{
+    static QCache<QString, QImage> decoded(LmVideoPlayer::CoverCacheKiB);
+    return decoded;
+}
+
+} // namespace
+
 QImage LmVideoPlayer::coverPicture(const QString& path)
 {
     // A cover file is never written again (each capture has a name of its
     // own): videos that share one decode it once, on this thread only.
-    static QCache<QString, QImage> decoded(64);
+    QCache<QString, QImage>& decoded = decodedCovers();
     if (const QImage* known = decoded.object(path))
         return *known;
     const QImage picture(path);
-    if (!picture.isNull())
-        decoded.insert(path, new QImage(picture));
+    if (!picture.isNull()) {
+        const int kib = int(qMax<qint64>(1, picture.sizeInBytes() / 1024));
+        decoded.insert(path, new QImage(picture), kib); // one above the budget is not kept
+    }
     return picture;
+}
+
+int LmVideoPlayer::coverCacheKiBInUse()
+{
+    // Counted from the pictures themselves, not from the costs given.
+    QCache<QString, QImage>& decoded = decodedCovers();
+    qint64 bytes = 0;
+    for (const QString& key : decoded.keys())
+        bytes += decoded.object(key)->sizeInBytes();
+    return int(bytes / 1024);
 }
 
 void LmVideoPlayer::showCover()

@@ -50,6 +50,11 @@ public:
     // The widget size for a video frame of size (the item's sizing rule).
     static QSize sizeForFrame(const QSize& frame);
 
+    // The decoded covers kept for videos that share one: at most this many
+    // KiB in all, and the KiB their pictures hold now.
+    static constexpr int CoverCacheKiB = 128 * 1024;
+    static int coverCacheKiBInUse();
+
 signals:
     // The capture answer has been applied (size, cover and duration known).
     void loaded();

@@ -357,6 +357,13 @@ void LmFrameCapture::captureByFFmpeg(const QString& file, const QSize& size, con
             }
             cache.changed.wait(&cache.lock, 100);
         }
+        if (!owner) {
+            // Cancelled while another capture of the file was running: no
+            // cover, and nothing started for it.
+            lock.unlock();
+            answer(file, QString(), kFallbackSize, 0);
+            return;
+        }
     }
     const QString folder = ffmpegCaptureFolder();
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);

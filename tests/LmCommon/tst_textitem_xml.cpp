@@ -7,6 +7,7 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTextList>
 
 
@@ -312,17 +313,32 @@ void TstTextItemXml::tooLargeTextIsKeptAsItWas()
 void TstTextItemXml::pastedHtmlIsBounded_data()
 {
     QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("limit"); // the paste limit set; 0: the default
     QTest::addColumn<int>("length"); // of the plain text; -1: as Qt reads it
-    QTest::newRow("5,000 nested tables") << QString::fromLatin1(nestedHtml("<table><tr><td>", "</td></tr></table>", 5000)) << 1;
-    QTest::newRow("3 million characters") << QStringLiteral("<p>") + QString(3 * 1024 * 1024, QLatin1Char('z'))
-                                          << 2 * 1024 * 1024 - 3;
-    QTest::newRow("ordinary") << QStringLiteral("<p>a <b>b</b></p>") << -1;
+    QTest::addColumn<bool>("refused");
+    const QString zs = QStringLiteral("<p>") + QString(3 * 1024 * 1024, QLatin1Char('z'));
+    QTest::newRow("5,000 nested tables") << QString::fromLatin1(nestedHtml("<table><tr><td>", "</td></tr></table>", 5000))
+                                         << 0 << 1 << false;
+    // The board's one rule for pasted text, not a cap of its own.
+    QTest::newRow("3 million characters") << zs << 0 << 0 << true;
+    QTest::newRow("markup above the limit, its text fits")
+        << QStringLiteral("<b></b>").repeated(200000) + QStringLiteral("keep") << 0 << 4 << false;
+    QTest::newRow("3 million characters, limit 4 million") << zs << 4 * 1024 * 1024 << 3 * 1024 * 1024 << false;
+    QTest::newRow("ordinary") << QStringLiteral("<p>a <b>b</b></p>") << 0 << -1 << false;
 }
 
 void TstTextItemXml::pastedHtmlIsBounded()
 {
     QFETCH(QString, html);
+    QFETCH(int, limit);
     QFETCH(int, length);
+    QFETCH(bool, refused);
+    LmMainController* controller = LmMainController::getInstance();
+    const QString group = QLatin1String(LmMainController::PasteGroup), key = QLatin1String(LmMainController::MaxPasteCharsKey);
+    if (limit > 0)
+        controller->setSettings(group, key, limit);
+    const auto restore = qScopeGuard([&] { controller->removeSettings(group, key); });
+    controller->showToast(QString());
     LmCommonGraphicsTextItem item;
     QElapsedTimer timer;
     timer.start();
@@ -331,7 +347,9 @@ void TstTextItemXml::pastedHtmlIsBounded()
     if (length < 0)
         QCOMPARE(plain, QStringLiteral("a b"));
     else
-        QCOMPARE(plain.size(), length);
+        QCOMPARE(plain.trimmed().size(), length);
+    const QString toast = controller->lastToastText();
+    QVERIFY2(refused ? toast.contains(QString::number(controller->pasteCharLimit())) : toast.isEmpty(), qPrintable(toast));
 }
 
 LM_TEXT_TEST_MAIN(TstTextItemXml)

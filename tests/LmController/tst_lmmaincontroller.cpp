@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -699,6 +700,91 @@ private slots:
                 QVERIFY(kept.open(QIODevice::ReadOnly));
                 QCOMPARE(kept.readAll(), bytes); // kept as it came
             }
+        }
+        QApplication::clipboard()->clear();
+    }
+
+    // The clipboard offers a picture in several formats: the one a page
+    // takes is chosen in a set order and kept as it came; a picture only in
+    // another format is decoded off the screen's thread (within the same
+    // header-first bounds) and written as PNG; what cannot be read is told.
+    void pastedPictureFormats_data()
+    {
+        QTest::addColumn<QStringList>("formats");
+        QTest::addColumn<QString>("keptAs");
+        QTest::addColumn<QString>("toast");
+        const QString ppm = QStringLiteral("image/x-portable-pixmap"), xpm = QStringLiteral("image/x-xpixmap");
+        const QString png = QStringLiteral("image/png"), jpeg = QStringLiteral("image/jpeg"),
+                      bmp = QStringLiteral("image/bmp");
+        QTest::newRow("ppm before png") << QStringList{ppm, png} << png << "";
+        QTest::newRow("xpm before jpeg") << QStringList{xpm, jpeg} << jpeg << "";
+        QTest::newRow("bmp before png") << QStringList{bmp, png} << png << "";
+        QTest::newRow("ppm only") << QStringList{ppm} << QString() << "";
+        QTest::newRow("xpm only") << QStringList{xpm} << QString() << "";
+        QTest::newRow("ppm, 400 megapixels") << QStringList{ppm + QStringLiteral(" huge")} << QString() << "图片未粘贴";
+        QTest::newRow("ppm, unreadable body") << QStringList{ppm + QStringLiteral(" cut")} << QString() << "图片未粘贴";
+    }
+
+    void pastedPictureFormats()
+    {
+        QFETCH(QStringList, formats);
+        QFETCH(QString, keptAs);
+        QFETCH(QString, toast);
+        LmMainController c;
+        QList<QVariantMap> posted;
+        recordPastes(c, &posted);
+        QImage picture(800, 600, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QMimeDatabase types;
+        QHash<QString, QByteArray> offered;
+        auto* mime = new QMimeData;
+        for (const QString& entry : formats) {
+            const QString format = entry.section(QLatin1Char(' '), 0, 0);
+            const QString variant = entry.section(QLatin1Char(' '), 1);
+            QByteArray bytes;
+            if (variant == QLatin1String("huge")) {
+                bytes = "P6\n20000 20000\n255\n" + QByteArray(1024, '\0');
+            } else {
+                QBuffer out(&bytes);
+                out.open(QIODevice::WriteOnly);
+                QVERIFY(picture.save(&out, types.mimeTypeForName(format).preferredSuffix().toLatin1().constData()));
+                if (variant == QLatin1String("cut"))
+                    bytes.truncate(64);
+            }
+            offered.insert(format, bytes);
+            mime->setData(format, bytes);
+        }
+        QApplication::clipboard()->setMimeData(mime);
+        c.showToast(QString());
+        LmCpuTimer cpu;
+        const bool accepted = c.requestPaste();
+        QVERIFY2(cpu.elapsedMs() < 1000, qPrintable(QString::number(cpu.elapsedMs())));
+        QTRY_VERIFY_WITH_TIMEOUT(!posted.isEmpty() || !c.lastToastText().isEmpty(), 5000);
+        if (!toast.isEmpty()) {
+            QVERIFY2(c.lastToastText().contains(toast), qPrintable(c.lastToastText()));
+            QVERIFY(posted.isEmpty());
+            QApplication::clipboard()->clear();
+            return;
+        }
+        QVERIFY(accepted);
+        QVERIFY2(c.lastToastText().isEmpty(), qPrintable(c.lastToastText()));
+        QCOMPARE(posted.size(), 1);
+        const QStringList files = posted.first().value("content").toStringList();
+        QCOMPARE(files.size(), 1);
+        // A name the page takes.
+        const QString suffix = QFileInfo(files.first()).suffix().toLower();
+        QVERIFY2(QStringList({"png", "jpg", "jpeg", "bmp", "svg"}).contains(suffix), qPrintable(files.first()));
+        QFile kept(files.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray written = kept.readAll();
+        if (!keptAs.isEmpty()) {
+            QCOMPARE(written, offered.value(keptAs)); // kept as it came
+        } else {
+            QCOMPARE(suffix, QStringLiteral("png"));
+            QVERIFY(written.startsWith("\x89PNG"));
+            const QImage back = QImage::fromData(written, "PNG");
+            QCOMPARE(back.size(), QSize(800, 600));
+            QCOMPARE(back.pixelColor(10, 10), QColor(Qt::darkCyan));
         }
         QApplication::clipboard()->clear();
     }

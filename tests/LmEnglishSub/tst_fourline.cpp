@@ -283,17 +283,44 @@ private slots:
     }
 
     // Pasting with Ctrl+V keeps the allowed characters, formats every
-    // paragraph and leaves the caret at the end.
+    // paragraph and leaves the caret at the end; a text above the board's
+    // paste limit is refused with the board's toast, the card unchanged.
+    void pasteText_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("ordinary") << QStringLiteral("ab12 c\nd3e") << QStringLiteral("ab c\nde") << false;
+        QTest::newRow("5 MB") << QString(5 * 1024 * 1024, QLatin1Char('a')) << QStringLiteral("x") << true;
+        QTest::newRow("one above the limit") << QString(LmMainController::DefaultMaxPasteChars + 1, QLatin1Char('a'))
+                                             << QStringLiteral("x") << true;
+    }
+
     void pasteText()
     {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
         QGraphicsScene scene;
         auto* card = new LmGraphicsFourLineItem;
         scene.addItem(card);
-        QGuiApplication::clipboard()->setText(QStringLiteral("ab12 c\nd3e"));
+        if (refused)
+            card->textItem()->document()->setPlainText(QStringLiteral("x"));
+        QGuiApplication::clipboard()->setText(clipboard);
+        LmMainController::getInstance()->showToast(QString());
         card->textItem()->setTextInteractionFlags(LmGraphicsTextItem::kEditing);
         QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString());
+        QElapsedTimer clock;
+        clock.start();
         scene.sendEvent(card->textItem(), &paste);
-        QCOMPARE(card->plainText(), QStringLiteral("ab c\nde"));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(card->plainText(), text);
+        const QString toast = LmMainController::getInstance()->lastToastText();
+        QVERIFY2(refused ? toast.contains(QString::number(LmMainController::DefaultMaxPasteChars)) : toast.isEmpty(),
+                 qPrintable(toast));
+        QGuiApplication::clipboard()->clear();
+        if (refused)
+            return;
         QCOMPARE(card->rowCount(), 2);
         const QTextDocument* doc = card->textItem()->document();
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {

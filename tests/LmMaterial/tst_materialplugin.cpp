@@ -475,9 +475,10 @@ private slots:
         QCOMPARE(wraps, 2);
     }
 
-    // Pasted files: only pictures are taken.
+    // Pasted files: only pictures are taken, the others are named.
     void pasteFilesTakesPictures()
     {
+        c->showToast(QString());
         int started = 0;
         m_impl->setDetachedStarter([&started](const QString&, const QStringList&) {
             ++started;
@@ -493,6 +494,12 @@ private slots:
         QCOMPARE(stack()->count(), 1);
         QCOMPARE(itemsOf<LmGraphicsImageItem>(page()).size(), 1);
         QCOMPARE(started, 0);
+        QVERIFY2(c->lastToastText().contains(QStringLiteral("lesson.lmba")), qPrintable(c->lastToastText()));
+        const QString gif = m_files.filePath(QStringLiteral("pasted.gif"));
+        QVERIFY(LmMaterialFiles::writeBytes(gif, "GIF89a"));
+        post(LmBus::Topic::Controller, LmBus::Title::PasteFiles, QVariant(), {{LmBus::Key::Files, QStringList{gif}}});
+        QTRY_VERIFY(c->lastToastText().contains(QStringLiteral("pasted.gif")));
+        QCOMPARE(itemsOf<LmGraphicsImageItem>(page()).size(), 1);
         m_impl->setDetachedStarter({});
     }
 

@@ -126,6 +126,34 @@ private slots:
         QCOMPARE(w.render()->image().pixelColor(5, 5), QColor(Qt::red));
     }
 
+    // Covers are full frames: the decoded ones kept for videos that share
+    // them stay within a memory budget however many 4K videos a page holds,
+    // and a cover still shows once it has left the cache.
+    void videoCoversKeepToABudget()
+    {
+        LmFakePlayers fakes;
+        LmVideoPlayer w(nullptr);
+        QImage frame(3840, 2160, QImage::Format_RGB32);
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
+        QStringList covers;
+        for (int i = 0; i < colours.size(); ++i) {
+            frame.fill(colours.at(i));
+            covers << m_dir.filePath(QStringLiteral("cover4k-%1.bmp").arg(i));
+            QVERIFY(frame.save(covers.last()));
+        }
+        for (int i = 0; i < covers.size(); ++i) {
+            w.setCoverImage(covers.at(i));
+            QCOMPARE(w.render()->image().size(), QSize(3840, 2160));
+            QCOMPARE(w.render()->image().pixelColor(5, 5), colours.at(i));
+            QVERIFY2(LmVideoPlayer::coverCacheKiBInUse() <= LmVideoPlayer::CoverCacheKiB,
+                     qPrintable(QString::number(LmVideoPlayer::coverCacheKiBInUse())));
+        }
+        QVERIFY(LmVideoPlayer::coverCacheKiBInUse() > 0);
+        w.setCoverImage(covers.first());
+        QCOMPARE(w.render()->image().pixelColor(5, 5), colours.first());
+        w.reset();
+    }
+
     // A capture without a picture leaves the video black.
     void videoFailedCaptureIsBlack()
     {

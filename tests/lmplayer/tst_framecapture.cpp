@@ -4,6 +4,7 @@
 #include "private/lmmpvplayer.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +50,7 @@ private slots:
     void ffmpegTimeLimits();
     void ffmpegMediaPathIsAFile();
     void ffmpegCoverOncePerFile();
+    void ffmpegCancelledWhileWaiting();
 
 private:
     // Runs one request and waits for its single answer.
@@ -418,6 +420,60 @@ void TestFrameCapture::ffmpegCoverOncePerFile()
     QCOMPARE(runs("ffprobe"), 2);
     QFile::remove(picture);
     QFile::remove(again.picture);
+}
+
+// A request cancelled while it waits for another capture of the same file
+// answers at once without a cover and starts no program of its own.
+void TestFrameCapture::ffmpegCancelledWhileWaiting()
+{
+    QTemporaryDir bin;
+    // ffprobe is slow: the first capture holds the file for a while.
+    QVERIFY(writeScript(bin.filePath("ffprobe"), "echo run >> \"$(dirname \"$0\")/ffprobe.log\"\nsleep 2\nexec \""
+                                                     + realTool("ffprobe").toLocal8Bit() + "\" \"$@\"\n"));
+    usePath(bin.path());
+    const QString video = m_dir.filePath("waited.mp4");
+    QVERIFY(QFile::copy(m_pattern, video));
+    auto runs = [&bin] {
+        QFile log(bin.filePath("ffprobe.log"));
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0;
+    };
+    std::atomic_bool keepOn{false};
+    QString firstPicture;
+    std::unique_ptr<QThread> first(QThread::create([&] {
+        LmFrameCapture::captureByFFmpeg(video, QSize(0, 0),
+                                        [&](const QString&, const QString& picture, const QSize&, qint64) {
+                                            firstPicture = picture;
+                                        },
+                                        keepOn);
+    }));
+    first->start();
+    QTRY_COMPARE_WITH_TIMEOUT(runs(), 1, 10000);
+
+    std::atomic_bool cancel{false};
+    std::atomic_int answers{0};
+    QString waitedPicture = QStringLiteral("none");
+    QElapsedTimer clock;
+    std::unique_ptr<QThread> waiting(QThread::create([&] {
+        LmFrameCapture::captureByFFmpeg(video, QSize(0, 0),
+                                        [&](const QString&, const QString& picture, const QSize&, qint64) {
+                                            waitedPicture = picture;
+                                            ++answers;
+                                        },
+                                        cancel);
+    }));
+    waiting->start();
+    QTest::qWait(200); // it waits for the first capture
+    QCOMPARE(answers.load(), 0);
+    clock.start();
+    cancel = true;
+    QVERIFY(waiting->wait(5000));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(answers.load(), 1);
+    QVERIFY(waitedPicture.isEmpty() || !QFile::exists(waitedPicture));
+    QVERIFY(first->wait(60000));
+    QCOMPARE(runs(), 1); // no ffprobe for the cancelled request
+    QVERIFY(QFile::exists(firstPicture));
+    QFile::remove(firstPicture);
 }
 
 void TestFrameCapture::ffmpegMediaPathIsAFile()

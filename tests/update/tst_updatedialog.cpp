@@ -29,6 +29,7 @@ private slots:
     void infoPage();
     void ignoreRemembersVersion();
     void downloadAndRestart();
+    void failedDownloadReturnsToInfo_data();
     void failedDownloadReturnsToInfo();
     void percentText_data();
     void percentText();
@@ -152,23 +153,49 @@ void TstUpdateDialog::downloadAndRestart()
     QTRY_VERIFY(readFile(m_app->filePath(QStringLiteral("started.txt"))).startsWith("v2\n"));
 }
 
+void TstUpdateDialog::failedDownloadReturnsToInfo_data()
+{
+    QTest::addColumn<bool>("package");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("reason");
+    const qint64 huge = qint64(1) << 50;
+    const QString space = QString::fromUtf8("磁盘空间不足");
+    QTest::newRow("files, digest differs") << false << qint64(6) << QString::fromUtf8("下载的文件与服务器列出的不一致");
+    QTest::newRow("files, no room") << false << huge << space;
+    QTest::newRow("package, no room") << true << huge << space;
+    QTest::newRow("package, digest differs") << true << qint64(6) << QString::fromUtf8("下载的更新与服务器列出的不一致");
+}
+
+// A download that fails while the dialog is open: one message, from the
+// dialog, that says why, in either download mode; the old board stays.
 void TstUpdateDialog::failedDownloadReturnsToInfo()
 {
+    QFETCH(bool, package);
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
     m_server.setFile("/LmBoardMain", "broken");
-    writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("versionCode"), 5}},
-                     {addEntry(QStringLiteral("LmBoardMain"), m_server.urlText("/LmBoardMain"), md5Of("good"), 6)});
+    if (package)
+        writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("versionCode"), 5}, {QStringLiteral("isDown"), true},
+                          {QStringLiteral("downUrl"), m_server.urlText("/LmBoardMain")},
+                          {QStringLiteral("packageMd5"), md5Of("good")}, {QStringLiteral("total_size"), size}});
+    else
+        writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("versionCode"), 5}},
+                         {addEntry(QStringLiteral("LmBoardMain"), m_server.urlText("/LmBoardMain"), md5Of("good"), size)});
     UpdateDialog dlg;
     dlg.setUpdateInfo(info());
     dlg.show();
     QSignalSpy done(dlg.updateMain(), &UpdateMain::downloadFinished);
     QTest::mouseClick(dlg.widgets().btnUpdate, Qt::LeftButton);
-    QVERIFY(done.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000); // a refusal comes at once
+    QVERIFY(!done.at(0).at(0).toBool());
+    QTest::qWait(50);
     QCOMPARE(dlg.widgets().stackedWidget->currentWidget(), dlg.widgets().pageInfo);
-    // The dialog's own message first, then the controller's.
-    QCOMPARE(m_prompt.messages.size(), 2);
-    QCOMPARE(m_prompt.messages.at(0).title, QString::fromUtf8("\u9519\u8bef"));
-    QCOMPARE(m_prompt.messages.at(0).text, QString::fromUtf8("\u5347\u7ea7\u5931\u8d25\uff0c\u8bf7\u53bb\u5b98\u7f51\u8fdb\u884c\u4e0b\u8f7d"));
-    QCOMPARE(m_prompt.messages.at(1).button, QString::fromUtf8("\u786e\u8ba4"));
+    QCOMPARE(m_prompt.messages.size(), 1);
+    const auto& said = m_prompt.messages.at(0);
+    QCOMPARE(said.title, QString::fromUtf8("\u9519\u8bef"));
+    QVERIFY2(said.text.startsWith(QString::fromUtf8("\u5347\u7ea7\u5931\u8d25\uff0c\u8bf7\u53bb\u5b98\u7f51\u8fdb\u884c\u4e0b\u8f7d")),
+             qPrintable(said.text));
+    QVERIFY2(said.text.contains(reason), qPrintable(said.text));
     QCOMPARE(readFile(m_app->filePath(QStringLiteral("LmBoardMain"))), fakeMainProgram("v1"));
 }
 
@@ -235,7 +262,10 @@ bool TstUpdateDialog::runCheck(const QString& address, const QString& version)
     teacher.start();
     UpdateMain um;
     um.setAppDir(m_app->path());
-    lmRunUpdater(um, {QStringLiteral("--check"), version});
+    QStringList arguments{QStringLiteral("--check")};
+    if (!version.isNull())
+        arguments << version;
+    lmRunUpdater(um, arguments);
     return shown;
 }
 
@@ -283,12 +313,19 @@ void TstUpdateDialog::checkForUpdatesTellsWhy_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("said");
-    QTest::newRow("no address") << QString() << 200 << QByteArray() << QString::fromUtf8("未设置更新地址");
-    QTest::newRow("server error") << "/v" << 500 << QByteArray("{}") << QString::fromUtf8("没有可用的回答");
-    QTest::newRow("not JSON") << "/v" << 200 << QByteArray("<html>") << QString::fromUtf8("没有可用的回答");
-    QTest::newRow("up to date") << "/v" << 200 << QByteArray("{\"version_code\": 2000500}")
-                                << QString::fromUtf8("已是最新版本");
+    const QString installed = QStringLiteral("2.0.5.0");
+    const QByteArray upToDate("{\"version_code\": 2000500}");
+    QTest::newRow("no address") << QString() << 200 << QByteArray() << installed << QString::fromUtf8("未设置更新地址");
+    QTest::newRow("server error") << "/v" << 500 << QByteArray("{}") << installed << QString::fromUtf8("没有可用的回答");
+    QTest::newRow("not JSON") << "/v" << 200 << QByteArray("<html>") << installed << QString::fromUtf8("没有可用的回答");
+    QTest::newRow("up to date") << "/v" << 200 << upToDate << installed << QString::fromUtf8("已是最新版本");
+    // The board's own version unread: any server version would look newer.
+    QTest::newRow("version not readable") << "/v" << 200 << upToDate << "2.0.x" << QString::fromUtf8("无法读取白板的版本");
+    QTest::newRow("version too long") << "/v" << 200 << upToDate << "2.0.5.0.1" << QString::fromUtf8("无法读取白板的版本");
+    QTest::newRow("version empty") << "/v" << 200 << upToDate << "" << QString::fromUtf8("无法读取白板的版本");
+    QTest::newRow("version missing") << "/v" << 200 << upToDate << QString() << QString::fromUtf8("无法读取白板的版本");
 }
 
 // Whatever keeps an update from being offered, the teacher is told.
@@ -297,12 +334,16 @@ void TstUpdateDialog::checkForUpdatesTellsWhy()
     QFETCH(QString, path);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(QString, version);
     QFETCH(QString, said);
     m_server.setFile("/v", body, status);
-    QVERIFY(!runCheck(path.isEmpty() ? QString() : m_server.urlText(path), QStringLiteral("2.0.5.0")));
+    m_server.clearRequests();
+    QVERIFY(!runCheck(path.isEmpty() ? QString() : m_server.urlText(path), version));
     QCOMPARE(m_prompt.messages.size(), 1);
     QVERIFY2(m_prompt.messages.at(0).text.contains(said), qPrintable(m_prompt.messages.at(0).text));
     QCOMPARE(readFile(m_app->filePath(QStringLiteral("LmBoardMain"))), fakeMainProgram("v1"));
+    if (said.startsWith(QString::fromUtf8("无法读取")))
+        QCOMPARE(m_server.requestCount("/v"), 0); // refused before asking the server
 }
 
 QTEST_MAIN(TstUpdateDialog)

@@ -40,6 +40,8 @@ private slots:
     void wrongDigestLeavesOldFiles();
     void failedDownloadsLeaveOldFiles_data();
     void failedDownloadsLeaveOldFiles();
+    void unwritableProgramFolderDownloadsNothing_data();
+    void unwritableProgramFolderDownloadsNothing();
     void emptyAddListIsReady();
     void tamperedStagingInstallsNothing();
     void failedMoveRollsBack();
@@ -372,6 +374,74 @@ void TstUpdateMain::failedDownloadsLeaveOldFiles()
     QVERIFY(!QFile::exists(app("a.txt")));
     QVERIFY(!QFile::exists(um.workDir() + QStringLiteral("/wplugins/LmPen.so")));
     QCOMPARE(descriptionValue(QStringLiteral("update/move")).toBool(), false);
+}
+
+void TstUpdateMain::unwritableProgramFolderDownloadsNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("file");
+    // The permission bits: root writes there all the same, and then the
+    // update goes ahead as it can.
+    QTest::newRow("read-only folder") << "read-only" << "wplugins/LmPen.so";
+    QTest::newRow("read-only plug-in folder") << "read-only plug-ins" << "wplugins/LmPen.so";
+    // Writing fails for root too.
+    QTest::newRow("program folder below a file") << "below a file" << "wplugins/LmPen.so";
+    QTest::newRow("a file where a folder is needed") << "file in the way" << "LmBoardMain/LmPen.so";
+    QTest::newRow("a folder where the file goes") << "folder in the way" << "obsolete";
+}
+
+// A program folder the updater cannot write (an installation owned by the
+// administrator): the teacher is told before anything is downloaded.
+void TstUpdateMain::unwritableProgramFolderDownloadsNothing()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, file);
+    const QByteArray pen = "new pen";
+    m_server->setFile("/pen", pen);
+    QString appDir = m_app->path();
+    QString locked;
+    if (fault == QLatin1String("read-only"))
+        locked = appDir;
+    else if (fault == QLatin1String("read-only plug-ins"))
+        locked = app("wplugins");
+    else if (fault == QLatin1String("below a file"))
+        appDir = app("LmBoardMain") + QStringLiteral("/board");
+    const auto unlock = qScopeGuard([&] {
+        if (!locked.isEmpty())
+            QFile::setPermissions(locked, QFile::permissions(locked) | QFileDevice::WriteOwner);
+    });
+    if (!locked.isEmpty())
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    // What the system truly lets this process write, as root too.
+    bool writable = false;
+    if (!locked.isEmpty()) {
+        QFile probe(locked + QStringLiteral("/probe"));
+        writable = probe.open(QIODevice::WriteOnly);
+        probe.remove();
+    }
+    writeDescription({{QStringLiteral("need"), 1}, {QStringLiteral("versionCode"), 3}},
+                     {addEntry(file, m_server->urlText("/pen"), md5Of(pen), pen.size())});
+    UpdateMain um;
+    um.setAppDir(appDir);
+    QVERIFY(um.isNeedUpdate());
+    if (writable) {
+        QVERIFY(um.installProblem().isEmpty());
+        QVERIFY(runDownload(um));
+        QVERIFY(m_prompt.messages.isEmpty());
+        return;
+    }
+    QVERIFY(!um.installProblem().isEmpty());
+    QVERIFY(!runDownload(um));
+    QCOMPARE(m_server->requestCount("/pen"), 0); // not one byte fetched
+    QCOMPARE(m_prompt.messages.size(), 1);
+    const QString text = m_prompt.messages.at(0).text;
+    QVERIFY2(text.contains(QString::fromUtf8("管理员")), qPrintable(text));
+    QVERIFY2(!text.contains(QString::fromUtf8("官网")), qPrintable(text)); // no download from the web site helps
+    QVERIFY2(text.contains(locked.isEmpty() ? appDir.left(appDir.lastIndexOf(QLatin1Char('/'))) : locked), qPrintable(text));
+    QVERIFY(!QFileInfo::exists(um.workDir()));
+    QCOMPARE(readFile(app("wplugins/LmPen.so")), QByteArray("old pen"));
+    QCOMPARE(readFile(app("LmBoardMain")), fakeMainProgram("v1"));
+    QVERIFY(QFileInfo(app("obsolete/a.txt")).isFile());
 }
 
 void TstUpdateMain::emptyAddListIsReady()

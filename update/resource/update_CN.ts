@@ -32,9 +32,19 @@
     <message><source>error</source><translation>错误</translation></message>
     <message><source>Information</source><translation>信息</translation></message>
     <message><source>No update address is set: updates cannot be looked for</source><translation>未设置更新地址，无法检查更新</translation></message>
+    <message><source>The board's version &quot;%1&quot; cannot be read: updates cannot be looked for</source><translation>无法读取白板的版本“%1”，无法检查更新</translation></message>
     <message><source>The update address %1 is refused: %2</source><translation>更新地址 %1 被拒绝：%2</translation></message>
     <message><source>The update server at %1 gave no usable answer: %2</source><translation>更新服务器 %1 没有可用的回答：%2</translation></message>
     <message><source>The board is up to date (version %1)</source><translation>白板已是最新版本（%1）</translation></message>
+    <message><source>The downloaded update differs from the one the server listed</source><translation>下载的更新与服务器列出的不一致</translation></message>
+    <message><source>The update server listed no usable package address or digest</source><translation>更新服务器没有给出可用的安装包地址或校验值</translation></message>
+    <message><source>A downloaded file differs from the one the server listed</source><translation>下载的文件与服务器列出的不一致</translation></message>
+    <message><source>The update lists files it may not write: %1</source><translation>更新列出了不允许写入的文件：%1</translation></message>
+    <message><source>Ask the administrator to update the installed board.</source><translation>请联系管理员更新已安装的白板。</translation></message>
+    <message><source>The program folder %1 cannot be written, so no update can be installed. %2</source><translation>无法写入程序文件夹 %1，因此无法安装更新。%2</translation></message>
+    <message><source>%1 is in the way of %2, so the update cannot be installed. %3</source><translation>%1 挡住了 %2，因此无法安装更新。%3</translation></message>
+    <message><source>The folder %1 cannot be written, so the update cannot be installed. %2</source><translation>无法写入文件夹 %1，因此无法安装更新。%2</translation></message>
+    <message><source>A folder is in the way of %1, so the update cannot be installed. %2</source><translation>%1 处有一个文件夹，因此无法安装更新。%2</translation></message>
     <message><source>The board could not be closed, so the update was not installed. Close the board and start the update again.</source><translation>白板无法关闭，因此未安装更新。请关闭白板后重新开始升级。</translation></message>
 </context>
 </TS>

@@ -151,6 +151,7 @@ void UpdateDialog::setUpdateInfo(const QVariantMap& info)
         m_updateMain = new UpdateMain(this);
         connect(m_updateMain, &UpdateMain::downloadPercent, this, &UpdateDialog::onDealPercent);
         connect(m_updateMain, &UpdateMain::downloadFinished, this, &UpdateDialog::onDownloadFinished);
+        m_updateMain->setTellsFailures(false); // told here, with the reason
     }
     m_updateMain->setAppDir(info.contains(QStringLiteral("appDir"))
                                 ? info.value(QStringLiteral("appDir")).toString()
@@ -171,7 +172,7 @@ void UpdateDialog::onDealPercent(qint64 cur, qint64 total)
     ui.progressBar->setFormat(QString::number(percent) + QLatin1Char('%'));
 }
 
-void UpdateDialog::onDownloadFinished(bool isSuccessed)
+void UpdateDialog::onDownloadFinished(bool isSuccessed, const QString& reason)
 {
     ui.progressBar->hide();
     if (isSuccessed) {
@@ -182,7 +183,7 @@ void UpdateDialog::onDownloadFinished(bool isSuccessed)
     ui.stackedWidget->setCurrentWidget(ui.pageInfo);
     LmUpdatePrompt::instance()->showMessage(
         LmUpdatePrompt::Critical, tr("error"),
-        tr("The upgrade failed, please go to the official website to download again"), tr("OK"));
+        reason.isEmpty() ? UpdateMain::failureText(QString()) : reason, tr("OK"));
 }
 
 void UpdateDialog::on_btnReboot_clicked()

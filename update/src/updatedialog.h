@@ -41,7 +41,7 @@ public:
 
 private slots:
     void onDealPercent(qint64 cur, qint64 total);
-    void onDownloadFinished(bool isSuccessed);
+    void onDownloadFinished(bool isSuccessed, const QString& reason);
     void on_btnReboot_clicked();
     void on_btnIgnore_clicked();
     void on_btnUpdate_clicked();

@@ -12,7 +12,9 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryFile>
 
 #include <csignal>
 #include <unistd.h>
@@ -118,6 +120,78 @@ bool UpdateMain::deleteFiles()
             return false;
     }
     return true;
+}
+
+namespace {
+
+// Whether a file can truly be created in the folder: the permission bits
+// alone say nothing for root or a read-only mount.
+bool canCreateIn(const QString& dir, QHash<QString, bool>* seen)
+{
+    const auto known = seen->constFind(dir);
+    if (known != seen->constEnd())
+        return *known;
+    QTemporaryFile probe(dir + QStringLiteral("/.lm-update-probe-XXXXXX"));
+    const bool ok = QFileInfo(dir).isDir() && probe.open();
+    seen->insert(dir, ok);
+    return ok;
+}
+
+// The nearest folder that exists on the way up from path, or the path of
+// what stands in the way (a file where a folder is needed).
+QString nearestExisting(const QString& path)
+{
+    QString d = path;
+    while (!QFileInfo::exists(d) && !QFileInfo(d).isSymLink()) {
+        const QString up = QFileInfo(d).absolutePath();
+        if (up == d)
+            break;
+        d = up;
+    }
+    return d;
+}
+
+} // namespace
+
+QString UpdateMain::installProblem() const
+{
+    const QString ask = tr("Ask the administrator to update the installed board.");
+    QHash<QString, bool> seen;
+    // Old files are set aside in the program folder itself.
+    if (!canCreateIn(m_appDir, &seen))
+        return tr("The program folder %1 cannot be written, so no update can be installed. %2").arg(m_appDir, ask);
+    auto folderProblem = [&](const QString& target) -> QString {
+        const QString dir = nearestExisting(QFileInfo(target).absolutePath());
+        if (!QFileInfo(dir).isDir())
+            return tr("%1 is in the way of %2, so the update cannot be installed. %3").arg(dir, target, ask);
+        if (!canCreateIn(dir, &seen))
+            return tr("The folder %1 cannot be written, so the update cannot be installed. %2").arg(dir, ask);
+        return QString();
+    };
+    for (const QVariant& v : qAsConst(addList)) {
+        const QString path = v.toMap().value(QStringLiteral("path")).toString();
+        if (isUpdaterItself(path))
+            continue;
+        const QString target = LmUpdatePaths::resolveInside(m_appDir, path);
+        if (target.isEmpty())
+            continue; // refused with the lists
+        const QFileInfo old(target);
+        if (old.isDir() && !old.isSymLink())
+            return tr("A folder is in the way of %1, so the update cannot be installed. %2").arg(target, ask);
+        const QString why = folderProblem(target);
+        if (!why.isEmpty())
+            return why;
+    }
+    for (const QVariant& v : qAsConst(delList)) {
+        const QString path = v.toMap().value(QStringLiteral("path")).toString();
+        const QString full = isUpdaterItself(path) ? QString() : LmUpdatePaths::resolveInside(m_appDir, path);
+        if (full.isEmpty() || !(QFileInfo::exists(full) || QFileInfo(full).isSymLink()))
+            continue;
+        const QString why = folderProblem(full);
+        if (!why.isEmpty())
+            return why;
+    }
+    return QString();
 }
 
 bool UpdateMain::moveUpdateFiles()

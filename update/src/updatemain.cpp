@@ -327,18 +327,18 @@ void UpdateMain::onCheckedFinished(bool result)
         m_downloadRunning = false;
         if (result) {
             setNeedUpdate(false, false);
-            emit downloadFinished(true);
+            emit downloadFinished(true, QString());
         } else {
             qWarning() << "down update error: package digest differs" << packageFile;
             QFile::remove(packageFile);
-            emit downloadFinished(false);
+            finishFailed(tr("The downloaded update differs from the one the server listed"));
         }
         return;
     }
     if (result) {
         m_downloadRunning = false;
         setNeedUpdate(true, true);
-        emit downloadFinished(true);
+        emit downloadFinished(true, QString());
     } else {
         removeDir(updateDir); // nothing of a failed download is kept or installed
         failDownload(true);
@@ -360,8 +360,7 @@ void UpdateMain::onStartDown()
     if (isDown) {
         if (packageFile.isEmpty() || m_packageMd5.isEmpty()) {
             qWarning() << "down update error: no usable package address or digest" << downUrl;
-            m_downloadRunning = false;
-            emit downloadFinished(false);
+            finishFailed(tr("The update server listed no usable package address or digest"));
             return;
         }
         qDebug() << "down file:" << packageFile;
@@ -374,7 +373,16 @@ void UpdateMain::onStartDown()
     }
     if (!m_listsOk) {
         qWarning() << "update: the update lists hold refused paths; nothing is downloaded" << m_refused;
-        failDownload(false);
+        failDownload(false, tr("The update lists files it may not write: %1").arg(m_refused.mid(0, 5).join(QStringLiteral("; "))));
+        return;
+    }
+    // Nothing is fetched that could not be installed.
+    const QString install = installProblem();
+    if (!install.isEmpty()) {
+        qWarning() << "update: nothing is downloaded:" << install;
+        // Not a download to try again from the web site: the message says
+        // who can update this board.
+        finishFailed(install, false);
         return;
     }
     removeDir(updateDir);
@@ -463,14 +471,30 @@ void UpdateMain::failDownload(bool verification, const QString& reason)
     m_downloadRunning = false;
     // Nothing of an update that did not arrive whole stays on the disk.
     removeDir(updateDir);
-    emit downloadFinished(false);
     qWarning() << "failed";
+    if (verification && reason.isEmpty())
+        finishFailed(tr("A downloaded file differs from the one the server listed"));
+    else
+        finishFailed(reason);
+    if (verification)
+        LmUpdatePrompt::instance()->openUrl(downloadPage());
+}
+
+QString UpdateMain::failureText(const QString& reason)
+{
     QString text = tr("The upgrade failed, please go to the official website to download again");
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n") + reason;
-    LmUpdatePrompt::instance()->showMessage(LmUpdatePrompt::Critical, tr("error"), text, tr("OK"));
-    if (verification)
-        LmUpdatePrompt::instance()->openUrl(downloadPage());
+    return text;
+}
+
+void UpdateMain::finishFailed(const QString& reason, bool withAdvice)
+{
+    m_downloadRunning = false;
+    const QString text = withAdvice ? failureText(reason) : reason;
+    emit downloadFinished(false, text);
+    if (m_tellsFailures)
+        LmUpdatePrompt::instance()->showMessage(LmUpdatePrompt::Critical, tr("error"), text, tr("OK"));
 }
 
 void UpdateMain::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -485,8 +509,7 @@ void UpdateMain::onDownFinished(QByteArray /*data*/, QString error)
         return;
     if (!error.isEmpty()) {
         qWarning() << "down update error:" << error;
-        m_downloadRunning = false;
-        emit downloadFinished(false);
+        finishFailed(error);
         return;
     }
     m_checking = PackageMode;
@@ -760,7 +783,17 @@ bool UpdateMain::checkForUpdate(const QString& installedVersion)
                             tr("No update address is set: updates cannot be looked for"), tr("OK"));
         return false;
     }
-    setCurrentCode(LmUpdatePaths::versionCode(installedVersion));
+    // Without the board's own version every server version would look newer.
+    const int installedCode = LmUpdatePaths::versionCode(installedVersion);
+    if (installedCode <= 0) {
+        qWarning() << "update: the board's version cannot be read:" << installedVersion;
+        prompt->showMessage(LmUpdatePrompt::Critical, tr("error"),
+                            tr("The board's version \"%1\" cannot be read: updates cannot be looked for")
+                                .arg(installedVersion),
+                            tr("OK"));
+        return false;
+    }
+    setCurrentCode(installedCode);
     // The teacher asks: a version skipped in the update dialog is offered
     // again, not called up to date.
     if (settings) {

@@ -109,11 +109,22 @@ public:
     QVariantList addEntries() const { return addList; }
     QVariantList delEntries() const { return delList; }
     QUrl downloadPage() const;
+    // The text that tells the teacher a download failed, with its reason.
+    static QString failureText(const QString& reason);
+    // Why the files of the update could not be installed into the program
+    // folder (a folder that cannot be written, a file or folder in the
+    // way); empty when they can. Asked before anything is downloaded.
+    QString installProblem() const;
+    // Whether a failed download is told here; the update dialog tells it
+    // itself while it is open, so the teacher sees one message.
+    void setTellsFailures(bool tells) { m_tellsFailures = tells; }
 
 signals:
     void checkState(int state, QString versionName, QString versionContent);
     void downloadPercent(qint64 current, qint64 total);
-    void downloadFinished(bool isSuccessed);
+    // reason: the text that tells the teacher why a download failed
+    // (empty on success).
+    void downloadFinished(bool isSuccessed, QString reason);
 
 public slots:
     void onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
@@ -132,6 +143,10 @@ private:
     bool validateLists();
     void downFiles();
     void failDownload(bool verification, const QString& reason = QString());
+    // Ends a download that failed: emits the teacher's text (the reason
+    // after the advice to download from the web site, or the reason alone)
+    // and tells it unless the dialog does.
+    void finishFailed(const QString& reason, bool withAdvice = true);
     void compareFiles(const QVariantMap& tree, const QString& keyDir, int depth, bool* ok);
     // Ends the running board programs in up to ten rounds; false when one
     // still runs after the last round.
@@ -162,6 +177,7 @@ private:
     QString m_packageMd5;
     Mode m_checking = FileMode;
     bool m_downloadRunning = false;
+    bool m_tellsFailures = true;
     int m_idleTimeoutMs = 0;
     int m_totalTimeoutMs = 0;
     qint64 m_minRate = 0;

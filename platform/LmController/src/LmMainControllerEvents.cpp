@@ -115,12 +115,26 @@ bool LmMainController::requestLocalDocumentSave() { return postControllerEvent(L
 
 namespace {
 
-// The clipboard's picture in a format of its own that can be read: its
-// size comes from its header, and its bytes are kept as they came.
-QString pictureFormat(const QMimeData* mime)
+// The picture formats a page takes as a file as they are, the preferred first.
+const char* const kPageFormats[] = {"image/png", "image/jpeg", "image/bmp", "image/svg+xml"};
+
+// The clipboard's picture in a format of its own that can be read: one the
+// page takes (its bytes kept as they came, asIs), else the first other one
+// that can be read, written again as PNG. Its size comes from its header.
+QString pictureFormat(const QMimeData* mime, bool* asIs = nullptr)
 {
     const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
-    for (const QString& format : mime->formats()) {
+    const QStringList offered = mime->formats();
+    if (asIs)
+        *asIs = true;
+    for (const char* format : kPageFormats) {
+        const QString name = QString::fromLatin1(format);
+        if (offered.contains(name) && readable.contains(QByteArray(format)))
+            return name;
+    }
+    if (asIs)
+        *asIs = false;
+    for (const QString& format : offered) {
         if (format.startsWith(QLatin1String("image/")) && readable.contains(format.toLatin1()))
             return format;
     }
@@ -144,7 +158,8 @@ bool LmMainController::pastePicture(const QMimeData* mime)
 {
     // The size is read from the picture's header before anything decodes
     // it; the picture the board would not read is refused with its reason.
-    const QString format = pictureFormat(mime);
+    bool asIs = true;
+    const QString format = pictureFormat(mime, &asIs);
     QByteArray bytes;
     QImage decoded;
     QString suffix = QStringLiteral("png");
@@ -152,7 +167,7 @@ bool LmMainController::pastePicture(const QMimeData* mime)
     if (!format.isEmpty()) {
         bytes = mime->data(format);
         const QString own = QMimeDatabase().mimeTypeForName(format).preferredSuffix();
-        if (!own.isEmpty())
+        if (asIs && !own.isEmpty())
             suffix = own;
         if (!LmPictureReader::pictureSize(bytes, &why).isValid())
             bytes.clear();
@@ -174,18 +189,30 @@ bool LmMainController::pastePicture(const QMimeData* mime)
         + QLatin1Char('.') + suffix;
     // Written off the screen's thread; the page takes it when it is there.
     QPointer<LmMainController> self(this);
-    const bool queued = rtc::LmThreadPool::getInstance().start([self, file, bytes, decoded] {
+    const bool queued = rtc::LmThreadPool::getInstance().start([self, file, bytes, decoded, asIs] {
         QDir().mkpath(QFileInfo(file).absolutePath());
         bool written = false;
-        if (!bytes.isEmpty()) {
+        QString unread;
+        if (!bytes.isEmpty() && asIs) {
             LmSaveFile out(file);
             written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
         } else {
-            written = decoded.save(file, "PNG");
+            // A format the page does not take is decoded here, within the
+            // bounds its header was checked against, and written as PNG.
+            const QImage picture = bytes.isEmpty() ? decoded : LmPictureReader::read(bytes, &unread);
+            if (!picture.isNull()) {
+                LmSaveFile out(file);
+                written = out.open(QIODevice::WriteOnly) && picture.save(&out, "PNG") && out.commit();
+            }
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, file, written] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, file, written, unread] {
             if (!self)
                 return;
+            if (!unread.isEmpty()) {
+                qWarning() << "LmMainController: pasted picture cannot be read:" << unread;
+                self->showLmToast(tr("The picture is not pasted: %1").arg(unread));
+                return;
+            }
             if (!written) {
                 qWarning() << "LmMainController: pasted picture not written" << file;
                 self->showLmToast(tr("The picture is not pasted: it cannot be written to %1.").arg(file));
