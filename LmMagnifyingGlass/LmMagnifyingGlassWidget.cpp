@@ -152,6 +152,8 @@ void LmMagnifyingGlassWidget::buildPanels()
         b->setCaptionFontFamily(QStringLiteral("Microsoft YaHei"));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setText(caption);
+        // As wide as the caption where it is wider than the icon.
+        b->setFixedWidth(qMax(36, b->captionWidth() + 2));
         b->setStypePre(prefix, true);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
@@ -164,6 +166,7 @@ void LmMagnifyingGlassWidget::buildPanels()
     row->addWidget(d->focusButton);
     row->addSpacing(12);
     row->addWidget(d->closeButton);
+    d->toolPanel->setFixedWidth(qMax(160, row->sizeHint().width()));
     d->toolPanel->show();
 
     d->sliderPanel = new QWidget(this);

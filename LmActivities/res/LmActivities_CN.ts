@@ -164,6 +164,14 @@
         <source>Sign in to see My activities.</source>
         <translation>请先登录，再查看我的活动。</translation>
     </message>
+    <message>
+        <source>Class activities</source>
+        <translation>课堂活动</translation>
+    </message>
+    <message>
+        <source>My activities</source>
+        <translation>我的活动</translation>
+    </message>
 </context>
 <context>
     <name>LmActivityHttp</name>
@@ -238,6 +246,14 @@
         <source>fail to delete</source>
         <translation>删除失败</translation>
     </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
 </context>
 <context>
     <name>LmActivityMyWidget</name>
@@ -257,6 +273,14 @@
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>暂无内容</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
 </context>
 <context>
     <name>LmActivityPropertyWidget</name>
@@ -271,6 +295,52 @@
     <message>
         <source>Image (*.png *.jpg *.jpeg *.svg)</source>
         <translation>图像(*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>Picture from file</source>
+        <translation>本地图片</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>开启音效</translation>
+    </message>
+    <message>
+        <source>Save to My activities</source>
+        <translation>同步至我的活动</translation>
+    </message>
+    <message>
+        <source>Edit activity</source>
+        <translation>编辑活动</translation>
+    </message>
+</context>
+<context>
+    <name>LmActivityMainUi</name>
+    <message>
+        <source>My activities</source>
+        <translation>我的活动</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>LmActivityUploadDialog</name>
+    <message>
+        <source>Save to My activities</source>
+        <translation>同步至我的活动</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "LmChineseSubImpl.h"
+#include "LmKeyBoardWidget.h"
 
 #include "LmBoardTool.h"
 #include "LmChineseKinds.h"
@@ -157,12 +158,14 @@ bool LmChineseSubImpl::initInterface()
 void LmChineseSubImpl::installTranslator(const QString& language)
 {
     LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations) + language);
+    LmMainController::getInstance()->installTranslator(lmKeyBoardTranslations(language));
 }
 
 void LmChineseSubImpl::updateTranslator(const QString& first, const QString& second)
 {
     LmMainController::getInstance()->updateTranslator(QLatin1String(kTranslations) + first,
                                                       QLatin1String(kTranslations) + second);
+    LmMainController::getInstance()->updateTranslator(lmKeyBoardTranslations(first), lmKeyBoardTranslations(second));
 }
 
 LmGraphicsHanziItem* LmChineseSubImpl::createHanziItem()

@@ -49,8 +49,13 @@ public:
     void setCaptionFontFamily(const QString& family); // empty: the button's own family
     QString captionFontFamily() const;
 
+    // The icon in the middle of the button; the caption centred under it,
+    // as wide as its text where that is wider than the icon (a button
+    // as wide as captionWidth() shows it whole).
     QRect iconRect() const;
     QRect captionRect() const;
+    QFont captionFont() const;
+    int captionWidth() const;
 
 signals:
     void checkedPressed();

@@ -113,13 +113,29 @@ QString LmTimerToolAction::captionFontFamily() const
 
 QRect LmTimerToolAction::iconRect() const
 {
-    return QRect(0, 0, d->buttonSize.width(), d->iconSize.height());
+    return QRect(qMax(0, (width() - d->buttonSize.width()) / 2), 0, d->buttonSize.width(), d->iconSize.height());
 }
 
 QRect LmTimerToolAction::captionRect() const
 {
-    return QRect(0, d->iconSize.height() + d->captionSpacing, d->iconSize.width(),
+    const int wide = qMax(d->iconSize.width(), captionWidth());
+    const int centre = iconRect().x() + d->iconSize.width() / 2;
+    return QRect(centre - wide / 2, d->iconSize.height() + d->captionSpacing, wide,
                  d->buttonSize.height() - d->iconSize.height());
+}
+
+QFont LmTimerToolAction::captionFont() const
+{
+    QFont f = font();
+    if (!d->captionFamily.isEmpty())
+        f.setFamily(d->captionFamily);
+    f.setPixelSize(15);
+    return f;
+}
+
+int LmTimerToolAction::captionWidth() const
+{
+    return QFontMetrics(captionFont()).horizontalAdvance(text());
 }
 
 void LmTimerToolAction::mouseReleaseEvent(QMouseEvent* event)
@@ -148,11 +164,7 @@ void LmTimerToolAction::paintEvent(QPaintEvent* event)
 
     if (toolButtonStyle() != Qt::ToolButtonTextUnderIcon)
         return;
-    QFont font = painter.font();
-    if (!d->captionFamily.isEmpty())
-        font.setFamily(d->captionFamily);
-    font.setPixelSize(15);
-    painter.setFont(font);
+    painter.setFont(captionFont());
     painter.setPen(QColor(QStringLiteral("#fff")));
     painter.drawText(captionRect(), Qt::AlignHCenter | Qt::AlignTop, text());
 }

@@ -1,4 +1,5 @@
 #include "LmEnglishSubImpl.h"
+#include "LmKeyBoardWidget.h"
 
 #include "LmEnglishSubCore.h"
 #include "LmEnglishSubLog.h"
@@ -147,12 +148,14 @@ bool LmEnglishSubImpl::initInterface()
 void LmEnglishSubImpl::installTranslator(const QString& language)
 {
     LmMainController::getInstance()->installTranslator(QLatin1String(kTranslations) + language);
+    LmMainController::getInstance()->installTranslator(lmKeyBoardTranslations(language));
 }
 
 void LmEnglishSubImpl::updateTranslator(const QString& first, const QString& second)
 {
     LmMainController::getInstance()->updateTranslator(QLatin1String(kTranslations) + first,
                                                       QLatin1String(kTranslations) + second);
+    LmMainController::getInstance()->updateTranslator(lmKeyBoardTranslations(first), lmKeyBoardTranslations(second));
 }
 
 void LmEnglishSubImpl::slotToolButtonClicked()

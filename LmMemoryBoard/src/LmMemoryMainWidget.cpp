@@ -1,4 +1,5 @@
 #include "LmMemoryMainWidget.h"
+#include "LmPluginKit.h"
 
 #include "LmMemoryBoardLog.h"
 #include "LmMemoryBrushObject.h"
@@ -180,7 +181,7 @@ LmToolAction* LmMemoryMainWidget::makeButton(const QString& name, const char* te
 {
     auto* b = new LmToolAction;
     b->setObjectName(name);
-    b->setText(tr(text));
+    lmTranslateText(b, "LmMemoryMainWidget", text);
     b->setStypePre(QString(kImg) + icon, true);
     return b;
 }

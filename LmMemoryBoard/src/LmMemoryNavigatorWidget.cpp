@@ -1,6 +1,7 @@
 #include "LmMemoryNavigatorWidget.h"
 
 #include "LmMenu.h"
+#include "LmPluginKit.h"
 #include "LmToolAction.h"
 #include "LmViewNavigator.h"
 
@@ -28,6 +29,7 @@ namespace {
 
 const char* const kImg = ":/MemoryBoard/res/imgs/";
 const char* const kGrey = "color: #666666;font-size: %1px;";
+const int kButtonSide = 62;
 const char* const kWhite = "color: #FFFFFF;font-size: %1px;";
 
 QIcon menuIcon(const QString& name)
@@ -74,13 +76,13 @@ public:
     explicit LmMemoryNavigatorWidgetPrivate(LmMemoryNavigatorWidget* w) : q(w) {}
     ~LmMemoryNavigatorWidgetPrivate() override { delete style; }
 
-    LmToolAction* makeButton(QWidget* parent, const QString& name, const QString& text)
+    // The buttons' texts are set by retranslate().
+    LmToolAction* makeButton(QWidget* parent, const QString& name)
     {
         auto* b = new LmToolAction(parent);
         b->setObjectName(name);
-        b->setFixedSize(62, 62);
+        b->setFixedSize(kButtonSide, kButtonSide);
         b->setCursor(Qt::PointingHandCursor);
-        b->setText(text);
         buttons.insert(name, b);
         return b;
     }
@@ -115,10 +117,8 @@ public:
         changeLayout->setContentsMargins(0, 0, 0, 0);
         changeLayout->setSizeConstraint(QLayout::SetFixedSize);
         const QStringList names = {"moreButton", "changeButton", "minButton", "quitButton", "reduButton", "packupButton"};
-        const QStringList texts = {QString::fromUtf8("更多"), QString::fromUtf8("交换"), QString::fromUtf8("最小化"),
-                                   QString::fromUtf8("关闭"), QString::fromUtf8("还原"), QString::fromUtf8("收起")};
-        for (int i = 0; i < names.size(); ++i)
-            changeLayout->addWidget(makeButton(changeWidget, names.at(i), texts.at(i)));
+        for (const QString& name : names)
+            changeLayout->addWidget(makeButton(changeWidget, name));
 
         navigator = new LmViewNavigator(q);
         navigator->setObjectName(QStringLiteral("navigator"));
@@ -132,10 +132,10 @@ public:
         pageLayout->setObjectName(QStringLiteral("pageHorizontalLayout"));
         pageLayout->setSpacing(0);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        pageLayout->addWidget(makeButton(pagesButtonWidget, "addButton", QString::fromUtf8("新建")));
+        pageLayout->addWidget(makeButton(pagesButtonWidget, "addButton"));
         pageWidget = new QWidget(pagesButtonWidget);
         pageWidget->setObjectName(QStringLiteral("pageWidget"));
-        pageWidget->setFixedSize(216, 62);
+        pageWidget->setFixedHeight(kButtonSide);
         pageWidget->setAttribute(Qt::WA_StyledBackground);
         pageWidget->setStyleSheet(QStringLiteral("QWidget#pageWidget{") + white + "}");
         pageLayout->addWidget(pageWidget);
@@ -143,7 +143,7 @@ public:
         h->setObjectName(QStringLiteral("horizontalLayout"));
         h->setSpacing(0);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(makeButton(pageWidget, "leftButton", QString::fromUtf8("上一页")));
+        h->addWidget(makeButton(pageWidget, "leftButton"));
         pushButtonPage = new QPushButton(pageWidget);
         pushButtonPage->setObjectName(QStringLiteral("pushButtonPage"));
         pushButtonPage->setMinimumSize(92, 62);
@@ -152,7 +152,7 @@ public:
         pushButtonPage->setStyleSheet(
             QStringLiteral("QPushButton{border:none;background:transparent;}QPushButton:checked{background:#DE6F6F;}"));
         h->addWidget(pushButtonPage);
-        h->addWidget(makeButton(pageWidget, "rightButton", QString::fromUtf8("下一页")));
+        h->addWidget(makeButton(pageWidget, "rightButton"));
 
         auto* vp = new QVBoxLayout(pushButtonPage);
         vp->setObjectName(QStringLiteral("verticalLayoutPage"));
@@ -161,7 +161,7 @@ public:
         labelNum = new QLabel(QStringLiteral("1/1"), pushButtonPage);
         labelNum->setObjectName(QStringLiteral("labelNum"));
         labelNum->setAlignment(Qt::AlignCenter);
-        labelText = new QLabel(LmMemoryNavigatorWidget::tr("Pages"), pushButtonPage);
+        labelText = new QLabel(pushButtonPage);
         labelText->setObjectName(QStringLiteral("labelText"));
         labelText->setAlignment(Qt::AlignCenter);
         vp->addWidget(labelNum);
@@ -176,18 +176,18 @@ public:
 
     void setupButtons()
     {
-        struct Spec { const char* name; const char* icon; bool underIcon; QSize size; const char* text; int corners; };
+        struct Spec { const char* name; const char* icon; bool underIcon; QSize size; int corners; };
         // corners: 0 keep, 1 left rounded, 2 right rounded
         const Spec specs[] = {
-            {"addButton", "icon_add", true, QSize(28, 28), nullptr, 3},
-            {"leftButton", "icon_left", true, QSize(14, 28), QT_TRANSLATE_NOOP("LmMemoryNavigatorWidgetPrivate", "pre"), 1},
-            {"rightButton", "icon_right", true, QSize(14, 28), QT_TRANSLATE_NOOP("LmMemoryNavigatorWidgetPrivate", "next"), 2},
-            {"changeButton", "icon_change", false, QSize(28, 28), nullptr, 0},
-            {"minButton", "icon_min", true, QSize(28, 28), QT_TRANSLATE_NOOP("LmMemoryNavigatorWidgetPrivate", "Min"), 2},
-            {"quitButton", "icon_quit", true, QSize(28, 28), nullptr, 0},
-            {"moreButton", "icon_more", true, QSize(28, 28), QT_TRANSLATE_NOOP("LmMemoryNavigatorWidgetPrivate", "More"), 1},
-            {"reduButton", "icon_redu", true, QSize(28, 28), nullptr, 1},
-            {"packupButton", "icon_packup", true, QSize(28, 28), nullptr, 2},
+            {"addButton", "icon_add", true, QSize(28, 28), 3},
+            {"leftButton", "icon_left", true, QSize(14, 28), 1},
+            {"rightButton", "icon_right", true, QSize(14, 28), 2},
+            {"changeButton", "icon_change", false, QSize(28, 28), 0},
+            {"minButton", "icon_min", true, QSize(28, 28), 2},
+            {"quitButton", "icon_quit", true, QSize(28, 28), 0},
+            {"moreButton", "icon_more", true, QSize(28, 28), 1},
+            {"reduButton", "icon_redu", true, QSize(28, 28), 1},
+            {"packupButton", "icon_packup", true, QSize(28, 28), 2},
         };
         for (const Spec& s : specs) {
             LmToolAction* b = buttons.value(s.name);
@@ -195,8 +195,6 @@ public:
             if (s.underIcon)
                 b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             b->setIconSize2(s.size);
-            if (s.text)
-                b->setText(QCoreApplication::translate("LmMemoryNavigatorWidgetPrivate", s.text));
             if (s.corners == 1) {
                 b->setBorderRadius(0);
                 b->setTopLeftRadius(12);
@@ -215,9 +213,33 @@ public:
                 b->setAutoFillBackground(true);
             }
         }
-        buttons.value("reduButton")->setText(QCoreApplication::translate("LmMemoryNavigatorWidgetPrivate", "Restore"));
-        buttons.value("packupButton")->setText(QCoreApplication::translate("LmMemoryNavigatorWidgetPrivate", "Collapse"));
-        buttons.value("addButton")->setText(QCoreApplication::translate("LmMemoryNavigatorWidgetPrivate", "New"));
+    }
+
+    // The texts of the buttons, the menu and the page label in the board's
+    // language; run again after every language switch.
+    void retranslate()
+    {
+        static const char* const texts[][2] = {
+            {"moreButton", QT_TRANSLATE_NOOP("LmMemoryNavigatorWidgetPrivate", "More")},
+            {"changeButton", QT_TRANSLATE_NOOP("LmMemoryNavigatorWidgetPrivate", "Swap sides")},
+            {"minButton", QT_TRANSLATE_NOOP("LmMemoryNavigatorWidgetPrivate", "Min")},
+            {"quitButton", QT_TRANSLATE_NOOP("LmMemoryNavigatorWidgetPrivate", "Close")},
+            {"packupButton", QT_TRANSLATE_NOOP("LmMemoryNavigatorWidgetPrivate", "Collapse")},
+            {"addButton", QT_TRANSLATE_NOOP("LmMemoryNavigatorWidgetPrivate", "New")},
+            {"leftButton", QT_TRANSLATE_NOOP("LmMemoryNavigatorWidgetPrivate", "pre")},
+            {"rightButton", QT_TRANSLATE_NOOP("LmMemoryNavigatorWidgetPrivate", "next")},
+        };
+        for (const auto& t : texts)
+            buttons.value(QLatin1String(t[0]))->setText(QCoreApplication::translate("LmMemoryNavigatorWidgetPrivate", t[1]));
+        // Full screen shows "Restore", the restored board "FullScreen".
+        buttons.value("reduButton")
+            ->setText(QCoreApplication::translate("LmMemoryNavigatorWidgetPrivate", fullScreen ? "Restore" : "FullScreen"));
+        setting->setText(QCoreApplication::translate("LmMemoryNavigatorWidgetPrivate", "Setting"));
+        quit->setText(QCoreApplication::translate("LmMemoryNavigatorWidgetPrivate", "Quit"));
+        labelText->setText(LmMemoryNavigatorWidget::tr("Pages"));
+        // A button is as wide as its text needs, and no narrower than before.
+        for (LmToolAction* b : qAsConst(buttons))
+            b->setFixedWidth(qMax(kButtonSide, b->fontMetrics().horizontalAdvance(b->text()) + 12));
     }
 
     void pageUpdate(int index)
@@ -259,9 +281,12 @@ LmMemoryNavigatorWidget::LmMemoryNavigatorWidget(QWidget* parent)
     d->menu->setProperty("isShow", false);
     d->style = new MemoryCustomIconStyle(22);
     d->menu->setStyle(d->style);
-    d->setting = new QAction(menuIcon("menu_setting"),
-                             QCoreApplication::translate("LmMemoryNavigatorWidgetPrivate", "Setting"), d);
-    d->quit = new QAction(menuIcon("menu_quit"), QCoreApplication::translate("LmMemoryNavigatorWidgetPrivate", "Quit"), d);
+    d->setting = new QAction(menuIcon("menu_setting"), QString(), d);
+    d->quit = new QAction(menuIcon("menu_quit"), QString(), d);
+    lmOnLanguageChange(this, [this] {
+        d->retranslate();
+        updateLayout();
+    });
     d->menu->addAction(d->setting);
     d->menu->addAction(d->quit);
     d->navigator->hide();

@@ -1,4 +1,5 @@
 #include "LmKeyBoardWidget.h"
+#include "LmPluginKit.h"
 #include "FlowLayout.h"
 #include "LmScreenPlace.h"
 #include <QCoreApplication>
@@ -128,7 +129,7 @@ LmCommonToolBtn::LmCommonToolBtn(QWidget* parent) : QToolButton(parent)
 LmBlankToolBtn::LmBlankToolBtn(QWidget* parent) : QToolButton(parent)
 {
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setText(QStringLiteral("空格"));
+    lmTranslateText(this, "LmKeyBoardWidget", QT_TRANSLATE_NOOP("LmKeyBoardWidget", "Space"));
     setStyleSheet(QLatin1String(kTextKeyStyle));
     setFocusPolicy(Qt::NoFocus);
     repeatWhileHeld(this);
@@ -158,7 +159,7 @@ LmPunctuationToolBtn::LmPunctuationToolBtn(const QString& iconPrefix, QWidget* p
     : QPushButton(parent), m_iconPrefix(iconPrefix)
 {
     setFixedSize(102, 74);
-    setText(QStringLiteral("标点"));
+    lmTranslateText(this, "LmKeyBoardWidget", QT_TRANSLATE_NOOP("LmKeyBoardWidget", "Symbols"));
     setLayoutDirection(Qt::RightToLeft);
     setIconSize(QSize(14, 14));
     setFocusPolicy(Qt::NoFocus);
@@ -279,7 +280,8 @@ LmKeyBoardWidget::LmKeyBoardWidget(const LmKeyBoardLayout& layout, QWidget* pare
     titleRow->setSpacing(0);
     titleBox->addLayout(titleRow);
     titleRow->addItem(new QSpacerItem(22, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    auto* label = new QLabel(QStringLiteral("键盘"), d->titleWidget);
+    auto* label = lmTranslated(new QLabel(d->titleWidget), "LmKeyBoardWidget",
+                               QT_TRANSLATE_NOOP("LmKeyBoardWidget", "Keyboard"));
     label->setObjectName(QStringLiteral("label_keyboard"));
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     label->setStyleSheet(QStringLiteral("font-family:\"Microsoft YaHei\";font-size:20px;"));

@@ -137,6 +137,13 @@ class QGraphicsView;
 
 class LmKeyBoardWidgetPrivate;
 
+// The keyboard's catalogues, ":/trans/LmBaseSubLib_<language>": installed
+// along with their own by the plug-ins that show the keyboard.
+inline QString lmKeyBoardTranslations(const QString& language)
+{
+    return QStringLiteral(":/trans/LmBaseSubLib_") + language;
+}
+
 // A floating on-screen keyboard that never takes the focus: each key is
 // posted as key presses (or an input-method commit) to the target, normally
 // the board's main view, which hands them to the focused text. Letters,

@@ -1,4 +1,5 @@
 #include "LmCloudWindowForm.h"
+#include "LmPluginKit.h"
 
 #include "LmQuestionBankWidget.h"
 #include "LmBus.h"
@@ -13,8 +14,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-void LmCloudWindowForm::setup(QWidget* window, const QString& titleText, const QString& backText, int spacing,
-                              const QMargins& margins)
+void LmCloudWindowForm::setup(QWidget* window, const char* context, const char* titleText, const char* backText,
+                              int spacing, const QMargins& margins)
 {
     auto* outer = new QVBoxLayout(window);
     outer->setSpacing(0);
@@ -37,9 +38,9 @@ void LmCloudWindowForm::setup(QWidget* window, const QString& titleText, const Q
     goBack->setObjectName(QStringLiteral("goBack"));
     goBack->setFixedSize(18, 18);
     goBack->setCursor(Qt::PointingHandCursor);
-    titleLabel = new QLabel(titleText, title);
+    titleLabel = lmTranslated(new QLabel(title), context, titleText);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    goBackBtn = new QPushButton(backText, title);
+    goBackBtn = lmTranslated(new QPushButton(title), context, backText);
     goBackBtn->setObjectName(QStringLiteral("goBackBtn"));
     closeBtn = new QPushButton(title);
     closeBtn->setObjectName(QStringLiteral("closeBtn"));

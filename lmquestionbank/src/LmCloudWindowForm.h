@@ -32,7 +32,9 @@ struct LmCloudWindowForm
     QWidget* loading = nullptr;
     LmQuestionBankLoadingLabel* spinner = nullptr;
 
-    void setup(QWidget* window, const QString& titleText, const QString& backText, int spacing,
+    // titleText and backText: source texts of context, kept in the board's
+    // language.
+    void setup(QWidget* window, const char* context, const char* titleText, const char* backText, int spacing,
                const QMargins& margins);
     // The cloud's address (the application property "domain").
     static QString cloudDomain();

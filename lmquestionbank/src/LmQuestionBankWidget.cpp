@@ -88,7 +88,8 @@ LmQuestionBankWidget::LmQuestionBankWidget(QWidget* parent) : QWidget(parent)
     resize(1102, 451);
     setStyleSheet(QLatin1String(kStyle));
     LmCloudWindowForm form;
-    form.setup(this, QStringLiteral("题库"), QStringLiteral("返回"), 8, QMargins(1, 1, 1, 8));
+    form.setup(this, "LmQuestionBankWidget", QT_TRANSLATE_NOOP("LmQuestionBankWidget", "Question bank"),
+               QT_TRANSLATE_NOOP("LmQuestionBankWidget", "Back"), 8, QMargins(1, 1, 1, 8));
     m_title = form.title;
     m_goBack = form.goBack;
     m_titleLabel = form.titleLabel;

@@ -1,4 +1,5 @@
 #include "LmQuestionDlg.h"
+#include "LmPluginKit.h"
 
 #include "LmQuestionBankResources.h"
 
@@ -61,9 +62,15 @@ LmQuestionDlg::LmQuestionDlg(QWidget* parent) : LmDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(17);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_ok = new QPushButton(QStringLiteral("确认"), m_back);
+    m_ok = new QPushButton(m_back);
     m_ok->setObjectName(QStringLiteral("okBtn"));
-    m_cancel = new QPushButton(QStringLiteral("取消"), m_back);
+    m_cancel = new QPushButton(m_back);
+    lmOnLanguageChange(this, [this] {
+        if (m_givenTexts)
+            return;
+        m_ok->setText(tr("Confirm"));
+        m_cancel->setText(tr("Cancel"));
+    });
     m_cancel->setObjectName(QStringLiteral("cancelBtn"));
     for (QPushButton* b : {m_ok, m_cancel}) {
         b->setMinimumSize(89, 30);
@@ -97,6 +104,7 @@ void LmQuestionDlg::setDialogTexts(const QString& message, const QString& okText
         shadow->setColor(QColor(0, 0, 0, 100));
         m_back->setGraphicsEffect(shadow);
     }
+    m_givenTexts = true;
     m_ok->setVisible(!okText.isEmpty());
     m_ok->setText(okText);
     m_cancel->setVisible(!cancelText.isEmpty());

@@ -35,6 +35,8 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_close = nullptr;
+    // setDialogTexts gave the buttons their texts: a language switch keeps them.
+    bool m_givenTexts = false;
 };
 
 #endif // LMQUESTIONDLG_H

@@ -1,4 +1,5 @@
 #include "LmResourceWidget.h"
+#include "LmPluginKit.h"
 
 #include "LmCloudWindowForm.h"
 #include "LmQuestionBankLog.h"
@@ -47,7 +48,7 @@ LmBlankWidget::LmBlankWidget(QWidget* parent) : QWidget(parent)
     image->setFixedSize(132, 87);
     image->setStyleSheet(QStringLiteral("image:url(:/LmQuestionBank/res/icon/icon_empty.svg);border:none;"));
     column->addWidget(image, 0, Qt::AlignHCenter);
-    auto* text = new QLabel(QStringLiteral("暂无内容"), back);
+    auto* text = lmTranslated(new QLabel(back), "LmBlankWidget", QT_TRANSLATE_NOOP("LmBlankWidget", "Nothing here yet"));
     text->setObjectName(QStringLiteral("textLabel"));
     text->setFixedSize(72, 25);
     text->setStyleSheet(QStringLiteral("font-size:18px;font-weight:400;color:#999999;border:none;"));
@@ -74,7 +75,8 @@ LmToastWidget::LmToastWidget(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout(back);
     row->setSpacing(0);
     row->setContentsMargins(20, 7, 20, 7);
-    m_label = new QLabel(QStringLiteral("已添加"), back);
+    // The text comes with each message.
+    m_label = new QLabel(back);
     m_label->setObjectName(QStringLiteral("labelText"));
     m_label->setStyleSheet(QStringLiteral("font-size:16px;color:#FFFFFF;"));
     row->addWidget(m_label);
@@ -120,7 +122,8 @@ LmResourceWidget::LmResourceWidget(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("LmResourceWidget"));
     resize(719, 554);
     LmCloudWindowForm form;
-    form.setup(this, QStringLiteral("资源库"), tr("已选资源"), 2, QMargins(1, 1, 1, 2));
+    form.setup(this, "LmResourceWidget", QT_TRANSLATE_NOOP("LmResourceWidget", "Resource library"),
+               QT_TRANSLATE_NOOP("LmResourceWidget", "Download list"), 2, QMargins(1, 1, 1, 2));
     QWidget* back = form.back;
     QVBoxLayout* column = form.column;
     m_goBack = form.goBack;

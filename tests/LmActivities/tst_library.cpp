@@ -11,7 +11,10 @@
 #include "LmGapFillingSettingWidget.h"
 #include "LmTextMatchSettingWidget.h"
 
+#include "LmActivityPropertyWidget.h"
+#include "LmActivityUploadDialog.h"
 #include "LmDialogHelper.h"
+#include "LmPanelFit.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
@@ -134,6 +137,43 @@ private slots:
         dialog.showLibrary();
         QCOMPARE(dialog.pages()->currentWidget(), dialog.library());
         QVERIFY(dialog.findChild<QWidget*>("myWidget")->isHidden());
+    }
+
+    // Switched live to English, the settings dialog, the upload dialog and
+    // the property page read English, each text whole (the library's group
+    // titles come from the templates' file and stay as written).
+    void englishAfterASwitch()
+    {
+        LmActivitySettingDialog dialog(nullptr);
+        LmActivityUploadDialog upload(nullptr);
+        LmActivityPropertyWidget property;
+        QList<QWidget*> windows{&dialog, &upload, &property};
+        for (QWidget* w : windows) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+        }
+        QVERIFY(!LmPanelFit::chineseTexts(&upload).isEmpty());
+        b.impl->updateTranslator(QStringLiteral("CN"), QStringLiteral("EN"));
+        auto back = qScopeGuard([this] { b.impl->updateTranslator(QStringLiteral("EN"), QStringLiteral("CN")); });
+        QStringList groups;
+        for (LmActivityGroupItem* g : dialog.library()->groups())
+            groups << g->title();
+        const QRegularExpression name(QStringLiteral("<Name>([^<]+)</Name>"));
+        for (auto m = name.globalMatch(QString::fromUtf8(infos())); m.hasNext();)
+            groups << m.next().captured(1);
+        auto wrong = [&] {
+            QStringList found;
+            for (QWidget* w : windows) {
+                for (const QString& text : LmPanelFit::chineseTexts(w) + LmPanelFit::textsCut(w)) {
+                    const QString shown = text.section(QStringLiteral(": "), 1);
+                    if (std::none_of(groups.cbegin(), groups.cend(), [&](const QString& g) { return shown.startsWith(g); }))
+                        found << text;
+                }
+            }
+            return found;
+        };
+        QTRY_VERIFY2(wrong().isEmpty(), qPrintable(wrong().join('\n')));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Class activities"));
     }
 
     // Without an activity service the My activities button says so and

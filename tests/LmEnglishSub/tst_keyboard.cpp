@@ -1,10 +1,12 @@
 // The English on-screen keyboard: which key events each key posts in each
 // mode, shift, the rows of keys, the punctuation pad sliding out with the
 // width animation, the close key with a text that is already gone, and a
-// picture of both widths.
+// picture of both widths; its texts after a switch to English.
 
 #include "LmEnglishKeyBoard.h"
 #include "LmKeyBoardWidget.h"
+#include "LmMainController.h"
+#include "LmPanelFit.h"
 
 #include <QDir>
 #include <QGraphicsScene>
@@ -213,6 +215,25 @@ private slots:
         narrow.fill(Qt::transparent);
         keyboard.render(&narrow);
         QVERIFY(narrow.save(LmTestPaths::testBuildDir("/png/keyboard.png")));
+    }
+
+    // The title, space and punctuation keys read Chinese, and English, each
+    // whole, once the board switches (letters and the pad's marks are the
+    // same in both).
+    void textsFollowTheLanguage()
+    {
+        LmMainController* c = LmMainController::getInstance();
+        QVERIFY(c->installTranslator(lmKeyBoardTranslations(QStringLiteral("CN"))));
+        LmKeyBoardWidget keyboard(englishLayout(), nullptr, 1);
+        Recorder target;
+        keyboard.showFor(&target);
+        QVERIFY(QTest::qWaitForWindowExposed(&keyboard));
+        QCOMPARE(keyboard.punctuationButton()->text(), QStringLiteral("标点"));
+        QVERIFY(c->updateTranslator(lmKeyBoardTranslations(QStringLiteral("CN")), lmKeyBoardTranslations(QStringLiteral("EN"))));
+        auto back = qScopeGuard([c] { c->updateTranslator(lmKeyBoardTranslations(QStringLiteral("EN")), QString()); });
+        auto wrong = [&] { return LmPanelFit::chineseTexts(&keyboard) + LmPanelFit::textsCut(&keyboard); };
+        QTRY_VERIFY2(wrong().isEmpty(), qPrintable(wrong().join('\n')));
+        QCOMPARE(keyboard.punctuationButton()->text(), QStringLiteral("Symbols"));
     }
 
     // The close key hides the keyboard and takes the focus from the text;

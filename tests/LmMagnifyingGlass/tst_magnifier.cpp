@@ -131,6 +131,26 @@ private slots:
         QCOMPARE(o.child<QWidget>("SliderWidget")->geometry(), QRect(772 + 378 + 15, 352 + (378 - 257) / 2, 40, 257));
     }
 
+    // In English the panel's captions ("Spotlight") show whole under their
+    // icons, the buttons inside the panel.
+    void englishCaptionsWhole()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/trans/LmMagnifyingGlass_EN")));
+        QCoreApplication::installTranslator(&english);
+        auto back = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+        Opened o;
+        auto* panel = o.child<QWidget>("MagnifyingToolWidget");
+        QCOMPARE(o.child<LmMagnifyingToolAction>("focusButton")->text(), QStringLiteral("Spotlight"));
+        for (const char* name : {"shapeButton", "focusButton", "closeButton"}) {
+            auto* b = o.child<LmMagnifyingToolAction>(name);
+            const QRect caption = b->captionRect();
+            QVERIFY2(caption.left() >= 0 && caption.right() < b->width() && b->captionWidth() <= caption.width(),
+                     qPrintable(QStringLiteral("%1: %2 px of caption in %3 px").arg(b->text()).arg(b->captionWidth()).arg(b->width())));
+            QVERIFY(panel->rect().contains(QRect(b->mapTo(panel, QPoint(0, 0)), b->size())));
+        }
+    }
+
     void edgeDragNeedsEightyPixels_data()
     {
         QTest::addColumn<int>("handle");

@@ -15,6 +15,7 @@
 #include "LmShareSave/SaveWidget.h"
 #include "LmShareSave/ShareWidget.h"
 #include "LmFakeHttpServer.h"
+#include "LmPanelFit.h"
 #include "common/UI/LmMemoryBoardTool.h"
 
 #include "LmBoardTool.h"
@@ -146,6 +147,25 @@ private slots:
         QCOMPARE(lmUsageLogCount(101108001), before + 1);
         m_impl->button()->click();
         QCOMPARE(lmUsageLogCount(101108001), before + 1);
+    }
+
+    // Switched live to English, the board's page bar, button bar and menu
+    // read English, each text whole; switched back they read Chinese again.
+    void englishAfterASwitch()
+    {
+        m_impl->button()->click();
+        QVERIFY(window()->isVisible());
+        m_impl->updateTranslator("CN", "EN");
+        auto back = qScopeGuard([this] { m_impl->updateTranslator("EN", "CN"); });
+        auto wrong = [this] { return LmPanelFit::chineseTexts(window()) + LmPanelFit::textsCut(window()); };
+        QTRY_VERIFY2(wrong().isEmpty(), qPrintable(wrong().join('\n')));
+        QCOMPARE(window()->navigator()->button("packupButton")->text(), QStringLiteral("Collapse"));
+        back.dismiss();
+        m_impl->updateTranslator("EN", "CN");
+        QCOMPARE(window()->navigator()->button("packupButton")->text(), QStringLiteral("收起"));
+        QCOMPARE(window()->navigator()->button("leftButton")->text(), QStringLiteral("上一页"));
+        window()->navigator()->button("packupButton")->click();
+        QVERIFY(!window()->isVisible());
     }
 
     void windowedKeepsTheBand()

@@ -112,6 +112,14 @@
         <translation>新建</translation>
     </message>
     <message>
+        <source>Swap sides</source>
+        <translation>交换</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>Collapse</source>
         <translation>收起</translation>
     </message>

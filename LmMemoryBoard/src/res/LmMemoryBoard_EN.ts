@@ -112,6 +112,14 @@
         <translation>New</translation>
     </message>
     <message>
+        <source>Swap sides</source>
+        <translation>Swap sides</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>Collapse</source>
         <translation>Collapse</translation>
     </message>

@@ -66,7 +66,11 @@
 <context>
     <name>LmResourceWidget</name>
     <message>
-        <source>已选资源</source>
+        <source>Resource library</source>
+        <translation>资源库</translation>
+    </message>
+    <message>
+        <source>Download list</source>
         <translation>下载列表</translation>
     </message>
 </context>
@@ -83,6 +87,35 @@
     <message>
         <source>wait</source>
         <translation>等待下载</translation>
+    </message>
+</context>
+<context>
+    <name>LmBlankWidget</name>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>暂无内容</translation>
+    </message>
+</context>
+<context>
+    <name>LmQuestionBankWidget</name>
+    <message>
+        <source>Question bank</source>
+        <translation>题库</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>LmQuestionDlg</name>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

@@ -66,7 +66,11 @@
 <context>
     <name>LmResourceWidget</name>
     <message>
-        <source>已选资源</source>
+        <source>Resource library</source>
+        <translation>Resource library</translation>
+    </message>
+    <message>
+        <source>Download list</source>
         <translation>Download list</translation>
     </message>
 </context>
@@ -83,6 +87,35 @@
     <message>
         <source>wait</source>
         <translation>Waiting to download</translation>
+    </message>
+</context>
+<context>
+    <name>LmBlankWidget</name>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>Nothing here yet</translation>
+    </message>
+</context>
+<context>
+    <name>LmQuestionBankWidget</name>
+    <message>
+        <source>Question bank</source>
+        <translation>Question bank</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>LmQuestionDlg</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

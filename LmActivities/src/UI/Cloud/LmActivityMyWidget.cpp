@@ -1,4 +1,5 @@
 #include "LmActivityMyWidget.h"
+#include "LmPluginKit.h"
 
 #include "LmActivitiesGlobal.h"
 #include "LmActivitiesHelper.h"
@@ -64,7 +65,7 @@ LmActivityMyButtonItem::LmActivityMyButtonItem(QWidget* parent) : QWidget(parent
     m_down->setCursor(Qt::OpenHandCursor);
     m_down->setIcon(QIcon(QStringLiteral(":/resources/imgs/icon_down.svg")));
     m_down->setIconSize(QSize(34, 34));
-    m_down->setToolTip(QStringLiteral("下载"));
+    lmTranslateText(m_down, "LmActivityMyButtonItem", QT_TRANSLATE_NOOP("LmActivityMyButtonItem", "Download"), &QWidget::setToolTip);
     m_down->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"));
     downLayout->addWidget(m_down, 0, Qt::AlignCenter);
     m_loadingPage = new QWidget(m_stack);
@@ -94,7 +95,7 @@ LmActivityMyButtonItem::LmActivityMyButtonItem(QWidget* parent) : QWidget(parent
     m_delete->setCursor(Qt::OpenHandCursor);
     m_delete->setIcon(QIcon(QStringLiteral(":/resources/imgs/icon_my_delete.svg")));
     m_delete->setIconSize(QSize(18, 18));
-    m_delete->setToolTip(QStringLiteral("删除"));
+    lmTranslateText(m_delete, "LmActivityMyButtonItem", QT_TRANSLATE_NOOP("LmActivityMyButtonItem", "Delete"), &QWidget::setToolTip);
     m_delete->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"));
     m_delete->move(width() - m_delete->width(), 0);
     m_delete->hide();
@@ -305,7 +306,7 @@ LmActivityMyWidget::LmActivityMyWidget(QWidget* parent) : QWidget(parent)
     noPicture->setObjectName(QStringLiteral("label_4"));
     noPicture->setFixedSize(132, 87);
     noPicture->setPixmap(QIcon(QStringLiteral(":/resources/imgs/icon_no.svg")).pixmap(QSize(132, 87)));
-    auto* noText = new QLabel(QStringLiteral("暂无内容"), m_noPage);
+    auto* noText = lmTranslated(new QLabel(m_noPage), "LmActivityMyWidget", QT_TRANSLATE_NOOP("LmActivityMyWidget", "Nothing here yet"));
     noText->setObjectName(QStringLiteral("label_3"));
     noText->setStyleSheet(QStringLiteral("color:#999999;font-size:16px;"));
     noLayout->addWidget(noPicture, 0, Qt::AlignHCenter);
@@ -327,12 +328,12 @@ LmActivityMyWidget::LmActivityMyWidget(QWidget* parent) : QWidget(parent)
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->addStretch(1);
-    m_edit = new QPushButton(QStringLiteral("编辑"), bottom);
+    m_edit = new QPushButton(bottom);
     m_edit->setObjectName(QStringLiteral("editButton"));
     m_edit->setCheckable(true);
     m_edit->setFixedSize(114, 38);
     m_edit->setCursor(Qt::OpenHandCursor);
-    m_ok = new QPushButton(QStringLiteral("应用"), bottom);
+    m_ok = lmTranslated(new QPushButton(bottom), "LmActivityMyWidget", QT_TRANSLATE_NOOP("LmActivityMyWidget", "Apply"));
     m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setFixedSize(114, 38);
     m_ok->setCursor(Qt::OpenHandCursor);
@@ -445,7 +446,7 @@ void LmActivityMyWidget::updatePage()
         m_ok->setEnabled(false);
         m_edit->setChecked(false);
     }
-    updateEditText();
+    lmOnLanguageChange(m_edit, [this] { updateEditText(); });
     updateApply();
 }
 

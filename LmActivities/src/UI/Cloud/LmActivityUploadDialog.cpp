@@ -1,4 +1,5 @@
 #include "LmActivityUploadDialog.h"
+#include "LmPluginKit.h"
 
 #include "LmActivityWindow.h"
 
@@ -34,7 +35,7 @@ LmActivityUploadDialog::LmActivityUploadDialog(QWidget* parent) : QDialog(parent
     layout->setContentsMargins(30, 24, 24, 36);
 
     auto* header = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("同步至我的活动"), back);
+    auto* title = lmTranslated(new QLabel(back), "LmActivityUploadDialog", QT_TRANSLATE_NOOP("LmActivityUploadDialog", "Save to My activities"));
     title->setObjectName(QStringLiteral("label"));
     auto* close = new QPushButton(back);
     close->setObjectName(QStringLiteral("closeButton"));
@@ -74,12 +75,12 @@ LmActivityUploadDialog::LmActivityUploadDialog(QWidget* parent) : QDialog(parent
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), back);
+    auto* cancel = lmTranslated(new QPushButton(back), "LmActivityUploadDialog", QT_TRANSLATE_NOOP("LmActivityUploadDialog", "Cancel"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setFixedSize(127, 38);
     cancel->setCursor(Qt::OpenHandCursor);
     cancel->setAutoDefault(false);
-    m_ok = new QPushButton(QStringLiteral("确定"), back);
+    m_ok = lmTranslated(new QPushButton(back), "LmActivityUploadDialog", QT_TRANSLATE_NOOP("LmActivityUploadDialog", "OK"));
     m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setFixedSize(127, 38);
     m_ok->setCursor(Qt::OpenHandCursor);

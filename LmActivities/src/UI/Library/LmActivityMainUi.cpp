@@ -1,4 +1,5 @@
 #include "LmActivityMainUi.h"
+#include "LmPluginKit.h"
 
 #include "LmActivitiesHelper.h"
 
@@ -161,10 +162,10 @@ LmActivityMainUi::LmActivityMainUi(QWidget* parent) : QWidget(parent)
     m_my->setIcon(QIcon(QStringLiteral(":/resources/imgs/icon_custom.svg")));
     m_my->setIconSize(QSize(16, 18));
     m_my->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_my->setText(QStringLiteral("我的活动"));
+    lmTranslateText(m_my, "LmActivityMainUi", QT_TRANSLATE_NOOP("LmActivityMainUi", "My activities"));
     m_my->setCursor(Qt::OpenHandCursor);
     m_my->setStyleSheet(QStringLiteral("QToolButton{border:none;font-size:16px;color:#333333;}"));
-    m_ok = new QPushButton(QStringLiteral("应用"), bottom);
+    m_ok = lmTranslated(new QPushButton(bottom), "LmActivityMainUi", QT_TRANSLATE_NOOP("LmActivityMainUi", "Apply"));
     m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setFixedSize(114, 38);
     m_ok->setCursor(Qt::OpenHandCursor);

@@ -1,4 +1,5 @@
 #include "LmActivitySettingDialog.h"
+#include "LmPluginKit.h"
 
 #include "LmActivitiesHelper.h"
 #include "LmActivityHttp.h"
@@ -31,7 +32,7 @@ LmActivitySettingDialog::LmActivitySettingDialog(ctkPluginContext* context, QWid
     setObjectName(QStringLiteral("LmActivitySettingDialog"));
     setFixedSize(900, 716);
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("课堂活动"));
+    lmTranslateText(this, "LmActivitySettingDialog", QT_TRANSLATE_NOOP("LmActivitySettingDialog", "Class activities"), &QWidget::setWindowTitle);
     lmMakeActivityWindow(this);
 
     auto* outer = new QVBoxLayout(this);
@@ -65,11 +66,11 @@ LmActivitySettingDialog::LmActivitySettingDialog(ctkPluginContext* context, QWid
     my->setIcon(QIcon(QStringLiteral(":/resources/imgs/icon_return.svg")));
     my->setIconSize(QSize(10, 18));
     my->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    my->setText(QStringLiteral("我的活动"));
+    lmTranslateText(my, "LmActivitySettingDialog", QT_TRANSLATE_NOOP("LmActivitySettingDialog", "My activities"));
     my->setCursor(Qt::OpenHandCursor);
     my->setStyleSheet(QStringLiteral("QToolButton{border:none;font-size:16px;color:#333333;}"));
     myLayout->addWidget(my);
-    m_title = new QLabel(QStringLiteral("课堂活动"), titleRow);
+    m_title = lmTranslated(new QLabel(titleRow), "LmActivitySettingDialog", QT_TRANSLATE_NOOP("LmActivitySettingDialog", "Class activities"));
     m_title->setObjectName(QStringLiteral("label"));
     m_title->setStyleSheet(QStringLiteral("font-size:17px;color:#333333;"));
     m_notice = new QLabel(titleRow);

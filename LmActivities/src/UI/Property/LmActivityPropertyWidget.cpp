@@ -1,4 +1,5 @@
 #include "LmActivityPropertyWidget.h"
+#include "LmPluginKit.h"
 
 #include "LmActivitieBaseItem.h"
 #include "LmActivitiesBaseObject.h"
@@ -100,7 +101,7 @@ void LmActivityPropertyWidget::ensureSetup()
     line->setStyleSheet(QStringLiteral("background:#D7D7D7;"));
     layout->addWidget(line);
 
-    auto* styleLabel = new QLabel(QStringLiteral("样式"), this);
+    auto* styleLabel = lmTranslated(new QLabel(this), "LmActivityPropertyWidget", QT_TRANSLATE_NOOP("LmActivityPropertyWidget", "Style"));
     styleLabel->setObjectName(QStringLiteral("label"));
     styleLabel->setContentsMargins(20, 0, 0, 0);
     styleLabel->setStyleSheet(QStringLiteral("font-size:14px;color:#333333;"));
@@ -124,8 +125,8 @@ void LmActivityPropertyWidget::ensureSetup()
     m_color = new LmColorTipButton(m_backWidget);
     m_color->setObjectName(QStringLiteral("colorStyleButton"));
     m_color->setFixedSize(114, 28);
-    m_color->setTipText(tr("Colour"));
-    m_localeBack = new QPushButton(QStringLiteral("本地图片"), m_backWidget);
+    lmTranslateText(m_color, "LmActivityPropertyWidget", QT_TRANSLATE_NOOP("LmActivityPropertyWidget", "Colour"), &LmColorTipButton::setTipText);
+    m_localeBack = lmTranslated(new QPushButton(m_backWidget), "LmActivityPropertyWidget", QT_TRANSLATE_NOOP("LmActivityPropertyWidget", "Picture from file"));
     m_localeBack->setObjectName(QStringLiteral("localeBackButton"));
     m_localeBack->setFixedSize(114, 32);
     m_localeBack->setCursor(Qt::PointingHandCursor);
@@ -140,20 +141,20 @@ void LmActivityPropertyWidget::ensureSetup()
     audioWidget->setObjectName(QStringLiteral("audioWidget"));
     auto* audioLayout = new QHBoxLayout(audioWidget);
     audioLayout->setContentsMargins(20, 0, 0, 0);
-    m_audio = new QCheckBox(QStringLiteral("开启音效"), audioWidget);
+    m_audio = lmTranslated(new QCheckBox(audioWidget), "LmActivityPropertyWidget", QT_TRANSLATE_NOOP("LmActivityPropertyWidget", "Sound effects"));
     m_audio->setObjectName(QStringLiteral("audioBox"));
     m_audio->setChecked(true);
     audioLayout->addWidget(m_audio);
     audioLayout->addStretch(1);
     layout->addWidget(audioWidget);
 
-    m_upload = new QPushButton(QStringLiteral("同步至我的活动"), this);
+    m_upload = lmTranslated(new QPushButton(this), "LmActivityPropertyWidget", QT_TRANSLATE_NOOP("LmActivityPropertyWidget", "Save to My activities"));
     m_upload->setObjectName(QStringLiteral("uploadButton"));
     m_upload->setFixedSize(312, 32);
     m_upload->setCursor(Qt::PointingHandCursor);
     m_upload->setStyleSheet(QLatin1String(kAccentButton));
     layout->addWidget(m_upload, 0, Qt::AlignHCenter);
-    m_edit = new QPushButton(QStringLiteral("编辑活动"), this);
+    m_edit = lmTranslated(new QPushButton(this), "LmActivityPropertyWidget", QT_TRANSLATE_NOOP("LmActivityPropertyWidget", "Edit activity"));
     m_edit->setObjectName(QStringLiteral("editButton"));
     m_edit->setFixedSize(312, 32);
     m_edit->setCursor(Qt::PointingHandCursor);

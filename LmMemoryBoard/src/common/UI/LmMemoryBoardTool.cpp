@@ -34,19 +34,22 @@ void LmMemoryBoardTool::addBoardButton(QAbstractButton* button, bool isGroup)
     action->updateStype();
     if (isGroup)
         m_group->addButton(action);
-    setFixedWidth(m_layout->count() * 62);
-    emit sizeChanged();
     updateBoardHeight();
 }
 
 void LmMemoryBoardTool::updateBoardHeight()
 {
+    // A button is 62 square, or as wide as its text under the icon needs.
+    int width = 0;
     for (int i = 0; i < m_layout->count(); ++i) {
         if (auto* a = qobject_cast<LmToolAction*>(m_layout->itemAt(i)->widget())) {
             a->setToolButtonStyle(m_textUnderIcon ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
-            a->setFixedSize(62, 62);
+            const int text = m_textUnderIcon ? a->fontMetrics().horizontalAdvance(a->text()) + 12 : 0;
+            a->setFixedSize(qMax(62, text), 62);
+            width += a->width();
         }
     }
+    setFixedWidth(width);
     setFixedHeight(62);
     if (parentWidget())
         move(x(), parentWidget()->height() - height() - 17);
@@ -58,6 +61,14 @@ void LmMemoryBoardTool::setToolBtnSize(QAbstractButton* btn)
 {
     if (btn)
         btn->setFixedSize(62, 62);
+}
+
+void LmMemoryBoardTool::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The buttons' texts changed language before their bar hears of it.
+    if (event->type() == QEvent::LanguageChange)
+        updateBoardHeight();
 }
 
 void LmMemoryBoardTool::placeAtBottom()

@@ -28,6 +28,9 @@ public slots:
 signals:
     void sizeChanged();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QHBoxLayout* m_layout;
     QButtonGroup* m_group;
