@@ -312,6 +312,52 @@ private slots:
         QCOMPARE(lines.at(1).value("data").toObject().value("reason").toString(), QString("disk full"));
     }
 
+    // A log grown to its bound is moved aside whole and a new one begun; a log
+    // below it is appended to.
+    void usageLogBounded_data()
+    {
+        QTest::addColumn<qint64>("before");
+        QTest::addColumn<bool>("movedAside");
+        QTest::newRow("below the bound") << qint64(4 * 1024 * 1024 - 200) << false;
+        QTest::newRow("at the bound") << qint64(4 * 1024 * 1024) << true;
+        QTest::newRow("far past it") << qint64(9 * 1024 * 1024) << true;
+    }
+    void usageLogBounded()
+    {
+        QFETCH(qint64, before);
+        QFETCH(bool, movedAside);
+        const QString path = LmMainController::usageLogPath();
+        QFile::remove(path);
+        QFile::remove(path + ".1");
+        {
+            QFile old(path + ".1");
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older log\n");
+        }
+        {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray line = QByteArray(99, 'x') + '\n';
+            while (f.size() + line.size() <= before)
+                f.write(line);
+            f.write(QByteArray(int(before - f.size()), '\n'));
+            QCOMPARE(f.size(), before);
+        }
+        LmMainController c;
+        c.uploadNormalLog(101130001, QJsonObject());
+        if (movedAside) {
+            QCOMPARE(QFileInfo(path + ".1").size(), before);
+            QCOMPARE(logLines().size(), 1);
+            QCOMPARE(logLines().at(0).value("code").toInt(), 101130001);
+        } else {
+            QVERIFY(QFileInfo(path).size() > before);
+            QCOMPARE(QFileInfo(path + ".1").size(), qint64(13));
+        }
+        QFile::remove(path);
+        QFile::remove(path + ".1");
+    }
+
     void translators()
     {
         const QString qm = LmTestPaths::testBuildDir("/qm/tst_lmtranslate_CN.qm");

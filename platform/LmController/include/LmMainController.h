@@ -31,7 +31,8 @@ class QWidget;
 //
 // Data folder: $LMBOARD_DATA_DIR, else QStandardPaths::AppDataLocation. In it:
 //   config/setting.ini   every setting (group "AppConfig" included)
-//   logs/usage.log       usage and error logs, one JSON object per line
+//   logs/usage.log       usage and error logs, one JSON object per line; at 4 MiB
+//                        it becomes usage.log.1 (replacing the one before)
 //   cache/<id>/          document folders ("coursewarePath:"; "lmCachePath:" is cache/)
 //   cache/<id>/res/      the document's resources ("lmResPath:")
 //   temp/<id>/           temporary files of the document ("lmTempPath:")

@@ -28,6 +28,8 @@
 #include <QNetworkInterface>
 #include <QPointer>
 #include <QUndoStack>
+
+#include <cstdio>
 #include <QUrl>
 
 #include "LmPluginKit.h"
@@ -35,6 +37,10 @@
 // ---- logs -------------------------------------------------------------------------
 
 namespace {
+// A board left running for weeks keeps logging; past this size the log is moved
+// aside to "usage.log.1" (the one before that is dropped) and a new one begun.
+constexpr qint64 kUsageLogLimit = 4 * 1024 * 1024;
+
 void appendLog(const QString& type, int code, const QJsonObject& object, const QString& docId,
                int scenario, const QString& version)
 {
@@ -49,6 +55,14 @@ void appendLog(const QString& type, int code, const QJsonObject& object, const Q
     line.insert("version", version);
     line.insert("pid", QCoreApplication::applicationPid());
     line.insert("data", object);
+    if (QFileInfo(path).size() >= kUsageLogLimit) {
+        // rename() replaces the older log in one step; when two processes race here
+        // the later one only moves a log of a few lines.
+        const QByteArray from = QFile::encodeName(path);
+        const QByteArray to = QFile::encodeName(path + ".1");
+        if (::rename(from.constData(), to.constData()) != 0)
+            qWarning() << "LmMainController: cannot move the full usage log aside" << path;
+    }
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
         qWarning() << "LmMainController: cannot write the usage log" << path;
