@@ -1,8 +1,9 @@
 // The picture item: its properties and border presets, the size a picture
 // takes, SVG or raster by the file name, resource names that would leave the
 // lesson's folder, pictures refused on insertion, broken files in a lesson,
-// the canvas after a resize, copies sharing the SVG renderer, and PNGs of
-// the border types for a reviewer.
+// the canvas after a resize and at the size a view shows (drawn again when
+// zoomed in; pictures of the page at their own resolution), copies sharing
+// the SVG renderer, and PNGs of the border types for a reviewer.
 
 #include "LmGraphicsImageItem.h"
 #include "LmMaterialResource.h"
