@@ -4,6 +4,7 @@
 
 #include "LmCoreGraphicsScene.h"
 #include "LmGraphicsItemDelegate.h"
+#include "LmGraphicsScene.h"
 #include "LmMainController.h"
 #include "LmPictureReader.h"
 #include "LmQtConvert.h"
@@ -12,6 +13,9 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPointer>
 #include <QSvgRenderer>
@@ -31,6 +35,27 @@ constexpr double kMinOpacity = 0.01;
 // After a resize outside a frame operation (undo, redo, a property), the
 // canvas is drawn again once the sizes stop coming.
 constexpr int kRedrawDelayMs = 120;
+// The canvas is drawn at the scale a view shows the picture at, rounded up
+// to steps a quarter of an octave apart: a small zoom keeps the canvas, and
+// 1:1 is a step of its own (the canvas then matches the screen pixel for pixel).
+constexpr int kStepsPerOctave = 4;
+// A picture shown larger than its canvas by more than this is drawn again.
+constexpr double kLargerBy = 1.001;
+
+// The canvas scale (device pixels per unit of the item) for a picture shown
+// at scale.
+qreal canvasStep(qreal scale)
+{
+    if (!std::isfinite(scale) || scale <= 0)
+        return 1;
+    return std::exp2(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-6) / kStepsPerOctave);
+}
+
+// Device pixels per unit of the item under transform t on a device of ratio.
+qreal deviceScale(const QTransform& t, qreal ratio)
+{
+    return qMax(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) * ratio;
+}
 
 double finiteOr(double value, double fallback)
 {
@@ -64,6 +89,9 @@ QPainterPath roundedClip(const QRectF& r)
 struct CanvasJob
 {
     QSize pixels;
+    // The canvas at the item's own size: a raster picture is drawn no larger
+    // than its own pixels unless its item is larger than them.
+    QSize itemPixels;
     int picType = 0;
     QColor penColor;
     unsigned int penWidth = 1;
@@ -93,9 +121,19 @@ QString cannotDraw()
 CanvasResult drawCanvas(const CanvasJob& job, QSvgRenderer* renderer, bool ownRenderer)
 {
     CanvasResult result;
-    QImage canvas(job.pixels, QImage::Format_ARGB32_Premultiplied);
+    QString why;
+    QSize source;
+    QSize pixels = job.pixels;
+    if (!job.isSvg && !job.full.isEmpty()) {
+        source = LmPictureReader::pictureSize(job.full, &why);
+        // Shown larger than the picture has pixels: more would add none.
+        if (source.isValid() && pixels.width() > job.itemPixels.width()
+            && (pixels.width() > source.width() || pixels.height() > source.height()))
+            pixels = pixels.scaled(source, Qt::KeepAspectRatio).expandedTo(job.itemPixels);
+    }
+    QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
-    const QRectF rect(QPointF(0, 0), QSizeF(job.pixels));
+    const QRectF rect(QPointF(0, 0), QSizeF(pixels));
     QPainter painter(&canvas);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     QPainterPath clip;
@@ -119,10 +157,10 @@ CanvasResult drawCanvas(const CanvasJob& job, QSvgRenderer* renderer, bool ownRe
             result.why = cannotDraw();
         }
     } else {
-        QString why;
-        // Decoded at the canvas size, within the bound on a picture's side.
-        if (!job.full.isEmpty() && LmPictureReader::pictureSize(job.full, &why).isValid()) {
-            const QImage image = LmPictureReader::read(job.full, &why, job.pixels);
+        // Decoded at the canvas size (JPEG in libjpeg's steps of 1/2, 1/4,
+        // 1/8, then smoothed down), within the bound on a picture's side.
+        if (!job.full.isEmpty() && source.isValid()) {
+            const QImage image = LmPictureReader::read(job.full, &why, pixels);
             if (!image.isNull())
                 painter.drawImage(rect, image);
         } else if (job.full.isEmpty()) {
@@ -153,9 +191,14 @@ public:
     int penStyle = Qt::NoPen;
     int picType = LmGraphicsImageItem::BorderNone;
     double transparency = 0;
+    // Read from the file when first asked for (the canvas is drawn on a
+    // worker with a renderer of its own).
     std::shared_ptr<QSvgRenderer> svgRenderer;
+    bool svgRendererRead = false;
     bool isSvg = false;
     QPixmap canvas;
+    // Device pixels per unit of the item the canvas was drawn for.
+    qreal canvasScale = 0;
     QString fileName;
     bool redrawAfterFrame = false;
     QSizeF drawnSize;           // item size the canvas was drawn for
@@ -165,14 +208,59 @@ public:
     // first needed (painted, asked for).
     QFuture<CanvasResult> drawing;
     CanvasJob drawingJob;
+    qreal drawingScale = 0;
     bool drawingPending = false;
+    // A drawing asked for before the item is on a page: started there, at
+    // the scale its views show it at, or here when the canvas is needed first.
+    bool drawingWanted = false;
+    // A sharper canvas drawn in the background for a picture shown larger
+    // than its canvas (zoomed in); the canvas there is painted scaled meanwhile.
+    QFutureWatcher<CanvasResult>* sharper = nullptr;
+    qreal sharperScale = 0;
+
+    std::shared_ptr<QSvgRenderer> renderer()
+    {
+        if (isSvg && !svgRenderer && !svgRendererRead) {
+            svgRendererRead = true;
+            const QString full = LmMaterialResource::filePath(pix);
+            if (!full.isEmpty())
+                svgRenderer = LmMaterialResource::svgRenderer(full);
+        }
+        return svgRenderer;
+    }
+
+    // What drawing the canvas at scale needs.
+    CanvasJob canvasJob(qreal scale) const
+    {
+        const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+        CanvasJob job;
+        // The canvas is a cache painted scaled into the item: never larger than
+        // the largest picture the board takes, nor than the cache bound.
+        job.pixels = LmPictureReader::cacheSize(QSizeF(scale * width, scale * height));
+        job.itemPixels = LmPictureReader::cacheSize(QSizeF(ratio * width, ratio * height));
+        job.picType = picType;
+        job.penColor = penColor;
+        job.penWidth = penWidth;
+        job.penStyle = penStyle;
+        job.isSvg = isSvg;
+        job.pix = pix;
+        job.full = LmMaterialResource::filePath(pix);
+        return job;
+    }
+
+    void dropSharper()
+    {
+        delete sharper;
+        sharper = nullptr;
+        sharperScale = 0;
+    }
 
     // Takes a drawn canvas; an SVG whose file could not be read again is drawn
     // here from the item's renderer.
     void applyCanvas(const CanvasJob& job, CanvasResult result)
     {
         if (job.isSvg && result.useRenderer)
-            result = drawCanvas(job, svgRenderer.get(), false);
+            result = drawCanvas(job, renderer().get(), false);
         if (!job.isSvg && !result.why.isEmpty())
             qCWarning(lmMaterialLog) << "picture drawn as an empty frame:" << job.pix << result.why;
         drawError = result.why;
@@ -211,7 +299,7 @@ QPixmap LmGraphicsImageItem::canvas() const
     const_cast<LmGraphicsImageItem*>(this)->takeCanvas();
     return d->canvas;
 }
-std::shared_ptr<QSvgRenderer> LmGraphicsImageItem::svgRenderer() const { return d->svgRenderer; }
+std::shared_ptr<QSvgRenderer> LmGraphicsImageItem::svgRenderer() const { return d->renderer(); }
 
 int LmGraphicsImageItem::setImage(const QString& path, int w, int h, QString* error)
 {
@@ -292,8 +380,8 @@ void LmGraphicsImageItem::useStoredPicture(const QString& name)
     const QString full = LmMaterialResource::filePath(name);
     d->pix = full.isEmpty() ? QString() : name;
     d->isSvg = LmMaterialResource::isSvgName(name);
-    if (d->isSvg && !d->svgRenderer && !full.isEmpty())
-        d->svgRenderer = LmMaterialResource::svgRenderer(full);
+    if (!d->svgRenderer)
+        d->svgRendererRead = false;
     updatePixmap();
 }
 
@@ -307,53 +395,126 @@ int LmGraphicsImageItem::setSvgPixmap(const QString& path, std::shared_ptr<QSvgR
     return int(d->height);
 }
 
+qreal LmGraphicsImageItem::viewScale() const
+{
+    qreal scale = 0;
+    if (QGraphicsScene* page = QGraphicsItem::scene()) {
+        const QList<QGraphicsView*> views = page->views();
+        for (QGraphicsView* view : views)
+            scale = qMax(scale, deviceScale(deviceTransform(view->viewportTransform()), view->devicePixelRatioF()));
+    }
+    return scale;
+}
+
+qreal LmGraphicsImageItem::shownScale() const
+{
+    const qreal scale = viewScale();
+    // On no view (a page drawn only as a picture): the item's own size.
+    if (scale <= 0)
+        return qApp ? qApp->devicePixelRatio() : 1.0;
+    return canvasStep(scale);
+}
+
 void LmGraphicsImageItem::updatePixmap()
 {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    // The canvas is a cache painted scaled into the item: never larger than
-    // the largest picture the board takes, nor than the cache bound.
-    const QSize pixels = LmPictureReader::cacheSize(QSizeF(ratio * d->width, ratio * d->height));
     d->drawnSize = size();
     // A drawing still under way is for an earlier state: its result is dropped.
     d->drawingPending = false;
+    d->drawingWanted = false;
     d->drawing = QFuture<CanvasResult>();
+    d->dropSharper();
     d->drawError.clear();
-    if (pixels.isEmpty()) {
+    if (LmPictureReader::cacheSize(size()).isEmpty()) {
         d->canvas = QPixmap();
+        d->canvasScale = 0;
         update();
         return;
     }
-    CanvasJob job;
-    job.pixels = pixels;
-    job.picType = d->picType;
-    job.penColor = d->penColor;
-    job.penWidth = d->penWidth;
-    job.penStyle = d->penStyle;
-    job.isSvg = d->isSvg;
-    job.pix = d->pix;
-    job.full = LmMaterialResource::filePath(d->pix);
-    if (d->isSvg && (job.full.isEmpty() || !d->svgRenderer)) {
-        // No file to read again (or none readable): drawn here, from the renderer if any.
+    if (d->isSvg && LmMaterialResource::filePath(d->pix).isEmpty()) {
+        // No file to read again: drawn here, from the renderer if any.
+        const qreal scale = shownScale();
+        const CanvasJob job = d->canvasJob(scale);
         d->applyCanvas(job, drawCanvas(job, d->svgRenderer.get(), false));
+        d->canvasScale = scale;
         update();
         return;
     }
     // Decoding (or drawing an SVG) is the long part: on a worker, so the
-    // pictures of a page are drawn side by side.
-    d->drawingJob = job;
-    d->drawing = QtConcurrent::run(drawCanvas, job, static_cast<QSvgRenderer*>(nullptr), true);
+    // pictures of a page are drawn side by side, once the item is on a page
+    // and its views say the size it is shown at.
+    if (QGraphicsItem::scene())
+        startDrawing();
+    else
+        d->drawingWanted = true;
+}
+
+void LmGraphicsImageItem::startDrawing()
+{
+    d->drawingWanted = false;
+    d->drawingScale = shownScale();
+    d->drawingJob = d->canvasJob(d->drawingScale);
+    d->drawing = QtConcurrent::run(drawCanvas, d->drawingJob, static_cast<QSvgRenderer*>(nullptr), true);
     d->drawingPending = true;
     update();
 }
 
 void LmGraphicsImageItem::takeCanvas()
 {
+    if (d->drawingWanted) {
+        // Needed before the item is on a page: drawn here.
+        d->drawingWanted = false;
+        const qreal scale = shownScale();
+        const CanvasJob job = d->canvasJob(scale);
+        d->applyCanvas(job, drawCanvas(job, nullptr, true));
+        d->canvasScale = scale;
+        return;
+    }
     if (!d->drawingPending)
         return;
     d->drawingPending = false;
     const CanvasResult result = d->drawing.result();
     d->drawing = QFuture<CanvasResult>();
     d->applyCanvas(d->drawingJob, result);
+    d->canvasScale = d->drawingScale;
+}
+
+QImage LmGraphicsImageItem::drawnAt(qreal scale) const
+{
+    const CanvasJob job = d->canvasJob(scale);
+    if (job.full.isEmpty() || job.pixels.isEmpty())
+        return QImage();
+    CanvasResult result = drawCanvas(job, nullptr, true);
+    if (job.isSvg && result.useRenderer)
+        result = drawCanvas(job, d->renderer().get(), false);
+    // A file gone or broken since: the canvas there is what is shown.
+    return result.why.isEmpty() ? result.image : QImage();
+}
+
+void LmGraphicsImageItem::drawSharper(qreal scale)
+{
+    if (d->sharper && d->sharperScale >= scale)
+        return;
+    const CanvasJob job = d->canvasJob(scale);
+    if (job.full.isEmpty() || job.pixels.isEmpty())
+        return;
+    d->dropSharper();
+    auto* watcher = new QFutureWatcher<CanvasResult>(this);
+    d->sharper = watcher;
+    d->sharperScale = scale;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, job, scale] {
+        if (d->sharper != watcher)
+            return;
+        d->sharper = nullptr;
+        watcher->deleteLater();
+        const CanvasResult result = watcher->result();
+        d->canvasScale = scale;
+        // A file gone or broken since: the canvas there stays.
+        if (!result.why.isEmpty() || result.useRenderer || result.image.isNull())
+            return;
+        d->canvas = QPixmap::fromImage(result.image);
+        update();
+    });
+    watcher->setFuture(QtConcurrent::run(drawCanvas, job, static_cast<QSvgRenderer*>(nullptr), true));
 }
 
 void LmGraphicsImageItem::scheduleRedraw()
@@ -380,6 +541,26 @@ void LmGraphicsImageItem::paint(QPainter* painter, const QStyleOptionGraphicsIte
     takeCanvas();
     if (d->canvas.isNull())
         return;
+    // Shown larger than the canvas was drawn for: on a screen the canvas is
+    // drawn again at the new scale in the background and painted scaled
+    // meanwhile; a picture of the page (thumbnail, PDF, export) is drawn at
+    // its own resolution here.
+    QImage own;
+    const QPaintDevice* device = painter->device();
+    const qreal shown = deviceScale(painter->worldTransform(), device ? device->devicePixelRatioF() : 1.0);
+    const QSizeF sized = size();
+    const qreal drawnFor = sized.isEmpty() ? 0
+                                           : d->canvasScale * qMin(d->drawnSize.width() / sized.width(),
+                                                                   d->drawnSize.height() / sized.height());
+    if (shown > drawnFor * kLargerBy) {
+        // A view paints at its own scale; any other paint, or one while the
+        // page is drawn as a picture, is a picture of the page.
+        const auto* page = dynamic_cast<const LmGraphicsScene*>(QGraphicsItem::scene());
+        if ((page && page->isDrawingPicture()) || shown > viewScale() * kLargerBy)
+            own = drawnAt(shown);
+        else if (d->drawnSize == sized) // else a redraw for the new size is coming
+            drawSharper(canvasStep(shown));
+    }
     beginDrawMask(painter, option, widget);
     painter->save();
     const QRectF bounds = boundingRect();
@@ -390,13 +571,19 @@ void LmGraphicsImageItem::paint(QPainter* painter, const QStyleOptionGraphicsIte
     flip.translate(-c.x(), -c.y());
     painter->setTransform(flip, true);
     painter->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
-    painter->drawPixmap(bounds, d->canvas, QRectF(d->canvas.rect()));
+    if (own.isNull())
+        painter->drawPixmap(bounds, d->canvas, QRectF(d->canvas.rect()));
+    else
+        painter->drawImage(bounds, own, QRectF(own.rect()));
     painter->restore();
     endDrawMask(painter, option, widget);
 }
 
 QVariant LmGraphicsImageItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
+    // On a page: the canvas is drawn at the scale its views show it at.
+    if (change == ItemSceneHasChanged && d->drawingWanted && QGraphicsItem::scene())
+        startDrawing();
     QVariant v = value;
     if (LmGraphicsItemDelegate* dg = delegate())
         v = dg->itemChange(change, v);
@@ -424,7 +611,7 @@ void LmGraphicsImageItem::copyItemParameters(LmItem* target) const
     t->d->transparency = d->transparency;
     t->d->penWidth = d->penWidth;
     // Copies share the SVG renderer.
-    t->d->svgRenderer = d->svgRenderer;
+    t->d->svgRenderer = d->renderer();
     t->setImageEx(d->pix, int(d->width), int(d->height));
     t->setPos(pos());
     t->setTransform(transform());

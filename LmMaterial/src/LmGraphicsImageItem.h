@@ -17,9 +17,13 @@ class LmGraphicsImageItemPrivate;
 
 // A picture on a board page: a raster file (PNG, JPEG, BMP) or an SVG
 // drawing kept in the document's resource folder, drawn once into a canvas
-// at device-pixel resolution together with its border, then painted from
-// that canvas. The canvas is drawn on the thread pool (the pictures of a page
-// side by side) and taken when it is first painted or asked for.
+// together with its border, then painted from that canvas. The canvas has the
+// device pixels the page's views show the picture at (the item's own size
+// with no view); shown larger (zoom, resize) it is drawn again in the
+// background, and a picture of the page (thumbnail, PDF) larger than the
+// canvas is drawn at its own resolution. The canvas is drawn on the thread
+// pool (the pictures of a page side by side) once the item is on a page, and
+// taken when it is first painted or asked for.
 // Carries a transparency, the mask layer and mirroring.
 class LmGraphicsImageItem : public QObject,
                             public QGraphicsItem,
@@ -111,8 +115,19 @@ private:
     // A picture already in the resources (a name that leaves them is dropped).
     void useStoredPicture(const QString& name);
     void scheduleRedraw();
-    // Waits for a canvas drawn on a worker and takes it.
+    // Waits for a canvas drawn on a worker and takes it (draws it here when
+    // none was started yet).
     void takeCanvas();
+    // Device pixels per unit of the item for its canvas: the largest scale
+    // its page's views show it at, in steps; the device ratio on no view.
+    qreal shownScale() const;
+    // The largest scale (device pixels per unit of the item) a view of its page shows it at; 0 on none.
+    qreal viewScale() const;
+    void startDrawing();
+    // The picture drawn here at scale (null when its file cannot be drawn).
+    QImage drawnAt(qreal scale) const;
+    // Draws a canvas at scale in the background, taken when done.
+    void drawSharper(qreal scale);
 
     QScopedPointer<LmGraphicsImageItemPrivate> d;
 };

@@ -2,10 +2,12 @@
 // JPEGs of 2592 x 1944 and 100 SVG drawings of 300 shapes each) set on a
 // page at 512 pixels wide and painted once through a 1920 x 1080 view, then
 // the page redrawn. Side by side in the same run and the same view: the
-// board's picture items (each decoding its picture at its canvas size)
-// against bare QGraphicsPixmapItem and QGraphicsSvgItem(file) items of the
-// same files at the same size and place, the bare pixmaps decoded at the
-// size they are set to (QImageReader::setScaledSize), as the board decodes.
+// board's picture items (each decoding its picture, or drawing its SVG, at
+// the size the view shows it at) against bare QGraphicsPixmapItem and
+// QGraphicsSvgItem(file) items of the same files at the same size and place,
+// the bare pixmaps decoded at the size they are set to
+// (QImageReader::setScaledSize, libjpeg's scaled decode), as the board
+// decodes, and the bare SVG items drawing at the size the view shows.
 // For a one-core figure run it pinned (taskset -c N): both sides then have
 // the one core, the board's canvases drawn on its thread pool included.
 //
@@ -31,7 +33,6 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRandomGenerator>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -162,9 +163,7 @@ int main(int argc, char** argv)
     const QRectF pageRect(0, 0, kColumns * (kWidth + 20), ((kJpegs + kSvgs) / kColumns) * 420);
 
     // One side: place every picture and paint once, then repaint.
-    // canvases: the bare side draws each SVG once into a picture of the set
-    // size, as the board's canvas is (the floor of that design).
-    auto run = [&](bool board, Figure& place, Figure& redraw, bool canvases = false) {
+    auto run = [&](bool board, Figure& place, Figure& redraw) {
         QPixmapCache::clear();
         QGraphicsScene scene(pageRect);
         view.setScene(&scene);
@@ -180,17 +179,6 @@ int main(int argc, char** argv)
                 const QSizeF source = isSvg ? QSizeF(800, 600) : QSizeF(kCamera);
                 picture->setImageEx(names.at(i), kWidth, int(kWidth * source.height() / source.width()));
                 item = picture;
-            } else if (isSvg && canvases) {
-                QSvgRenderer renderer(path);
-                QImage canvas(kWidth, kWidth * 600 / 800, QImage::Format_ARGB32_Premultiplied);
-                canvas.fill(Qt::transparent);
-                QPainter p(&canvas);
-                p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-                renderer.render(&p, QRectF(canvas.rect()));
-                p.end();
-                auto* pixmap = new QGraphicsPixmapItem(QPixmap::fromImage(canvas));
-                pixmap->setTransformationMode(Qt::SmoothTransformation);
-                item = pixmap;
             } else if (isSvg) {
                 auto* drawn = new QGraphicsSvgItem(path);
                 drawn->setScale(kWidth / drawn->boundingRect().width());
@@ -225,7 +213,7 @@ int main(int argc, char** argv)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
 
-    Figure bPlace, bRedraw, rPlace, rRedraw, cPlace, cRedraw;
+    Figure bPlace, bRedraw, rPlace, rRedraw;
     {
         Figure warm[4];
         run(false, warm[0], warm[1]);
@@ -234,7 +222,6 @@ int main(int argc, char** argv)
     for (int round = 0; round < kRounds; ++round) {
         run(false, rPlace, rRedraw);
         run(true, bPlace, bRedraw);
-        run(false, cPlace, cRedraw, true);
     }
     auto line = [](const char* name, const Figure& f) {
         std::printf("%-40s %9.1f ms best %9.1f ms median\n", name, f.best(), f.median());
@@ -243,14 +230,10 @@ int main(int argc, char** argv)
     line("bare items: redraw", rRedraw);
     line("picture items: place 200 and paint", bPlace);
     line("picture items: redraw", bRedraw);
-    line("bare, SVGs drawn once at 512 px: place", cPlace);
-    line("bare, SVGs drawn once at 512 px: redraw", cRedraw);
     const double placeRatio = bPlace.median() / rPlace.median();
     const double redrawRatio = bRedraw.median() / rRedraw.median();
     std::printf("ratio place  %5.2f (median; best %5.2f), goal <= 1.0: %s\n", placeRatio,
                 bPlace.best() / rPlace.best(), placeRatio <= 1.0 ? "met" : "missed");
-    std::printf("ratio place against the bare side with canvases %5.2f (median; best %5.2f)\n",
-                bPlace.median() / cPlace.median(), bPlace.best() / cPlace.best());
     std::printf("ratio redraw %5.2f (median; best %5.2f), goal <= 1.2: %s\n", redrawRatio,
                 bRedraw.best() / rRedraw.best(), redrawRatio <= 1.2 ? "met" : "missed");
     delete controller;

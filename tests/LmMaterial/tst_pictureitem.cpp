@@ -1,8 +1,9 @@
 // The picture item: its properties and border presets, the size a picture
 // takes, SVG or raster by the file name, resource names that would leave the
 // lesson's folder, pictures refused on insertion, broken files in a lesson,
-// the canvas after a resize, copies sharing the SVG renderer, and PNGs of
-// the border types for a reviewer.
+// the canvas after a resize and at the size a view shows (drawn again when
+// zoomed in; pictures of the page at their own resolution), copies sharing
+// the SVG renderer, and PNGs of the border types for a reviewer.
 
 #include "LmGraphicsImageItem.h"
 #include "LmMaterialResource.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QDomDocument>
+#include <QGraphicsView>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -193,10 +195,13 @@ private slots:
             names << name;
             colours << colour;
         }
-        auto place = [border](const QString& name) {
+        // On a page with no view: drawn at the items' own size, once there.
+        QGraphicsScene scene;
+        auto place = [border, &scene](const QString& name) {
             auto item = std::make_unique<LmGraphicsImageItem>();
             item->setLmProperty(LmGraphicsImageItem::PropertyBorderType, border);
             item->setImageEx(name, 200, 100);
+            scene.addItem(item.get());
             return item;
         };
         QVector<QImage> alone;
@@ -627,6 +632,119 @@ private slots:
         p.end();
         QDir().mkpath(LmTestPaths::testBuildDir("/review"));
         QVERIFY(image.save(LmTestPaths::testBuildDir("/review/picture-borders.png")));
+    }
+
+    // The canvas has the pixels a view shows the picture at: a page seen at
+    // a quarter of its size draws a quarter of them. Zoomed in, the picture is
+    // drawn again at the new scale in the background (the smaller canvas is
+    // shown meanwhile), as it draws directly at that size; a small zoom within
+    // a step keeps the canvas; a raster picture is drawn no larger than its
+    // own pixels. A picture of the page larger than the canvas (thumbnail,
+    // PDF) is drawn at its own resolution.
+    void canvasAtTheShownSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("largest");
+        QTest::newRow("SVG") << "shown.svg" << QSize(3200, 1600);
+        QTest::newRow("PNG") << "shown.png" << QSize(1600, 800);
+        QTest::newRow("JPEG") << "shown.jpg" << QSize(1600, 800);
+    }
+
+    void canvasAtTheShownSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, largest);
+        const bool svg = name.endsWith(QLatin1String(".svg"));
+        // Stripes two units wide and a thin slant: blurred when scaled up.
+        const QString path = res(name);
+        if (svg) {
+            QByteArray text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\" "
+                              "viewBox=\"0 0 400 200\"><rect width=\"400\" height=\"200\" fill=\"#fff\"/>";
+            for (int x = 0; x < 400; x += 4)
+                text += QStringLiteral("<rect x=\"%1\" width=\"2\" height=\"200\" fill=\"#123\"/>").arg(x).toUtf8();
+            text += "<path d=\"M0 0 L400 200\" stroke=\"#c00\" stroke-width=\"0.7\"/></svg>";
+            QVERIFY(LmMaterialFiles::writeBytes(path, text));
+        } else {
+            QImage image(1600, 800, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            for (int x = 0; x < 1600; x += 16)
+                p.fillRect(x, 0, 8, 800, QColor(0x11, 0x22, 0x33));
+            p.setPen(QPen(Qt::red, 3));
+            p.drawLine(0, 0, 1600, 800);
+            p.end();
+            QVERIFY(image.save(path, nullptr, 95));
+        }
+        auto direct = [&](const QSize& pixels) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            if (svg) {
+                p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                QSvgRenderer(path).render(&p, QRectF(image.rect()));
+            } else {
+                p.drawImage(image.rect(), LmPictureReader::read(path, nullptr, pixels));
+            }
+            return image;
+        };
+        // Pixels whose channels differ by more than 24, in thousandths.
+        auto differing = [](const QImage& a, const QImage& b) {
+            if (a.size() != b.size())
+                return 1000;
+            const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+            const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+            int count = 0;
+            for (int j = 0; j < x.height(); ++j) {
+                const auto* l = reinterpret_cast<const QRgb*>(x.constScanLine(j));
+                const auto* r = reinterpret_cast<const QRgb*>(y.constScanLine(j));
+                for (int i = 0; i < x.width(); ++i) {
+                    if (qAbs(qRed(l[i]) - qRed(r[i])) > 24 || qAbs(qGreen(l[i]) - qGreen(r[i])) > 24
+                        || qAbs(qBlue(l[i]) - qBlue(r[i])) > 24 || qAbs(qAlpha(l[i]) - qAlpha(r[i])) > 24)
+                        ++count;
+                }
+            }
+            return int(qint64(count) * 1000 / (qint64(x.width()) * x.height()));
+        };
+
+        QGraphicsScene scene;
+        QGraphicsView view(&scene);
+        view.resize(800, 600);
+        view.setTransform(QTransform::fromScale(0.25, 0.25));
+        auto* item = new LmGraphicsImageItem;
+        item->setImageEx(name, 400, 200);
+        scene.addItem(item);
+        QCOMPARE(item->canvas().size(), QSize(100, 50));
+        QVERIFY(differing(item->canvas().toImage(), direct(QSize(100, 50))) < 5);
+
+        // A picture of the page at three times the item's size.
+        QImage page(1200, 600, QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::transparent);
+        QPainter painter(&page);
+        scene.render(&painter, QRectF(page.rect()), item->boundingRect());
+        painter.end();
+        const int exported = differing(page, direct(page.size()));
+        QVERIFY2(exported < 5, qPrintable(QString::number(exported)));
+        QCOMPARE(item->canvas().size(), QSize(100, 50));
+
+        view.setTransform(QTransform::fromScale(2, 2));
+        view.viewport()->grab();
+        QCOMPARE(item->canvas().size(), QSize(100, 50));
+        QTRY_COMPARE(item->canvas().size(), QSize(800, 400));
+        const int zoomed = differing(item->canvas().toImage(), direct(QSize(800, 400)));
+        QVERIFY2(zoomed < 5, qPrintable(QString::number(zoomed)));
+
+        view.setTransform(QTransform::fromScale(2.2, 2.2));
+        view.viewport()->grab();
+        QTRY_VERIFY(item->canvas().width() >= 880);
+        const QSize step = item->canvas().size();
+        view.setTransform(QTransform::fromScale(2.3, 2.3));
+        view.viewport()->grab();
+        QTest::qWait(200);
+        QCOMPARE(item->canvas().size(), step);
+
+        view.setTransform(QTransform::fromScale(8, 8));
+        view.viewport()->grab();
+        QTRY_COMPARE(item->canvas().size(), largest);
     }
 
     // Mirroring draws the picture left to right reversed.
