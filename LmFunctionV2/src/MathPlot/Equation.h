@@ -7,9 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
 class Parser;
 class Function;
+struct BlockCode;
 
 // A number typed as an expression: the text together with its value.
 class ExprValue
@@ -149,9 +151,13 @@ public:
     // Evaluation stack slots the code needs, recorded by the compiler.
     int stackSlots() const { return m_stackSlots; }
     void setStackSlots(int count) { m_stackSlots = count; }
+    // The code rewritten for the block evaluator, made from code() when the
+    // evaluator first needs it (and again after code() changed).
+    std::shared_ptr<BlockCode>& blockCode() { return m_blockCode; }
 
 private:
     QByteArray m_code;
+    std::shared_ptr<BlockCode> m_blockCode;
     int m_stackSlots = 0;
     DifferentialStates m_states;
     bool m_hasParameter = false;
