@@ -216,6 +216,7 @@ private slots:
         row("trigonometric", C, 0, "y=sin(x)*cos(2x)+tan(x/3)");
         row("sine and cosine of one value", C, 0, "y=sin(x)^2+cos(x)^2+sin(x)*cos(x)");
         row("cosine before sine", C, 0, "y=cos(x/2)-sin(x/2)+sin(2x)");
+        row("a root, a sine and a cosine of one value", C, 0, "y=sqrt(x)+sin(x)*cos(x)-tan(x)");
         row("exponential", C, 0, "y=exp(-x^2/2)/sqrt(2pi)");
         row("e to a sine", C, 0, "y=e^sin(x)-cos(x)^2");
         row("nested built-ins", C, 0, "y=sqrt(abs(sin(x)))+ln(1+x^2)");

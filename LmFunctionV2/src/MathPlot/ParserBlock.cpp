@@ -403,23 +403,23 @@ std::unique_ptr<BlockProgram> makeBlockProgram(const QByteArray& code, int count
     // run as one step, at the first of the two.
     std::vector<int> partner(total, -1);
     {
-        QHash<int, int> byOperand; // operand -> a function of it met first
+        QHash<int, std::vector<int>> unpaired; // by operand
         for (size_t k = 0; k < total; ++k) {
             const BlockNode& n = b.nodes[k];
             if (!needed[k] || n.uniform || n.op != Parser::CallScalar)
                 continue;
-            const auto it = byOperand.constFind(n.a);
-            if (it == byOperand.constEnd()) {
-                byOperand.insert(n.a, int(k));
+            std::vector<int>& others = unpaired[n.a];
+            const auto it = std::find_if(others.begin(), others.end(), [&](int o) {
+                return Builtins::pairedBlock(reinterpret_cast<double (*)(double)>(b.nodes[size_t(o)].fn),
+                                             reinterpret_cast<double (*)(double)>(n.fn));
+            });
+            if (it == others.end()) {
+                others.push_back(int(k));
                 continue;
             }
-            const BlockNode& m = b.nodes[size_t(it.value())];
-            if (partner[size_t(it.value())] < 0
-                && Builtins::pairedBlock(reinterpret_cast<double (*)(double)>(m.fn),
-                                         reinterpret_cast<double (*)(double)>(n.fn))) {
-                partner[size_t(it.value())] = int(k);
-                partner[k] = it.value();
-            }
+            partner[size_t(*it)] = int(k);
+            partner[k] = *it;
+            others.erase(it);
         }
     }
 

@@ -81,9 +81,10 @@ private:
 };
 
 // The curve's points taken ahead along the current step, a block at a
-// time; the sampler takes one when it asks for exactly its x. The block
-// grows while the step holds and shrinks where it changes, so that few
-// points are taken in vain.
+// time; the sampler takes one when it asks for exactly its x. Each block is
+// half as long again as the run of points the sampler took from the block
+// before: long where the step holds, short where it keeps changing, so
+// that few points are taken in vain.
 class SamplesAhead
 {
 public:
@@ -98,10 +99,10 @@ public:
     // The x the sampler goes through from x on at this step, up to b.
     const double* plan(double x, double step, double b, int* count)
     {
-        m_length = std::clamp(2 * m_next, 16, BlockPoints);
+        const int length = std::clamp(m_next + m_next / 2 + 1, 2, BlockPoints);
         int n = 0;
         m_x[n++] = x;
-        while (n < m_length && m_x[n - 1] + step > m_x[n - 1] && m_x[n - 1] + step <= b) {
+        while (n < length && m_x[n - 1] + step > m_x[n - 1] && m_x[n - 1] + step <= b) {
             m_x[n] = m_x[n - 1] + step;
             ++n;
         }
@@ -117,8 +118,7 @@ private:
     double m_x[BlockPoints];
     QPointF m_points[BlockPoints];
     int m_count = 0;
-    int m_next = 8;
-    int m_length = 16;
+    int m_next = 16;
 };
 
 } // namespace
