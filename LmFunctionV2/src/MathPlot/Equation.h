@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParserBlock.h"
 #include "Vector.h"
 
 #include <QByteArray>
@@ -7,11 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <memory>
 
 class Parser;
 class Function;
-struct BlockCode;
 
 // A number typed as an expression: the text together with its value.
 class ExprValue
@@ -153,11 +152,11 @@ public:
     void setStackSlots(int count) { m_stackSlots = count; }
     // The code rewritten for the block evaluator, made from code() when the
     // evaluator first needs it (and again after code() changed).
-    std::shared_ptr<BlockCode>& blockCode() { return m_blockCode; }
+    BlockCode& blockCode() { return m_blockCode; }
 
 private:
     QByteArray m_code;
-    std::shared_ptr<BlockCode> m_blockCode;
+    BlockCode m_blockCode;
     int m_stackSlots = 0;
     DifferentialStates m_states;
     bool m_hasParameter = false;

@@ -573,10 +573,7 @@ BlockFrame& Parser::blockFrame(int depth)
 
 const BlockProgram& Parser::blockProgram(Equation* eq, int count, unsigned varying)
 {
-    std::shared_ptr<BlockCode>& code = eq->blockCode();
-    if (!code)
-        code = std::make_shared<BlockCode>();
-    auto& programs = code->programs;
+    auto& programs = eq->blockCode().programs;
     // Programs of an earlier text go.
     programs.erase(std::remove_if(programs.begin(), programs.end(),
                                   [&](const std::unique_ptr<BlockProgram>& p) { return p->code != eq->code(); }),
