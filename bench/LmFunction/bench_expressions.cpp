@@ -1,8 +1,11 @@
 // Eight expressions (polynomial, trigonometric, exponential, nested
-// built-ins) evaluated at one million points each: the plotter's compiled
-// byte code against the same expressions written in C++ and compiled into
-// this program, called once per point through a function pointer (the
-// floor any evaluator of typed text can approach).
+// built-ins) evaluated at one million points each: the plotter's evaluator
+// as the plot view uses it (blocks of points) against the same expressions
+// written in C++ and compiled into this program, called once per point
+// through a function pointer (the floor any evaluator of typed text can
+// approach). Both sides make each x and add up the values; the two take
+// turns in every round. The evaluator one point at a time (the byte code)
+// is reported beside them, and its sums must equal the block's exactly.
 //
 //   bench_expressions [points] [repeats]
 
@@ -13,6 +16,8 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -68,6 +73,37 @@ double timeParser(Parser& parser, Equation* eq, int points, double* sum)
     return ms;
 }
 
+double timeBlocks(Parser& parser, Equation* eq, int points, double* sum)
+{
+    double x[BlockPoints];
+    double y[BlockPoints];
+    double s = 0;
+    QElapsedTimer t;
+    t.start();
+    for (int start = 0; start < points; start += BlockPoints) {
+        const int n = std::min(BlockPoints, points - start);
+        for (int i = 0; i < n; ++i)
+            x[i] = -10 + 20.0 * (start + i) / points;
+        parser.fkt(eq, x, y, n);
+        for (int i = 0; i < n; ++i)
+            s += y[i];
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    *sum = s;
+    return ms;
+}
+
+double best(QVector<double> v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,37 +111,71 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int points = argc > 1 ? qMax(1, atoi(argv[1])) : 1000000;
     const int repeats = argc > 2 ? qMax(1, atoi(argv[2])) : 5;
+    constexpr int CaseCount = int(sizeof Cases / sizeof Cases[0]);
 
     QTextStream out(stdout);
-    out << "points " << points << " per expression, best of " << repeats << " runs\n";
-    out << QString("%1 %2 %3 %4\n").arg("expression", -18).arg("plotter ms", 11).arg("C++ ms", 9).arg("ratio", 7);
+    out << "points " << points << " per expression, " << repeats
+        << " rounds, the evaluator and C++ taking turns in each\n";
 
     Parser parser;
-    double totalParser = 0, totalNative = 0;
+    std::vector<std::unique_ptr<Function>> functions;
     for (const Case& c : Cases) {
-        Function f(&parser, Function::Cartesian);
+        functions.push_back(std::make_unique<Function>(&parser, Function::Cartesian));
         int error = 0;
-        if (!f.equation(0)->setFstr(QStringLiteral("y=") + QLatin1String(c.text), &error))
+        if (!functions.back()->equation(0)->setFstr(QStringLiteral("y=") + QLatin1String(c.text), &error))
             qFatal("%s does not compile: %d", c.text, error);
-        double bestParser = 1e300, bestNative = 1e300, sumParser = 0, sumNative = 0;
-        for (int r = 0; r < repeats; ++r) {
-            bestParser = std::min(bestParser, timeParser(parser, f.equation(0), points, &sumParser));
-            bestNative = std::min(bestNative, timeNative(c.native, points, &sumNative));
-        }
-        if (std::fabs(sumParser - sumNative) > 1e-9 * std::max(1.0, std::fabs(sumNative)))
-            qFatal("%s: the sums differ (%.17g against %.17g)", c.name, sumParser, sumNative);
-        totalParser += bestParser;
-        totalNative += bestNative;
-        out << QString("%1 %2 %3 %4\n")
-                   .arg(QLatin1String(c.name), -18)
-                   .arg(bestParser, 11, 'f', 1)
-                   .arg(bestNative, 9, 'f', 1)
-                   .arg(bestParser / bestNative, 7, 'f', 2);
     }
-    out << QString("%1 %2 %3 %4\n")
-               .arg("all eight", -18)
-               .arg(totalParser, 11, 'f', 1)
-               .arg(totalNative, 9, 'f', 1)
-               .arg(totalParser / totalNative, 7, 'f', 2);
+
+    QVector<double> block[CaseCount], native[CaseCount], byPoint[CaseCount];
+    QVector<double> blockTotal, nativeTotal, byPointTotal, pairs;
+    for (int r = 0; r < repeats; ++r) {
+        double b = 0, n = 0, p = 0;
+        for (int k = 0; k < CaseCount; ++k) {
+            Equation* eq = functions[size_t(k)]->equation(0);
+            double sumBlock = 0, sumNative = 0, sumPoint = 0;
+            block[k] << timeBlocks(parser, eq, points, &sumBlock);
+            native[k] << timeNative(Cases[k].native, points, &sumNative);
+            byPoint[k] << timeParser(parser, eq, points, &sumPoint);
+            if (std::fabs(sumBlock - sumNative) > 1e-9 * std::max(1.0, std::fabs(sumNative)))
+                qFatal("%s: the sums differ (%.17g against %.17g)", Cases[k].name, sumBlock, sumNative);
+            if (sumBlock != sumPoint)
+                qFatal("%s: blocks and single points differ (%.17g against %.17g)", Cases[k].name, sumBlock,
+                       sumPoint);
+            b += block[k].last();
+            n += native[k].last();
+            p += byPoint[k].last();
+        }
+        blockTotal << b;
+        nativeTotal << n;
+        byPointTotal << p;
+        pairs << b / n;
+    }
+
+    out << QString("%1 %2 %3 %4 %5\n")
+               .arg("expression", -18)
+               .arg("plotter ms", 11)
+               .arg("C++ ms", 9)
+               .arg("ratio", 7)
+               .arg("by point ms", 12);
+    for (int k = 0; k < CaseCount; ++k)
+        out << QString("%1 %2 %3 %4 %5\n")
+                   .arg(QLatin1String(Cases[k].name), -18)
+                   .arg(best(block[k]), 11, 'f', 1)
+                   .arg(best(native[k]), 9, 'f', 1)
+                   .arg(best(block[k]) / best(native[k]), 7, 'f', 2)
+                   .arg(best(byPoint[k]), 12, 'f', 1);
+    out << QString("all eight, best   %1 %2 %3 %4\n")
+               .arg(best(blockTotal), 12, 'f', 1)
+               .arg(best(nativeTotal), 9, 'f', 1)
+               .arg(best(blockTotal) / best(nativeTotal), 7, 'f', 2)
+               .arg(best(byPointTotal), 12, 'f', 1);
+    out << QString("all eight, median %1 %2 %3 %4\n")
+               .arg(median(blockTotal), 12, 'f', 1)
+               .arg(median(nativeTotal), 9, 'f', 1)
+               .arg(median(blockTotal) / median(nativeTotal), 7, 'f', 2)
+               .arg(median(byPointTotal), 12, 'f', 1);
+    out << QString("ratio of the rounds' pairs: best %1, median %2\n")
+               .arg(best(pairs), 0, 'f', 2)
+               .arg(median(pairs), 0, 'f', 2);
     return 0;
 }

@@ -118,9 +118,13 @@ int main(int argc, char** argv)
     view.drawPlot();
     bareDraw(&image);
 
-    const QVector<double> full = timeRuns(repeats, [&] { view.drawPlot(); });
-    const QVector<double> frameOnly = timeRuns(repeats, [&] { frame.drawPlot(); });
-    const QVector<double> bare = timeRuns(repeats, [&] { bareDraw(&image); });
+    // The three take turns, one run each per round.
+    QVector<double> full, frameOnly, bare;
+    for (int r = 0; r < repeats; ++r) {
+        full << timeRuns(1, [&] { view.drawPlot(); });
+        frameOnly << timeRuns(1, [&] { frame.drawPlot(); });
+        bare << timeRuns(1, [&] { bareDraw(&image); });
+    }
     const QVector<double> circle = timeRuns(qMax(3, repeats / 5), [&] { implicit.drawPlot(); });
 
     if (qEnvironmentVariableIsSet("LM_BENCH_PICTURES")) {
@@ -131,7 +135,8 @@ int main(int argc, char** argv)
     }
     QTextStream out(stdout);
     out << "view " << Size << " x " << Size << ", six explicit functions, " << repeats
-        << " runs (the machine may be shared: the best run is the steadiest figure)\n";
+        << " rounds, the view and the bare drawing taking turns (the machine may be shared: the best run is the"
+           " steadiest figure)\n";
     auto row = [&](const char* name, const QVector<double>& v) {
         out << QString("%1 best %2 ms   median %3 ms\n").arg(QLatin1String(name), -28).arg(best(v), 8, 'f', 2).arg(median(v), 8, 'f', 2);
     };

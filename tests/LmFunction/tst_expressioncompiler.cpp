@@ -348,6 +348,16 @@ private slots:
             const double v = parser.fkt(&eq, 0.7);
             if (error)
                 QCOMPARE(v, 0.0); // no code
+            // Every prefix evaluated a block of points at a time gives what
+            // it gives point by point.
+            const double x[] = {0.7, -0.3, 0.0, 2.0, 1e10, -qInf(), qQNaN()};
+            double block[7];
+            parser.fkt(&eq, x, block, 7);
+            for (int i = 0; i < 7; ++i) {
+                const double single = parser.fkt(&eq, x[i]);
+                QVERIFY2(std::memcmp(&block[i], &single, sizeof single) == 0,
+                         qPrintable(withCall.left(n) + " at " + QString::number(x[i])));
+            }
         }
     }
 

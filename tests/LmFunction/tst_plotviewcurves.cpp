@@ -3,6 +3,8 @@
 
 #include "PlotViewTestSupport.h"
 
+#include <cstring>
+
 class TestPlotViewCurves : public QObject
 {
     Q_OBJECT
@@ -119,6 +121,54 @@ private slots:
         QVERIFY(colourNear(image, v.pixel(3, 6), Qt::blue));   // 2x
         QVERIFY(colourNear(image, v.pixel(3, 10), Qt::green)); // 1 + x^3/3
         QVERIFY(colourNear(image, v.pixel(3, 9), Qt::red));
+    }
+
+    // The sampler takes a curve's points ahead, a block at a time: they are
+    // the points it would take one by one, to the last bit, for functions,
+    // their derivatives, parametric and polar curves.
+    void pointsTakenAheadMatchSinglePoints()
+    {
+        TestView v;
+        XParser* parser = v.view.parser();
+        const int f = parser->addFunction(QStringLiteral("f(x)=sin(x)/x+x^-1+sqrt(x)"), QString());
+        const int c = parser->addFunction(QStringLiteral("x=10cos(t)"), QStringLiteral("y=5sin(t)^3"));
+        const int r = parser->addFunction(QStringLiteral("r=8sin(2θ)"), QString());
+        const int d = parser->addFunction(QStringLiteral("y'=y"), QString(), Function::Differential);
+        QVERIFY(f >= 0 && c >= 0 && r >= 0 && d >= 0);
+        QVector<double> x;
+        for (int i = 0; i <= 700; ++i)
+            x << -12 + i * 0.0371;
+        x << 0.0 << -0.0;
+        auto bits = [](double value) {
+            quint64 b;
+            std::memcpy(&b, &value, sizeof b);
+            return b;
+        };
+        for (int id : {f, c, r}) {
+            for (Function::PMode mode : {Function::PlotF, Function::PlotF1, Function::PlotF2}) {
+                Plot plot(parser);
+                plot.setFunctionId(id);
+                plot.mode = mode;
+                plot.applyToFunction();
+                QVector<QPointF> points(x.size());
+                QVERIFY(v.view.realValues(plot, x.constData(), points.data(), x.size()));
+                for (int i = 0; i < x.size(); ++i) {
+                    const QPointF p = v.view.realValue(plot, x[i], false);
+                    QVERIFY2(bits(p.x()) == bits(points[i].x()) && bits(p.y()) == bits(points[i].y()),
+                             qPrintable(QStringLiteral("function %1, mode %2, at %3").arg(id).arg(mode).arg(x[i])));
+                }
+            }
+        }
+        // A solution and an integral go on from the point before: they are
+        // taken one by one.
+        QVector<QPointF> points(x.size());
+        Plot solution(parser);
+        solution.setFunctionId(d);
+        QVERIFY(!v.view.realValues(solution, x.constData(), points.data(), x.size()));
+        Plot integral(parser);
+        integral.setFunctionId(f);
+        integral.mode = Function::PlotIntegral;
+        QVERIFY(!v.view.realValues(integral, x.constData(), points.data(), x.size()));
     }
 
     // The view keeps the last polyline of each curve.

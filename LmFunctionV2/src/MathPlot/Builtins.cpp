@@ -1,5 +1,6 @@
 #include "Builtins.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,60 +100,126 @@ double vMod(const double* v, int n)
     return std::sqrt(s);
 }
 
+// The block forms: the same functions over a row of values, the loop
+// around the call so that the call is direct (and the simple ones vectorise).
+template <double (*F)(double)>
+void blockOf(const double* in, double* out, int n)
+{
+    for (int i = 0; i < n; ++i)
+        out[i] = F(in[i]);
+}
+
+template <double (*F)(double)>
+ScalarFunction scalar(const QString& name, const QString& alias, bool angular = false)
+{
+    return {name, alias, F, blockOf<F>, angular};
+}
+
+// Sine and cosine of the same points: the compiler makes the two calls one
+// (sincos), whose values are those of sin and cos.
+void bSinCos(const double* in, double* sine, double* cosine, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const double x = a() * in[i];
+        sine[i] = std::sin(x);
+        cosine[i] = std::cos(x);
+    }
+}
+
+void bCosSin(const double* in, double* cosine, double* sine, int n)
+{
+    bSinCos(in, sine, cosine, n);
+}
+
+// The list functions over rows: args[j] is the j-th argument's row, out
+// none of them. Each point runs through its arguments in order, as vMin,
+// vMax and vMod do; the loops run along the rows, so they vectorise.
+void bMin(const double* const* args, int count, double* out, int n)
+{
+    std::fill(out, out + n, std::numeric_limits<double>::infinity());
+    for (int j = 0; j < count; ++j) {
+        const double* v = args[j];
+        for (int i = 0; i < n; ++i)
+            out[i] = v[i] < out[i] ? v[i] : out[i];
+    }
+}
+
+void bMax(const double* const* args, int count, double* out, int n)
+{
+    std::fill(out, out + n, -std::numeric_limits<double>::infinity());
+    for (int j = 0; j < count; ++j) {
+        const double* v = args[j];
+        for (int i = 0; i < n; ++i)
+            out[i] = v[i] > out[i] ? v[i] : out[i];
+    }
+}
+
+void bMod(const double* const* args, int count, double* out, int n)
+{
+    std::fill(out, out + n, 0.0);
+    for (int j = 0; j < count; ++j) {
+        const double* v = args[j];
+        for (int i = 0; i < n; ++i)
+            out[i] += v[i] * v[i];
+    }
+    for (int i = 0; i < n; ++i)
+        out[i] = std::sqrt(out[i]);
+}
+
 const ScalarFunction g_scalar[] = {
-    {QStringLiteral("sinh"), QString(), fSinh},
-    {QStringLiteral("cosh"), QString(), fCosh},
-    {QStringLiteral("tanh"), QString(), fTanh},
-    {QStringLiteral("arcsinh"), QStringLiteral("arsinh"), fArsinh},
-    {QStringLiteral("arccosh"), QStringLiteral("arcosh"), fArcosh},
-    {QStringLiteral("arctanh"), QStringLiteral("artanh"), fArtanh},
-    {QStringLiteral("cosech"), QString(), fCosech},
-    {QStringLiteral("sech"), QString(), fSech},
-    {QStringLiteral("coth"), QString(), fCoth},
-    {QStringLiteral("arccosech"), QStringLiteral("arcosech"), fArcosech},
-    {QStringLiteral("arcsech"), QStringLiteral("arsech"), fArsech},
-    {QStringLiteral("arccoth"), QStringLiteral("arcoth"), fArcoth},
-    {QStringLiteral("cosec"), QString(), fCosec},
-    {QStringLiteral("sec"), QString(), fSec},
-    {QStringLiteral("cot"), QString(), fCot},
-    {QStringLiteral("arccosec"), QString(), fArccosec},
-    {QStringLiteral("arcsec"), QStringLiteral("arsec"), fArcsec},
-    {QStringLiteral("arccot"), QStringLiteral("arcot"), fArccot},
-    {QStringLiteral("sin"), QString(), fSin},
-    {QStringLiteral("cos"), QString(), fCos},
-    {QStringLiteral("tan"), QString(), fTan},
-    {QStringLiteral("arcsin"), QString(), fArcsin},
-    {QStringLiteral("arccos"), QString(), fArccos},
-    {QStringLiteral("arctan"), QString(), fArctan},
-    {QStringLiteral("sqrt"), QString(), fSqrt},
-    {QStringLiteral("sqr"), QString(), fSqr},
-    {QStringLiteral("sign"), QString(), fSign},
-    {QStringLiteral("H"), QString(), fHeaviside},
-    {QStringLiteral("log"), QString(), fLog},
-    {QStringLiteral("ln"), QString(), fLn},
-    {QStringLiteral("exp"), QString(), fExp},
-    {QStringLiteral("abs"), QString(), fAbs},
-    {QStringLiteral("floor"), QString(), fFloor},
-    {QStringLiteral("ceil"), QString(), fCeil},
-    {QStringLiteral("round"), QString(), fRound},
-    {QStringLiteral("gamma"), QString(), fGamma},
-    {QStringLiteral("lgamma"), QString(), fLgamma},
-    {QStringLiteral("factorial"), QString(), fFactorial},
-    {QStringLiteral("erfc"), QString(), fErfc},
-    {QStringLiteral("erf"), QString(), fErf},
-    {QStringLiteral("P_0"), QString(), fP0},
-    {QStringLiteral("P_1"), QString(), fP1},
-    {QStringLiteral("P_2"), QString(), fP2},
-    {QStringLiteral("P_3"), QString(), fP3},
-    {QStringLiteral("P_4"), QString(), fP4},
-    {QStringLiteral("P_5"), QString(), fP5},
-    {QStringLiteral("P_6"), QString(), fP6},
+    scalar<fSinh>(QStringLiteral("sinh"), QString()),
+    scalar<fCosh>(QStringLiteral("cosh"), QString()),
+    scalar<fTanh>(QStringLiteral("tanh"), QString()),
+    scalar<fArsinh>(QStringLiteral("arcsinh"), QStringLiteral("arsinh")),
+    scalar<fArcosh>(QStringLiteral("arccosh"), QStringLiteral("arcosh")),
+    scalar<fArtanh>(QStringLiteral("arctanh"), QStringLiteral("artanh")),
+    scalar<fCosech>(QStringLiteral("cosech"), QString()),
+    scalar<fSech>(QStringLiteral("sech"), QString()),
+    scalar<fCoth>(QStringLiteral("coth"), QString()),
+    scalar<fArcosech>(QStringLiteral("arccosech"), QStringLiteral("arcosech")),
+    scalar<fArsech>(QStringLiteral("arcsech"), QStringLiteral("arsech")),
+    scalar<fArcoth>(QStringLiteral("arccoth"), QStringLiteral("arcoth")),
+    scalar<fCosec>(QStringLiteral("cosec"), QString(), true),
+    scalar<fSec>(QStringLiteral("sec"), QString(), true),
+    scalar<fCot>(QStringLiteral("cot"), QString(), true),
+    scalar<fArccosec>(QStringLiteral("arccosec"), QString(), true),
+    scalar<fArcsec>(QStringLiteral("arcsec"), QStringLiteral("arsec"), true),
+    scalar<fArccot>(QStringLiteral("arccot"), QStringLiteral("arcot"), true),
+    scalar<fSin>(QStringLiteral("sin"), QString(), true),
+    scalar<fCos>(QStringLiteral("cos"), QString(), true),
+    scalar<fTan>(QStringLiteral("tan"), QString(), true),
+    scalar<fArcsin>(QStringLiteral("arcsin"), QString(), true),
+    scalar<fArccos>(QStringLiteral("arccos"), QString(), true),
+    scalar<fArctan>(QStringLiteral("arctan"), QString(), true),
+    scalar<fSqrt>(QStringLiteral("sqrt"), QString()),
+    scalar<fSqr>(QStringLiteral("sqr"), QString()),
+    scalar<fSign>(QStringLiteral("sign"), QString()),
+    scalar<fHeaviside>(QStringLiteral("H"), QString()),
+    scalar<fLog>(QStringLiteral("log"), QString()),
+    scalar<fLn>(QStringLiteral("ln"), QString()),
+    scalar<fExp>(QStringLiteral("exp"), QString()),
+    scalar<fAbs>(QStringLiteral("abs"), QString()),
+    scalar<fFloor>(QStringLiteral("floor"), QString()),
+    scalar<fCeil>(QStringLiteral("ceil"), QString()),
+    scalar<fRound>(QStringLiteral("round"), QString()),
+    scalar<fGamma>(QStringLiteral("gamma"), QString()),
+    scalar<fLgamma>(QStringLiteral("lgamma"), QString()),
+    scalar<fFactorial>(QStringLiteral("factorial"), QString()),
+    scalar<fErfc>(QStringLiteral("erfc"), QString()),
+    scalar<fErf>(QStringLiteral("erf"), QString()),
+    scalar<fP0>(QStringLiteral("P_0"), QString()),
+    scalar<fP1>(QStringLiteral("P_1"), QString()),
+    scalar<fP2>(QStringLiteral("P_2"), QString()),
+    scalar<fP3>(QStringLiteral("P_3"), QString()),
+    scalar<fP4>(QStringLiteral("P_4"), QString()),
+    scalar<fP5>(QStringLiteral("P_5"), QString()),
+    scalar<fP6>(QStringLiteral("P_6"), QString()),
 };
 
 const VectorFunction g_vector[] = {
-    {QStringLiteral("min"), vMin},
-    {QStringLiteral("max"), vMax},
-    {QStringLiteral("mod"), vMod},
+    {QStringLiteral("min"), vMin, bMin},
+    {QStringLiteral("max"), vMax, bMax},
+    {QStringLiteral("mod"), vMod, bMod},
 };
 
 } // namespace
@@ -164,6 +231,31 @@ int scalarCount() { return int(sizeof g_scalar / sizeof g_scalar[0]); }
 const VectorFunction* vectorFunctions() { return g_vector; }
 int vectorCount() { return int(sizeof g_vector / sizeof g_vector[0]); }
 double angleFactor() { return g_angleFactor; }
+
+const ScalarFunction* scalarFunction(double (*fn)(double))
+{
+    for (const ScalarFunction& f : g_scalar)
+        if (f.fn == fn)
+            return &f;
+    return nullptr;
+}
+
+Builtins::PairedBlock pairedBlock(double (*fn)(double), double (*other)(double))
+{
+    if (fn == fSin && other == fCos)
+        return bSinCos;
+    if (fn == fCos && other == fSin)
+        return bCosSin;
+    return nullptr;
+}
+
+const VectorFunction* vectorFunction(double (*fn)(const double*, int))
+{
+    for (const VectorFunction& f : g_vector)
+        if (f.fn == fn)
+            return &f;
+    return nullptr;
+}
 void setAngleFactor(double factor) { g_angleFactor = factor; }
 
 } // namespace Builtins

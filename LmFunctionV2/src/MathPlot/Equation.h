@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParserBlock.h"
 #include "Vector.h"
 
 #include <QByteArray>
@@ -149,9 +150,13 @@ public:
     // Evaluation stack slots the code needs, recorded by the compiler.
     int stackSlots() const { return m_stackSlots; }
     void setStackSlots(int count) { m_stackSlots = count; }
+    // The code rewritten for the block evaluator, made from code() when the
+    // evaluator first needs it (and again after code() changed).
+    BlockCode& blockCode() { return m_blockCode; }
 
 private:
     QByteArray m_code;
+    BlockCode m_blockCode;
     int m_stackSlots = 0;
     DifferentialStates m_states;
     bool m_hasParameter = false;

@@ -2,6 +2,7 @@
 
 #include "Equation.h"
 #include "Function.h"
+#include "ParserBlock.h"
 #include "TextNormaliser.h"
 
 #include <QMap>
@@ -82,6 +83,10 @@ public:
     // Arguments from the type of eq's function: (x, k) for explicit,
     // parametric and polar functions; the held variable for implicit ones.
     double fkt(Equation* eq, double x);
+    // values[i] = fkt(eq, x[i]) for i < count, to the last bit, computed a
+    // block of points at a time: for sampling a function at many points.
+    // values may be x.
+    void fkt(Equation* eq, const double* x, double* values, int count);
     // 0 radians, 1 degrees; other modes change nothing. Process-wide.
     static void setAngleMode(int mode);
     static double angleFactor();
@@ -154,10 +159,20 @@ private:
     void needSlots(int count);
 
     double run(Equation* eq, const double* args, int count, double* entry);
+    // The block evaluator: eq with count arguments, those in varying rows
+    // of n points in args, the others values in uniform, into out; its
+    // stack entry counted in slots from the bottom, depth its call level.
+    void runBlock(Equation* eq, int count, unsigned varying, const double* const* args, const double* uniform,
+                  double* out, int n, int entry, int depth);
+    void runRowStep(Equation* eq, const BlockProgram& p, BlockFrame& f, const BlockStep& s, int n, int entry,
+                    int depth);
+    const BlockProgram& blockProgram(Equation* eq, int count, unsigned varying);
+    BlockFrame& blockFrame(int depth);
 
     QMap<int, Function*> m_functions;
     std::unique_ptr<double[]> m_stack;
     double* m_stackPointer = nullptr;
+    std::vector<std::unique_ptr<BlockFrame>> m_blockFrames; // by call level
 
     QString m_text;
     int m_position = 0;

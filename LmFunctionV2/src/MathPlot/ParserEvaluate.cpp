@@ -102,8 +102,7 @@ double Parser::run(Equation* eq, const double* args, int count, double* entry)
             break;
         case Power: {
             const double base = *--sp;
-            // Squares are frequent; x*x is pow(x, 2) exactly.
-            top = top == 2.0 ? base * base : std::pow(base, top);
+            top = ParserArithmetic::power(base, top);
             break;
         }
         case Negate:
@@ -147,19 +146,19 @@ double Parser::run(Equation* eq, const double* args, int count, double* entry)
             top = std::sqrt(top);
             break;
         case Factorial:
-            top = std::tgamma(top + 1);
+            top = ParserArithmetic::factorial(top);
             break;
         case Greater:
-            top = *--sp > top ? 1.0 : 0.0;
+            top = ParserArithmetic::greater(*--sp, top);
             break;
         case GreaterEqual:
-            top = *--sp >= top ? 1.0 : 0.0;
+            top = ParserArithmetic::greaterEqual(*--sp, top);
             break;
         case Less:
-            top = *--sp < top ? 1.0 : 0.0;
+            top = ParserArithmetic::less(*--sp, top);
             break;
         case LessEqual:
-            top = *--sp <= top ? 1.0 : 0.0;
+            top = ParserArithmetic::lessEqual(*--sp, top);
             break;
         case Return:
             return top;

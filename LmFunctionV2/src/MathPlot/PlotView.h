@@ -115,6 +115,10 @@ public:
     double h(const Plot& plot) const;
     double plotValue(const Plot& plot, int equation, double x, bool updateFunction);
     QPointF realValue(const Plot& plot, double x, bool updateFunction);
+    // points[i] = realValue(plot, x[i], false) for i < count, to the last
+    // bit, a block of points at a time; false (nothing written) for a plot
+    // whose points depend on the point before (a solution, an integral).
+    bool realValues(const Plot& plot, const double* x, QPointF* points, int count);
 
     // --- implicit curves (PlotViewImplicit.cpp) ---------------------------
     void drawImplicit(Function* f, QPainter* painter);

@@ -6,6 +6,7 @@
 #include "PlotView.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -77,6 +78,47 @@ private:
     double m_devPos = 0;
     double m_devNeg = 0;
     double m_maxSeg = 0;
+};
+
+// The curve's points taken ahead along the current step, a block at a
+// time; the sampler takes one when it asks for exactly its x. Each block is
+// half as long again as the run of points the sampler took from the block
+// before: long where the step holds, short where it keeps changing, so
+// that few points are taken in vain.
+class SamplesAhead
+{
+public:
+    bool take(double x, QPointF* point)
+    {
+        if (m_next >= m_count || m_x[m_next] != x)
+            return false;
+        *point = m_points[m_next++];
+        return true;
+    }
+
+    // The x the sampler goes through from x on at this step, up to b.
+    const double* plan(double x, double step, double b, int* count)
+    {
+        const int length = std::clamp(m_next + m_next / 2 + 1, 2, BlockPoints);
+        int n = 0;
+        m_x[n++] = x;
+        while (n < length && m_x[n - 1] + step > m_x[n - 1] && m_x[n - 1] + step <= b) {
+            m_x[n] = m_x[n - 1] + step;
+            ++n;
+        }
+        m_count = 0;
+        m_next = 0;
+        *count = n;
+        return m_x;
+    }
+    QPointF* points() { return m_points; }
+    void taken(int count) { m_count = count; }
+
+private:
+    double m_x[BlockPoints];
+    QPointF m_points[BlockPoints];
+    int m_count = 0;
+    int m_next = 16;
 };
 
 } // namespace
@@ -179,6 +221,52 @@ QPointF PlotView::realValue(const Plot& plot, double x, bool updateFunction)
     return QPointF();
 }
 
+bool PlotView::realValues(const Plot& plot, const double* x, QPointF* points, int count)
+{
+    Function* f = plot.function();
+    if (!f || plot.derivativeNumber() < 0 || plot.initialState())
+        return false;
+    const Function::Type type = f->type();
+    if (type != Function::Cartesian && type != Function::Parametric && type != Function::Polar)
+        return false;
+    const int n = plot.derivativeNumber();
+    const double step = h(plot);
+    double first[BlockPoints];
+    double second[BlockPoints];
+    for (int done = 0; done < count; done += BlockPoints) {
+        const int len = std::min(BlockPoints, count - done);
+        const double* at = x + done;
+        QPointF* p = points + done;
+        Equation* e0 = f->equation(0);
+        Equation* e1 = f->equation(1);
+        if (e0)
+            m_parser->derivative(n, e0, nullptr, at, first, len, step);
+        else
+            std::fill(first, first + len, qQNaN());
+        switch (type) {
+        case Function::Parametric:
+            if (e1)
+                m_parser->derivative(n, e1, nullptr, at, second, len, step);
+            else
+                std::fill(second, second + len, qQNaN());
+            for (int i = 0; i < len; ++i)
+                p[i] = QPointF(first[i], second[i]);
+            break;
+        case Function::Polar: {
+            const double a = Parser::angleFactor();
+            for (int i = 0; i < len; ++i)
+                p[i] = QPointF(first[i] * std::cos(a * at[i]), first[i] * std::sin(a * at[i]));
+            break;
+        }
+        default:
+            for (int i = 0; i < len; ++i)
+                p[i] = QPointF(at[i], first[i]);
+            break;
+        }
+    }
+    return true;
+}
+
 QPen PlotView::penForPlot(const Plot& plot) const
 {
     const Function* f = plot.function();
@@ -233,8 +321,21 @@ void PlotView::drawCurve(const Plot& plot, QPainter* painter)
     double x = a;
     double xPrev = a;
     double step = dx;
+    SamplesAhead ahead;
+    bool aheadPossible = true;
     for (int samples = 0; x <= b && samples < MaxSamples; ++samples) {
-        const QPointF v = realValue(plot, x, false);
+        QPointF v;
+        if (!ahead.take(x, &v)) {
+            int count = 0;
+            const double* at = aheadPossible ? ahead.plan(x, step, b, &count) : nullptr;
+            aheadPossible = at && realValues(plot, at, ahead.points(), count);
+            if (aheadPossible) {
+                ahead.taken(count);
+                ahead.take(x, &v);
+            } else {
+                v = realValue(plot, x, false);
+            }
+        }
         if (f->type() == Function::Differential && !m_parser->integrationOk() && m_parser->integrationX() > x) {
             // The integration broke off ahead: go on from where it stopped.
             x = xPrev = m_parser->integrationX();

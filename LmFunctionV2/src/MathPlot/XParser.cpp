@@ -58,6 +58,38 @@ double XParser::derivative(int n, Equation* e, DifferentialState* s, double x, d
     return (derivative(n - 1, e, s, x + h / 2, h / 4) - derivative(n - 1, e, s, x - h / 2, h / 4)) / h;
 }
 
+void XParser::derivative(int n, Equation* e, DifferentialState* s, const double* x, double* values, int count,
+                         double h)
+{
+    if (n < 0 || s) {
+        // An integral or a solution goes on from the point before.
+        for (int i = 0; i < count; ++i)
+            values[i] = derivative(n, e, s, x[i], h);
+        return;
+    }
+    if (n == 0) {
+        fkt(e, x, values, count);
+        return;
+    }
+    // The same differences as above, each side over all points.
+    std::vector<double> ahead(static_cast<size_t>(count) * 2);
+    double* behind = ahead.data() + count;
+    for (int i = 0; i < count; ++i) {
+        ahead[size_t(i)] = x[i] + h / 2;
+        behind[i] = x[i] - h / 2;
+    }
+    std::vector<double> low(static_cast<size_t>(count));
+    if (n == 1) {
+        fkt(e, ahead.data(), ahead.data(), count);
+        fkt(e, behind, low.data(), count);
+    } else {
+        derivative(n - 1, e, nullptr, ahead.data(), ahead.data(), count, h / 4);
+        derivative(n - 1, e, nullptr, behind, low.data(), count, h / 4);
+    }
+    for (int i = 0; i < count; ++i)
+        values[i] = (ahead[size_t(i)] - low[size_t(i)]) / h;
+}
+
 double XParser::partialDerivative(int nx, int ny, Equation* e, DifferentialState* s, double x, double y, double hx,
                                   double hy)
 {

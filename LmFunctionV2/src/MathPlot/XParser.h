@@ -25,6 +25,9 @@ public:
     // The n-th derivative of e at x (n = -1: the integral), from the
     // initial state s when given, with step h.
     double derivative(int n, Equation* e, DifferentialState* s, double x, double h);
+    // values[i] = derivative(n, e, s, x[i], h) for i < count, to the last
+    // bit; blocks of points where no initial state is walked.
+    void derivative(int n, Equation* e, DifferentialState* s, const double* x, double* values, int count, double h);
     double partialDerivative(int nx, int ny, Equation* e, DifferentialState* s, double x, double y, double hx,
                              double hy);
     // The solution of e from the state s at x, by fourth-order Runge-Kutta
