@@ -1276,11 +1276,18 @@ private slots:
         player.setTransform(view);
         recorded.play(&player);
         player.end();
-        int inked = 0, apart = 0;
+        // Nothing is painted beyond the bounds, which leave the frame's
+        // empty part out.
+        const QRect bounds = view.mapRect(compasses.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+        QVERIFY(compasses.boundingRect().width() * compasses.boundingRect().height()
+                < 0.8 * compasses.rect().width() * compasses.rect().height());
+        int inked = 0, apart = 0, outside = 0;
         for (int y = 0; y < kept.height(); ++y) {
             const QRgb* a = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
             const QRgb* b = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
             for (int x = 0; x < kept.width(); ++x) {
+                if (qGray(a[x]) < 255 && !bounds.contains(x, y))
+                    ++outside;
                 if (qGray(b[x]) < 250)
                     ++inked;
                 const int d = qMax(qAbs(qRed(a[x]) - qRed(b[x])),
@@ -1291,6 +1298,7 @@ private slots:
         }
         QVERIFY2(inked > 10000 * zoom * zoom, qPrintable(QString::number(inked)));
         QVERIFY2(apart * 200 < inked, qPrintable(QStringLiteral("%1 of %2 inked pixels apart").arg(apart).arg(inked)));
+        QCOMPARE(outside, 0);
     }
 
     // Pictures of the ruler (with a line and its readout) and of both set

@@ -92,7 +92,11 @@ void LmGraphicsWCompass::resetState()
 void LmGraphicsWCompass::refreshBounds()
 {
     prepareGeometryChange();
-    m_bounds = rect().united(shape().boundingRect());
+    // What the parts paint (their pictures may reach a unit beyond their
+    // outlines); the buttons have bounds of their own. The frame rectangle
+    // is left out: at the openings teachers use it is mostly empty, and the
+    // view would paint it again at every step of a turn.
+    m_bounds = shape().boundingRect().adjusted(-1, -1, 1, 1);
 }
 
 double LmGraphicsWCompass::cosAlpha() const

@@ -91,7 +91,7 @@ private:
     // Opening for a radius, held at the largest opening with the radius
     // the feet then have.
     void setRadiusOpening(int radius);
-    // The bounds after the opening changed: the frame and all the parts.
+    // The bounds after the opening changed: all the parts.
     void refreshBounds();
     // A part's picture drawn into its rectangle, placed by place: rendered
     // once for each scale it is shown at and each opening, then turned and
