@@ -1218,11 +1218,13 @@ private slots:
         QTest::addColumn<double>("turn");
         QTest::addColumn<double>("zoom");
         QTest::addColumn<int>("stretch");
-        QTest::newRow("as placed") << 0.0 << 1.0 << 0;
-        QTest::newRow("turned 30") << 30.0 << 1.0 << 0;
-        QTest::newRow("turned 30, zoom 2") << 30.0 << 2.0 << 0;
-        QTest::newRow("turned -75, zoom 0.6, opened wider") << -75.0 << 0.6 << 317;
-        QTest::newRow("zoom 1.37, opened wider") << 0.0 << 1.37 << 317;
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("as placed") << 0.0 << 1.0 << 0 << 1.0;
+        QTest::newRow("turned 30") << 30.0 << 1.0 << 0 << 1.0;
+        QTest::newRow("turned 30, zoom 2") << 30.0 << 2.0 << 0 << 1.0;
+        QTest::newRow("turned 30, screen of pixel ratio 2") << 30.0 << 1.0 << 0 << 2.0;
+        QTest::newRow("turned -75, zoom 0.6, opened wider") << -75.0 << 0.6 << 317 << 1.0;
+        QTest::newRow("zoom 1.37, opened wider") << 0.0 << 1.37 << 317 << 1.0;
     }
 
     void compassesPartsDrawn()
@@ -1230,6 +1232,13 @@ private slots:
         QFETCH(double, turn);
         QFETCH(double, zoom);
         QFETCH(int, stretch);
+        QFETCH(double, ratio);
+        auto sheet = [ratio]() {
+            QImage image(int(1400 * ratio), int(1400 * ratio), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            return image;
+        };
         QTransform view;
         view.translate(700, 700);
         view.scale(zoom, zoom);
@@ -1238,8 +1247,7 @@ private slots:
         QStyleOptionGraphicsItem option;
         LmGraphicsWCompass compasses(nullptr);
         auto cached = [&](const QTransform& t) {
-            QImage image(1400, 1400, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
+            QImage image = sheet();
             QPainter painter(&image);
             painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
             painter.setTransform(t);
@@ -1269,8 +1277,7 @@ private slots:
         QPainter recorder(&recorded);
         compasses.paint(&recorder, &option, nullptr);
         recorder.end();
-        QImage straight(1400, 1400, QImage::Format_ARGB32_Premultiplied);
-        straight.fill(Qt::white);
+        QImage straight = sheet();
         QPainter player(&straight);
         player.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         player.setTransform(view);
@@ -1278,7 +1285,10 @@ private slots:
         player.end();
         // Nothing is painted beyond the bounds, which leave the frame's
         // empty part out.
-        const QRect bounds = view.mapRect(compasses.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+        const QRect bounds = (view * QTransform::fromScale(ratio, ratio))
+                                 .mapRect(compasses.boundingRect())
+                                 .toAlignedRect()
+                                 .adjusted(-1, -1, 1, 1);
         QVERIFY(compasses.boundingRect().width() * compasses.boundingRect().height()
                 < 0.8 * compasses.rect().width() * compasses.rect().height());
         int inked = 0, apart = 0, outside = 0;
@@ -1296,7 +1306,7 @@ private slots:
                     ++apart;
             }
         }
-        QVERIFY2(inked > 10000 * zoom * zoom, qPrintable(QString::number(inked)));
+        QVERIFY2(inked > 10000 * zoom * zoom * ratio * ratio, qPrintable(QString::number(inked)));
         QVERIFY2(apart * 200 < inked, qPrintable(QStringLiteral("%1 of %2 inked pixels apart").arg(apart).arg(inked)));
         QCOMPARE(outside, 0);
     }

@@ -250,7 +250,9 @@ void LmGraphicsWCompass::drawPart(QPainter* painter, int part, QSvgRenderer* ren
     // The scale the part is shown at, in quarters: a turn leaves it as it
     // is; a zoom renders the parts again, as sharp as the page.
     const QTransform& world = painter->worldTransform();
-    const double shown = std::max(std::hypot(world.m11(), world.m12()), std::hypot(world.m21(), world.m22()));
+    const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const double shown =
+        ratio * std::max(std::hypot(world.m11(), world.m12()), std::hypot(world.m21(), world.m22()));
     const int quarters = std::isfinite(shown) ? int(qBound(1.0, std::ceil(shown * 4 - 1e-6), 32.0)) : 4;
     auto it = m_partPictures.find(quarters);
     if (it == m_partPictures.end()) {
