@@ -10,8 +10,14 @@
 //             compasses about the needle, grows the arc and paints the view,
 //             then the release (one undo step).
 // bare      : each move hands a QGraphicsPathItem the arc polyline up to the
-//             same angle (built beforehand, outside the timing) and paints
-//             the same view.
+//             same angle (built beforehand, outside the timing), turns the
+//             compasses' picture by the same step with a plain transform (the
+//             frames show what the board's frames show) and paints the same
+//             view.
+// bare, still: the same without turning the compasses (their drawing is left
+//             out of the reference; printed beside it).
+// Every side paints with the view's own render hints (antialiasing, smooth
+// pictures), as the view's paint does; the arcs have the same pen width (2).
 // Reported, best and median of the runs after a warm-up: milliseconds from
 // the press to the last paint on each side and their ratio (goal: at most
 // 2).
@@ -49,6 +55,7 @@ double median(QVector<double> v)
 void paintView(QGraphicsView* view, QImage& target)
 {
     QPainter p(&target);
+    p.setRenderHints(view->renderHints());
     view->render(&p);
 }
 
@@ -64,13 +71,25 @@ void send(QGraphicsItem* item, QEvent::Type type, const QPointF& scenePos, const
     item->scene()->sendEvent(item, &e);
 }
 
-QPointF turned(const QPointF& centre, const QPointF& p, double degrees)
+QTransform turnAbout(const QPointF& centre, double degrees)
 {
     QTransform t;
     t.translate(centre.x(), centre.y());
     t.rotate(degrees);
     t.translate(-centre.x(), -centre.y());
-    return t.map(p);
+    return t;
+}
+
+QPointF turned(const QPointF& centre, const QPointF& p, double degrees)
+{
+    return turnAbout(centre, degrees).map(p);
+}
+
+QString figures(const QVector<double>& v)
+{
+    return QStringLiteral("best %1 ms, median %2 ms")
+        .arg(*std::min_element(v.begin(), v.end()), 0, 'f', 1)
+        .arg(median(v), 0, 'f', 1);
 }
 
 } // namespace
@@ -118,7 +137,12 @@ int main(int argc, char** argv)
     bare->setPen(QPen(Qt::black, 2));
     page->addItem(bare);
 
-    QVector<double> compassesMs, bareMs;
+    // The turn of one move, about the needle in the compasses' own
+    // coordinates (their transform turns about it).
+    const QPointF needleInItem = compasses->mapFromScene(needle);
+    const QTransform step = turnAbout(needleInItem, 360.0 / moves);
+
+    QVector<double> compassesMs, bareMs, stillMs;
     for (int run = 0; run <= runs; ++run) {
         bare->setVisible(false);
         const QTransform start = compasses->transform();
@@ -140,21 +164,34 @@ int main(int argc, char** argv)
         t.restart();
         for (int i = 1; i <= moves; ++i) {
             bare->setPath(arcs.at(i));
+            compasses->setTransform(step, true);
             paintView(view, target);
         }
         const double b = t.nsecsElapsed() / 1e6;
+        compasses->setTransform(start);
+        t.restart();
+        for (int i = 1; i <= moves; ++i) {
+            bare->setPath(arcs.at(i));
+            paintView(view, target);
+        }
+        const double still = t.nsecsElapsed() / 1e6;
         if (run > 0) {
             compassesMs << a;
             bareMs << b;
+            stillMs << still;
         }
     }
     QTextStream out(stdout);
     out << "moves " << moves << ", runs " << runs << "\n";
-    out << "compasses best " << *std::min_element(compassesMs.begin(), compassesMs.end()) << " ms, median "
-        << median(compassesMs) << " ms\n";
-    out << "bare      best " << *std::min_element(bareMs.begin(), bareMs.end()) << " ms, median " << median(bareMs)
-        << " ms\n";
-    out << "ratio (median) " << median(compassesMs) / median(bareMs) << " (goal: at most 2)\n";
+    out << "compasses    " << figures(compassesMs) << "\n";
+    out << "bare         " << figures(bareMs) << "\n";
+    out << "bare, still  " << figures(stillMs) << "\n";
+    out << "ratio best " << *std::min_element(compassesMs.begin(), compassesMs.end())
+                                / *std::min_element(bareMs.begin(), bareMs.end())
+        << ", median " << median(compassesMs) / median(bareMs) << " (goal: at most 2)\n";
+    out << "against the compasses still: best "
+        << *std::min_element(compassesMs.begin(), compassesMs.end()) / *std::min_element(stillMs.begin(), stillMs.end())
+        << ", median " << median(compassesMs) / median(stillMs) << "\n";
     delete LmMainController::getInstance();
     return 0;
 }

@@ -1,9 +1,13 @@
 // Lays out a 1,000-topic mind map after one topic is added (the new topic's
 // parent and every ancestor up to the central topic re-lay themselves out),
 // side by side with a plain recursive tidy-tree pass that places every
-// topic of the same tree. Prints both times per pass and their ratio.
+// topic of the same tree. The two take turns in every round (which goes
+// first changes from round to round), each timed alone; a pass takes a few
+// microseconds, so one pre-emption on a loaded machine would move a mean
+// far: printed are the best and the median pass of each side and their
+// ratios.
 //
-//   bench_mindlayout [rounds=300]
+//   bench_mindlayout [rounds=3000]
 #include "LmBenchHeadless.h"
 #include "LmMindNode.h"
 #include "LmEdge.h"
@@ -13,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -74,13 +79,32 @@ void tidy(Plain* root)
     place(root, QPointF(0, 0), 30);
 }
 
+double medianOf(std::vector<qint64> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2) / 1000.0;
+}
+
+double bestOf(const std::vector<qint64>& v)
+{
+    return *std::min_element(v.begin(), v.end()) / 1000.0;
+}
+
+double meanOf(const std::vector<qint64>& v)
+{
+    double sum = 0;
+    for (qint64 x : v)
+        sum += x;
+    return sum / v.size() / 1000.0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     lmBenchHeadless();
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 300;
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3000;
     LmMainController::getInstance()->setScenarioType(LmScenarioPrepare);
 
     // 1 + 9 + 90 + 900 = 1,000 topics: four branches on the left, five on
@@ -99,37 +123,52 @@ int main(int argc, char** argv)
         }
     }
 
-    // One topic added, then the layout it causes, timed alone.
-    qint64 ours = 0;
-    for (int r = 0; r < rounds; ++r) {
+    std::unique_ptr<Plain> plain = plainOf(root.get());
+    // One topic added, then the layout it causes, timed alone; the plain
+    // pass over the same tree beside it.
+    std::vector<qint64> ours, reference;
+    ours.reserve(rounds);
+    reference.reserve(rounds);
+    auto board = [&](int r) {
         LmMindNode* parent = second.at(r % second.size());
         LmMindNode* added = parent->newChildNode(parent->rightChildren().size() + parent->leftChildren().size(),
                                                  parent->direction(), false);
         QElapsedTimer t;
         t.start();
         parent->updateNodes();
-        ours += t.nsecsElapsed();
+        ours.push_back(t.nsecsElapsed());
         parent->removeChild(added);
         delete added->edge();
         delete added;
         parent->updateNodes();
-    }
-
-    std::unique_ptr<Plain> plain = plainOf(root.get());
-    qint64 reference = 0;
-    for (int r = 0; r < rounds; ++r) {
+    };
+    auto bare = [&]() {
         QElapsedTimer t;
         t.start();
         tidy(plain.get());
-        reference += t.nsecsElapsed();
+        reference.push_back(t.nsecsElapsed());
+    };
+    for (int r = 0; r < rounds; ++r) {
+        if (r % 2) {
+            bare();
+            board(r);
+        } else {
+            board(r);
+            bare();
+        }
     }
 
-    const double oursUs = ours / 1000.0 / rounds;
-    const double refUs = reference / 1000.0 / rounds;
-    std::printf("mind map of 1,000 topics, one topic added, %d rounds\n", rounds);
-    std::printf("  layout after the add (parent and ancestors): %8.1f us\n", oursUs);
-    std::printf("  plain recursive tidy-tree pass:              %8.1f us\n", refUs);
-    std::printf("  ratio %.2f (goal at most 2)\n", oursUs / refUs);
+    const double oursBest = bestOf(ours), oursMedian = medianOf(ours);
+    const double refBest = bestOf(reference), refMedian = medianOf(reference);
+    std::printf("mind map of 1,000 topics, one topic added, %d rounds, the sides taking turns\n", rounds);
+    std::printf("  layout after the add (parent and ancestors): best %6.2f us, median %6.2f us\n", oursBest,
+                oursMedian);
+    std::printf("  plain recursive tidy-tree pass:              best %6.2f us, median %6.2f us\n", refBest, refMedian);
+    std::printf("  ratio best %.2f, median %.2f (goal at most 2)\n", oursBest / refBest, oursMedian / refMedian);
+    // The means (what this benchmark once printed) move with every pause the
+    // machine makes: shown for the record, not for the goal.
+    std::printf("  means %.2f us and %.2f us, ratio %.2f\n", meanOf(ours), meanOf(reference),
+                meanOf(ours) / meanOf(reference));
     root.reset();
     delete LmMainController::getInstance();
     return 0;

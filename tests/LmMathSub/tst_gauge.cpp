@@ -25,6 +25,8 @@
 #include <QGraphicsSvgItem>
 #include <QGraphicsTextItem>
 #include <QPainter>
+#include <QPicture>
+#include <QStyleOptionGraphicsItem>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -727,6 +729,47 @@ private slots:
         QVERIFY(near(points.last(), QPointF(100 * std::cos(a), -100 * std::sin(a)), 1e-9));
     }
 
+    // An arc grown step by step as the compasses draw it (turning on, back,
+    // the other way, about another centre) has at each step the points and
+    // the drawing of an arc made at once with that span.
+    void arcGrowth()
+    {
+        auto drawn = [](LmGaugeCompassDraw& arc) {
+            QImage image(700, 700, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.translate(350, 350);
+            QStyleOptionGraphicsItem option;
+            arc.paint(&painter, &option, nullptr);
+            return image;
+        };
+        LmGaugeCompassDraw grown(nullptr);
+        grown.setParameter(QStringLiteral("penWidth"), 3);
+        grown.setRadius(222);
+        grown.setCenterPoint(QPointF(5, -7));
+        grown.setStartAngle(30);
+        const QList<double> spans = {0.5, 1, 1.5, 2.25, -3.5, 45.5, 90, 89, 30, 30.5, -0.5, -20, -360, -359, 120};
+        for (int i = 0; i < spans.size() + 2; ++i) {
+            if (i == spans.size()) {
+                grown.setCenterPoint(QPointF(-40, 12));
+            } else if (i == spans.size() + 1) {
+                grown.setRadius(150);
+                grown.setStartAngle(200);
+            }
+            const double span = i < spans.size() ? spans.at(i) : 120;
+            grown.setSpanAngle(span);
+            LmGaugeCompassDraw once(nullptr);
+            once.setParameter(QStringLiteral("penWidth"), 3);
+            once.setRadius(grown.radius());
+            once.setCenterPoint(grown.centerPoint());
+            once.setStartAngle(grown.startAngle());
+            once.setSpanAngle(span);
+            QCOMPARE(grown.arcPoints(), once.arcPoints());
+            QCOMPARE(grown.boundingRect(), once.boundingRect());
+            QCOMPARE(drawn(grown), drawn(once));
+        }
+    }
+
     // Resizing an arc: half the width for large spans, the width less twice
     // the pen times the start's cosine for small ones, never below 1.
     void arcResize_data()
@@ -1164,6 +1207,108 @@ private slots:
         QVERIFY(qRed(atPencil) > 150 && qGreen(atPencil) < 100);
         const QPoint across = (compasses->needleScenePos() - QPointF(222, 0)).toPoint();
         QVERIFY(qRed(image.pixel(across)) > 150 && qGreen(image.pixel(across)) < 100);
+    }
+
+    // The compasses drawn on a page (their parts' pictures kept from one
+    // paint to the next) look as their parts drawn straight from the
+    // drawings do: turned, zoomed, opened wider, and again after the
+    // pictures were made at another scale.
+    void compassesPartsDrawn_data()
+    {
+        QTest::addColumn<double>("turn");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("stretch");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("as placed") << 0.0 << 1.0 << 0 << 1.0;
+        QTest::newRow("turned 30") << 30.0 << 1.0 << 0 << 1.0;
+        QTest::newRow("turned 30, zoom 2") << 30.0 << 2.0 << 0 << 1.0;
+        QTest::newRow("turned 30, screen of pixel ratio 2") << 30.0 << 1.0 << 0 << 2.0;
+        QTest::newRow("turned -75, zoom 0.6, opened wider") << -75.0 << 0.6 << 317 << 1.0;
+        QTest::newRow("zoom 1.37, opened wider") << 0.0 << 1.37 << 317 << 1.0;
+    }
+
+    void compassesPartsDrawn()
+    {
+        QFETCH(double, turn);
+        QFETCH(double, zoom);
+        QFETCH(int, stretch);
+        QFETCH(double, ratio);
+        auto sheet = [ratio]() {
+            QImage image(int(1400 * ratio), int(1400 * ratio), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            return image;
+        };
+        QTransform view;
+        view.translate(700, 700);
+        view.scale(zoom, zoom);
+        view.rotate(turn);
+        view.translate(-430, -316);
+        QStyleOptionGraphicsItem option;
+        LmGraphicsWCompass compasses(nullptr);
+        auto cached = [&](const QTransform& t) {
+            QImage image = sheet();
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.setTransform(t);
+            compasses.paint(&painter, &option, nullptr);
+            return image;
+        };
+        // Drawn first at another scale and at the one compared.
+        cached(QTransform::fromScale(3, 3));
+        cached(view);
+        if (stretch) {
+            auto* on = add<LmGraphicsWCompass>();
+            const QPointF press = on->stretchButtonRect().center();
+            sendMouse(on, QEvent::GraphicsSceneMousePress, press);
+            sendMouse(on, QEvent::GraphicsSceneMouseMove, press + QPointF(stretch, 0), press);
+            sendMouse(on, QEvent::GraphicsSceneMouseRelease, press + QPointF(stretch, 0));
+            QVERIFY(on->topAngle() > 30);
+            // The same opening, by way of a page element.
+            QDomDocument doc;
+            QDomElement element = doc.createElement(QStringLiteral("gaugeWCompass"));
+            on->exportItemXml(&doc, &element, QString());
+            compasses.importItemXml(&doc, &element, QString());
+            QVERIFY(qAbs(compasses.topAngle() - on->topAngle()) < 1e-3);
+        }
+        const QImage kept = cached(view);
+        // Recorded as drawings, then played at the same place.
+        QPicture recorded;
+        QPainter recorder(&recorded);
+        compasses.paint(&recorder, &option, nullptr);
+        recorder.end();
+        QImage straight = sheet();
+        QPainter player(&straight);
+        player.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        player.setTransform(view);
+        recorded.play(&player);
+        player.end();
+        // Nothing is painted beyond the bounds, which leave the frame's
+        // empty part out.
+        const QRect bounds = (view * QTransform::fromScale(ratio, ratio))
+                                 .mapRect(compasses.boundingRect())
+                                 .toAlignedRect()
+                                 .adjusted(-1, -1, 1, 1);
+        QVERIFY(compasses.boundingRect().width() * compasses.boundingRect().height()
+                < 0.8 * compasses.rect().width() * compasses.rect().height());
+        int inked = 0, apart = 0, outside = 0;
+        for (int y = 0; y < kept.height(); ++y) {
+            const QRgb* a = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
+            const QRgb* b = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
+            for (int x = 0; x < kept.width(); ++x) {
+                if (qGray(a[x]) < 255 && !bounds.contains(x, y))
+                    ++outside;
+                if (qGray(b[x]) < 250)
+                    ++inked;
+                const int d = qMax(qAbs(qRed(a[x]) - qRed(b[x])),
+                                   qMax(qAbs(qGreen(a[x]) - qGreen(b[x])), qAbs(qBlue(a[x]) - qBlue(b[x]))));
+                if (d > 40)
+                    ++apart;
+            }
+        }
+        QVERIFY2(inked > 10000 * zoom * zoom * ratio * ratio, qPrintable(QString::number(inked)));
+        QVERIFY2(apart * 200 < inked, qPrintable(QStringLiteral("%1 of %2 inked pixels apart").arg(apart).arg(inked)));
+        QCOMPARE(outside, 0);
     }
 
     // Pictures of the ruler (with a line and its readout) and of both set

@@ -369,18 +369,36 @@ void LmGaugeCompassDraw::setSpanAngle(double s)
         return;
     // A whole circle at most: no arc goes round more than once.
     m_spanAngle = qBound(-360.0, s, 360.0);
-    m_arcPath = QPainterPath();
-    m_arcPoints.clear();
     const double step = m_spanAngle >= 0 ? 1.0 : -1.0;
     const double span = qAbs(m_spanAngle);
     // Points at whole-degree steps from the start; the end itself is left
     // out (also when a span measured by turning misses a whole degree by
     // rounding noise only).
-    for (int k = 0; k < span - 1e-9; ++k) {
-        const double a = qDegreesToRadians(m_startAngle + k * step);
-        m_arcPoints << QPointF(m_center.x() + m_radius * std::cos(a), m_center.y() - m_radius * std::sin(a));
+    const int count = span > 1e-9 ? int(std::ceil(span - 1e-9)) : 0;
+    // While the compasses draw, the arc grows by a point now and then: the
+    // points it has stay when the circle and the direction are the same.
+    const bool sameCircle = m_builtStart == m_startAngle && m_builtCenter == m_center && m_builtRadius == m_radius;
+    const bool grows = sameCircle && (m_arcPoints.isEmpty() || m_builtStep == step) && count >= m_arcPoints.size();
+    if (!grows) {
+        m_arcPath = QPainterPath();
+        m_arcPoints.clear();
+        m_builtStart = m_startAngle;
+        m_builtCenter = m_center;
+        m_builtRadius = m_radius;
     }
-    m_arcPath.addPolygon(m_arcPoints);
+    // The dot marks the centre of the circle the arc is on.
+    if (!sameCircle)
+        m_dotPath = QPainterPath();
+    m_builtStep = step;
+    for (int k = m_arcPoints.size(); k < count; ++k) {
+        const double a = qDegreesToRadians(m_startAngle + k * step);
+        const QPointF p(m_center.x() + m_radius * std::cos(a), m_center.y() - m_radius * std::sin(a));
+        m_arcPoints << p;
+        if (k == 0)
+            m_arcPath.moveTo(p);
+        else
+            m_arcPath.lineTo(p);
+    }
     if (m_dotPath.isEmpty()) {
         m_dotPath.setFillRule(Qt::WindingFill);
         const int half = m_pen.width() / 2;

@@ -102,6 +102,11 @@ private:
     QRectF m_circleRect = QRectF(-100, -100, 200, 200);
     QPolygonF m_arcPoints;
     QPainterPath m_arcPath;
+    // The circle and direction m_arcPoints were made for.
+    double m_builtStart = 0;
+    double m_builtRadius = 0;
+    double m_builtStep = 1;
+    QPointF m_builtCenter;
     QPainterPath m_dotPath;
     bool m_usable = true;
 };

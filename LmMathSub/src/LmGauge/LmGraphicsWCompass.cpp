@@ -11,10 +11,12 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSvgItem>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -60,10 +62,11 @@ LmGraphicsWCompass::LmGraphicsWCompass(QGraphicsItem* parent) : QGraphicsRectIte
     m_head = new QSvgRenderer(QStringLiteral(":/LmGauge/res/imgs/compassHead1.svg"), this);
     // The buttons keep their rendered pictures while the compasses turn (a
     // picture cached in device coordinates would be rendered again at every
-    // step of a turn).
+    // step of a turn). The compasses themselves keep a picture per part
+    // (drawPart): one cached picture of the whole frame would be drawn
+    // turned over all of its mostly empty 860 x 632 at every step.
     for (QGraphicsSvgItem* icon : {m_stretchIcon, m_drawIcon, m_closeIcon, m_rotateIcon})
         icon->setCacheMode(ItemCoordinateCache);
-    setCacheMode(ItemCoordinateCache);
     resetState();
 }
 
@@ -89,7 +92,11 @@ void LmGraphicsWCompass::resetState()
 void LmGraphicsWCompass::refreshBounds()
 {
     prepareGeometryChange();
-    m_bounds = rect().united(shape().boundingRect());
+    // What the parts paint (their pictures may reach a unit beyond their
+    // outlines); the buttons have bounds of their own. The frame rectangle
+    // is left out: at the openings teachers use it is mostly empty, and the
+    // view would paint it again at every step of a turn.
+    m_bounds = shape().boundingRect().adjusted(-1, -1, 1, 1);
 }
 
 double LmGraphicsWCompass::cosAlpha() const
@@ -211,20 +218,15 @@ void LmGraphicsWCompass::paint(QPainter* painter, const QStyleOptionGraphicsItem
     painter->setPen(Qt::NoPen);
     painter->setRenderHint(QPainter::Antialiasing, true);
     const double c = cosAlpha(), s = sinAlpha();
-    painter->save();
-    painter->setTransform(turnAbout(m_needlePoint, m_topAngle), true);
-    m_needleLeg->render(painter, leftLegRect());
-    painter->restore();
-    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     QTransform pencil;
     pencil.translate(2 * kLegLength * c, 0);
-    painter->setTransform(turnAbout(m_needlePoint, -m_topAngle) * pencil, true);
-    m_pencilLeg->render(painter, QRectF(38, kHeight - kLegLength, 33, kLegLength));
-    painter->restore();
-    painter->save();
-    painter->translate(kLegLength * c, kHeight - kLegLength * s - 182 - 40);
-    m_head->render(painter, QRectF(0, 65, 76, 182));
-    painter->restore();
+    QTransform head;
+    head.translate(kLegLength * c, kHeight - kLegLength * s - 182 - 40);
+    drawPart(painter, 0, m_needleLeg, turnAbout(m_needlePoint, m_topAngle), leftLegRect());
+    drawPart(painter, 1, m_pencilLeg, turnAbout(m_needlePoint, -m_topAngle) * pencil,
+             QRectF(38, kHeight - kLegLength, 33, kLegLength));
+    drawPart(painter, 2, m_head, head, QRectF(0, 65, 76, 182));
     painter->restore();
     m_closeIcon->setPos(closeButtonRect().topLeft());
     m_stretchIcon->setPos(stretchButtonRect().topLeft());
@@ -232,6 +234,59 @@ void LmGraphicsWCompass::paint(QPainter* painter, const QStyleOptionGraphicsItem
     m_rotateIcon->setPos(rotateButtonRect().topLeft());
     for (QGraphicsSvgItem* icon : {m_closeIcon, m_stretchIcon, m_drawIcon, m_rotateIcon})
         icon->show();
+}
+
+void LmGraphicsWCompass::drawPart(QPainter* painter, int part, QSvgRenderer* renderer, const QTransform& place,
+                                  const QRectF& target)
+{
+    // Printed and exported pages keep the parts as drawings.
+    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster) {
+        painter->save();
+        painter->setTransform(place, true);
+        renderer->render(painter, target);
+        painter->restore();
+        return;
+    }
+    // The scale the part is shown at, in quarters: a turn leaves it as it
+    // is; a zoom renders the parts again, as sharp as the page.
+    const QTransform& world = painter->worldTransform();
+    const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const double shown =
+        ratio * std::max(std::hypot(world.m11(), world.m12()), std::hypot(world.m21(), world.m22()));
+    const int quarters = std::isfinite(shown) ? int(qBound(1.0, std::ceil(shown * 4 - 1e-6), 32.0)) : 4;
+    auto it = m_partPictures.find(quarters);
+    if (it == m_partPictures.end()) {
+        // A few scales at most (the page and its thumbnails).
+        if (m_partPictures.size() >= 4)
+            m_partPictures.clear();
+        it = m_partPictures.insert(quarters, PartPictures());
+    }
+    PartPictures& pictures = *it;
+    // The parts are pictured in place, opened as the compasses are: at rest
+    // they show as sharp as drawn straight; a new opening pictures them anew.
+    if (pictures.opening != m_topAngle) {
+        pictures = PartPictures();
+        pictures.opening = m_topAngle;
+    }
+    QImage& picture = pictures.pictures[part];
+    QRectF& at = pictures.places[part];
+    if (picture.isNull()) {
+        const double scale = quarters / 4.0;
+        const QRectF placed = place.mapRect(target);
+        const QRect grid(QPoint(int(std::floor(placed.left() * scale)), int(std::floor(placed.top() * scale))),
+                         QPoint(int(std::ceil(placed.right() * scale)) - 1, int(std::ceil(placed.bottom() * scale)) - 1));
+        at = QRectF(grid.left() / scale, grid.top() / scale, grid.width() / scale, grid.height() / scale);
+        picture = QImage(grid.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.translate(-grid.left(), -grid.top());
+        p.scale(scale, scale);
+        p.setTransform(place, true);
+        renderer->render(&p, target);
+    }
+    painter->drawImage(at, picture);
 }
 
 void LmGraphicsWCompass::setRadiusOpening(int radius)

@@ -7,6 +7,8 @@
 #include "LmItem.h"
 
 #include <QGraphicsRectItem>
+#include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPainterPath>
 
@@ -89,8 +91,12 @@ private:
     // Opening for a radius, held at the largest opening with the radius
     // the feet then have.
     void setRadiusOpening(int radius);
-    // The bounds after the opening changed: the frame and all the parts.
+    // The bounds after the opening changed: all the parts.
     void refreshBounds();
+    // A part's picture drawn into its rectangle, placed by place: rendered
+    // once for each scale it is shown at and each opening, then turned and
+    // moved with the painter.
+    void drawPart(QPainter* painter, int part, QSvgRenderer* renderer, const QTransform& place, const QRectF& target);
 
     int m_currentRadius = kDefaultRadius;
     bool m_stretching = false;
@@ -114,6 +120,15 @@ private:
     QSvgRenderer* m_needleLeg = nullptr;
     QSvgRenderer* m_pencilLeg = nullptr;
     QSvgRenderer* m_head = nullptr;
+    // The rendered parts (needle leg, pencil leg, head) at one opening and
+    // where they stand, by shown scale in quarters.
+    struct PartPictures
+    {
+        double opening = -1;
+        QImage pictures[3];
+        QRectF places[3];
+    };
+    QHash<int, PartPictures> m_partPictures;
     QRectF m_bounds;
 };
 
