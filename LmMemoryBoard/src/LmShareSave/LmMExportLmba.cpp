@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMutex>
+#include <QQueue>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -33,8 +35,10 @@
 #include <QTemporaryFile>
 #include <QThreadPool>
 #include <QUuid>
+#include <QWaitCondition>
 
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -65,6 +69,97 @@ QFile::Permissions newFilePermissions()
         p |= QFile::WriteOther;
     return p;
 }
+
+// Packs a lesson's files into an archive on a thread of its own while the
+// board's thread makes them: each text is handed over as soon as it is
+// made, the resources of a folder go last.
+class LmMLessonPacker
+{
+public:
+    explicit LmMLessonPacker(const QString& archive) : m_archive(archive), m_thread([this] { run(); }) {}
+    ~LmMLessonPacker()
+    {
+        close(QString());
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void add(const QString& name, const QByteArray& bytes)
+    {
+        QMutexLocker lock(&m_lock);
+        m_queue.enqueue(qMakePair(name, bytes));
+        m_ready.wakeOne();
+    }
+
+    // No more files: packs the resources under resources (none when empty),
+    // closes the archive and answers whether every entry is in it. The
+    // calling GUI thread waits in a local event loop.
+    bool finish(const QString& resources)
+    {
+        close(resources);
+        return lmRunInWorker([this] {
+            m_thread.join();
+            return m_packed;
+        });
+    }
+
+private:
+    void close(const QString& resources)
+    {
+        QMutexLocker lock(&m_lock);
+        if (m_closed)
+            return;
+        m_closed = true;
+        m_resources = resources;
+        m_ready.wakeOne();
+    }
+
+    void run()
+    {
+        QuaZip zip(m_archive);
+        zip.setFileNameCodec("UTF-8");
+        bool ok = zip.open(QuaZip::mdCreate);
+        if (!ok)
+            qCWarning(lmMemoryBoardLog, "Export failed. Cause: zip.open(): %d", zip.getZipError());
+        QuaZipFile entry(&zip);
+        QString resources;
+        for (;;) {
+            QPair<QString, QByteArray> file;
+            {
+                QMutexLocker lock(&m_lock);
+                while (m_queue.isEmpty() && !m_closed)
+                    m_ready.wait(&m_lock);
+                if (m_queue.isEmpty()) {
+                    resources = m_resources;
+                    break;
+                }
+                file = m_queue.dequeue();
+            }
+            // After a failure the rest is taken and dropped: the archive is
+            // not used.
+            ok = ok && LmMFileSystemUtils::addToZip(file.first, file.second, &entry);
+        }
+        if (ok && !resources.isEmpty())
+            ok = LmMFileSystemUtils::compressDirInZip(QDir(resources), QStringLiteral("res/"), &entry);
+        if (zip.isOpen()) {
+            zip.close();
+            if (zip.getZipError() != 0) {
+                qCWarning(lmMemoryBoardLog, "Export failed. Cause: zip.close(): %d", zip.getZipError());
+                ok = false;
+            }
+        }
+        m_packed = ok;
+    }
+
+    const QString m_archive;
+    QMutex m_lock;
+    QWaitCondition m_ready;
+    QQueue<QPair<QString, QByteArray>> m_queue;
+    bool m_closed = false;
+    QString m_resources;
+    bool m_packed = false; // read once the thread is joined
+    std::thread m_thread;  // last: starts when the rest is made
+};
 
 } // namespace
 
@@ -153,15 +248,6 @@ bool LmMExportLmba::compareFile(const QString& path)
     const QString resFolder = m_workFolder + QStringLiteral("/res");
     if (!QDir().mkpath(resFolder))
         return false;
-    // The files' texts are made here (the items are read on this thread
-    // only) and go into the archive from memory; only the resources the
-    // items copied are read from the folder.
-    QList<QPair<QString, QByteArray>> files;
-    files << qMakePair(QStringLiteral("main.xml"), mainXml(view));
-    const QString res = QDir::toNativeSeparators(resFolder);
-    for (LmGraphicsScene* page : view->sceneList())
-        files << qMakePair(QStringLiteral("sliders/") + pageId(page) + QStringLiteral(".xml"), pageXml(page, res));
-
     // The archive is written beside the target under a name of its own and
     // renamed over it only when complete.
     QTemporaryFile partial(target.absoluteFilePath() + QStringLiteral(".XXXXXX.part"));
@@ -173,25 +259,19 @@ bool LmMExportLmba::compareFile(const QString& path)
     }
     const QString partialPath = partial.fileName();
     partial.close();
-    const bool packed = lmRunInWorker([partialPath, resFolder, files]() {
-        QuaZip zip(partialPath);
-        zip.setFileNameCodec("UTF-8");
-        if (!zip.open(QuaZip::mdCreate)) {
-            qCWarning(lmMemoryBoardLog, "Export failed. Cause: zip.open(): %d", zip.getZipError());
-            return false;
-        }
-        QuaZipFile entry(&zip);
-        bool all = true;
-        for (int i = 0; all && i < files.size(); ++i)
-            all = LmMFileSystemUtils::addToZip(files.at(i).first, files.at(i).second, &entry);
-        all = all && LmMFileSystemUtils::compressDirInZip(QDir(resFolder), QStringLiteral("res/"), &entry);
-        zip.close();
-        if (zip.getZipError() != 0) {
-            qCWarning(lmMemoryBoardLog, "Export failed. Cause: zip.close(): %d", zip.getZipError());
-            return false;
-        }
-        return all;
-    });
+
+    // The files' texts are made here (the items are read on this thread
+    // only) and packed from memory on the packer's thread while the next
+    // one is made; the resources the items copied go last, from the folder.
+    bool packed = false;
+    {
+        LmMLessonPacker packer(partialPath);
+        packer.add(QStringLiteral("main.xml"), mainXml(view));
+        const QString res = QDir::toNativeSeparators(resFolder);
+        for (LmGraphicsScene* page : view->sceneList())
+            packer.add(QStringLiteral("sliders/") + pageId(page) + QStringLiteral(".xml"), pageXml(page, res));
+        packed = packer.finish(resFolder);
+    }
     if (!packed)
         return false;
     if (!lmReplaceFile(partialPath, target.absoluteFilePath())) {
