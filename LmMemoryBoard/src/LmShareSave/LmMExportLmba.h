@@ -16,11 +16,12 @@ class LmGraphicsView;
 // resource files under "res/".
 //
 // Each write streams the header and the page files into memory on the GUI
-// thread (the pages' items copy their resources into "res" of a fresh
-// private folder under the memory board's work folder, removed afterwards),
-// packs them with the resources into a temporary archive beside the target
-// on a worker and puts it in place by a rename once it is complete: a
-// failed write leaves an existing target as it was.
+// thread, each packed into a temporary archive beside the target on a
+// packing thread while the next is made; the pages' items copy their
+// resources into "res" of a fresh private folder under the memory board's
+// work folder (removed afterwards), packed last. The archive is put in place
+// by a rename once it is complete: a failed write leaves an existing target
+// as it was.
 class LmMExportLmba : public QObject
 {
     Q_OBJECT
