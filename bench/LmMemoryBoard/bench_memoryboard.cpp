@@ -99,6 +99,18 @@ int main(int argc, char** argv)
     }
     window.show();
     QApplication::processEvents();
+    // The pages inked above get their background thumbnails once the board
+    // is idle: that catching up is no part of a write or a switch (neither
+    // changes a page), so it is over before any of them. Otherwise its steps
+    // run in the events the write's wait for its packing worker handles.
+    {
+        QElapsedTimer idle;
+        idle.start();
+        while (view->thumbnails()->pendingCount() > 0 && idle.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(5);
+        }
+    }
     QTemporaryDir out;
 
     // 1. Pictures.
@@ -209,17 +221,6 @@ int main(int argc, char** argv)
                 warm.viewport()->grab();
             }
             warm.setScene(nullptr);
-        }
-        // The pages inked above get their background thumbnails once the
-        // board is idle: that catching up is no part of a switch, so it is
-        // over before the rounds (a switch itself changes no page).
-        {
-            QElapsedTimer idle;
-            idle.start();
-            while (view->thumbnails()->pendingCount() > 0 && idle.elapsed() < 60000) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-                QThread::msleep(5);
-            }
         }
         // The bare view shows each page where ours showed it.
         QVector<QPointF> centres;

@@ -7,9 +7,13 @@
 #include "LmMemoryWorkDir.h"
 #include "LmShareSave/LmMExportLmba.h"
 
+#include "LmDocFixture.h"
+#include "LmImportImpl.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
+#include "LmPenCore.h"
 #include "LmQtConvert.h"
+#include "LmXmlWriter.h"
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -25,11 +29,189 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+// A board item of text, with a picture beside it: what most of the board's
+// kinds are to a page file, written through a DOM and read back by the
+// default stream reading of a section.
+class NoteItem : public QGraphicsRectItem, public LmItem
+{
+public:
+    enum { Type = 65536 + 902 };
+    int type() const override { return Type; }
+    QString exportName() const override { return QStringLiteral("note"); }
+    QStringList getResourceList() const override
+    {
+        return picture.isEmpty() ? QStringList() : QStringList(QFileInfo(picture).fileName());
+    }
+    QString text;
+    QString picture; // absolute path of the picture file
+};
+
+// Writes its notes through a DOM; a note's picture goes into the resources
+// on export, as the board's picture items copy theirs.
+class NoteCore : public QObject, public LmObjectCore
+{
+    Q_OBJECT
+public:
+    explicit NoteCore(QObject* parent = nullptr) : QObject(parent) {}
+    QString exportName() const override { return QStringLiteral("LmTestNotes"); }
+    QList<NoteItem*> notes() const
+    {
+        QList<NoteItem*> list;
+        if (LmCoreGraphicsScene* s = scene()) {
+            for (QGraphicsItem* item : s->boardItems(Qt::AscendingOrder)) {
+                if (item->type() == NoteItem::Type)
+                    list << static_cast<NoteItem*>(item);
+            }
+        }
+        return list;
+    }
+    void exportSceneXml(QDomDocument* doc, QDomElement* section, const QString& resDir) override
+    {
+        for (NoteItem* note : notes()) {
+            QDomElement e = doc->createElement(note->exportName());
+            e.setAttribute(QStringLiteral("id"), LmItem::uuidText(note->uuid()));
+            e.setAttribute(QStringLiteral("pos"), LmQtConvert::pointFToString(note->pos()));
+            e.setAttribute(QStringLiteral("title"), note->text.left(3));
+            if (!note->picture.isEmpty()) {
+                const QString name = QFileInfo(note->picture).fileName();
+                const QString target = QDir::fromNativeSeparators(resDir) + QLatin1Char('/') + name;
+                if (!QFileInfo::exists(target))
+                    QFile::copy(note->picture, target);
+                e.setAttribute(QStringLiteral("pix"), QStringLiteral("/res/") + name);
+            }
+            e.appendChild(doc->createTextNode(note->text));
+            section->appendChild(e);
+        }
+    }
+    void importSceneXml(QDomDocument*, QDomElement* section, const QString& resDir) override
+    {
+        for (QDomElement e = section->firstChildElement(QStringLiteral("note")); !e.isNull();
+             e = e.nextSiblingElement(QStringLiteral("note"))) {
+            auto* note = new NoteItem;
+            note->setUuid(QUuid::fromString(e.attribute(QStringLiteral("id"))));
+            note->setPos(LmQtConvert::stringToPointF(e.attribute(QStringLiteral("pos"))));
+            note->text = e.text();
+            if (e.hasAttribute(QStringLiteral("pix")))
+                note->picture = QDir::fromNativeSeparators(resDir) + QLatin1Char('/')
+                                + QFileInfo(e.attribute(QStringLiteral("pix"))).fileName();
+            scene()->addItem(note);
+        }
+    }
+};
+
+// The main board's pages get a pen core and a note core each.
+class InkAndNotes : public QObject, public LmCoreInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(LmCoreInterface)
+public:
+    void addScene(LmCoreGraphicsScene* scene) override
+    {
+        auto* page = static_cast<LmGraphicsScene*>(scene);
+        auto* pen = new LmPenCore(page);
+        pen->currentSceneChanged(page);
+        auto* notes = new NoteCore(page);
+        notes->currentSceneChanged(page);
+        m_notes.insert(scene, notes);
+        m_pens.insert(scene, pen);
+    }
+    void removeScene(LmCoreGraphicsScene* scene) override
+    {
+        m_notes.remove(scene);
+        m_pens.remove(scene);
+    }
+    bool initInterface() override { return true; }
+    QHash<LmCoreGraphicsScene*, QPointer<NoteCore>> m_notes;
+    QHash<LmCoreGraphicsScene*, QPointer<LmPenCore>> m_pens;
+};
+
+// The memory board's page file as it was built before it was streamed: a
+// DOM whose page part is this layout's and whose sections are those of the
+// board's DOM writer.
+QDomDocument domPageFile(LmGraphicsScene* page, const QString& res)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("root"));
+    doc.appendChild(root);
+    const QRectF rect = page->normalizedSceneRect();
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("id"),
+                                        QVariant(page->uuid().toString(QUuid::WithoutBraces)));
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("width"), QVariant(rect.width()));
+    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("height"), QVariant(rect.height()));
+    QDomElement back;
+    LmQtConvert::createDomElement(&doc, &root, back, QStringLiteral("back"));
+    LmQtConvert::insertDomVariant(&doc, &back, QStringLiteral("color"), QVariant(page->getBackColor().name()));
+    const LmGraphicsScene::SceneViewState state = page->viewState();
+    QDomElement transform;
+    LmQtConvert::createDomElement(&doc, &root, transform, QStringLiteral("transform"));
+    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("centerX"), QVariant(state.lastSceneCenter().x()));
+    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("centerY"), QVariant(state.lastSceneCenter().y()));
+    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("zoom"), QVariant(state.zoomFactor()));
+    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("h"), QVariant(state.horizontalPosition()));
+    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("v"), QVariant(state.verticalPosition()));
+    QDomDocument scratch;
+    QDomElement scratchRoot = scratch.createElement(QStringLiteral("root"));
+    scratch.appendChild(scratchRoot);
+    page->exportXmlScene(&scratch, &scratchRoot, res);
+    for (QDomElement e = scratchRoot.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString tag = e.tagName();
+        if (tag != QLatin1String("page") && tag != QLatin1String("transform") && tag != QLatin1String("back"))
+            root.appendChild(doc.importNode(e, true));
+    }
+    return doc;
+}
+
+// Texts that XML and its writers treat apart.
+const QStringList kNoteTexts{QString::fromUtf8("\xe6\x9d\xbf\xe4\xb9\xa6 \xe8\xae\xb0\xe5\xbf\x86 \xf0\x9f\x98\x80"),
+                             QStringLiteral("a < b && c > d, \"quoted\" 'single' ]]> end"),
+                             QStringLiteral("tab\there\nnew line\r\nreturn  two  spaces ")};
+
+} // namespace
+
 class tst_MemoryExport : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_out;
+    InkAndNotes m_cores;     // the main board's cores, once it is made
+    bool m_mainBoard = false;
+
+    // Puts content on the page: "strokes", "notes" (the texts above),
+    // "picture" (a note naming a picture file), "empty".
+    static void fill(LmMemoryBrushObject& surface, LmGraphicsScene* page, const QString& content,
+                     const QString& pictureFolder)
+    {
+        if (content == QLatin1String("strokes")) {
+            auto* stroke = new LmStrokeItem(LmStrokeItem::KindMarker, QColor(0x12, 0x34, 0x56, 0x80), 11.5);
+            stroke->setPoints({QPointF(-12.25, 0.5), QPointF(100.75, -3), QPointF(0.13, 7.01)});
+            page->addItem(stroke);
+            lmAddStroke(page, QPointF(-100, 20), QPointF(100, 40), Qt::red, 4);
+            lmAddStroke(page, QPointF(3, -50), QPointF(3, 50));
+        } else if (content == QLatin1String("notes") || content == QLatin1String("picture")) {
+            auto* notes = new NoteCore(page);
+            notes->currentSceneChanged(page);
+            const QStringList texts = content == QLatin1String("notes") ? kNoteTexts : QStringList{QStringLiteral("p")};
+            for (int i = 0; i < texts.size(); ++i) {
+                auto* note = new NoteItem;
+                note->setUuid(QUuid::createUuid());
+                note->setRect(0, 0, 50, 20);
+                note->setPos(10 * i - 0.5, 20.25 * i);
+                note->text = texts.at(i);
+                page->addItem(note);
+            }
+            if (content == QLatin1String("picture")) {
+                const QString picture = pictureFolder + QStringLiteral("/note picture.png");
+                QImage image(16, 8, QImage::Format_RGB32);
+                image.fill(Qt::magenta);
+                image.save(picture);
+                notes->notes().first()->picture = picture;
+                lmAddStroke(page, QPointF(0, 0), QPointF(30, 30));
+            }
+        }
+        Q_UNUSED(surface)
+    }
 
     static QStringList entries(const QString& archive)
     {
@@ -61,6 +243,11 @@ class tst_MemoryExport : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(m_out.isValid()); }
+    void cleanupTestCase()
+    {
+        if (m_mainBoard)
+            LmDocFixture::tearDown();
+    }
 
     void documentOfTwoPages()
     {
@@ -115,6 +302,120 @@ private slots:
 
     // Two writes within one second: the second archive holds only the pages
     // the board has then.
+    // A page file holds what the DOM build of it held, byte for byte as
+    // the board's writer writes that DOM (attributes in name order).
+    void pageFileAsTheDomBuiltIt_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("empty page") << QStringLiteral("empty");
+        QTest::newRow("strokes") << QStringLiteral("strokes");
+        QTest::newRow("texts with CJK and XML's own characters") << QStringLiteral("notes");
+        QTest::newRow("a picture and a stroke") << QStringLiteral("picture");
+    }
+    void pageFileAsTheDomBuiltIt()
+    {
+        QFETCH(QString, content);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("res") && QDir(dir.path()).mkpath("pictures"));
+        LmMemoryBrushObject surface;
+        LmGraphicsScene* page = surface.view()->lmScene();
+        fill(surface, page, content, dir.filePath("pictures"));
+        LmGraphicsScene::SceneViewState state = page->viewState();
+        state.setLastSceneCenter(QPointF(-12.5, 0.1));
+        state.setZoomFactor(1.25);
+        state.setHorizontalPosition(-3);
+        state.setVerticalPostition(120);
+        page->setViewState(state);
+        const QString res = QDir::toNativeSeparators(dir.filePath("res"));
+
+        const QByteArray streamed = LmMExportLmba::pageXml(page, res);
+        const QByteArray dom = LmXmlWriter::fromDom(domPageFile(page, res));
+        QCOMPARE(QString::fromUtf8(streamed), QString::fromUtf8(dom));
+        QDomDocument read;
+        QVERIFY(read.setContent(streamed));
+        QCOMPARE(read.documentElement().attribute("id"), id(page));
+        QCOMPARE(read.documentElement().firstChildElement("transform").firstChildElement("zoom").text(),
+                 QStringLiteral("1.25"));
+        if (content == QLatin1String("notes")) {
+            QStringList texts;
+            for (QDomElement e = read.documentElement().firstChildElement("LmTestNotes").firstChildElement("note");
+                 !e.isNull(); e = e.nextSiblingElement("note"))
+                texts << e.text();
+            // A carriage return in text is written as a reference, so it is read back.
+            QCOMPARE(texts, kNoteTexts);
+        }
+        const QStringList pictures = QDir(dir.filePath("res")).entryList(QDir::Files);
+        QCOMPARE(pictures, content == QLatin1String("picture") ? QStringList{"note picture.png"} : QStringList());
+    }
+
+    // The lesson the memory board writes opens on the main board with every
+    // page as it was: strokes, texts, the picture, the empty page, in order.
+    void lessonOpensOnTheMainBoard()
+    {
+        LmGraphicsView* board = LmDocFixture::board();
+        m_mainBoard = true;
+        InkAndNotes& cores = m_cores;
+        LmMainController::getInstance()->addCoreInterface(&cores);
+
+        QTemporaryDir dir;
+        LmMemoryBrushObject surface;
+        LmGraphicsView* view = surface.view();
+        const QStringList contents{"strokes", "notes", "picture", "empty"};
+        for (int i = 0; i < contents.size(); ++i) {
+            if (i)
+                surface.addPage();
+            fill(surface, view->lmScene(), contents.at(i), dir.path());
+        }
+        view->setActiveScene(view->sceneAt(0), true);
+        const QString path = m_out.filePath("for the main board.lmba");
+        QVERIFY(surface.exporter()->compareFile(path));
+        QStringList expected{"main.xml", "res/note picture.png"};
+        for (LmGraphicsScene* page : view->sceneList())
+            expected << "sliders/" + id(page) + ".xml";
+        expected.sort();
+        QCOMPARE(entries(path), expected);
+
+        LmImportImpl service(nullptr);
+        QVERIFY(service.importFile(path, QString(), false));
+        QCOMPARE(board->sceneCount(), contents.size());
+        for (int i = 0; i < contents.size(); ++i) {
+            LmGraphicsScene* mine = view->sceneAt(i);
+            LmGraphicsScene* read = board->sceneList().at(i);
+            if (!board->isSceneBuilt(read))
+                board->setActiveScene(read, false);
+            QVERIFY(board->isSceneBuilt(read));
+            QCOMPARE(id(read), id(mine));
+            QVERIFY(cores.m_pens.value(read) && cores.m_notes.value(read));
+            const QList<LmStrokeItem*> a = surface.coreOf(mine)->strokes();
+            const QList<LmStrokeItem*> b = cores.m_pens.value(read)->strokes();
+            QCOMPARE(b.size(), a.size());
+            for (int k = 0; k < a.size(); ++k) {
+                QCOMPARE(b[k]->uuid(), a[k]->uuid());
+                QCOMPARE(b[k]->kind(), a[k]->kind());
+                QCOMPARE(b[k]->penColor(), a[k]->penColor());
+                QCOMPARE(b[k]->penWidth(), a[k]->penWidth());
+                QCOMPARE(b[k]->points(), a[k]->points());
+            }
+            QList<NoteItem*> notesBefore;
+            for (QGraphicsItem* item : mine->boardItems(Qt::AscendingOrder)) {
+                if (item->type() == NoteItem::Type)
+                    notesBefore << static_cast<NoteItem*>(item);
+            }
+            const QList<NoteItem*> notesAfter = cores.m_notes.value(read)->notes();
+            QCOMPARE(notesAfter.size(), notesBefore.size());
+            for (int k = 0; k < notesBefore.size(); ++k) {
+                QCOMPARE(notesAfter[k]->uuid(), notesBefore[k]->uuid());
+                QCOMPARE(notesAfter[k]->text, notesBefore[k]->text);
+                QCOMPARE(notesAfter[k]->pos(), notesBefore[k]->pos());
+                QCOMPARE(notesAfter[k]->picture.isEmpty(), notesBefore[k]->picture.isEmpty());
+                if (!notesBefore[k]->picture.isEmpty()) {
+                    QTRY_VERIFY(QFileInfo::exists(notesAfter[k]->picture));
+                    QCOMPARE(QImage(notesAfter[k]->picture), QImage(notesBefore[k]->picture));
+                }
+            }
+        }
+    }
+
     void secondWriteHoldsOnlyItsOwnPages()
     {
         LmMemoryBrushObject surface;

@@ -16,6 +16,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -345,6 +346,49 @@ private slots:
             QCOMPARE(c[i]->pointCount(), a[i]->pointCount());
             for (int k = 0; k < a[i]->pointCount(); ++k)
                 QVERIFY(QLineF(c[i]->points()[k], a[i]->points()[k]).length() < 0.01);
+        }
+    }
+
+    // A stroke's points are written as QString::number(v, 'f', 2) writes
+    // them, in both page XML writers: ties of the exact value round away
+    // from zero, a negative value that rounds to zero keeps its sign, and
+    // values too large for the quick path go through Qt.
+    void pointsWrittenAsQtWritesThem_data()
+    {
+        QTest::addColumn<QVector<double>>("values");
+        QTest::newRow("ties of the exact value") << QVector<double>{0.125, 0.375, -0.625, 123456789.125, 2.5, -1.5};
+        QTest::newRow("halves that are not exact") << QVector<double>{2.675, 1.005, 0.015, 99.995, -9.995, 0.995};
+        QTest::newRow("around zero") << QVector<double>{-0.001, -0.005, 0.004, 0.005, 1e-300, -1e-300, -0.0};
+        QTest::newRow("large") << QVector<double>{9999999999999.99, 1e13, -3.5e14, 1.7e300, 4503599627370495.5};
+        QTest::newRow("next to a half") << QVector<double>{std::nextafter(0.125, 1.0), std::nextafter(0.125, 0.0),
+                                                             std::nextafter(-20.005, 0.0), std::nextafter(-20.005, -30.0)};
+    }
+    void pointsWrittenAsQtWritesThem()
+    {
+        QFETCH(QVector<double>, values);
+        Board b;
+        auto* stroke = new LmStrokeItem;
+        QVector<QPointF> pts;
+        QStringList expected;
+        for (int i = 0; i < values.size(); ++i) {
+            const double x = values.at(i);
+            const double y = i % 2 ? -x : 3 * i;
+            pts << QPointF(x, y);
+            expected << QString::number(x, 'f', 2) + ',' + QString::number(y, 'f', 2);
+        }
+        stroke->setPoints(pts);
+        QCOMPARE(stroke->pointCount(), values.size());
+        b.page->addItem(stroke);
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("root"));
+        doc.appendChild(root);
+        QVERIFY(b.page->exportXmlScene(&doc, &root, QString()));
+        QDomDocument streamed;
+        QVERIFY(streamed.setContent(b.page->exportPageXml(QString())));
+        for (const QDomDocument& d : {doc, streamed}) {
+            const QDomNodeList points = d.elementsByTagName(QStringLiteral("points"));
+            QCOMPARE(points.size(), 1);
+            QCOMPARE(points.at(0).toElement().text(), expected.join(' '));
         }
     }
 

@@ -6,6 +6,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmQtConvert.h"
+#include "LmXmlWriter.h"
 #include "LmWorkerWait.h"
 
 #include <LmFileKit.h>
@@ -23,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMutex>
+#include <QQueue>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -32,34 +35,131 @@
 #include <QTemporaryFile>
 #include <QThreadPool>
 #include <QUuid>
+#include <QWaitCondition>
 
 #include <cstdio>
+#include <thread>
 
 namespace {
 
 const qint64 kChunk = 4 * 1024 * 1024;
 const int kInvisibleType = 65540;
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lmMemoryBoardLog) << "cannot write" << path << file.errorString();
-        return false;
-    }
-    const bool ok = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!ok || file.error() != QFileDevice::NoError) {
-        qCWarning(lmMemoryBoardLog) << "write failed" << path << file.errorString();
-        return false;
-    }
-    return true;
-}
-
 QString pageId(LmGraphicsScene* page)
 {
     return page->uuid().toString(QUuid::WithoutBraces);
 }
+
+// The mode a file the user writes now gets.
+QFile::Permissions newFilePermissions()
+{
+    const mode_t mode = lmNewFileMode();
+    QFile::Permissions p;
+    if (mode & S_IRUSR)
+        p |= QFile::ReadOwner | QFile::ReadUser;
+    if (mode & S_IWUSR)
+        p |= QFile::WriteOwner | QFile::WriteUser;
+    if (mode & S_IRGRP)
+        p |= QFile::ReadGroup;
+    if (mode & S_IWGRP)
+        p |= QFile::WriteGroup;
+    if (mode & S_IROTH)
+        p |= QFile::ReadOther;
+    if (mode & S_IWOTH)
+        p |= QFile::WriteOther;
+    return p;
+}
+
+// Packs a lesson's files into an archive on a thread of its own while the
+// board's thread makes them: each text is handed over as soon as it is
+// made, the resources of a folder go last.
+class LmMLessonPacker
+{
+public:
+    explicit LmMLessonPacker(const QString& archive) : m_archive(archive), m_thread([this] { run(); }) {}
+    ~LmMLessonPacker()
+    {
+        close(QString());
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void add(const QString& name, const QByteArray& bytes)
+    {
+        QMutexLocker lock(&m_lock);
+        m_queue.enqueue(qMakePair(name, bytes));
+        m_ready.wakeOne();
+    }
+
+    // No more files: packs the resources under resources (none when empty),
+    // closes the archive and answers whether every entry is in it. The
+    // calling GUI thread waits in a local event loop.
+    bool finish(const QString& resources)
+    {
+        close(resources);
+        return lmRunInWorker([this] {
+            m_thread.join();
+            return m_packed;
+        });
+    }
+
+private:
+    void close(const QString& resources)
+    {
+        QMutexLocker lock(&m_lock);
+        if (m_closed)
+            return;
+        m_closed = true;
+        m_resources = resources;
+        m_ready.wakeOne();
+    }
+
+    void run()
+    {
+        QuaZip zip(m_archive);
+        zip.setFileNameCodec("UTF-8");
+        bool ok = zip.open(QuaZip::mdCreate);
+        if (!ok)
+            qCWarning(lmMemoryBoardLog, "Export failed. Cause: zip.open(): %d", zip.getZipError());
+        QuaZipFile entry(&zip);
+        QString resources;
+        for (;;) {
+            QPair<QString, QByteArray> file;
+            {
+                QMutexLocker lock(&m_lock);
+                while (m_queue.isEmpty() && !m_closed)
+                    m_ready.wait(&m_lock);
+                if (m_queue.isEmpty()) {
+                    resources = m_resources;
+                    break;
+                }
+                file = m_queue.dequeue();
+            }
+            // After a failure the rest is taken and dropped: the archive is
+            // not used.
+            ok = ok && LmMFileSystemUtils::addToZip(file.first, file.second, &entry);
+        }
+        if (ok && !resources.isEmpty())
+            ok = LmMFileSystemUtils::compressDirInZip(QDir(resources), QStringLiteral("res/"), &entry);
+        if (zip.isOpen()) {
+            zip.close();
+            if (zip.getZipError() != 0) {
+                qCWarning(lmMemoryBoardLog, "Export failed. Cause: zip.close(): %d", zip.getZipError());
+                ok = false;
+            }
+        }
+        m_packed = ok;
+    }
+
+    const QString m_archive;
+    QMutex m_lock;
+    QWaitCondition m_ready;
+    QQueue<QPair<QString, QByteArray>> m_queue;
+    bool m_closed = false;
+    QString m_resources;
+    bool m_packed = false; // read once the thread is joined
+    std::thread m_thread;  // last: starts when the rest is made
+};
 
 } // namespace
 
@@ -71,7 +171,7 @@ LmMExportLmba::LmMExportLmba(QWidget* view, QObject* parent) : QObject(parent), 
 
 LmMExportLmba::~LmMExportLmba() = default;
 
-bool LmMExportLmba::writeMainXml(LmGraphicsView* view)
+QByteArray LmMExportLmba::mainXml(LmGraphicsView* view)
 {
     view->saveViewState();
     const QList<LmGraphicsScene*> pages = view->sceneList();
@@ -95,63 +195,33 @@ bool LmMExportLmba::writeMainXml(LmGraphicsView* view)
     QDomElement back;
     LmQtConvert::createDomElement(&doc, &root, back, QStringLiteral("back"));
     LmQtConvert::insertDomVariant(&doc, &back, QStringLiteral("color"), QVariant(view->getBackColor().name()));
-
-    bool ok = writeFile(m_workFolder + QStringLiteral("/main.xml"), doc.toByteArray(4));
-    // Each page's text is made and written on the thread pool while the
-    // next page's XML is built here (the items are read on this thread only).
-    QSemaphore done;
-    QAtomicInt failures;
-    int queued = 0;
-    for (LmGraphicsScene* page : pages) {
-        ok = writePageXml(page, &done, &failures) && ok;
-        ++queued;
-    }
-    done.acquire(queued);
-    return ok && failures.loadRelaxed() == 0;
+    return doc.toByteArray(4);
 }
 
-bool LmMExportLmba::writePageXml(LmGraphicsScene* page, QSemaphore* done, QAtomicInt* failures)
+QByteArray LmMExportLmba::pageXml(LmGraphicsScene* page, const QString& resourceFolder)
 {
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("root"));
-    doc.appendChild(root);
+    // Streamed as the board core streams its page files; the page's own part
+    // is this layout's (identity and size as attributes of the root, no
+    // background picture), the cores' sections are the board's.
+    LmXmlWriter w;
+    w.writeStartElement(QStringLiteral("root"));
     const QRectF rect = page->normalizedSceneRect();
-    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("id"), QVariant(pageId(page)));
-    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("width"), QVariant(rect.width()));
-    LmQtConvert::setAttributeDomVariant(root, QStringLiteral("height"), QVariant(rect.height()));
-    QDomElement back;
-    LmQtConvert::createDomElement(&doc, &root, back, QStringLiteral("back"));
-    LmQtConvert::insertDomVariant(&doc, &back, QStringLiteral("color"), QVariant(page->getBackColor().name()));
+    w.writeAttribute(QStringLiteral("id"), pageId(page));
+    w.writeAttribute(QStringLiteral("width"), LmQtConvert::variantToString(QVariant(rect.width())));
+    w.writeAttribute(QStringLiteral("height"), LmQtConvert::variantToString(QVariant(rect.height())));
+    w.writeStartElement(QStringLiteral("back"));
+    w.writeTextElement(QStringLiteral("color"), page->getBackColor().name());
+    w.writeEndElement();
     const LmGraphicsScene::SceneViewState state = page->viewState();
-    QDomElement transform;
-    LmQtConvert::createDomElement(&doc, &root, transform, QStringLiteral("transform"));
-    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("centerX"), QVariant(state.lastSceneCenter().x()));
-    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("centerY"), QVariant(state.lastSceneCenter().y()));
-    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("zoom"), QVariant(state.zoomFactor()));
-    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("h"), QVariant(state.horizontalPosition()));
-    LmQtConvert::insertDomVariant(&doc, &transform, QStringLiteral("v"), QVariant(state.verticalPosition()));
-
-    // The page's own XML carries identity, view state and background in the
-    // newer layout; this layout keeps only the sections of the page's cores.
-    QDomDocument scratch;
-    QDomElement scratchRoot = scratch.createElement(QStringLiteral("root"));
-    scratch.appendChild(scratchRoot);
-    const QString res = QDir::toNativeSeparators(m_workFolder + QStringLiteral("/res"));
-    bool ok = page->exportXmlScene(&scratch, &scratchRoot, res);
-    for (QDomElement e = scratchRoot.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString tag = e.tagName();
-        if (tag == QLatin1String("page") || tag == QLatin1String("transform") || tag == QLatin1String("back"))
-            continue;
-        root.appendChild(doc.importNode(e, true));
-    }
-    const QString file = m_workFolder + QStringLiteral("/sliders/") + pageId(page) + QStringLiteral(".xml");
-    // The document is the task's alone from here on.
-    QThreadPool::globalInstance()->start(QRunnable::create([doc, file, done, failures]() {
-        if (!writeFile(file, doc.toByteArray(4)))
-            failures->ref();
-        done->release();
-    }));
-    return ok;
+    w.writeStartElement(QStringLiteral("transform"));
+    w.writeTextElement(QStringLiteral("centerX"), LmQtConvert::variantToString(QVariant(state.lastSceneCenter().x())));
+    w.writeTextElement(QStringLiteral("centerY"), LmQtConvert::variantToString(QVariant(state.lastSceneCenter().y())));
+    w.writeTextElement(QStringLiteral("zoom"), LmQtConvert::variantToString(QVariant(state.zoomFactor())));
+    w.writeTextElement(QStringLiteral("h"), LmQtConvert::variantToString(QVariant(state.horizontalPosition())));
+    w.writeTextElement(QStringLiteral("v"), LmQtConvert::variantToString(QVariant(state.verticalPosition())));
+    w.writeEndElement();
+    page->writePageSections(w, resourceFolder);
+    return w.data();
 }
 
 bool LmMExportLmba::compareFile(const QString& path)
@@ -175,11 +245,9 @@ bool LmMExportLmba::compareFile(const QString& path)
         return false;
     }
     m_workFolder = QDir::toNativeSeparators(work.path());
-    if (!QDir().mkpath(m_workFolder + QStringLiteral("/res")) || !QDir().mkpath(m_workFolder + QStringLiteral("/sliders")))
+    const QString resFolder = m_workFolder + QStringLiteral("/res");
+    if (!QDir().mkpath(resFolder))
         return false;
-    if (!writeMainXml(view))
-        return false;
-
     // The archive is written beside the target under a name of its own and
     // renamed over it only when complete.
     QTemporaryFile partial(target.absoluteFilePath() + QStringLiteral(".XXXXXX.part"));
@@ -191,24 +259,19 @@ bool LmMExportLmba::compareFile(const QString& path)
     }
     const QString partialPath = partial.fileName();
     partial.close();
-    const QString folder = m_workFolder;
 
-    const bool packed = lmRunInWorker([partialPath, folder]() {
-        QuaZip zip(partialPath);
-        zip.setFileNameCodec("UTF-8");
-        if (!zip.open(QuaZip::mdCreate)) {
-            qCWarning(lmMemoryBoardLog, "Export failed. Cause: zip.open(): %d", zip.getZipError());
-            return false;
-        }
-        QuaZipFile entry(&zip);
-        const bool all = LmMFileSystemUtils::compressDirInZip(QDir(folder), QString(), &entry);
-        zip.close();
-        if (zip.getZipError() != 0) {
-            qCWarning(lmMemoryBoardLog, "Export failed. Cause: zip.close(): %d", zip.getZipError());
-            return false;
-        }
-        return all;
-    });
+    // The files' texts are made here (the items are read on this thread
+    // only) and packed from memory on the packer's thread while the next
+    // one is made; the resources the items copied go last, from the folder.
+    bool packed = false;
+    {
+        LmMLessonPacker packer(partialPath);
+        packer.add(QStringLiteral("main.xml"), mainXml(view));
+        const QString res = QDir::toNativeSeparators(resFolder);
+        for (LmGraphicsScene* page : view->sceneList())
+            packer.add(QStringLiteral("sliders/") + pageId(page) + QStringLiteral(".xml"), pageXml(page, res));
+        packed = packer.finish(resFolder);
+    }
     if (!packed)
         return false;
     if (!lmReplaceFile(partialPath, target.absoluteFilePath())) {
@@ -377,6 +440,27 @@ bool LmMExportImage::exportPdf(LmGraphicsView* view, const QString& title, const
 }
 
 // ------------------------------------------------------------- LmMFileSystemUtils
+
+bool LmMFileSystemUtils::addToZip(const QString& name, const QByteArray& bytes, QuaZipFile* zipFile)
+{
+    if (!zipFile || !zipFile->getZip())
+        return false;
+    QuaZip* zip = zipFile->getZip();
+    QuaZipNewInfo info(name);
+    info.setPermissions(newFilePermissions());
+    if (!zipFile->open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION, false, -MAX_WBITS, 8,
+                       Z_DEFAULT_STRATEGY)) {
+        qCWarning(lmMemoryBoardLog) << "Compression of" << name << "failed. Cause: outFile.open(): " << zip->getZipError();
+        return false;
+    }
+    const bool written = zipFile->write(bytes) == bytes.size() && zip->getZipError() == 0;
+    zipFile->close();
+    if (!written || zipFile->getZipError() != 0 || zip->getZipError() != 0) {
+        qCWarning(lmMemoryBoardLog) << "Compression of" << name << "failed:" << zip->getZipError();
+        return false;
+    }
+    return true;
+}
 
 bool LmMFileSystemUtils::compressDirInZip(const QDir& dir, const QString& prefix, QuaZipFile* zipFile)
 {

@@ -5,10 +5,8 @@
 #include <QPointer>
 #include <QString>
 
-class QAtomicInt;
 class QDir;
 class QImage;
-class QSemaphore;
 class QuaZipFile;
 class LmGraphicsScene;
 class LmGraphicsView;
@@ -17,10 +15,13 @@ class LmGraphicsView;
 // older, smaller layout: "main.xml", "sliders/<page id>.xml" and the
 // resource files under "res/".
 //
-// Each write lays the files out in a fresh private folder under the memory
-// board's work folder (removed afterwards), packs them into a temporary
-// archive beside the target and puts it in place by a rename once it is
-// complete: a failed write leaves an existing target as it was.
+// Each write streams the header and the page files into memory on the GUI
+// thread, each packed into a temporary archive beside the target on a
+// packing thread while the next is made; the pages' items copy their
+// resources into "res" of a fresh private folder under the memory board's
+// work folder (removed afterwards), packed last. The archive is put in place
+// by a rename once it is complete: a failed write leaves an existing target
+// as it was.
 class LmMExportLmba : public QObject
 {
     Q_OBJECT
@@ -33,14 +34,16 @@ public:
     bool compareFile(const QString& path);
     // At least one page holds a visible board item other than type 65540.
     bool hasContent();
-    // The folder the last write laid out (already removed again).
+    // The folder of the last write's resources (already removed again).
     QString workFolder() const { return m_workFolder; }
 
-private:
-    bool writeMainXml(LmGraphicsView* view);
-    // The page's file: its XML built here, written out on the thread pool
-    // (done is released once it is; failures counts a file that failed).
-    bool writePageXml(LmGraphicsScene* page, QSemaphore* done, QAtomicInt* failures);
+    // The text of "main.xml" for the view's pages.
+    static QByteArray mainXml(LmGraphicsView* view);
+    // The text of the page's file "sliders/<page id>.xml": a root element
+    // with the page's id and size, its background colour and view state,
+    // then the sections of the page's cores; the items' resources go to
+    // resourceFolder.
+    static QByteArray pageXml(LmGraphicsScene* page, const QString& resourceFolder);
 
     QPointer<QWidget> m_view;
     QString m_workFolder;
@@ -78,6 +81,8 @@ public:
     // Adds every file under dir to the archive zipFile writes into, each
     // named prefix + its path relative to dir. False at the first failure.
     static bool compressDirInZip(const QDir& dir, const QString& prefix, QuaZipFile* zipFile);
+    // Adds one entry name holding bytes, with the mode of a new file.
+    static bool addToZip(const QString& name, const QByteArray& bytes, QuaZipFile* zipFile);
 };
 
 #endif // LMMEXPORTLMBA_H

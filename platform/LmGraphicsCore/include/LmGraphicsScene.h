@@ -14,6 +14,7 @@ class QDomElement;
 class QPainter;
 class LmSelectionFrame;
 class LmXmlReader;
+class LmXmlWriter;
 class LmGraphicsScenePrivate;
 
 // One board page: identity, view state, background, the cores of the plug-ins,
@@ -82,6 +83,12 @@ public:
     // stream it, the others build it as a DOM). The bytes are those of
     // LmXmlWriter::fromDom of the document exportXmlScene fills.
     QByteArray exportPageXml(const QString& resourceFolder);
+    // The part of the page file after the page's own elements (page,
+    // transform, back): the effect record, one section per core and the
+    // sections kept for cores that are not loaded, streamed into the element
+    // writer has open. For a layout that writes the page's own part its own
+    // way; the items' resources go to resourceFolder as in exportPageXml.
+    void writePageSections(LmXmlWriter& writer, const QString& resourceFolder);
     // Reads a page file (document element of any name) as importXmlScene reads
     // its DOM, within the bounds of LmXmlReader. When the text is refused the
     // page stays as it was and error holds the reason; the refused text is

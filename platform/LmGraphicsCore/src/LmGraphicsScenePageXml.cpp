@@ -316,7 +316,6 @@ QByteArray LmGraphicsScene::exportPageXml(const QString& resourceFolder)
             return d_page->refusedXml;
         qWarning() << "LmGraphicsScene: a page that could not be read was changed and is written as shown";
     }
-    LmGraphicsScenePrivate::separateStackingHeights(this);
     const LmPageFrame f = d_page->frameForExport(this, resourceFolder);
     LmXmlWriter w;
     w.writeStartElement(kRootTag);
@@ -337,8 +336,14 @@ QByteArray LmGraphicsScene::exportPageXml(const QString& resourceFolder)
     w.writeTextElement(QStringLiteral("color"), f.color);
     w.writeTextElement(QStringLiteral("pix"), f.pix);
     w.writeEndElement();
-    sceneEffectData()->writeXml(w);
+    writePageSections(w, resourceFolder);
+    return w.data();
+}
 
+void LmGraphicsScene::writePageSections(LmXmlWriter& w, const QString& resourceFolder)
+{
+    LmGraphicsScenePrivate::separateStackingHeights(this);
+    sceneEffectData()->writeXml(w);
     for (LmObjectCore* core : objectCores()) {
         const QString name = sectionName(core);
         if (name.isEmpty())
@@ -354,7 +359,6 @@ QByteArray LmGraphicsScene::exportPageXml(const QString& resourceFolder)
     }
     for (const QDomElement& kept : qAsConst(d_page->keptSections))
         w.writeDomNode(kept);
-    return w.data();
 }
 
 bool LmGraphicsScene::importXmlScene(QDomDocument* doc, QDomElement* root, const QString& resourceFolder)

@@ -750,18 +750,54 @@ void LmStrokeItem::copyItemParameters(LmItem* target) const
 
 namespace {
 
+// Appends what QString::number(v, 'f', 2) gives (the exact value rounded
+// half away from zero, "-" before a negative value that rounds to zero),
+// several times faster: a stroke's points are most of a page file. The
+// hundredths are those of |v| * 100 rounded to a double; where that lands on
+// a half, the product's exact rest (fma) tells which way the exact value
+// lies. Values of 1e13 and more, infinities and NaN go through Qt.
+void appendHundredths(QByteArray& text, double v)
+{
+    const double a = std::fabs(v);
+    if (!(a < 1e13)) {
+        text += QString::number(v, 'f', 2).toLatin1();
+        return;
+    }
+    const double t = a * 100.0;
+    const double whole = std::floor(t);
+    const double frac = t - whole;
+    auto n = static_cast<unsigned long long>(whole);
+    if (frac > 0.5 || (frac == 0.5 && std::fma(a, 100.0, -t) >= 0))
+        ++n;
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    char* p = end;
+    *--p = char('0' + n % 10);
+    n /= 10;
+    *--p = char('0' + n % 10);
+    n /= 10;
+    *--p = '.';
+    do {
+        *--p = char('0' + n % 10);
+        n /= 10;
+    } while (n);
+    if (v < 0)
+        *--p = '-';
+    text.append(p, int(end - p));
+}
+
 QString pointsText(const QVector<QPointF>& pts)
 {
-    QString text;
-    text.reserve(pts.size() * 14);
+    QByteArray text;
+    text.reserve(pts.size() * 16);
     for (int i = 0; i < pts.size(); ++i) {
         if (i)
-            text += QLatin1Char(' ');
-        text += QString::number(pts[i].x(), 'f', 2);
-        text += QLatin1Char(',');
-        text += QString::number(pts[i].y(), 'f', 2);
+            text += ' ';
+        appendHundredths(text, pts[i].x());
+        text += ',';
+        appendHundredths(text, pts[i].y());
     }
-    return text;
+    return QString::fromLatin1(text);
 }
 
 QVector<QPointF> textPoints(const QString& text)
