@@ -625,8 +625,17 @@ int main(int argc, char** argv)
         QElapsedTimer t;
         t.start();
         x.click(teach->mapToGlobal(teach->rect().center()));
+        // The teaching board the click started: a board process on the
+        // lesson's folder ("classing <name> <folder> <page>").
+        auto teachingBoard = [&](qint64 pid) {
+            if (pid == self || pid == tab || pid <= 0)
+                return false;
+            QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            const QList<QByteArray> args = cmd.open(QIODevice::ReadOnly) ? cmd.readAll().split('\0') : QList<QByteArray>();
+            return args.size() >= 5 && args.at(1) == "classing" && QFileInfo(QFile::decodeName(args.at(3))).isDir();
+        };
         const Reached r = untilStroke(
-            x, t, [&](qint64 pid) { return pid != self && pid != tab && pid > 0; }, [] { return true; },
+            x, t, teachingBoard, [] { return true; },
             [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 1); }, 20000);
         if (r.stroke < 0 && qEnvironmentVariableIsSet("LM_BENCH_SHOT"))
             QProcess::execute(QStringLiteral("import"),
