@@ -622,6 +622,16 @@ int main(int argc, char** argv)
     // LM_BENCH_SHOT names a file.
     int failedTeaches = 0;
     auto teachOnce = [&]() -> double {
+        // The board started last (the reference's, ended just before) may
+        // still have its window on the screen, over the Teach button: the
+        // click waits until it is gone, or it would land on that window.
+        QElapsedTimer gone;
+        gone.start();
+        while (x.window(kWindowClass, [&](qint64 pid) { return pid != self && pid != tab && pid > 0; })
+               && gone.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(2);
+        }
         QElapsedTimer t;
         t.start();
         x.click(teach->mapToGlobal(teach->rect().center()));
