@@ -127,6 +127,12 @@ private slots:
         QCOMPARE(mark.readAll(), QByteArray("failed"));
         mark.close();
         QCOMPARE(c->lastToastText(), LmMainController::tr("The lesson cannot be handed to the teaching board"));
+
+        // A teaching board that cannot be started leaves no mark behind.
+        c->setProgramStarter([](const QString&, const QStringList&) { return false; });
+        QTest::mouseClick(teach, Qt::LeftButton);
+        QVERIFY(!QFileInfo::exists(writeMark));
+        QCOMPARE(c->lastToastText(), LmMainController::tr("The teaching board cannot be started"));
     }
 };
 

@@ -515,8 +515,9 @@ bool LmMainControllerPrivate::startTeaching()
     const bool started = programStarter ? programStarter(programPath(), args)
                                         : !programPath().isEmpty() && QProcess::startDetached(programPath(), args);
     const bool written = !marked || (started && write());
+    // No board to tell when none started: the mark just goes.
     if (marked)
-        LmBoardProcesses::endFolderWrite(docDir, written);
+        LmBoardProcesses::endFolderWrite(docDir, written || !started);
     if (!started || !written) {
         if (!started)
             qWarning() << "LmMainController: the teaching board cannot be started" << programPath();
