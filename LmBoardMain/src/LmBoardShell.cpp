@@ -4,6 +4,7 @@
 #include "LmShellController.h"
 #include "LmShellRules.h"
 
+#include <LmBoardProcesses.h>
 #include <LmBus.h>
 #include <LmLoginModelService.h>
 #include <LmMainController.h>
@@ -397,8 +398,16 @@ void LmBoardShell::start()
     // not an empty board until the lesson opens behind the plug-ins.
     QString folder;
     int page = 0;
-    if (lessonFolder(&folder, &page))
+    if (lessonFolder(&folder, &page)) {
+        // "Teach" starts this board before the lesson's pages are written:
+        // they are read once written; a folder not written whole is never
+        // opened (the preparation window keeps the lesson and says so).
+        if (!LmBoardProcesses::waitForFolderWrite(folder)) {
+            stopWithMark(886);
+            return;
+        }
         m_previewShown = c->showLessonPreview(folder, page);
+    }
     m_starting = true;
     // Until every plug-in is there, a tap on the menu or the tools panel is
     // kept; what the plug-ins leave until then (lmAfterStartUp) waits for
@@ -536,6 +545,12 @@ bool LmBoardShell::handOverToRunningBoard()
     } else if (count() == 3 && isBoardDocument(arg(2))) {
         lesson = QFileInfo(arg(2)).absoluteFilePath();
     } else {
+        return false;
+    }
+    // Written by the preparation window while this process started; not
+    // handed over where the write failed (the running board is woken).
+    if (QFileInfo(lesson).isDir() && !LmBoardProcesses::waitForFolderWrite(lesson)) {
+        logMark(886);
         return false;
     }
     qDebug() << "the lesson goes to the running teaching board:" << lesson << page;

@@ -214,6 +214,8 @@ QString refusalReason(int mark)
         return QStringLiteral("the lesson was handed to the running start window");
     case 884:
         return QStringLiteral("the lesson's version cannot be opened by this board");
+    case 886:
+        return QStringLiteral("the lesson's folder was not written whole by the board that handed it over");
     default:
         return QStringLiteral("the start was refused");
     }

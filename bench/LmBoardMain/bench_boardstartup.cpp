@@ -622,11 +622,30 @@ int main(int argc, char** argv)
     // LM_BENCH_SHOT names a file.
     int failedTeaches = 0;
     auto teachOnce = [&]() -> double {
+        // The board started last (the reference's, ended just before) may
+        // still have its window on the screen, over the Teach button: the
+        // click waits until it is gone, or it would land on that window.
+        QElapsedTimer gone;
+        gone.start();
+        while (x.window(kWindowClass, [&](qint64 pid) { return pid != self && pid != tab && pid > 0; })
+               && gone.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(2);
+        }
         QElapsedTimer t;
         t.start();
         x.click(teach->mapToGlobal(teach->rect().center()));
+        // The teaching board the click started: a board process on the
+        // lesson's folder ("classing <name> <folder> <page>").
+        auto teachingBoard = [&](qint64 pid) {
+            if (pid == self || pid == tab || pid <= 0)
+                return false;
+            QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            const QList<QByteArray> args = cmd.open(QIODevice::ReadOnly) ? cmd.readAll().split('\0') : QList<QByteArray>();
+            return args.size() >= 5 && args.at(1) == "classing" && QFileInfo(QFile::decodeName(args.at(3))).isDir();
+        };
         const Reached r = untilStroke(
-            x, t, [&](qint64 pid) { return pid != self && pid != tab && pid > 0; }, [] { return true; },
+            x, t, teachingBoard, [] { return true; },
             [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 1); }, 20000);
         if (r.stroke < 0 && qEnvironmentVariableIsSet("LM_BENCH_SHOT"))
             QProcess::execute(QStringLiteral("import"),

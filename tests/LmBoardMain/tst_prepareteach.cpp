@@ -9,7 +9,9 @@
 #include <LmGraphicsView.h>
 #include <LmPrepareMainUI.h>
 
+#include <QDir>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -58,7 +60,22 @@ private slots:
         QVERIFY(lmSaveRender(window, QStringLiteral("prepare_window")));
         const QString folder = c->getDocumentDirPath();
         const auto endBoard = qScopeGuard([folder] { lmEndBoardProcessesNaming(folder); });
+        // The teaching board starts before the pages are written: the
+        // folder is marked as being written until they all are.
+        const QString writeMark = QDir::cleanPath(folder) + ".writing";
+        QByteArray markAtStart;
+        bool pagesAtStart = true;
+        c->setProgramStarter([&](const QString& program, const QStringList& arguments) {
+            QFile mark(writeMark);
+            markAtStart = mark.open(QIODevice::ReadOnly) ? mark.readAll() : QByteArray("none");
+            pagesAtStart = QFileInfo::exists(folder + "/main.xml");
+            return QProcess::startDetached(program, arguments);
+        });
+        const auto noStarter = qScopeGuard([c] { c->setProgramStarter(nullptr); });
         QTest::mouseClick(teach, Qt::LeftButton);
+        QCOMPARE(markAtStart, QByteArray::number(QCoreApplication::applicationPid()));
+        QVERIFY(!pagesAtStart);
+        QVERIFY(!QFileInfo::exists(writeMark));
 
         // The pages are in the folder, and the teaching board opened them.
         QVERIFY(QFileInfo::exists(folder + "/main.xml"));
@@ -88,6 +105,34 @@ private slots:
         QVERIFY2(after.contains("LmMainController: lesson handed over"), qPrintable(after));
         QVERIFY2(after.count("LmImportLmba::importScene true") == 7, qPrintable(after));
         QVERIFY2(after.contains(QStringLiteral("toast: \"课件已在授课白板上打开。\"")), qPrintable(after));
+
+        // Pages that cannot be written: the board started for them is told
+        // so and never reads the folder; the preparation window says why.
+        QVERIFY(QDir(folder).rename("sliders", "sliders.aside"));
+        const auto restore = qScopeGuard([folder] {
+            QFile::remove(folder + "/sliders");
+            QDir(folder).rename("sliders.aside", "sliders");
+        });
+        {
+            QFile inTheWay(folder + "/sliders");
+            QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        }
+        QTest::mouseClick(addPage, Qt::LeftButton);
+        bool started = false;
+        c->setProgramStarter([&](const QString&, const QStringList&) { return started = true; });
+        QTest::mouseClick(teach, Qt::LeftButton);
+        QVERIFY(started);
+        QFile mark(writeMark);
+        QVERIFY(mark.open(QIODevice::ReadOnly));
+        QCOMPARE(mark.readAll(), QByteArray("failed"));
+        mark.close();
+        QCOMPARE(c->lastToastText(), LmMainController::tr("The lesson cannot be handed to the teaching board"));
+
+        // A teaching board that cannot be started leaves no mark behind.
+        c->setProgramStarter([](const QString&, const QStringList&) { return false; });
+        QTest::mouseClick(teach, Qt::LeftButton);
+        QVERIFY(!QFileInfo::exists(writeMark));
+        QCOMPARE(c->lastToastText(), LmMainController::tr("The teaching board cannot be started"));
     }
 };
 

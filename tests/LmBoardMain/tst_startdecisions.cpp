@@ -13,9 +13,13 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +32,9 @@ struct World {
     int login = -1;                // the login service's state; -1: no service
     bool versionOk = true;         // the lesson's version can be opened
     QString tabEndsAfter;          // a call after which the tab process is gone ("load#5": the fifth load)
+    // The lesson folder's write mark ("Teach" writes the pages while the
+    // board starts): "failed", or "gone" for a writer that ended first.
+    QString folderWrite;
 };
 
 class RecordingController : public LmShellController
@@ -253,7 +260,7 @@ private slots:
     void everyMarkReached()
     {
         const QSet<int> all = {394, 444, 462, 479, 490, 510, 523, 562, 578, 586, 591, 610,
-                               624, 645, 655, 671, 683, 778, 820, 851, 872, 884, 902, 922};
+                               624, 645, 655, 671, 683, 778, 820, 851, 872, 884, 886, 902, 922};
         QSet<int> missing = all;
         missing.subtract(m_marksSeen);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("marks no row reached: %1").arg(
@@ -372,6 +379,22 @@ void tst_StartDecisions::decisions_data()
     QTest::newRow("classing, teaching identity held")
         << QStringList{"classing", lesson, folder, "2"} << world({}, {1}) << 1 << 1 << QList<int>{683}
         << calls({classing, "handOver(" + QFileInfo(folder).fileName() + ",2,Week 3)", "wait"});
+    // Pages the preparation window did not write whole are never read.
+    World writeFailed = world();
+    writeFailed.folderWrite = QStringLiteral("failed");
+    QTest::newRow("classing a lesson whose pages were not written")
+        << QStringList{"classing", lesson, folder, "2"} << writeFailed << 1 << 1 << QList<int>{886}
+        << calls({classing, "initUI", "readMultDocumentInfo"});
+    World writerGone = world();
+    writerGone.folderWrite = QStringLiteral("gone");
+    QTest::newRow("classing a lesson whose writer ended before the pages")
+        << QStringList{"classing", lesson, folder, "2"} << writerGone << 1 << 1 << QList<int>{886}
+        << calls({classing, "initUI", "readMultDocumentInfo"});
+    World heldWriteFailed = world({}, {1});
+    heldWriteFailed.folderWrite = QStringLiteral("failed");
+    QTest::newRow("classing, teaching identity held, pages not written")
+        << QStringList{"classing", lesson, folder, "2"} << heldWriteFailed << 1 << 1 << QList<int>{886, 683}
+        << calls({classing, "wake"});
     QTest::newRow("classing a lesson file, teaching identity held")
         << QStringList{"classing", lesson} << world({}, {1}) << 1 << 1 << QList<int>{683}
         << calls({classing, "handOver(" + QFileInfo(lesson).fileName() + ",0,Week 3)", "wait"});
@@ -464,6 +487,20 @@ void tst_StartDecisions::decisions()
     QFETCH(QList<int>, marks);
     QFETCH(QString, expected);
 
+    const QString writeMark = QDir::cleanPath(QFileInfo(m_lesson.path()).absoluteFilePath()) + QStringLiteral(".writing");
+    const auto noMark = qScopeGuard([&] { QFile::remove(writeMark); });
+    if (!w.folderWrite.isEmpty()) {
+        QByteArray said = w.folderWrite.toUtf8();
+        if (said == "gone") {
+            const pid_t child = ::fork();
+            if (child == 0)
+                ::_exit(0);
+            QVERIFY(child > 0 && ::waitpid(child, nullptr, 0) == child);
+            said = QByteArray::number(child);
+        }
+        QFile mark(writeMark);
+        QVERIFY(mark.open(QIODevice::WriteOnly) && mark.write(said) == said.size());
+    }
     RecordingController controller(w);
     LmBoardShell shell(QStringList{QStringLiteral("LmBoardMain")} + args, nullptr, m_plugins.path(), &controller);
     shell.startScenario();

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +26,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
@@ -33,6 +35,9 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+
+#include <chrono>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -947,6 +952,66 @@ private slots:
             QCOMPARE(named, QString(QCryptographicHash::hash("hook bytes", QCryptographicHash::Md5).toHex() + ".png"));
         else
             QCOMPARE(named, expected + ".png");
+    }
+
+    // A lesson folder written for a board started before the write ended:
+    // the board reads it only once the write is over, and never one its
+    // writer failed or left unfinished.
+    void folderWriteHandOver_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("no write") << "none" << true;
+        QTest::newRow("written whole") << "whole" << true;
+        QTest::newRow("write failed") << "failed" << false;
+        QTest::newRow("writer ended first") << "gone" << false;
+        QTest::newRow("written while the board waits") << "later" << true;
+        QTest::newRow("never ends") << "stuck" << false;
+    }
+    void folderWriteHandOver()
+    {
+        QFETCH(QString, writer);
+        QFETCH(bool, readable);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath(QStringLiteral("lesson"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString mark = folder + QStringLiteral(".writing");
+        std::thread ending;
+        if (writer != QLatin1String("none"))
+            QVERIFY(LmBoardProcesses::beginFolderWrite(folder));
+        // The mark is beside the folder: no file of the lesson.
+        QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        if (writer == QLatin1String("whole"))
+            LmBoardProcesses::endFolderWrite(folder, true);
+        else if (writer == QLatin1String("failed"))
+            LmBoardProcesses::endFolderWrite(folder, false);
+        else if (writer == QLatin1String("gone")) {
+            const pid_t child = ::fork();
+            if (child == 0)
+                ::_exit(0);
+            QVERIFY(child > 0 && ::waitpid(child, nullptr, 0) == child);
+            QFile f(mark);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(QByteArray::number(child)) > 0);
+        } else if (writer == QLatin1String("later")) {
+            ending = std::thread([folder] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(80));
+                LmBoardProcesses::endFolderWrite(folder, true);
+            });
+        }
+        QElapsedTimer waited;
+        waited.start();
+        QCOMPARE(LmBoardProcesses::waitForFolderWrite(folder, 400), readable);
+        if (ending.joinable())
+            ending.join();
+        if (writer == QLatin1String("later"))
+            QVERIFY2(waited.elapsed() >= 70, qPrintable(QString::number(waited.elapsed())));
+        if (writer == QLatin1String("stuck"))
+            QVERIFY(waited.elapsed() >= 400);
+        // A failed write is said once; the next teach marks the folder anew.
+        if (writer == QLatin1String("failed"))
+            QVERIFY(!QFileInfo::exists(mark));
+        QFile::remove(mark);
     }
 
     void handOverBetweenProcesses()

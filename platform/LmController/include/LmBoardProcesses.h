@@ -33,6 +33,19 @@ public:
     // came from (the board saves back to it), or empty.
     static void handOverLesson(const QString& lesson, int page, const QString& name,
                                const QString& file = QString());
+
+    // A lesson folder written for a board process started before the write
+    // ended ("Teach" starts the teaching board first and writes the pages
+    // while it starts). The writer begins before it starts the reader and
+    // ends once every file is written, saying whether all were; the reader
+    // waits before it reads the folder. The mark lies beside the folder
+    // ("<folder>.writing"), never in it: it is no file of the lesson.
+    static bool beginFolderWrite(const QString& folder);
+    static void endFolderWrite(const QString& folder, bool written);
+    // True once folder is not being written (at once where no write
+    // began); false where the write failed, its writer ended before it
+    // ended the write, or it did not end within timeoutMs.
+    static bool waitForFolderWrite(const QString& folder, int timeoutMs = 60000);
 };
 
 #endif // LMBOARDPROCESSES_H

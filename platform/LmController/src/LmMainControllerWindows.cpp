@@ -1,4 +1,5 @@
 #include "LmMainController.h"
+#include "LmBoardProcesses.h"
 #include "LmMainControllerPrivate.h"
 #include "LmSettingKeys.h"
 
@@ -485,24 +486,43 @@ bool LmMainControllerPrivate::startTeaching()
         q->showLmToast(LmMainController::tr("The lesson cannot be handed to the teaching board"));
         return false;
     }
-    if (!exporter->exportDir(docDir)) {
-        qWarning() << "LmMainController: the pages were not written to" << docDir << exporter->errorString();
-        q->showLmToast(LmMainController::tr("The lesson cannot be handed to the teaching board"));
-        return false;
-    }
     QStringList args{QStringLiteral("classing"), docName, docDir, QString::number(view->currentSceneIndex())};
     // The lesson's own file goes with it: the teaching board saves back to
     // it, and holds it while the lesson is taught.
     if (!localPath.isEmpty() && !cloud)
         args << localPath;
     qDebug() << "teach:" << args;
+    // The teaching board starts first and the pages are written while it
+    // starts: it reads the folder once the write is over (and does not
+    // open it where the write failed).
+    const bool marked = LmBoardProcesses::beginFolderWrite(docDir);
     if (args.size() > 4)
         q->handOverLessonFile();
+    const auto write = [&] {
+        const bool written = exporter->exportDir(docDir);
+        if (!written)
+            qWarning() << "LmMainController: the pages were not written to" << docDir << exporter->errorString();
+        return written;
+    };
+    // Without the mark the board would read the folder at once: the pages
+    // are written first.
+    if (!marked && !write()) {
+        q->showLmToast(LmMainController::tr("The lesson cannot be handed to the teaching board"));
+        handedOver = false;
+        q->takeUpLessonFile(false);
+        return false;
+    }
     const bool started = programStarter ? programStarter(programPath(), args)
                                         : !programPath().isEmpty() && QProcess::startDetached(programPath(), args);
-    if (!started) {
-        qWarning() << "LmMainController: the teaching board cannot be started" << programPath();
-        q->showLmToast(LmMainController::tr("The teaching board cannot be started"));
+    const bool written = !marked || (started && write());
+    // No board to tell when none started: the mark just goes.
+    if (marked)
+        LmBoardProcesses::endFolderWrite(docDir, written || !started);
+    if (!started || !written) {
+        if (!started)
+            qWarning() << "LmMainController: the teaching board cannot be started" << programPath();
+        q->showLmToast(started ? LmMainController::tr("The lesson cannot be handed to the teaching board")
+                               : LmMainController::tr("The teaching board cannot be started"));
         // The lesson stays here.
         handedOver = false;
         q->takeUpLessonFile(false);
