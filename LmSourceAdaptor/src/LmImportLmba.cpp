@@ -156,6 +156,13 @@ bool LmImportLmba::initDir(const QString& file)
         return fail(tr("The file is damaged or is no board document."));
 
     LmMainController* c = LmMainController::getInstance();
+    // The file is this board's before anything is unpacked: another board
+    // that opens it at the same moment is refused (the teacher is told).
+    if (!c->claimLessonFile(file)) {
+        m_error = QStringLiteral("The lesson is open in another window.");
+        qWarning() << "LmImportLmba: the lesson is open in another board:" << file;
+        return false;
+    }
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
     // A fresh folder: files of another lesson never end up in this one.
     const QString staging = QDir(c->getCacheDirPath()).absolutePath() + QLatin1Char('/') + id;
@@ -216,6 +223,7 @@ bool LmImportLmba::initDir(const QString& file)
     if (!firstOk && !firstError.isEmpty())
         error = firstError;
     if (!firstOk) {
+        c->releaseLessonFile(file);
         m_docFolder = previousFolder;
         LmLessonUnpack::stopFolder(staging);
         QDir(staging).removeRecursively();
