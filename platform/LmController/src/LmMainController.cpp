@@ -230,8 +230,7 @@ void LmMainControllerPrivate::registerOpenDocument(const QString& oldPath, const
         return;
     // One board holds a lesson file: while another running board has it,
     // this one takes it up only when that one lets go.
-    if (!openElsewhere(newPath))
-        LmOpenLessons::claim(newPath, pid);
+    LmOpenLessons::claim(newPath, pid);
     // The lessons opened before and the folder last used are written after
     // the open, on a worker (the exit waits for them).
     q->addRecentDocument(newPath);
@@ -282,7 +281,9 @@ bool LmMainControllerPrivate::openElsewhere(const QString& path) const
 {
     // A board that ended after this one started leaves its entry behind: only
     // a running one holds the lesson.
-    const qint64 pid = q->getSettingsValue(kOpenedDocs, path).toLongLong();
+    // (Entries of an older settings file are in the list since the board's
+    // start read them.)
+    const qint64 pid = LmOpenLessons::holder(path);
     return pid != 0 && pid != QCoreApplication::applicationPid() && LmOpenLessons::processAlive(pid);
 }
 
@@ -594,29 +595,28 @@ QList<LmCoreInterface*> LmMainController::coreInterfaces() const { return d->int
 
 QStringList LmMainController::readMultDocumentInfo()
 {
-    QStringList open = LmOpenLessons::prune();
-    // Entries an older settings file holds: those of processes that ended go.
+    // Entries an older settings file holds move to the list of open lessons
+    // (those of processes that ended go).
     QSettings s(settingsFilePath(), QSettings::IniFormat);
     s.beginGroup(kOpenedDocs);
     const QStringList keys = s.allKeys();
+    bool moved = false;
     for (const QString& k : keys) {
         if (k == "checkVersion")
             continue;
         bool ok = false;
         const qint64 pid = s.value(k).toLongLong(&ok);
-        if (!ok || !LmOpenLessons::processAlive(pid)) {
-            s.remove(k);
-            continue;
+        if (ok && LmOpenLessons::processAlive(pid)) {
+            // Keys are absolute paths; the settings store drops their leading "/".
+            LmOpenLessons::claim(QDir::isAbsolutePath(k) ? k : "/" + k, pid);
         }
-        // Keys are absolute paths; the settings store drops their leading "/".
-        const QString path = QDir::isAbsolutePath(k) ? k : "/" + k;
-        if (!open.contains(path))
-            open.append(path);
+        s.remove(k);
+        moved = true;
     }
     s.endGroup();
-    if (!keys.isEmpty())
+    if (moved)
         s.sync();
-    return open;
+    return LmOpenLessons::prune();
 }
 
 void LmMainController::endAllPlugins()

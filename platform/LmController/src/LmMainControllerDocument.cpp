@@ -364,7 +364,7 @@ bool LmMainController::takeUpLessonFile(bool mayAsk)
     }
     // Held again here once no other board has it (a lesson handed to the
     // teaching board only once that board let go of it).
-    if (!d->handedOver && !d->openElsewhere(d->localPath))
+    if (!d->handedOver)
         LmOpenLessons::claim(d->localPath, QCoreApplication::applicationPid());
     return true;
 }
@@ -373,7 +373,7 @@ bool LmMainController::claimLessonFile(const QString& path)
 {
     const QString abs = QFileInfo(path).absoluteFilePath();
     const qint64 pid = QCoreApplication::applicationPid();
-    if (d->openElsewhere(abs) || LmOpenLessons::claim(abs, pid) != pid) {
+    if (LmOpenLessons::claim(abs, pid) != pid) {
         showLmToast(tr("This lesson is open in another window."));
         return false;
     }

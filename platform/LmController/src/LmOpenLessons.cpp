@@ -11,6 +11,7 @@
 #include <QLockFile>
 
 #include <functional>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -22,76 +23,110 @@
 
 namespace {
 
-// The largest registry read: a few hundred bytes a lesson.
+// The largest list read: a few hundred bytes a lesson.
 constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 
-QJsonObject readEntries(const QString& file)
+QJsonObject parse(const QByteArray& bytes)
 {
-    QFile f(file);
-    if (f.size() > kMaxBytes || !f.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
     return doc.isObject() ? doc.object() : QJsonObject();
 }
 
-// Replaces the file whole: a reader sees the entries before or after,
-// never a part.
-bool writeEntries(const QString& file, const QJsonObject& entries)
+// The list, opened and locked: shared to read it, alone to change it. The
+// file is rewritten in place under the lock (a file renamed over another,
+// or cut to nothing and written again, is flushed to the disk by the file
+// system at once, which is the wait this list is kept apart for).
+class LockedList
 {
-    const QString temp = file + QStringLiteral(".new");
-    QFile f(temp);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = QJsonDocument(entries).toJson(QJsonDocument::Compact);
-    if (f.write(bytes) != bytes.size()) {
-        f.close();
-        QFile::remove(temp);
-        return false;
-    }
-    f.close();
+public:
+    LockedList(const QString& file, bool change)
+    {
 #ifdef Q_OS_UNIX
-    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(file).constData()) == 0)
-        return true;
+        m_fd = ::open(QFile::encodeName(file).constData(), change ? (O_RDWR | O_CREAT | O_CLOEXEC) : (O_RDONLY | O_CLOEXEC),
+                      0644);
+        if (m_fd < 0)
+            return;
+        // The system lets go of the lock with its process: a board that ends
+        // while holding it stops no other.
+        while (::flock(m_fd, change ? LOCK_EX : LOCK_SH) != 0) {
+            if (errno != EINTR) {
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+        }
+        m_file.open(m_fd, change ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
 #else
-    QFile::remove(file);
-    if (QFile::rename(temp, file))
-        return true;
+        m_lock.reset(new QLockFile(file + QStringLiteral(".lock")));
+        m_lock->setStaleLockTime(5000);
+        if (!m_lock->lock())
+            return;
+        m_file.setFileName(file);
+        if (!m_file.open(change ? QIODevice::ReadWrite : QIODevice::ReadOnly))
+            return;
 #endif
-    QFile::remove(temp);
-    return false;
+        m_open = m_file.isOpen();
+    }
+
+    ~LockedList()
+    {
+        m_file.close();
+#ifdef Q_OS_UNIX
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+
+    bool isOpen() const { return m_open; }
+
+    QJsonObject read()
+    {
+        if (!m_open || m_file.size() > kMaxBytes)
+            return QJsonObject();
+        m_file.seek(0);
+        return parse(m_file.readAll());
+    }
+
+    bool write(const QJsonObject& entries)
+    {
+        const QByteArray bytes = QJsonDocument(entries).toJson(QJsonDocument::Compact);
+        return m_open && m_file.seek(0) && m_file.write(bytes) == bytes.size() && m_file.flush()
+            && m_file.resize(bytes.size());
+    }
+
+private:
+    QFile m_file;
+    bool m_open = false;
+#ifdef Q_OS_UNIX
+    int m_fd = -1;
+#else
+    std::unique_ptr<QLockFile> m_lock;
+#endif
+};
+
+QJsonObject readEntries()
+{
+    const QString file = LmOpenLessons::filePath();
+    if (!QFileInfo::exists(file))
+        return QJsonObject();
+    LockedList list(file, false);
+    return list.read();
 }
 
-// Runs change on the entries under the lock every board process takes, and
-// writes them when change says they changed.
+// Runs change on the entries, alone, and writes them when change says they
+// changed.
 void changeEntries(const std::function<bool(QJsonObject&)>& change)
 {
     const QString file = LmOpenLessons::filePath();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    const QString lockName = file + QStringLiteral(".lock");
-#ifdef Q_OS_UNIX
-    // A lock the system lets go of with its process: a board that ends
-    // while holding it stops no other.
-    const int fd = ::open(QFile::encodeName(lockName).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        qWarning() << "LmOpenLessons: the lock cannot be made" << lockName;
+    LockedList list(file, true);
+    if (!list.isOpen()) {
+        qWarning() << "LmOpenLessons: the list of open lessons cannot be opened" << file;
         return;
     }
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
-#else
-    QLockFile lock(lockName);
-    lock.setStaleLockTime(5000);
-    if (!lock.lock()) {
-        qWarning() << "LmOpenLessons: the lock cannot be taken" << lockName;
-        return;
-    }
-#endif
-    QJsonObject entries = readEntries(file);
-    if (change(entries) && !writeEntries(file, entries))
+    QJsonObject entries = list.read();
+    if (change(entries) && !list.write(entries))
         qWarning() << "LmOpenLessons: the list of open lessons cannot be written" << file;
-#ifdef Q_OS_UNIX
-    ::close(fd);
-#endif
 }
 
 } // namespace
@@ -133,11 +168,18 @@ bool processAlive(qint64 pid)
 
 qint64 holder(const QString& path)
 {
-    return qint64(readEntries(filePath()).value(path).toDouble());
+    return qint64(readEntries().value(path).toDouble());
 }
 
 qint64 claim(const QString& path, qint64 pid)
 {
+    // Looked at without the lock first: a lesson this board holds, or one a
+    // running board holds, changes nothing.
+    const qint64 seen = holder(path);
+    if (seen == pid)
+        return pid;
+    if (seen != 0 && processAlive(seen))
+        return seen;
     qint64 after = pid;
     changeEntries([&](QJsonObject& entries) {
         const qint64 now = qint64(entries.value(path).toDouble());
@@ -185,7 +227,7 @@ bool release(const QString& path, qint64 pid)
 QStringList prune()
 {
     QStringList held;
-    const QJsonObject seen = readEntries(filePath());
+    const QJsonObject seen = readEntries();
     bool dead = false;
     for (auto it = seen.constBegin(); it != seen.constEnd(); ++it) {
         if (processAlive(qint64(it.value().toDouble())))

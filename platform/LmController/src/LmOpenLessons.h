@@ -7,9 +7,9 @@
 // Which board process holds which lesson file, for every board process of
 // one data folder: a small file of its own beside the settings (a JSON
 // object, the lesson's absolute path to the holder's process id). Every
-// change is one read, change and rename under a lock that all board
-// processes take, so that of two boards opening one lesson at the same
-// moment one holds it and the other is refused. The file tells about
+// change is one read, change and write under a lock on the file that all
+// board processes take (readers share it), so that of two boards opening
+// one lesson at the same moment one holds it and the other is refused. The file tells about
 // running processes only, so it is not synced to the disk: after a crash
 // its entries are those of processes that no longer run, and they hold
 // nothing. A file that cannot be read holds no entries.
