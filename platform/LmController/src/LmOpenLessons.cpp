@@ -55,14 +55,15 @@ public:
                 return;
             }
         }
-        m_file.open(m_fd, change ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+        m_file.open(m_fd, (change ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered,
+                    QFileDevice::DontCloseHandle);
 #else
         m_lock.reset(new QLockFile(file + QStringLiteral(".lock")));
         m_lock->setStaleLockTime(5000);
         if (!m_lock->lock())
             return;
         m_file.setFileName(file);
-        if (!m_file.open(change ? QIODevice::ReadWrite : QIODevice::ReadOnly))
+        if (!m_file.open((change ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered))
             return;
 #endif
         m_open = m_file.isOpen();
@@ -81,17 +82,16 @@ public:
 
     QJsonObject read()
     {
-        if (!m_open || m_file.size() > kMaxBytes)
+        const qint64 size = m_open ? m_file.size() : 0;
+        if (size <= 0 || size > kMaxBytes || !m_file.seek(0))
             return QJsonObject();
-        m_file.seek(0);
-        return parse(m_file.readAll());
+        return parse(m_file.read(size));
     }
 
     bool write(const QJsonObject& entries)
     {
         const QByteArray bytes = QJsonDocument(entries).toJson(QJsonDocument::Compact);
-        return m_open && m_file.seek(0) && m_file.write(bytes) == bytes.size() && m_file.flush()
-            && m_file.resize(bytes.size());
+        return m_open && m_file.seek(0) && m_file.write(bytes) == bytes.size() && m_file.resize(bytes.size());
     }
 
 private:
@@ -106,10 +106,8 @@ private:
 
 QJsonObject readEntries()
 {
-    const QString file = LmOpenLessons::filePath();
-    if (!QFileInfo::exists(file))
-        return QJsonObject();
-    LockedList list(file, false);
+    // (No file: no entries.)
+    LockedList list(LmOpenLessons::filePath(), false);
     return list.read();
 }
 
