@@ -39,6 +39,7 @@ namespace {
 // so settings and logs are written out first.
 [[noreturn]] void terminateProcess(int code)
 {
+    LmMainController::waitForSettingsWrites();
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(code);

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QSet>
+#include <QSettings>
 #include <QUuid>
 
 #include <limits>
@@ -70,11 +71,13 @@ bool LmImportLmba::importFile(const QString& file)
     return importDocument(0);
 }
 
-QJsonObject LmImportLmba::infoFromHeader(const QByteArray& bytes)
+namespace {
+
+// A lesson header's id and versions; empty when it is none.
+QJsonObject infoFromDom(const QDomDocument& doc)
 {
     QJsonObject info;
-    QDomDocument doc;
-    if (!LmXmlReader::parseDom(&doc, bytes) || doc.isNull())
+    if (doc.isNull())
         return info;
     const QDomElement root = doc.firstChildElement(QStringLiteral("root"));
     if (root.isNull())
@@ -86,6 +89,16 @@ QJsonObject LmImportLmba::infoFromHeader(const QByteArray& bytes)
     info.insert(QStringLiteral("docVersion"), LmQtConvert::readAttributeDom(root, QStringLiteral("version")));
     info.insert(QStringLiteral("minVersion"), minVersion);
     return info;
+}
+
+} // namespace
+
+QJsonObject LmImportLmba::infoFromHeader(const QByteArray& bytes)
+{
+    QDomDocument doc;
+    if (!LmXmlReader::parseDom(&doc, bytes))
+        return QJsonObject();
+    return infoFromDom(doc);
 }
 
 QJsonObject LmImportLmba::getDocumentInfo(const QString& path, const bool& isArchive)
@@ -151,11 +164,14 @@ bool LmImportLmba::readXml(const QString& path, QDomDocument* doc, QString* mess
 bool LmImportLmba::initDir(const QString& file)
 {
     m_error.clear();
-    const QJsonObject info = getDocumentInfo(file, true);
-    if (info.isEmpty())
-        return fail(tr("The file is damaged or is no board document."));
-
     LmMainController* c = LmMainController::getInstance();
+    // The file is this board's before anything is unpacked: another board
+    // that opens it at the same moment is refused (the teacher is told).
+    if (!c->claimLessonFile(file)) {
+        m_error = QStringLiteral("The lesson is open in another window.");
+        qWarning() << "LmImportLmba: the lesson is open in another board:" << file;
+        return false;
+    }
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
     // A fresh folder: files of another lesson never end up in this one.
     const QString staging = QDir(c->getCacheDirPath()).absolutePath() + QLatin1Char('/') + id;
@@ -166,13 +182,15 @@ bool LmImportLmba::initDir(const QString& file)
     // takes it for a leftover.
     LmLeftovers::claimFolder(staging);
     LmFileSystemUtils::ExtractLimits limits = LmFileSystemUtils::extractLimits();
-    const QString group = QStringLiteral("document");
-    limits.freeSpacePercent = c->getSettingsValue(group, QStringLiteral("unpackFreeSpacePercent"),
-                                                  limits.freeSpacePercent).toInt();
-    // A setting that is there replaces the bound in force.
-    auto setting = [c, &group](const char* key, qint64 current, qint64 unit) {
-        const qint64 value = c->limitSetting(group, QLatin1String(key), -1);
-        return value > 0 && value <= std::numeric_limits<qint64>::max() / unit ? value * unit : current;
+    // The bounds of the group "document", read at once.
+    QSettings settings(LmMainController::settingsFilePath(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("document"));
+    limits.freeSpacePercent = settings.value(QStringLiteral("unpackFreeSpacePercent"), limits.freeSpacePercent).toInt();
+    // A setting that is there (a positive whole number) replaces the bound in force.
+    auto setting = [&settings](const char* key, qint64 current, qint64 unit) {
+        bool ok = false;
+        const qint64 value = settings.value(QLatin1String(key)).toLongLong(&ok);
+        return ok && value > 0 && value <= std::numeric_limits<qint64>::max() / unit ? value * unit : current;
     };
     const qint64 megabyte = 1024 * 1024;
     limits.maxUnpackMultiple = setting("unpackMaxMultiple", limits.maxUnpackMultiple, 1);
@@ -198,7 +216,10 @@ bool LmImportLmba::initDir(const QString& file)
     m_docFolder = staging;
     QDomDocument header;
     const bool headerOk = unpack && readXml(staging + QStringLiteral("/main.xml"), &header);
-    const QStringList pageIds = headerOk ? readablePages(header) : QStringList();
+    // The lesson's id and versions come from the header it opens with (the
+    // archive is read once).
+    const QJsonObject info = headerOk ? infoFromDom(header) : QJsonObject();
+    const QStringList pageIds = !info.isEmpty() ? readablePages(header) : QStringList();
     // A page that can be read must be there before anything of the board
     // changes: the first one, or the next when it cannot be (a damaged page
     // opens empty with its message and is kept as it came).
@@ -216,16 +237,20 @@ bool LmImportLmba::initDir(const QString& file)
     if (!firstOk && !firstError.isEmpty())
         error = firstError;
     if (!firstOk) {
+        c->releaseLessonFile(file);
         m_docFolder = previousFolder;
         LmLessonUnpack::stopFolder(staging);
         QDir(staging).removeRecursively();
         LmLeftovers::releaseFolder(staging);
         if (shown)
             shown->startRest(QStringList());
-        if (!unpack || !pageIds.isEmpty())
+        // No lesson header unpacked: a file that holds none is no lesson; a
+        // lesson's archive says why it was not unpacked (a bound passed).
+        if (info.isEmpty() && (unpack || getDocumentInfo(file, true).isEmpty()))
+            return fail(tr("The file is damaged or is no board document."));
+        if (info.isEmpty() || !pageIds.isEmpty())
             return fail(error);
-        return fail(headerOk ? tr("None of the document's pages can be read.")
-                             : tr("The file is damaged or is no board document."));
+        return fail(tr("None of the document's pages can be read."));
     }
 
     // Two entries of one name: the last is opened, and a save keeps only it.

@@ -295,6 +295,51 @@ private slots:
         QCOMPARE(after.readMultDocumentInfo(), QStringList{data() + "/docs/c.lmba"});
         QVERIFY(!after.getSettingsValue("OpenedLocalDocList", data() + "/docs/d.lmba").isValid());
 #endif
+
+        // A settings file of an older board keeps the list in a group of its
+        // own: once read at a start, a lesson a running board holds there is
+        // refused here too, and entries of ended processes are gone.
+        QProcess holder;
+        holder.start("sleep", {"30"});
+        QVERIFY(holder.waitForStarted());
+        const QString held = data() + "/docs/held.lmba";
+        {
+            QSettings older(LmMainController::settingsFilePath(), QSettings::IniFormat);
+            older.beginGroup("OpenedLocalDocList");
+            older.setValue(held, holder.processId());
+            older.setValue(data() + "/docs/gone.lmba", deadPid);
+            older.setValue("checkVersion", "1");
+        }
+        QCOMPARE(after.getSettingsValue("OpenedLocalDocList", held).toLongLong(), qint64(holder.processId()));
+        QCOMPARE(after.readMultDocumentInfo(), (QStringList{data() + "/docs/c.lmba", held}));
+        QVERIFY(after.isLessonOpenElsewhere(held));
+        QVERIFY(!after.claimLessonFile(held));
+        QVERIFY(!after.getSettingsValue("OpenedLocalDocList", data() + "/docs/gone.lmba").isValid());
+        QCOMPARE(after.getSettingsValue("OpenedLocalDocList", "checkVersion").toString(), QString("1"));
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(after.claimLessonFile(held));
+        QVERIFY(!after.isLessonOpenElsewhere(held));
+        after.releaseLessonFile(held);
+        QVERIFY(!after.getSettingsValue("OpenedLocalDocList", held).isValid());
+        after.removeSettings("OpenedLocalDocList", "checkVersion");
+    }
+
+    // Settings written later are read back at once, and a setting written
+    // after them is not put back by them.
+    void settingsWrittenLater()
+    {
+        LmMainController c;
+        c.setSettingsLater("FileDialog", "lastFolder", "/first");
+        c.setSettingsLater("RecentLessons", "files", QStringList{"/a.lmba", "/b.lmba"});
+        QCOMPARE(c.getSettingsValue("FileDialog", "lastFolder").toString(), QString("/first"));
+        QCOMPARE(c.getSettingsValue("RecentLessons", "files").toStringList(), (QStringList{"/a.lmba", "/b.lmba"}));
+        c.setSettings("FileDialog", "lastFolder", "/second");
+        LmMainController::waitForSettingsWrites();
+        QSettings file(LmMainController::settingsFilePath(), QSettings::IniFormat);
+        QCOMPARE(file.value("FileDialog/lastFolder").toString(), QString("/second"));
+        QCOMPARE(file.value("RecentLessons/files").toStringList(), (QStringList{"/a.lmba", "/b.lmba"}));
+        c.removeSettings("RecentLessons", "files");
     }
 
     void usageLogLines()

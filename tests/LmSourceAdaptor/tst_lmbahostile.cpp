@@ -455,6 +455,9 @@ private slots:
         if (kind == QLatin1String("total"))
             QVERIFY2(service.reader()->errorString().contains(QLatin1String("more than a lesson of")),
                      qPrintable(service.reader()->errorString()));
+        // A file without a lesson's header is said to be none.
+        if (QStringList{"garbage", "nomain", "submain", "badheader"}.contains(kind))
+            QCOMPARE(service.reader()->errorString(), QStringLiteral("The file is damaged or is no board document."));
         for (const QString& path : mustNotExist)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         Q_UNUSED(toastBefore)

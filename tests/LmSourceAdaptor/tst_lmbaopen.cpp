@@ -20,6 +20,7 @@
 #include "LmPrepareMainUI.h"
 
 #include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -198,6 +199,41 @@ private slots:
             for (int i = 0; i < scenes.size(); ++i)
                 QCOMPARE(rectsOn(scenes.at(i)), 3 * (i + 1));
         }
+    }
+
+    // A lesson another running board holds is refused by the open itself
+    // (whichever way it was asked for), before anything of the board
+    // changes; once that board has ended it opens, and this board holds it.
+    void lessonHeldElsewhereIsRefusedByTheOpen()
+    {
+        const QString file = saveLesson(2, QStringLiteral("held.lmba"));
+        QVERIFY(!file.isEmpty());
+        const QString shown = saveLesson(3, QStringLiteral("shown.lmba"));
+        LmImportImpl service(nullptr);
+        QVERIFY(service.importFile(shown, QString(), false));
+        const QStringList before = pageIds();
+        LmMainController* c = LmMainController::getInstance();
+        const QStringList folders = QDir(c->getCacheDirPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QProcess other;
+        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(other.waitForStarted());
+        c->setSettings(QStringLiteral("OpenedLocalDocList"), file, other.processId());
+        c->showLmToast(QStringLiteral("before"));
+        QVERIFY(!service.importFile(file, QString(), false));
+        QCOMPARE(c->lastToastText(), QStringLiteral("This lesson is open in another window."));
+        QCOMPARE(pageIds(), before);
+        QCOMPARE(c->getLocalFilePath(), QFileInfo(shown).absoluteFilePath());
+        QCOMPARE(QDir(c->getCacheDirPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders);
+        QCOMPARE(c->getSettingsValue(QStringLiteral("OpenedLocalDocList"), file).toLongLong(), other.processId());
+
+        other.kill();
+        QVERIFY(other.waitForFinished());
+        QVERIFY(service.importFile(file, QString(), false));
+        QCOMPARE(m_view->sceneCount(), 2);
+        QCOMPARE(c->getSettingsValue(QStringLiteral("OpenedLocalDocList"), file).toLongLong(),
+                 QCoreApplication::applicationPid());
+        // The lesson shown before is let go of.
+        QVERIFY(!c->getSettingsValue(QStringLiteral("OpenedLocalDocList"), QFileInfo(shown).absoluteFilePath()).isValid());
     }
 
     void archiveUnpacksWhatThePageNeedsFirst()

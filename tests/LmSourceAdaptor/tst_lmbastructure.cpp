@@ -282,7 +282,9 @@ private slots:
             QCOMPARE(c->getDocumentId(), idBefore);
             QCOMPARE(m_view->sceneCount(), 1);
         }
-        // Nothing new on disk but the opened lesson's own folders.
+        // Nothing new on disk but the opened lesson's own folders (once the
+        // settings the open writes after it are written).
+        LmMainController::waitForSettingsWrites();
         QStringList own;
         if (opens) {
             const QString folder = QDir(dataDir).relativeFilePath(c->getDocumentDirPath());

@@ -129,10 +129,21 @@ public:
     QWidget* scenarioWindow() const;
 
     // ---- settings (config/setting.ini of the data folder)
+    // The group "OpenedLocalDocList" is the list of open lessons, a file of
+    // its own (an entry of an older settings file is still read); a setting
+    // written with setSettingsLater is read back at once.
     QVariant getSettingsValue(const QString& group, const QString& key,
                               const QVariant& defaultValue = QVariant()) const;
     void setSettings(const QString& group, const QString& key, const QVariant& value);
     void removeSettings(const QString& group, const QString& key);
+    // Written on a worker thread, with the others written later, in one
+    // rewrite of the settings file: for what the teacher need not wait for
+    // (the lessons opened before, the folder last chosen). A setSettings or
+    // removeSettings waits for them first.
+    void setSettingsLater(const QString& group, const QString& key, const QVariant& value);
+    // Waits until every setting written later is in the settings file; the
+    // board's exit and the controller's end run it.
+    static void waitForSettingsWrites();
     // A setting that bounds something: a positive whole number, else fallback.
     qint64 limitSetting(const QString& group, const QString& key, qint64 fallback) const;
     // Hands the settings that bound input from outside to the board core
@@ -154,8 +165,8 @@ public:
     QString getLocalFilePath() const;
 
     // ---- the lesson file's one owner
-    // A lesson file is held by one running board at a time (the list
-    // "OpenedLocalDocList" of the settings); the preparation window hands
+    // A lesson file is held by one running board at a time (the list of
+    // open lessons, "OpenedLocalDocList"); the preparation window hands
     // its lesson to the teaching board while it is taught, and takes it back
     // when that board lets go of it.
     // The lesson file on the disk is no longer the copy this board read or
@@ -174,6 +185,14 @@ public:
     void handOverLessonFile();
     // Whether another running board holds the lesson file at path.
     bool isLessonOpenElsewhere(const QString& path) const;
+    // This board holds the lesson file at path from now on, unless another
+    // running board holds it: then false, and the teacher is told. The look
+    // and the entry are one step for every board process, so that of two
+    // boards opening one lesson at once one is refused.
+    bool claimLessonFile(const QString& path);
+    // Lets go of a lesson file claimed for an open that did not happen (not
+    // the file this board shows).
+    void releaseLessonFile(const QString& path);
     // The running board that holds the lesson file comes to the front and
     // says so in its own window (a start that was refused for it ends).
     void wakeLessonHolder(const QString& path);

@@ -1,6 +1,7 @@
 #include "LmMainController.h"
 #include "LmBoardProcesses.h"
 #include "LmMainControllerPrivate.h"
+#include "LmOpenLessons.h"
 #include "LmQtROController.h"
 
 #include "LmCoreInterface.h"
@@ -60,34 +61,6 @@ QPointer<LmMainController>& instancePtr()
 {
     static QPointer<LmMainController> p;
     return p;
-}
-
-bool processAlive(qint64 pid)
-{
-    if (pid <= 0)
-        return false;
-#ifdef Q_OS_UNIX
-#ifdef Q_OS_LINUX
-    // A process that has ended but is not yet reaped (its parent or init has
-    // not waited for it) still answers kill; it runs nothing and holds no
-    // lesson. Its state follows the name in parentheses.
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray line = stat.read(512);
-        const int close = line.lastIndexOf(')');
-        if (close >= 0 && close + 2 < line.size()) {
-            const char state = line.at(close + 2);
-            if (state == 'Z' || state == 'X' || state == 'x')
-                return false;
-        }
-    }
-#endif
-    if (::kill(static_cast<pid_t>(pid), 0) == 0)
-        return true;
-    return errno == EPERM;
-#else
-    return true;
-#endif
 }
 
 } // namespace
@@ -251,16 +224,15 @@ void LmMainControllerPrivate::setSearchPaths()
 void LmMainControllerPrivate::registerOpenDocument(const QString& oldPath, const QString& newPath)
 {
     const qint64 pid = QCoreApplication::applicationPid();
-    if (!oldPath.isEmpty() && oldPath != newPath && q->getSettingsValue(kOpenedDocs, oldPath).toLongLong() == pid) {
-        q->removeSettings(kOpenedDocs, oldPath);
+    if (!oldPath.isEmpty() && oldPath != newPath && LmOpenLessons::release(oldPath, pid))
         announceLessonFile(oldPath);
-    }
     if (newPath.isEmpty())
         return;
     // One board holds a lesson file: while another running board has it,
     // this one takes it up only when that one lets go.
-    if (!openElsewhere(newPath))
-        q->setSettings(kOpenedDocs, newPath, pid);
+    LmOpenLessons::claim(newPath, pid);
+    // The lessons opened before and the folder last used are written after
+    // the open, on a worker (the exit waits for them).
     q->addRecentDocument(newPath);
     LmDialogHelper::rememberFolder(QFileInfo(newPath).absolutePath());
 }
@@ -309,8 +281,10 @@ bool LmMainControllerPrivate::openElsewhere(const QString& path) const
 {
     // A board that ended after this one started leaves its entry behind: only
     // a running one holds the lesson.
-    const qint64 pid = q->getSettingsValue(kOpenedDocs, path).toLongLong();
-    return pid != 0 && pid != QCoreApplication::applicationPid() && processAlive(pid);
+    // (Entries of an older settings file are in the list since the board's
+    // start read them.)
+    const qint64 pid = LmOpenLessons::holder(path);
+    return pid != 0 && pid != QCoreApplication::applicationPid() && LmOpenLessons::processAlive(pid);
 }
 
 // ===========================================================================
@@ -349,16 +323,20 @@ LmMainController::LmMainController(QObject* parent) : QObject(parent), d(new LmM
         },
         [store](const QString& folder) {
             if (store)
-                store->setSettings(QStringLiteral("FileDialog"), QStringLiteral("lastFolder"), folder);
+                store->setSettingsLater(QStringLiteral("FileDialog"), QStringLiteral("lastFolder"), folder);
         });
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-                [this] { d->registerOpenDocument(d->localPath, QString()); });
+                [this] {
+                    d->registerOpenDocument(d->localPath, QString());
+                    waitForSettingsWrites();
+                });
 }
 
 LmMainController::~LmMainController()
 {
     d->registerOpenDocument(d->localPath, QString());
+    waitForSettingsWrites();
     releaseScenario();
     // As a child of the application object the controller goes after the
     // application itself: widgets can no longer be destroyed then, and the
@@ -617,25 +595,28 @@ QList<LmCoreInterface*> LmMainController::coreInterfaces() const { return d->int
 
 QStringList LmMainController::readMultDocumentInfo()
 {
+    // Entries an older settings file holds move to the list of open lessons
+    // (those of processes that ended go).
     QSettings s(settingsFilePath(), QSettings::IniFormat);
     s.beginGroup(kOpenedDocs);
-    QStringList open;
     const QStringList keys = s.allKeys();
+    bool moved = false;
     for (const QString& k : keys) {
         if (k == "checkVersion")
             continue;
         bool ok = false;
         const qint64 pid = s.value(k).toLongLong(&ok);
-        if (!ok || !processAlive(pid)) {
-            s.remove(k);
-            continue;
+        if (ok && LmOpenLessons::processAlive(pid)) {
+            // Keys are absolute paths; the settings store drops their leading "/".
+            LmOpenLessons::claim(QDir::isAbsolutePath(k) ? k : "/" + k, pid);
         }
-        // Keys are absolute paths; the settings store drops their leading "/".
-        open.append(QDir::isAbsolutePath(k) ? k : "/" + k);
+        s.remove(k);
+        moved = true;
     }
     s.endGroup();
-    s.sync();
-    return open;
+    if (moved)
+        s.sync();
+    return LmOpenLessons::prune();
 }
 
 void LmMainController::endAllPlugins()

@@ -1,6 +1,7 @@
 #include "LmMainController.h"
 #include "LmBoardProcesses.h"
 #include "LmMainControllerPrivate.h"
+#include "LmOpenLessons.h"
 
 #include "LmCoreInterface.h"
 #include "LmImportService.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QMap>
+#include <QPair>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
@@ -26,7 +29,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -46,9 +52,116 @@ QString safeFolderName(const QString& id)
 
 // ---- settings ---------------------------------------------------------------
 
+namespace {
+
+const char kOpenLessonsGroup[] = "OpenedLocalDocList";
+
+// Settings written on a worker thread: each batch is one rewrite of the
+// settings file (under its lock, synced), in the order the settings came.
+// Until a value is in the file it is read from here.
+class LmSettingsLater
+{
+public:
+    static LmSettingsLater& instance()
+    {
+        static LmSettingsLater* later = new LmSettingsLater; // outlives every controller
+        return *later;
+    }
+
+    void set(const QString& file, const QString& group, const QString& key, const QVariant& value)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_pending.isEmpty() && file != m_file) {
+            lock.unlock();
+            wait();
+            lock.lock();
+        }
+        m_file = file;
+        m_pending.insert(qMakePair(group, key), value);
+        if (m_busy)
+            return;
+        m_busy = true;
+        if (m_worker.joinable())
+            m_worker.join();
+        m_worker = std::thread([this] { run(); });
+    }
+
+    // The value not yet written for group and key, if any.
+    bool value(const QString& file, const QString& group, const QString& key, QVariant* out)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (file != m_file)
+            return false;
+        const QPair<QString, QString> at(group, key);
+        auto it = m_pending.constFind(at);
+        if (it == m_pending.constEnd()) {
+            it = m_writing.constFind(at);
+            if (it == m_writing.constEnd())
+                return false;
+        }
+        *out = *it;
+        return true;
+    }
+
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_busy; });
+        if (m_worker.joinable())
+            m_worker.join();
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            QString file;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_writing.clear();
+                if (m_pending.isEmpty()) {
+                    m_busy = false;
+                    m_idle.notify_all();
+                    return;
+                }
+                m_writing.swap(m_pending);
+                file = m_file;
+            }
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            QSettings s(file, QSettings::IniFormat);
+            for (auto it = m_writing.constBegin(); it != m_writing.constEnd(); ++it)
+                s.setValue(it.key().first.isEmpty() ? it.key().second : it.key().first + '/' + it.key().second,
+                           it.value());
+            s.sync();
+            if (s.status() != QSettings::NoError)
+                qWarning() << "LmMainController: settings not written" << file;
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_idle;
+    std::thread m_worker;
+    bool m_busy = false;
+    QString m_file;
+    QMap<QPair<QString, QString>, QVariant> m_pending, m_writing;
+};
+
+} // namespace
+
 QVariant LmMainController::getSettingsValue(const QString& group, const QString& key,
                                             const QVariant& defaultValue) const
 {
+    if (group == QLatin1String(kOpenLessonsGroup)) {
+        // The list of open lessons; an entry of an older settings file is
+        // read as before.
+        const qint64 pid = LmOpenLessons::holder(key);
+        if (pid != 0)
+            return QVariant(pid);
+    } else {
+        QVariant later;
+        if (LmSettingsLater::instance().value(settingsFilePath(), group, key, &later))
+            return later;
+    }
     QSettings s(settingsFilePath(), QSettings::IniFormat);
     if (!group.isEmpty())
         s.beginGroup(group);
@@ -57,6 +170,11 @@ QVariant LmMainController::getSettingsValue(const QString& group, const QString&
 
 void LmMainController::setSettings(const QString& group, const QString& key, const QVariant& value)
 {
+    if (group == QLatin1String(kOpenLessonsGroup)) {
+        LmOpenLessons::set(key, value.toLongLong());
+        return;
+    }
+    waitForSettingsWrites();
     QDir().mkpath(QFileInfo(settingsFilePath()).absolutePath());
     QSettings s(settingsFilePath(), QSettings::IniFormat);
     if (!group.isEmpty())
@@ -70,11 +188,30 @@ void LmMainController::setSettings(const QString& group, const QString& key, con
     applyLimitSettings();
 }
 
+void LmMainController::setSettingsLater(const QString& group, const QString& key, const QVariant& value)
+{
+    LmSettingsLater::instance().set(settingsFilePath(), group, key, value);
+}
+
+void LmMainController::waitForSettingsWrites()
+{
+    LmSettingsLater::instance().wait();
+}
+
 void LmMainController::removeSettings(const QString& group, const QString& key)
 {
     QSettings s(settingsFilePath(), QSettings::IniFormat);
-    if (!group.isEmpty())
+    if (group == QLatin1String(kOpenLessonsGroup)) {
+        LmOpenLessons::release(key, 0);
+        // An entry an older settings file holds goes too.
         s.beginGroup(group);
+        if (!s.contains(key))
+            return;
+    } else {
+        waitForSettingsWrites();
+        if (!group.isEmpty())
+            s.beginGroup(group);
+    }
     s.remove(key);
     if (!group.isEmpty())
         s.endGroup();
@@ -193,9 +330,7 @@ void LmMainController::handOverLessonFile()
 {
     if (d->localPath.isEmpty())
         return;
-    if (getSettingsValue(QStringLiteral("OpenedLocalDocList"), d->localPath).toLongLong()
-        == QCoreApplication::applicationPid())
-        removeSettings(QStringLiteral("OpenedLocalDocList"), d->localPath);
+    LmOpenLessons::release(d->localPath, QCoreApplication::applicationPid());
     d->handedOver = true;
 }
 
@@ -229,11 +364,27 @@ bool LmMainController::takeUpLessonFile(bool mayAsk)
     }
     // Held again here once no other board has it (a lesson handed to the
     // teaching board only once that board let go of it).
-    const qint64 pid = QCoreApplication::applicationPid();
-    if (!d->handedOver && !d->openElsewhere(d->localPath)
-        && getSettingsValue(QStringLiteral("OpenedLocalDocList"), d->localPath).toLongLong() != pid)
-        setSettings(QStringLiteral("OpenedLocalDocList"), d->localPath, pid);
+    if (!d->handedOver)
+        LmOpenLessons::claim(d->localPath, QCoreApplication::applicationPid());
     return true;
+}
+
+bool LmMainController::claimLessonFile(const QString& path)
+{
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    const qint64 pid = QCoreApplication::applicationPid();
+    if (LmOpenLessons::claim(abs, pid) != pid) {
+        showLmToast(tr("This lesson is open in another window."));
+        return false;
+    }
+    return true;
+}
+
+void LmMainController::releaseLessonFile(const QString& path)
+{
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    if (abs != d->localPath)
+        LmOpenLessons::release(abs, QCoreApplication::applicationPid());
 }
 
 void LmMainController::setIsCloudDocument(bool cloud) { d->cloud = cloud; }

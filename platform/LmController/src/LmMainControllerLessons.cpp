@@ -48,7 +48,8 @@ void LmMainController::addRecentDocument(const QString& path)
     list.prepend(abs);
     while (list.size() > maxRecentDocuments())
         list.removeLast();
-    setSettings(kRecentGroup, kRecentKey, list);
+    // Written after the open, on a worker; read back from there until then.
+    setSettingsLater(kRecentGroup, kRecentKey, list);
     emit sigRecentDocumentsChanged();
 }
 

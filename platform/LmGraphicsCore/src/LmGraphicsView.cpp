@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 #include <QTimer>
@@ -410,6 +411,11 @@ bool LmGraphicsView::setActiveScene(LmGraphicsScene* scene, bool storeViewState)
     LmGraphicsScene* old = d->active;
     if (old && storeViewState)
         saveViewState();
+    // The page is painted whole once shown: placing it (here and by those
+    // told below) moves no pixels of the page before.
+    const ViewportUpdateMode mode = viewportUpdateMode();
+    setViewportUpdateMode(FullViewportUpdate);
+    const auto restoreMode = qScopeGuard([this, mode] { setViewportUpdateMode(mode); });
     d->active = scene;
     setScene(scene);
     scene->setStylus(d->stylus);
