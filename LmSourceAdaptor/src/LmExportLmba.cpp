@@ -340,6 +340,9 @@ bool LmExportLmba::pack(const QString& file, const QString& folder, const QStrin
     });
     if (early)
         m_earlyFinishing.reset();
+    // Entries made for this pack and not taken (a folder written but not
+    // packed, the teaching board's hand-over) are not kept longer.
+    LmFileSystemUtils::forgetWrittenEntries();
     if (ownFlag)
         m_running.reset();
     if (ok && !withRes) {

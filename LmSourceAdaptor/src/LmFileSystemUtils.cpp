@@ -44,6 +44,10 @@ struct WrittenEntry
 };
 QMutex s_writtenMutex;
 QHash<QString, WrittenEntry> s_written;
+qint64 s_writtenBytes = 0;
+// What the entries kept at once may hold (100 pages of 200 items with their
+// thumbnails take about 7 MB); past it a pack reads the files.
+const qint64 kMaxWrittenBytes = Q_INT64_C(48) * 1024 * 1024;
 
 QString writtenKey(const QString& path)
 {
@@ -296,7 +300,16 @@ void LmFileSystemUtils::keepWrittenEntry(const QString& path, const QByteArray& 
     if (!packed)
         return;
     QMutexLocker lock(&s_writtenMutex);
-    s_written.insert(writtenKey(path), WrittenEntry{packed, stamp});
+    const QString key = writtenKey(path);
+    const auto old = s_written.constFind(key);
+    if (old != s_written.constEnd())
+        s_writtenBytes -= old->packed->data.size();
+    if (s_writtenBytes + packed->data.size() > kMaxWrittenBytes) {
+        s_written.remove(key);
+        return;
+    }
+    s_writtenBytes += packed->data.size();
+    s_written.insert(key, WrittenEntry{packed, stamp});
 }
 
 std::shared_ptr<const LmParallelDeflate::Packed> LmFileSystemUtils::takeWrittenEntry(const QString& path)
@@ -305,6 +318,8 @@ std::shared_ptr<const LmParallelDeflate::Packed> LmFileSystemUtils::takeWrittenE
     if (s_written.isEmpty())
         return nullptr;
     const WrittenEntry entry = s_written.take(writtenKey(path));
+    if (entry.packed)
+        s_writtenBytes -= entry.packed->data.size();
     if (!entry.packed || !(stampOf(path) == entry.stamp))
         return nullptr;
     return entry.packed;
@@ -314,6 +329,7 @@ void LmFileSystemUtils::forgetWrittenEntries()
 {
     QMutexLocker lock(&s_writtenMutex);
     s_written.clear();
+    s_writtenBytes = 0;
 }
 
 class LmFileSystemUtils::EarlyPack

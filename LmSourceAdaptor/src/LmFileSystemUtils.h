@@ -109,8 +109,9 @@ public:
     // Entries made beside the files a save writes into a document folder,
     // on the thread that writes each file and from the same bytes: a pack
     // takes a file's entry from here (once) while the file is as it was
-    // written, instead of reading and compressing it again.
-    // forgetWrittenEntries drops them all (a folder write begins).
+    // written, instead of reading and compressing it again. What they hold
+    // at once is bounded (48 MiB); forgetWrittenEntries drops them all (a
+    // folder write begins, a pack has ended).
     static void keepWrittenEntry(const QString& path, const QByteArray& bytes);
     static std::shared_ptr<const LmParallelDeflate::Packed> takeWrittenEntry(const QString& path);
     static void forgetWrittenEntries();
