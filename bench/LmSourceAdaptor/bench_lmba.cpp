@@ -297,6 +297,8 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     // Full save the way the scenario's save command writes: the preparation
     // board updates its document folder and packs it, the teaching board
     // fills a fresh folder and packs it with the resources by name.
+    qint64 savedBytes = 0;
+    QString lastPrepared;
     auto fullSave = [&](bool warm) {
         markAllChanged(view);
         if (warm)
@@ -308,11 +310,13 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
         bool ok;
         if (classing) {
             const QString prepared = out.filePath(QStringLiteral("prepared%1").arg(run));
+            lastPrepared = prepared;
             ok = writer.exportDir(prepared) && writer.exportFolder(target, prepared, resFolder, QStringLiteral(".lmba"));
         } else {
             ok = writer.exportFile(target);
         }
         const double ms = t.nsecsElapsed() / 1e6;
+        savedBytes = QFileInfo(target).size();
         QFile::remove(target);
         return ok ? ms : -1.0;
     };
@@ -339,18 +343,31 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     // zip stores the pictures as the board's writer does (they do not
     // shrink) and deflates the rest at the same level; its archive is then
     // written to the disk (fdatasync), as the board's is before its rename.
+    // The teaching board's archive holds its prepared folder and the
+    // resources its pages name (the lesson's folder holds only those): zip
+    // packs the prepared folder of the save before it, its "res" a link to
+    // the resource folder (made untimed), so that both write the same files.
+    qint64 zipBytes = 0;
     auto zipOnce = [&]() {
         const QString target = out.filePath(QStringLiteral("byzip.zip"));
         QFile::remove(target);
+        QString from = folder;
+        if (classing) {
+            from = lastPrepared;
+            QDir(from + QStringLiteral("/res")).removeRecursively();
+            if (!QFile::link(resFolder, from + QStringLiteral("/res")))
+                return -1.0;
+        }
         QElapsedTimer t;
         t.start();
         if (runTool(QStringLiteral("zip"),
                     {QStringLiteral("-qr"), QStringLiteral("-n"), QStringLiteral(".png"), target, QStringLiteral(".")},
-                    folder) < 0)
+                    from) < 0)
             return -1.0;
         QFile written(target);
         if (!written.open(QIODevice::ReadOnly) || ::fdatasync(written.handle()) != 0)
             return -1.0;
+        zipBytes = written.size();
         return t.nsecsElapsed() / 1e6;
     };
     // The board's saves and zip take turns (a warm-up round, then kRuns
@@ -385,8 +402,8 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     const Figure packAlone = LmBenchRuns::figureOf(packTimes);
     const Figure warmRatio = LmBenchRuns::figureOf(warmPairs);
     const Figure coldRatio = LmBenchRuns::figureOf(coldPairs);
-    std::printf("%s scenario: %d pages x %d items, %d pictures of %lld bytes\n", qPrintable(scenario), pages, items,
-                pictures, pictureBytes);
+    std::printf("%s scenario: %d pages x %d items, %d pictures of %lld bytes; archives: board %lld, zip %lld bytes\n",
+                qPrintable(scenario), pages, items, pictures, pictureBytes, savedBytes, zipBytes);
     line("full save", save, "zip+sync", zip, "<= 1.0");
     line("full save, thumbnails cold", saveCold, "zip+sync", zip, "<= 1.0");
     if (!classing) {
