@@ -4,6 +4,7 @@
 #include "LmLessonNames.h"
 #include "LmParallelDeflate.h"
 #include "LmProcessingProgressListener.h"
+#include "LmThreadPool.h"
 #include "LmZipDirectory.h"
 
 #include <LmFileKit.h>
@@ -36,18 +37,20 @@ thread_local QString t_excludedFile;
 enum class WalkKind { Plain, Doc, DocRes };
 
 // Entries of files just written (keepWrittenEntry), by path, with the stamp
-// of the file as written.
+// of the file as written; each is made on the task pool, and a pack that
+// takes one waits for it.
+using PackedFuture = std::shared_future<std::shared_ptr<const LmParallelDeflate::Packed>>;
 struct WrittenEntry
 {
-    std::shared_ptr<const LmParallelDeflate::Packed> packed;
+    PackedFuture packed;
     LmFileSystemUtils::SourceStamp stamp;
 };
 QMutex s_writtenMutex;
 QHash<QString, WrittenEntry> s_written;
 qint64 s_writtenBytes = 0;
-// What the entries kept at once may hold (100 pages of 200 items with their
-// thumbnails take about 7 MB); past it a pack reads the files.
-const qint64 kMaxWrittenBytes = Q_INT64_C(48) * 1024 * 1024;
+// What the files of the entries kept at once may hold (100 pages of 200
+// items with their thumbnails: about 13 MB); past it a pack reads the files.
+const qint64 kMaxWrittenBytes = Q_INT64_C(96) * 1024 * 1024;
 
 QString writtenKey(const QString& path)
 {
@@ -294,35 +297,43 @@ void LmFileSystemUtils::keepWrittenEntry(const QString& path, const QByteArray& 
 {
     // The stamp first: a change made to the file from now on is seen.
     const SourceStamp stamp = stampOf(path);
-    if (stamp.size != bytes.size())
+    if (stamp.size != bytes.size() || bytes.size() > LmParallelDeflate::pieceSize())
         return;
-    const std::shared_ptr<const LmParallelDeflate::Packed> packed = LmParallelDeflate::packBytes(bytes);
-    if (!packed)
-        return;
-    QMutexLocker lock(&s_writtenMutex);
-    const QString key = writtenKey(path);
-    const auto old = s_written.constFind(key);
-    if (old != s_written.constEnd())
-        s_writtenBytes -= old->packed->data.size();
-    if (s_writtenBytes + packed->data.size() > kMaxWrittenBytes) {
-        s_written.remove(key);
-        return;
+    // Made on the task pool: the folder's writing does not wait for it (a
+    // folder written for the teaching board is not packed at all).
+    auto task = std::make_shared<std::packaged_task<std::shared_ptr<const LmParallelDeflate::Packed>()>>(
+        [bytes]() { return LmParallelDeflate::packBytes(bytes); });
+    {
+        QMutexLocker lock(&s_writtenMutex);
+        const QString key = writtenKey(path);
+        const auto old = s_written.constFind(key);
+        if (old != s_written.constEnd())
+            s_writtenBytes -= old->stamp.size;
+        if (s_writtenBytes + bytes.size() > kMaxWrittenBytes) {
+            s_written.remove(key);
+            return;
+        }
+        s_writtenBytes += bytes.size();
+        s_written.insert(key, WrittenEntry{task->get_future().share(), stamp});
     }
-    s_writtenBytes += packed->data.size();
-    s_written.insert(key, WrittenEntry{packed, stamp});
+    if (!rtc::LmThreadPool::getInstance().start([task]() { (*task)(); }))
+        (*task)();
 }
 
 std::shared_ptr<const LmParallelDeflate::Packed> LmFileSystemUtils::takeWrittenEntry(const QString& path)
 {
-    QMutexLocker lock(&s_writtenMutex);
-    if (s_written.isEmpty())
+    WrittenEntry entry;
+    {
+        QMutexLocker lock(&s_writtenMutex);
+        if (s_written.isEmpty())
+            return nullptr;
+        entry = s_written.take(writtenKey(path));
+        if (entry.packed.valid())
+            s_writtenBytes -= entry.stamp.size;
+    }
+    if (!entry.packed.valid() || !(stampOf(path) == entry.stamp))
         return nullptr;
-    const WrittenEntry entry = s_written.take(writtenKey(path));
-    if (entry.packed)
-        s_writtenBytes -= entry.packed->data.size();
-    if (!entry.packed || !(stampOf(path) == entry.stamp))
-        return nullptr;
-    return entry.packed;
+    return entry.packed.get();
 }
 
 void LmFileSystemUtils::forgetWrittenEntries()

@@ -106,12 +106,13 @@ public:
     static bool packDocFolder(const QString& target, const QString& folder, LmProcessingProgressListener* listener,
                               const PackRecord& previous, PackRecord* record, const char* origin,
                               bool* appended = nullptr, const std::shared_ptr<PrefixCopy>& ahead = nullptr);
-    // Entries made beside the files a save writes into a document folder,
-    // on the thread that writes each file and from the same bytes: a pack
-    // takes a file's entry from here (once) while the file is as it was
-    // written, instead of reading and compressing it again. What they hold
-    // at once is bounded (48 MiB); forgetWrittenEntries drops them all (a
-    // folder write begins, a pack has ended).
+    // Entries made from the bytes of the files a save writes into a
+    // document folder, on the task pool once each file is written: a pack
+    // takes a file's entry from here (once, waiting for it to be made) while
+    // the file is as it was written, instead of reading and compressing it
+    // again. The files they stand for are bounded (96 MiB at once);
+    // forgetWrittenEntries drops them all (a folder write begins, a pack has
+    // ended).
     static void keepWrittenEntry(const QString& path, const QByteArray& bytes);
     static std::shared_ptr<const LmParallelDeflate::Packed> takeWrittenEntry(const QString& path);
     static void forgetWrittenEntries();
