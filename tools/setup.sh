@@ -12,6 +12,7 @@ PACKAGES=(
   qtmultimedia5-dev libqt5sql5-sqlite
   libqt5multimedia5-plugins # the timer's chime on machines with sound
   libquazip1-qt5-dev zlib1g-dev libqrencode-dev
+  libpng-dev # the page thumbnails' encoder
   libprotobuf-dev protobuf-compiler libopencv-dev
   libmpv-dev ffmpeg libhttp-parser-dev
   libxcb1-dev # the X calls that ask whether a compositing window manager runs

@@ -84,9 +84,15 @@ class LmExportLmba::FolderWrites
 {
 public:
     ~FolderWrites() { wait(); }
+    // Writes bytes to path; the file's archive entry is made beside it.
     void add(const QString& path, const QByteArray& bytes)
     {
-        auto work = [path, bytes]() { return writeText(path, bytes); };
+        auto work = [path, bytes]() {
+            if (!writeText(path, bytes))
+                return false;
+            LmFileSystemUtils::keepWrittenEntry(path, bytes);
+            return true;
+        };
         std::future<bool> f = rtc::LmThreadPool::getInstance().commit(work);
         if (f.valid())
             m_running.push_back(std::move(f));
@@ -136,6 +142,17 @@ void LmExportLmba::cancel()
     m_cancelled = true;
     if (m_running)
         m_running->store(true);
+    LmFileSystemUtils::stopEarlyPack(m_early);
+    LmFileSystemUtils::stopEarlyPack(m_earlyFinishing);
+}
+
+void LmExportLmba::dropEarlyPack()
+{
+    if (!m_early)
+        return;
+    LmFileSystemUtils::stopEarlyPack(m_early);
+    m_early.reset();
+    LmPackGate::instance()->leave();
 }
 
 bool LmExportLmba::exportDir(const QString& folder)
@@ -193,19 +210,32 @@ bool LmExportLmba::exportFile(const QString& file)
     // there is none, made now while the folder is written). A copy of
     // another file, or of one changed since, is dropped.
     const QString target = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    bool appendable = false;
     if (!target.isEmpty()) {
         if (m_lastPack.archive == target && m_lastPack.folder == QDir(m_docFolder).absolutePath()
             && LmFileSystemUtils::stampOf(target) == m_lastPack.archiveStamp) {
+            appendable = !m_lastPack.entries.isEmpty();
             if (!m_ahead && LmFileSystemUtils::appendMayPay(m_lastPack.entries, m_lastPack.archiveStamp.size))
                 m_ahead = LmFileSystemUtils::startPrefixCopy(target);
         } else {
             m_ahead.reset();
         }
     }
+    // An archive written whole is begun at once: its resources are packed
+    // while the pages are written, and the rest follows.
+    dropEarlyPack();
+    if (!target.isEmpty() && !appendable) {
+        LmLessonUnpack::finishFolder(m_docFolder);
+        LmPackGate::instance()->enter();
+        m_early = LmFileSystemUtils::startEarlyPack(target, m_docFolder, "LmExportLmba");
+        if (!m_early)
+            LmPackGate::instance()->leave();
+    }
     const bool written = writeDocument();
     const QList<QPointer<LmGraphicsScene>> scenes = m_writtenScenes;
     m_clearPageFlags = false;
     if (!written || m_cancelled || flag->load()) {
+        dropEarlyPack();
         restorePageFlags(scenes);
         m_running = previous;
         return false;
@@ -216,6 +246,8 @@ bool LmExportLmba::exportFile(const QString& file)
     }
     m_running = flag;
     const bool ok = compareFile(file, m_docFolder);
+    // (compareFile took the early pack; one it did not take goes now.)
+    dropEarlyPack();
     m_running = previous;
     if (!ok) {
         restorePageFlags(scenes);
@@ -277,14 +309,23 @@ bool LmExportLmba::pack(const QString& file, const QString& folder, const QStrin
     m_lastPack = LastPack();
     auto record = std::make_shared<LmFileSystemUtils::PackRecord>();
 
+    // The pack begun for this archive (exportFile) holds the gate already.
+    std::shared_ptr<LmFileSystemUtils::EarlyPack> early;
+    if (!withRes && LmFileSystemUtils::earlyPackIsFor(m_early, target) && m_docFolder == source) {
+        early.swap(m_early);
+        m_earlyFinishing = early;
+    }
     if (!withRes)
         LmLessonUnpack::finishFolder(source);
     LmPackGate* gate = LmPackGate::instance();
-    gate->enter();
+    if (!early)
+        gate->enter();
     const bool ok = lmRunInWorker([=]() {
         LmFileSystemUtils::CancelScope scope(flag);
         bool packed = false;
-        if (!QFileInfo(source).isDir())
+        if (early)
+            packed = LmFileSystemUtils::finishEarlyPack(early, listener, record.get());
+        else if (!QFileInfo(source).isDir())
             packed = false;
         else if (withRes)
             packed = LmFileSystemUtils::packFolderAtomically(target, [&](QuaZipFile* zipFile) {
@@ -297,6 +338,11 @@ bool LmExportLmba::pack(const QString& file, const QString& folder, const QStrin
         gate->leave();
         return packed && !flag->load();
     });
+    if (early)
+        m_earlyFinishing.reset();
+    // Entries made for this pack and not taken (a folder written but not
+    // packed, the teaching board's hand-over) are not kept longer.
+    LmFileSystemUtils::forgetWrittenEntries();
     if (ownFlag)
         m_running.reset();
     if (ok && !withRes) {
@@ -337,6 +383,8 @@ bool LmExportLmba::writeDocument()
             it = m_pageResources.erase(it);
     }
 
+    // Entries kept from a write before are of files written since.
+    LmFileSystemUtils::forgetWrittenEntries();
     QJsonArray sliders, res, thumbnail;
     QStringList writtenSliders, writtenThumbnails;
     m_resourceNames.clear();
@@ -579,6 +627,8 @@ void LmExportLmba::startThumbnails()
                 state->encodedHere = true;
             }
             state->written = !state->png.isEmpty() && LmFileSystemUtils::writeFolderFile(state->file, state->png);
+            if (state->written)
+                LmFileSystemUtils::keepWrittenEntry(state->file, state->png);
         };
         std::future<void> f = rtc::LmThreadPool::getInstance().commit(work);
         if (!f.valid())

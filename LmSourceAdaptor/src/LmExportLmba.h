@@ -123,6 +123,13 @@ private:
     // it: made after each save of the lesson (exportFile), kept until the
     // next one, dropped when the archive is another one by then.
     std::shared_ptr<LmFileSystemUtils::PrefixCopy> m_ahead;
+    // The whole pack of the save in progress, begun before its folder is
+    // written (exportFile of an archive written whole); it holds the pack
+    // gate until it ends.
+    std::shared_ptr<LmFileSystemUtils::EarlyPack> m_early;
+    // The same pack once pack() finishes it (a cancel stops it).
+    std::shared_ptr<LmFileSystemUtils::EarlyPack> m_earlyFinishing;
+    void dropEarlyPack();
 };
 
 #endif // LMEXPORTLMBA_H

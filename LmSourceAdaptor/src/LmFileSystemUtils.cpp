@@ -4,6 +4,7 @@
 #include "LmLessonNames.h"
 #include "LmParallelDeflate.h"
 #include "LmProcessingProgressListener.h"
+#include "LmThreadPool.h"
 #include "LmZipDirectory.h"
 
 #include <LmFileKit.h>
@@ -19,6 +20,9 @@
 #include <quazip/quazipfile.h>
 
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <future>
 #include <cstdio>
 #include <sys/stat.h>
@@ -31,6 +35,27 @@ thread_local LmFileSystemUtils::CancelFlag t_cancel;
 thread_local QString t_excludedFile;
 
 enum class WalkKind { Plain, Doc, DocRes };
+
+// Entries of files just written (keepWrittenEntry), by path, with the stamp
+// of the file as written; each is made on the task pool, and a pack that
+// takes one waits for it.
+using PackedFuture = std::shared_future<std::shared_ptr<const LmParallelDeflate::Packed>>;
+struct WrittenEntry
+{
+    PackedFuture packed;
+    LmFileSystemUtils::SourceStamp stamp;
+};
+QMutex s_writtenMutex;
+QHash<QString, WrittenEntry> s_written;
+qint64 s_writtenBytes = 0;
+// What the files of the entries kept at once may hold (100 pages of 200
+// items with their thumbnails: about 13 MB); past it a pack reads the files.
+const qint64 kMaxWrittenBytes = Q_INT64_C(96) * 1024 * 1024;
+
+QString writtenKey(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
 
 QMutex s_hookMutex;
 LmFileSystemUtils::EntryHook s_entryHook;
@@ -144,6 +169,8 @@ bool writePlan(const Plan& plan, QuaZipFile* zipFile, const QVector<bool>& skip 
         items.append(plan.at(i).item);
         items.last().skip = skip.value(i, false);
         items.last().packed = LmFileSystemUtils::keptEntryOf(plan.at(i).item.source);
+        if (!items.last().packed && !items.last().skip)
+            items.last().packed = LmFileSystemUtils::takeWrittenEntry(plan.at(i).item.source);
     }
     LmFileSystemUtils::EntryHook hook;
     {
@@ -265,6 +292,184 @@ public:
     LmZipDirectory earlier;
     QVector<QPair<quint64, quint64>> spans;
 };
+
+void LmFileSystemUtils::keepWrittenEntry(const QString& path, const QByteArray& bytes)
+{
+    // The stamp first: a change made to the file from now on is seen.
+    const SourceStamp stamp = stampOf(path);
+    if (stamp.size != bytes.size() || bytes.size() > LmParallelDeflate::pieceSize())
+        return;
+    // Made on the task pool: the folder's writing does not wait for it (a
+    // folder written for the teaching board is not packed at all).
+    auto task = std::make_shared<std::packaged_task<std::shared_ptr<const LmParallelDeflate::Packed>()>>(
+        [bytes]() { return LmParallelDeflate::packBytes(bytes); });
+    {
+        QMutexLocker lock(&s_writtenMutex);
+        const QString key = writtenKey(path);
+        const auto old = s_written.constFind(key);
+        if (old != s_written.constEnd())
+            s_writtenBytes -= old->stamp.size;
+        if (s_writtenBytes + bytes.size() > kMaxWrittenBytes) {
+            s_written.remove(key);
+            return;
+        }
+        s_writtenBytes += bytes.size();
+        s_written.insert(key, WrittenEntry{task->get_future().share(), stamp});
+    }
+    if (!rtc::LmThreadPool::getInstance().start([task]() { (*task)(); }))
+        (*task)();
+}
+
+std::shared_ptr<const LmParallelDeflate::Packed> LmFileSystemUtils::takeWrittenEntry(const QString& path)
+{
+    WrittenEntry entry;
+    {
+        QMutexLocker lock(&s_writtenMutex);
+        if (s_written.isEmpty())
+            return nullptr;
+        entry = s_written.take(writtenKey(path));
+        if (entry.packed.valid())
+            s_writtenBytes -= entry.stamp.size;
+    }
+    if (!entry.packed.valid() || !(stampOf(path) == entry.stamp))
+        return nullptr;
+    return entry.packed.get();
+}
+
+void LmFileSystemUtils::forgetWrittenEntries()
+{
+    QMutexLocker lock(&s_writtenMutex);
+    s_written.clear();
+    s_writtenBytes = 0;
+}
+
+class LmFileSystemUtils::EarlyPack
+{
+public:
+    ~EarlyPack()
+    {
+        // Dropped unfinished: the thread gives up and removes its file.
+        stop->store(true);
+        proceed(false, nullptr);
+        if (thread.joinable())
+            thread.join();
+    }
+    // Lets the thread go on after the resources: with the rest of the
+    // folder, or to give up.
+    void proceed(bool rest, LmProcessingProgressListener* progress)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (decided)
+            return;
+        decided = true;
+        packRest = rest;
+        listener = progress;
+        changed.notify_all();
+    }
+    bool waitForRest()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this]() { return decided; });
+        return packRest;
+    }
+    void run();
+
+    QString target;
+    QString folder;
+    QByteArray origin;
+    CancelFlag stop = newCancelFlag();
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool decided = false;
+    bool packRest = false;
+    LmProcessingProgressListener* listener = nullptr;
+    // Written by the thread, read once it has been joined.
+    bool ok = false;
+    PackRecord record;
+};
+
+void LmFileSystemUtils::EarlyPack::run()
+{
+    CancelScope scope(stop);
+    LmLeftovers::PendingFile pending(target);
+    if (!pending.isOpen()) {
+        QMessageLogger(origin.constData(), 0, origin.constData()).warning("Export failed. Cause: zip.open(): %d", -1);
+        return;
+    }
+    t_excludedFile = pending.path();
+    // Stamps are taken before the files are read, as packDocFolder takes them.
+    Plan resources;
+    const QFileInfo res(folder + QStringLiteral("/res"));
+    if (res.isDir() && !res.isSymLink())
+        planWalk(WalkKind::Doc, QDir(res.absoluteFilePath()), QStringLiteral("res/"), false, QString(), nullptr,
+                 QStringList(), resources);
+    PackRecord stamps;
+    for (const PlanEntry& e : qAsConst(resources))
+        stamps.insert(e.item.entryName, stampOf(e.item.source));
+    bool packed = packFolder(pending.path(), [&](QuaZipFile* zipFile) {
+        if (!writePlan(resources, zipFile) || !waitForRest() || compressCancelled())
+            return false;
+        // The folder as it is written now, less the entries written already
+        // (a resource that came meanwhile is among the rest).
+        Plan all;
+        planWalk(WalkKind::Doc, QDir(folder), QString(), true, QString(), listener, QStringList(), all);
+        Plan rest;
+        for (const PlanEntry& e : qAsConst(all)) {
+            if (stamps.contains(e.item.entryName))
+                continue;
+            stamps.insert(e.item.entryName, stampOf(e.item.source));
+            rest.append(e);
+        }
+        return writePlan(rest, zipFile);
+    }, origin.constData());
+    t_excludedFile.clear();
+    packed = packed && !compressCancelled() && pending.commit();
+    if (packed)
+        record = stamps;
+    ok = packed;
+}
+
+std::shared_ptr<LmFileSystemUtils::EarlyPack> LmFileSystemUtils::startEarlyPack(const QString& target,
+                                                                              const QString& folder,
+                                                                              const char* origin)
+{
+    const QFileInfo targetInfo(target);
+    if (target.isEmpty() || targetInfo.isDir() || !QFileInfo(folder).isDir())
+        return nullptr;
+    auto pack = std::make_shared<EarlyPack>();
+    pack->target = targetInfo.absoluteFilePath();
+    pack->folder = QDir(folder).absolutePath();
+    pack->origin = origin;
+    EarlyPack* self = pack.get();
+    // The object outlives the thread: its destructor joins it.
+    pack->thread = std::thread([self]() { self->run(); });
+    return pack;
+}
+
+bool LmFileSystemUtils::finishEarlyPack(const std::shared_ptr<EarlyPack>& pack, LmProcessingProgressListener* listener,
+                                        PackRecord* record)
+{
+    if (!pack)
+        return false;
+    pack->proceed(true, listener);
+    if (pack->thread.joinable())
+        pack->thread.join();
+    if (pack->ok && record)
+        *record = pack->record;
+    return pack->ok;
+}
+
+void LmFileSystemUtils::stopEarlyPack(const std::shared_ptr<EarlyPack>& pack)
+{
+    if (pack)
+        pack->stop->store(true);
+}
+
+bool LmFileSystemUtils::earlyPackIsFor(const std::shared_ptr<EarlyPack>& pack, const QString& target)
+{
+    return pack && pack->target == QFileInfo(target).absoluteFilePath();
+}
 
 std::shared_ptr<LmFileSystemUtils::PrefixCopy> LmFileSystemUtils::startPrefixCopy(const QString& target)
 {

@@ -106,6 +106,33 @@ public:
     static bool packDocFolder(const QString& target, const QString& folder, LmProcessingProgressListener* listener,
                               const PackRecord& previous, PackRecord* record, const char* origin,
                               bool* appended = nullptr, const std::shared_ptr<PrefixCopy>& ahead = nullptr);
+    // Entries made from the bytes of the files a save writes into a
+    // document folder, on the task pool once each file is written: a pack
+    // takes a file's entry from here (once, waiting for it to be made) while
+    // the file is as it was written, instead of reading and compressing it
+    // again. The files they stand for are bounded (96 MiB at once);
+    // forgetWrittenEntries drops them all (a folder write begins, a pack has
+    // ended).
+    static void keepWrittenEntry(const QString& path, const QByteArray& bytes);
+    static std::shared_ptr<const LmParallelDeflate::Packed> takeWrittenEntry(const QString& path);
+    static void forgetWrittenEntries();
+
+    // A whole pack of a document folder begun while the folder is still
+    // being written (a save that writes its archive whole): the files under
+    // "res", which writing the folder leaves as they are, are packed at once
+    // on a thread of its own, into the temporary file beside target.
+    // finishEarlyPack (on a worker: it waits) adds the rest of the folder
+    // once it is written and ends the pack as packDocFolder ends a whole one:
+    // synced and renamed over target, or removed. A pack dropped unfinished,
+    // or stopped (stopEarlyPack, a cancel), removes what it wrote and leaves
+    // target as it was. Null when target is empty or a folder.
+    class EarlyPack;
+    static std::shared_ptr<EarlyPack> startEarlyPack(const QString& target, const QString& folder, const char* origin);
+    static bool finishEarlyPack(const std::shared_ptr<EarlyPack>& pack, LmProcessingProgressListener* listener,
+                                PackRecord* record);
+    static void stopEarlyPack(const std::shared_ptr<EarlyPack>& pack);
+    // Whether pack writes target (an absolute path).
+    static bool earlyPackIsFor(const std::shared_ptr<EarlyPack>& pack, const QString& target);
     // Starts copying the bytes of the archive target up to its directory
     // into a file beside it, on a thread of its own, for a packDocFolder
     // that follows: the lesson's writer makes it right after each save, so

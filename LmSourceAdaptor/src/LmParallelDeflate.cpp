@@ -1,9 +1,11 @@
 #include "LmParallelDeflate.h"
 
 #include "LmFileSystemUtils.h"
+#include "LmThreadPool.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QThread>
 #include <QThreadPool>
@@ -19,6 +21,8 @@
 #include <memory>
 #include <vector>
 #include <zlib.h>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -36,7 +40,7 @@ struct Result
 
 int defaultThreads()
 {
-    return qBound(1, QThread::idealThreadCount(), 8);
+    return qBound(1, rtc::LmThreadPool::usableCores(), 8);
 }
 
 QThreadPool* pool()
@@ -62,20 +66,28 @@ std::future<Result> submit(std::function<Result()> work)
 }
 
 // Whether deflating gains nothing on data (pictures, sound and video are
-// compressed already): three samples of it, deflated fast, shrink by less
-// than 2%.
+// compressed already): samples of it, deflated fast, shrink by less than 2%.
+// Three samples of a large piece, one of the middle of a small file (a
+// page's thumbnail, 20-40 KB of PNG); files under 4 KiB are deflated.
 bool incompressible(const char* data, qint64 length)
 {
-    const qint64 sample = 16384;
-    if (length < 4 * sample)
+    const qint64 full = 16384;
+    if (length < 4096)
         return false;
+    const bool small = length < 4 * full;
+    const qint64 sample = small ? qMin(length, full) : full;
+    QVector<qint64> starts;
+    if (small)
+        starts << (length - sample) / 2;
+    else
+        starts << 0 << (length - sample) / 2 << length - sample;
     z_stream z;
     std::memset(&z, 0, sizeof(z));
     if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
     QByteArray out(int(deflateBound(&z, uLong(sample))), Qt::Uninitialized);
     bool gainless = true;
-    for (qint64 at : {qint64(0), (length - sample) / 2, length - sample}) {
+    for (qint64 at : qAsConst(starts)) {
         deflateReset(&z);
         z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + at));
         z.avail_in = uInt(sample);
@@ -110,25 +122,14 @@ QByteArray storedBlocks(const char* data, qint64 length, bool last)
     return out;
 }
 
-Result deflatePiece(const QString& path, qint64 offset, qint64 length, bool last)
+// Compresses length bytes at in + prime (primed with the prime bytes before
+// them) as a piece of a deflate stream, the last one when last.
+Result compressPiece(const char* in, qint64 prime, qint64 length, bool last)
 {
     Result r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.error = file.errorString();
-        return r;
-    }
-    const qint64 primeFrom = qMax<qint64>(0, offset - kDictionary);
-    const qint64 prime = offset - primeFrom;
-    QByteArray input;
-    if (!file.seek(primeFrom) || (input = file.read(prime + length)).size() != prime + length) {
-        r.error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                       : QStringLiteral("the file changed while it was packed");
-        return r;
-    }
-    if (incompressible(input.constData() + prime, length)) {
-        r.data = storedBlocks(input.constData() + prime, length, last);
-        r.crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(input.constData() + prime), uInt(length)));
+    if (incompressible(in + prime, length)) {
+        r.data = storedBlocks(in + prime, length, last);
+        r.crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(in + prime), uInt(length)));
         r.length = length;
         r.ok = true;
         return r;
@@ -139,11 +140,12 @@ Result deflatePiece(const QString& path, qint64 offset, qint64 length, bool last
         r.error = QStringLiteral("deflateInit2 failed");
         return r;
     }
-    auto* in = reinterpret_cast<Bytef*>(input.data());
+    // zlib reads its input through a pointer that is not const.
+    auto* bytes = reinterpret_cast<Bytef*>(const_cast<char*>(in));
     if (prime > 0)
-        deflateSetDictionary(&z, in, uInt(prime));
+        deflateSetDictionary(&z, bytes, uInt(prime));
     r.data.resize(int(deflateBound(&z, uLong(length)) + 64));
-    z.next_in = in + prime;
+    z.next_in = bytes + prime;
     z.avail_in = uInt(length);
     const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
     int ret = Z_OK;
@@ -168,10 +170,29 @@ Result deflatePiece(const QString& path, qint64 offset, qint64 length, bool last
         return r;
     }
     r.data.resize(int(produced));
-    r.crc = quint32(crc32(0L, in + prime, uInt(length)));
+    r.crc = quint32(crc32(0L, bytes + prime, uInt(length)));
     r.length = length;
     r.ok = true;
     return r;
+}
+
+Result deflatePiece(const QString& path, qint64 offset, qint64 length, bool last)
+{
+    Result r;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.error = file.errorString();
+        return r;
+    }
+    const qint64 primeFrom = qMax<qint64>(0, offset - kDictionary);
+    const qint64 prime = offset - primeFrom;
+    QByteArray input;
+    if (!file.seek(primeFrom) || (input = file.read(prime + length)).size() != prime + length) {
+        r.error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                       : QStringLiteral("the file changed while it was packed");
+        return r;
+    }
+    return compressPiece(input.constData(), prime, length, last);
 }
 
 Result crcOfFile(const QString& path, qint64 size)
@@ -297,6 +318,20 @@ private:
     bool m_crcScheduled = false;
 };
 
+// Starts writing what the archive holds so far to the disk, without waiting:
+// the sync before the archive's rename then finds most of it written.
+void startWriteback(QuaZipFile* zipFile)
+{
+    QuaZip* zip = zipFile->getZip();
+    auto* device = zip ? qobject_cast<QFileDevice*>(zip->getIoDevice()) : nullptr;
+    if (!device || !device->flush() || device->handle() < 0)
+        return;
+    ::sync_file_range(device->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+// Bytes written between two writeback starts.
+const qint64 kWritebackBytes = Q_INT64_C(8) * 1024 * 1024;
+
 void warn(const QString& display, const char* cause, const QString& detail)
 {
     qWarning() << "Compression of file" << display << qPrintable(QStringLiteral(" failed. Cause: %1(): ").arg(QLatin1String(cause)))
@@ -343,11 +378,27 @@ qint64 pieceSize()
     return kPiece;
 }
 
+std::shared_ptr<const Packed> packBytes(const QByteArray& data)
+{
+    if (data.size() > kPiece)
+        return nullptr;
+    const Result r = compressPiece(data.constData(), 0, data.size(), true);
+    if (!r.ok)
+        return nullptr;
+    auto packed = std::make_shared<Packed>();
+    packed->data = r.data;
+    packed->crc = r.crc;
+    packed->size = quint64(r.length);
+    packed->method = Z_DEFLATED;
+    return packed;
+}
+
 bool writeItems(const QVector<Item>& items, QuaZipFile* zipFile, const BeforeItem& before)
 {
     if (!zipFile)
         return false;
     Scheduler scheduler(items, threadCount() + 2);
+    qint64 unsynced = 0;
     for (int i = 0; i < items.size(); ++i) {
         const Item& item = items.at(i);
         if (before && !before(i))
@@ -417,6 +468,11 @@ bool writeItems(const QVector<Item>& items, QuaZipFile* zipFile, const BeforeIte
         if (zipFile->getZipError() != 0) {
             warn(item.display, "outFile.close", QString::number(zipFile->getZipError()));
             return false;
+        }
+        unsynced += total;
+        if (unsynced >= kWritebackBytes) {
+            startWriteback(zipFile);
+            unsynced = 0;
         }
     }
     return true;

@@ -21,8 +21,10 @@ class QuaZipFile;
 // one deflate stream; a file of one piece gives exactly the bytes a single
 // deflate of it gives. A piece that deflating would not shrink (samples of
 // it tell: pictures and media are compressed already) goes in as stored
-// deflate blocks, as deflate itself does with such data, without the work. The pieces go into the archive through QuaZIP as a raw
-// entry, with the CRC and size computed beside them.
+// deflate blocks, as deflate itself does with such data, without the work.
+// The pieces go into the archive through QuaZIP as a raw entry, with the CRC
+// and size computed beside them. Every 8 MiB written, the archive's bytes
+// so far start going to the disk (the sync before its rename waits less).
 namespace LmParallelDeflate {
 
 // An entry's data as an archive holds it (compressed or stored), with the
@@ -61,6 +63,11 @@ int threadCount();
 
 // Size of a piece in bytes.
 qint64 pieceSize();
+
+// data as the entry of a file holding it: the bytes writeItems gives such a
+// file (one piece: deflated, or stored blocks where deflating gains
+// nothing). Null for data of more than one piece.
+std::shared_ptr<const Packed> packBytes(const QByteArray& data);
 
 // Runs task(0) .. task(count - 1) side by side on the same threads and waits
 // for all of them; once one answers false no further one starts, and the

@@ -13,6 +13,13 @@
 //
 //   bench_lmba [pages] [items] [pictures] [picture bytes]
 //   bench_lmba --scenario prepare|classing [pages] [items] [pictures] [picture bytes]
+//   bench_lmba [--scenario prepare|classing] --saves [pages] ...   the full saves beside zip only
+//
+// The full saves take turns with `zip -r -n .png` of the same folder (which
+// stores the pictures, as the board's writer does) followed by an fdatasync
+// of zip's archive, the sync the board gives its archive before the rename.
+// Run the whole program under `taskset -c N` for the one-core figures (zip
+// is its child, on the same core).
 //
 // How the figures grow (preparation board, no pictures): 10, 100 and 1,000
 // pages of 200 items, then one page of 100, 1,000 and 10,000 items:
@@ -71,6 +78,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <unistd.h>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -261,7 +269,7 @@ void line(const char* what, const Figure& board, const char* refName, const Figu
                 ref.median > 0 ? board.median / ref.median : 0.0, goal);
 }
 
-int runScenario(const QString& scenario, int pages, int items, int pictures, qint64 pictureBytes)
+int runScenario(const QString& scenario, int pages, int items, int pictures, qint64 pictureBytes, bool savesOnly)
 {
     const bool classing = scenario == QLatin1String("classing");
     LmGraphicsView* view = LmDocFixture::board(nullptr, classing ? LmScenarioClassing : LmScenarioPrepare);
@@ -289,6 +297,8 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     // Full save the way the scenario's save command writes: the preparation
     // board updates its document folder and packs it, the teaching board
     // fills a fresh folder and packs it with the resources by name.
+    qint64 savedBytes = 0;
+    QString lastPrepared;
     auto fullSave = [&](bool warm) {
         markAllChanged(view);
         if (warm)
@@ -300,26 +310,27 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
         bool ok;
         if (classing) {
             const QString prepared = out.filePath(QStringLiteral("prepared%1").arg(run));
+            lastPrepared = prepared;
             ok = writer.exportDir(prepared) && writer.exportFolder(target, prepared, resFolder, QStringLiteral(".lmba"));
         } else {
             ok = writer.exportFile(target);
         }
         const double ms = t.nsecsElapsed() / 1e6;
+        savedBytes = QFileInfo(target).size();
         QFile::remove(target);
         return ok ? ms : -1.0;
     };
-    const Figure save = measure([&]() { return fullSave(true); });
     // The two steps of a full save of the preparation board apart: the
     // document folder (pages, thumbnails, lists), then the packing alone.
-    const Figure folderOnly = measure([&]() {
+    auto folderOnly = [&]() {
         markAllChanged(view);
         settleThumbnails(view);
         LmExportLmba writer;
         QElapsedTimer t;
         t.start();
         return writer.exportFile(QString()) ? t.nsecsElapsed() / 1e6 : -1.0;
-    });
-    const Figure packOnly = measure([&]() {
+    };
+    auto packOnly = [&]() {
         LmExportLmba writer;
         const QString target = out.filePath(QStringLiteral("pack%1.lmba").arg(run++));
         QElapsedTimer t;
@@ -328,17 +339,84 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
         const double ms = t.nsecsElapsed() / 1e6;
         QFile::remove(target);
         return ok ? ms : -1.0;
-    });
-    const Figure saveCold = measure([&]() { return fullSave(false); });
-    const Figure zip = measure([&]() {
+    };
+    // zip stores the pictures as the board's writer does (they do not
+    // shrink) and deflates the rest at the same level; its archive is then
+    // written to the disk (fdatasync), as the board's is before its rename.
+    // The teaching board's archive holds its prepared folder and the
+    // resources its pages name (the lesson's folder holds only those): zip
+    // packs the prepared folder of the save before it, its "res" a link to
+    // the resource folder (made untimed), so that both write the same files.
+    qint64 zipBytes = 0;
+    auto zipOnce = [&]() {
         const QString target = out.filePath(QStringLiteral("byzip.zip"));
         QFile::remove(target);
-        // zip stores the pictures as the board's writer does (they do not
-        // shrink) and deflates the rest at the same level.
-        return runTool(QStringLiteral("zip"),
-                       {QStringLiteral("-qr"), QStringLiteral("-n"), QStringLiteral(".png"), target, QStringLiteral(".")},
-                       folder);
-    });
+        QString from = folder;
+        if (classing) {
+            from = lastPrepared;
+            QDir(from + QStringLiteral("/res")).removeRecursively();
+            if (!QFile::link(resFolder, from + QStringLiteral("/res")))
+                return -1.0;
+        }
+        QElapsedTimer t;
+        t.start();
+        if (runTool(QStringLiteral("zip"),
+                    {QStringLiteral("-qr"), QStringLiteral("-n"), QStringLiteral(".png"), target, QStringLiteral(".")},
+                    from) < 0)
+            return -1.0;
+        QFile written(target);
+        if (!written.open(QIODevice::ReadOnly) || ::fdatasync(written.handle()) != 0)
+            return -1.0;
+        zipBytes = written.size();
+        return t.nsecsElapsed() / 1e6;
+    };
+    // The board's saves and zip take turns (a warm-up round, then kRuns
+    // rounds), so that both meet the same load.
+    QVector<double> saveTimes, coldTimes, zipTimes, folderTimes, packTimes, warmPairs, coldPairs;
+    const QString saveLoadBefore = loadAverage();
+    for (int i = 0; i <= kRuns; ++i) {
+        const double warm = fullSave(true);
+        const double zipped = zipOnce();
+        const double cold = fullSave(false);
+        const double folderMs = classing ? 0.0 : folderOnly();
+        const double packMs = classing ? 0.0 : packOnly();
+        if (warm < 0 || zipped < 0 || cold < 0 || folderMs < 0 || packMs < 0) {
+            std::fprintf(stderr, "save or zip failed\n");
+            return 1;
+        }
+        if (i == 0)
+            continue;
+        saveTimes << warm;
+        coldTimes << cold;
+        zipTimes << zipped;
+        folderTimes << folderMs;
+        packTimes << packMs;
+        warmPairs << warm / zipped;
+        coldPairs << cold / zipped;
+    }
+    const QString saveLoadAfter = loadAverage();
+    const Figure save = LmBenchRuns::figureOf(saveTimes);
+    const Figure saveCold = LmBenchRuns::figureOf(coldTimes);
+    const Figure zip = LmBenchRuns::figureOf(zipTimes);
+    const Figure folderAlone = LmBenchRuns::figureOf(folderTimes);
+    const Figure packAlone = LmBenchRuns::figureOf(packTimes);
+    const Figure warmRatio = LmBenchRuns::figureOf(warmPairs);
+    const Figure coldRatio = LmBenchRuns::figureOf(coldPairs);
+    std::printf("%s scenario: %d pages x %d items, %d pictures of %lld bytes; archives: board %lld, zip %lld bytes\n",
+                qPrintable(scenario), pages, items, pictures, pictureBytes, savedBytes, zipBytes);
+    line("full save", save, "zip+sync", zip, "<= 1.0");
+    line("full save, thumbnails cold", saveCold, "zip+sync", zip, "<= 1.0");
+    if (!classing) {
+        line("  document folder alone", folderAlone, "zip+sync", zip, "-");
+        line("  packing alone", packAlone, "zip+sync", zip, "-");
+    }
+    std::printf("  (saves and zip taking turns, %d rounds after a warm-up; pairs: warm best %.3f median %.3f, cold best "
+                "%.3f median %.3f; load %s before, %s after)\n",
+                int(zipTimes.size()), warmRatio.best, warmRatio.median, coldRatio.best, coldRatio.median,
+                qPrintable(saveLoadBefore), qPrintable(saveLoadAfter));
+    std::fflush(stdout);
+    if (savesOnly)
+        return 0;
 
     // The archive that is opened.
     LmExportLmba writer;
@@ -445,10 +523,6 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
 
     std::printf("%s scenario: %d pages x %d items, %d pictures of %lld bytes; archive %lld bytes\n",
                 qPrintable(scenario), pages, items, pictures, pictureBytes, archiveBytes);
-    line("full save", save, "zip -r", zip, "<= 1.0");
-    line("full save, thumbnails cold", saveCold, "zip -r", zip, "<= 1.0");
-    line("  document folder alone", folderOnly, "zip -r", zip, "-");
-    line("  packing alone", packOnly, "zip -r", zip, "-");
     line("open to the first page shown", firstShown, "unzip", unzip, "<= 0.5");
     line("full open", fullOpen, "unzip", unzip, "<= 2.0");
     std::printf("  (opens and unzips paired, the lesson before freed untimed; load %s before, %s after)\n",
@@ -693,20 +767,24 @@ int main(int argc, char** argv)
         scenario = a.value(1);
         a = a.mid(2);
     }
+    // Only the full saves and zip, taking turns (no opens, no incremental saves).
+    const bool savesOnly = a.value(0) == QLatin1String("--saves");
+    if (savesOnly)
+        a.removeFirst();
     const int pages = a.value(0, QStringLiteral("100")).toInt();
     const int items = a.value(1, QStringLiteral("200")).toInt();
     const int pictures = a.value(2, QStringLiteral("50")).toInt();
     const qint64 pictureBytes = a.value(3, QStringLiteral("1048576")).toLongLong();
 
     if (!scenario.isEmpty()) {
-        const int r = runScenario(scenario, pages, items, pictures, pictureBytes);
+        const int r = runScenario(scenario, pages, items, pictures, pictureBytes, savesOnly);
         LmDocFixture::tearDown();
         return r;
     }
     // Each scenario in a process of its own: the board's controller is one per process.
     int result = 0;
     for (const QString& s : {QStringLiteral("prepare"), QStringLiteral("classing")}) {
-        if (!runProcess(QStringList{QStringLiteral("--scenario"), s} + a))
+        if (!runProcess(QStringList{QStringLiteral("--scenario"), s} + (savesOnly ? QStringList{QStringLiteral("--saves")} : QStringList()) + a))
             result = 1;
     }
     return result;

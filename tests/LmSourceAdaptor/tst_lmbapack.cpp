@@ -14,6 +14,7 @@
 #include "LmZipDirectory.h"
 
 #include "LmGraphicsScene.h"
+#include "LmItem.h"
 #include "LmGraphicsView.h"
 #include "LmMainController.h"
 
@@ -28,6 +29,7 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfileinfo.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 
@@ -559,6 +561,117 @@ private slots:
         }
         QCOMPARE(pendingBeside(target), QStringList());
         QVERIFY(QDir(LmMainController::dataDir() + QStringLiteral("/saving")).entryList(QDir::Files).isEmpty());
+    }
+
+    // A save that writes its archive whole begins it before the pages: the
+    // resources are packed while the pages are written, the rest after. A
+    // resource that arrives meanwhile is in the archive, each file once; a
+    // page that cannot be written fails the save and leaves the target as
+    // it was, with nothing beside it, and the next save goes through.
+    void wholeSaveBegunBeforeThePages_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a resource arrives") << "resource";
+        QTest::newRow("a page cannot be written") << "page";
+    }
+
+    void wholeSaveBegunBeforeThePages()
+    {
+        QFETCH(QString, meanwhile);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("lesson.lmba"));
+        QVERIFY(writeBytes(target, QByteArray("the lesson before")));
+        LmDocFixture::newDocument(3);
+        const QString big = LmDocFixture::addResource(QStringLiteral("big.bin"), 6 * 1024 * 1024, 21);
+        const QString small = LmDocFixture::addResource(QStringLiteral("small.bin"), 9000, 22);
+        LmDocFixture::addRects(m_view->sceneList().at(0), 30, big, 1);
+        LmDocFixture::addRects(m_view->sceneList().at(1), 30, small, 2);
+        const QString folder = LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"));
+        const QString res = LmFileSystemUtils::searchPathFolder(QStringLiteral("lmResPath"));
+        const QString late = res + QStringLiteral("/late.bin");
+        std::atomic_bool arrived(false);
+        if (meanwhile == QLatin1String("resource")) {
+            // Before the first resource is written: the resources are listed.
+            LmFileSystemUtils::setEntryHook([&](int, int) {
+                if (!arrived.exchange(true))
+                    writeBytes(late, mixedBytes(20000, 23));
+            });
+        }
+        const QString blocked = folder + QStringLiteral("/sliders/")
+            + LmItem::uuidText(m_view->sceneList().at(2)->uuid()) + QStringLiteral(".xml");
+        if (meanwhile == QLatin1String("page"))
+            QVERIFY(QDir().mkpath(blocked));
+        LmExportLmba writer;
+        const bool saved = writer.exportFile(target);
+        LmFileSystemUtils::setEntryHook({});
+        QCOMPARE(pendingBeside(target), QStringList());
+        QVERIFY(QDir(LmMainController::dataDir() + QStringLiteral("/saving")).entryList(QDir::Files).isEmpty());
+        if (meanwhile == QLatin1String("page")) {
+            QVERIFY(!saved);
+            QCOMPARE(fileBytes(target), QByteArray("the lesson before"));
+            QVERIFY(QDir(blocked).removeRecursively());
+            QVERIFY(writer.exportFile(target));
+        } else {
+            QVERIFY(saved);
+        }
+        QVERIFY(unzipTest(target));
+        QVERIFY(archiveMatchesFolder(target, folder));
+        if (meanwhile == QLatin1String("resource")) {
+            QVERIFY(arrived.load());
+            QVERIFY(LmDocFixture::entryNames(target).contains(QStringLiteral("res/late.bin")));
+        }
+        // Reopened whole.
+        LmImportImpl service(nullptr);
+        QVERIFY(service.importFile(target, QString(), false));
+        QCOMPARE(m_view->sceneCount(), 3);
+        QCOMPARE(m_iface->coreOf(m_view->sceneList().at(0))->rects().size(), 30);
+        QCOMPARE(m_iface->coreOf(m_view->sceneList().at(1))->rects().size(), 30);
+        QCOMPARE(fileBytes(LmFileSystemUtils::searchPathFolder(QStringLiteral("lmResPath")) + QStringLiteral("/big.bin")),
+                 fileBytes(res + QStringLiteral("/big.bin")));
+    }
+
+    // The entry made beside a file as it was written is what a pack takes
+    // while the file is unchanged (the same bytes as packing the file); a
+    // file changed since is read again.
+    void entryMadeAsTheFileWasWritten_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("file as written") << false;
+        QTest::newRow("file changed since") << true;
+    }
+
+    void entryMadeAsTheFileWasWritten()
+    {
+        QFETCH(bool, changed);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("doc"));
+        const QByteArray page = mixedBytes(300000, 31);
+        const QByteArray picture = noise(30000, 32);
+        QVERIFY(writeBytes(folder + QStringLiteral("/main.xml"), QByteArray("<root/>")));
+        QVERIFY(writeBytes(folder + QStringLiteral("/sliders/a.xml"), page));
+        QVERIFY(writeBytes(folder + QStringLiteral("/thumbnail/a.png"), picture));
+        const QString plain = dir.filePath(QStringLiteral("plain.lmba"));
+        LmFileSystemUtils::PackRecord record;
+        QVERIFY(LmFileSystemUtils::packDocFolder(plain, folder, nullptr, LmFileSystemUtils::PackRecord(), &record,
+                                                 "test"));
+        LmFileSystemUtils::keepWrittenEntry(folder + QStringLiteral("/sliders/a.xml"), page);
+        LmFileSystemUtils::keepWrittenEntry(folder + QStringLiteral("/thumbnail/a.png"), picture);
+        if (changed) {
+            QTest::qWait(15);
+            QVERIFY(writeBytes(folder + QStringLiteral("/sliders/a.xml"), mixedBytes(300000, 33)));
+        }
+        const QString kept = dir.filePath(QStringLiteral("kept.lmba"));
+        QVERIFY(LmFileSystemUtils::packDocFolder(kept, folder, nullptr, LmFileSystemUtils::PackRecord(), &record,
+                                                 "test"));
+        QVERIFY(unzipTest(kept));
+        QVERIFY(archiveMatchesFolder(kept, folder));
+        // Taken once.
+        QVERIFY(!LmFileSystemUtils::takeWrittenEntry(folder + QStringLiteral("/thumbnail/a.png")));
+        // The same archive, byte for byte, as one packed from the files.
+        if (!changed)
+            QCOMPARE(fileBytes(kept), fileBytes(plain));
+        LmFileSystemUtils::forgetWrittenEntries();
     }
 
     // The lesson's writer makes the copy for the next save right after a

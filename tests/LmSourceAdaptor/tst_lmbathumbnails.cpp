@@ -11,7 +11,10 @@
 #include "LmMainController.h"
 #include "LmPageThumbnails.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -173,6 +176,67 @@ private slots:
             QCOMPARE(thumbs()->currentPng(saved), savedBytes);
         QVERIFY(writer.exportFile(file));
         QCOMPARE(thumbnailIn(file, saved), drawnNow(saved));
+    }
+
+    // The thumbnails' own PNG writing reads back as the picture Qt's PNG
+    // writer gives: the same pixels (alpha and edges drawn over a
+    // transparent page included), colour type and resolution.
+    void thumbnailPngReadsBackAsQtWritesIt_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        const QSize size = thumbs()->thumbnailSize();
+        QImage page(size, QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::transparent);
+        {
+            QPainter painter(&page);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(QColor(200, 30, 60, 128));
+            painter.drawEllipse(QRectF(20.5, 10.5, 300, 200));
+            painter.setPen(QPen(QColor(10, 120, 250), 3));
+            painter.drawLine(QPointF(0, 0), QPointF(size.width(), size.height()));
+        }
+        QTest::newRow("page over transparency") << page;
+        LmDocFixture::newDocument(1);
+        LmGraphicsScene* drawn = m_view->sceneList().first();
+        LmDocFixture::addRects(drawn, 40, QString(), 9);
+        QTest::newRow("a page's thumbnail") << drawnNow(drawn);
+        QImage noise(333, 7, QImage::Format_ARGB32);
+        QRandomGenerator rng(3);
+        for (int y = 0; y < noise.height(); ++y) {
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, rng.generate());
+        }
+        noise.setDotsPerMeterX(3780);
+        noise.setDotsPerMeterY(2835);
+        QTest::newRow("noise, odd width, straight alpha, 96 x 72 dpi") << noise;
+        QImage opaque(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < opaque.height(); ++y) {
+            for (int x = 0; x < opaque.width(); ++x)
+                opaque.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+        }
+        QTest::newRow("opaque") << opaque;
+        QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
+        one.fill(qRgba(0, 0, 0, 0));
+        QTest::newRow("one transparent pixel") << one;
+    }
+
+    void thumbnailPngReadsBackAsQtWritesIt()
+    {
+        QFETCH(QImage, picture);
+        const QByteArray png = LmPageThumbnails::encodePng(picture);
+        QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+        QByteArray qtPng;
+        QBuffer buffer(&qtPng);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        const QImage ours = QImage::fromData(png, "PNG");
+        const QImage qts = QImage::fromData(qtPng, "PNG");
+        QVERIFY(!ours.isNull());
+        QCOMPARE(ours.format(), qts.format());
+        QCOMPARE(ours.dotsPerMeterX(), qts.dotsPerMeterX());
+        QCOMPARE(ours.dotsPerMeterY(), qts.dotsPerMeterY());
+        QCOMPARE(ours, qts);
+        QCOMPARE(ours.convertToFormat(picture.format()), qts.convertToFormat(picture.format()));
+        QVERIFY(LmPageThumbnails::encodePng(QImage()).isEmpty());
     }
 };
 

@@ -54,6 +54,11 @@ public:
     int activeThreadCount() const;
     QThreadPool* threadPool() const;
 
+    // The cores this process may run on: its CPU affinity (taskset, a
+    // container's cpuset), at least 1. QThread::idealThreadCount counts
+    // every core of the machine, also those the process may not use.
+    static int usableCores();
+
 private:
     LmThreadPool();
     ~LmThreadPool();

@@ -2,6 +2,7 @@
 
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
+#include "LmPngWriter_p.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -116,14 +117,9 @@ void LmPageThumbnails::storePng(LmGraphicsScene* scene, const QImage& picture, c
 
 QByteArray LmPageThumbnails::encodePng(const QImage& picture)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    // Quality 80 is zlib level 1: thumbnails are flat pictures, and the fast
-    // level keeps a many-page save from waiting on them.
-    if (!picture.save(&buffer, "PNG", 80))
-        png.clear();
-    return png;
+    // zlib's fast level and one row filter: thumbnails are flat pictures, and
+    // a save of many changed pages waits for their encoding.
+    return lmWritePng(picture, 1);
 }
 
 void LmPageThumbnails::setBackgroundDelay(int msecs)

@@ -1,8 +1,11 @@
 #include "LmThreadPool.h"
 
 #include <QDebug>
+#include <QThread>
 #include <QThreadPool>
 #include <atomic>
+
+#include <sched.h>
 
 namespace rtc {
 
@@ -72,6 +75,15 @@ void LmThreadPool::setMaxThreadCount(int count)
 int LmThreadPool::maxThreadCount() const
 {
     return d->pool.maxThreadCount();
+}
+
+int LmThreadPool::usableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof(set), &set) == 0)
+        return qMax(1, CPU_COUNT(&set));
+    return qMax(1, QThread::idealThreadCount());
 }
 
 int LmThreadPool::activeThreadCount() const
