@@ -490,7 +490,7 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
 {
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
     if (view && !view->isSceneBuilt(scene)) {
-        // Never shown nor changed: the page goes as its file is.
+        // Not built, or let go since: the page goes as its file is.
         const QString id = LmItem::uuidText(scene->uuid());
         if (carryUnbuiltPage(id)) {
             for (const QString& name : qAsConst(m_carriedResources)) {
@@ -501,6 +501,15 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
             }
             sliders.append(id + QStringLiteral(".xml"));
             thumbnail.append(id + QStringLiteral(".png"));
+            // A page that let go of its content after a change: its file
+            // and thumbnail hold the change (written when it let go).
+            if (scene->isModified()) {
+                if (m_clearPageFlags) {
+                    scene->setModified(false);
+                    m_writtenScenes << scene;
+                }
+                return PageResult::Written;
+            }
             return PageResult::Unchanged;
         }
         // Its file is not there: the page is read (and says why it cannot be).
