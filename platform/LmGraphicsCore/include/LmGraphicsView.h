@@ -104,8 +104,9 @@ public:
     // --- pages let go
     // Pages not shown hold no items: with a releaser set, a built page that
     // is neither the active one nor next to it lets go of its content once
-    // the board has been quiet for a moment (no page asked for, no pointer
-    // button held, no dialog or other inner event loop running), and is
+    // it has not been asked for (shown, built, listed) for a second, while
+    // no pointer button is held and no dialog or other inner event loop
+    // runs (a reader may hold pages there), and is
     // built again from what it wrote when it is next asked for (as a page
     // built later). The releaser keeps the page's content where its builder
     // reads it from (writing the page when it changed) and answers that

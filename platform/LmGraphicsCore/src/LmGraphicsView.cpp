@@ -23,6 +23,7 @@
 #include <QProxyStyle>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -44,6 +45,13 @@ QList<QGraphicsItem*> selectedBoardItems(LmGraphicsScene* scene);
 } // namespace
 
 static void lmShowUndonePage(LmGraphicsView* view, const QUndoCommand* step);
+
+namespace {
+// Pages not shown let go once they have not been asked for this long,
+// looked at on turns this far apart.
+const qint64 kUnusedPageMs = 1000;
+const int kTrimTurnMs = 400;
+} // namespace
 
 class LmGraphicsViewPrivate
 {
@@ -79,6 +87,18 @@ public:
     LmGraphicsView::SceneReleaser releaser;
     QSet<LmGraphicsScene*> released;
     QTimer trim;
+    // When each page was last asked for (shown, built, listed for a reader):
+    // a page goes only once it has not been for a while.
+    QHash<LmGraphicsScene*, qint64> asked;
+    QElapsedTimer clock;
+    void markAsked(LmGraphicsScene* scene)
+    {
+        if (!releaser)
+            return;
+        asked.insert(scene, clock.elapsed());
+        if (!trim.isActive())
+            trim.start();
+    }
     bool splitLine = false;
     QColor splitColor = QColor("#3E6475");
     bool paintsHidden = false;
@@ -172,7 +192,8 @@ LmGraphicsView::LmGraphicsView(QWidget* parent) : QGraphicsView(parent), d(new L
     d->idleBuild.setInterval(0);
     connect(&d->idleBuild, &QTimer::timeout, this, &LmGraphicsView::buildNextIdleScene);
     d->trim.setSingleShot(true);
-    d->trim.setInterval(1000);
+    d->trim.setInterval(kTrimTurnMs);
+    d->clock.start();
     connect(&d->trim, &QTimer::timeout, this, &LmGraphicsView::trimScenes);
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::SmoothPixmapTransform);
@@ -399,6 +420,7 @@ void LmGraphicsView::destroyScene(LmGraphicsScene* scene)
 {
     d->builders.remove(scene);
     d->released.remove(scene);
+    d->asked.remove(scene);
     d->thumbnails->removeScene(scene);
     disconnect(scene, nullptr, this, nullptr);
     scene->clearSelection();
@@ -436,7 +458,8 @@ bool LmGraphicsView::setActiveScene(LmGraphicsScene* scene, bool storeViewState)
         d->idleFrom = 0;
         if (!d->builders.isEmpty())
             d->idleBuild.start();
-        d->trim.start();
+        if (old)
+            d->markAsked(old);
     }
     return true;
 }
@@ -566,7 +589,7 @@ void LmGraphicsView::buildScene(LmGraphicsScene* scene)
     // Taken out first: a builder that asks for pages never runs twice.
     const SceneBuilder builder = d->builders.take(scene);
     if (d->releaser && d->scenes.contains(scene))
-        d->trim.start(); // a page asked for: the board is not quiet
+        d->markAsked(scene);
     if (!builder)
         return;
     const bool again = d->released.remove(scene);
@@ -587,6 +610,9 @@ void LmGraphicsView::buildScene(LmGraphicsScene* scene)
 
 void LmGraphicsView::buildAllScenes()
 {
+    // Every page is a reader's now.
+    for (LmGraphicsScene* scene : qAsConst(d->scenes))
+        d->markAsked(scene);
     if (d->builders.isEmpty())
         return;
     const QList<LmGraphicsScene*> scenes = d->scenes;
@@ -715,7 +741,19 @@ void LmGraphicsView::trimScenes()
         d->trim.start();
         return;
     }
-    releaseHiddenScenes();
+    const qint64 now = d->clock.elapsed();
+    bool waiting = false;
+    const QList<LmGraphicsScene*> scenes = d->scenes;
+    for (LmGraphicsScene* scene : scenes) {
+        if (isNearActive(scene) || d->builders.contains(scene))
+            continue;
+        if (now - d->asked.value(scene, 0) < kUnusedPageMs)
+            waiting = true;
+        else
+            releaseScene(scene); // one that cannot go now is looked at again when pages change
+    }
+    if (waiting)
+        d->trim.start();
 }
 
 // -------------------------------------------------------------------- document
