@@ -585,8 +585,14 @@ private slots:
         m_view->setActiveScene(20);
         // As the page is when the teacher left it (the view's state kept).
         const QByteArray changed = page->exportPageXml(documentFolder() + QStringLiteral("/res"));
-        QTest::qWait(1300);
-        QCOMPARE(m_view->isSceneBuilt(page), asUndoStep);
+        // Let go a moment after it was left, unless an undo step holds it.
+        if (asUndoStep) {
+            QTest::qWait(1500);
+            QTRY_COMPARE(m_view->builtSceneCount(), 4);
+            QVERIFY(m_view->isSceneBuilt(page));
+        } else {
+            QTRY_VERIFY(!m_view->isSceneBuilt(page));
+        }
         QVERIFY(page->isModified());
         QVERIFY(m_view->isModified());
         if (asUndoStep) {
