@@ -530,8 +530,8 @@ private slots:
         QCOMPARE(m_view->sceneCount(), 3);
         QVERIFY(m_view->hasSceneReleaser());
         // The shown page's neighbour is built ahead; the page after it waits.
-        QTRY_VERIFY(m_view->isSceneBuilt(m_view->sceneListAsListed().at(1)));
-        QTest::qWait(50);
+        QTRY_VERIFY(!m_view->isBuildingAhead());
+        QVERIFY(m_view->isSceneBuilt(m_view->sceneListAsListed().at(1)));
         QCOMPARE(m_view->pendingSceneCount(), 1);
         QVERIFY(!m_view->isSceneBuilt(m_view->sceneListAsListed().at(2)));
         for (int i = 0; i < 3; ++i) {

@@ -129,6 +129,10 @@ public:
     int releaseHiddenScenes();
     // Listed pages holding their content.
     int builtSceneCount() const;
+    // Whether the idle turns still have pages to build ahead: every page
+    // waiting, or with a releaser the active page's neighbours (a lesson is
+    // wholly open once they are built).
+    bool isBuildingAhead() const;
 
     // --- document
     QSize getDocumentSize() const;

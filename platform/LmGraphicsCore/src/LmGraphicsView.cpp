@@ -723,6 +723,17 @@ int LmGraphicsView::releaseHiddenScenes()
     return count;
 }
 
+bool LmGraphicsView::isBuildingAhead() const
+{
+    if (!d->releaser)
+        return !d->builders.isEmpty();
+    for (LmGraphicsScene* scene : d->scenes) {
+        if (d->builders.contains(scene) && isNearActive(scene))
+            return true;
+    }
+    return false;
+}
+
 int LmGraphicsView::builtSceneCount() const
 {
     int count = 0;
