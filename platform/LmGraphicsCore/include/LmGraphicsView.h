@@ -104,7 +104,7 @@ public:
     // --- pages let go
     // Pages not shown hold no items: with a releaser set, a built page that
     // is neither the active one nor next to it lets go of its content once
-    // it has not been asked for (shown, built, listed) for a second, while
+    // it has not been asked for (shown, built, listed) for half a second, while
     // no pointer button is held and no dialog or other inner event loop
     // runs (a reader may hold pages there), and is
     // built again from what it wrote when it is next asked for (as a page

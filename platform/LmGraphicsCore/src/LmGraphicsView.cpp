@@ -49,8 +49,8 @@ static void lmShowUndonePage(LmGraphicsView* view, const QUndoCommand* step);
 namespace {
 // Pages not shown let go once they have not been asked for this long,
 // looked at on turns this far apart.
-const qint64 kUnusedPageMs = 1000;
-const int kTrimTurnMs = 400;
+const qint64 kUnusedPageMs = 500;
+const int kTrimTurnMs = 250;
 } // namespace
 
 class LmGraphicsViewPrivate
