@@ -9,6 +9,7 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmItem.h"
+#include "LmPageCoreXml.h"
 #include "LmPageThumbnails.h"
 #include "LmMainController.h"
 #include "LmQtConvert.h"
@@ -433,6 +434,11 @@ std::function<void(LmGraphicsScene*)> LmImportLmba::releasePage(LmGraphicsScene*
     LmLessonUnpack::ensureIn(folder, pageName);
     const QString pageFile = folder + QLatin1Char('/') + pageName;
     if (scene->isModified() || !LmFileSystemUtils::isPlainFileInside(pageFile, folder)) {
+        // A page that a save would write only in part (an item shown in part
+        // changed so that its rest cannot be kept) stays: a save asks the
+        // teacher first.
+        if (!LmPageCoreXml::droppedBySave({scene}, QDir::toNativeSeparators(folder + QStringLiteral("/res"))).isEmpty())
+            return {};
         for (const QString& sub : {QStringLiteral("/res"), QStringLiteral("/sliders"), QStringLiteral("/thumbnail")}) {
             if (!LmFileSystemUtils::ensureRealDir(QDir::toNativeSeparators(folder + sub)))
                 return {};

@@ -65,7 +65,8 @@ private:
     // The page lets go of its content (LmGraphicsView::setSceneReleaser):
     // a page that changed, or has no file yet, is written into the open
     // document's folder as a save writes it (its file and its thumbnail);
-    // the answer reads it back from there. Empty when it cannot be written.
+    // the answer reads it back from there. Empty when it cannot be written,
+    // or when a save would keep only part of it (the teacher is asked then).
     static std::function<void(LmGraphicsScene*)> releasePage(LmGraphicsScene* scene);
     // The page's number in its board (from 1; 0 when it is on none).
     static int pageNumberOf(LmGraphicsScene* scene);
