@@ -489,8 +489,12 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
                                                  QJsonArray& thumbnail, FolderWrites& writes)
 {
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    // A page that let go of its content after a change is read back and
+    // written as a built one (the resources it names, its file, its thumbnail).
+    if (view && !view->isSceneBuilt(scene) && scene->isModified())
+        view->buildScene(scene);
     if (view && !view->isSceneBuilt(scene)) {
-        // Not built, or let go since: the page goes as its file is.
+        // Never built, or let go unchanged since: the page goes as its file is.
         const QString id = LmItem::uuidText(scene->uuid());
         if (carryUnbuiltPage(id)) {
             for (const QString& name : qAsConst(m_carriedResources)) {
@@ -501,15 +505,6 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
             }
             sliders.append(id + QStringLiteral(".xml"));
             thumbnail.append(id + QStringLiteral(".png"));
-            // A page that let go of its content after a change: its file
-            // and thumbnail hold the change (written when it let go).
-            if (scene->isModified()) {
-                if (m_clearPageFlags) {
-                    scene->setModified(false);
-                    m_writtenScenes << scene;
-                }
-                return PageResult::Written;
-            }
             return PageResult::Unchanged;
         }
         // Its file is not there: the page is read (and says why it cannot be).
