@@ -53,8 +53,26 @@ void LmPenImpl::addScene(LmCoreGraphicsScene* scene)
     core->setIsCanRemote(m_remote);
     core->setView(controller()->mainView());
     m_penCores.insert(scene, core);
-    if (LmGraphicsView* view = controller()->mainView())
-        applyByStylus(view->getStylus());
+    // The new page's core takes the tools' settings; the page has the view's
+    // stylus already (setting it again would go to every page of the board,
+    // for each page a lesson adds).
+    applySettings(core);
+}
+
+void LmPenImpl::applySettings(LmPenCore* core)
+{
+    if (m_penPopup) {
+        core->setPenWidth(m_penPopup->penWidth);
+        core->setPenColor(m_penPopup->penColor());
+        core->setMarkerWidth(m_penPopup->hightWidth);
+        core->setMarkerColor(m_penPopup->hightColor());
+        core->setBrushWidth(m_penPopup->brushWidth);
+        core->setBrushFile(m_penPopup->brushFile());
+        core->setStampWidth(m_penPopup->stampWidth);
+        core->setStampFile(m_penPopup->stampFile());
+    }
+    if (m_erasePopup)
+        core->setEraserWidth(m_erasePopup->eraseWidth());
 }
 
 void LmPenImpl::removeScene(LmCoreGraphicsScene* scene)
@@ -400,14 +418,3 @@ void LmPenImpl::applyPenKind()
     }
 }
 
-void LmPenImpl::applyByStylus(int stylus)
-{
-    switch (stylus) {
-    case 0: applyPen(); break;
-    case 1: applyEraser(); break;
-    case 2: applyHighlighter(); break;
-    case 17: applyBrush(); break;
-    case 18: applyStamp(); break;
-    default: break;
-    }
-}

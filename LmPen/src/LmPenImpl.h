@@ -68,7 +68,8 @@ private:
     void applyBrush();
     void applyStamp();
     void applyPenKind();
-    void applyByStylus(int stylus);
+    // The tools' settings for one page's core.
+    void applySettings(LmPenCore* core);
 
     QMap<LmCoreGraphicsScene*, QPointer<LmPenCore>> m_penCores;
     QPointer<LmToolAction> m_penButton;

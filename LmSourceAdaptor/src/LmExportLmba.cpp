@@ -537,8 +537,12 @@ LmExportLmba::PageResult LmExportLmba::writePage(LmGraphicsScene* scene, QJsonAr
                                                  QJsonArray& thumbnail, FolderWrites& writes)
 {
     LmGraphicsView* view = LmMainController::getInstance()->mainView();
+    // A page that let go of its content after a change is read back and
+    // written as a built one (the resources it names, its file, its thumbnail).
+    if (view && !view->isSceneBuilt(scene) && scene->isModified())
+        view->buildScene(scene);
     if (view && !view->isSceneBuilt(scene)) {
-        // Never shown nor changed: the page goes as its file is.
+        // Never built, or let go unchanged since: the page goes as its file is.
         const QString id = LmItem::uuidText(scene->uuid());
         if (carryUnbuiltPage(id)) {
             for (const QString& name : qAsConst(m_carriedResources)) {

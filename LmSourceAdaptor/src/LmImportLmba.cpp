@@ -9,6 +9,8 @@
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmItem.h"
+#include "LmPageCoreXml.h"
+#include "LmPageThumbnails.h"
 #include "LmMainController.h"
 #include "LmQtConvert.h"
 #include "LmXmlReader.h"
@@ -410,6 +412,9 @@ bool LmImportLmba::importDocument(const int& page)
     }
     view->updateIndexs();
     view->endSceneBatch();
+    // Pages not shown hold no items: they are written back (when changed)
+    // and read again from the document folder.
+    view->setSceneReleaser(&LmImportLmba::releasePage);
 
     const int count = view->sceneCount();
     if (count > 0) {
@@ -437,6 +442,48 @@ void LmImportLmba::importScene(LmGraphicsScene* scene)
         return;
     readPage(scene, m_docFolder, LmPageReadAhead::load(m_docFolder, LmItem::uuidText(scene->uuid()), false));
     QCoreApplication::processEvents();
+}
+
+std::function<void(LmGraphicsScene*)> LmImportLmba::releasePage(LmGraphicsScene* scene)
+{
+    LmGraphicsView* view = scene ? scene->getView() : nullptr;
+    const QString documentFolder = LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"));
+    if (!view || documentFolder.isEmpty() || !QFileInfo(documentFolder).isDir())
+        return {};
+    const QString folder = QDir(documentFolder).absolutePath();
+    const QString id = LmItem::uuidText(scene->uuid());
+    const QString pageName = QStringLiteral("sliders/") + id + QStringLiteral(".xml");
+    const QString thumbName = QStringLiteral("thumbnail/") + id + QStringLiteral(".png");
+    // A file still in the archive is unpacked first: unpacked later, it
+    // would replace what is written now.
+    LmLessonUnpack::ensureIn(folder, pageName);
+    const QString pageFile = folder + QLatin1Char('/') + pageName;
+    if (scene->isModified() || !LmFileSystemUtils::isPlainFileInside(pageFile, folder)) {
+        // A page that a save would write only in part (an item shown in part
+        // changed so that its rest cannot be kept) stays: a save asks the
+        // teacher first.
+        if (!LmPageCoreXml::droppedBySave({scene}, QDir::toNativeSeparators(folder + QStringLiteral("/res"))).isEmpty())
+            return {};
+        for (const QString& sub : {QStringLiteral("/res"), QStringLiteral("/sliders"), QStringLiteral("/thumbnail")}) {
+            if (!LmFileSystemUtils::ensureRealDir(QDir::toNativeSeparators(folder + sub)))
+                return {};
+        }
+        LmLessonUnpack::ensureIn(folder, thumbName);
+        const QByteArray xml = scene->exportPageXml(QDir::toNativeSeparators(folder + QStringLiteral("/res")));
+        if (xml.isEmpty() || !LmFileSystemUtils::writeFolderFile(QDir::toNativeSeparators(pageFile), xml))
+            return {};
+        // Its picture, as a save writes it.
+        LmPageThumbnails* thumbs = view->thumbnails();
+        const QImage picture = thumbs->image(scene);
+        QByteArray png = thumbs->currentPng(scene);
+        if (png.isEmpty() && !picture.isNull()) {
+            png = LmPageThumbnails::encodePng(picture);
+            thumbs->storePng(scene, picture, png);
+        }
+        if (!png.isEmpty())
+            LmFileSystemUtils::writeFolderFile(QDir::toNativeSeparators(folder + QLatin1Char('/') + thumbName), png);
+    }
+    return [folder, id](LmGraphicsScene* s) { readPage(s, folder, LmPageReadAhead::load(folder, id, false), false); };
 }
 
 void LmImportLmba::reportDamagedPages(const QString& folder, const QStringList& names)
@@ -474,15 +521,20 @@ int LmImportLmba::pageNumberOf(LmGraphicsScene* scene)
     return view ? view->indexOfScene(scene) + 1 : 0;
 }
 
-void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const LmPageReadAhead::PageFile& file)
+void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const LmPageReadAhead::PageFile& file,
+                            bool tell)
 {
     LmMainController* c = LmMainController::getInstance();
+    auto toast = [c, tell](const QString& text) {
+        if (tell)
+            c->showLmToast(text);
+    };
     const int number = pageNumberOf(scene);
     if (!file.unpacked) {
         // What the unpack left of the file stands for it; a save writes the
         // archive's entry back as it came.
         scene->keepUnreadPage(file.bytes);
-        c->showLmToast(tr("Page %1 of the lesson cannot be read: %2 The page is kept unchanged in the lesson as long "
+        toast(tr("Page %1 of the lesson cannot be read: %2 The page is kept unchanged in the lesson as long "
                           "as nothing is put on it.")
                            .arg(number)
                            .arg(file.unpackError));
@@ -498,17 +550,17 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
         qDebug() << "LmImportLmba::importScene" << parsed << error;
         if (!parsed) {
             qWarning() << "LmImportLmba: page refused:" << LmItem::uuidText(scene->uuid()) << error;
-            c->showLmToast(tr("Page %1 of the lesson cannot be read: %2 The page is kept unchanged in the lesson "
+            toast(tr("Page %1 of the lesson cannot be read: %2 The page is kept unchanged in the lesson "
                               "as long as nothing is put on it.")
                                .arg(number)
                                .arg(error));
         } else if (!scene->backPixError().isEmpty()) {
-            c->showLmToast(tr("The background picture of a page is not shown: %1").arg(scene->backPixError()));
+            toast(tr("The background picture of a page is not shown: %1").arg(scene->backPixError()));
         }
         // Items past what a page shows, and items shown in part, say so; the
         // lesson keeps them whole unless they are changed.
         if (parsed && scene->keptElementCount() > 0) {
-            c->showLmToast(tr("Page %1 holds %2 more items than a page shows; they are not shown and are kept "
+            toast(tr("Page %1 holds %2 more items than a page shows; they are not shown and are kept "
                               "unchanged in the lesson.")
                                .arg(number)
                                .arg(scene->keptElementCount()));
@@ -516,7 +568,7 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
         // Items the page does not show at all.
         const QStringList refused = scene->refusedReasons();
         if (parsed && !refused.isEmpty()) {
-            c->showLmToast(tr("Page %1: %2 It is not shown and is kept unchanged in the lesson.")
+            toast(tr("Page %1: %2 It is not shown and is kept unchanged in the lesson.")
                                .arg(number)
                                .arg(refused.size() == 1 ? refused.first()
                                                         : tr("%1 items cannot be shown (%2).")
@@ -528,7 +580,7 @@ void LmImportLmba::readPage(LmGraphicsScene* scene, const QString& folder, const
             for (QGraphicsItem* item : scene->items()) {
                 const auto* lm = dynamic_cast<const LmItem*>(item);
                 if (lm && !lm->notShown().isEmpty()) {
-                    c->showLmToast(tr("Page %1: %2 The rest is not shown and is kept in the lesson.")
+                    toast(tr("Page %1: %2 The rest is not shown and is kept in the lesson.")
                                        .arg(number)
                                        .arg(lm->notShown()));
                     break;

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QUuid>
 
+#include <functional>
+
 class LmGraphicsScene;
 class QDomDocument;
 
@@ -38,7 +40,8 @@ public:
     QJsonObject getDocumentInfo(const QString& path, const bool& isArchive);
     // Replaces the board's pages by the document's: every page is listed at
     // once, the page asked for is built and shown, and the others are built
-    // when they are first asked for or when the board is idle.
+    // when they are first asked for (the shown page's neighbours when the
+    // board is idle); pages not shown let go of their content again.
     bool importDocument(const int& page);
     // Fills one page from its page file now.
     void importScene(LmGraphicsScene* scene);
@@ -54,8 +57,17 @@ private:
     // missing, a link, too large or not XML.
     bool readXml(const QString& path, QDomDocument* doc, QString* message = nullptr, int* line = nullptr) const;
     static QJsonObject infoFromHeader(const QByteArray& bytes);
-    // Fills scene from its page file of folder, as read.
-    static void readPage(LmGraphicsScene* scene, const QString& folder, const LmPageReadAhead::PageFile& file);
+    // Fills scene from its page file of folder, as read; with tell, what
+    // the page cannot show is told to the teacher (a page read back after
+    // letting go of its content said so when it was first read).
+    static void readPage(LmGraphicsScene* scene, const QString& folder, const LmPageReadAhead::PageFile& file,
+                         bool tell = true);
+    // The page lets go of its content (LmGraphicsView::setSceneReleaser):
+    // a page that changed, or has no file yet, is written into the open
+    // document's folder as a save writes it (its file and its thumbnail);
+    // the answer reads it back from there. Empty when it cannot be written,
+    // or when a save would keep only part of it (the teacher is asked then).
+    static std::function<void(LmGraphicsScene*)> releasePage(LmGraphicsScene* scene);
     // The page's number in its board (from 1; 0 when it is on none).
     static int pageNumberOf(LmGraphicsScene* scene);
     // Tells the teacher which pages of the lesson in folder could not be

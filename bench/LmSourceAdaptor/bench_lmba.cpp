@@ -488,7 +488,7 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
         }
         window->repaint();
         const double first = t.nsecsElapsed() / 1e6;
-        settle([view]() { return view->pendingSceneCount() == 0; });
+        settle([view]() { return !view->isBuildingAhead(); });
         const double full = t.nsecsElapsed() / 1e6;
         if (i > 0) {
             firstTimes << first;
@@ -578,7 +578,7 @@ int openLesson(const QString& file, const QString& how)
     }
     window->repaint();
     if (full)
-        settle([view]() { return view->pendingSceneCount() == 0; });
+        settle([view]() { return !view->isBuildingAhead(); });
     if (how == QLatin1String("save")) {
         view->setModified(true);
         LmExportLmba writer;
@@ -619,7 +619,7 @@ int openLessonRepeatedly(const QString& file, int runs, bool pairUnzip, bool fre
         const double read = t.nsecsElapsed() / 1e6;
         window->repaint();
         const double first = t.nsecsElapsed() / 1e6;
-        settle([view]() { return view->pendingSceneCount() == 0; });
+        settle([view]() { return !view->isBuildingAhead(); });
         const double full = t.nsecsElapsed() / 1e6;
         std::printf("open %d: read %.1f ms, first page shown %.1f ms, full %.1f ms (board thread's processor %.1f ms); "
                     "%d items left unpainted\n",

@@ -356,6 +356,9 @@ void LmAnimationImpl::onImportComplete()
     if (view) {
         pages = listedPages(view, true);
         connect(view, &LmGraphicsView::sigSceneBuilt, this, &LmAnimationImpl::onPageBuilt, Qt::UniqueConnection);
+        // A page that lets go of its items is forgotten until it is built again.
+        connect(view, &LmGraphicsView::sigSceneReleased, ItemController::instance(), &ItemController::removeScene,
+                Qt::UniqueConnection);
     }
     ItemController::instance()->onImportComplete(pages, teaching);
     if (teaching) {

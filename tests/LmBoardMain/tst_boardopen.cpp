@@ -191,9 +191,10 @@ void tst_BoardOpen::teachingBoardOpensTheNamedLesson()
     QTemporaryDir dir;
     const QString file = dir.filePath("lesson.lmba");
     QVERIFY(writeLesson(file, dir.filePath("doc")));
-    // Page 1 is built at once, the other two when the board is idle.
-    const QString log = runUntilShown({"classing", file}, 3);
-    QVERIFY2(log.count("LmImportLmba::importScene true") == 3, qPrintable(log));
+    // Page 1 is built at once, page 2 (next to it) when the board is idle;
+    // page 3 waits until it is asked for.
+    const QString log = runUntilShown({"classing", file}, 2);
+    QVERIFY2(log.count("LmImportLmba::importScene true") == 2, qPrintable(log));
     QVERIFY2(log.contains("total time cost:"), qPrintable(log));
 }
 

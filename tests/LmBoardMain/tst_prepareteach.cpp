@@ -94,16 +94,17 @@ private slots:
         QCOMPARE(c->mainView()->sceneCount(), 4);
         QTest::mouseClick(teach, Qt::LeftButton);
         t.restart();
-        // Handed over, then its four pages read (the board builds them as
-        // it goes on).
+        // Handed over, then the page shown (the new third one) and the two
+        // next to it read (the board builds them as it goes on; the others
+        // when they are asked for).
         while ((!boardLog().contains("LmMainController: lesson handed over")
-                || boardLog().count("LmImportLmba::importScene true") < 7)
+                || boardLog().count("LmImportLmba::importScene true") < 6)
                && t.elapsed() < 120000)
             QTest::qWait(200);
         const QString after = boardLog();
         QVERIFY2(after.contains("the lesson goes to the running teaching board"), qPrintable(after));
         QVERIFY2(after.contains("LmMainController: lesson handed over"), qPrintable(after));
-        QVERIFY2(after.count("LmImportLmba::importScene true") == 7, qPrintable(after));
+        QVERIFY2(after.count("LmImportLmba::importScene true") == 6, qPrintable(after));
         QVERIFY2(after.contains(QStringLiteral("toast: \"课件已在授课白板上打开。\"")), qPrintable(after));
 
         // Pages that cannot be written: the board started for them is told

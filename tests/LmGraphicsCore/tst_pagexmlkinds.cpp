@@ -7,6 +7,7 @@
 
 #include "ItemEffectData.h"
 #include "LmCoreInterface.h"
+#include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
@@ -27,6 +28,8 @@
 #include <QDomDocument>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,6 +81,55 @@ LmTextItem* addText(LmGraphicsScene* page, const QString& html)
 }
 #endif
 
+// The items of a row of the tables below on page.
+void addKind(LmGraphicsScene* page, const QString& kind, const QString& resDir)
+{
+    const bool all = kind == QLatin1String("all");
+    if (all || kind == QLatin1String("pen"))
+        addStroke(page, LmStrokeItem::KindPen);
+    if (all || kind == QLatin1String("marker"))
+        addStroke(page, LmStrokeItem::KindMarker);
+    if (all || kind == QLatin1String("brush"))
+        addStroke(page, LmStrokeItem::KindBrush, QStringLiteral(":/penbase/brushes/chalk.svg"));
+    if (all || kind == QLatin1String("stamp"))
+        addStroke(page, LmStrokeItem::KindStamp, resDir + QStringLiteral("/stamp.png"));
+    if (all || kind == QLatin1String("dressed stroke")) {
+        LmStrokeItem* s = addStroke(page, LmStrokeItem::KindPen);
+        s->setZValue(7);
+        s->setTransform(QTransform().rotate(15));
+        s->showMaskLayer(true, false, false);
+        QPainterPath wiped;
+        wiped.addEllipse(0, 0, 5, 5);
+        s->addMaskPath(wiped, true);
+        if (s->delegate())
+            s->delegate()->setSuperLinkInfo({{QStringLiteral("page"), 3}}, false);
+        s->itemEffectData()->setEffectData(2, {{QStringLiteral("type"), 4}});
+        s->setSourceUrl(QStringLiteral("remote://a&b"));
+    }
+#ifdef LM_KINDS_TEXT
+    if (all || kind == QLatin1String("text"))
+        addText(page, QStringLiteral("<p><b>Bold</b> &amp; <i>italic</i> &lt;tag&gt;</p><ul><li>one</li><li>two</li></ul>"
+                                     "<table><tr><td>a</td><td>b</td></tr></table>"));
+    if (all || kind == QLatin1String("boxed text")) {
+        LmTextItem* t = addText(page, QString::fromUtf8("<p align=\"center\">\xe4\xb8\xad\xe6\x96\x87 \"quoted\"</p>"));
+        t->resize(300, 120);
+        t->textItem()->setVLayoutIndex(2);
+        t->setPos(50, -60);
+    }
+#endif
+#ifdef LM_KINDS_GROUP
+    if (all || kind == QLatin1String("group")) {
+        LmStrokeItem* a = addStroke(page, LmStrokeItem::KindPen);
+        LmStrokeItem* b = addStroke(page, LmStrokeItem::KindMarker);
+        b->setPos(100, 100);
+        auto* group = new LmGroupItem;
+        page->addItem(group);
+        group->addToGroup(a);
+        group->addToGroup(b);
+    }
+#endif
+}
+
 } // namespace
 
 class TstPageXmlKinds : public QObject
@@ -124,50 +176,7 @@ private slots:
             view.addCoreInterface(&cores);
             LmGraphicsScene* page = view.createScene();
             view.addScene(page, -1, false);
-            const bool all = kind == QLatin1String("all");
-            if (all || kind == QLatin1String("pen"))
-                addStroke(page, LmStrokeItem::KindPen);
-            if (all || kind == QLatin1String("marker"))
-                addStroke(page, LmStrokeItem::KindMarker);
-            if (all || kind == QLatin1String("brush"))
-                addStroke(page, LmStrokeItem::KindBrush, QStringLiteral(":/penbase/brushes/chalk.svg"));
-            if (all || kind == QLatin1String("stamp"))
-                addStroke(page, LmStrokeItem::KindStamp, resDir + QStringLiteral("/stamp.png"));
-            if (all || kind == QLatin1String("dressed stroke")) {
-                LmStrokeItem* s = addStroke(page, LmStrokeItem::KindPen);
-                s->setZValue(7);
-                s->setTransform(QTransform().rotate(15));
-                s->showMaskLayer(true, false, false);
-                QPainterPath wiped;
-                wiped.addEllipse(0, 0, 5, 5);
-                s->addMaskPath(wiped, true);
-                if (s->delegate())
-                    s->delegate()->setSuperLinkInfo({{QStringLiteral("page"), 3}}, false);
-                s->itemEffectData()->setEffectData(2, {{QStringLiteral("type"), 4}});
-                s->setSourceUrl(QStringLiteral("remote://a&b"));
-            }
-#ifdef LM_KINDS_TEXT
-            if (all || kind == QLatin1String("text"))
-                addText(page, QStringLiteral("<p><b>Bold</b> &amp; <i>italic</i> &lt;tag&gt;</p><ul><li>one</li><li>two</li></ul>"
-                                             "<table><tr><td>a</td><td>b</td></tr></table>"));
-            if (all || kind == QLatin1String("boxed text")) {
-                LmTextItem* t = addText(page, QString::fromUtf8("<p align=\"center\">\xe4\xb8\xad\xe6\x96\x87 \"quoted\"</p>"));
-                t->resize(300, 120);
-                t->textItem()->setVLayoutIndex(2);
-                t->setPos(50, -60);
-            }
-#endif
-#ifdef LM_KINDS_GROUP
-            if (all || kind == QLatin1String("group")) {
-                LmStrokeItem* a = addStroke(page, LmStrokeItem::KindPen);
-                LmStrokeItem* b = addStroke(page, LmStrokeItem::KindMarker);
-                b->setPos(100, 100);
-                auto* group = new LmGroupItem;
-                page->addItem(group);
-                group->addToGroup(a);
-                group->addToGroup(b);
-            }
-#endif
+            addKind(page, kind, resDir);
             page->setBackColor(QColor(QStringLiteral("#ff336699")));
             page->sceneEffectData()->setEffectData({{QStringLiteral("type"), 1}});
 
@@ -200,6 +209,119 @@ private slots:
         const QByteArray again = dom->exportPageXml(resDir);
         QCOMPARE(streamed->exportPageXml(resDir), again);
         QCOMPARE(domPage(streamed, resDir), again);
+    }
+
+    // A page not shown that lets go of its items and is built again from what
+    // it kept gives back the same page file and the same items; an undo step
+    // of the page or a selection on it keeps it built.
+    void pageLetGoIsReadBackTheSame_data()
+    {
+        streamAndDomGiveTheSameBytes_data();
+        QTest::newRow("a section no loaded core reads") << "foreign";
+    }
+
+    void pageLetGoIsReadBackTheSame()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString resDir = dir.filePath(QStringLiteral("res"));
+        QVERIFY(QDir().mkpath(resDir));
+        QImage stamp(12, 12, QImage::Format_ARGB32);
+        stamp.fill(Qt::magenta);
+        QVERIFY(stamp.save(resDir + QStringLiteral("/stamp.png")));
+
+        AllCores cores;
+        LmGraphicsView view;
+        view.addCoreInterface(&cores);
+        LmGraphicsScene* shown = view.createScene();
+        view.addScene(shown, -1, true);
+        LmGraphicsScene* source = view.createScene();
+        view.addScene(source, -1, false);
+        LmGraphicsScene* page = view.createScene();
+        view.addScene(page, -1, false);
+        const bool foreign = kind == QLatin1String("foreign");
+        addKind(source, foreign ? QStringLiteral("all") : kind, resDir);
+        source->setBackColor(QColor(QStringLiteral("#ff336699")));
+        QByteArray xml = source->exportPageXml(resDir);
+        if (foreign)
+            xml.replace("</root>", "<LmNoSuchTool objectCoreOrder=\"40\"><Gadget size=\"3\">kept &amp; unread</Gadget>"
+                                   "</LmNoSuchTool></root>");
+        // The page as a lesson's page is read.
+        QString error;
+        QVERIFY2(page->importPageXml(xml, resDir, &error), qPrintable(error));
+        // The kinds of the board items and of the items they hold.
+        auto kinds = [](LmGraphicsScene* scene) {
+            QList<int> types;
+            QList<QGraphicsItem*> todo = scene->boardItems(Qt::AscendingOrder);
+            while (!todo.isEmpty()) {
+                QGraphicsItem* item = todo.takeFirst();
+                types << item->type();
+                todo << item->childItems();
+            }
+            std::sort(types.begin(), types.end());
+            return types;
+        };
+        QHash<LmGraphicsScene*, QByteArray> kept;
+        int reads = 0;
+        view.setSceneReleaser([&kept, &reads, resDir](LmGraphicsScene* s) -> LmGraphicsView::SceneBuilder {
+            kept.insert(s, s->exportPageXml(resDir));
+            return [&kept, &reads, resDir](LmGraphicsScene* again) {
+                ++reads;
+                again->importPageXml(kept.value(again), resDir);
+            };
+        });
+        QVERIFY(!view.canReleaseScene(shown)); // the active page
+        // A selection on the page, an undo step of it: the page stays.
+        QGraphicsItem* first = page->boardItems().first();
+        first->setFlag(QGraphicsItem::ItemIsSelectable);
+        first->setSelected(true);
+        QVERIFY(!view.canReleaseScene(page));
+        page->clearSelection();
+        auto* extra = new LmStrokeItem(LmStrokeItem::KindPen, Qt::blue, 3.0);
+        extra->setPoints({QPointF(0, 0), QPointF(9, 9)});
+        view.pushUndoCommand(new LmGraphicsBaseItemUndoCommand(page, QSet<QGraphicsItem*>(), {extra}));
+        QVERIFY(!view.canReleaseScene(page));
+        view.undo();
+        QVERIFY(!view.canReleaseScene(page));
+        view.undoStack()->clear();
+        view.setActiveScene(shown);
+        page->setModified(false);
+        // The page as it is once shown and left.
+        const QByteArray before = page->exportPageXml(resDir);
+        const QList<int> items = kinds(page);
+        QVERIFY(!page->boardItems().isEmpty());
+        QCOMPARE(before.contains("LmNoSuchTool"), foreign);
+
+        QVERIFY(view.canReleaseScene(page));
+        QVERIFY(view.releaseScene(page));
+        QVERIFY(!view.isSceneBuilt(page));
+        QVERIFY(page->boardItems().isEmpty());
+        QVERIFY(page->keptSectionElements(QStringLiteral("LmPen")).isEmpty());
+        QVERIFY(!page->isModified());
+        QCOMPARE(kept.value(page), before);
+        QCOMPARE(reads, 0);
+
+        QCOMPARE(view.sceneAt(2), page);
+        QCOMPARE(reads, 1);
+        QVERIFY(view.isSceneBuilt(page));
+        // The page is what a save and a reopen give: a page reading the
+        // same bytes (for all but a group, whose reading fits its members to
+        // its stored size, the page as it was).
+        LmGraphicsScene* reopened = view.createScene();
+        view.addScene(reopened, -1, false);
+        QVERIFY(reopened->importPageXml(before, resDir));
+        const QByteArray readBack = page->exportPageXml(resDir);
+        QCOMPARE(readBack, reopened->exportPageXml(resDir).replace(LmItem::uuidText(reopened->uuid()).toUtf8(),
+                                                                   LmItem::uuidText(page->uuid()).toUtf8()));
+        if (kind != QLatin1String("group") && kind != QLatin1String("all") && !foreign)
+            QCOMPARE(readBack, before);
+        QCOMPARE(kinds(page), items);
+        QVERIFY(!page->isModified());
+        // Let go and read back once more: the same again.
+        QVERIFY(view.releaseScene(page));
+        view.buildScene(page);
+        QCOMPARE(reads, 2);
+        QCOMPARE(kinds(page), items);
     }
 
 #ifdef LM_KINDS_TEXT

@@ -269,11 +269,23 @@ private slots:
     {
         m_impl->penPopup()->findChild<QToolButton*>(QStringLiteral("stampKindButton"))->click();
         m_impl->penPopup()->findChild<QSlider*>(QStringLiteral("widthSlider"))->setValue(80);
+        const int stylus = view()->getStylus();
+        // Only the new page's core is set up: the board's stylus is not set
+        // again (that went to every page, for each page a lesson adds).
+        QSignalSpy stylusSet(view(), &LmGraphicsView::sigStylusChanged);
         LmGraphicsScene* page = view()->insertNewScene();
+        QCOMPARE(stylusSet.count(), 0);
+        QCOMPARE(view()->getStylus(), stylus);
+        QCOMPARE(page->stylus(), stylus);
         LmPenCore* core = m_impl->penCore(page);
         QVERIFY(core);
         QCOMPARE(core->stampWidth(), 80.0);
         QCOMPARE(core->stampFile(), m_impl->penPopup()->stampFile());
+        // Every tool's settings, not only the active one's.
+        QCOMPARE(core->penWidth(), double(m_impl->penPopup()->penWidth));
+        QCOMPARE(core->penColor(), m_impl->penPopup()->penColor());
+        QCOMPARE(core->markerWidth(), double(m_impl->penPopup()->hightWidth));
+        QCOMPARE(core->eraserWidth(), double(m_impl->erasePopup()->eraseWidth()));
         m_impl->penPopup()->findChild<QToolButton*>(QStringLiteral("penKindButton"))->click();
         view()->removeScene(page);
         QCOMPARE(m_impl->penCores().size(), 2);

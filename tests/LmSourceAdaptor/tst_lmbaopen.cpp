@@ -1,5 +1,6 @@
 // Opening a lesson: the page asked for is built and shown first, the other
-// pages are built when they are asked for or when the board is idle, the
+// pages are built when they are asked for (its neighbours when the board is
+// idle) and let go again when they are not shown, the
 // page list changes once per open and draws thumbnails only for the rows it
 // shows. The archive is unpacked the same way: what the first page needs at
 // once, the other page files later; a save carries every page over without
@@ -8,10 +9,12 @@
 
 #include "LmDocFixture.h"
 #include "LmExportLmba.h"
+#include "LmFileSystemUtils.h"
 #include "LmImportImpl.h"
 #include "LmLessonUnpack.h"
 #include "LmZipDirectory.h"
 
+#include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsScene.h"
 #include "LmGraphicsView.h"
 #include "LmItem.h"
@@ -103,6 +106,12 @@ private:
         if (!writer.exportFile(file))
             return QString();
         return file;
+    }
+
+    // The open lesson's document folder.
+    static QString documentFolder()
+    {
+        return QDir(LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"))).absolutePath();
     }
 
     int rectsOn(LmGraphicsScene* scene) const
@@ -545,7 +554,7 @@ private slots:
         QCOMPARE(zipLevel ? packedEntry(elsewhere, entry) : LmDocFixture::entryData(elsewhere, entry), before);
     }
 
-    void idleTurnsBuildTheRest()
+    void idleTurnsBuildTheShownPagesNeighbours()
     {
         const QString first = saveLesson(5, QStringLiteral("idle-a.lmba"));
         const QString second = saveLesson(3, QStringLiteral("idle-b.lmba"));
@@ -554,10 +563,13 @@ private slots:
         QVERIFY(m_view->pendingSceneCount() > 0);
         // A second lesson opened before the first is built: its pages only.
         QVERIFY(service.importFile(second, QString(), false));
-        QSignalSpy all(m_view, &LmGraphicsView::sigAllScenesBuilt);
-        QTRY_COMPARE(m_view->pendingSceneCount(), 0);
-        QCOMPARE(all.count(), 1);
         QCOMPARE(m_view->sceneCount(), 3);
+        QVERIFY(m_view->hasSceneReleaser());
+        // The shown page's neighbour is built ahead; the page after it waits.
+        QTRY_VERIFY(!m_view->isBuildingAhead());
+        QVERIFY(m_view->isSceneBuilt(m_view->sceneListAsListed().at(1)));
+        QCOMPARE(m_view->pendingSceneCount(), 1);
+        QVERIFY(!m_view->isSceneBuilt(m_view->sceneListAsListed().at(2)));
         for (int i = 0; i < 3; ++i) {
             QVERIFY(m_view->isSceneBuilt(m_view->sceneAt(i)));
             QCOMPARE(rectsOn(m_view->sceneAt(i)), 3 * (i + 1));
@@ -565,6 +577,93 @@ private slots:
         // Pages read from the lesson are no change of it.
         for (LmGraphicsScene* s : m_view->sceneList())
             QVERIFY(!s->isModified());
+    }
+
+    // Pages not shown let go of their items once the board is quiet and are
+    // read back when asked for: what changed is written into the document
+    // folder first and goes with the next save; a page whose change is an
+    // undo step stays built, so the step can be undone from another page.
+    void pagesNotShownLetGo_data()
+    {
+        QTest::addColumn<bool>("asUndoStep");
+        QTest::newRow("changed without an undo step") << false;
+        QTest::newRow("changed by an undo step") << true;
+    }
+
+    void pagesNotShownLetGo()
+    {
+        QFETCH(bool, asUndoStep);
+        const QString file = saveLesson(30, QStringLiteral("letgo-%1.lmba").arg(asUndoStep));
+        LmImportImpl service(nullptr);
+        QVERIFY(service.importFile(file, QString(), false));
+        QVERIFY(m_view->hasSceneReleaser());
+        // The teacher pages through the lesson: the pages left let go.
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(m_view->setActiveScene(i));
+        QTRY_VERIFY(m_view->builtSceneCount() <= 3);
+        QCOMPARE(m_view->lmScene(), m_view->sceneListAsListed().at(29));
+
+        // A change on page 5, then the teacher goes to page 20.
+        LmGraphicsScene* page = m_view->sceneAt(5);
+        m_view->setActiveScene(page);
+        QCOMPARE(rectsOn(page), 18);
+        const QString id = LmItem::uuidText(page->uuid());
+        auto* rect = new LmTestRectItem;
+        rect->setUuid(QUuid::createUuid());
+        rect->setRect(QRectF(0, 0, 33, 44));
+        if (asUndoStep) {
+            m_view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(page, QSet<QGraphicsItem*>(), {rect}));
+        } else {
+            page->addItem(rect);
+        }
+        QCOMPARE(rectsOn(page), 19);
+        QVERIFY(page->isModified());
+        m_view->setActiveScene(20);
+        // As the page is when the teacher left it (the view's state kept).
+        const QByteArray changed = page->exportPageXml(documentFolder() + QStringLiteral("/res"));
+        // Let go a moment after it was left, unless an undo step holds it.
+        if (asUndoStep) {
+            QTest::qWait(1500);
+            QTRY_COMPARE(m_view->builtSceneCount(), 4);
+            QVERIFY(m_view->isSceneBuilt(page));
+        } else {
+            QTRY_VERIFY(!m_view->isSceneBuilt(page));
+        }
+        QVERIFY(page->isModified());
+        QVERIFY(m_view->isModified());
+        if (asUndoStep) {
+            // Undone from page 20: the step's page is shown, the change goes.
+            m_view->undo();
+            QCOMPARE(m_view->lmScene(), page);
+            QCOMPARE(rectsOn(page), 18);
+            m_view->redo();
+            QCOMPARE(rectsOn(page), 19);
+            m_view->setActiveScene(20);
+        } else {
+            QVERIFY(page->boardItems().isEmpty());
+            QFile written(documentFolder() + QStringLiteral("/sliders/") + id + QStringLiteral(".xml"));
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(written.readAll(), changed);
+            QVERIFY(QFileInfo(documentFolder() + QStringLiteral("/thumbnail/") + id
+                              + QStringLiteral(".png")).size() > 0);
+            // Read back, the page is as it was and still a change.
+            QCOMPARE(rectsOn(m_view->sceneAt(5)), 19);
+            QVERIFY(page->isModified());
+            QCOMPARE(page->exportPageXml(documentFolder() + QStringLiteral("/res")), changed);
+            m_view->setActiveScene(20);
+            QTRY_VERIFY(!m_view->isSceneBuilt(page));
+        }
+
+        // Saved and opened again: the change is in the lesson.
+        LmExportLmba writer;
+        QVERIFY(writer.exportFile(file));
+        QVERIFY(!page->isModified());
+        QVERIFY(service.importFile(file, QString(), false));
+        QCOMPARE(rectsOn(m_view->sceneAt(5)), 19);
+        for (int i = 0; i < 30; ++i) {
+            if (i != 5)
+                QCOMPARE(rectsOn(m_view->sceneAt(i)), 3 * (i + 1));
+        }
     }
 
     void pageListChangesOncePerOpenAndDrawsShownRows()

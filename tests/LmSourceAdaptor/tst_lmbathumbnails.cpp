@@ -118,6 +118,36 @@ private slots:
         QCOMPARE(thumbnailIn(file, page), before);
     }
 
+    // Once encoded, a page keeps its picture as its PNG bytes only: asked for
+    // again it is decoded (the same picture, never kept beside the bytes),
+    // and drawn anew at another document size.
+    void thumbnailKeptAsItsBytes()
+    {
+        LmDocFixture::newDocument(2);
+        LmGraphicsScene* page = m_view->sceneList().first();
+        m_view->setActiveScene(page, false);
+        addSquare(page);
+        waitForBackground();
+        QVERIFY(thumbs()->isCurrent(page));
+        const QByteArray png = thumbs()->currentPng(page);
+        QVERIFY(!png.isEmpty());
+        const QImage once = thumbs()->image(page);
+        const QImage twice = thumbs()->image(page);
+        QCOMPARE(once, drawnNow(page));
+        QCOMPARE(twice, once);
+        QVERIFY(twice.cacheKey() != once.cacheKey());
+        QCOMPARE(thumbs()->currentPng(page), png);
+
+        const QSize size = m_view->getDocumentSize();
+        m_view->setDocumentSize(QSize(1200, 900));
+        QVERIFY(!thumbs()->isCurrent(page));
+        const QImage resized = thumbs()->image(page);
+        const QImage expected = drawnNow(page);
+        m_view->setDocumentSize(size);
+        QCOMPARE(resized.size(), QSize(400, 300));
+        QCOMPARE(resized, expected);
+    }
+
     void interruptedBackgroundThumbnailNeverBlocksASave_data()
     {
         QTest::addColumn<QString>("meanwhile");

@@ -93,6 +93,13 @@ public:
     QList<QDomElement> keptSectionElements(const QString& section) const;
     // Elements kept past a page's bound (keepSectionElements).
     int keptElementCount() const;
+    // Forgets both kinds of kept elements (a page whose content is let go:
+    // its file holds them, and reading it keeps them again).
+    void forgetKeptElements();
+    // For a page whose content was let go and read back from what it wrote:
+    // the modified state it had before, without counting a change (a change
+    // not yet saved stays one; reading the page is none).
+    void restoreModifiedState(bool modified);
 
 private:
     QScopedPointer<LmCoreGraphicsScenePrivate> d_core;

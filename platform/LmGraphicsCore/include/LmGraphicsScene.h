@@ -120,6 +120,12 @@ public:
     // The page's file could not be read at all (bytes: as far as it could):
     // the page is kept as a refused one.
     void keepUnreadPage(const QByteArray& bytes);
+    // Lets go of what reading the page's file gives back: its board items and
+    // the elements it keeps (sections of cores not loaded, items it does not
+    // show). The page's own values (view state, background, effects) stay.
+    // For a page whose content was written where it is read again from
+    // (LmGraphicsView::releaseScene); no change of the page is counted.
+    void releaseContent();
     // Why the background picture is not shown; empty when it is or when there is none.
     QString backPixError() const;
     // Resource names (file names inside "res") used by the page: background first,

@@ -101,6 +101,39 @@ public:
     void buildScene(LmGraphicsScene* scene);
     void buildAllScenes();
 
+    // --- pages let go
+    // Pages not shown hold no items: with a releaser set, a built page that
+    // is neither the active one nor next to it lets go of its content once
+    // it has not been asked for (shown, built, listed) for half a second, while
+    // no pointer button is held and no dialog or other inner event loop
+    // runs (a reader may hold pages there), and is
+    // built again from what it wrote when it is next asked for (as a page
+    // built later). The releaser keeps the page's content where its builder
+    // reads it from (writing the page when it changed) and answers that
+    // builder, or an empty one when the page must stay built. The pages next
+    // to the active one are built ahead when the event loop is idle; with
+    // no releaser, every page waiting is (see setSceneBuilder).
+    using SceneReleaser = std::function<SceneBuilder(LmGraphicsScene*)>;
+    void setSceneReleaser(const SceneReleaser& releaser);
+    bool hasSceneReleaser() const;
+    // Whether the page may let go now: a built, listed page that is not the
+    // active one, is not being read, holds no selection and no pointer grab,
+    // is no refused page kept as it came, and none of whose items an undo
+    // step holds (such a page stays built while its steps are on the stack;
+    // none goes while a macro is open).
+    bool canReleaseScene(LmGraphicsScene* scene) const;
+    // Lets the page go now when it may; true when it did.
+    bool releaseScene(LmGraphicsScene* scene);
+    // Lets go of every page that may, but the active one and those next to
+    // it; answers how many went.
+    int releaseHiddenScenes();
+    // Listed pages holding their content.
+    int builtSceneCount() const;
+    // Whether the idle turns still have pages to build ahead: every page
+    // waiting, or with a releaser the active page's neighbours (a lesson is
+    // wholly open once they are built).
+    bool isBuildingAhead() const;
+
     // --- document
     QSize getDocumentSize() const;
     void setDocumentSize(const QSize& size, const bool& applyToScenes = true, const bool& notify = true);
@@ -203,6 +236,9 @@ signals:
     // A page waiting for its content got it; the last one also gives sigAllScenesBuilt.
     void sigSceneBuilt(LmGraphicsScene* scene);
     void sigAllScenesBuilt();
+    // A page is about to let go of its items (releaseScene): holders of its
+    // items forget them; the page is built again later (sigSceneBuilt).
+    void sigSceneReleased(LmGraphicsScene* scene);
     void sigActiveSceneChanged(LmGraphicsScene* scene);
     void sigUpdateInactiveSceneThumb(const int& index, const QPixmap& pixmap);
     void sigStylusChanged(int stylus);
@@ -238,6 +274,8 @@ private:
     void destroyScene(LmGraphicsScene* scene);
     void sceneListChanged();
     void buildNextIdleScene();
+    void trimScenes();
+    bool isNearActive(LmGraphicsScene* scene) const;
     // Takes a page out of the list without destroying it (the plug-ins keep
     // their cores of it), and puts it back.
     void detachScene(LmGraphicsScene* scene);

@@ -17,6 +17,8 @@ class LmPageThumbnailsPrivate;
 
 // Page thumbnails of one board view: the picture of each page at a third of
 // the document size, and its PNG bytes as a board document stores them.
+// Once encoded, a page keeps only the bytes; the picture is decoded from
+// them when asked for (a few pictures not yet encoded are kept).
 //
 // A page that changed since it was last written is drawn again once the board
 // has been quiet for a moment; drawing reads the page's items, so it runs on
@@ -43,6 +45,11 @@ public:
     // Keeps png as the bytes of picture, when picture is still the page's
     // current one (a caller that encoded it itself).
     void storePng(LmGraphicsScene* scene, const QImage& picture, const QByteArray& png);
+    // A page lets go of its content (LmGraphicsView::releaseScene): its
+    // picture is kept as its bytes only, and is current again once the page
+    // is read back (sceneRebuilt).
+    void releaseScene(LmGraphicsScene* scene);
+    void sceneRebuilt(LmGraphicsScene* scene);
     // The one PNG encoding of thumbnails (flat pictures: the fast zlib level).
     static QByteArray encodePng(const QImage& picture);
 

@@ -440,6 +440,22 @@ QList<QDomElement> LmCoreGraphicsScene::keptSectionElements(const QString& secti
     return d_core->refused.value(section) + d_core->kept.value(section);
 }
 
+void LmCoreGraphicsScene::forgetKeptElements()
+{
+    d_core->kept.clear();
+    d_core->refused.clear();
+    d_core->refusedWhy.clear();
+    d_core->keptDoc = QDomDocument();
+}
+
+void LmCoreGraphicsScene::restoreModifiedState(bool modified)
+{
+    if (d_core->modified == modified)
+        return;
+    d_core->modified = modified;
+    emit sigModifiedChanged(modified);
+}
+
 int LmCoreGraphicsScene::keptElementCount() const
 {
     int count = 0;

@@ -517,6 +517,28 @@ bool LmGraphicsScene::importPageFrom(LmXmlReader& reader, const QByteArray& xml,
     return importXmlScene(&doc, &root, resourceFolder);
 }
 
+void LmGraphicsScene::releaseContent()
+{
+    const bool modified = isModified();
+    {
+        // Taken off as a page being read: no change, no picture drawn.
+        const ImportScope reading(d_page->importing);
+        clearSelection();
+        if (d_page->selectionFrame)
+            d_page->selectionFrame->setEnclosedItems(QList<QGraphicsItem*>());
+        for (QGraphicsItem* item : boardItems())
+            removeItem(item, true);
+        forgetKeptElements();
+        d_page->keptSections.clear();
+        d_page->keptDoc = QDomDocument();
+        // The curtain went with the items; reading the page records it again.
+        d_page->curtain = nullptr;
+        d_page->curtainObject = nullptr;
+        d_page->curtainIsObject = false;
+    }
+    restoreModifiedState(modified);
+}
+
 bool LmGraphicsScene::isReadingPage() const
 {
     return d_page->importing > 0;

@@ -24,7 +24,9 @@
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QElapsedTimer>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -44,6 +46,13 @@ QList<QGraphicsItem*> selectedBoardItems(LmGraphicsScene* scene);
 } // namespace
 
 static void lmShowUndonePage(LmGraphicsView* view, const QUndoCommand* step);
+
+namespace {
+// Pages not shown let go once they have not been asked for this long,
+// looked at on turns this far apart.
+const qint64 kUnusedPageMs = 500;
+const int kTrimTurnMs = 250;
+} // namespace
 
 class LmGraphicsViewPrivate
 {
@@ -74,6 +83,23 @@ public:
     QTimer idleBuild;
     // Pages before this index have no builder (the idle turn starts here).
     int idleFrom = 0;
+    // Pages not shown let go of their content through this, after a quiet
+    // moment; those let go wait in builders to be built again.
+    LmGraphicsView::SceneReleaser releaser;
+    QSet<LmGraphicsScene*> released;
+    QTimer trim;
+    // When each page was last asked for (shown, built, listed for a reader):
+    // a page goes only once it has not been for a while.
+    QHash<LmGraphicsScene*, qint64> asked;
+    QElapsedTimer clock;
+    void markAsked(LmGraphicsScene* scene)
+    {
+        if (!releaser)
+            return;
+        asked.insert(scene, clock.elapsed());
+        if (!trim.isActive())
+            trim.start();
+    }
     bool splitLine = false;
     QColor splitColor = QColor("#3E6475");
     bool paintsHidden = false;
@@ -166,6 +192,10 @@ LmGraphicsView::LmGraphicsView(QWidget* parent) : QGraphicsView(parent), d(new L
     d->idleBuild.setSingleShot(true);
     d->idleBuild.setInterval(0);
     connect(&d->idleBuild, &QTimer::timeout, this, &LmGraphicsView::buildNextIdleScene);
+    d->trim.setSingleShot(true);
+    d->trim.setInterval(kTrimTurnMs);
+    d->clock.start();
+    connect(&d->trim, &QTimer::timeout, this, &LmGraphicsView::trimScenes);
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::SmoothPixmapTransform);
     setDragMode(QGraphicsView::RubberBandDrag);
@@ -390,6 +420,8 @@ void LmGraphicsView::clearScenes(bool addDefaultScene, bool clearUndo)
 void LmGraphicsView::destroyScene(LmGraphicsScene* scene)
 {
     d->builders.remove(scene);
+    d->released.remove(scene);
+    d->asked.remove(scene);
     d->thumbnails->removeScene(scene);
     disconnect(scene, nullptr, this, nullptr);
     scene->clearSelection();
@@ -427,6 +459,14 @@ bool LmGraphicsView::setActiveScene(LmGraphicsScene* scene, bool storeViewState)
     if (!d->panels.isEmpty() && scene == d->active)
         emit sigPropertyPageChanged(updatePropertyPanels(d->panels, selectedBoardItems(scene)));
     emit sigActiveSceneChanged(scene);
+    if (d->releaser) {
+        // The pages next to this one are built ahead, the others let go.
+        d->idleFrom = 0;
+        if (!d->builders.isEmpty())
+            d->idleBuild.start();
+        if (old)
+            d->markAsked(old);
+    }
     return true;
 }
 
@@ -554,9 +594,19 @@ void LmGraphicsView::buildScene(LmGraphicsScene* scene)
 {
     // Taken out first: a builder that asks for pages never runs twice.
     const SceneBuilder builder = d->builders.take(scene);
+    if (d->releaser && d->scenes.contains(scene))
+        d->markAsked(scene);
     if (!builder)
         return;
+    const bool again = d->released.remove(scene);
+    const bool modified = scene->isModified();
     builder(scene);
+    if (again) {
+        // Read back from what it wrote: a change not saved stays a change,
+        // and the page's picture is the one it had.
+        scene->restoreModifiedState(modified || scene->isModified());
+        d->thumbnails->sceneRebuilt(scene);
+    }
     emit sigSceneBuilt(scene);
     if (d->builders.isEmpty()) {
         d->idleBuild.stop();
@@ -566,6 +616,9 @@ void LmGraphicsView::buildScene(LmGraphicsScene* scene)
 
 void LmGraphicsView::buildAllScenes()
 {
+    // Every page is a reader's now.
+    for (LmGraphicsScene* scene : qAsConst(d->scenes))
+        d->markAsked(scene);
     if (d->builders.isEmpty())
         return;
     const QList<LmGraphicsScene*> scenes = d->scenes;
@@ -575,21 +628,149 @@ void LmGraphicsView::buildAllScenes()
     }
 }
 
+bool LmGraphicsView::isNearActive(LmGraphicsScene* scene) const
+{
+    const int active = currentSceneIndex();
+    const int index = d->scenes.indexOf(scene);
+    return active >= 0 && index >= 0 && qAbs(index - active) <= 1;
+}
+
 void LmGraphicsView::buildNextIdleScene()
 {
     bool built = false;
     for (int i = qMax(0, d->idleFrom); i < d->scenes.size() && !built; ++i) {
         LmGraphicsScene* scene = d->scenes.at(i);
-        if (d->builders.contains(scene)) {
+        // With pages let go, only the active page's neighbours are built ahead.
+        if (d->builders.contains(scene) && (!d->releaser || isNearActive(scene))) {
             d->idleFrom = i;
             buildScene(scene);
             built = true;
         }
     }
-    if (!built)
+    if (!built) {
         d->idleFrom = 0; // the next turn looks from the start
+        if (d->releaser)
+            return; // nothing near the active page waits
+    }
     if (!d->builders.isEmpty())
         d->idleBuild.start();
+}
+
+// ---------------------------------------------------------------- pages let go
+
+namespace {
+// Whether an undo step, or a step inside it, belongs to the page.
+bool stepHoldsPage(const QUndoCommand* step, const LmCoreGraphicsScene* page)
+{
+    if (!step)
+        return false;
+    if (auto* lm = dynamic_cast<const LmUndoCommand*>(step)) {
+        if (lm->lmScene() == page)
+            return true;
+    }
+    for (int i = 0; i < step->childCount(); ++i) {
+        if (stepHoldsPage(step->child(i), page))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void LmGraphicsView::setSceneReleaser(const SceneReleaser& releaser)
+{
+    d->releaser = releaser;
+    if (!releaser)
+        d->trim.stop();
+}
+
+bool LmGraphicsView::hasSceneReleaser() const
+{
+    return bool(d->releaser);
+}
+
+bool LmGraphicsView::canReleaseScene(LmGraphicsScene* scene) const
+{
+    if (!d->releaser || !scene || scene == d->active || !d->scenes.contains(scene) || d->builders.contains(scene))
+        return false;
+    if (scene->isReadingPage() || scene->keepsRefusedPage() || scene->mouseGrabberItem()
+        || !scene->selectedItems().isEmpty() || d->macroDepth > 0)
+        return false;
+    for (int i = 0; i < d->stack->count(); ++i) {
+        if (stepHoldsPage(d->stack->command(i), scene))
+            return false;
+    }
+    return true;
+}
+
+bool LmGraphicsView::releaseScene(LmGraphicsScene* scene)
+{
+    if (!canReleaseScene(scene))
+        return false;
+    const SceneBuilder builder = d->releaser(scene);
+    // The releaser may have changed the list or the page (a save asked for).
+    if (!builder || !canReleaseScene(scene))
+        return false;
+    emit sigSceneReleased(scene);
+    d->thumbnails->releaseScene(scene);
+    scene->releaseContent();
+    d->builders.insert(scene, builder);
+    d->released.insert(scene);
+    return true;
+}
+
+int LmGraphicsView::releaseHiddenScenes()
+{
+    int count = 0;
+    const QList<LmGraphicsScene*> scenes = d->scenes;
+    for (LmGraphicsScene* scene : scenes) {
+        if (!isNearActive(scene) && releaseScene(scene))
+            ++count;
+    }
+    return count;
+}
+
+bool LmGraphicsView::isBuildingAhead() const
+{
+    if (!d->releaser)
+        return !d->builders.isEmpty();
+    for (LmGraphicsScene* scene : d->scenes) {
+        if (d->builders.contains(scene) && isNearActive(scene))
+            return true;
+    }
+    return false;
+}
+
+int LmGraphicsView::builtSceneCount() const
+{
+    int count = 0;
+    for (LmGraphicsScene* scene : d->scenes)
+        count += d->builders.contains(scene) ? 0 : 1;
+    return count;
+}
+
+void LmGraphicsView::trimScenes()
+{
+    if (!d->releaser)
+        return;
+    // Not while a reader may hold pages in an inner event loop (a dialog, a
+    // wait for a worker), nor while the pointer is down.
+    if (QThread::currentThread()->loopLevel() > 1 || QGuiApplication::mouseButtons() != Qt::NoButton) {
+        d->trim.start();
+        return;
+    }
+    const qint64 now = d->clock.elapsed();
+    bool waiting = false;
+    const QList<LmGraphicsScene*> scenes = d->scenes;
+    for (LmGraphicsScene* scene : scenes) {
+        if (isNearActive(scene) || d->builders.contains(scene))
+            continue;
+        if (now - d->asked.value(scene, 0) < kUnusedPageMs)
+            waiting = true;
+        else
+            releaseScene(scene); // one that cannot go now is looked at again when pages change
+    }
+    if (waiting)
+        d->trim.start();
 }
 
 // -------------------------------------------------------------------- document

@@ -14,14 +14,27 @@
 
 namespace {
 
+// A page's picture is kept as its PNG bytes once they are encoded; the
+// picture itself only until then (a few of them), and it is decoded again
+// from the bytes when it is asked for.
 struct Entry
 {
     QImage picture;
+    // The picture the entry stands for (kept or not), its size and revision.
+    qint64 pictureKey = 0;
+    QSize size;
     quint64 revision = 0;
     QByteArray png;
     // Key of the picture a background job is encoding (0: none).
     qint64 encodingKey = 0;
+    // The page let go of its content with this picture current: read back,
+    // it is current again.
+    bool carried = false;
 };
+
+// Pictures kept without their bytes (drawn, not encoded yet): the oldest
+// beyond these are dropped and drawn again when asked for.
+const int kUnencodedPictures = 8;
 
 // Background encoding has threads of its own: a job that hangs can never
 // hold up work that a save waits for.
@@ -43,6 +56,10 @@ class LmPageThumbnailsPrivate
 public:
     LmGraphicsView* view = nullptr;
     QHash<LmGraphicsScene*, Entry> entries;
+    // Pages whose kept picture has no bytes yet, oldest first.
+    QList<LmGraphicsScene*> unencoded;
+    void keepPicture(LmGraphicsScene* scene, Entry& e, const QImage& picture);
+    void setPng(LmGraphicsScene* scene, Entry& e, const QByteArray& png);
     QList<QPointer<LmGraphicsScene>> dirty;
     QTimer quiet;
     QTimer step;
@@ -50,6 +67,35 @@ public:
     int inFlight = 0;
     LmPageThumbnails::Encoder encoder = &LmPageThumbnails::encodePng;
 };
+
+void LmPageThumbnailsPrivate::keepPicture(LmGraphicsScene* scene, Entry& e, const QImage& picture)
+{
+    e.picture = picture;
+    e.pictureKey = picture.cacheKey();
+    e.size = picture.size();
+    e.png.clear();
+    unencoded.removeAll(scene);
+    unencoded.append(scene);
+    while (unencoded.size() > kUnencodedPictures) {
+        LmGraphicsScene* oldest = unencoded.takeFirst();
+        auto it = entries.find(oldest);
+        // Not encoded: dropped, and drawn again when asked for.
+        if (it != entries.end() && it->png.isEmpty() && it->encodingKey == 0) {
+            it->picture = QImage();
+            it->pictureKey = 0;
+        } else if (it != entries.end() && it->png.isEmpty()) {
+            unencoded.append(oldest); // its bytes are on the way
+            break;
+        }
+    }
+}
+
+void LmPageThumbnailsPrivate::setPng(LmGraphicsScene* scene, Entry& e, const QByteArray& png)
+{
+    e.png = png;
+    e.picture = QImage();
+    unencoded.removeAll(scene);
+}
 
 LmPageThumbnails::LmPageThumbnails(LmGraphicsView* view) : QObject(view), d(new LmPageThumbnailsPrivate)
 {
@@ -75,8 +121,8 @@ QSize LmPageThumbnails::thumbnailSize() const
 bool LmPageThumbnails::isCurrent(LmGraphicsScene* scene) const
 {
     const auto it = d->entries.constFind(scene);
-    return it != d->entries.constEnd() && !it->picture.isNull() && it->revision == scene->contentRevision()
-        && it->picture.size() == thumbnailSize();
+    return it != d->entries.constEnd() && (!it->picture.isNull() || !it->png.isEmpty())
+        && it->revision == scene->contentRevision() && it->size == thumbnailSize();
 }
 
 QImage LmPageThumbnails::image(LmGraphicsScene* scene)
@@ -86,16 +132,23 @@ QImage LmPageThumbnails::image(LmGraphicsScene* scene)
     const QSize size = thumbnailSize();
     if (!size.isValid() || size.isEmpty())
         return QImage();
-    if (isCurrent(scene))
-        return d->entries.value(scene).picture;
+    if (isCurrent(scene)) {
+        const Entry& e = d->entries[scene];
+        if (!e.picture.isNull())
+            return e.picture;
+        // Decoded for the caller; the page keeps its bytes only.
+        QImage decoded = QImage::fromData(e.png, "PNG");
+        if (decoded.size() == size)
+            return decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     const quint64 revision = scene->contentRevision();
     const QImage picture = scene->renderThumbImage(size);
     auto it = d->entries.find(scene);
     if (it == d->entries.end())
         return picture; // not a page of this view: nothing is kept
-    it->picture = picture;
+    d->keepPicture(scene, *it, picture);
     it->revision = revision;
-    it->png.clear();
+    it->carried = false;
     emit sigThumbnailChanged(scene);
     // A page that is to be written needs its bytes too.
     if (scene->isModified())
@@ -111,8 +164,32 @@ QByteArray LmPageThumbnails::currentPng(LmGraphicsScene* scene) const
 void LmPageThumbnails::storePng(LmGraphicsScene* scene, const QImage& picture, const QByteArray& png)
 {
     auto it = d->entries.find(scene);
-    if (it != d->entries.end() && !png.isEmpty() && it->picture.cacheKey() == picture.cacheKey())
-        it->png = png;
+    if (it != d->entries.end() && !png.isEmpty() && it->pictureKey == picture.cacheKey())
+        d->setPng(scene, *it, png);
+}
+
+void LmPageThumbnails::releaseScene(LmGraphicsScene* scene)
+{
+    auto it = d->entries.find(scene);
+    if (it == d->entries.end())
+        return;
+    it->carried = isCurrent(scene) && !it->png.isEmpty();
+    if (it->png.isEmpty()) {
+        // Not encoded: drawn again from the page read back when asked for.
+        it->picture = QImage();
+        it->pictureKey = 0;
+        d->unencoded.removeAll(scene);
+    }
+}
+
+void LmPageThumbnails::sceneRebuilt(LmGraphicsScene* scene)
+{
+    auto it = d->entries.find(scene);
+    if (it == d->entries.end() || !it->carried)
+        return;
+    it->carried = false;
+    if (!it->png.isEmpty())
+        it->revision = scene->contentRevision();
 }
 
 QByteArray LmPageThumbnails::encodePng(const QImage& picture)
@@ -158,6 +235,7 @@ void LmPageThumbnails::removeScene(LmGraphicsScene* scene)
 {
     if (!d->entries.remove(scene))
         return;
+    d->unencoded.removeAll(scene);
     disconnect(scene, nullptr, this, nullptr);
     d->dirty.removeAll(scene);
     if (pendingCount() == 0)
@@ -195,7 +273,7 @@ void LmPageThumbnails::runStep()
         image(scene);
         const Entry& e = d->entries[scene];
         d->dirty.removeAll(scene);
-        if (isCurrent(scene) && e.png.isEmpty() && e.encodingKey != e.picture.cacheKey())
+        if (isCurrent(scene) && e.png.isEmpty() && !e.picture.isNull() && e.encodingKey != e.pictureKey)
             startEncode(scene);
         break;
     }
@@ -235,8 +313,8 @@ void LmPageThumbnails::encodeFinished(LmGraphicsScene* scene, qint64 pictureKey,
     if (it != d->entries.end()) {
         if (it->encodingKey == pictureKey)
             it->encodingKey = 0;
-        if (it->picture.cacheKey() == pictureKey && !png.isEmpty())
-            it->png = png;
+        if (it->pictureKey == pictureKey && !png.isEmpty() && it->png.isEmpty())
+            d->setPng(scene, *it, png);
         else if (scene->isModified() && it->png.isEmpty())
             markDirty(scene); // the picture changed meanwhile: its bytes are still wanted
     }
