@@ -9,12 +9,18 @@
 
 #include <LmFileKit.h>
 
+#include <QDateTime>
 #include <QDebug>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryFile>
+#include <QThread>
+#include <QUuid>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -74,6 +80,9 @@ struct PlanEntry
 };
 using Plan = QVector<PlanEntry>;
 
+// How long a pack waits for a resource being copied into the folder.
+constexpr int kPartialCopyWaitMs = 10000;
+
 bool isExcluded(const QFileInfo& info)
 {
     return !t_excludedFile.isEmpty() && info.absoluteFilePath() == t_excludedFile;
@@ -129,7 +138,7 @@ void planWalk(WalkKind kind, const QDir& dir, const QString& prefix, bool top, c
                          prefix + info.fileName() + QLatin1Char('/'), false, QString(), nullptr, names, plan);
             continue;
         }
-        if (!info.isFile() || isExcluded(info))
+        if (!info.isFile() || isExcluded(info) || LmFileSystemUtils::isPartialCopy(info.fileName()))
             continue;
         PlanEntry e;
         e.item.source = info.filePath();
@@ -389,6 +398,44 @@ public:
     PackRecord record;
 };
 
+QString LmFileSystemUtils::partialCopyName(const QString& destination)
+{
+    return destination + QStringLiteral(".part-") + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+bool LmFileSystemUtils::isPartialCopy(const QString& fileName)
+{
+    static const QRegularExpression partial(QStringLiteral("\\.part-[0-9a-f]{32}$"));
+    return partial.match(fileName).hasMatch();
+}
+
+bool LmFileSystemUtils::waitForPartialCopies(const QString& folder, int ms)
+{
+    // A partial copy not written to for a while is what a copy cut short
+    // left behind (the board ended during it): that one is not waited for.
+    const auto anyLeft = [&folder]() {
+        QDirIterator it(folder, QStringList() << QStringLiteral("*.part-*"), QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            if (isPartialCopy(info.fileName()) && info.lastModified().toUTC().msecsTo(now) < kPartialCopyWaitMs)
+                return true;
+        }
+        return false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (anyLeft()) {
+        if (clock.elapsed() >= ms) {
+            qWarning() << "LmFileSystemUtils: a resource is still being copied into" << folder;
+            return false;
+        }
+        QThread::msleep(5);
+    }
+    return true;
+}
+
 void LmFileSystemUtils::EarlyPack::run()
 {
     CancelScope scope(stop);
@@ -411,7 +458,9 @@ void LmFileSystemUtils::EarlyPack::run()
         if (!writePlan(resources, zipFile) || !waitForRest() || compressCancelled())
             return false;
         // The folder as it is written now, less the entries written already
-        // (a resource that came meanwhile is among the rest).
+        // (a resource that came meanwhile is among the rest, once its copy
+        // is in place).
+        waitForPartialCopies(folder, kPartialCopyWaitMs);
         Plan all;
         planWalk(WalkKind::Doc, QDir(folder), QString(), true, QString(), listener, QStringList(), all);
         Plan rest;
@@ -680,6 +729,7 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
     }
     const QString previousExcluded = t_excludedFile;
     t_excludedFile = pending.path();
+    waitForPartialCopies(folder, kPartialCopyWaitMs);
     Plan plan;
     planWalk(WalkKind::Doc, QDir(folder), QString(), true, QString(), listener, QStringList(), plan);
     t_excludedFile = previousExcluded;

@@ -74,6 +74,14 @@ public:
     };
     using PackRecord = QHash<QString, SourceStamp>;
     static SourceStamp stampOf(const QString& path);
+    // A resource is copied beside its place under this name and renamed
+    // into place; such a file is never a resource and is never packed.
+    static QString partialCopyName(const QString& destination);
+    static bool isPartialCopy(const QString& fileName);
+    // Waits up to ms for the copies in flight below folder to be renamed
+    // into place (they run on the pool, so this never waits on the GUI
+    // thread); false when some are still there.
+    static bool waitForPartialCopies(const QString& folder, int ms);
     // Whether a pack that appends to an archive of archiveBytes, made from
     // the files of record, can ever cost less than one that writes it whole
     // (false for a small lesson, whose earlier archive is then not read).

@@ -148,7 +148,7 @@ void LmCopyFileTask::copy()
     }
     // Copied beside the destination and renamed into place, so a half
     // copied file is never taken for the resource.
-    const QString partial = destination + QStringLiteral(".part-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString partial = LmFileSystemUtils::partialCopyName(destination);
     QFile source(m_info.srcPath);
     bool ok = source.copy(partial);
     QString cause = source.errorString();

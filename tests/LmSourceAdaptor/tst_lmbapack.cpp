@@ -19,7 +19,9 @@
 #include "LmMainController.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -32,6 +34,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -567,12 +570,17 @@ private slots:
     // resources are packed while the pages are written, the rest after. A
     // resource that arrives meanwhile is in the archive, each file once; a
     // page that cannot be written fails the save and leaves the target as
-    // it was, with nothing beside it, and the next save goes through.
+    // it was, with nothing beside it, and the next save goes through. A
+    // resource still being copied in is waited for and packed once in
+    // place; what a copy cut short long ago left is neither waited for nor
+    // packed.
     void wholeSaveBegunBeforeThePages_data()
     {
         QTest::addColumn<QString>("meanwhile");
         QTest::newRow("nothing") << "";
         QTest::newRow("a resource arrives") << "resource";
+        QTest::newRow("a resource is being copied in") << "copying";
+        QTest::newRow("a copy cut short long ago") << "stale copy";
         QTest::newRow("a page cannot be written") << "page";
     }
 
@@ -602,9 +610,39 @@ private slots:
             + LmItem::uuidText(m_view->sceneList().at(2)->uuid()) + QStringLiteral(".xml");
         if (meanwhile == QLatin1String("page"))
             QVERIFY(QDir().mkpath(blocked));
+        const QString partial = LmFileSystemUtils::partialCopyName(late);
+        std::thread copier;
+        if (meanwhile == QLatin1String("copying") || meanwhile == QLatin1String("stale copy")) {
+            QVERIFY(LmFileSystemUtils::isPartialCopy(QFileInfo(partial).fileName()));
+            QVERIFY(writeBytes(partial, mixedBytes(20000, 24)));
+        }
+        if (meanwhile == QLatin1String("copying")) {
+            copier = std::thread([partial, late]() {
+                QThread::msleep(300);
+                QFile::rename(partial, late);
+            });
+        } else if (meanwhile == QLatin1String("stale copy")) {
+            QFile stale(partial);
+            QVERIFY(stale.open(QIODevice::ReadWrite));
+            QVERIFY(stale.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        QElapsedTimer clock;
+        clock.start();
         LmExportLmba writer;
         const bool saved = writer.exportFile(target);
+        const qint64 took = clock.elapsed();
+        if (copier.joinable())
+            copier.join();
         LmFileSystemUtils::setEntryHook({});
+        for (const QString& name : LmDocFixture::entryNames(target))
+            QVERIFY2(!name.contains(QLatin1String(".part-")), qPrintable(name));
+        if (meanwhile == QLatin1String("copying"))
+            QVERIFY(LmDocFixture::entryNames(target).contains(QStringLiteral("res/late.bin")));
+        if (meanwhile == QLatin1String("stale copy")) {
+            QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+            QVERIFY(!LmDocFixture::entryNames(target).contains(QStringLiteral("res/late.bin")));
+            QVERIFY(QFile::remove(partial));
+        }
         QCOMPARE(pendingBeside(target), QStringList());
         QVERIFY(QDir(LmMainController::dataDir() + QStringLiteral("/saving")).entryList(QDir::Files).isEmpty());
         if (meanwhile == QLatin1String("page")) {
