@@ -472,10 +472,10 @@ private slots:
         QVERIFY(!c->isModified());
     }
     // Every picture of the lesson is in what a save writes, byte for byte:
-    // those the items shown name, and those only kept parts name (an
-    // element no core reads, an item refused whole, the part of an item
-    // beyond what it shows), the page's background, one only the lesson's
-    // file list names; the lesson opened again has them all.
+    // the page's background, and those only kept parts name (an element no
+    // core reads, items refused whole, the part of an item beyond what it
+    // shows), one only the lesson's file list names; the lesson opened
+    // again has them all.
     void savesKeepEveryPictureOfTheLesson_data()
     {
         QTest::addColumn<QString>("how");
@@ -492,7 +492,7 @@ private slots:
         const QString lesson = m_dir.filePath(QStringLiteral("pictures-%1.lmba").arg(pageId));
         // Pictures of their own bytes each.
         QMap<QString, QByteArray> pictures;
-        const QStringList names{"back.png", "unknown.png", "refused.png", "cut.png", "listed.png"};
+        const QStringList names{"back.png", "unknown.png", "refused.png", "deep.png", "cut.png", "listed.png"};
         for (int i = 0; i < names.size(); ++i) {
             QImage image(40 + i, 30, QImage::Format_ARGB32);
             image.fill(QColor::fromHsv(i * 60, 200, 200));
@@ -504,10 +504,27 @@ private slots:
         QString deep;
         for (int i = 0; i < 300; ++i)
             deep += QStringLiteral("<node><nodeType>0</nodeType><direction>1</direction><right>");
-        deep += QStringLiteral("<node><nodeType>0</nodeType><picture>cut.png</picture></node>");
+        deep += QStringLiteral("<node><nodeType>0</nodeType><picture>deep.png</picture></node>");
         for (int i = 0; i < 300; ++i)
             deep += QStringLiteral("</right></node>");
         const QString mapId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        // A function graph shows six functions and keeps the others as they
+        // came; the last one names a picture.
+        QJsonArray functions;
+        for (int i = 1; i <= 8; ++i) {
+            QJsonObject f;
+            f.insert(QStringLiteral("functionName"), QStringLiteral("y=x+%1").arg(i));
+            f.insert(QStringLiteral("plotColor"), QStringLiteral("#4889E3"));
+            if (i == 8)
+                f.insert(QStringLiteral("picture"), QStringLiteral("cut.png"));
+            functions.append(f);
+        }
+        QJsonObject graph;
+        graph.insert(QStringLiteral("functionArray"), functions);
+        const QString function = QStringLiteral("<LmFunction><functionItem id=\"%1\"><pos>300,200</pos><functionData>%2"
+                                                "</functionData></functionItem></LmFunction>")
+                                     .arg(QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                          QString::fromUtf8(QJsonDocument(graph).toJson(QJsonDocument::Compact)).toHtmlEscaped());
         const QByteArray page =
             QStringLiteral("<root><page id=\"%1\" width=\"1920\" height=\"1080\"/>"
                            "<back><color>#ffffffff</color><pix>/res/back.png</pix></back>"
@@ -515,8 +532,8 @@ private slots:
                            "<LmMathSub><gaugeSectorItem id=\"%4\"><GaugeSectorInfo radius=\"1e300\" startAngle=\"0\" "
                            "spanAngle=\"90\" centerPoint=\"0,0\" pos=\"0,0\"/><picture>refused.png</picture>"
                            "</gaugeSectorItem></LmMathSub>"
-                           "<LmNoSuchCore><thing id=\"t\" picture=\"unknown.png\"/></LmNoSuchCore></root>")
-                .arg(pageId, mapId, deep, QUuid::createUuid().toString(QUuid::WithoutBraces))
+                           "<LmNoSuchCore><thing id=\"t\" picture=\"unknown.png\"/></LmNoSuchCore>%5</root>")
+                .arg(pageId, mapId, deep, QUuid::createUuid().toString(QUuid::WithoutBraces), function)
                 .toUtf8();
         const QByteArray header = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root count=\"1\" "
                                                  "version=\"2.0.5.0\" width=\"1920\" height=\"1080\" coursewareId=\"p\" "
@@ -584,7 +601,8 @@ private slots:
         }
         QVERIFY(onlyPage(again).toString().contains(QStringLiteral("picture=\"unknown.png\"")));
         QVERIFY(onlyPage(again).toString().contains(QStringLiteral("<picture>refused.png</picture>")));
-        QVERIFY(onlyPage(again).toString().contains(QStringLiteral("<picture>cut.png</picture>")));
+        QVERIFY(onlyPage(again).toString().contains(QStringLiteral("<picture>deep.png</picture>")));
+        QVERIFY(onlyPage(again).toString().contains(QStringLiteral("cut.png")));
     }
 };
 
