@@ -25,7 +25,8 @@ class QUndoCommand;
 // Whole-folder mode, exportFile(file): the open document's folder is updated
 // (only changed pages are rewritten) and packed whole. Prepared-folder mode,
 // exportDir(folder) then exportFolder(file, folder, resFolder, suffix): a
-// fresh folder gets every page, the resources come from resFolder by name.
+// fresh folder gets every page, the resources come from resFolder: those the
+// pages name, and every other file of it (what only kept parts name).
 //
 // An archive is written beside its target and renamed over it only when it is
 // complete: a failed or cancelled save answers false and keeps the old file.

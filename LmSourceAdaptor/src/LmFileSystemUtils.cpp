@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QThread>
@@ -108,6 +109,33 @@ void planRes(const QDir& dir, const QString& srcFolder, const QStringList& names
     }
 }
 
+void planWalk(WalkKind kind, const QDir& dir, const QString& prefix, bool top, const QString& resFolder,
+              LmProcessingProgressListener* listener, const QStringList& names, Plan& plan);
+
+// The resources of a document folder packed with those of the lesson's own
+// resource folder: the files named first, then every other file that folder
+// holds (under it as a whole-folder pack keeps them). What a page names only
+// in a part the board keeps as it came (an element no core reads, an item
+// refused or shown in part), or what only the lesson's lists name, is in
+// that folder and never named by the items: it goes with the lesson all the
+// same.
+void planLessonRes(const QDir& dir, const QString& resFolder, const QStringList& names, Plan& plan)
+{
+    const int first = plan.size();
+    planRes(dir, resFolder, names, plan);
+    if (resFolder.isEmpty() || !QFileInfo(resFolder).isDir())
+        return;
+    QSet<QString> planned;
+    for (int i = first; i < plan.size(); ++i)
+        planned.insert(plan.at(i).item.entryName);
+    Plan rest;
+    planWalk(WalkKind::Doc, QDir(resFolder), dir.dirName() + QLatin1Char('/'), false, QString(), nullptr, names, rest);
+    for (const PlanEntry& e : qAsConst(rest)) {
+        if (!planned.contains(e.item.entryName))
+            plan.append(e);
+    }
+}
+
 // The files a walk adds, in the order it adds them.
 void planWalk(WalkKind kind, const QDir& dir, const QString& prefix, bool top, const QString& resFolder,
               LmProcessingProgressListener* listener, const QStringList& names, Plan& plan)
@@ -132,7 +160,7 @@ void planWalk(WalkKind kind, const QDir& dir, const QString& prefix, bool top, c
         }
         if (info.isDir()) {
             if (kind == WalkKind::DocRes && info.fileName() == QLatin1String("res"))
-                planRes(QDir(info.absoluteFilePath()), resFolder, names, plan);
+                planLessonRes(QDir(info.absoluteFilePath()), resFolder, names, plan);
             else
                 planWalk(kind == WalkKind::Plain ? WalkKind::Plain : WalkKind::Doc, QDir(info.absoluteFilePath()),
                          prefix + info.fileName() + QLatin1Char('/'), false, QString(), nullptr, names, plan);
@@ -647,6 +675,8 @@ bool LmFileSystemUtils::compressDocDirInZip(const QDir& dir, const QString& pref
                                             const QString& resFolder, LmProcessingProgressListener* listener,
                                             const QStringList& names)
 {
+    if (!resFolder.isEmpty())
+        waitForPartialCopies(resFolder, kPartialCopyWaitMs);
     Plan plan;
     planWalk(WalkKind::DocRes, dir, prefix, top, resFolder, listener, names, plan);
     return writePlan(plan, zipFile);

@@ -50,8 +50,10 @@ public:
     // The same; top-level "*.svg" files report progress; names is handed down.
     static bool compressDocDirInZip(const QDir& dir, const QString& prefix, QuaZipFile* zipFile, bool top,
                                     LmProcessingProgressListener* listener, const QStringList& names);
-    // The same, except that a direct subfolder "res" is replaced by the files
-    // named in names, taken from resFolder.
+    // The same, except that a direct subfolder "res" is replaced by the
+    // lesson's resource folder resFolder: the files named in names first,
+    // then every other file it holds (those only kept parts of the pages or
+    // the lesson's lists name), as a pack of the whole folder keeps them.
     static bool compressDocDirInZip(const QDir& dir, const QString& prefix, QuaZipFile* zipFile, bool top,
                                     const QString& resFolder, LmProcessingProgressListener* listener,
                                     const QStringList& names);

@@ -12,8 +12,13 @@
 #include <LmXmlWriter.h>
 
 #include "LmDocFixture.h"
+#include "LmExportService.h"
 
+#include <LmPluginKit.h>
+
+#include <QBuffer>
 #include <QDomDocument>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -465,6 +470,139 @@ private slots:
         QCOMPARE(m_dialogs.shown.size(), 2);
         QCOMPARE(inkCount(), before + 1);
         QVERIFY(!c->isModified());
+    }
+    // Every picture of the lesson is in what a save writes, byte for byte:
+    // the page's background, and those only kept parts name (an element no
+    // core reads, items refused whole, the part of an item beyond what it
+    // shows), one only the lesson's file list names; the lesson opened
+    // again has them all.
+    void savesKeepEveryPictureOfTheLesson_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("保存") << "menuSave";
+        QTest::newRow("另存为") << "menuSaveAs";
+        QTest::newRow("保存后关闭") << "beforeQuit";
+        QTest::newRow("second save over the first") << "twice";
+    }
+
+    void savesKeepEveryPictureOfTheLesson()
+    {
+        QFETCH(QString, how);
+        const QString pageId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString lesson = m_dir.filePath(QStringLiteral("pictures-%1.lmba").arg(pageId));
+        // Pictures of their own bytes each.
+        QMap<QString, QByteArray> pictures;
+        const QStringList names{"back.png", "unknown.png", "refused.png", "deep.png", "cut.png", "listed.png"};
+        for (int i = 0; i < names.size(); ++i) {
+            QImage image(40 + i, 30, QImage::Format_ARGB32);
+            image.fill(QColor::fromHsv(i * 60, 200, 200));
+            QByteArray png;
+            QBuffer buffer(&png);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+            pictures.insert(names.at(i), png);
+        }
+        QString deep;
+        for (int i = 0; i < 300; ++i)
+            deep += QStringLiteral("<node><nodeType>0</nodeType><direction>1</direction><right>");
+        deep += QStringLiteral("<node><nodeType>0</nodeType><picture>deep.png</picture></node>");
+        for (int i = 0; i < 300; ++i)
+            deep += QStringLiteral("</right></node>");
+        const QString mapId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        // A function graph shows six functions and keeps the others as they
+        // came; the last one names a picture.
+        QJsonArray functions;
+        for (int i = 1; i <= 8; ++i) {
+            QJsonObject f;
+            f.insert(QStringLiteral("functionName"), QStringLiteral("y=x+%1").arg(i));
+            f.insert(QStringLiteral("plotColor"), QStringLiteral("#4889E3"));
+            if (i == 8)
+                f.insert(QStringLiteral("picture"), QStringLiteral("cut.png"));
+            functions.append(f);
+        }
+        QJsonObject graph;
+        graph.insert(QStringLiteral("functionArray"), functions);
+        const QString function = QStringLiteral("<LmFunction><functionItem id=\"%1\"><pos>300,200</pos><functionData>%2"
+                                                "</functionData></functionItem></LmFunction>")
+                                     .arg(QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                          QString::fromUtf8(QJsonDocument(graph).toJson(QJsonDocument::Compact)).toHtmlEscaped());
+        const QByteArray page =
+            QStringLiteral("<root><page id=\"%1\" width=\"1920\" height=\"1080\"/>"
+                           "<back><color>#ffffffff</color><pix>/res/back.png</pix></back>"
+                           "<mindMap><mindItem id=\"%2\"><pos>600,300</pos><type>0</type>%3</mindItem></mindMap>"
+                           "<LmMathSub><gaugeSectorItem id=\"%4\"><GaugeSectorInfo radius=\"1e300\" startAngle=\"0\" "
+                           "spanAngle=\"90\" centerPoint=\"0,0\" pos=\"0,0\"/><picture>refused.png</picture>"
+                           "</gaugeSectorItem></LmMathSub>"
+                           "<LmNoSuchCore><thing id=\"t\" picture=\"unknown.png\"/></LmNoSuchCore>%5</root>")
+                .arg(pageId, mapId, deep, QUuid::createUuid().toString(QUuid::WithoutBraces), function)
+                .toUtf8();
+        const QByteArray header = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root count=\"1\" "
+                                                 "version=\"2.0.5.0\" width=\"1920\" height=\"1080\" coursewareId=\"p\" "
+                                                 "minVersion=\"2.0.0\"><sliders><slider>%1</slider></sliders></root>")
+                                      .arg(pageId)
+                                      .toUtf8();
+        QJsonObject all;
+        all.insert(QStringLiteral("res"), QJsonArray::fromStringList(names));
+        QList<QPair<QString, QByteArray>> entries{{QStringLiteral("main.xml"), header},
+                                                  {QStringLiteral("allFiles.json"), QJsonDocument(all).toJson()},
+                                                  {QStringLiteral("sliders/") + pageId + QStringLiteral(".xml"), page}};
+        for (const QString& name : names)
+            entries.append(qMakePair(QStringLiteral("res/") + name, pictures.value(name)));
+        QVERIFY(LmDocFixture::writeZip(lesson, entries));
+
+        m_dialogs.modalAnswer = 1;
+        QVERIFY(c->openDocument(lesson));
+        QTRY_COMPARE(c->getLocalFilePath(), QFileInfo(lesson).absoluteFilePath());
+        QVERIFY(!view()->lmScene()->getBackPixPath().isEmpty());
+        auto* exporter = lmService<LmExportService>(c->getContext());
+        QVERIFY(exporter);
+        auto stroke = [this](int y) {
+            QTest::mouseClick(main()->findChild<QWidget*>(QStringLiteral("penButton")), Qt::LeftButton);
+            lmDrawStroke(view()->viewport(), QPoint(300, y), QPoint(500, y + 50));
+            QVERIFY(c->isModified());
+        };
+        stroke(600);
+        QString saved = QFileInfo(lesson).absoluteFilePath();
+        const QByteArray before = LmDocFixture::entryData(lesson, QStringLiteral("main.xml"));
+        if (how == QLatin1String("menuSave")) {
+            chooseFromMenu(how);
+            QTRY_VERIFY_WITH_TIMEOUT(!c->isModified(), 20000);
+        } else if (how == QLatin1String("menuSaveAs")) {
+            saved = m_dir.filePath(QStringLiteral("pictures-as-%1.lmba").arg(pageId));
+            saveAs(saved);
+        } else {
+            // What the save before quitting runs, once or twice over the
+            // same file (the second adds to the archive the first wrote);
+            // each one then tells the board, as that save does.
+            QVERIFY(exporter->exportFile(saved, QStringLiteral(".lmba")));
+            c->lessonWritten(saved);
+            if (how == QLatin1String("twice")) {
+                stroke(700);
+                QVERIFY(exporter->exportFile(saved, QStringLiteral(".lmba")));
+                c->lessonWritten(saved);
+            }
+        }
+        QVERIFY(LmDocFixture::entryData(saved, QStringLiteral("main.xml")) != before);
+        for (const QString& name : names)
+            QVERIFY2(LmDocFixture::entryData(saved, QStringLiteral("res/") + name) == pictures.value(name),
+                     qPrintable(name + QStringLiteral(" in ") + LmDocFixture::entryNames(saved).join(QLatin1Char(' '))));
+
+        // Opened again (a copy: the file shown is not opened twice).
+        const QString again = m_dir.filePath(QStringLiteral("pictures-again-%1.lmba").arg(pageId));
+        QVERIFY(QFile::copy(saved, again));
+        m_dialogs.modalAnswer = 1;
+        QVERIFY(c->openDocument(again));
+        QTRY_COMPARE(c->getLocalFilePath(), QFileInfo(again).absoluteFilePath());
+        QVERIFY(!view()->lmScene()->getBackPixPath().isEmpty());
+        const QString res = c->getResourceDirPath();
+        for (const QString& name : names) {
+            QFile f(res + QLatin1Char('/') + name);
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+            QVERIFY2(f.readAll() == pictures.value(name), qPrintable(name));
+        }
+        QVERIFY(onlyPage(again).toString().contains(QStringLiteral("picture=\"unknown.png\"")));
+        QVERIFY(onlyPage(again).toString().contains(QStringLiteral("<picture>refused.png</picture>")));
+        QVERIFY(onlyPage(again).toString().contains(QStringLiteral("<picture>deep.png</picture>")));
+        QVERIFY(onlyPage(again).toString().contains(QStringLiteral("cut.png")));
     }
 };
 

@@ -414,8 +414,8 @@ private slots:
         QTemporaryDir prepared;
         const QString folder = prepared.filePath(QStringLiteral("doc"));
         QVERIFY(writer.exportDir(folder));
-        // An unused picture in the folder's "res" is not shipped; the resource
-        // comes from the resource folder by name.
+        // An unused picture in the folder's "res" is not shipped; the resources
+        // come from the lesson's resource folder.
         QFile stray(folder + QStringLiteral("/res/stray.png"));
         QVERIFY(stray.open(QIODevice::WriteOnly));
         stray.write("x");
