@@ -34,6 +34,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -628,9 +629,12 @@ private slots:
         }
         QElapsedTimer clock;
         clock.start();
-        LmExportLmba writer;
-        const bool saved = writer.exportFile(target);
+        auto writer = std::make_unique<LmExportLmba>();
+        const bool saved = writer->exportFile(target);
         const qint64 took = clock.elapsed();
+        // The copy of the archive kept for the writer's next save stands
+        // beside it while the writer lives; it goes with the writer.
+        writer.reset();
         if (copier.joinable())
             copier.join();
         LmFileSystemUtils::setEntryHook({});
@@ -649,7 +653,7 @@ private slots:
             QVERIFY(!saved);
             QCOMPARE(fileBytes(target), QByteArray("the lesson before"));
             QVERIFY(QDir(blocked).removeRecursively());
-            QVERIFY(writer.exportFile(target));
+            QVERIFY(LmExportLmba().exportFile(target));
         } else {
             QVERIFY(saved);
         }
