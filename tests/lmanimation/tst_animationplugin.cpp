@@ -1,7 +1,8 @@
 // The animation plug-in on the teaching board with the real event bus: the
 // grouping hand-shake with the real grouping plug-in (one undo step, an
 // answer at once, items gone before the answer), the media that effects
-// control after a lesson opens (with the real media plug-in), the short
+// control after a lesson opens (with the real media plug-in), the page
+// buttons and keys after the page list changes in class, the short
 // messages and the catalogue of the language asked.
 
 #include "ItemController.h"
@@ -277,6 +278,39 @@ private slots:
             QCOMPARE(scenes->currentPage(), a);
             view()->setSceneReleaser({});
         }
+    }
+
+    // A page deleted while a transition to the page before is drawn: the
+    // run ends on the page it was going to, wherever that page now is, and
+    // on the page shown when that page itself was deleted.
+    void pageDeletedDuringTransition_data()
+    {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<bool>("reachesTarget");
+        QTest::newRow("a page before") << 0 << true;
+        QTest::newRow("the page gone to") << 2 << false;
+    }
+    void pageDeletedDuringTransition()
+    {
+        QFETCH(int, deleted);
+        QFETCH(bool, reachesTarget);
+        LmDocFixture::newDocument(5);
+        stack()->clear();
+        c->documentOpenFinished();
+        QTRY_COMPARE(m_replies.count("org/vantrel/animation_load_done"), 1);
+        SceneController* scenes = SceneController::instance();
+        page(3)->sceneEffectData()->setEffectData({{"type", 1}, {"direction", 0}, {"duration", 5000}});
+        view()->setActiveScene(3);
+        scenes->stopTransition();
+        LmGraphicsScene* shown = view()->lmScene();
+        LmGraphicsScene* target = page(2);
+        c->mainWidget()->getNavigator()->pressPrevious();
+        QCOMPARE(scenes->animation()->state(), QAbstractAnimation::Running);
+        QVERIFY(view()->removeSceneUndoable(deleted));
+        scenes->stopTransition();
+        QCOMPARE(view()->lmScene(), reachesTarget ? target : shown);
+        QCOMPARE(scenes->currentPage(), view()->currentSceneIndex());
+        QVERIFY(scenes->isTeaching());
     }
 
     // Grouping with the real grouping plug-in: the effects are cleared inside
