@@ -260,12 +260,16 @@ void LmAnimationImpl::removeScene(LmCoreGraphicsScene* scene)
     LmGraphicsView* view = boardView();
     if (!page || !view)
         return;
+    // The page is out of the view's list already; the controller finds the
+    // page shown in what is left. Teaching goes on over a page removed in
+    // class: only a board left without pages (a lesson closed or another one
+    // being read) ends it, the next opening starts it again.
     SceneController* scenes = SceneController::instance();
-    QList<LmGraphicsScene*> pages = listedPages(view, false);
-    pages.removeAll(page);
-    scenes->setSceneList(pages);
-    scenes->resetPages();
-    scenes->setTeaching(false);
+    scenes->followPageList();
+    if (listedPages(view, false).isEmpty()) {
+        scenes->resetPages();
+        scenes->setTeaching(false);
+    }
 }
 
 void LmAnimationImpl::handleEvent(const ctkEvent& event)

@@ -1,7 +1,8 @@
 // The animation plug-in on the teaching board with the real event bus: the
 // grouping hand-shake with the real grouping plug-in (one undo step, an
 // answer at once, items gone before the answer), the media that effects
-// control after a lesson opens (with the real media plug-in), the short
+// control after a lesson opens (with the real media plug-in), the page
+// buttons and keys after the page list changes in class, the short
 // messages and the catalogue of the language asked.
 
 #include "ItemController.h"
@@ -24,6 +25,7 @@
 #include "LmNavigatorWidget.h"
 #include "SceneEffectData.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QMutex>
@@ -178,6 +180,137 @@ private slots:
         QCOMPARE(oldNext.count(), 0);
         // Without a transition the page changes at once.
         QCOMPARE(view()->currentSceneIndex(), 1);
+    }
+
+    // After any change to the page list in class (a page deleted, put back,
+    // added, moved, let go and read back) the navigator's buttons and the
+    // page keys go on from the page shown, and the lesson stays in teaching.
+    void pageListChangeKeepsNavigation_data()
+    {
+        QTest::addColumn<int>("shownBefore");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("shownAfter");
+        QTest::addColumn<int>("count");
+        QTest::newRow("delete first") << 2 << "delete" << 0 << 0 << 1 << 4;
+        QTest::newRow("delete middle before the shown") << 3 << "delete" << 1 << 0 << 2 << 4;
+        QTest::newRow("delete last") << 0 << "delete" << 4 << 0 << 0 << 4;
+        QTest::newRow("delete the shown") << 2 << "delete" << 2 << 0 << 2 << 4;
+        QTest::newRow("delete the shown last") << 4 << "delete" << 4 << 0 << 3 << 4;
+        QTest::newRow("delete for good") << 3 << "remove" << 1 << 0 << 2 << 4;
+        QTest::newRow("delete the shown for good") << 1 << "remove" << 1 << 0 << 1 << 4;
+        QTest::newRow("delete undone") << 3 << "delete undone" << 1 << 0 << 1 << 5;
+        QTest::newRow("insert before the shown") << 2 << "insert" << 0 << 0 << 3 << 6;
+        QTest::newRow("insert shown") << 1 << "insert shown" << 2 << 0 << 2 << 6;
+        QTest::newRow("move the shown on") << 1 << "move" << 1 << 3 << 3 << 5;
+        QTest::newRow("move another across the shown") << 2 << "move" << 0 << 4 << 1 << 5;
+        QTest::newRow("let go and read back") << 2 << "release" << 1 << 0 << 2 << 5;
+    }
+    void pageListChangeKeepsNavigation()
+    {
+        QFETCH(int, shownBefore);
+        QFETCH(QString, change);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, shownAfter);
+        QFETCH(int, count);
+        LmDocFixture::newDocument(5);
+        stack()->clear();
+        c->documentOpenFinished();
+        QTRY_COMPARE(m_replies.count("org/vantrel/animation_load_done"), 1);
+        SceneController* scenes = SceneController::instance();
+        QVERIFY(scenes->isTeaching());
+        view()->setActiveScene(shownBefore);
+        LmGraphicsScene* released = nullptr;
+        if (change == QLatin1String("delete") || change == QLatin1String("delete undone")) {
+            QVERIFY(view()->removeSceneUndoable(a));
+            if (change == QLatin1String("delete undone"))
+                stack()->undo();
+        } else if (change == QLatin1String("remove")) {
+            // The step leaves the stack: the page goes for good.
+            QVERIFY(view()->removeSceneUndoable(a));
+            stack()->clear();
+        } else if (change == QLatin1String("insert")) {
+            QVERIFY(view()->addScene(view()->createScene(), a, false));
+        } else if (change == QLatin1String("insert shown")) {
+            view()->insertNewScene(a);
+        } else if (change == QLatin1String("move")) {
+            QVERIFY(view()->moveScene(a, b, true));
+        } else if (change == QLatin1String("release")) {
+            released = view()->sceneAt(a);
+            view()->setSceneReleaser([](LmGraphicsScene*) { return LmGraphicsView::SceneBuilder([](LmGraphicsScene*) {}); });
+            QVERIFY(view()->releaseScene(released));
+            QVERIFY(!view()->isSceneBuilt(released));
+        }
+        QCOMPARE(view()->sceneCount(), count);
+        QCOMPARE(view()->currentSceneIndex(), shownAfter);
+        QCOMPARE(scenes->currentPage(), shownAfter);
+        QVERIFY(scenes->isTeaching());
+
+        LmMainWidget* main = c->mainWidget();
+        LmNavigatorWidget* nav = main->getNavigator();
+        auto* previous = nav->findChild<QAbstractButton*>(QStringLiteral("navPrev"));
+        auto* next = nav->findChild<QAbstractButton*>(QStringLiteral("navNext"));
+        QVERIFY(previous && next);
+        QCOMPARE(previous->isEnabled(), shownAfter > 0);
+        QCOMPARE(next->isEnabled(), shownAfter < count - 1);
+        // Back and forth with the buttons, then with the page keys.
+        const int back = qMax(0, shownAfter - 1);
+        nav->pressPrevious();
+        QCOMPARE(view()->currentSceneIndex(), back);
+        nav->pressNext();
+        QCOMPARE(view()->currentSceneIndex(), qMin(back + 1, count - 1));
+        view()->setActiveScene(shownAfter);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        const int on = qMin(shownAfter + 1, count - 1);
+        QTest::keyClick(main, Qt::Key_PageDown);
+        QCOMPARE(view()->currentSceneIndex(), on);
+        QCOMPARE(scenes->currentPage(), on);
+        QTest::keyClick(main, Qt::Key_PageUp);
+        QCOMPARE(view()->currentSceneIndex(), qMax(0, on - 1));
+        QCOMPARE(nav->pageText(), QStringLiteral("%1/%2").arg(view()->currentSceneIndex() + 1).arg(count));
+        if (released) {
+            // Paged through, the page let go was read back.
+            view()->setActiveScene(a);
+            QVERIFY(view()->isSceneBuilt(released));
+            QCOMPARE(scenes->currentPage(), a);
+            view()->setSceneReleaser({});
+        }
+    }
+
+    // A page deleted while a transition to the page before is drawn: the
+    // run ends on the page it was going to, wherever that page now is, and
+    // on the page shown when that page itself was deleted.
+    void pageDeletedDuringTransition_data()
+    {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<bool>("reachesTarget");
+        QTest::newRow("a page before") << 0 << true;
+        QTest::newRow("the page gone to") << 2 << false;
+    }
+    void pageDeletedDuringTransition()
+    {
+        QFETCH(int, deleted);
+        QFETCH(bool, reachesTarget);
+        LmDocFixture::newDocument(5);
+        stack()->clear();
+        c->documentOpenFinished();
+        QTRY_COMPARE(m_replies.count("org/vantrel/animation_load_done"), 1);
+        SceneController* scenes = SceneController::instance();
+        page(3)->sceneEffectData()->setEffectData({{"type", 1}, {"direction", 0}, {"duration", 5000}});
+        view()->setActiveScene(3);
+        scenes->stopTransition();
+        LmGraphicsScene* shown = view()->lmScene();
+        LmGraphicsScene* target = page(2);
+        c->mainWidget()->getNavigator()->pressPrevious();
+        QCOMPARE(scenes->animation()->state(), QAbstractAnimation::Running);
+        QVERIFY(view()->removeSceneUndoable(deleted));
+        scenes->stopTransition();
+        QCOMPARE(view()->lmScene(), reachesTarget ? target : shown);
+        QCOMPARE(scenes->currentPage(), view()->currentSceneIndex());
+        QVERIFY(scenes->isTeaching());
     }
 
     // Grouping with the real grouping plug-in: the effects are cleared inside

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
 
 #include <functional>
@@ -118,7 +119,37 @@ SceneController::SceneController() : m_manager(new SceneManager(this))
 
 void SceneController::setView(LmGraphicsView* view)
 {
+    if (m_view == view)
+        return;
+    if (m_view)
+        disconnect(m_view, nullptr, this, nullptr);
     m_view = view;
+    // Pages added, removed, moved or put back change the indexes the
+    // navigator's keys count from: the list is followed as it changes.
+    if (m_view)
+        connect(m_view, &LmGraphicsView::sigSceneListChanged, this, &SceneController::followPageList);
+}
+
+void SceneController::followPageList()
+{
+    if (!m_view)
+        return;
+    LmGraphicsScene* current = isPage(m_current) ? m_pages.at(m_current) : nullptr;
+    LmGraphicsScene* previous = isPage(m_previous) ? m_pages.at(m_previous) : nullptr;
+    // What the board shows is the current page; with none shown, the page
+    // that was current keeps its place when it is still listed.
+    if (LmGraphicsScene* shown = m_view->lmScene())
+        current = shown;
+    m_pages = m_view->sceneListAsListed();
+    const int index = m_pages.indexOf(current);
+    if (index >= 0)
+        m_current = index;
+    else
+        m_current = qBound(0, m_current, qMax(0, m_pages.size() - 1));
+    const int before = m_pages.indexOf(previous);
+    m_previous = before >= 0 && before != m_current ? before : m_current - 1;
+    if (LmGraphicsScene* page = isPage(m_current) ? m_pages.at(m_current) : nullptr)
+        updatePageButtons(page);
 }
 
 void SceneController::setSceneList(const QList<LmGraphicsScene*>& pages)
@@ -247,10 +278,15 @@ void SceneController::playTransition(int from, int to, bool noticeItems, bool ch
     m_animation->setProperty("to_page", to);
     SceneBase* scene = m_manager->createScene(forward, record, m_view->viewport(), earlierPicture, laterPicture,
                                               m_animation);
+    // The pages themselves are kept: the list may change while the run is
+    // drawn (a page removed or moved), and its end goes to the page it was
+    // meant for wherever that page now is (nowhere when it was removed).
+    const QPointer<LmGraphicsScene> fromPage = from >= 0 ? m_pages.at(from) : nullptr;
+    const QPointer<LmGraphicsScene> toPage = m_pages.at(to);
     connect(m_animation, &QAbstractAnimation::stateChanged, this,
-            [this, noticeItems, scene, changePage](QAbstractAnimation::State state) {
-                const int from = m_animation->property("from_page").toInt();
-                const int to = m_animation->property("to_page").toInt();
+            [this, noticeItems, scene, changePage, fromPage, toPage](QAbstractAnimation::State state) {
+                const int from = fromPage ? m_pages.indexOf(fromPage.data()) : -1;
+                const int to = toPage ? m_pages.indexOf(toPage.data()) : -1;
                 if (state == QAbstractAnimation::Running) {
                     m_view->setEffectFunc(
                         std::bind(&SceneBase::paint, scene, std::placeholders::_1, std::placeholders::_2));
@@ -265,7 +301,7 @@ void SceneController::playTransition(int from, int to, bool noticeItems, bool ch
                     delete scene;
                     if (noticeItems)
                         noticeItemsAnimationState(to, false, false);
-                    if (changePage) {
+                    if (changePage && isPage(to)) {
                         m_previous = m_current;
                         m_current = to;
                         emit sgnlPageChanged(m_current);

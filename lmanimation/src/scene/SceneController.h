@@ -69,6 +69,9 @@ public:
 
     void setView(LmGraphicsView* view);
     void setSceneList(const QList<LmGraphicsScene*>& pages);
+    // Reads the view's page list again and finds the current page in it by
+    // the page shown, not by its old index; refreshes the page buttons.
+    void followPageList();
     void resetPages();
     void setTeaching(bool on);
     bool isTeaching() const { return m_teaching; }
