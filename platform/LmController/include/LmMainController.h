@@ -141,6 +141,10 @@ public:
     // (the lessons opened before, the folder last chosen). A setSettings or
     // removeSettings waits for them first.
     void setSettingsLater(const QString& group, const QString& key, const QVariant& value);
+    // The same for a change made to the value the file holds when it is
+    // written (a list another board may have changed meanwhile).
+    void changeSettingsLater(const QString& group, const QString& key,
+                             const std::function<QVariant(const QVariant&)>& change);
     // Waits until every setting written later is in the settings file; the
     // board's exit and the controller's end run it.
     static void waitForSettingsWrites();

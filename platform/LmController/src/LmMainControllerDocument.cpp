@@ -30,6 +30,7 @@
 #include <QWindow>
 
 #include <condition_variable>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -62,6 +63,11 @@ const char kOpenLessonsGroup[] = "OpenedLocalDocList";
 class LmSettingsLater
 {
 public:
+    // What a write does to a value: the file's value as it is when written
+    // in, the value to write out. An update built on a value read earlier
+    // would write over what another board wrote since.
+    using Change = std::function<QVariant(const QVariant&)>;
+
     static LmSettingsLater& instance()
     {
         static LmSettingsLater* later = new LmSettingsLater; // outlives every controller
@@ -70,6 +76,11 @@ public:
 
     void set(const QString& file, const QString& group, const QString& key, const QVariant& value)
     {
+        change(file, group, key, [value](const QVariant&) { return value; });
+    }
+
+    void change(const QString& file, const QString& group, const QString& key, const Change& next)
+    {
         std::unique_lock<std::mutex> lock(m_mutex);
         if (!m_pending.isEmpty() && file != m_file) {
             lock.unlock();
@@ -77,7 +88,14 @@ public:
             lock.lock();
         }
         m_file = file;
-        m_pending.insert(qMakePair(group, key), value);
+        const QPair<QString, QString> at(group, key);
+        auto it = m_pending.find(at);
+        if (it == m_pending.end()) {
+            m_pending.insert(at, next);
+        } else {
+            const Change before = it.value();
+            it.value() = [before, next](const QVariant& v) { return next(before(v)); };
+        }
         if (m_busy)
             return;
         m_busy = true;
@@ -86,20 +104,27 @@ public:
         m_worker = std::thread([this] { run(); });
     }
 
-    // The value not yet written for group and key, if any.
+    // The value group and key will have once written, if a write is due.
     bool value(const QString& file, const QString& group, const QString& key, QVariant* out)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (file != m_file)
-            return false;
-        const QPair<QString, QString> at(group, key);
-        auto it = m_pending.constFind(at);
-        if (it == m_pending.constEnd()) {
-            it = m_writing.constFind(at);
-            if (it == m_writing.constEnd())
+        Change pending, writing;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (file != m_file)
                 return false;
+            const QPair<QString, QString> at(group, key);
+            pending = m_pending.value(at);
+            writing = m_writing.value(at);
         }
-        *out = *it;
+        if (!pending && !writing)
+            return false;
+        QSettings s(file, QSettings::IniFormat);
+        QVariant v = s.value(settingsKey(group, key));
+        if (writing)
+            v = writing(v);
+        if (pending)
+            v = pending(v);
+        *out = v;
         return true;
     }
 
@@ -112,6 +137,11 @@ public:
     }
 
 private:
+    static QString settingsKey(const QString& group, const QString& key)
+    {
+        return group.isEmpty() ? key : group + '/' + key;
+    }
+
     void run()
     {
         for (;;) {
@@ -129,9 +159,10 @@ private:
             }
             QDir().mkpath(QFileInfo(file).absolutePath());
             QSettings s(file, QSettings::IniFormat);
-            for (auto it = m_writing.constBegin(); it != m_writing.constEnd(); ++it)
-                s.setValue(it.key().first.isEmpty() ? it.key().second : it.key().first + '/' + it.key().second,
-                           it.value());
+            for (auto it = m_writing.constBegin(); it != m_writing.constEnd(); ++it) {
+                const QString name = settingsKey(it.key().first, it.key().second);
+                s.setValue(name, it.value()(s.value(name)));
+            }
             s.sync();
             if (s.status() != QSettings::NoError)
                 qWarning() << "LmMainController: settings not written" << file;
@@ -143,7 +174,7 @@ private:
     std::thread m_worker;
     bool m_busy = false;
     QString m_file;
-    QMap<QPair<QString, QString>, QVariant> m_pending, m_writing;
+    QMap<QPair<QString, QString>, Change> m_pending, m_writing;
 };
 
 } // namespace
@@ -191,6 +222,12 @@ void LmMainController::setSettings(const QString& group, const QString& key, con
 void LmMainController::setSettingsLater(const QString& group, const QString& key, const QVariant& value)
 {
     LmSettingsLater::instance().set(settingsFilePath(), group, key, value);
+}
+
+void LmMainController::changeSettingsLater(const QString& group, const QString& key,
+                                           const std::function<QVariant(const QVariant&)>& change)
+{
+    LmSettingsLater::instance().change(settingsFilePath(), group, key, change);
 }
 
 void LmMainController::waitForSettingsWrites()

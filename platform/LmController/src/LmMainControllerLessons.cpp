@@ -43,13 +43,18 @@ void LmMainController::addRecentDocument(const QString& path)
     if (path.isEmpty() || QFileInfo(path).suffix().compare(QLatin1String(kLessonSuffix), Qt::CaseInsensitive) != 0)
         return;
     const QString abs = QFileInfo(path).absoluteFilePath();
-    QStringList list = getSettingsValue(kRecentGroup, kRecentKey).toStringList();
-    list.removeAll(abs);
-    list.prepend(abs);
-    while (list.size() > maxRecentDocuments())
-        list.removeLast();
-    // Written after the open, on a worker; read back from there until then.
-    setSettingsLater(kRecentGroup, kRecentKey, list);
+    const int most = maxRecentDocuments();
+    // Written after the open, on a worker, to the list as the file holds it
+    // then (another board may have put a lesson on it meanwhile); read back
+    // so until then.
+    changeSettingsLater(kRecentGroup, kRecentKey, [abs, most](const QVariant& stored) {
+        QStringList list = stored.toStringList();
+        list.removeAll(abs);
+        list.prepend(abs);
+        while (list.size() > most)
+            list.removeLast();
+        return QVariant(list);
+    });
     emit sigRecentDocumentsChanged();
 }
 
