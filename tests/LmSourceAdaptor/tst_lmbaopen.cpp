@@ -743,7 +743,13 @@ private slots:
             QVERIFY(m_view->moveScene(5, 8));
             row = 8;
         } else if (how == QLatin1String("changed") || how == QLatin1String("saved")) {
-            LmDocFixture::addRects(m_view->sceneAt(5), 4, QString(), 99);
+            // A big blue square: the page's picture is another one.
+            auto* square = new LmTestRectItem;
+            square->setUuid(QUuid::createUuid());
+            square->setRect(QRectF(-400, -300, 600, 500));
+            square->setBrush(QColor(Qt::blue));
+            m_view->sceneAt(5)->addItem(square);
+            QVERIFY(m_view->sceneAt(5)->isModified());
             if (how == QLatin1String("saved")) {
                 LmExportLmba writer;
                 QVERIFY(writer.exportFile(file));
