@@ -415,6 +415,8 @@ bool LmImportLmba::importDocument(const int& page)
     // Pages not shown hold no items: they are written back (when changed)
     // and read again from the document folder.
     view->setSceneReleaser(&LmImportLmba::releasePage);
+    // The page list shows the lesson's own pictures of pages not changed.
+    view->thumbnails()->setStoredSource(&LmImportLmba::storedThumbnail);
 
     const int count = view->sceneCount();
     if (count > 0) {
@@ -484,6 +486,25 @@ std::function<void(LmGraphicsScene*)> LmImportLmba::releasePage(LmGraphicsScene*
             LmFileSystemUtils::writeFolderFile(QDir::toNativeSeparators(folder + QLatin1Char('/') + thumbName), png);
     }
     return [folder, id](LmGraphicsScene* s) { readPage(s, folder, LmPageReadAhead::load(folder, id, false), false); };
+}
+
+std::function<QByteArray()> LmImportLmba::storedThumbnail(LmGraphicsScene* scene)
+{
+    const QString documentFolder = LmFileSystemUtils::searchPathFolder(QStringLiteral("coursewarePath"));
+    if (!scene || documentFolder.isEmpty())
+        return {};
+    const QString folder = QDir(documentFolder).absolutePath();
+    const QString name = QStringLiteral("thumbnail/") + LmItem::uuidText(scene->uuid()) + QStringLiteral(".png");
+    return [folder, name]() {
+        // Still in the archive: unpacked now (or waited for).
+        if (!LmLessonUnpack::ensureIn(folder, name))
+            return QByteArray();
+        const QString path = folder + QLatin1Char('/') + name;
+        QFile file(path);
+        if (!LmFileSystemUtils::isPlainFileInside(path, folder) || !file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return file.readAll();
+    };
 }
 
 void LmImportLmba::reportDamagedPages(const QString& folder, const QStringList& names)

@@ -68,6 +68,9 @@ private:
     // the answer reads it back from there. Empty when it cannot be written,
     // or when a save would keep only part of it (the teacher is asked then).
     static std::function<void(LmGraphicsScene*)> releasePage(LmGraphicsScene* scene);
+    // The lesson's picture of the page (LmPageThumbnails::setStoredSource):
+    // a loader of its thumbnail file in the open document's folder.
+    static std::function<QByteArray()> storedThumbnail(LmGraphicsScene* scene);
     // The page's number in its board (from 1; 0 when it is on none).
     static int pageNumberOf(LmGraphicsScene* scene);
     // Tells the teacher which pages of the lesson in folder could not be

@@ -477,7 +477,7 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
     // so both sides meet the same load; the first pair warms up.
     const QString loadBefore = loadAverage();
     LmImportLmba reader;
-    QVector<double> firstTimes, fullTimes, unzipTimes;
+    QVector<double> firstTimes, fullTimes, rowsTimes, unzipTimes;
     for (int i = 0; i <= kRuns; ++i) {
         freeLesson(view);
         QElapsedTimer t;
@@ -490,9 +490,16 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
         const double first = t.nsecsElapsed() / 1e6;
         settle([view]() { return !view->isBuildingAhead(); });
         const double full = t.nsecsElapsed() / 1e6;
+        // The preparation board's rows in view with their pictures.
+        if (!classing) {
+            LmPrepareMainUI* prepare = c->prepareMainWidget();
+            settle([prepare]() { return prepare->shownRowsWaiting() == 0; });
+        }
+        const double rows = t.nsecsElapsed() / 1e6;
         if (i > 0) {
             firstTimes << first;
             fullTimes << full;
+            rowsTimes << rows;
         }
         // The folder of the lesson opened before is no longer needed.
         settleThumbnails(view);
@@ -525,6 +532,8 @@ int runScenario(const QString& scenario, int pages, int items, int pictures, qin
                 qPrintable(scenario), pages, items, pictures, pictureBytes, archiveBytes);
     line("open to the first page shown", firstShown, "unzip", unzip, "<= 0.5");
     line("full open", fullOpen, "unzip", unzip, "<= 2.0");
+    if (!classing)
+        line("  and the rows in view pictured", LmBenchRuns::figureOf(rowsTimes), "unzip", unzip, "-");
     std::printf("  (opens and unzips paired, the lesson before freed untimed; load %s before, %s after)\n",
                 qPrintable(loadBefore), qPrintable(loadAfter));
     if (pages == 1)

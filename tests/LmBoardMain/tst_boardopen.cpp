@@ -104,9 +104,10 @@ void tst_BoardOpen::openLessonFromCommandLine()
 
     TabProcess tab;
     QVERIFY2(tab.waitShown(), qPrintable(tab.log));
-    const QString log = runUntilShown({"prepare", file}, 3);
-    // Every page of the lesson was read back.
-    QVERIFY2(log.count("LmImportLmba::importScene true") == 3, qPrintable(log));
+    // Page 1 is read at once, page 2 (next to it) when the board is idle;
+    // page 3 waits until it is asked for: its row shows the lesson's picture.
+    const QString log = runUntilShown({"prepare", file}, 2);
+    QVERIFY2(log.count("LmImportLmba::importScene true") == 2, qPrintable(log));
     QVERIFY2(!log.contains("cannot be opened"), qPrintable(log));
     QVERIFY2(!log.contains("release 872"), qPrintable(log));
     QVERIFY2(log.contains("total time cost:"), qPrintable(log));
@@ -165,20 +166,22 @@ void tst_BoardOpen::lessonNamedFromItsFolder()
             QDir(programData).removeRecursively();
     });
 
-    QString log = runUntilShown(args, args.size() == 1 ? 0 : 3, dir.path(), env);
+    // The shown page and the one next to it are read (the third row shows
+    // the lesson's picture of its page).
+    QString log = runUntilShown(args, args.size() == 1 ? 0 : 2, dir.path(), env);
     if (args.size() == 1) {
         // Handed over: the start window's preparation process opens it.
         QVERIFY2(log.contains("release 872"), qPrintable(log));
         QElapsedTimer t;
         t.start();
-        while (tab.log.count("LmImportLmba::importScene true") < 3 && t.elapsed() < 120000) {
+        while (tab.log.count("LmImportLmba::importScene true") < 2 && t.elapsed() < 120000) {
             tab.p.waitForReadyRead(200);
             tab.log += QString::fromLocal8Bit(tab.p.readAll());
         }
         endProcessesNaming(file);
         log = tab.log;
     }
-    QVERIFY2(log.count("LmImportLmba::importScene true") == 3, qPrintable(log));
+    QVERIFY2(log.count("LmImportLmba::importScene true") == 2, qPrintable(log));
     QVERIFY2(!log.contains("cannot be opened"), qPrintable(log));
     if (!dataDir.isEmpty()) {
         QVERIFY(QFileInfo::exists(dir.filePath(dataDir + "/config/setting.ini")));

@@ -81,6 +81,35 @@ QList<QPair<QString, QByteArray>> allEntries(const QString& archive)
     return entries;
 }
 
+// How far two pictures of the same size are apart: the mean difference of
+// their channels (0..255); 255 when they cannot be compared.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            sum += qAbs(qRed(p[col]) - qRed(q[col])) + qAbs(qGreen(p[col]) - qGreen(q[col]))
+                + qAbs(qBlue(p[col]) - qBlue(q[col])) + qAbs(qAlpha(p[col]) - qAlpha(q[col]));
+        }
+    }
+    return sum / (4.0 * x.width() * x.height());
+}
+
+// Runs zip on the archive from folder (true when it succeeded).
+bool runZip(const QString& folder, const QStringList& args)
+{
+    QProcess zip;
+    zip.setWorkingDirectory(folder);
+    zip.start(QStringLiteral("zip"), args);
+    return zip.waitForFinished(30000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
+}
+
 } // namespace
 
 class tst_LmbaOpen : public QObject
@@ -173,9 +202,11 @@ private slots:
             QCOMPARE(rectsOn(m_view->lmScene()), 9);
             QCOMPARE(m_view->pendingSceneCount(), 2);
         } else if (how == QLatin1String("thumbnail")) {
+            // The lesson's picture of the page: it is not built for it.
             QVERIFY(!m_view->getThumbPixmap(2).isNull());
-            QCOMPARE(m_view->pendingSceneCount(), 2);
+            QCOMPARE(m_view->pendingSceneCount(), 3);
             QCOMPARE(rectsOn(m_view->sceneAt(2)), 9);
+            QCOMPARE(m_view->pendingSceneCount(), 2);
         } else if (how == QLatin1String("sceneList")) {
             const QList<LmGraphicsScene*> scenes = m_view->sceneList();
             QCOMPARE(m_view->pendingSceneCount(), 0);
@@ -664,6 +695,89 @@ private slots:
             if (i != 5)
                 QCOMPARE(rectsOn(m_view->sceneAt(i)), 3 * (i + 1));
         }
+    }
+
+    void pageRowShowsTheLessonsPictureOfAnUnchangedPage_data()
+    {
+        QTest::addColumn<QString>("how");
+        // Whether the page of the row is built for it.
+        QTest::addColumn<bool>("built");
+        QTest::newRow("unchanged") << "unchanged" << false;
+        QTest::newRow("moved") << "moved" << false;
+        QTest::newRow("changed") << "changed" << true;
+        QTest::newRow("changed and saved") << "saved" << true;
+        QTest::newRow("added") << "added" << true;
+        QTest::newRow("thumbnails missing") << "missing" << true;
+        QTest::newRow("thumbnail not a picture") << "junk" << true;
+        QTest::newRow("thumbnail damaged in the archive") << "damaged" << true;
+    }
+
+    void pageRowShowsTheLessonsPictureOfAnUnchangedPage()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, built);
+        const QString file = saveLesson(10, QStringLiteral("rows-%1.lmba").arg(how));
+        QVERIFY(!file.isEmpty());
+        const QString pageId = LmItem::uuidText(m_view->sceneListAsListed().at(5)->uuid());
+        const QString thumbName = QStringLiteral("thumbnail/") + pageId + QStringLiteral(".png");
+        if (how == QLatin1String("missing")) {
+            QVERIFY(runZip(m_out.path(), {QStringLiteral("-qd"), file, QStringLiteral("thumbnail/*")}));
+        } else if (how == QLatin1String("junk")) {
+            QTemporaryDir junk;
+            QVERIFY(QDir(junk.path()).mkpath(QStringLiteral("thumbnail")));
+            QFile bad(junk.filePath(thumbName));
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write(QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(300, 'x'));
+            bad.close();
+            QVERIFY(runZip(junk.path(), {QStringLiteral("-q0"), file, thumbName}));
+        } else if (how == QLatin1String("damaged")) {
+            QVERIFY(damageEntry(file, thumbName));
+        }
+        LmImportImpl service(nullptr);
+        QVERIFY(service.importFile(file, QString(), false));
+        const QSize rowSize = LmPrepareMainUI::thumbnailSize();
+        QTRY_VERIFY(!m_view->isBuildingAhead());
+
+        int row = 5;
+        if (how == QLatin1String("moved")) {
+            QVERIFY(m_view->moveScene(5, 8));
+            row = 8;
+        } else if (how == QLatin1String("changed") || how == QLatin1String("saved")) {
+            // A big blue square: the page's picture is another one.
+            auto* square = new LmTestRectItem;
+            square->setUuid(QUuid::createUuid());
+            square->setRect(QRectF(-400, -300, 600, 500));
+            square->setBrush(QColor(Qt::blue));
+            m_view->sceneAt(5)->addItem(square);
+            QVERIFY(m_view->sceneAt(5)->isModified());
+            if (how == QLatin1String("saved")) {
+                LmExportLmba writer;
+                QVERIFY(writer.exportFile(file));
+                QVERIFY(!m_view->sceneListAsListed().at(5)->isModified());
+            }
+        } else if (how == QLatin1String("added")) {
+            LmGraphicsScene* added = m_view->insertNewScene(5);
+            QVERIFY(added);
+            LmDocFixture::addRects(added, 2, QString(), 5);
+            QVERIFY(m_view->setActiveScene(0, false));
+        }
+        LmGraphicsScene* page = m_view->sceneListAsListed().at(row);
+        QVERIFY(built || !m_view->isSceneBuilt(page));
+
+        // The row asks while the pages are shown: its picture comes.
+        QPixmap shown;
+        QTRY_VERIFY(!(shown = m_view->rowThumbPixmap(row, rowSize)).isNull());
+        QCOMPARE(shown.size(), rowSize);
+        QCOMPARE(m_view->isSceneBuilt(page), built);
+        // The same as the page drawn (the drawing built it).
+        const QImage drawn = m_view->sceneAt(row)->renderThumbImage(m_view->thumbnails()->thumbnailSize())
+                                 .scaled(rowSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double apart = meanDifference(shown.toImage(), drawn);
+        QVERIFY2(apart < 3.0, qPrintable(QString::number(apart)));
+        // And the other pages' rows are theirs, not this one's.
+        const QImage other = m_view->sceneAt(row == 8 ? 5 : 8)->renderThumbImage(m_view->thumbnails()->thumbnailSize())
+                                 .scaled(rowSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(meanDifference(shown.toImage(), other) > apart);
     }
 
     void pageListChangesOncePerOpenAndDrawsShownRows()

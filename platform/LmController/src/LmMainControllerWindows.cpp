@@ -433,7 +433,7 @@ void LmMainControllerPrivate::buildPrepare()
     watchClose(prepareWidget);
     createView(prepareWidget);
     prepareWidget->setThumbnailProvider([this](int index) {
-        return view ? view->getThumbPixmap(index, LmPrepareMainUI::thumbnailSize()) : QPixmap();
+        return view ? view->rowThumbPixmap(index, LmPrepareMainUI::thumbnailSize()) : QPixmap();
     });
     QObject::connect(view->thumbnails(), &LmPageThumbnails::sigThumbnailChanged, q, [this](LmGraphicsScene* scene) {
         if (prepareWidget && view)

@@ -170,8 +170,13 @@ public:
     // The page's picture at a third of the document size (kept current by
     // thumbnails(); drawn now when stale).
     QPixmap getThumbPixmap(int index) const;
-    // The same picture scaled to size.
+    // The same picture scaled to size. A page unchanged since it was read
+    // shows the lesson's picture of it (LmPageThumbnails::storedImage) and
+    // is neither built nor drawn for it.
     QPixmap getThumbPixmap(int index, const QSize& size) const;
+    // As getThumbPixmap for a list row: the lesson's picture is read on a
+    // worker, null until it is there (sigThumbnailChanged of thumbnails()).
+    QPixmap rowThumbPixmap(int index, const QSize& size) const;
     LmPageThumbnails* thumbnails() const;
     // Announces the active page's current picture (scenePixmapChanged).
     void updateCurrentIndexPixmap();

@@ -64,6 +64,21 @@ public:
     using Encoder = std::function<QByteArray(const QImage&)>;
     void setEncoder(const Encoder& encoder);
 
+    // The lesson's own pictures of its pages: for a page, a loader of the
+    // PNG bytes the lesson keeps for it (run on a worker thread; empty bytes
+    // when there are none), or none. Only pages unchanged since they were
+    // read use them (storedImage).
+    using StoredLoader = std::function<QByteArray()>;
+    using StoredSource = std::function<StoredLoader(LmGraphicsScene*)>;
+    void setStoredSource(const StoredSource& source);
+    // An unchanged page's picture at size from what the lesson keeps (or
+    // the bytes it kept when it let go of its content), without building or
+    // drawing the page. Null when the page changed, has no such picture or
+    // its bytes cannot be read (then it is drawn from the page). With async
+    // the bytes are read and decoded on the background pool: null with
+    // *pending set until they are, then sigThumbnailChanged.
+    QImage storedImage(LmGraphicsScene* scene, const QSize& size, bool async = false, bool* pending = nullptr);
+
     // Called by the view when a page joins or leaves it.
     void addScene(LmGraphicsScene* scene);
     void removeScene(LmGraphicsScene* scene);
@@ -79,6 +94,7 @@ private:
     void runStep();
     void startEncode(LmGraphicsScene* scene);
     void encodeFinished(LmGraphicsScene* scene, qint64 pictureKey, const QByteArray& png);
+    void storedDecoded(LmGraphicsScene* scene, quint64 generation, const QImage& picture);
     QScopedPointer<LmPageThumbnailsPrivate> d;
 };
 

@@ -972,6 +972,34 @@ QString LmGraphicsView::getBackPixPath() const
 
 // ------------------------------------------------------------------ thumbnails
 
+namespace {
+
+QPixmap thumbPixmapOf(const LmGraphicsView* view, const QList<LmGraphicsScene*>& scenes, LmPageThumbnails* thumbnails,
+                      int index, const QSize& size, bool async)
+{
+    LmGraphicsScene* listed = scenes.value(index);
+    if (!listed || !size.isValid() || size.isEmpty())
+        return QPixmap();
+    // An unchanged page without a current picture shows the lesson's.
+    if (!thumbnails->isCurrent(listed)) {
+        bool pending = false;
+        const QImage stored = thumbnails->storedImage(listed, size, async, &pending);
+        if (pending)
+            return QPixmap();
+        if (!stored.isNull())
+            return QPixmap::fromImage(stored);
+    }
+    LmGraphicsScene* scene = view->sceneAt(index);
+    const QImage picture = thumbnails->image(scene);
+    if (picture.isNull())
+        return QPixmap();
+    if (picture.size() == size)
+        return QPixmap::fromImage(picture);
+    return QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace
+
 QPixmap LmGraphicsView::getThumbPixmap(int index) const
 {
     return getThumbPixmap(index, d->thumbnails->thumbnailSize());
@@ -979,16 +1007,14 @@ QPixmap LmGraphicsView::getThumbPixmap(int index) const
 
 QPixmap LmGraphicsView::getThumbPixmap(int index, const QSize& size) const
 {
-    LmGraphicsScene* scene = sceneAt(index);
-    if (!scene || !size.isValid() || size.isEmpty())
-        return QPixmap();
-    const QImage picture = d->thumbnails->image(scene);
-    if (picture.isNull())
-        return QPixmap();
-    if (picture.size() == size)
-        return QPixmap::fromImage(picture);
-    return QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return thumbPixmapOf(this, d->scenes, d->thumbnails, index, size, false);
 }
+
+QPixmap LmGraphicsView::rowThumbPixmap(int index, const QSize& size) const
+{
+    return thumbPixmapOf(this, d->scenes, d->thumbnails, index, size, true);
+}
+
 
 LmPageThumbnails* LmGraphicsView::thumbnails() const
 {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
@@ -30,7 +31,34 @@ struct Entry
     // The page let go of its content with this picture current: read back,
     // it is current again.
     bool carried = false;
+    // The lesson's picture of the page, decoded at a row's size, while the
+    // page is unchanged (generation counts the changes that drop it).
+    QImage stored;
+    quint64 storedGeneration = 0;
+    quint64 storedLoading = 0; // generation + 1 of the job in flight, 0: none
+    bool storedFailed = false;
 };
+
+// Reads PNG bytes at size (decoded straight to it where the reader can).
+QImage decodeStored(const QByteArray& png, const QSize& size)
+{
+    if (png.isEmpty())
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    if (!reader.canRead() || !reader.size().isValid() || reader.size().isEmpty())
+        return QImage();
+    if (reader.size() != size)
+        reader.setScaledSize(size);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return QImage();
+    if (picture.size() != size)
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 // Pictures kept without their bytes (drawn, not encoded yet): the oldest
 // beyond these are dropped and drawn again when asked for.
@@ -66,6 +94,14 @@ public:
     int delay = 500;
     int inFlight = 0;
     LmPageThumbnails::Encoder encoder = &LmPageThumbnails::encodePng;
+    LmPageThumbnails::StoredSource storedSource;
+    void dropStored(Entry& e)
+    {
+        ++e.storedGeneration;
+        e.stored = QImage();
+        e.storedLoading = 0;
+        e.storedFailed = false;
+    }
 };
 
 void LmPageThumbnailsPrivate::keepPicture(LmGraphicsScene* scene, Entry& e, const QImage& picture)
@@ -228,7 +264,16 @@ void LmPageThumbnails::addScene(LmGraphicsScene* scene)
     if (!scene || d->entries.contains(scene))
         return;
     d->entries.insert(scene, Entry());
-    connect(scene, &LmCoreGraphicsScene::sigContentChanged, this, [this, scene]() { markDirty(scene); });
+    connect(scene, &LmCoreGraphicsScene::sigContentChanged, this, [this, scene]() {
+        // A change makes the lesson's picture of the page stale; reading the
+        // page does not.
+        if (!scene->isReadingPage()) {
+            auto it = d->entries.find(scene);
+            if (it != d->entries.end())
+                d->dropStored(*it);
+        }
+        markDirty(scene);
+    });
 }
 
 void LmPageThumbnails::removeScene(LmGraphicsScene* scene)
@@ -320,4 +365,75 @@ void LmPageThumbnails::encodeFinished(LmGraphicsScene* scene, qint64 pictureKey,
     }
     if (pendingCount() == 0 && !d->step.isActive() && !d->quiet.isActive())
         emit sigIdle();
+}
+
+void LmPageThumbnails::setStoredSource(const StoredSource& source)
+{
+    d->storedSource = source;
+    for (Entry& e : d->entries)
+        d->dropStored(e);
+}
+
+QImage LmPageThumbnails::storedImage(LmGraphicsScene* scene, const QSize& size, bool async, bool* pending)
+{
+    if (pending)
+        *pending = false;
+    auto it = scene ? d->entries.find(scene) : d->entries.end();
+    if (it == d->entries.end() || !size.isValid() || size.isEmpty() || scene->isModified())
+        return QImage();
+    Entry& e = *it;
+    if (e.storedFailed)
+        return QImage();
+    if (!e.stored.isNull() && e.stored.size() == size)
+        return e.stored;
+    // Bytes the page kept when it let go of its content come first: they
+    // are its picture as it was then.
+    StoredLoader loader;
+    if (e.carried && !e.png.isEmpty()) {
+        const QByteArray png = e.png;
+        loader = [png]() { return png; };
+    } else if (d->storedSource) {
+        loader = d->storedSource(scene);
+    }
+    if (!loader)
+        return QImage();
+    if (!async) {
+        const QImage picture = decodeStored(loader(), size);
+        if (picture.isNull())
+            e.storedFailed = true;
+        else
+            e.stored = picture;
+        return picture;
+    }
+    if (pending)
+        *pending = true;
+    if (e.storedLoading == e.storedGeneration + 1)
+        return QImage();
+    e.storedLoading = e.storedGeneration + 1;
+    const quint64 generation = e.storedGeneration;
+    const QPointer<LmPageThumbnails> self(this);
+    const QPointer<LmGraphicsScene> page(scene);
+    backgroundPool()->start([self, page, generation, loader, size]() {
+        const QImage picture = decodeStored(loader(), size);
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(app, [self, page, generation, picture]() {
+                if (self && page)
+                    self->storedDecoded(page, generation, picture);
+            }, Qt::QueuedConnection);
+        }
+    });
+    return QImage();
+}
+
+void LmPageThumbnails::storedDecoded(LmGraphicsScene* scene, quint64 generation, const QImage& picture)
+{
+    auto it = d->entries.find(scene);
+    if (it == d->entries.end() || it->storedGeneration != generation)
+        return;
+    it->storedLoading = 0;
+    if (picture.isNull())
+        it->storedFailed = true; // drawn from the page when asked again
+    else
+        it->stored = picture;
+    emit sigThumbnailChanged(scene);
 }

@@ -85,6 +85,8 @@ public:
     int currentPage() const;
     int pageCount() const;
     QListWidget* pageList() const;
+    // Rows in view still waiting for their thumbnail.
+    int shownRowsWaiting() const;
     static QSize thumbnailSize();
 
     void setDocumentTitle(const QString& title);

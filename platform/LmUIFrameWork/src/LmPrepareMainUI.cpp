@@ -817,6 +817,18 @@ int LmPrepareMainUI::currentPage() const { return d->pages->currentRow(); }
 int LmPrepareMainUI::pageCount() const { return d->pages->count(); }
 QListWidget* LmPrepareMainUI::pageList() const { return d->pages; }
 
+int LmPrepareMainUI::shownRowsWaiting() const
+{
+    int waiting = 0;
+    const QRect shown = d->pages->viewport()->rect();
+    for (int i = 0; i < d->pages->count(); ++i) {
+        QListWidgetItem* item = d->pages->item(i);
+        if (item->data(kThumbStaleRole).toBool() && d->pages->visualItemRect(item).intersects(shown))
+            ++waiting;
+    }
+    return waiting;
+}
+
 void LmPrepareMainUI::setDocumentTitle(const QString& title)
 {
     d->titleLabel->setText(title);
