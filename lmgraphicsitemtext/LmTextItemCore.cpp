@@ -6,12 +6,16 @@
 #include "LmGraphicsBaseItemUndoCommand.h"
 #include "LmGraphicsItemDelegate.h"
 #include "LmGraphicsView.h"
+#include "LmCommonGraphicsTextItem.h"
+#include "LmInkColor.h"
 #include "LmInsertPlacement.h"
 #include "LmMainController.h"
 #include "LmPageCoreXml.h"
 #include "LmQtConvert.h"
 
 #include <QDomDocument>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTimer>
 
 LmTextItemCore::LmTextItemCore(QObject* parent) : QObject(parent)
@@ -40,6 +44,21 @@ void LmTextItemCore::insertItem(LmTextItem* item)
     if (!view) {
         delete item;
         return;
+    }
+    // New text takes the page's ink, as new strokes do: black text on a dark
+    // page is lost to the class. It is the text's own colour (the empty
+    // box's format, which what is typed takes), so it is saved with it, and
+    // "clear formats" keeps it.
+    const QColor ink = lmInkColor(m_pageScene);
+    if (ink != QColor(Qt::black)) {
+        LmCommonGraphicsTextItem* text = item->textItem();
+        text->setInitDefaultFontColor(ink.name());
+        QTextCharFormat format;
+        format.setForeground(QBrush(ink, Qt::SolidPattern));
+        QTextCursor cursor = text->textCursor();
+        cursor.mergeBlockCharFormat(format);
+        cursor.mergeCharFormat(format);
+        text->setTextCursor(cursor);
     }
     view->pushUndoCommand(new LmGraphicsBaseItemUndoCommand(m_pageScene, nullptr, item), true);
     m_newItem = item;

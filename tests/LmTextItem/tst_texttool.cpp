@@ -34,6 +34,7 @@
 #include <QStackedWidget>
 #include <QValidator>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUndoStack>
 #include <QSvgRenderer>
@@ -205,6 +206,57 @@ private slots:
         QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, at + QPoint(100, 100));
         QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, at + QPoint(100, 100));
         QCOMPARE(textItems(page()).size(), 1);
+    }
+
+    // New text takes the page's ink: black on a light page, white on a dark
+    // one, where black text would be lost to the class. The colour is the
+    // text's own, so it is saved and read back, and the new box is still one
+    // undo step.
+    void newTextTakesThePageInk_data()
+    {
+        QTest::addColumn<QColor>("page");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("light page") << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("dark page") << QColor(0x21, 0x21, 0x21) << QColor(Qt::white);
+    }
+    void newTextTakesThePageInk()
+    {
+        QFETCH(QColor, page);
+        QFETCH(QColor, ink);
+        const QColor kept = this->page()->getBackColor();
+        this->page()->setBackColor(page);
+        for (QWidget* w : c->prepareMainWidget()->toolbarButtons(false))
+            if (w->objectName() == QLatin1String("textToolButton"))
+                qobject_cast<QPushButton*>(w)->click();
+        QVERIFY(m_impl->currentCore()->isArmed());
+        const QPoint at = view()->viewport()->rect().center();
+        QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(textItems(this->page()).size(), 1);
+        LmTextItem* item = textItems(this->page()).first();
+        QCOMPARE(stack()->count(), 1);
+        QTRY_VERIFY(item->isEditing());
+        for (const QChar ch : QStringLiteral("ab")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(ch));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(ch));
+            this->page()->sendEvent(item->textItem(), &press);
+            this->page()->sendEvent(item->textItem(), &release);
+        }
+        QCOMPARE(item->textItem()->toPlainText(), QStringLiteral("ab"));
+        const auto inkOfLast = [](LmTextItem* t) {
+            QTextCursor cursor(t->textItem()->document());
+            cursor.movePosition(QTextCursor::End);
+            const QTextCharFormat f = cursor.charFormat();
+            return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : t->textItem()->defaultTextColor();
+        };
+        QCOMPARE(inkOfLast(item), ink);
+        LmGraphicsScene* other = nullptr;
+        LmTextItem* back = reloaded(item, &other, nullptr);
+        QVERIFY(back);
+        QCOMPARE(back->textItem()->toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(inkOfLast(back), ink);
+        QVERIFY(view()->removeScene(other));
+        this->page()->setBackColor(kept);
     }
 
     void delayedEditStartSurvivesUndo()
