@@ -11,7 +11,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -441,12 +440,11 @@ bool LmFileSystemUtils::waitForPartialCopies(const QString& folder, int ms)
 {
     // A partial copy not written to for a while is what a copy cut short
     // left behind (the board ended during it): that one is not waited for.
-    const auto anyLeft = [&folder]() {
-        QDirIterator it(folder, QStringList() << QStringLiteral("*.part-*"), QDir::Files | QDir::Hidden,
-                        QDirIterator::Subdirectories);
+    const QDir dir(folder);
+    const auto anyLeft = [&dir]() {
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        while (it.hasNext()) {
-            const QFileInfo info(it.next());
+        for (const QFileInfo& info :
+             dir.entryInfoList(QStringList() << QStringLiteral("*.part-*"), QDir::Files | QDir::Hidden, QDir::NoSort)) {
             if (isPartialCopy(info.fileName()) && info.lastModified().toUTC().msecsTo(now) < kPartialCopyWaitMs)
                 return true;
         }
@@ -488,7 +486,7 @@ void LmFileSystemUtils::EarlyPack::run()
         // The folder as it is written now, less the entries written already
         // (a resource that came meanwhile is among the rest, once its copy
         // is in place).
-        waitForPartialCopies(folder, kPartialCopyWaitMs);
+        waitForPartialCopies(folder + QStringLiteral("/res"), kPartialCopyWaitMs);
         Plan all;
         planWalk(WalkKind::Doc, QDir(folder), QString(), true, QString(), listener, QStringList(), all);
         Plan rest;
@@ -759,7 +757,7 @@ bool LmFileSystemUtils::packDocFolder(const QString& target, const QString& fold
     }
     const QString previousExcluded = t_excludedFile;
     t_excludedFile = pending.path();
-    waitForPartialCopies(folder, kPartialCopyWaitMs);
+    waitForPartialCopies(folder + QStringLiteral("/res"), kPartialCopyWaitMs);
     Plan plan;
     planWalk(WalkKind::Doc, QDir(folder), QString(), true, QString(), listener, QStringList(), plan);
     t_excludedFile = previousExcluded;

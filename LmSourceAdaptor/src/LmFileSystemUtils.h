@@ -80,9 +80,10 @@ public:
     // into place; such a file is never a resource and is never packed.
     static QString partialCopyName(const QString& destination);
     static bool isPartialCopy(const QString& fileName);
-    // Waits up to ms for the copies in flight below folder to be renamed
-    // into place (they run on the pool, so this never waits on the GUI
-    // thread); false when some are still there.
+    // Waits up to ms for the copies in flight into folder, a resource
+    // folder (resources lie flat in it), to be renamed into place; they run
+    // on the pool, so this never waits on the GUI thread. False when some
+    // are still there.
     static bool waitForPartialCopies(const QString& folder, int ms);
     // Whether a pack that appends to an archive of archiveBytes, made from
     // the files of record, can ever cost less than one that writes it whole
